@@ -1,0 +1,69 @@
+// The player's progress across all levels and runs, and the file that keeps it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace vellaro {
+
+class BinaryReader;
+class BinaryWriter;
+
+// What the player chose about signing in. Stored in the progress file, so the values are fixed.
+enum class GameServicesState : std::uint32_t {
+    GooglePlayNotAskedForLogin = 0,
+    GoolgePlayHasLoggedIn = 1,
+    GoolgePlayDeclinedToLogin = 2,
+};
+
+struct PlayerSave {
+    static constexpr std::int32_t GAME_SAVE_VERSION = 7;
+    static constexpr const char* FILE_NAME = "Vellaro.save";  // in the data folder and in the cloud
+
+    using LevelBytes = std::array<std::uint8_t, 256>;  // indexed by level id - 1
+    using Block = std::array<std::uint8_t, 64>;
+
+    // The reserved fields mean nothing: they are read, held and written back.
+    std::uint32_t coins = 1;
+    bool musicEnabled = true;
+    bool soundEnabled = true;
+    bool reservedFlagA = true;
+    LevelBytes levelFinished{};
+    LevelBytes notesCollected{};  // bit k - 1 is note k
+    Block reservedBlock{};
+    double playTime = 0;  // seconds; decides between this record and a cloud copy
+    std::string lastFrontImageURL;
+    std::string lastEndImageURL;
+    std::string lastPromoImageURL;
+    std::string lastAdImageURL;
+    GameServicesState useGameServices = GameServicesState::GooglePlayNotAskedForLogin;
+    bool reservedFlagB = false;
+    bool startedLevel1 = false;
+    bool promoWasClicked = false;
+    std::int64_t promoShownTimestamp = 0;  // ticks of 100 ns since the year 1, local time
+    LevelBytes allBreakablesOnLevel{};
+    LevelBytes photoTakenOnLevel{};
+    Block customEpisodeData{};
+    bool reservedFlagC = false;
+
+    bool operator==(const PlayerSave&) const = default;
+
+    // The one record of the process. Change it in place, then flush.
+    static PlayerSave current;
+
+    // Loads `current` from the progress file, the first time only. Of a damaged file it takes what can be read, and
+    // keeps a copy of the file beside it.
+    static void init();
+
+    // Replaces the progress file with `current` and leaves the same bytes for the cloud.
+    static void flush();
+
+    static void writeSave(BinaryWriter& writer, const PlayerSave& record = current);
+
+    // Reads any version; fields that it lacks keep their values. False when the data ends too early, which leaves the
+    // fields before that point in `record`.
+    static bool readSave(BinaryReader& reader, PlayerSave& record = current);
+};
+
+}  // namespace vellaro
