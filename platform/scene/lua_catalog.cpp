@@ -1,0 +1,164 @@
+#include "platform/scene/lua_catalog.h"
+
+#include <algorithm>
+#include <lua.hpp>
+#include <unordered_map>
+
+#include "platform/core/content.h"
+#include "platform/scene/shapes.h"
+
+// Lua raises its errors with longjmp, which runs no destructors. So the functions that scripts call do their C++ work
+// in helpers that have returned before anything is raised.
+
+namespace vellaro::LuaCatalog {
+namespace {
+
+constexpr const char* importsKey = "imports";
+constexpr int deepestTable = 200;
+
+class Reader {
+public:
+    explicit Reader(lua_State* lua) : lua_(lua) {}
+
+    // The value on top of the stack.
+    Value read(int depth = 0) {
+        switch (lua_type(lua_, -1)) {
+            case LUA_TBOOLEAN: return Value(lua_toboolean(lua_, -1) != 0);
+            case LUA_TNUMBER: return Value(static_cast<double>(lua_tonumber(lua_, -1)));
+            case LUA_TSTRING: return Value(std::string(lua_tostring(lua_, -1)));
+            case LUA_TTABLE: return readTable(depth);
+            default: return {};
+        }
+    }
+
+private:
+    Value readTable(int depth) {
+        const void* identity = lua_topointer(lua_, -1);
+        if (const auto known = tables_.find(identity); known != tables_.end()) return known->second;
+        if (depth > deepestTable || !lua_checkstack(lua_, 4)) throw FormatError("a table contains itself");
+
+        auto table = std::make_shared<Value::Table>();
+        table->items.resize(lua_rawlen(lua_, -1));
+        for (lua_pushnil(lua_); lua_next(lua_, -2); lua_pop(lua_, 1)) {
+            if (lua_type(lua_, -2) == LUA_TSTRING) {
+                table->fields.emplace_back(lua_tostring(lua_, -2), read(depth + 1));
+            } else if (const auto index = static_cast<size_t>(lua_tointeger(lua_, -2)) - 1;
+                       index < table->items.size()) {
+                table->items[index] = read(depth + 1);
+            }
+        }
+        std::ranges::sort(table->fields, {}, &std::pair<std::string, Value>::first);
+        return tables_[identity] = Value(std::move(table));
+    }
+
+    lua_State* lua_;
+    std::unordered_map<const void*, Value> tables_;
+};
+
+// Pushes the compiled file, or a message.
+bool pushChunk(lua_State* lua, const char* path) {
+    const std::string file = std::string(path) + ".lua";
+    const auto text = Content::readText(file);
+    if (!text) lua_pushfstring(lua, "there is no file %s in %s", file.c_str(), Content::folder().c_str());
+    return text && luaL_loadbufferx(lua, text->data(), text->size(), ("@" + file).c_str(), "t") == LUA_OK;
+}
+
+int import(lua_State* lua) {
+    const char* path = luaL_checkstring(lua, 1);
+    const bool ownGlobals = lua_istable(lua, 2);
+    lua_settop(lua, 2);
+    luaL_getsubtable(lua, LUA_REGISTRYINDEX, importsKey);
+    if (!ownGlobals && lua_getfield(lua, 3, path) != LUA_TNIL) return 1;
+
+    if (!pushChunk(lua, path)) return lua_error(lua);
+    if (ownGlobals) {
+        lua_pushvalue(lua, 2);
+        lua_setupvalue(lua, -2, 1);
+    }
+    lua_call(lua, 0, 1);
+    if (!ownGlobals) {
+        lua_isnil(lua, -1) ? lua_pushboolean(lua, true) : lua_pushvalue(lua, -1);
+        lua_setfield(lua, 3, path);
+    }
+    return 1;
+}
+
+int exists(lua_State* lua) {
+    const char* path = luaL_checkstring(lua, 1);
+    lua_pushboolean(lua, Content::exists(std::string(path) + ".lua"));
+    return 1;
+}
+
+int where(lua_State* lua) {
+    int count = 0;
+    lua_Debug frame;
+    for (int level = 1; lua_getstack(lua, level, &frame) && lua_checkstack(lua, 1); ++level) {
+        lua_getinfo(lua, "Sl", &frame);
+        if (frame.currentline < 0) continue;
+        lua_pushfstring(lua, "%s:%d", frame.short_src, frame.currentline);
+        ++count;
+    }
+    return count;
+}
+
+// Pushes the two corners, or a message.
+bool pushCorners(lua_State* lua) {
+    try {
+        const Bounds bounds = measureShapes(Reader(lua).read());
+        for (const Vector3 corner : {bounds.center() - bounds.extents(), bounds.center() + bounds.extents()}) {
+            lua_createtable(lua, 3, 0);
+            for (int axis = 0; axis < 3; ++axis) {
+                lua_pushnumber(lua, corner[axis]);
+                lua_rawseti(lua, -2, axis + 1);
+            }
+        }
+        return true;
+    } catch (const GameError& error) {
+        lua_pushstring(lua, error.what());
+        return false;
+    }
+}
+
+int measure(lua_State* lua) {
+    lua_settop(lua, 1);
+    return pushCorners(lua) ? 2 : lua_error(lua);
+}
+
+void openLibraries(lua_State* lua) {
+    const luaL_Reg libraries[] = {{LUA_GNAME, luaopen_base},
+                                  {LUA_STRLIBNAME, luaopen_string},
+                                  {LUA_TABLIBNAME, luaopen_table},
+                                  {LUA_MATHLIBNAME, luaopen_math},
+                                  {LUA_UTF8LIBNAME, luaopen_utf8}};
+    for (const luaL_Reg& library : libraries) {
+        luaL_requiref(lua, library.name, library.func, true);
+        lua_pop(lua, 1);
+    }
+    for (const char* wayOut : {"dofile", "loadfile", "load"}) {
+        lua_pushnil(lua);
+        lua_setglobal(lua, wayOut);
+    }
+    lua_register(lua, "import", import);
+    lua_register(lua, "exists", exists);
+    lua_register(lua, "where", where);
+    lua_register(lua, "measure", measure);
+}
+
+}  // namespace
+
+Value ask(const char* function, std::string_view name) {
+    const std::unique_ptr<lua_State, decltype(&lua_close)> interpreter(luaL_newstate(), lua_close);
+    lua_State* lua = interpreter.get();
+    // Nearly all that a description makes is kept, and the interpreter lives for one question.
+    lua_gc(lua, LUA_GCSTOP);
+    openLibraries(lua);
+
+    // The fixed seed makes a scene the same at every load.
+    luaL_loadstring(lua, "local question, name = ...; math.randomseed(1); return import('catalog')[question](name)");
+    lua_pushstring(lua, function);
+    lua_pushlstring(lua, name.data(), name.size());
+    if (lua_pcall(lua, 2, 1, 0) != LUA_OK) throw FormatError(luaL_tolstring(lua, -1, nullptr));
+    return Reader(lua).read();
+}
+
+}  // namespace vellaro::LuaCatalog

@@ -1,0 +1,20 @@
+// Runs the content's Lua. content/catalog.lua returns a table of functions, each of which takes a name.
+//
+// The scripts have Lua's base, string, table, math and utf8 libraries and no way to the machine. They are given:
+//     import(path [, globals])  runs content/PATH.lua and returns its result: once, or afresh with these globals
+//     exists(path)              whether there is a content/PATH.lua
+//     where()                   "file:line" of the calls that led here, innermost first
+//     measure(shapes)           the lowest and highest corner of the mesh that these shapes make (see shapes.h)
+#pragma once
+
+#include <string_view>
+
+#include "platform/scene/value.h"
+
+namespace vellaro::LuaCatalog {
+
+// Each question gets a fresh interpreter, so an edited file shows at the next load. Raises FormatError with file and
+// line.
+Value ask(const char* function, std::string_view name);
+
+}  // namespace vellaro::LuaCatalog

@@ -1,0 +1,39 @@
+// Scenes and resources by name. content/catalog.lua knows which file describes which; see description.h for the form.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/scene/game_object.h"
+#include "platform/scene/value.h"
+
+namespace vellaro::Scenes {
+
+bool exists(std::string_view name);
+// Replaces all that is loaded, before the next step. The last request of a frame wins.
+void load(std::string name);
+// Adds to what is loaded: before any start when asked for during a load, otherwise before the next step.
+void loadAdditive(std::string name);
+// True from the request on for an additive scene.
+bool isLoaded(std::string_view name);
+// The scene of the last single load; "" before the first.
+const std::string& active();
+// Why the last load failed, with file and line; "" when it did not. A failed load is also a caught error.
+const std::string& failure();
+// Called with the new name after each single load, before any start, for as long as the owner lives.
+void onActiveChanged(Behaviour& owner, std::function<void(const std::string&)> listener);
+
+// For Runtime.
+void performLoads();
+
+}  // namespace vellaro::Scenes
+
+namespace vellaro::Resources {
+
+// The description that the catalog keeps under that name, read once; nothing when there is none.
+const Value& describe(std::string_view name);
+// Builds the resource's object; absent when there is no such resource.
+ObjectRef instantiate(std::string_view name, ObjectRef parent = {});
+
+}  // namespace vellaro::Resources
