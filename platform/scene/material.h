@@ -37,6 +37,8 @@ public:
     std::string name;
     Shader shader = Shader::Lit;
     std::shared_ptr<Texture> texture;
+    // Added to the picture coordinates. It also shifts the ripples of water.
+    Vector2 textureOffset;
 
     float getFloat(std::string_view property, float fallback = 0) const;
     Color getColor(std::string_view property, Color fallback = Color::white) const;

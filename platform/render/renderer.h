@@ -1,0 +1,42 @@
+// Draws the scene with OpenGL ES 3. It only reads the scene, so the game runs the same when nothing is drawn.
+#pragma once
+
+#include <memory>
+
+#include "platform/scene/texture.h"
+
+namespace vellaro {
+class Camera;
+}
+
+namespace vellaro::Renderer {
+
+// Whether there is a graphics context to draw with: a window's, or an offscreen one.
+bool available();
+
+// Every running camera and overlay in order of depth, and then the panels, into the window at Screen's size.
+void drawFrame();
+
+// What the camera sees, at that size whatever its viewport and target are. Null when there is no context.
+std::shared_ptr<Texture> photograph(const Camera& camera, int width, int height);
+
+// What drawFrame() would show, drawn `supersampling` times as wide and high and scaled down. Null without a context.
+std::shared_ptr<Texture> captureFrame(int supersampling = 1);
+
+// Of the last frame or picture.
+struct Statistics {
+    int drawCalls = 0;
+    int triangles = 0;
+    int shadowTriangles = 0;
+    // Copies that the graphics device holds.
+    int meshes = 0;
+    int textures = 0;
+};
+Statistics statistics();
+
+// For the owner of the context, which must be current: after making it, and before destroying it. open() raises
+// GameError when the device cannot run the shaders.
+void open();
+void close();
+
+}  // namespace vellaro::Renderer
