@@ -47,7 +47,7 @@ struct Array {
     constexpr void fill(const T& value) {
         for (T& item : items) item = value;
     }
-    constexpr bool operator==(const Array&) const = default;
+    bool operator==(const Array&) const = default;
 
 private:
     static constexpr int checked(int index) {

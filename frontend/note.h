@@ -1,0 +1,49 @@
+// The card on which one of a level's notes is read.
+#pragma once
+
+#include <string>
+
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace vellaro {
+
+inline constexpr int notesPerLevel = 3;
+
+// { type = "Note", date = link, count = link, text = link, footer = link, notFound = link, border = link, icon = link }
+class Note final : public Behaviour {
+public:
+    Handle<Text> date, count, text, footer, notFound;
+    // A note that is a drawing is the border's override sprite.
+    Handle<Image> border, icon;
+    // "" when the note has no icon.
+    std::string iconId;
+
+    static inline std::string clickedIconId;
+
+    void iconClick();
+    // The icon that was tapped since the last poll; "" when none was.
+    static std::string pollIconClicked();
+
+    bool isDrawing() const { return border->overrideSprite != nullptr; }
+    // Switches the date, the count, the text and the footer.
+    void showWriting(bool shown);
+
+private:
+    void onCreate() override;
+};
+
+namespace CameraControls {
+
+// Fills the card with note 1, 2 or 3 of the level at that place of the campaign.
+void assignNoteData(Note& note, int levelNumber, int noteId);
+
+}  // namespace CameraControls
+
+namespace InGameUI {
+
+// Shows a filled card's contents, or only that it is still to be found.
+void setupNote(Note& note, bool discovered);
+
+}  // namespace InGameUI
+}  // namespace vellaro
