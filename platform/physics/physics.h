@@ -29,6 +29,7 @@ public:
     float radius = 0.5f;
     std::shared_ptr<const Mesh> mesh;
 
+    float worldRadius() const;
     Bounds localBounds() const;
     Bounds worldBounds() const;
 };
@@ -57,7 +58,8 @@ std::span<RaycastHit> raycastAll(const Ray& ray, std::span<RaycastHit> hits, flo
                                  LayerMask mask = {});
 std::span<RaycastHit> sphereCastAll(const Ray& ray, float radius, std::span<RaycastHit> hits,
                                     float maxDistance = infinity, LayerMask mask = {});
-// Also reports what the box overlaps at the start, at distance 0.
+// Also reports what the box overlaps at the start, at distance 0. A hit's point is the collider's nearest to the box's
+// centre. For a box, merely touching is no overlap, so a block slides along its neighbours; a mesh is hollow.
 std::span<RaycastHit> boxCastAll(const OrientedBox& box, Vector3 direction, std::span<RaycastHit> hits,
                                  float maxDistance = infinity, LayerMask mask = {});
 std::span<Collider*> overlapBox(const OrientedBox& box, std::span<Collider*> found, LayerMask mask = {});
