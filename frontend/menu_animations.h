@@ -12,11 +12,12 @@ inline constexpr int ANIMATION_BIT_ACTIVE = 4;
 struct UIAnimation {
     int animationFlag = 0;
     ObjectRef gameObject;
-    Vector3 originalPosition;
+    // Positions are pixels.
+    Vector2 originalPosition;
     Vector2 originalSize;
     Color originalColor;
     bool originalActive = false;
-    Vector3 targetPosition;
+    Vector2 targetPosition;
     Vector2 targetSize;
     bool targetActive = false;
     Color targetColor;
