@@ -9,7 +9,7 @@
 
 namespace vellaro {
 
-class Transform;
+class GameObject;
 
 namespace Localization {
 
@@ -38,7 +38,7 @@ std::string translate(std::string_view text);
 
 // Translates the interface texts of every loaded scene, or of one object and all below it, active or not.
 void translateCurrentScene();
-void translateObject(Transform& transform);
+void translateObject(GameObject& object);
 
 }  // namespace Localization
 }  // namespace vellaro

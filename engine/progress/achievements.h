@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
+
+#include "platform/services/game_service.h"
 
 namespace vellaro::GameServices {
 
@@ -15,5 +18,8 @@ extern const std::string_view achievementMasterOfDestruction;
 extern const std::string_view achievementTourist;
 extern const std::string_view achievementAnnoyingTourist;
 extern const std::string_view achievementSecretLevel;
+
+// All ten with their names and icons, for the service's screen.
+std::vector<Achievement> describeAchievements();
 
 }  // namespace vellaro::GameServices

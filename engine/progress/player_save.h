@@ -61,9 +61,11 @@ struct PlayerSave {
 
     static void writeSave(BinaryWriter& writer, const PlayerSave& record = current);
 
-    // Reads any version; fields that it lacks keep their values. False when the data ends too early, which leaves the
-    // fields before that point in `record`.
-    static bool readSave(BinaryReader& reader, PlayerSave& record = current);
+    // A last block of bytes that is cut short is filled as far as the data goes. Anything else cut short is a failure.
+    enum class Read { Whole, LastBlockShort, Failed };
+
+    // Reads any version. Fields that it lacks, or that lie beyond a failure, keep their values.
+    static Read readSave(BinaryReader& reader, PlayerSave& record = current);
 };
 
 }  // namespace vellaro

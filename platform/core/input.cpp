@@ -46,6 +46,11 @@ bool held(Button button) { return state.held[switchOf(button)]; }
 bool released(Button button) { return state.released[switchOf(button)]; }
 bool keyPressed(Key key) { return state.pressed[switchOf(key)]; }
 bool keyHeld(Key key) { return state.held[switchOf(key)]; }
+bool takeKeyPress(Key key) {
+    const bool wasPressed = keyPressed(key);
+    state.pressed.reset(switchOf(key));
+    return wasPressed;
+}
 float scroll() { return state.scroll; }
 
 void feedMove(Vector2 position) { state.queue.push_back({Event::Move, position}); }

@@ -20,6 +20,8 @@ bool held(Button button = Button::Primary);
 bool released(Button button = Button::Primary);
 bool keyPressed(Key key);
 bool keyHeld(Key key);
+// As keyPressed, but whoever asks later in the frame finds no press.
+bool takeKeyPress(Key key);
 // Notches of the mouse wheel in this frame; away from the user is positive.
 float scroll();
 

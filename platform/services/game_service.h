@@ -1,12 +1,13 @@
 // What a game expects of a store's game service: a signed-in player, achievements and saved games.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/stream.h"
 
 namespace vellaro {
 
@@ -27,6 +28,7 @@ struct SavedGame {
     std::string description;
 };
 
+// The texts may hold the game's markup: see ServiceScreen::localize.
 struct Achievement {
     std::string id;
     std::string title;
@@ -37,15 +39,12 @@ struct Achievement {
 struct GameServiceSettings {
     bool savedGames = false;
     bool debugLog = false;
-    std::string achievementsTitle;
     std::vector<Achievement> achievements;
 };
 
 // Every completion arrives on the main thread, on a later frame than its request.
 class GameService {
 public:
-    using Data = std::vector<std::uint8_t>;
-
     virtual ~GameService() = default;
 
     virtual void configure(GameServiceSettings settings) = 0;
@@ -60,8 +59,8 @@ public:
 
     // Of conflicting versions, the one played longest is opened.
     virtual void open(std::string_view name, std::function<void(SavedGameStatus, const SavedGame&)> done) = 0;
-    virtual void read(const SavedGame& game, std::function<void(SavedGameStatus, const Data&)> done) = 0;
-    virtual void commit(const SavedGame& game, Data data, std::function<void(SavedGameStatus)> done) = 0;
+    virtual void read(const SavedGame& game, std::function<void(SavedGameStatus, const Bytes&)> done) = 0;
+    virtual void commit(const SavedGame& game, Bytes data, std::function<void(SavedGameStatus)> done) = 0;
 
     // The service in use: the device's own unless another was installed.
     static GameService& active();
