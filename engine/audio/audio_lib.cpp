@@ -16,7 +16,7 @@ namespace AudioLib {
 bool loaded = false;
 
 #define EFFECT(field, ...) constinit ClipVariants field;
-#include "engine/audio/effects.def"
+#include "engine/audio/effects.inc"
 #undef EFFECT
 
 LoadedAudioClip menuSoundtrack1;
@@ -33,7 +33,7 @@ struct Effect {
 
 const Effect effects[] = {
 #define EFFECT(field, importVolume, ...) {field, importVolume, {__VA_ARGS__}},
-#include "engine/audio/effects.def"
+#include "engine/audio/effects.inc"
 #undef EFFECT
 };
 

@@ -1,4 +1,4 @@
-// The game's sound effects and music by name: `Sound(AudioLib::stoneClick)`. The effects are listed in effects.def.
+// The game's sound effects and music by name: `Sound(AudioLib::stoneClick)`. The effects are listed in effects.inc.
 #pragma once
 
 #include <optional>
@@ -16,7 +16,7 @@ inline constexpr std::string_view DIRECTORY_SOUNDTRACK = "Soundtrack";
 extern bool loaded;
 
 #define EFFECT(field, ...) extern ClipVariants field;
-#include "engine/audio/effects.def"
+#include "engine/audio/effects.inc"
 #undef EFFECT
 
 extern LoadedAudioClip menuSoundtrack1;

@@ -47,7 +47,7 @@ public:
     // Voiced within one octave, so that each chord moves to the next by small steps.
     void pad(const Layer& part) {
         for (const Passage& passage : passages)
-            for (int interval : {0, 2, 4, passage.index % 2 ? 6 : 8})
+            for (int interval : {0, 2, 4, colourOf(passage)})
                 note(part, wrapDegree(passage.root + interval) + (interval > 4 ? degreesPerOctave : 0), passage.start,
                      {.gain = interval > 4 ? 0.4f : 1, .stretch = passage.duration, .pan = 0.7f * dice.bipolar()});
     }
@@ -115,11 +115,21 @@ public:
 
 private:
     void note(const Layer& part, int degree, float time, Manner manner) {
-        const int mode = static_cast<int>(track.mode) - 1;
-        const auto semitones = static_cast<float>(semitonesInMajor(degree + mode) - semitonesInMajor(mode));
         manner.at = time;
-        manner.tune = std::exp2(part.octave + (track.key + semitones) / 12);
+        manner.tune = std::exp2(part.octave + (track.key + static_cast<float>(semitones(degree))) / 12);
         performer.play(part, manner);
+    }
+
+    int semitones(int degree) const {
+        const int mode = static_cast<int>(track.mode) - 1;
+        return semitonesInMajor(degree + mode) - semitonesInMajor(mode);
+    }
+
+    // Sevenths and ninths in turn, but never a minor ninth, which grates.
+    int colourOf(const Passage& passage) const {
+        constexpr int seventh = 6, ninth = 8;
+        const bool grates = semitones(passage.root + 1) - semitones(passage.root) == 1;
+        return passage.index % 2 || grates ? seventh : ninth;
     }
 
     // A piece grows towards its middle and recedes.

@@ -28,7 +28,7 @@ struct LibraryEntry {
 
 const LibraryEntry library[] = {
 #define EFFECT(field, importVolume, ...) {importVolume, {__VA_ARGS__}},
-#include "engine/audio/effects.def"
+#include "engine/audio/effects.inc"
 #undef EFFECT
 };
 

@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <optional>
@@ -19,11 +21,15 @@
 namespace vellaro::Audio {
 namespace {
 
+// Cutting a voice off would click, so it is turned down and given this long to get there.
+constexpr int releaseSteps = 6;
+
 // A source that finds no channel free plays unheard until one is.
 struct Channel {
     Handle<AudioSource> source;
     uint32_t serial = 0;
     std::optional<Voice> voice;
+    int stepsSinceRelease = 0;
 };
 
 struct Device {
@@ -48,6 +54,17 @@ bool adopt(ALCdevice* handle, const ALCint* attributes) {
     return true;
 }
 
+// On a machine without a sound card the drivers print a screenful, where one warning says it all.
+ALCdevice* openQuietly() {
+    const int standardError = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY);
+    if (standardError >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* handle = alcOpenDevice(nullptr);
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    close(nowhere);
+    return handle;
+}
+
 const GameObject* findListener() {
     for (const AudioListener* listener : AudioListener::all())
         if (listener->running()) return &listener->object();
@@ -59,15 +76,17 @@ bool sounds(const AudioSource& source) { return source.isPlaying() && Time::now(
 
 void freeFinishedChannels() {
     for (Channel& channel : device->channels) {
+        if (!channel.voice) continue;
         const AudioSource* source = channel.source.get();
         if (source && sounds(*source) && source->playback().serial == channel.serial) continue;
         channel.source = nullptr;
-        channel.voice.reset();
+        channel.voice->silence();
+        if (++channel.stepsSinceRelease > releaseSteps) channel.voice.reset();
     }
 }
 
-Channel* channelOf(Handle<AudioSource> source) {
-    const auto channel = std::ranges::find(device->channels, source, &Channel::source);
+Channel* findChannel(auto wanted) {
+    const auto channel = std::ranges::find_if(device->channels, wanted);
     return channel == device->channels.end() ? nullptr : &*channel;
 }
 
@@ -77,17 +96,22 @@ void sound(AudioSource& source, const GameObject* listener) {
         const Vector3 away = source.object().position() - listener->position();
         offset = {dot(away, listener->right()), dot(away, listener->up()), dot(away, listener->forward())};
     }
-    const float gain = source.gainAt(offset.length());
+    float gain = source.gainAt(offset.length());
     const AudioClip& clip = *source.playback().clip;
 
-    Channel* channel = channelOf(source);
+    Channel* channel = findChannel([&](const Channel& each) { return each.source.get() == &source; });
     if (!channel) {
         // Levels keep many sources playing out of earshot.
-        if (gain == 0 || !(channel = channelOf(nullptr))) return;
+        if (gain == 0) return;
+        channel = findChannel([](const Channel& each) { return !each.voice; });
+        if (!channel) return;
+        channel->stepsSinceRelease = 0;
         channel->source = source;
         channel->serial = source.playback().serial;
-        // A sound that has only just begun keeps its attack.
-        channel->voice.emplace(clip, source.time() > 1.5f * Time::deltaTime ? source.time() : 0);
+        // A sound that has only just begun keeps its attack; one that is joined midway fades in.
+        const bool midway = source.time() > 1.5f * Time::deltaTime;
+        channel->voice.emplace(clip, midway ? source.time() : 0);
+        if (midway) gain = 0;
     }
     // A seamless clip is fed round in case it is started again; if it is not, the clock ends it.
     channel->voice->update(gain, offset.normalized(), source.loop || clip.seamless);
@@ -107,7 +131,7 @@ const Runtime::Hook hook = Runtime::everyStep(Runtime::Phase::AfterUpdate, updat
 
 bool openDevice() {
     closeDevice();
-    if (adopt(alcOpenDevice(nullptr), nullptr)) return true;
+    if (adopt(openQuietly(), nullptr)) return true;
     Log::warning("No sound device: playing without sound");
     return false;
 }

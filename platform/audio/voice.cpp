@@ -51,6 +51,10 @@ void Voice::update(float gain, Vector3 direction, bool loop) {
     if (!sounding && queued_ > 0) alSourcePlay(source_);
 }
 
+void Voice::silence() {
+    if (source_) alSourcef(source_, AL_GAIN, 0);
+}
+
 bool Voice::queue(unsigned buffer, bool loop) {
     static std::array<int16_t, 2 * framesPerBuffer> samples;
     if (loop && nextFrame_ == clip_.frames) nextFrame_ = 0;

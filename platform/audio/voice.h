@@ -19,6 +19,7 @@ public:
 
     // Called every step. The direction is in the listener's space; zero means from all around.
     void update(float gain, Vector3 direction, bool loop);
+    void silence();
 
 private:
     bool queue(unsigned buffer, bool loop);
