@@ -95,21 +95,21 @@ protected:
 
 private:
     enum class State { Stopped, Playing, Paused };
+    static constexpr double longAgo = -1e9;
     // A particle's whole flight follows from these two, so a step has nothing to move.
     struct Particle {
-        double birth;
-        uint32_t seed;
+        double birth = longAgo;
+        uint32_t seed = 0;
     };
 
     void order(Children children, void (ParticleSystem::*action)(Children));
     void emit(double birth);
-    bool finished() const;
 
     State state_ = State::Stopped;
     // A ring in which the newest particle replaces the oldest.
     std::vector<Particle> particles_;
     size_t next_ = 0;
-    double clock_ = 0, began_ = 0, lastBirth_ = -1e9;
+    double clock_ = 0, began_ = 0, lastBirth_ = longAgo;
     float owed_ = 0;
 };
 

@@ -1,0 +1,161 @@
+#include "platform/render/camera_pass.h"
+
+#include <algorithm>
+
+#include "platform/core/clock.h"
+#include "platform/render/painted_textures.h"
+#include "platform/scene/environment.h"
+#include "platform/scene/game_object.h"
+
+namespace vellaro {
+namespace {
+
+// Shaders count time in floats, which grow too coarse for smooth ripples after some hours.
+constexpr double shaderClockPeriod = 3000;
+// A sea's middle says nothing of what floats on it, so water goes before all else that is see-through.
+constexpr float waterHeadStart = 1e4f;
+constexpr Color defaultWater = Color::rgb(0x2E9BB0).withAlpha(0.8f);
+constexpr Color defaultVortex = Color::rgb(0x40C8FF);
+
+// A colour is multiplied by one and then has the other added.
+struct Highlight {
+    Vector3 factor, addition;
+};
+
+// Both signs shift the hue as well as the brightness, so they show on any colour, in sun or shade.
+Highlight highlightOf(float amount) {
+    constexpr Highlight golden{{0.95f, 0.8f, 0.35f}, {0.55f, 0.4f, 0.05f}};
+    constexpr Highlight blue{{0.22f, 0.4f, 0.65f}, {0, 0.1f, 0.42f}};
+    const Highlight& full = amount > 0 ? golden : blue;
+    const float strength = 1 - std::exp(-1.3f * std::abs(amount));
+    const float blaze = std::max(amount - 1, 0.0f) * 0.06f;
+    return {lerp(Vector3::one, full.factor, strength), full.addition * strength + Vector3::all(blaze)};
+}
+
+Color colorOf(const Material& material) {
+    if (material.shader == Shader::Water) return material.getColor("_TintColor", defaultWater);
+    return material.getColor("_Color", material.shader == Shader::Vortex ? defaultVortex : Color::white);
+}
+
+Gl::Vector4 extraOf(const Material& material, const Mesh& mesh) {
+    if (material.shader != Shader::Vortex) {
+        return {material.textureOffset.x, material.textureOffset.y, material.getFloat("_Flow"), 0};
+    }
+    const Vector3 middle = mesh.bounds().center(), extents = mesh.bounds().extents();
+    return {middle.x, middle.y, 1 / std::max(extents.x, extents.y), 0};
+}
+
+}  // namespace
+
+CameraPass::CameraPass(GpuCopies& copies, const Shaders& shaders)
+    : copies_(copies), shaders_(shaders), shadows_(copies, shaders) {
+    const Texture ripples = paintRipples();
+    Gl::bind(Gl::Unit::Picture, ripples_);
+    Gl::upload(ripples.width, ripples.height, ripples.pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    Gl::setSampling(Gl::isSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR, GL_REPEAT, GL_REPEAT);
+    // Even the shadow program, which runs before any view is described, declares the block.
+    glBindBufferBase(GL_UNIFORM_BUFFER, Gl::viewBlockBinding, viewBlock_);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof(ViewBlock), nullptr, GL_STREAM_DRAW);
+}
+
+void CameraPass::draw(const View& view, GLuint framebuffer, Renderer::Statistics& statistics) {
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    // A camera that draws over another shows things held before the eye, which the world does not shade.
+    const bool showsWorld = view.camera.clears;
+    if (showsWorld) statistics.shadowTriangles += shadows_.renew(view);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    Gl::setViewport(view.pixels);
+    Gl::setScissor(view.pixels);
+    describeView(view);
+    gatherPieces(view);
+    const Color fog = Environment::current.fogColor;
+    glClearColor(fog.r, fog.g, fog.b, 1);
+    glClear(GL_DEPTH_BUFFER_BIT | (showsWorld ? GL_COLOR_BUFFER_BIT : 0));
+    drawPieces(opaque_, statistics);
+
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    if (showsWorld) sky_.draw(copies_, shaders_);
+    glEnable(GL_BLEND);
+    drawPieces(seeThrough_, statistics);
+    glDisable(GL_CULL_FACE);
+    sprites_.draw(view, shaders_);
+    glDepthMask(GL_TRUE);
+}
+
+void CameraPass::describeView(const View& view) {
+    const Environment& air = Environment::current;
+    const float fogRate = 1 / std::max(air.fogEnd - air.fogStart, 0.01f);
+    ViewBlock block{
+        .eye = {view.pose.origin, static_cast<float>(std::fmod(Time::now(), shaderClockPeriod))},
+        .toSun = {-air.sunDirection, view.camera.clears ? 1.0f : 0.0f},
+        .sunColor = air.sunColor,
+        .skyLight = air.skyLight,
+        .groundLight = air.groundLight,
+        .fogColor = air.fogColor,
+        .fogRamp = {fogRate, -air.fogStart * fogRate, 0, 0},
+        .zenith = air.skybox.getColor("_Zenith", Color::rgb(0x3F86D8)),
+        .horizon = air.skybox.getColor("_Horizon", Color::rgb(0xCFE6F0)),
+    };
+    std::ranges::copy(view.toClip, block.toClip);
+    shadows_.bind(block);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
+}
+
+void CameraPass::gatherPieces(const View& view) {
+    opaque_.clear();
+    seeThrough_.clear();
+    for (const MeshRenderer* renderer : MeshRenderer::all()) {
+        if (!renderer->mesh || !view.shows(*renderer) || !view.sees(renderer->worldBounds())) continue;
+        const Material& material = renderer->currentMaterial();
+        if (!material.opaque() && colorOf(material).a <= 0) continue;
+        for (const Mesh::Chunk& chunk : renderer->mesh->chunks()) {
+            const Bounds bounds = chunk.bounds.transformed(renderer->object().localToWorld());
+            const float away = distance(bounds.center(), view.pose.origin);
+            if (!view.sees(bounds) || !std::isfinite(away)) continue;
+            if (material.opaque()) {
+                opaque_.push_back({away, renderer, &chunk});
+            } else {
+                seeThrough_.push_back(
+                    {-away - (material.shader == Shader::Water ? waterHeadStart : 0), renderer, &chunk});
+            }
+        }
+    }
+}
+
+void CameraPass::drawPieces(std::vector<Piece>& pieces, Renderer::Statistics& statistics) {
+    std::ranges::sort(pieces, {}, &Piece::order);
+    const MeshRenderer* prepared = nullptr;
+    for (const Piece& piece : pieces) {
+        if (piece.renderer != prepared) prepare(*(prepared = piece.renderer));
+        Gl::drawIndexed(piece.chunk->firstIndex, piece.chunk->indexCount);
+        ++statistics.drawCalls;
+        statistics.triangles += static_cast<int>(piece.chunk->indexCount / 3);
+    }
+}
+
+void CameraPass::prepare(const MeshRenderer& renderer) {
+    const Material& material = renderer.currentMaterial();
+    const Matrix& pose = renderer.object().localToWorld();
+    const bool rippled = material.shader == Shader::Water || material.shader == Shader::Vortex;
+    if (rippled) {
+        Gl::bind(Gl::Unit::Picture, ripples_);
+    } else if (material.texture) {
+        copies_.bind(*material.texture, material.textureOffset != Vector2{});
+    }
+    (material.shader == Shader::Vortex ? glDisable : glEnable)(GL_CULL_FACE);
+    glFrontFace(pose.determinant() < 0 ? GL_CCW : GL_CW);
+
+    const Highlight highlight = highlightOf(material.getFloat("_Highlight"));
+    const Gl::Program& program = shaders_.forMesh(material.shader, material.texture != nullptr);
+    program.use();
+    program.setItem(std::array<Gl::Vector4, 7>{Gl::row(pose, 0), Gl::row(pose, 1), Gl::row(pose, 2), colorOf(material),
+                                               highlight.factor, highlight.addition,
+                                               extraOf(material, *renderer.mesh)});
+    copies_.bind(*renderer.mesh);
+}
+
+}  // namespace vellaro

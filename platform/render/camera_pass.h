@@ -1,0 +1,39 @@
+// Draws what one camera sees: the opaque from near to far, the sky, the see-through from far to near, then sprites.
+#pragma once
+
+#include "platform/render/renderer.h"
+#include "platform/render/shadow_map.h"
+#include "platform/render/sky.h"
+#include "platform/render/sprite_pass.h"
+
+namespace vellaro {
+
+class CameraPass {
+public:
+    CameraPass(GpuCopies& copies, const Shaders& shaders);
+    void draw(const View& view, GLuint framebuffer, Renderer::Statistics& statistics);
+
+private:
+    // A chunk in view. Pieces are drawn in rising order.
+    struct Piece {
+        float order;
+        const MeshRenderer* renderer;
+        const Mesh::Chunk* chunk;
+    };
+
+    void describeView(const View& view);
+    void gatherPieces(const View& view);
+    void drawPieces(std::vector<Piece>& pieces, Renderer::Statistics& statistics);
+    void prepare(const MeshRenderer& renderer);
+
+    GpuCopies& copies_;
+    const Shaders& shaders_;
+    ShadowMap shadows_;
+    Sky sky_;
+    SpritePass sprites_;
+    Gl::Buffer viewBlock_;
+    Gl::Image ripples_;
+    std::vector<Piece> opaque_, seeThrough_;
+};
+
+}  // namespace vellaro

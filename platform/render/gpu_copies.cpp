@@ -1,0 +1,77 @@
+#include "platform/render/gpu_copies.h"
+
+namespace vellaro {
+namespace {
+
+// A new original may have been given the address of one that is gone.
+template <class Copies, class Original>
+auto& copyOf(Copies& copies, const Original& original) {
+    const auto found = copies.find(&original);
+    if (found != copies.end() && !found->second.original) copies.erase(found);
+    return copies.try_emplace(&original, original).first->second;
+}
+
+template <class T>
+void fill(GLenum role, GLuint buffer, const std::vector<T>& items) {
+    glBindBuffer(role, buffer);
+    glBufferData(role, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STATIC_DRAW);
+}
+
+Color32 withAlphaMultipliedIn(Color32 c) {
+    const auto part = [&](uint8_t channel) { return static_cast<uint8_t>((channel * c.a + 127) / 255); };
+    return {part(c.r), part(c.g), part(c.b), c.a};
+}
+
+}  // namespace
+
+GpuCopies::MeshCopy::MeshCopy(const Mesh& mesh) : original(mesh) {
+    glBindVertexArray(layout);
+    fill(GL_ARRAY_BUFFER, vertices, mesh.vertices());
+    fill(GL_ELEMENT_ARRAY_BUFFER, indices, mesh.indices());
+    Gl::describe(Gl::Attribute::Position, 3, sizeof(Vertex), offsetof(Vertex, position));
+    Gl::describe(Gl::Attribute::Normal, 3, sizeof(Vertex), offsetof(Vertex, normal));
+    Gl::describe(Gl::Attribute::Uv, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    Gl::describe(Gl::Attribute::Color, 4, sizeof(Vertex), offsetof(Vertex, color));
+}
+
+void GpuCopies::bind(const Mesh& mesh) { glBindVertexArray(copyOf(meshes_, mesh).layout); }
+
+GpuCopies::TextureCopy& GpuCopies::currentCopy(const Texture& texture) {
+    TextureCopy& copy = copyOf(textures_, texture);
+    Gl::bind(Gl::Unit::Picture, copy.image);
+    if (copy.revision == texture.revision && copy.width == texture.width && copy.height == texture.height) return copy;
+
+    const bool complete = std::ssize(texture.pixels) == int64_t{texture.width} * texture.height;
+    multiplied_.clear();
+    for (const Color32 pixel : texture.pixels) multiplied_.push_back(withAlphaMultipliedIn(pixel));
+    Gl::upload(texture.width, texture.height, complete ? multiplied_.data() : nullptr);
+    // A texture that keeps changing, like a sheet of glyphs, is not worth its smaller versions each time.
+    const bool mipmapped = complete && copy.revision < 0;
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    copy.shrinkFilter = mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
+    copy.revision = texture.revision;
+    copy.width = texture.width;
+    copy.height = texture.height;
+    copy.target.reset();
+    return copy;
+}
+
+void GpuCopies::bind(const Texture& texture, bool repeats) {
+    const GLint wrap = repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    Gl::setSampling(currentCopy(texture).shrinkFilter, wrap, wrap);
+}
+
+GLuint GpuCopies::framebufferOf(const Texture& texture) {
+    TextureCopy& copy = currentCopy(texture);
+    copy.shrinkFilter = GL_LINEAR;
+    if (!copy.target) copy.target.emplace(copy.image, texture.width, texture.height);
+    return copy.target->framebuffer;
+}
+
+void GpuCopies::freeOrphans() {
+    const auto orphaned = [](const auto& entry) { return !entry.second.original; };
+    std::erase_if(meshes_, orphaned);
+    std::erase_if(textures_, orphaned);
+}
+
+}  // namespace vellaro

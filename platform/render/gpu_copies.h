@@ -1,0 +1,50 @@
+// The graphics device's copies of meshes and textures: made when first drawn, freed when the original is gone.
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+
+#include "platform/render/gl.h"
+#include "platform/scene/mesh.h"
+#include "platform/scene/texture.h"
+
+namespace vellaro {
+
+class GpuCopies {
+public:
+    void bind(const Mesh& mesh);
+    // To the picture unit, with alpha multiplied in.
+    void bind(const Texture& texture, bool repeats = false);
+    // The framebuffer that draws into the texture.
+    GLuint framebufferOf(const Texture& texture);
+    void freeOrphans();
+
+    int meshCount() const { return static_cast<int>(meshes_.size()); }
+    int textureCount() const { return static_cast<int>(textures_.size()); }
+
+private:
+    struct MeshCopy {
+        explicit MeshCopy(const Mesh& mesh);
+
+        Handle<const Mesh> original;
+        Gl::VertexArray layout;
+        Gl::Buffer vertices, indices;
+    };
+    struct TextureCopy {
+        explicit TextureCopy(const Texture& texture) : original(texture) {}
+
+        Handle<const Texture> original;
+        Gl::Image image;
+        std::optional<Gl::Target> target;
+        int revision = -1, width = 0, height = 0;
+        GLint shrinkFilter = GL_LINEAR;
+    };
+
+    TextureCopy& currentCopy(const Texture& texture);
+
+    std::unordered_map<const Mesh*, MeshCopy> meshes_;
+    std::unordered_map<const Texture*, TextureCopy> textures_;
+    std::vector<Color32> multiplied_;
+};
+
+}  // namespace vellaro

@@ -1,0 +1,153 @@
+#include "platform/render/renderer.h"
+
+#include <algorithm>
+
+#include "platform/core/device.h"
+#include "platform/render/camera_pass.h"
+#include "platform/render/overlay_pass.h"
+#include "platform/render/pictures.h"
+#include "platform/ui/panels.h"
+
+namespace vellaro::Renderer {
+namespace {
+
+constexpr GLuint windowFramebuffer = 0;
+
+// A camera or an overlay.
+struct Stage {
+    float depth;
+    const Camera* camera;
+    const Overlay* overlay;
+};
+
+// All that lives as long as the context.
+struct Drawing {
+    Shaders shaders;
+    GpuCopies copies;
+    CameraPass cameraPass{copies, shaders};
+    OverlayPass overlayPass;
+    std::vector<Stage> stages;
+    OverlayList overlayList;
+    Statistics statistics;
+};
+
+// Not freed at exit, when the driver may be gone already.
+Drawing* drawing = nullptr;
+
+void begin() {
+    drawing->statistics = {};
+    drawing->copies.freeOrphans();
+}
+
+void clear(GLuint framebuffer, Vector2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    Gl::setScissor({0, 0, size.x, size.y});
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void drawCamera(const Camera& camera, GLuint framebuffer, Rect pixels) {
+    if (pixels.width < 1 || pixels.height < 1) return;
+    drawing->cameraPass.draw(View(camera, pixels), framebuffer, drawing->statistics);
+}
+
+template <class Paint>
+void drawFlat(GLuint framebuffer, float magnification, Paint paint) {
+    OverlayList& list = drawing->overlayList;
+    list.vertices.clear();
+    list.batches.clear();
+    paint(list);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    drawing->overlayPass.draw(list, magnification, drawing->copies, drawing->shaders);
+}
+
+// Sorted as they come, so that equal depths keep their order: cameras first.
+void addStage(Stage stage) {
+    drawing->stages.insert(std::ranges::upper_bound(drawing->stages, stage.depth, {}, &Stage::depth), stage);
+}
+
+void drawScreen(GLuint framebuffer, float magnification) {
+    begin();
+    drawing->stages.clear();
+    for (const Camera* camera : Camera::all()) {
+        if (camera->running()) addStage({camera->depth, camera, nullptr});
+    }
+    for (const Overlay* overlay : Overlay::all()) {
+        if (overlay->running()) addStage({overlay->depth, nullptr, overlay});
+    }
+
+    clear(framebuffer, Screen::size() * magnification);
+    for (const auto& [depth, camera, overlay] : drawing->stages) {
+        if (!camera) {
+            drawFlat(framebuffer, magnification, [painter = overlay](OverlayList& list) { painter->paint(list); });
+        } else if (camera->target) {
+            drawCamera(*camera, drawing->copies.framebufferOf(*camera->target), camera->pixelRect());
+        } else {
+            drawCamera(*camera, framebuffer, Gl::magnified(camera->pixelRect(), magnification));
+        }
+    }
+    drawFlat(framebuffer, magnification, paintPanels);
+}
+
+// Gives `draw` a framebuffer of that size, and reads back what it drew.
+template <class Draw>
+std::shared_ptr<Texture> capture(int width, int height, Draw draw) {
+    if (!available() || width < 1 || height < 1) return nullptr;
+    const Gl::Image image;
+    Gl::bind(Gl::Unit::Picture, image);
+    Gl::upload(width, height, nullptr);
+    const Gl::Target target(image, width, height);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return nullptr;
+    draw(target.framebuffer);
+
+    const auto picture = Pictures::filled(width, height, {});
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture->pixels.data());
+    for (Color32& pixel : picture->pixels) pixel.a = 255;
+    return picture;
+}
+
+}  // namespace
+
+bool available() { return drawing != nullptr; }
+
+void open() {
+    if (drawing) return;
+    drawing = new Drawing;
+    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_DITHER);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void close() { delete std::exchange(drawing, nullptr); }
+
+void drawFrame() {
+    if (available()) drawScreen(windowFramebuffer, 1);
+}
+
+std::shared_ptr<Texture> photograph(const Camera& camera, int width, int height) {
+    return capture(width, height, [&](GLuint framebuffer) {
+        const Vector2 size{static_cast<float>(width), static_cast<float>(height)};
+        begin();
+        clear(framebuffer, size);
+        drawCamera(camera, framebuffer, {0, 0, size.x, size.y});
+    });
+}
+
+std::shared_ptr<Texture> captureFrame(int supersampling) {
+    const auto picture =
+        capture(Screen::width * supersampling, Screen::height * supersampling,
+                [=](GLuint framebuffer) { drawScreen(framebuffer, static_cast<float>(supersampling)); });
+    return picture && supersampling > 1 ? Pictures::scaled(*picture, Screen::width, Screen::height) : picture;
+}
+
+Statistics statistics() {
+    if (!available()) return {};
+    Statistics result = drawing->statistics;
+    result.meshes = drawing->copies.meshCount();
+    result.textures = drawing->copies.textureCount();
+    return result;
+}
+
+}  // namespace vellaro::Renderer

@@ -1,0 +1,320 @@
+// A software driver pays for every instruction in every pixel, so whatever can be is worked out per vertex.
+#include "platform/render/shaders.h"
+
+namespace vellaro {
+namespace {
+
+// Both stages of a program are compiled from `shared` and their own part; `varying` is `out` in one and `in` in the
+// other.
+struct Source {
+    const char *shared, *vertex, *fragment;
+};
+
+constexpr const char* prelude = R"(
+precision highp float;
+layout(std140) uniform View {
+    vec4 toClip[4];
+    vec4 eye, toSun, sunColor, skyLight, groundLight, fogColor, fogRamp, zenith, horizon;
+    vec4 toShadow[3];
+    vec4 wideToClose;
+};
+uniform vec4 item[7];
+uniform lowp sampler2D picture;
+#define time eye.w
+#define tint item[3]
+#define extra item[6]
+
+float saturate(float v) { return clamp(v, 0.0, 1.0); }
+vec3 highlighted(vec3 color) { return color * item[4].rgb + item[5].rgb; }
+)";
+
+constexpr const char* vertexPrelude = R"(
+#define varying out
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 color;
+
+vec3 posed() { return vec3(dot(item[0], position), dot(item[1], position), dot(item[2], position)); }
+
+// By the cofactors of the pose, which stay right under an uneven scale.
+vec3 posedNormal() {
+    vec3 a = item[0].xyz, b = item[1].xyz, c = item[2].xyz;
+    mat3 cofactors = mat3(cross(b, c), cross(c, a), cross(a, b));
+    return normalize(normal * cofactors) * sign(dot(a, cofactors[0]));
+}
+
+vec4 projected(vec4 p) { return vec4(dot(toClip[0], p), dot(toClip[1], p), dot(toClip[2], p), dot(toClip[3], p)); }
+
+// Returns the fog, unclamped: only then does it interpolate truly across a triangle as large as the sea.
+float place(vec3 world) {
+    gl_Position = projected(vec4(world, 1.0));
+    return gl_Position.w * fogRamp.x + fogRamp.y;
+}
+
+// What faces away from the sun gets a little of its light back from the surroundings, so shade keeps its form.
+vec3 shadeLight(vec3 n) {
+    float bounce = max(-dot(n.xz, toSun.xz), 0.0);
+    return mix(groundLight.rgb, skyLight.rgb, n.y * 0.4 + 0.6) * (1.0 + 0.07 * n.x) + sunColor.rgb * 0.1 * bounce;
+}
+
+// Rises quickly from the edge of the light, as the eye expects of colours that are not linear.
+vec3 sunLight(vec3 n) {
+    float facing = max(dot(n, toSun.xyz), 0.0);
+    return sunColor.rgb * facing * (1.6 - 0.6 * facing);
+}
+)";
+
+constexpr const char* fragmentPrelude = R"(
+#define varying in
+out vec4 pixel;
+
+float haze(float fog) {
+    fog = saturate(fog);
+    return fog * (1.5 - 0.5 * fog);
+}
+
+#ifdef TEXTURED
+#define pictured(color, at) ((color) * texture(picture, at, -0.4))
+#else
+#define pictured(color, at) (color)
+#endif
+)";
+
+constexpr Source litSource{R"(
+varying vec3 inShade, fromSun, inMap;
+varying float fog;
+#ifdef TEXTURED
+varying vec2 at;
+#endif
+)",
+                           R"(
+void main() {
+    vec3 world = posed(), n = posedNormal(), paint = color.rgb * tint.rgb;
+    fog = place(world);
+    inShade = highlighted(paint * mix(vec3(1.1), shadeLight(n), color.a));
+    fromSun = paint * sunLight(n) * color.a * item[4].rgb;
+    vec4 lifted = vec4(world + n * 0.06, 1.0);
+    inMap = vec3(dot(toShadow[0], lifted), dot(toShadow[1], lifted), dot(toShadow[2], lifted));
+#ifdef TEXTURED
+    at = uv + extra.xy;
+#endif
+})",
+                           R"(
+uniform highp sampler2DShadow shadows;
+
+// The wide map is the left half of the image and the close one the right.
+float sunshine() {
+    vec2 close = inMap.xy * wideToClose.xy + wideToClose.zw;
+    bool isClose = max(abs(close.x), abs(close.y)) < 0.99;
+    if (toSun.w == 0.0 || (!isClose && max(abs(inMap.x), abs(inMap.y)) > 0.99)) return 1.0;
+    vec3 p = vec3((isClose ? close + vec2(3.0, 1.0) : inMap.xy + 1.0) * vec2(0.25, 0.5), inMap.z);
+    const vec3 texel = vec3(0.5, 1.0, 0.0) / SHADOW_SIZE;
+#define tap(x, y) textureLod(shadows, p + texel * vec3(x, y, 0.0), 0.0)
+#ifdef SOFTWARE
+    return (tap(0.5, 0.3) + tap(-0.5, -0.3)) * 0.5;
+#else
+    return (tap(0.9, 0.4) + tap(-0.4, 0.9) + tap(-0.9, -0.4) + tap(0.4, -0.9)) * 0.25;
+#endif
+}
+
+void main() {
+    vec4 lit = pictured(vec4(inShade + fromSun * sunshine(), 1.0), at);
+    pixel = vec4(mix(lit.rgb, fogColor.rgb, haze(fog)), 1.0);
+})"};
+
+constexpr const char* blendedShared = R"(
+varying vec4 paint;
+varying vec2 at;
+varying float fog;
+)";
+
+constexpr const char* blendedFragment = R"(
+void main() {
+    vec4 own = pictured(paint, at);
+    pixel = vec4(mix(own.rgb, fogColor.rgb * own.a, haze(fog)), own.a);
+})";
+
+constexpr Source glassSource{blendedShared, R"(
+void main() {
+    vec3 world = posed(), n = posedNormal(), toEye = normalize(eye.xyz - world);
+    fog = place(world);
+    at = uv + extra.xy;
+    float rim = pow(1.0 - saturate(dot(n, toEye)), 3.0);
+    float glint = pow(saturate(dot(n, normalize(toEye + toSun.xyz))), 24.0);
+    float alpha = tint.a * color.a;
+    alpha += rim * alpha * (1.0 - alpha) * 1.5;
+    vec3 lit = highlighted(color.rgb * tint.rgb * (shadeLight(n) + sunLight(n) * 0.7 + 0.1));
+    paint = vec4(mix(lit, horizon.rgb, rim * 0.5) + sunColor.rgb * glint, 1.0) * min(alpha, 1.0);
+})",
+                             blendedFragment};
+
+constexpr Source unlitSource{blendedShared, R"(
+void main() {
+    fog = place(posed());
+    at = uv + extra.xy;
+    paint = vec4(highlighted(color.rgb * tint.rgb), 1.0) * color.a * tint.a;
+})",
+                             blendedFragment};
+
+constexpr Source glowSource{blendedShared, R"(
+void main() {
+    fog = place(posed());
+    at = uv + extra.xy;
+    paint = vec4(highlighted(color.rgb * tint.rgb) * color.a * tint.a, 0.0);
+})",
+                            blendedFragment};
+
+// The picture holds ripples: their slope in red and green, their height in blue.
+constexpr Source waterSource{R"(
+varying vec4 ripples, paint;
+varying vec3 toEye;
+varying float fog, falling;
+)",
+                             R"(
+void main() {
+    vec3 world = posed(), n = posedNormal();
+    fog = place(world);
+    toEye = eye.xyz - world;
+    float flow = extra.z * time;
+    falling = step(abs(n.y), 0.75) * min(abs(extra.z), 1.0);
+    vec2 p = abs(n.y) > 0.75 ? world.xz - normalize(n.xz + vec2(0.0, -0.001)) * flow * 3.0
+                             : vec2((world.x + world.z) * 2.5, world.y * 0.45 + flow * 7.0);
+    ripples = vec4(p / 37.0 + time * vec2(0.011, 0.007), p / 23.0 + time * vec2(-0.014, 0.01)) + extra.xyxy;
+    vec3 light = skyLight.rgb + sunColor.rgb * 0.7;
+    paint = vec4(highlighted(mix(vec3(1.0), color.rgb, 0.35) * tint.rgb * light), tint.a * color.a);
+})",
+                             R"(
+void main() {
+    vec3 wave = texture(picture, ripples.xy).rgb + texture(picture, ripples.zw).rgb - 1.0;
+    vec3 view = normalize(toEye);
+    vec3 n = vec3(wave.x * 0.3, 1.0, wave.y * 0.3);
+    float facing = dot(n, view);
+    float fresnel = (1.0 - saturate(facing)) * (1.0 - falling);
+    fresnel *= fresnel;
+    fresnel *= fresnel * 0.75;
+
+    float glint = saturate(dot(normalize(n * 2.0 * facing - view), toSun.xyz) * 40.0 - 38.8);
+    float crest = saturate((wave.z - 0.36 + falling * 0.45) * (9.0 - falling * 6.5));
+    float foam = crest * (0.3 + falling * 0.4);
+    vec3 water = mix(paint.rgb * (1.0 + wave.z * 0.2), mix(horizon.rgb, zenith.rgb, 0.3), fresnel);
+    water = mix(water, skyLight.rgb + sunColor.rgb * 0.8, foam) + sunColor.rgb * glint;
+    float hidden = haze(fog);
+    pixel = vec4(mix(water, fogColor.rgb, hidden), 1.0) * mix(paint.a, 1.0, saturate(fresnel + foam + hidden) * step(0.01, paint.a));
+})"};
+
+constexpr Source vortexSource{R"(
+varying vec2 at;
+varying float fog;
+)",
+                              R"(
+void main() {
+    fog = place(posed());
+    at = (position.xy - extra.xy) * extra.z;
+})",
+                              R"(
+void main() {
+    float r = length(at), turn = atan(at.y, at.x) / 6.2831853;
+    // Ripples laid along a spiral and drawn towards the middle.
+    float depth = log(r + 0.06);
+    float arms = sin((turn * 3.0 + depth * 1.25 + time * 0.45) * 6.2831853) * 0.5 + 0.5;
+    float wisps = textureLod(picture, vec2(turn + depth * 0.42 + time * 0.1, depth * 0.12 + time * 0.06), 0.0).b;
+    float streaks = textureLod(picture, vec2((turn + depth * 0.42) * 3.0 + time * 0.4, depth * 0.1 + time * 0.11), 0.0).b;
+    float light = arms * 0.4 + wisps * 0.5 + streaks * 0.45 - 0.15;
+    float core = exp(-r * r * 11.0) * (1.0 + 0.12 * sin(time * 2.2)), rim = smoothstep(0.72, 1.02, r);
+    light = light * (1.0 - 0.3 * r) + core * 0.9 + rim * rim * 0.6;
+
+    vec3 deep = tint.rgb * tint.rgb * 0.25 + vec3(0.09, 0.02, 0.24);
+    vec3 swirl = mix(deep, tint.rgb, smoothstep(0.1, 0.65, light));
+    swirl = mix(swirl, vec3(1.0), smoothstep(0.55, 1.25, light));
+    pixel = vec4(mix(highlighted(swirl), fogColor.rgb, haze(fog) * 0.6), 1.0) * tint.a;
+})"};
+
+constexpr Source shadowSource{"", "void main() { gl_Position = vec4(posed(), 1.0); }", "void main() {}"};
+
+// The picture holds the clouds' light in red, their cover in alpha and the stars in blue.
+constexpr Source skySource{R"(
+varying vec3 air, cloud;
+varying vec2 at;
+varying float clear;
+)",
+                           R"(
+void main() {
+    gl_Position = projected(vec4(position.xyz, 0.0)).xyww;
+    at = uv + vec2(item[1].w, 0.0);
+    float height = max(position.y, 0.0), nearSun = saturate(dot(position.xyz, toSun.xyz) * 0.5 + 0.5);
+    vec3 glow = sunColor.rgb * (pow(nearSun, 6.0) * 0.18 + pow(nearSun, 60.0) * 0.45);
+    vec3 gradient = mix(horizon.rgb, zenith.rgb, 1.0 - exp(-height * 3.6)) + glow;
+    clear = smoothstep(0.0, 0.1, height);
+    air = mix(fogColor.rgb, gradient * item[1].rgb, clear);
+    cloud = (item[0].rgb + glow * 0.5) * item[1].rgb;
+})",
+                           R"(
+void main() {
+    vec4 painted = texture(picture, at);
+    vec3 shaded = mix(air * 0.5 + cloud * vec3(0.33, 0.34, 0.42), cloud, painted.r);
+    pixel = vec4(mix(air + painted.b * item[0].w * clear, shaded, painted.a * clear), 1.0);
+})"};
+
+// The picture coordinates run from -1 to 1 across the sprite; the normal's x is how white its middle burns.
+constexpr Source spriteSource{R"(
+varying vec4 paint;
+varying vec3 spot;
+)",
+                              R"(
+void main() {
+    paint = color * (1.0 - saturate(place(position.xyz)) * normal.y);
+    spot = vec3(uv, normal.x);
+})",
+                              R"(
+void main() {
+    float body = saturate(1.0 - dot(spot.xy, spot.xy));
+    body *= body;
+    float core = body * body;
+    core *= core;
+    pixel = paint * body + vec4(vec3(core * core * spot.z), 0.0);
+})"};
+
+constexpr Source overlaySource{R"(
+varying vec4 paint;
+varying vec2 at;
+)",
+                               R"(
+void main() {
+    gl_Position = vec4(position.xy * item[0].xy - 1.0, 0.0, 1.0);
+    paint = vec4(color.rgb, 1.0) * color.a;
+    at = uv;
+})",
+                               "void main() { pixel = pictured(paint, at); }"};
+
+// In the order of Shader.
+constexpr const Source* meshSources[] = {&litSource,  &glassSource, &unlitSource,
+                                         &glowSource, &waterSource, &vortexSource};
+
+Gl::Program build(const Source& source, bool textured = false) {
+    std::string head = "#version 300 es\n#define SHADOW_SIZE " + std::to_string(shadowMapSize) + ".0\n";
+    if (textured) head += "#define TEXTURED\n";
+    if (Gl::isSoftware()) head += "#define SOFTWARE\n";
+    head += prelude;
+    return {head + vertexPrelude + source.shared + source.vertex,
+            head + fragmentPrelude + source.shared + source.fragment};
+}
+
+}  // namespace
+
+Shaders::Shaders()
+    : shadow(build(shadowSource)),
+      sky(build(skySource)),
+      sprite(build(spriteSource)),
+      plainOverlay(build(overlaySource)),
+      texturedOverlay(build(overlaySource, true)) {
+    for (const Source* source : meshSources) {
+        for (const bool textured : {false, true}) meshPrograms_.emplace_back(new Gl::Program(build(*source, textured)));
+    }
+}
+
+const Gl::Program& Shaders::forMesh(Shader shader, bool textured) const {
+    return *meshPrograms_[static_cast<size_t>(shader) * 2 + textured];
+}
+
+}  // namespace vellaro

@@ -1,0 +1,66 @@
+// The sun's shadows: a wide map of the whole level and a close one ahead of the camera, side by side in one image.
+//
+// Nothing is drawn twice without need. Each map is renewed only in the patches where a caster came, went or moved, and
+// the large meshes have a layer of their own, from which a patch is restored before the small ones are drawn on it.
+#pragma once
+
+#include <unordered_map>
+
+#include "platform/render/gpu_copies.h"
+#include "platform/render/shaders.h"
+#include "platform/render/view.h"
+
+namespace vellaro {
+
+class ShadowMap {
+public:
+    ShadowMap(GpuCopies& copies, const Shaders& shaders) : copies_(copies), shaders_(shaders) {}
+
+    // Brings the maps up to date and returns how many triangles that took. It leaves another framebuffer bound.
+    int renew(const View& view);
+    void bind(ViewBlock& block) const;
+
+private:
+    // All bounds here are in the sun's space, where light travels along z.
+    struct Caster {
+        Handle<const Mesh> mesh;
+        Matrix pose;
+        Bounds bounds;
+        bool large = false, present = false;
+    };
+    // Areas to draw again. Those that overlap are joined.
+    struct Patches {
+        void add(Bounds area);
+        std::vector<Bounds> areas;
+    };
+    struct Layer {
+        Layer();
+        Gl::Image depth;
+        Gl::Framebuffer framebuffer;
+    };
+    struct Map {
+        int left;
+        Bounds window;
+        bool stale = true;
+    };
+
+    void followSun();
+    void followCamera(const View& view);
+    void noteCasters(const View& view);
+    void noteChange(const Caster& caster);
+    void renew(Map& map);
+    void drawPatch(const Map& map, const Bounds& area, bool large);
+
+    GpuCopies& copies_;
+    const Shaders& shaders_;
+    Layer largeLayer_, wholeLayer_;
+    Map wide_{0}, close_{shadowMapSize};
+    Vector3 sunDirection_;
+    Bounds covered_;
+    Matrix toSunSpace_;
+    std::unordered_map<const MeshRenderer*, Caster> casters_;
+    Patches largePatches_, wholePatches_;
+    int triangles_ = 0;
+};
+
+}  // namespace vellaro
