@@ -8,6 +8,12 @@ void Archive::require(bool sound, const char* complaint) const {
     if (loading() && !sound) throw FormatError(complaint);
 }
 
+void Archive::bound(float& number) {
+    if (!loading()) return writer_->writeFloat(number);
+    number = reader_->readFloat();
+    require(!std::isnan(number), "a bound is not a number");
+}
+
 void Archive::transfer(bool& flag) {
     if (!loading()) return writer_->writeBool(flag);
     flag = reader_->readBool();

@@ -60,6 +60,9 @@ public:
         items(list);
     }
 
+    // An end of a range: the one kind of number that may be infinite.
+    void bound(float& number);
+
     // The checking forms take one value or an array of them, to any depth.
 
     // low <= value <= high

@@ -1,0 +1,207 @@
+#include "engine/scene_driver.h"
+
+#include <utility>
+
+#include "engine/audio/audio_lib.h"
+#include "engine/audio/audio_player.h"
+#include "engine/developer/test_recorder.h"
+#include "engine/driver/camera_steps.h"
+#include "engine/driver/element_steps.h"
+#include "engine/driver/flow_steps.h"
+#include "engine/driver/item_steps.h"
+#include "engine/driver/pointer_steps.h"
+#include "engine/driver/rig.h"
+#include "engine/hints/walkthrough_system.h"
+#include "engine/level_save.h"
+#include "engine/notes.h"
+#include "engine/progress/game_services.h"
+#include "engine/progress/player_save.h"
+#include "frontend/campaign.h"
+#include "platform/core/clock.h"
+#include "platform/scene/description.h"
+#include "platform/scene/environment.h"
+#include "platform/scene/runtime.h"
+#include "platform/scene/scenes.h"
+#include "platform/services/analytics.h"
+
+namespace vellaro {
+namespace {
+
+using namespace CameraControls;
+
+constexpr Array secretLevels{Menu::VELLARO_1_SECRET_LEVEL, Menu::VELLARO_2_SECRET_LEVEL, Menu::VELLARO_3_SECRET_LEVEL,
+                             Menu::VELLARO_4_SECRET_LEVEL};
+
+// Nothing of a scene may outlive it. Handles to its objects and elements see to that themselves.
+void forgetScene() {
+    resetPointer();
+    resetCameraFlight();
+    resetCameraStack();
+    resetInventoryDisplay();
+    resetLevelBase();
+    clearElements();
+    inventory = {};
+    inventorySlotPositions.clear();
+    inventorySlotPositionsWalkthrough.clear();
+    selectedItemIndex = walkthroughSelectedItem = -1;
+    numBreakablesOnLevel = numBreakablesBroken = 0;
+    LevelTime::time = levelElapsedTime = hintHintTimestamp = vellaro3endingOverlay = 0;
+    levelStartTimestamp = levelEndTimestamp = -1;
+    levelAlreadyCompleted = false;
+}
+
+const Runtime::Hook resetHook = Runtime::onReset([] {
+    forgetScene();
+    levelNumber = -1;
+});
+
+// A level may be the first scene of the process.
+void loadServices() {
+    PlayerSave::init();
+    AudioLib::load();
+    AudioPlayer::init();
+    AudioPlayer::playSoundtracks(AudioPlayer::gameSoundtracks);
+    if (!Scenes::isLoaded("GameUI")) Scenes::loadAdditive("GameUI");
+}
+
+void updateServices() {
+    GameServices::update();
+    PlayerSave::current.playTime += Time::deltaTime;
+    advanceStepTimer();
+    AudioPlayer::update();
+}
+
+int placeInEpisode(int levelId) {
+    int place = 0;
+    for (const Menu::LevelList& episode : Menu::levelMapping) {
+        if (contains(episode, levelId)) place = indexOf(episode, levelId) + 1;
+    }
+    return place;
+}
+
+void adoptLevel(GameObject& level) {
+    hiddenClone = level.clone();
+    hiddenClone->name = "WalkthroughClone";
+    hiddenClone->setActive(false);
+    levelContainer = level.get<LevelContainer>();
+    Menu::lastLevel = currentLevelId();
+    levelNumber = placeInEpisode(currentLevelId());
+    tintWater();
+}
+
+void startScript() {
+    if (const auto init = rowOfLevel(currentLevelId()).init) init();
+    if (currentLevelId() == Menu::VELLARO_1_SECRET_LEVEL && initFirstSecretLevel) initFirstSecretLevel();
+}
+
+List<ObjectRef> slotAnchors(const Value& references, const Links& links) {
+    List<ObjectRef> anchors = links.objects(references);
+    if (anchors.size() != inventorySlots) throw FormatError("every inventory slot needs an anchor");
+    return anchors;
+}
+
+void addSceneDriver(GameObject& object, const Value& fields, const Links& links) {
+    SceneDriver& driver = object.add<SceneDriver>();
+    driver.inventorySlotsConnector = slotAnchors(fields["slots"], links);
+    driver.inventorySlotsConnectorWalkthrough = slotAnchors(fields["slotsWalkthrough"], links);
+    driver.screenQuadConnector = links.object(fields["screenQuad"]);
+    driver.itemsGameConnector = links.object(fields["itemsGame"]);
+    driver.itemsWalkthroughConnector = links.object(fields["itemsWalkthrough"]);
+    driver.itemCameraConnector = links.object(fields["itemCamera"]);
+    driver.drawDebugLevelSelect = fields["drawDebugLevelSelect"].flag();
+    driver.drawDebugItems = fields["drawDebugItems"].flag();
+    driver.debugFlyMode = fields["debugFlyMode"].flag();
+}
+
+const ComponentType sceneDriverType{"SceneDriver", addSceneDriver};
+
+}  // namespace
+
+void SceneDriver::onCreate() {
+    const ObjectRef level = GameObject::findWithTag("Level");
+    if (!level || !level->get<LevelContainer>()) {
+        setEnabled(false);
+        throw GameError("The scene has no object tagged \"Level\" with a LevelContainer");
+    }
+    forgetScene();
+    loadServices();
+    connectRig();
+    adoptLevel(*level);
+    // To the player, a fresh start after a damaged save is still the same start.
+    loadLevelSignal = !takeFreshStart(currentLevelId());
+    if (loadLevelSignal) Analytics::levelStart(levelNumber);
+}
+
+void SceneDriver::connectRig() {
+    mainCamera = object().get<Camera>();
+    itemCamera = itemCameraConnector->get<Camera>();
+    screenQuad = screenQuadConnector;
+    itemsGame = itemsGameConnector;
+    itemsWalkthrough = itemsWalkthroughConnector;
+    inventorySlotPositions = inventorySlotsConnector;
+    inventorySlotPositionsWalkthrough = inventorySlotsConnectorWalkthrough;
+    updateFieldOfView();
+}
+
+void SceneDriver::onStart() {
+    Menu::finishedLastLevelSignal = false;
+    Menu::commonInit();
+    levelStartTimestamp = Time::now();
+    updateLevelClock();
+    Runtime::guarded(startScript);
+
+    if (contains(secretLevels, currentLevelId())) {
+        loadLevelSignal = false;
+        GameServices::saveAchievement(GameServices::achievementSecretLevel);
+    }
+    createAudioSourcesForElements();
+    rememberHighlights();
+    // A recorded run taps the notes, so they must be there every time.
+    if (TestRecorder::instance) PlayerSave::current.notesCollected[progressIndex()] = 0;
+    findNotes();
+    showLevelOnHud();
+}
+
+void SceneDriver::onUpdate() {
+    updateLevelClock();
+    updateInventoryShake();
+    updateServices();
+    updateFadesAndLeaving();
+    placeSlotAnchors();
+    highlightSlots();
+    updateNoteFlight();
+
+    // A script sees the pointer's events before their effects are shown, and Update after the camera has moved.
+    countPresses();
+    updatePointer();
+    updateElements();
+    updateActionCamera();
+    if (!actionCamera) updateCamera();
+    processEvent(InteractionEventType::Update);
+
+    updateHud();
+    updateFieldOfView();
+    Environment::current.skybox.setFloat("_Rotation", LevelTime::time);
+    WalkthroughSystem::update(object());
+}
+
+void SceneDriver::updateCamera() {
+    const std::optional<ViewpointPose> pose = advanceCamera();
+    poseItems();
+    if (pose && !debugFlyMode) placeCamera(*pose);
+}
+
+void SceneDriver::onLateUpdate() {
+    if (std::exchange(loadLevelSignal, false)) loadLevel();
+}
+
+void SceneDriver::onPause(bool paused) {
+    if (paused) saveLevel();
+}
+
+void SceneDriver::onDestroy() {
+    AudioPlayer::stopLoopingSounds();
+    forgetScene();
+}
+
+}  // namespace vellaro
