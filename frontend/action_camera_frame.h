@@ -16,7 +16,8 @@ public:
     float extent = 1;
 
 private:
-    void onUpdate() override;
+    // Late, so that the bars follow the extent of the same frame.
+    void onLateUpdate() override;
 
     int lastWidth = 0;
     int lastHeight = 0;

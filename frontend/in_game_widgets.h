@@ -40,6 +40,8 @@ inline Handle<Image> pointer;
 inline Handle<Note> note;
 inline ObjectRef noteButton;
 inline ObjectRef noteOverlay, noteOverlayBackground;
+// Where a closed note flies to.
+inline ObjectRef menuButtonRef;
 inline Array<Handle<Note>, notesPerLevel> notesMenu;
 
 // The menu or a hint screen is shown.
@@ -49,7 +51,10 @@ inline int helpClicked = 0;
 
 // Brings up `note`, which the caller has filled.
 void noteOpen();
+void noteClose();
 
 inline bool noteShown() { return note->object().activeSelf(); }
+// The player is being shown something, and the buttons of the heads-up display wait until it is over.
+inline bool busy() { return actionCameraFrame->activeSelf() || noteShown(); }
 
 }  // namespace vellaro::InGameUI

@@ -11,7 +11,7 @@ namespace vellaro {
 inline constexpr int notesPerLevel = 3;
 
 // { type = "Note", date = link, count = link, text = link, footer = link, notFound = link, border = link, icon = link }
-class Note final : public Behaviour {
+class Note final : public Component {
 public:
     Handle<Text> date, count, text, footer, notFound;
     // A note that is a drawing is the border's override sprite.
@@ -21,6 +21,9 @@ public:
 
     static inline std::string clickedIconId;
 
+    // Forgets a tap that is left over from another scene.
+    Note() { clickedIconId.clear(); }
+
     void iconClick();
     // The icon that was tapped since the last poll; "" when none was.
     static std::string pollIconClicked();
@@ -28,9 +31,6 @@ public:
     bool isDrawing() const { return border->overrideSprite != nullptr; }
     // Switches the date, the count, the text and the footer.
     void showWriting(bool shown);
-
-private:
-    void onCreate() override;
 };
 
 namespace CameraControls {

@@ -34,6 +34,11 @@ void showOverlay(Image& overlay, Color color) {
 
 void playClick() { AudioPlayer::play2D(AudioLib::buttonClick); }
 
+void switchWithClick(GameObject& screen, bool shown) {
+    screen.setActive(shown);
+    playClick();
+}
+
 void openLink(std::string_view url, std::string_view event) {
     Device::openUrl(std::string(url));
     playClick();

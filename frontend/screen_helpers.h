@@ -25,6 +25,8 @@ void setActiveArray(const List<ObjectRef>& objects, bool active);
 void showOverlay(Image& overlay, Color color);
 
 void playClick();
+// Shows or hides a screen in answer to a button.
+void switchWithClick(GameObject& screen, bool shown);
 // With a click, and then the analytics event if one is named.
 void openLink(std::string_view url, std::string_view event = {});
 

@@ -97,4 +97,74 @@ function pictures.coin()
   }
 end
 
+-- The heads-up display
+
+function pictures.backButton()
+  local picture = button(tones.Glass, 96, 96)
+  table.insert(picture, glyph { text = style.icon.back, at = { 0, 1 }, size = 40, color = color.cream })
+  return picture
+end
+
+-- The notches show that the selected slot turns.
+function pictures.slot()
+  local picture = {
+    size = 96,
+    disc { radius = 45, color = { color.night, 0.85 } },
+    disc { radius = 45, outline = 2.5, color = color.cream },
+  }
+  for angle = 0, 330, 30 do
+    table.insert(picture, line { points = shapes.arc(0, 0, 38, 38, angle, angle + 14), width = 3, color = color.gold })
+  end
+  return picture
+end
+
+function pictures.thumbnailFrame() return { size = { 42, 70 }, box { size = { 41, 69 }, radius = 3, outline = 3.5, color = color.cream } } end
+
+function pictures.ellipses()
+  local function dot(x) return disc { at = { x, 0 }, radius = 11, color = color.ink } end
+  return { size = { 120, 32 }, dot(-40), dot(0), dot(40) }
+end
+
+-- Adds light strokes with a dark edge, which show on any scenery. A stroke is its width and then its points.
+local function addStrokes(picture, strokes)
+  for _, pass in ipairs { { 7, color.ink }, { 0, color.cream } } do
+    for _, stroke in ipairs(strokes) do
+      table.insert(picture, line { points = stroke[2], width = stroke[1] + pass[1], color = pass[2] })
+    end
+  end
+  return picture
+end
+
+-- The tip of its finger is the picture's centre.
+function pictures.hand()
+  local picture = { size = 260, disc { radius = 34, color = { color.cream, 0.35 } }, disc { radius = 34, outline = 4, color = color.gold } }
+  addStrokes(picture, {
+    { 20, { 0, -4, 0, -76 } },
+    { 19, { 20, -46, 20, -76 } }, { 19, { 39, -52, 39, -80 } }, { 17, { 56, -60, 56, -86 } },
+    { 20, { -30, -66, -2, -100 } },
+    { 50, { 15, -92, 39, -92 } },
+  })
+  for _, x in ipairs { 10, 30, 48 } do
+    table.insert(picture, line { points = { x, -44 - x / 4, x, -68 }, width = 2.5, color = color.ink })
+  end
+  table.insert(picture, box { at = { 27, -118 }, size = { 62, 18 }, radius = 5, color = color.teal })
+  return picture
+end
+
+-- A bowed arrow with two heads. place(along, across) gives a point of the picture.
+local function lookAround(size, place)
+  local function stroke(points)
+    for i = 1, #points, 2 do points[i], points[i + 1] = place(points[i], points[i + 1]) end
+    return { 8, points }
+  end
+  return addStrokes({ size = size }, {
+    stroke(shapes.curve { -122, 14, -64, -8, 0, -15, 64, -8, 122, 14 }),
+    stroke { -94, 24, -124, 15, -112, -14 },
+    stroke { 94, 24, 124, 15, 112, -14 },
+  })
+end
+
+function pictures.lookSideways() return lookAround({ 280, 80 }, function(along, across) return along, across end) end
+function pictures.lookUpAndDown() return lookAround({ 80, 280 }, function(along, across) return -across, along end) end
+
 return pictures

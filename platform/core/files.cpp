@@ -90,6 +90,11 @@ std::vector<std::string> list(const std::string& folder) {
     return names;
 }
 
+int64_t lastWriteTime(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::last_write_time(path, ignored).time_since_epoch().count();
+}
+
 std::string programFolder() {
     std::error_code error;
     return fs::read_symlink("/proc/self/exe", error).parent_path();

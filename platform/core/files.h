@@ -25,6 +25,8 @@ bool removeFolder(const std::string& path);
 std::string makeTemporaryFolder();
 // The names of what lies in the folder, sorted.
 std::vector<std::string> list(const std::string& folder);
+// For comparing files by age: later is greater. The least number there is for a file that is missing.
+int64_t lastWriteTime(const std::string& path);
 // Where the running program's own file lies.
 std::string programFolder();
 

@@ -59,6 +59,12 @@ void addPlain(GameObject& object, const Value&, const Links&) {
     object.add<T>();
 }
 
+// For a component whose constructor takes the fields and the links.
+template <class T>
+void addFromFields(GameObject& object, const Value& fields, const Links& links) {
+    object.add<T>(fields, links);
+}
+
 // Raises FormatError, naming the object at fault, and then leaves nothing behind.
 List<ObjectRef> buildObjects(std::span<const Value> descriptions, ObjectRef parent = {});
 
