@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/hints/recording.h"
 #include "engine/level_data.h"
 #include "platform/scene/game_object.h"
 
@@ -37,6 +38,10 @@ std::string getNextQuest();
 // Plays the hint of that quest and gives its name. isPlaying tells whether there was one to play.
 std::string playWalkthrough();
 void closeWalkthrough();
+
+// What the replay shows of the interface. An item id of -1, or one that the level does not have, is an empty slot.
+void syncWalkthroughItems(const ItemIds& itemIndicies, int selectedItem);
+void syncWalkthroughPointer(Vector3 position, FingerState state);
 
 }  // namespace CameraControls
 }  // namespace vellaro

@@ -74,6 +74,8 @@ void Scenes::load(std::string name) { state.requested = std::move(name); }
 
 void Scenes::loadAdditive(std::string name) { state.requestedAdditive.push_back(std::move(name)); }
 
+bool Scenes::loadPending() { return !state.requested.empty(); }
+
 bool Scenes::isLoaded(std::string_view name) {
     return contains(state.loaded, name) || contains(state.requestedAdditive, name);
 }

@@ -15,6 +15,8 @@ bool exists(std::string_view name);
 void load(std::string name);
 // Adds to what is loaded: before any start when asked for during a load, otherwise before the next step.
 void loadAdditive(std::string name);
+// A single load has been asked for and will happen before the next step.
+bool loadPending();
 // True from the request on for an additive scene.
 bool isLoaded(std::string_view name);
 // The scene of the last single load; "" before the first.

@@ -1,0 +1,36 @@
+// Pictures of the screen in a folder: a file for each, and labelled contact sheets of them all.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/array.h"
+#include "platform/scene/texture.h"
+
+namespace vellaro::Lab {
+
+class Album {
+public:
+    // Removes the sheets of an earlier run, which would pass for this one's.
+    explicit Album(std::string folder);
+
+    // Draws the screen into NAME.png, and gives that file's path.
+    std::string shoot(const std::string& name, const std::string& caption);
+    // Writes the last sheet, and gives the paths of all.
+    List<std::string> close();
+
+private:
+    struct Picture {
+        std::shared_ptr<Texture> texture;
+        std::string caption;
+    };
+
+    std::string write(const std::string& name, const Texture& picture) const;
+    void writeSheet();
+
+    std::string folder_;
+    List<Picture> waiting_;
+    List<std::string> sheets_;
+};
+
+}  // namespace vellaro::Lab

@@ -1,0 +1,35 @@
+// The lab's commands. Each prints its result to standard output, or raises Failure.
+#pragma once
+
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "lab/stage.h"
+
+namespace vellaro::Lab {
+
+struct WalkOptions {
+    // "" for the level's own.
+    std::string file;
+    bool resume = false;
+    // Where pictures go, and the lines whose steps get one.
+    std::string shots;
+    int firstLine = 0;
+    int lastLine = std::numeric_limits<int>::max();
+};
+
+struct LookOptions {
+    std::string folder;
+    // Viewpoints by name; all when empty.
+    List<std::string> only;
+    // A view of one's own, in place of the viewpoints.
+    std::optional<Vector3> from, at;
+};
+
+void walkLevel(int levelId, const StageOptions& stageOptions, const WalkOptions& options);
+void look(const std::string& scene, StageOptions stageOptions, const LookOptions& options);
+void listElements(int levelId, StageOptions stageOptions);
+void checkLevel(int levelId, StageOptions stageOptions);
+
+}  // namespace vellaro::Lab

@@ -1,0 +1,144 @@
+// vellaro-lab plays, draws and checks the game without a window.
+#include <CLI/CLI.hpp>
+#include <charconv>
+
+#include "lab/commands.h"
+#include "lab/failure.h"
+#include "lab/names.h"
+#include "levels/level_table.h"
+#include "platform/render/offscreen.h"
+
+namespace vellaro::Lab {
+namespace {
+
+constexpr int smallestSide = 64;
+constexpr int largestSide = 4096;
+
+template <class Number>
+std::optional<Number> numberIn(std::string_view text) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+}
+
+// An option whose value is a few numbers, in a form such as "WxH".
+template <class Number>
+CLI::Option* addNumbers(CLI::App& command, const std::string& name, const std::string& form, const char* separator,
+                        const std::string& help, std::function<void(const List<Number>&)> take) {
+    const auto read = [=](const std::string& text) {
+        const List<std::string> parts = split(text, separator);
+        List<Number> numbers;
+        for (const std::string& part : parts) {
+            if (const std::optional<Number> number = numberIn<Number>(part)) numbers.push_back(*number);
+        }
+        if (numbers.size() != parts.size() || parts.size() != split(form, separator).size()) {
+            throw CLI::ValidationError(name, "expected " + form);
+        }
+        take(numbers);
+    };
+    return command.add_option_function<std::string>(name, read, help)->type_name(form);
+}
+
+CLI::Option* addPoint(CLI::App& command, const std::string& name, const std::string& help,
+                      std::optional<Vector3>& point) {
+    return addNumbers<float>(command, name, "X,Y,Z", ",", help, [&](auto& n) { point = Vector3{n[0], n[1], n[2]}; });
+}
+
+class Program {
+public:
+    Program() {
+        app_.require_subcommand(1);
+        addWalk();
+        addLook();
+        addLevelCommand("elements", "List a level's registry after its start").callback([this] {
+            listElements(levelId_, stage_);
+        });
+        addLevelCommand("check", "Find the faults of a level's scene").callback([this] {
+            checkLevel(levelId_, stage_);
+        });
+    }
+
+    int run(int argc, char** argv) {
+        try {
+            app_.parse(argc, argv);
+            return 0;
+        } catch (const CLI::ParseError& error) {
+            return app_.exit(error);
+        } catch (const std::runtime_error& failure) {
+            std::fflush(stdout);
+            fmt::print(stderr, "{}\n", failure.what());
+            return 1;
+        }
+    }
+
+private:
+    CLI::App& addCommand(const std::string& name, const std::string& help) {
+        CLI::App& command = *app_.add_subcommand(name, help);
+        addNumbers<int>(command, "--size", "WxH", "x", "The screen in pixels (720x1280)", [this](auto& sides) {
+            if (std::min(sides[0], sides[1]) < smallestSide || std::max(sides[0], sides[1]) > largestSide) {
+                throw CLI::ValidationError("--size", fmt::format("sides run from {} to {}", smallestSide, largestSide));
+            }
+            stage_.width = sides[0];
+            stage_.height = sides[1];
+        });
+        command.add_option("--seed", stage_.seed, "Of the random numbers (1)");
+        command.add_option("--data", stage_.dataFolder, "The data folder (a temporary one)");
+        command.add_flag("--verbose", stage_.verbose, "Show the game's log and each press");
+        return command;
+    }
+
+    CLI::App& addLevelCommand(const std::string& name, const std::string& help) {
+        CLI::App& command = addCommand(name, help);
+        command.add_option("ID", levelId_, "The level's id")->required();
+        return command;
+    }
+
+    void addWalk() {
+        CLI::App& command = addCommand("walk", "Play a level's walkthrough");
+        command.add_option("ID", subject_, "The level's id")->required();
+        command.add_option("--file", walk_.file, "Another walkthrough than the level's own");
+        command.add_flag("--resume", walk_.resume, "Save, load anew and restore after every step");
+        CLI::Option* shots = command.add_option("--shots", walk_.shots, "A folder for a picture after each step");
+        addNumbers<int>(command, "--lines", "A-B", "-", "Only these lines get pictures", [this](auto& lines) {
+            walk_.firstLine = lines[0];
+            walk_.lastLine = lines[1];
+        })->needs(shots);
+        command.callback([this] {
+            const std::optional<int> levelId = numberIn<int>(subject_);
+            if (!levelId) fail("\"{}\" is not a level's id", subject_);
+            walkLevel(*levelId, stage_, walk_);
+        });
+    }
+
+    void addLook() {
+        CLI::App& command = addCommand("look", "Draw a scene from every viewpoint");
+        command.add_option("SCENE", subject_, "A scene's name, or a level's id")->required();
+        command.add_option("--out", look_.folder, "The folder for the pictures")->required();
+        command.add_option_function<std::string>(
+            "--only", [this](const std::string& names) { look_.only = split(names, ","); }, "Viewpoints: camA,camB");
+        CLI::Option* from = addPoint(command, "--from", "Look from this point instead", look_.from);
+        addPoint(command, "--at", "and at this one", look_.at)->needs(from);
+        from->needs("--at");
+        command.callback([this] {
+            const std::optional<int> levelId = numberIn<int>(subject_);
+            look(levelId ? levelScene(*levelId) : subject_, stage_, look_);
+        });
+    }
+
+    CLI::App app_{"Plays, draws and checks Vellaro without a window", "vellaro-lab"};
+    std::string subject_;
+    int levelId_ = 0;
+    StageOptions stage_;
+    WalkOptions walk_;
+    LookOptions look_;
+};
+
+}  // namespace
+}  // namespace vellaro::Lab
+
+int main(int argc, char** argv) {
+    vellaro::installLevelTable();
+    const int status = vellaro::Lab::Program().run(argc, argv);
+    vellaro::Offscreen::close();
+    return status;
+}

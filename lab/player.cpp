@@ -1,0 +1,228 @@
+#include "lab/player.h"
+
+#include "engine/level_base.h"
+#include "engine/level_flow.h"
+#include "engine/notes.h"
+#include "engine/pointer.h"
+#include "frontend/in_game_widgets.h"
+#include "lab/failure.h"
+#include "lab/names.h"
+#include "platform/ui/controls.h"
+
+namespace vellaro::Lab {
+namespace {
+
+// In seconds.
+constexpr float glanceInterval = 0.25f;
+constexpr float readingTime = 1.5f;
+// Between the two taps of one step.
+constexpr float breath = 0.6f;
+constexpr float longestCutScene = 60;
+
+List<Vector2> pathAlong(const List<Vector2>& legs) {
+    List<Vector2> offsets;
+    Vector2 offset;
+    for (const Vector2 leg : legs) offsets.push_back(offset += leg * pixelsPerDragUnit());
+    return offsets;
+}
+
+List<Vector2> shifted(List<Vector2> offsets, Vector2 origin) {
+    for (Vector2& offset : offsets) offset += origin;
+    return offsets;
+}
+
+Vector2 stopAt(ElementRef place) {
+    const std::optional<Vector2> pixel = screenPointOf(place);
+    if (!pixel) fail("{} is behind the camera", place->name);
+    if (!onScreen(*pixel)) fail("{} is off screen, at {}", place->name, describePixel(*pixel));
+    return *pixel;
+}
+
+int slotOf(int item) {
+    for (int slot = 0; slot < CameraControls::inventorySlots; ++slot) {
+        if (CameraControls::inventory[slot] && CameraControls::inventory[slot]->itemId == item) return slot;
+    }
+    return -1;
+}
+
+List<std::string> carriedItems() {
+    List<std::string> names;
+    for (const std::optional<Item>& item : CameraControls::inventory) {
+        if (item && LevelBase::items.has(item->itemId)) names.push_back(LevelBase::items[item->itemId]);
+    }
+    return names;
+}
+
+template <class Visit>
+void forEachShownWidget(Visit visit) {
+    for (GameObject* root : GameObject::roots()) {
+        if (root->get<LevelContainer>()) continue;
+        root->forEachInTree([&](GameObject& each) {
+            if (each.activeInHierarchy() && each.get<UiRect>()) visit(each);
+        });
+    }
+}
+
+Aim aimAtWidgetNamed(const std::string& name) {
+    std::optional<Aim> best;
+    List<std::string> buttons;
+    forEachShownWidget([&](GameObject& widget) {
+        if (widget.name == name && !(best && best->pixel)) best = aimAtWidget(widget);
+        if (widget.get<Button>()) buttons.push_back(widget.name);
+    });
+    return best.value_or(Aim{{}, fmt::format("no widget \"{}\" is shown; the buttons are {}", name, joined(buttons))});
+}
+
+}  // namespace
+
+void Player::perform(const Step& step) {
+    using enum Step::Kind;
+    switch (step.kind) {
+        case Tap: return tap(step.target);
+        case Drag: return drag(step);
+        case DragTo: return dragTo(step);
+        case Turn: return turn(step);
+        case Hold: return hold(step);
+        case Look: return look(step);
+        case Select: return select(step.item);
+        case Use: select(step.item); return tap(step.target);
+        case Note: return readNote(step);
+        case Back: return back();
+        case Press: return press(step.target);
+        case Wait: stage_.runUntil([] { return false; }, *step.seconds); return;
+        case ExpectView: return expectView(step.target);
+    }
+}
+
+Vector2 Player::find(const std::function<Aim()>& aim) {
+    Aim found = aim();
+    for (float waited = 0; !found.pixel && waited < patience && !stage_.ended(); waited += glanceInterval) {
+        stage_.run(glanceInterval);
+        if (!stage_.ended() && Stillness::obstacle().empty()) found = aim();
+    }
+    if (!found.pixel) fail("{}", found.whyNot);
+    return *found.pixel;
+}
+
+void Player::awaitControl() {
+    if (stage_.runUntil([] { return !CameraControls::pointerBlocked(); }, longestCutScene)) return;
+    if (stage_.ended()) fail("the level has ended before this step");
+    if (InGameUI::noteShown()) fail("a note's card is open: take notes with `note`, which also closes it");
+    fail("no press is accepted: {}", Stillness::obstacle());
+}
+
+void Player::grab(const std::string& name, const std::function<Grip()>& grip) {
+    const ElementRef target = elementNamed(name);
+    awaitControl();
+    const Vector2 pixel = find([&] { return aimAt(target, grip()); });
+    const ElementRef receiver = receiverOf(target);
+    finger_.press(pixel);
+    const ElementRef pressed = CameraControls::focusObject;
+    if (pressed && pressed->gameObject != receiver->gameObject) {
+        fail("the press at {} reached {} and not {}", describePixel(pixel),
+             pressed == CameraControls::fakeGuiElement ? "the interface" : pressed->name, receiver->name);
+    }
+}
+
+void Player::tap(const std::string& name) {
+    grab(name);
+    finger_.lift();
+}
+
+void Player::drag(const Step& step) {
+    grab(step.target, [&] { return Grip{pathAlong(step.legs)}; });
+    finger_.slide(shifted(pathAlong(step.legs), CameraControls::customMouseInput()), step.seconds);
+    finger_.release();
+}
+
+void Player::dragTo(const Step& step) {
+    grab(step.target);
+    List<Vector2> stops;
+    for (const std::string& place : step.places) stops.push_back(stopAt(elementNamed(place)));
+    finger_.slide(stops, step.seconds);
+    finger_.release();
+}
+
+void Player::turn(const Step& step) {
+    const ElementRef hub = elementNamed(step.places.front());
+    grab(step.target, [&] { return Grip{.hub = pixelOf(hub->gameObject->position())}; });
+    const auto hubPixel = [&] {
+        const std::optional<Vector2> pixel = pixelOf(hub->gameObject->position());
+        if (!pixel) fail("the origin of {}, which is the hub, is behind the camera", hub->name);
+        return *pixel;
+    };
+    finger_.circle(hubPixel, step.turns, step.seconds);
+    finger_.release();
+}
+
+void Player::hold(const Step& step) {
+    grab(step.target);
+    stage_.runUntil([] { return false; }, *step.seconds);
+    finger_.release();
+}
+
+void Player::look(const Step& step) {
+    awaitControl();
+    const Vector2 start = find([&] { return aimAtNothing({pathAlong(step.legs)}); });
+    finger_.press(start);
+    finger_.slide(shifted(pathAlong(step.legs), start), step.seconds);
+    finger_.release();
+}
+
+void Player::select(const std::string& itemName) {
+    if (itemName == "none") return selectSlot(-1);
+    const int item = itemNamed(itemName);
+    if (LevelBase::usingItem(item)) return;
+    if (!stage_.runUntil([=] { return slotOf(item) >= 0; }, patience)) {
+        fail("{} is not in the inventory, which holds {}", itemName, joined(carriedItems()));
+    }
+    selectSlot(slotOf(item));
+}
+
+void Player::selectSlot(int slot) {
+    const int selected = CameraControls::selectedItemIndex;
+    if (slot == selected) return;
+    awaitControl();
+    pressWidget(InGameUI::slots[slot >= 0 ? slot : selected]->object());
+    if (CameraControls::selectedItemIndex != slot) fail("a tap on its slot does not select or deselect the item");
+    stage_.run(breath);
+}
+
+void Player::readNote(const Step& step) {
+    if (!step.target.empty()) tap(step.target);
+    const auto cardArrived = [] { return InGameUI::noteShown() && !CameraControls::activeNote; };
+    if (!stage_.runUntil(cardArrived, step.target.empty() ? longestCutScene : patience)) fail("no note's card opens");
+    stage_.run(readingTime);
+    if (step.pressesIcon) {
+        if (InGameUI::note->iconId.empty()) fail("this note has no icon: see the language files");
+        pressWidget(InGameUI::note->icon->object());
+        stage_.run(breath);
+    }
+    if (InGameUI::noteShown()) pressWidget(*InGameUI::noteButton);
+    if (!stage_.runUntil([] { return !InGameUI::noteShown(); }, patience)) fail("the note's card does not close");
+}
+
+void Player::back() {
+    awaitControl();
+    if (!stage_.runUntil([] { return CameraControls::isBackButtonActive(); }, patience)) {
+        fail("there is no way back from {}", CameraControls::getCurrentCamera()->shortName());
+    }
+    pressWidget(InGameUI::backButton->object());
+}
+
+void Player::pressWidget(const GameObject& widget) {
+    finger_.tap(find([&] { return aimAtWidget(widget); }));
+}
+
+void Player::press(const std::string& widgetName) {
+    finger_.tap(find([&] { return aimAtWidgetNamed(widgetName); }));
+}
+
+void Player::expectView(const std::string& name) {
+    const ElementRef view = elementNamed(name);
+    if (!stage_.runUntil([=] { return CameraControls::getCurrentCamera() == view; }, patience)) {
+        fail("the viewpoint is {}", CameraControls::getCurrentCamera()->shortName());
+    }
+}
+
+}  // namespace vellaro::Lab

@@ -1,0 +1,84 @@
+// The commands that look at a scene as it starts. They show what they can of a faulty one before they fail.
+#include <algorithm>
+
+#include "engine/level_flow.h"
+#include "lab/album.h"
+#include "lab/commands.h"
+#include "lab/failure.h"
+#include "lab/names.h"
+#include "lab/scene_check.h"
+#include "lab/viewpoints.h"
+#include "platform/scene/scenes.h"
+
+namespace vellaro::Lab {
+namespace {
+
+// Until the opening fade and flight are over.
+constexpr float openingTime = 3;
+
+List<View> chosenViews(const LookOptions& options) {
+    if (options.from && options.at) {
+        return {{"view", {*options.from, Quaternion::lookRotation(*options.at - *options.from)}}};
+    }
+    List<View> views;
+    List<std::string> names;
+    for (const View& view : viewpoints()) {
+        names.push_back(view.name);
+        if (!options.only.empty() && !contains(options.only, view.name)) continue;
+        views.push_back(view);
+        for (const View& turned : turnedViews(view)) views.push_back(turned);
+    }
+    for (const std::string& name : options.only) {
+        if (!contains(names, name)) fail("there is no viewpoint {}; there are {}", name, joined(names));
+    }
+    return views;
+}
+
+void shootFrom(const View& view, Album& album) {
+    const Handle<Camera> camera = Camera::main();
+    if (!camera) fail("the scene has no main camera");
+    camera->object().setPosition(view.pose.position);
+    camera->object().setRotation(view.pose.rotation);
+    album.shoot(joined(split(view.name, " "), "_"), view.name);
+}
+
+}  // namespace
+
+void look(const std::string& scene, StageOptions stageOptions, const LookOptions& options) {
+    stageOptions.tolerant = true;
+    Stage stage(stageOptions);
+    stage.open(scene);
+    // A screen that moves on by itself is caught before it does.
+    stage.runUntil([] { return Scenes::loadPending(); }, openingTime);
+
+    Album album(options.folder);
+    const List<View> views = chosenViews(options);
+    for (const View& view : views) shootFrom(view, album);
+    if (views.empty()) album.shoot(scene, scene);
+    for (const std::string& sheet : album.close()) fmt::print("{}\n", sheet);
+    stage.requireNoErrors();
+}
+
+void listElements(int levelId, StageOptions stageOptions) {
+    stageOptions.tolerant = true;
+    Stage stage(stageOptions);
+    stage.open(levelScene(levelId));
+    for (int i = 0; i < CameraControls::elementCount(); ++i)
+        fmt::print("{} {}\n", i, CameraControls::elements[i]->name);
+    stage.requireNoErrors();
+}
+
+void checkLevel(int levelId, StageOptions stageOptions) {
+    stageOptions.tolerant = true;
+    Stage stage(stageOptions);
+    stage.open(levelScene(levelId));
+    stage.run(openingTime);
+
+    List<std::string> faults = stage.takeErrors();
+    for (const std::string& fault : sceneFaults()) faults.push_back(fault);
+    fmt::print("level {}: {} elements, {} viewpoints, {} triangles, {} faults\n", levelId,
+               CameraControls::elementCount(), viewpoints().size(), levelTriangles(), faults.size());
+    if (!faults.empty()) fail("{}", joined(faults, "\n"));
+}
+
+}  // namespace vellaro::Lab
