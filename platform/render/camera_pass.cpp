@@ -24,10 +24,10 @@ struct Highlight {
 
 // Both signs shift the hue as well as the brightness, so they show on any colour, in sun or shade.
 Highlight highlightOf(float amount) {
-    constexpr Highlight golden{{0.95f, 0.8f, 0.35f}, {0.55f, 0.4f, 0.05f}};
-    constexpr Highlight blue{{0.22f, 0.4f, 0.65f}, {0, 0.1f, 0.42f}};
+    constexpr Highlight golden{{0.6f, 0.42f, 0.2f}, {0.72f, 0.5f, 0.1f}};
+    constexpr Highlight blue{{0.12f, 0.32f, 0.45f}, {0.02f, 0.16f, 0.6f}};
     const Highlight& full = amount > 0 ? golden : blue;
-    const float strength = 1 - std::exp(-1.3f * std::abs(amount));
+    const float strength = 1 - std::exp(-1.7f * std::abs(amount));
     const float blaze = std::max(amount - 1, 0.0f) * 0.06f;
     return {lerp(Vector3::one, full.factor, strength), full.addition * strength + Vector3::all(blaze)};
 }

@@ -8,7 +8,7 @@ namespace vellaro {
 namespace {
 
 constexpr int skyWidth = 2048, skyHeight = 512;
-constexpr int mostClouds = 84;
+constexpr int mostClouds = 110;
 constexpr int starCount = 2200;
 constexpr int rippleSize = 128;
 constexpr int waveCount = 22;
@@ -50,12 +50,12 @@ void paintPuff(Texture& sky, const Cloud& cloud, Vector2 middle, float radius) {
 
 void paintCloud(Texture& sky, int index) {
     Random random(static_cast<uint64_t>(index) * 7919 + 3);
-    // Steps of the golden ratio spread any number of clouds evenly. Most lie far off: low, small and pale.
-    const float around = repeat(index * 0.618034f, 1), nearness = std::pow(repeat(index * 0.754878f + 0.3f, 1), 1.8f);
-    const float halfWidth = lerp(24, 62, nearness) * random.range(0.75f, 1.35f);
-    const Cloud cloud{{around * skyWidth, lerp(14, 230, nearness)},
+    // Two irrational steps spread any number of clouds evenly. Most lie far off: low, small and pale.
+    const float around = repeat(index * 0.754878f, 1), nearness = std::pow(repeat(index * 0.569840f + 0.3f, 1), 1.5f);
+    const float halfWidth = lerp(30, 74, nearness) * random.range(0.75f, 1.35f);
+    const Cloud cloud{{around * skyWidth, lerp(12, 190, nearness)},
                       halfWidth,
-                      halfWidth * random.range(0.36f, 0.58f),
+                      halfWidth * random.range(0.42f, 0.68f),
                       lerp(0.8f, 0.96f, nearness * 3)};
     constexpr int puffs = 26;
     for (int i = 0; i < puffs; ++i) {

@@ -122,6 +122,8 @@ void open() {
 
 void close() { delete std::exchange(drawing, nullptr); }
 
+bool canAffordMultisampling() { return !Gl::isSoftware(); }
+
 void drawFrame() {
     if (available()) drawScreen(windowFramebuffer, 1);
 }

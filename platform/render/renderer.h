@@ -38,5 +38,7 @@ Statistics statistics();
 // GameError when the device cannot run the shaders.
 void open();
 void close();
+// Not where the processor does the drawing. This needs only a current context.
+bool canAffordMultisampling();
 
 }  // namespace vellaro::Renderer

@@ -55,7 +55,7 @@ float place(vec3 world) {
 // What faces away from the sun gets a little of its light back from the surroundings, so shade keeps its form.
 vec3 shadeLight(vec3 n) {
     float bounce = max(-dot(n.xz, toSun.xz), 0.0);
-    return mix(groundLight.rgb, skyLight.rgb, n.y * 0.4 + 0.6) * (1.0 + 0.07 * n.x) + sunColor.rgb * 0.1 * bounce;
+    return mix(groundLight.rgb, skyLight.rgb, n.y * 0.35 + 0.65) * (1.0 + 0.07 * n.x) + sunColor.rgb * 0.1 * bounce;
 }
 
 // Rises quickly from the edge of the light, as the eye expects of colours that are not linear.
@@ -94,6 +94,10 @@ void main() {
     fog = place(world);
     inShade = highlighted(paint * mix(vec3(1.1), shadeLight(n), color.a));
     fromSun = paint * sunLight(n) * color.a * item[4].rgb;
+    // A veil of sky colour where the sun is not: blue light alone would only turn warm stone grey.
+    vec3 veil = skyLight.rgb * vec3(0.0, 0.035, 0.11) * color.a;
+    inShade += veil;
+    fromSun -= veil * saturate(dot(n, toSun.xyz) * 2.0);
     vec4 lifted = vec4(world + n * 0.06, 1.0);
     inMap = vec3(dot(toShadow[0], lifted), dot(toShadow[1], lifted), dot(toShadow[2], lifted));
 #ifdef TEXTURED
@@ -112,7 +116,7 @@ float sunshine() {
     const vec3 texel = vec3(0.5, 1.0, 0.0) / SHADOW_SIZE;
 #define tap(x, y) textureLod(shadows, p + texel * vec3(x, y, 0.0), 0.0)
 #ifdef SOFTWARE
-    return (tap(0.5, 0.3) + tap(-0.5, -0.3)) * 0.5;
+    return (tap(0.75, 0.2) + tap(-0.55, 0.55) + tap(-0.2, -0.75)) / 3.0;
 #else
     return (tap(0.9, 0.4) + tap(-0.4, 0.9) + tap(-0.9, -0.4) + tap(0.4, -0.9)) * 0.25;
 #endif
@@ -179,8 +183,8 @@ void main() {
     float flow = extra.z * time;
     falling = step(abs(n.y), 0.75) * min(abs(extra.z), 1.0);
     vec2 p = abs(n.y) > 0.75 ? world.xz - normalize(n.xz + vec2(0.0, -0.001)) * flow * 3.0
-                             : vec2((world.x + world.z) * 2.5, world.y * 0.45 + flow * 7.0);
-    ripples = vec4(p / 37.0 + time * vec2(0.011, 0.007), p / 23.0 + time * vec2(-0.014, 0.01)) + extra.xyxy;
+                             : vec2((world.x + world.z) * 2.5, world.y * 0.3 + flow * 4.0);
+    ripples = vec4(p / vec2(29.0, 21.0) + time * vec2(0.011, 0.007), p.yx / vec2(11.0, 19.0) + time * vec2(-0.014, 0.01)) + extra.xyxy;
     vec3 light = skyLight.rgb + sunColor.rgb * 0.7;
     paint = vec4(highlighted(mix(vec3(1.0), color.rgb, 0.35) * tint.rgb * light), tint.a * color.a);
 })",
@@ -195,7 +199,7 @@ void main() {
     fresnel *= fresnel * 0.75;
 
     float glint = saturate(dot(normalize(n * 2.0 * facing - view), toSun.xyz) * 40.0 - 38.8);
-    float crest = saturate((wave.z - 0.36 + falling * 0.45) * (9.0 - falling * 6.5));
+    float crest = saturate((wave.z - 0.33 + falling * 0.5) * (7.0 - falling * 5.0));
     float foam = crest * (0.3 + falling * 0.4);
     vec3 water = mix(paint.rgb * (1.0 + wave.z * 0.2), mix(horizon.rgb, zenith.rgb, 0.3), fresnel);
     water = mix(water, skyLight.rgb + sunColor.rgb * 0.8, foam) + sunColor.rgb * glint;

@@ -11,7 +11,8 @@ namespace {
 constexpr float sunRadiusPerDistance = 0.11f;
 // Sprites fade towards their edge, so they are drawn this much larger than they are meant to look.
 constexpr float softEdge = 1.5f;
-// A beam of light covers a little too: added light alone would be lost on a sunlit wall.
+// Light covers a little too: merely added, it would lose its colour against a sunlit wall.
+constexpr float glowCover = 0.4f;
 constexpr float beamCover = 0.75f;
 
 }  // namespace
@@ -27,7 +28,7 @@ SpritePass::SpritePass() {
 
 SpritePass::Ink SpritePass::ink(Color color, bool glows, float core) {
     const float alpha = clamp01(color.a);
-    return {Color32::from({color.r * alpha, color.g * alpha, color.b * alpha, glows ? 0 : alpha}), core * alpha, 1};
+    return {Color32::from({color.r * alpha, color.g * alpha, color.b * alpha, alpha * (glows ? glowCover : 1)}), core * alpha, 1};
 }
 
 void SpritePass::draw(const View& view, const Shaders& shaders) {
@@ -42,7 +43,7 @@ void SpritePass::draw(const View& view, const Shaders& shaders) {
         system->collect(particles_);
         const bool glows = system->settings.glows;
         for (const auto& [position, size, color] : particles_) {
-            addDisc(view, position, size / 2 * softEdge, ink(color, glows, glows ? 0.5f : 0));
+            addDisc(view, position, size / 2 * softEdge, ink(color, glows, glows ? 0.45f : 0));
         }
     }
     for (const Light* lamp : Light::all()) {
