@@ -37,14 +37,17 @@ local gameSlots, hintSlots = slots("slot", true), slots("slotWalkthrough", false
 
 -- A fan of the photos, the newest on top.
 local thumbnails = ui.times(photoCount, function(n)
-  return ui.image { name = "thumbnail" .. n, size = { 36, 64 }, rotation = ({ -4, 12, -20, 26, -32 })[n], active = false,
+  return ui.image { name = "thumbnail" .. n, size = { 32, 57 }, rotation = ({ -4, 14, -22, 30, -38 })[n], active = false,
     ui.image { picture = "thumbnailFrame", fill = -3 } }
 end)
 local fan = ui.times(photoCount, function(n) return thumbnails[photoCount + 1 - n] end)
 
-local gameplayScreen = ui.group { name = "gameplayScreen", fill = true,
+local function hand(name) return ui.image { name = name, picture = "hand", size = 260, color = unseen, active = false } end
+
+local gameplayScreen = ui.group { name = "gameplayScreen", fill = true, alpha = 1,
+  hand "tutorialDragDown", hand "tutorialDragLeft", hand "tutorialDragRight", hand "tutorialPlaceKey",
   ui.group { name = "gameplay", fill = true, alpha = 1,
-    ui.image { name = "rotationHintX", picture = "lookSideways", anchor = "bottom", at = { 0, 140 }, size = { 280, 80 }, color = unseen },
+    ui.image { name = "rotationHintX", picture = "lookSideways", anchor = "bottom", at = { 0, 150 }, size = { 280, 80 }, color = unseen },
     ui.image { name = "rotationHintY", picture = "lookUpAndDown", anchor = "right", at = { -16, 0 }, size = { 80, 280 }, color = unseen },
 
     ui.roundButton(corner("left", 1, { name = "menuButton", icon = "menu", onClick = handler "menu" })),
@@ -64,11 +67,9 @@ local gameplayScreen = ui.group { name = "gameplayScreen", fill = true,
     ui.image(inBar(0, { name = "backButton", picture = "backButton", color = { color.white, 0.25 }, onClick = handler "back" })),
     ui.group { name = "inventory", fill = true, table.unpack(gameSlots) },
     ui.image(inBar(1, { name = "tutorialItem", picture = "hand", size = 260, rotation = 180, color = unseen, active = false,
-      at = { gameSlots[1].position[1], 126 } })),
+      at = { gameSlots[1].position[1], 76 } })),
   },
 }
-
-local function hand(name) return ui.image { name = name, picture = "hand", size = 260, color = unseen, active = false } end
 
 local function bar(name) return ui.image { name = name, color = color.night } end
 local letterbox = { type = "ActionCameraFrame", left = bar "left", right = bar "right", top = bar "top", bottom = bar "bottom" }
@@ -136,7 +137,7 @@ local menuScreen = ui.group { name = "menuScreen", fill = true, active = false,
     },
   }),
   screenAt(1, { name = "menuPanelNotes",
-    ui.column { at = { 0, -50 }, gap = 26, table.unpack(menuNotes) },
+    ui.column { at = { 0, -56 }, gap = 26, table.unpack(menuNotes) },
     ui.text { text = "%pauseNotes%", at = { 0, 540 }, size = { 380, 70 }, textSize = textSize.title, bold = true, color = color.cream },
     ui.roundButton { name = "notesBackButton", icon = "back", tone = "paper", at = { -252, 540 }, size = hudButton, onClick = handler "menuNotesBack" },
     ui.closeButton { name = "notesCloseButton", anchor = "center", at = { 252, 540 }, size = hudButton, onClick = handler "menuClose" },
@@ -218,7 +219,7 @@ end
 return {
   ui.canvas { name = "InGameUI",
     components = {
-      linked({ type = "InGameUI", note = "noteCard", menuButtonRef = "menuButton", menuNotesRef = menuNotes,
+      linked({ type = "InGameUI", gameplayScreen = gameplayScreen, note = "noteCard", menuButtonRef = "menuButton", menuNotesRef = menuNotes,
         slots = gameSlots, slotsWalkthrough = hintSlots,
         rotationHintXImage = "rotationHintX", rotationHintYImage = "rotationHintY",
       }, [[gameplay backButton helpButton hintForHints hintGlow levelName noteButtonText actionCameraFrame screenOverlay
@@ -232,7 +233,6 @@ return {
         deleteButton = "deletePhotoButton", emptyMessage = "noPhotos" }, "screenshotButton flashPanel"),
     },
 
-    hand "tutorialDragDown", hand "tutorialDragLeft", hand "tutorialDragRight", hand "tutorialPlaceKey",
     gameplayScreen,
     ui.group { name = "actionCameraFrame", fill = true, active = false, alpha = 1, components = { letterbox },
       letterbox.left, letterbox.right, letterbox.top, letterbox.bottom },

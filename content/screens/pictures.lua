@@ -118,7 +118,7 @@ function pictures.slot()
   return picture
 end
 
-function pictures.thumbnailFrame() return { size = { 42, 70 }, box { size = { 41, 69 }, radius = 3, outline = 3.5, color = color.cream } } end
+function pictures.thumbnailFrame() return { size = { 38, 63 }, box { size = { 37, 62 }, radius = 3, outline = 3.5, color = color.cream } } end
 
 function pictures.ellipses()
   local function dot(x) return disc { at = { x, 0 }, radius = 11, color = color.ink } end

@@ -226,11 +226,11 @@ function ui.noteCard(o)
     footer = margin { name = "footer", anchor = "bottom", at = { 0, edge }, align = "right" },
     text = ui.text {
       name = "text", fill = { side, edge + line * 1.5, side, edge + line * 1.5 }, align = "left",
-      textSize = o.textSize or large and 34 or 26, minSize = 17, lineSpacing = large and 1.08 or 0.98,
+      textSize = o.textSize or large and 36 or 28, minSize = 17, lineSpacing = large and 1.08 or 0.98,
     },
     notFound = ui.text { name = "notFound", text = "%noteNotFound%", fill = side, color = color.inkSoft, enabled = false },
     icon = ui.image {
-      name = "icon", anchor = "bottomRight", at = { 10, -14 }, size = large and 140 or 84, active = false,
+      name = "icon", anchor = "bottomRight", at = large and { -14, 8 } or { 0, -8 }, size = large and 132 or 88, active = false,
       onClick = "Note.iconClick",
     },
   }

@@ -74,7 +74,9 @@ void fitCanvasToScreen() {
 // Its object also has the Canvas, a LevelMenu, the HintScreens and a PhotoBrowser.
 class Root final : public Behaviour {
 public:
-    Root(const Value& fields, const Links& links) : noteButtonText(links.component<Text>(fields["noteButtonText"])) {
+    Root(const Value& fields, const Links& links)
+        : gameplayScreen(links.component<CanvasGroup>(fields["gameplayScreen"])),
+          noteButtonText(links.component<Text>(fields["noteButtonText"])) {
         publishWidgets(fields, links);
     }
 
@@ -96,6 +98,8 @@ private:
         fitCanvasToScreen();
         menuActive = menu->menuScreen->activeSelf() || hints->hintsRewatchScreen->activeSelf() ||
                      hints->hintsWatchAllLevels->activeSelf();
+        // The buttons would shine through a screen's backdrop, between its own.
+        gameplayScreen->alpha = menuActive || photos->browserScreen->activeSelf() ? 0 : 1;
         showNoteCount();
     }
 
@@ -122,6 +126,7 @@ private:
     Handle<LevelMenu> menu;
     Handle<HintScreens> hints;
     Handle<PhotoBrowser> photos;
+    Handle<CanvasGroup> gameplayScreen;
     Handle<Text> noteButtonText;
     int noteCountLast = -1;
 };

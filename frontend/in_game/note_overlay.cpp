@@ -1,6 +1,7 @@
 // The card that comes up when a note is found, and flies into the menu when it has been read.
 #include "engine/audio/audio_lib.h"
 #include "engine/audio/audio_player.h"
+#include "engine/developer/test_recorder.h"
 #include "frontend/in_game_widgets.h"
 #include "frontend/menu_animations.h"
 #include "platform/ui/controls.h"
@@ -52,6 +53,10 @@ void noteClose() {
     // Back to where it is now, for the next note.
     Menu::animate(card, card, 0, duration);
     AudioPlayer::play2D(AudioLib::noteStore);
+
+    if (!TestRecorder::isRecording) return;
+    TestRecorder::uiElement = UiElements::Note;
+    TestRecorder::RecordStep(TestRecorder::timeToRecord);
 }
 
 }  // namespace vellaro::InGameUI
