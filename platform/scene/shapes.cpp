@@ -132,7 +132,7 @@ private:
         const Vector3 half = shape["size"].vector3(Vector3::one) / 2;
         const Outline outline{{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}};
         const float bevel = std::min({shape["bevel"].number(0), half.x, half.y, half.z});
-        if (bevel <= 0) return extrude(outline, half.z, 0);
+        if (bevel <= 0) return extrude(outline, half.z, 0, "flat");
 
         // Each corner has three points: one on each of the faces that meet there.
         const auto point = [&](Vector3 corner, int face) {
@@ -162,17 +162,19 @@ private:
 
     void addPrism(const Value& shape) {
         const float half = shape["depth"].number(1) / 2;
-        extrude(readOutline(shape["points"]), half, std::min(shape["bevel"].number(0), 2 * half));
+        const float bevel = std::min(shape["bevel"].number(0), 2 * half);
+        extrude(readOutline(shape["points"]), half, bevel, shape["back"].text("flat"));
     }
 
-    // Only the front edge is bevelled: it is the one that is looked at.
-    void extrude(const Outline& outline, float half, float bevel) {
+    void extrude(const Outline& outline, float half, float bevel, std::string_view back) {
         const Outline front = bevel > 0 ? inset(outline, bevel) : outline;
-        const Ring shoulder = atDepth(outline, bevel - half);
+        const bool backBevel = back == "bevel" && bevel > 0;
+        const Ring shoulder = atDepth(outline, bevel - half), heel = atDepth(outline, backBevel ? half - bevel : half);
         cap(front, -half, false);
         if (bevel > 0) band(atDepth(front, -half), shoulder);
-        band(shoulder, atDepth(outline, half));
-        cap(outline, half, true);
+        band(shoulder, heel);
+        if (backBevel) band(heel, atDepth(front, half));
+        if (back != "open") cap(backBevel ? front : outline, half, true);
     }
 
     void addPolygon(const Value& shape) {

@@ -11,7 +11,7 @@
 //
 // Kinds, all centred on their origin unless their points say otherwise:
 //     box        size, bevel
-//     prism      points = {{x, y}, ...} of any simple outline, depth along z, bevel
+//     prism      points = {{x, y}, ...} of any simple outline, depth along z, bevel; back = "flat", "bevel" or "open"
 //     lathe      profile = {{radius, y}, ...} from the bottom up and outside first, turned about y; sides; smooth;
 //                arc = {from, to} in degrees from +z towards +x
 //     rock       size, seed, rough, detail (0 to 2): a lumpy ball

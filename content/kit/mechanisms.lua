@@ -1,0 +1,171 @@
+-- What the player works. Things for a wall face -z with their backs at z = 0; a knob's origin is its hub.
+
+local _ENV = import "kit/words"
+
+-- The dark, framed board that a puzzle sits on. Its origin is the middle of its face.
+panel = piece({ size = {6, 6}, depth = 0.5, face = "slate", border = "bronze" }, function(o)
+  return mural { size = o.size, depth = o.depth, face = o.face, border = o.border }
+end)
+
+-- A stone slab that stands on its origin, with its front at z = -size[3] / 2.
+door = piece({ size = {8, 12, 1}, sign = false, eased = true, color = "dark", tone = 1.25 }, function(o)
+  local width, height, depth = table.unpack(o.size)
+  return { block { size = o.size, shade = 0.2 }, each({0, 180}, function(turn)
+    return group { turn = turn, group { at = {0, height / 2, -depth / 2},
+      frame { size = {width - 1.9, height - 1.9}, width = 0.3, depth = 0.12, color = "trim", tone = 0.8 },
+      o.sign and glyph { at = {0, height * 0.22, 0}, sign = o.sign, size = width * 0.36, color = "pale", tone = 0.8 } } }
+  end) }
+end)
+
+-- A bar to take hold of; `upright` turns it from across to up and down.
+grip = piece({ length = 3, upright = false, touch = 0.5 }, function(o)
+  local x = o.length / 2
+  return group { turn = {0, 0, o.upright and 90 or 0},
+    each({-1, 1}, function(side)
+      return { disc { at = {side * x, 0, 0}, radius = 0.5, depth = 0.25, sides = 10, color = "bronze" },
+               tube { path = {{side * x, 0, 0}, {side * x, 0, -1}}, radius = 0.22, color = "bronze" },
+               ball { at = {side * x, 0, -1}, radius = 0.38, sides = 8, color = "turquoise" } }
+    end),
+    tube { path = {{-x, 0, -1}, {x, 0, -1}}, radius = 0.27, sides = 8, color = "gold" } }
+end)
+
+-- An arm that rises from its pivot along y. Give it `turn` for where it rests and `turns` for its swing.
+lever = piece({ length = 4, touch = 0.4 }, function(o)
+  return { ball { radius = 0.6, sides = 8, color = "bronze" },
+           tube { path = {{0, 0, 0}, {0, o.length, 0}}, radii = {0.28, 0.2}, sides = 8, color = "gold" },
+           cylinder { at = {0, o.length - 0.85, 0}, radius = 0.36, height = 0.3, sides = 8, color = "bronze" },
+           ball { at = {0, o.length, 0}, radius = 0.66, sides = 10, color = "turquoise" } }
+end)
+
+-- A knob for a `track`. Give it `slides`.
+slider = piece({ size = 1.4, touch = 0.3 }, function(o)
+  return { plate { points = rectangle(o.size, o.size, o.size / 4), depth = 0.6, bevel = 0.15, color = "gold" },
+           disc { at = {0, 0, -0.6}, radius = o.size * 0.3, depth = 0.35, bevel = 0.16, sides = 10, color = "turquoise" } }
+end)
+
+-- The groove that a slider runs in, from its origin by `to` = {x, y}, with `stops` marked places.
+track = piece({ to = {4, 0}, stops = 2, width = 0.45 }, function(o)
+  local line = {{0, 0}, o.to}
+  return { stroke { points = line, width = o.width + 0.3, color = "bronze" }, stroke { points = line, width = o.width, coat = 2, color = "black" },
+           each(1, o.stops, function(i)
+             local t = (i - 1) / math.max(1, o.stops - 1)
+             return group { at = {o.to[1] * t, o.to[2] * t, 0}, patch { points = regular(10, o.width + 0.15), color = "bronze" },
+                            patch { points = regular(10, o.width), coat = 2, color = "black" } }
+           end) }
+end)
+
+-- A round knob with a pointer that looks straight up. Give it `axis` when the script turns it, or else `turns`.
+dial = piece({ radius = 2, depth = 0.6, pointer = true, touch = "mesh", color = "pale" }, function(o)
+  local r, z = o.radius, -o.depth
+  return { disc { radius = r, depth = o.depth, bevel = 0.15, color = "gold" }, disc { radius = r * 0.84, depth = o.depth + 0.06 },
+           each(0, 11, function(i) return box { at = clock(i * 30 + 15, r, z / 2), turn = {0, 0, -i * 30 - 15}, size = {r * 0.16, r * 0.12, o.depth * 0.8}, color = "bronze" } end),
+           o.pointer and { plate { at = {0, 0, z}, points = {{0, r * 0.92}, {r * 0.26, 0}, {0, -r * 0.36}, {-r * 0.26, 0}}, depth = 0.4, bevel = 0.14, color = "turquoise" } } }
+end)
+
+-- A spoked wheel with a crank at the top.
+wheel = piece({ radius = 2.5, spokes = 6, crank = true }, function(o)
+  local r = o.radius
+  return { disc { at = {0, 0, -0.3}, radius = r, hole = r - 0.5, depth = 0.5, bevel = 0.14, sides = 20, color = "gold" },
+           disc { radius = r * 0.22, depth = 1, bevel = 0.15, sides = 10, color = "bronze" },
+           each(1, o.spokes, function(i) return tube { path = {{0, 0, -0.55}, clock(360 * i / o.spokes, r - 0.3, -0.55)}, radius = 0.17, color = "bronze" } end),
+           o.crank and { tube { path = {{0, r - 0.25, -0.6}, {0, r - 0.25, -1.5}}, radius = 0.2, color = "bronze" },
+                         ball { at = {0, r - 0.25, -1.6}, radius = 0.5, sides = 10, color = "turquoise" } } }
+end)
+
+gear = piece({ radius = 2, teeth = false, depth = 0.5, color = "bronze" }, function(o)
+  local teeth, r = o.teeth or math.max(6, math.floor(o.radius * 6)), o.radius
+  local tooth = math.min(0.22, r * 0.16)
+  local points = each(0, teeth * 4 - 1, function(i)
+    local p = clock(360 * (i // 4 + ({-0.3, -0.16, 0.16, 0.3})[i % 4 + 1]) / teeth, r + (i % 4 % 3 == 0 and -tooth or tooth))
+    return {p[1], p[2]}
+  end)
+  return { plate { points = points, depth = o.depth, bevel = 0 },
+           disc { radius = r * 0.3, depth = o.depth + 0.2, sides = 10, color = "gold" },
+           each(1, 4, function(i) return patch { at = clock(i * 90, r * 0.56, -o.depth), points = regular(8, r * 0.14), tone = 0.4 } end) }
+end)
+
+local function outlineOf(corners, size)
+  if corners == 4 then return rectangle(size, size, size * 0.1) end
+  return regular(corners, size / 2, corners > 6 and 180 / corners or 0)
+end
+
+-- A flat piece of a board, with no motion of its own. `corners` 3, 4, 6 or more; it may bear a `sign` or a number.
+tile = piece({ size = 1.8, corners = 4, depth = 0.35, sign = false, ink = "ink", color = "pale" }, function(o)
+  return { plate { points = outlineOf(o.corners, o.size), depth = o.depth, bevel = math.min(0.12, o.size * 0.07) },
+           o.sign and glyph { at = {0, 0, -o.depth}, sign = o.sign, size = o.size * (o.corners == 3 and 0.36 or 0.6), color = o.ink } }
+end)
+
+-- A tile that sinks into its wall as its value rises.
+button = piece({ size = 1.6, corners = 16, depth = 0.55, sign = false, ink = "ink", frames = 12, color = "stone" }, function(o, name)
+  if name and o.slides == nil and not (o.turns or o.motion) then o.slides = {0, 0, o.depth * 0.6} end
+  return tile { size = o.size, corners = o.corners, depth = o.depth, sign = o.sign, ink = o.ink, color = o.color }
+end)
+
+-- The rim around a button, or the empty place that a thing is put into. A `sign` says what belongs there.
+socket = piece({ size = 2, corners = 16, sign = false }, function(o)
+  return { plate { points = outlineOf(o.corners, o.size + 0.4), depth = 0.12, bevel = 0.06, color = "bronze" },
+           patch { at = {0, 0, -0.12}, points = outlineOf(o.corners, o.size), color = "black" },
+           o.sign and glyph { at = {0, 0, -0.12}, sign = o.sign, size = o.size * 0.65, coat = 2, color = "gold", glow = 0.4 } }
+end)
+
+-- A cut stone that shines.
+gem = piece({ size = 1, color = "turquoise", glow = 0.45 }, function(o)
+  return lathe { scale = o.size, sides = 6, mottle = 0.14, profile = {{0, -0.7}, {0.5, -0.1}, {0.5, 0.2}, {0, 0.7}} }
+end)
+
+-- A laser along its own x axis. The engine stretches it to what it hits.
+beam = piece({ radius = 0.16, material = "light", castsShadow = false, color = "red" }, function(o)
+  o.heldScale = 1
+  local path = {{0, 0, 0}, {100, 0, 0}}
+  return { tube { path = path, radius = o.radius * 2, glow = 0.55 }, tube { path = path, radius = o.radius * 0.8, color = "white" } }
+end)
+
+-- Portals -------------------------------------------------------------------------------------------------------------
+
+local portalCenter, portalRadius = {0, 8.6, 0}, 4.6
+
+-- The key of every portal, facing -z around its origin.
+portalKey = piece({}, function()
+  return each({0, 180}, function(turn)
+    return group { turn = turn, plate { points = regular(6, 1), depth = 0.2, bevel = 0.1, color = "gold", glow = 0.15 },
+                   disc { at = {0, 0, -0.2}, radius = 0.68, hole = 0.52, depth = 0.08, bevel = 0.03, sides = 12, color = "bronze" },
+                   disc { at = {0, 0, -0.2}, radius = 0.48, depth = 0.3, bevel = 0.26, sides = 6, color = "turquoise", glow = 0.55, mottle = 0.15 } }
+  end)
+end)
+
+-- The swirl of an open portal, around its origin.
+portalEnergy = piece({ radius = portalRadius + 0.2, material = "vortex", castsShadow = false, color = "white" }, function(o)
+  return each({0, 180}, function(turn) return patch { turn = turn, points = regular(28, o.radius), coat = 0 } end)
+end)
+
+-- The stone ring on its steps, without anything that works.
+portalRing = piece({}, function()
+  local outer = portalRadius + 2
+  return {
+    cylinder { radius = 8.5, height = 0.7, sides = 16, bevel = 0.15, color = "stone" },
+    cylinder { at = {0, 0.7, 0}, radius = 6.2, height = 0.7, sides = 16, bevel = 0.15, color = "pale" },
+    each({-1, 1}, function(side)
+      return prism { points = {{0, 1.4}, {0, 2.6}, {side * 3.5, 3.4}, {side * 5.6, 6}, {side * 6.9, 5.2}, {side * 5.8, 1.4}}, depth = 3, bevel = 0.2, color = "dark", tone = 1.15 }
+    end),
+    group { at = portalCenter, each(0, 11, function(i)
+      local a, b, far = i * 30 - 15, i * 30 + 15, outer + (i % 3 == 0 and 0.55 or 0)
+      local corners = {clock(a, portalRadius), clock(a, far), clock(i * 30, far + 0.2), clock(b, far), clock(b, portalRadius), clock(i * 30, portalRadius + 0.02)}
+      local depth = i % 3 == 0 and 2.5 or 2.1
+      return { prism { points = each(corners, function(p) return {p[1], p[2]} end), depth = depth, bevel = 0.16, color = i % 3 == 0 and "pale" or "stone" },
+               glyph { at = clock(i * 30, portalRadius + 1.2, -depth / 2), turn = {0, 0, -i * 30}, sign = codeSigns[i + 1], size = 1.15, color = "trim", glow = 0.3 } }
+    end), disc { at = {0, 0, 1.15}, radius = portalRadius + 0.3, hole = portalRadius - 0.15, depth = 2.3, color = "gold" } },
+  }
+end)
+
+-- A whole portal, with the stand for its key in front. `energy`, `target` and `placed` name its three working parts, which
+-- are its children; false leaves one out. `keyFrom` is where the key can be put in from, if not `from`.
+portal = piece({ energy = "portalEnergy", target = "portalKeyTarget", placed = "portalKeyPlaced", keyFrom = false }, function(o, name)
+  if name and o.from then o.touch = o.touch or { at = portalCenter, size = {2 * portalRadius, 2 * portalRadius, 1} } end
+  return {
+    portalRing {},
+    o.energy and portalEnergy(o.energy) { at = portalCenter },
+    (o.target or o.placed) and lectern { at = {0, 3.1, -9.5}, size = {2.7, 2.7}, height = 3.1, slope = 42,
+      o.target and socket(o.target) { size = 2.1, corners = 6, sign = "portal", from = o.keyFrom or o.from, touch = 0.5 },
+      o.placed and portalKey(o.placed) { at = {0, 0, -1.6}, slides = {0, 0, 1.3}, turns = {0, 0, 120}, eased = true } },
+  }
+end)

@@ -1,0 +1,96 @@
+-- What the player finds, takes and breaks.
+
+local _ENV = import "kit/words"
+
+-- How an item is shown in its slot: this long at most, and tipped a little so that it has depth.
+local slotSize, slotTurn = 0.62, {10, -18, -12}
+
+-- Something that goes into the inventory. Give it its looks as they should be seen in the slot, facing -z, and as `pose`
+-- the seven numbers that the script gives its ItemTransformOffset. It then fits its slot whatever those are.
+item = piece({ pose = false, touch = 0.45 }, function(o)
+  local looks = group { table.move(o, 1, #o, 1, {}) }
+  for i = #o, 1, -1 do o[i] = nil end
+  local low, high = measure(wholeLook(looks))
+  local size = space.sub(high, low)
+  local shrink = slotSize / math.max(size[1], size[2], size[3])
+
+  local pose, untip = o.pose or fail("an item needs the script's pose"), space.inverse(space.rotation(slotTurn))
+  o.basis = space.compose(untip, space.rotation {pose[4], pose[5], pose[6]})
+  o.heldScale = pose[7] / shrink
+
+  -- The origin moves to where the slot will hold it; the looks stay where they were put.
+  local origin = space.add(space.between(low, high, 0.5), space.times(space.rotate(untip, pose), 1 / shrink))
+  o.at = space.add(o.at or space.zero, space.rotate(space.rotation(o.turn), space.times(origin, o.scale or 1)))
+  return group { at = space.times(origin, -1), looks }
+end)
+
+-- A door key, upright around its origin.
+key = piece({ stone = "red", color = "gold", glow = 0.15 }, function(o)
+  return { disc { at = {0, 0.8, 0.14}, radius = 0.62, hole = 0.32, depth = 0.28, sides = 10 },
+           gem { at = {0, 0.8, 0}, size = 0.55, color = o.stone },
+           tube { path = {{0, 0.25, 0}, {0, -1.4, 0}}, radius = 0.15 }, box { at = {0, 0.1, 0}, size = {0.55, 0.16, 0.36} },
+           box { at = {0.32, -1.22, 0}, size = {0.55, 0.24, 0.16} }, box { at = {0.26, -0.82, 0}, size = {0.42, 0.22, 0.16} } }
+end)
+
+spade = piece({}, function()
+  return { tube { path = {{0, -0.6, 0}, {0, 2, 0}}, radius = 0.13, color = "wood" }, tube { path = {{-0.45, 2, 0}, {0.45, 2, 0}}, radius = 0.14, color = "wood" },
+           prism { points = {{-0.65, -0.5}, {0.65, -0.5}, {0.6, -1.5}, {0, -2.1}, {-0.6, -1.5}}, depth = 0.18, bevel = 0.06, color = "iron", tone = 1.7 } }
+end)
+
+-- One of the three leaves that open the secret level, facing -z around its origin.
+leafSymbol = piece({}, function()
+  return { disc { at = {0, 0, 0.15}, radius = 1, depth = 0.3, sides = 12, color = "gold", glow = 0.2 },
+           glyph { at = {0, 0, -0.15}, sign = "leaf", size = 1.5, color = "green", glow = 0.4 } }
+end)
+
+-- A page of the explorer's diary, facing -z around its origin. It is held back to front, as the engine shows its +z side.
+note = piece({ basis = {0, 180, 0}, touch = 0.4, glow = 0.3 }, function()
+  local sheet = {{-0.75, -1}, {-0.8, 0.95}, {0.45, 1.02}, {0.78, 0.68}, {0.74, -0.96}}
+  return { prism { points = sheet, depth = 0.06, color = "paper" },
+           each(0, 4, function(i)
+             local y = 0.58 - i * 0.27
+             return stroke { at = {0, 0, -0.02}, points = {{-0.52, y}, {random(0.1, 0.5), y + 0.02}}, width = 0.06, color = "dark" }
+           end),
+           patch { at = {0.4, -0.7, -0.02}, points = regular(8, 0.17), color = "red" } }
+end)
+
+local vessels = {
+  {{0.55, 0}, {1.05, 0.75}, {1.15, 1.45}, {0.6, 2.2}, {0.52, 2.5}, {0.72, 2.75}},
+  {{0.7, 0}, {1.3, 0.65}, {1.3, 1.25}, {0.85, 1.8}, {0.8, 1.95}, {0.95, 2.1}},
+  {{0.45, 0}, {0.75, 0.9}, {0.95, 2.1}, {0.45, 2.8}, {0.36, 3.2}, {0.58, 3.5}},
+}
+
+-- A slice of a pot's wall, in degrees about the vertical, with a painted band around its belly.
+local function potWall(outside, from, to)
+  local profile = { table.unpack(outside) }
+  for i = #outside, 1, -1 do table.insert(profile, {outside[i][1] - 0.14, math.max(outside[i][2], 0.1)}) end
+  local function belly(t) return {lerp(outside[2][1], outside[3][1], t) + 0.02, lerp(outside[2][2], outside[3][2], t)} end
+  local sides = math.ceil((to - from) / 30)
+  return { lathe { profile = profile, arc = {from, to}, sides = sides, shade = 0.25 },
+           lathe { profile = {belly(0.45), belly(0.95)}, arc = {from, to}, sides = sides, color = "pale" } }
+end
+
+-- A pot that stays whole. `style` is 1 to 3.
+pot = piece({ style = false, color = "clay" }, function(o) return potWall(vessels[o.style] or pick(vessels), 0, 360) end)
+
+-- A pot that a tap breaks. `shards` lists the names of its pieces, or counts them: they are then named `stem` and a number
+-- from 0, where the stem is the jar's name and "_" unless given.
+jar = piece({ shards = 4, stem = false, style = false, breakable = true, color = "clay" }, function(o, name)
+  local outside = vessels[o.style] or pick(vessels)
+  local names = type(o.shards) == "table" and o.shards or each(0, o.shards - 1, function(i) return (o.stem or name .. "_") .. i end)
+  return each(names, function(shard, i)
+    local share = 360 / #names
+    local throw, spin = random(0.5, 1.3), jitter(40)
+    return object(shard) { turn = (i - 0.5) * share, potWall(outside, -share / 2, share / 2), frames = 16, motion = function(t)
+      local fall = phase(t, 0, 0.45)
+      return {0, 0.85 * fall + 0.5 * sin(180 * fall), throw * fall}, {92 * fall, spin * fall, 0}
+    end }
+  end)
+end)
+
+crate = piece({ size = 3, color = "wood" }, function(o)
+  local s = o.size
+  return { block { size = s - 0.2, bevel = 0, tone = 0.82 }, each(0, 3, function(i)
+    return group { turn = i * 90, frame { at = {0, s / 2, 0.12 - s / 2}, size = {s * 0.72, s * 0.72}, width = s * 0.14, depth = 0.14 } }
+  end) }
+end)

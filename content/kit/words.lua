@@ -1,0 +1,84 @@
+-- The words that scenes are written in. The kit's files add theirs by making this their global table.
+
+local function lookUp(_, word)
+  if _G[word] == nil then error(("the kit has no word '%s'"):format(word), 2) end
+  return _G[word]
+end
+
+local _ENV = setmetatable({ space = import "kit/space" }, { __index = lookUp })
+
+-- Numbers -------------------------------------------------------------------------------------------------------------
+
+function sin(degrees) return math.sin(math.rad(degrees)) end
+function cos(degrees) return math.cos(math.rad(degrees)) end
+function clamp(v, low, high) return math.max(low or 0, math.min(high or 1, v)) end
+function lerp(a, b, t) return a + (b - a) * t end
+-- How far t has come from `from` to `to`, held to 0..1: one phase of a longer motion.
+function phase(t, from, to) return clamp((t - from) / (to - from)) end
+function smooth(t) return t * t * (3 - 2 * t) end
+
+-- Chance --------------------------------------------------------------------------------------------------------------
+
+local state = 1
+
+function random(low, high)
+  state = state * 6364136223846793005 + 1442695040888963407
+  return low + (high - low) * ((state >> 40) / 0x1000000)
+end
+function jitter(most) return random(-most, most) end
+function chance(share) return random(0, 1) < share end
+function pick(list) return list[math.floor(random(1, #list + 1))] end
+
+-- Starts another run of chance, and gives the old one's place so that it can be taken up again.
+function reseed(seed)
+  local old = state
+  state = seed
+  return old
+end
+
+-- Lists ---------------------------------------------------------------------------------------------------------------
+
+-- The list of make(i) for i = first..last, or of make(item, i) for a list's items; nothing is left out.
+function each(first, last, make)
+  local made = {}
+  if type(first) == "table" then
+    for i, item in ipairs(first) do made[#made + 1] = last(item, i) or nil end
+  else
+    for i = first, last do made[#made + 1] = make(i) or nil end
+  end
+  return made
+end
+
+-- The corners of a regular outline, the first one straight up, or `start` degrees clockwise from there.
+function regular(corners, radius, start)
+  return each(0, corners - 1, function(i)
+    local angle = (start or 0) + 360 * i / corners
+    return {radius * sin(angle), radius * cos(angle)}
+  end)
+end
+
+-- The points of an arc, in degrees clockwise from straight up.
+function arc(radius, from, to, x, y)
+  local steps = math.max(2, math.ceil(math.abs(to - from) / 22.5))
+  return each(0, steps, function(i)
+    local angle = lerp(from, to, i / steps)
+    return {(x or 0) + radius * sin(angle), (y or 0) + radius * cos(angle)}
+  end)
+end
+
+-- The outline of a rectangle, with its corners cut off by `cut`.
+function rectangle(width, height, cut)
+  local x, y = width / 2, height / 2
+  if not cut then return {{-x, -y}, {-x, y}, {x, y}, {x, -y}} end
+  return {{-x + cut, -y}, {-x, -y + cut}, {-x, y - cut}, {-x + cut, y}, {x - cut, y}, {x, y - cut}, {x, -y + cut}, {x - cut, -y}}
+end
+
+-- Where cell `index` (from 0, row by row from the top left) of a centred grid lies on a wall.
+function cell(index, columns, rows, step, z)
+  return {(index % columns - (columns - 1) / 2) * step, ((rows - 1) / 2 - index // columns) * step, z or 0}
+end
+
+-- A point on a wall at that distance from the middle, in degrees clockwise from straight up.
+function clock(degrees, radius, z) return {radius * sin(degrees), radius * cos(degrees), z or 0} end
+
+return _ENV

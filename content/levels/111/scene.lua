@@ -1,0 +1,161 @@
+-- The landing. A gate on the shore, a ravine behind it, and across the ravine a court with the portal's temple.
+-- The way leads towards -z, so the level is written facing +z and turned round as a whole: the tutorial hands count on it.
+
+theme "overgrown" { sun = {35, 40} }
+
+-- The shore -------------------------------------------------------------------------------------------------------------
+
+local shore = {
+  island { at = {0, 0, 8}, size = {70, 108}, depth = 18, squareness = 5 },
+  trail { points = {{2, -42}, {-1, -24}, {0, -6}} },
+  paving { at = {0, 0, 2}, size = {16, 16}, worn = 0.06 },
+  grove { points = {{-17, -8, 27}, {19, -4, 24}, {-26, 20, 30}, {26, 22, 32}, {-24, -26}, {24, -28}, {-19, 40, 22}, {21, 44, 24}} },
+  meadow { at = {-9, 0, -17}, size = {10, 30}, count = 22 },
+  meadow { at = {9, 0, -17}, size = {10, 30}, count = 22 },
+  column { at = {-7.5, 0, -11}, height = 6, broken = true },
+  column { at = {8.5, 0, -9}, height = 9, broken = true },
+  bush { at = {-14, 0, 5}, size = 6 }, bush { at = {15, 0, 6}, size = 5 }, fern { at = {-5.5, 0, -19} },
+
+  view "camMain" { at = {1, 8, -31}, look = {0, 9, 10} },
+  zoom "zoomDoor1" { at = {0, 9, 9}, size = {16, 16, 3}, from = "camMain" },
+  jar "Pot10" { at = {-5.2, 0, -14}, shards = 3, stem = "Pot1_", from = "camMain" },
+  jar "Pot11" { at = {6.6, 0, -13}, shards = 3, from = "camMain" },
+}
+
+local gate = {
+  view "camDoor1" { at = {0, 7, -8.5}, look = {0, 7.4, 10} },
+  gateway "firstWall" { at = {0, 0, 10}, size = {64, 18, 2.6}, ruin = 0.3, sign = "sun",
+    door "firstDoor" { sign = "chevron", slides = {0, 11, 0}, eased = false,
+      grip "handleDoor" { at = {0, 3.2, -0.5}, length = 3.4, from = "camDoor1" },
+    },
+    vines { at = {-10, 13, -1.4}, size = {6, 11} }, vines { at = {9.5, 12.5, -1.4}, size = {4, 8} },
+    vines { at = {-4, 14.6, -2.6}, size = {4, 3.5} },
+  },
+  zoom "zoomPuzzle1" { at = {0, 6, 11}, size = {8, 12, 1}, from = "camDoor1" },
+  jar "Pot12" { at = {-6.2, 0.1, 6}, shards = 3, from = { "camMain", "camDoor1" } },
+  note "note1" { at = {5.3, 1.2, 6.6}, turn = {22, 12, 6}, from = { "camMain", "camDoor1" } },
+  boulder { at = {5.6, 0, 7.4}, size = {2.4, 2, 1.4} },
+}
+
+-- The ravine ------------------------------------------------------------------------------------------------------------
+
+-- A rest of the dial that raises the bridge.
+local function bridgeMark(angle)
+  return group { turn = {0, 0, angle}, plate { points = {{-0.55, 2.95}, {0.55, 2.95}, {0, 2.2}}, depth = 0.15, color = "turquoise", glow = 0.4 } }
+end
+
+local ravine = {
+  paving { at = {0, 0, 36}, size = {18, 50}, worn = 0.03 },
+  meadow { at = {-14, 0, 40}, size = {8, 34}, count = 14 }, meadow { at = {14, 0, 40}, size = {8, 34}, count = 14 },
+  column { at = {-7, 0, 58}, height = 11 }, column { at = {7, 0, 58}, height = 11 },
+
+  view "camPuzzle1" { at = {0, 10.5, 28}, look = {0, 6.4, 44} },
+  -- The well that the pillar rises from. The dial is down in it until the lever is pulled.
+  object "puzzleFrame" { at = {0, 0, 44}, block { size = {8.8, 1.2, 6}, color = "dark", tone = 1.2 }, block { size = {7.2, 1.25, 4.2}, color = "ink" } },
+  object "puzzle1Pillar" { at = {0, -6.2, 44}, slides = {0, 6.6, 0}, eased = true,
+    pillar { size = {6.4, 8.2, 3} },
+    group { at = {0, 4, -1.5}, disc { radius = 3, depth = 0.08, color = "slate" },
+      group { at = {0, 0, -0.08}, ticks { radius = 2.3, color = "pale" }, bridgeMark(0), bridgeMark(180) } },
+    dial "disc" { at = {0, 4, -1.55}, radius = 2, depth = 0.35, axis = "y", from = "camPuzzle1" },
+    object "leverBase" { at = {0, 8.2, 0},
+      disc { at = {0, 0, 1}, radius = 1.7, depth = 2, arc = {-90, 90}, sides = 8, bevel = 0.2, color = "bronze" },
+      lever "handle" { at = {0, 0.2, -1.2}, turn = {0, 0, 24}, turns = {0, 0, -48}, length = 5.8, from = "camPuzzle1" },
+      object "handleFw" { touch = { at = {0, 4, -1}, size = {6.5, 6, 0.5} }, forward = "handle", from = "camPuzzle1" },
+    },
+  },
+  jar "Pot20" { at = {-6.6, 0.1, 47}, stem = "Pot2_", from = "camPuzzle1" },
+  jar "Pot21" { at = {6.8, 0.1, 49}, from = "camPuzzle1" },
+
+  bridge "Bridge" { at = {0, -24, 80}, size = {10, 42}, slides = {0, 24.1, 0}, eased = true },
+  zoom "zoomPuzzle2" { at = {0, 5, 84}, size = {26, 20, 30}, from = "camPuzzle1" },
+  view "camBridge" { at = {0, 13, 50}, look = {0, 7, 90} },
+  view "camBridge2" { at = {0, 8, 92}, look = {0, 6, 120} },
+}
+
+-- The court -------------------------------------------------------------------------------------------------------------
+
+-- Half of the portal's pattern, with the other half's places left blank.
+local function halfOfPattern(rows, blank)
+  return stele { size = {8.5, 12.5, 1.6},
+    mural { at = {0, 6.6, -0.4}, size = {6, 9},
+      glyph { at = {0, 3.4, 0}, sign = "portal", size = 1.5, color = "trim" },
+      pattern { at = {0, -0.9, 0}, rows = rows, step = 1.6 },
+      pattern { at = {0, -0.9, 0.11}, rows = blank, step = 1.6, off = 0xD8CCB0 },
+    } }
+end
+
+local function panelButton(index)
+  local at = cell(index, 3, 4, 1.75)
+  return { socket { at = at, size = 1.4 }, button(("button%02d"):format(index)) { at = at, size = 1.36, color = "pale", tone = 0.82, from = "camPuzzle2" } }
+end
+
+local court = {
+  island { at = {0, 0, 150}, size = {96, 100}, depth = 18, squareness = 5 },
+  paving { at = {0, 0, 122}, size = {34, 42} },
+  grove { points = {{-34, 112, 26}, {35, 114, 28}, {-36, 146, 32}, {-22, 170, 34}, {40, 176, 30}, {-8, 158, 26}, {-30, 130, 22}, {38, 136, 24}} },
+  meadow { at = {-24, 0, 122}, size = {10, 30}, count = 14 }, meadow { at = {24, 0, 122}, size = {10, 30}, count = 14 },
+  brazier { at = {-7.5, 0, 104} }, brazier { at = {7.5, 0, 104} },
+
+  view "camPuzzle2" { at = {0, 7.5, 109}, look = {0, 5.6, 124} },
+  object "pillarButton" { at = {0, 0.1, 123},
+    block { at = {0, 0, 1.2}, size = {8.4, 0.6, 4.4}, color = "dark", tone = 1.15 },
+    wall { at = {0, 0.6, 1.2}, size = {7, 10.4, 2.4}, openings = {{2.6, 2}}, course = 2 },
+    block { at = {0, 0.6, 2}, size = {3, 2, 0.6}, color = "ink" },
+    panel "buttonPanel" { at = {0, 6.8, -0.5}, size = {5.6, 7.3}, each(0, 11, panelButton) },
+    plate "note3Door" { at = {0, 1.6, 0.3}, size = {2.6, 2}, depth = 0.3, color = "pale", slides = {0, -1.95, 0},
+      glyph { at = {0, 0, -0.3}, sign = "page", color = "dark" } },
+    note "note3" { at = {0, 1.45, 0.8}, turn = {28, 0, 0}, scale = 0.85, from = "camPuzzle2" },
+  },
+
+  object "Plane" {
+    group { at = {-11.5, 0, 128}, turn = -32, halfOfPattern({"###", "...", "   ", "   "}, {"   ", "   ", "...", "..."}) },
+    group { at = {-13.5, 0, 126}, turn = -32, vines { at = {-1.6, 12.4, 0.5}, size = {2, 7} } },
+    group { at = {14, 0, 120}, turn = 58, halfOfPattern({"   ", "   ", "...", "###"}, {"...", "...", "   ", "   "}) },
+  },
+  zoom "zoomPuzzle2L" { at = {-11.5, 6.5, 128}, turn = -32, size = {10, 13, 2}, from = "camPuzzle2" },
+  zoom "zoomPuzzle2R" { at = {14, 6.5, 120}, turn = 58, size = {10, 13, 2}, from = "camPuzzle2" },
+  view "camPuzzle2L" { at = {-4, 7, 116}, look = {-11.5, 5.8, 128} },
+  view "camPuzzle2R" { at = {1.8, 7, 113}, look = {14, 5.8, 120} },
+  jar "Pot30" { at = {-6, 0.1, 127}, shards = 3, stem = "Pot3_", from = { "camPuzzle2", "camPuzzle2L" } },
+  jar "Pot31" { at = {13.6, 0.1, 115}, shards = 3, from = { "camPuzzle2", "camPuzzle2R" } },
+  note "note2" { at = {-12.6, 0.9, 124.6}, turn = {40, -32, -8}, from = "camPuzzle2L" },
+}
+
+local temple = group { at = {14, 0, 150},
+  terrace "TopFloor" { at = {0, 3, 20}, size = {36, 40}, depth = 3,
+    gateway { at = {0, 0, -16}, size = {36, 17, 2.6}, sign = "portal" },
+    door "portalDoor" { at = {0, 0, -16}, sign = "portal", slides = {0, -11.9, 0} },
+    each({-1, 1}, function(side)
+      return { wall { at = {side * 17, 0, 2}, turn = 90, size = {34, 11, 2}, ruin = 0.5 },
+               banner { at = {side * 11.5, 15, -17.4}, sign = "sun" },
+               column { at = {side * 11, 0, 16}, height = 17 } }
+    end),
+    -- The hidden note's pattern is on the inner wall, where only those who look about at the portal see it.
+    group { at = {8.6, 0, 5}, turn = 28, stele { size = {4.4, 7.6, 1.2},
+      glyph { at = {0, 6.5, 0}, sign = "page", size = 1.1, color = "dark" },
+      pattern { at = {0, 3.6, 0}, rows = {"###", "#.#", "#.#", "###"}, step = 1.05 } } },
+  },
+  stairs { at = {0, 0, -7}, size = {11, 3, 7} },
+  portal "portal" { at = {0, 3, 31}, from = "camPortal",
+    pillar { at = {-5.2, 0, -10}, size = {1.7, 2.8, 1.7} },
+    item "portalKeyPickUp" { at = {-5.2, 3.85, -10}, turn = {12, -14, 0}, pose = {0, 0, 0, -35, 40, -72, 7.5}, from = "camPortal", portalKey {} },
+  },
+  jar "Pot40" { at = {-7.5, 3.1, 1.2}, from = "camDoor2" },
+  jar "Pot41" { at = {4.6, 3.1, 21}, from = "camPortal" },
+
+  view "camPuzzle2RCinema" { at = {-5, 9, -22}, look = {0, 10, 4} },
+  zoom "zoomDoor2" { at = {0, 11, 2}, size = {20, 20, 3}, from = "camPuzzle2" },
+  view "camBridge3" { at = {-6, 8, -30}, look = {0, 9, 4} },
+  view "camDoor2" { at = {0, 9.5, -18}, look = {0, 10, 4} },
+  zoom "zoomPortal" { at = {0, 9, 5}, size = {8, 12, 1}, from = "camDoor2" },
+  view "camPortal" { at = {0, 11, 6}, look = {0, 9, 31} },
+  view "camThroughPortal" { facing = "portalEnergy", distance = 1 },
+}
+
+group { turn = 180,
+  shore, gate, ravine, court, temple,
+  horizon { at = {0, -14, 80} },
+  crag { at = {-62, -16, 78}, size = {30, 44, 34} }, crag { at = {66, -16, 70}, size = {26, 34, 30} },
+  crag { at = {-40, -16, 230}, size = {60, 78, 50} }, crag { at = {50, -16, 250}, size = {56, 62, 50} },
+  spade "SpadeInventory" { at = {0, -8, 0} },
+}

@@ -1,0 +1,34 @@
+// Small things that levers, dials and buttons do in many levels.
+#pragma once
+
+#include "engine/level_base.h"
+
+namespace vellaro {
+
+inline const Hotspots hotspots1 = LevelBase::regularHotspots(1);
+inline const Hotspots hotspots2 = LevelBase::regularHotspots(2);
+inline const Hotspots hotspots4 = LevelBase::regularHotspots(4);
+inline const Hotspots hotspots8 = LevelBase::regularHotspots(8);
+
+// One frame's glide, at `speed` a second, towards the hotspot nearest to the committed value.
+void snapToHotspot(ElementRef element, const Hotspots& hotspots, float speed);
+// The same, unless the finger is holding it.
+void snapWhenReleased(ElementRef element, const Hotspots& hotspots, float speed);
+
+// For Drag and DragEnd: moves the value from where it was committed, and commits it at the release.
+void dragBy(InteractionEventType type, ElementRef element, float change);
+
+// Runs it to the other end. A tap while it moves turns it back only once it is past half-way.
+void toggle(ElementRef element, float speed);
+
+// Whether this tap uses that item on that target.
+inline bool usedOn(int item, ElementRef target) { return LevelBase::usingItem(item) && target->hit; }
+
+// The place in the list of the element that is focused, or hit; -1 when there is none.
+int focusedIndex(const Elements& list);
+int hitIndex(const Elements& list);
+
+void setUsable(const Elements& list, bool usable);
+void setVisible(const Elements& list, bool visible);
+
+}  // namespace vellaro

@@ -1,0 +1,46 @@
+#include "levels/common/portal.h"
+
+#include "engine/audio/audio_lib.h"
+#include "engine/level_base.h"
+#include "engine/level_flow.h"
+#include "levels/common/sounds.h"
+#include "platform/scene/scenes.h"
+
+namespace vellaro {
+
+using namespace LevelBase;
+
+void LevelPortal::init() const {
+    keyPlaced->visible = false;
+    energy->visible = false;
+    portal->usable = false;
+    portal->soundLoop = looping(AudioLib::portalAmbience);
+    energy->soundActivate = once(AudioLib::portalOpen);
+
+    portalParticles = Resources::instantiate("PortalParticlesV4", energy->gameObject);
+    portalParticles->setLocalPosition(Vector3::zero);
+    portalParticles->setLocalEulerAngles({90, 0, 0});
+    portalParticles->setActive(false);
+}
+
+bool LevelPortal::placeKey(int keyItem) const {
+    if (!usingItem(keyItem) || !keyTarget->hit || wasStamped(keyPlaced)) return false;
+    stampNow(keyPlaced, keySpeed);
+    portal->usable = true;
+    keyTarget->usable = false;
+    CameraControls::removeUsedItem();
+    keyPlaced->visible = true;
+    energy->visible = true;
+    return true;
+}
+
+void LevelPortal::update() const {
+    // The particles are no element, so no save knows of them: they follow the energy, which it does know.
+    portalParticles->setActive(energy->visible);
+
+    if (!portal->focused) return;
+    CameraControls::finishLevel(cameraThrough);
+    if (portal->soundLoop.source) portal->soundLoop.source->mute = true;
+}
+
+}  // namespace vellaro
