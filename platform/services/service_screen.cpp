@@ -1,8 +1,10 @@
 #include "platform/services/service_screen.h"
 
+#include "platform/core/device.h"
 #include "platform/core/input.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/handler.h"
 
 namespace vellaro::ServiceScreen {
@@ -10,9 +12,17 @@ namespace {
 
 ObjectRef shown;
 
-// Before the game's own updates, which would take the same press for a step back of their own.
-const Runtime::Hook backKeyHook = Runtime::everyStep(Runtime::Phase::BeforeUpdate, [] {
-    if (shown && Input::takeKeyPress(Input::Key::Escape)) close();
+// All of the screen stays in view, whatever the window's shape.
+void fitWindow() {
+    Canvas& canvas = *shown->get<Canvas>();
+    canvas.matchWidthOrHeight = Screen::aspect() < canvas.referenceSize.x / canvas.referenceSize.y ? 0.0f : 1.0f;
+}
+
+// Before the game's own updates, which would take the back key for a step back of their own.
+const Runtime::Hook stepHook = Runtime::everyStep(Runtime::Phase::BeforeUpdate, [] {
+    if (!shown) return;
+    fitWindow();
+    if (Input::takeKeyPress(Input::Key::Escape)) close();
 });
 
 const Handler closeHandler{"ServiceScreen.close", close};
@@ -22,7 +32,9 @@ const Handler closeHandler{"ServiceScreen.close", close};
 ObjectRef open(std::string_view resource) {
     if (shown) return {};
     shown = Resources::instantiate(resource);
-    if (shown) localize(*shown);
+    if (!shown) return {};
+    fitWindow();
+    localize(*shown);
     return shown;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/progress/achievements.h"
 #include "platform/core/content.h"
 #include "platform/core/files.h"
+#include "platform/ui/sprite.h"
 #include "tests/support/runtime_test.h"
 
 namespace vellaro {
@@ -76,15 +77,17 @@ TEST_F(LanguagesTest, BothHaveEveryKeyInUseAndTheSameKeys) {
     }
 }
 
-TEST_F(LanguagesTest, NotesFitTheirCardAndLendTheShovel) {
+TEST_F(LanguagesTest, NotesFitTheirCardAndHaveTheirPictures) {
     for (const Dictionary* words : {&english, &german}) {
         Keys shovels;
         for (const auto& [key, value] : *words) {
             if (!key.starts_with("v4level")) continue;
             EXPECT_LT(characterCount(value), NOTE_CARD_CHARACTERS) << key;
             if (value == "%icon_shovel") shovels.insert(key);
-            // A note's text is translated once more with its scene, which would eat these.
-            if (!value.starts_with('%')) {
+            if (value.starts_with('%')) {
+                EXPECT_TRUE(Sprite::named(value.substr(1))->texture()) << "there is no picture " << value;
+            } else {
+                // A note's text is translated once more with its scene, which would eat these.
                 EXPECT_EQ(value.find_first_of("%#$"), value.npos) << key;
             }
         }

@@ -1,3 +1,4 @@
+#include "platform/core/device.h"
 #include "platform/core/input.h"
 #include "platform/services/achievements_screen.h"
 #include "platform/services/rewarded_video.h"
@@ -56,10 +57,12 @@ TEST_F(ServiceScreensTest, AVideoThatIsNotReadyFailsOnALaterFrame) {
 TEST_F(ServiceScreensTest, AchievementsShowWhichAreUnlockedUntilClosed) {
     const Achievement all[] = {{"a", "First"}, {"b", "Second"}};
     const std::string unlocked[] = {"b", "withdrawn"};
+    Screen::width = 400;  // the close button must stay within reach
     showAchievementsScreen(all, unlocked);
     EXPECT_EQ(textIn("locked", "title"), "First");
     EXPECT_EQ(textIn("unlocked", "title"), "Second");
     EXPECT_EQ(textIn("Achievements", "tally"), "1 / 2");
+    EXPECT_LT(UiRect::of(*GameObject::find("close")).screenPosition().x, Screen::width);
     press("close");
     EXPECT_FALSE(ServiceScreen::isOpen());
 
