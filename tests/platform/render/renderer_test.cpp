@@ -1,0 +1,211 @@
+#include "platform/render/renderer.h"
+
+#include "platform/core/device.h"
+#include "platform/render/offscreen.h"
+#include "platform/render/pictures.h"
+#include "platform/scene/camera.h"
+#include "platform/scene/environment.h"
+#include "platform/scene/mesh.h"
+#include "platform/scene/overlay.h"
+#include "tests/support/runtime_test.h"
+
+namespace vellaro {
+namespace {
+
+// A camera looks down on a grey floor, and the sun shines towards +x at 45 degrees.
+constexpr const char* stage = R"(
+    local function thing(name, position, shapes, material, layer)
+      return { name = name, position = position, layer = layer,
+               components = {{ type = "MeshRenderer", shapes = shapes, material = material }} }
+    end
+    local function slab(color) return { kind = "box", size = {4, 0.2, 4}, color = color } end
+    return {
+      environment = { sunDirection = {1, -1, 0}, fogStart = 100 },
+      { tag = "MainCamera", position = {0, 40, 0}, rotation = {90, 0, 0},
+        components = {{ type = "Camera", without = {"Secret"} }} },
+      thing("floor", {0, -0.5, 0}, { kind = "box", size = {36, 1, 36}, color = 0x909090 }),
+)";
+
+constexpr Vector3 red{1, 0, 0}, green{0, 1, 0};
+
+struct RendererTest : RuntimeTest {
+    RendererTest() { Screen::width = 240, Screen::height = 200; }
+    void SetUp() override { ASSERT_TRUE(Offscreen::open()); }
+
+    static void show(const std::string& things) { loadSceneText(stage + things + "}"); }
+    static Vector3 colorAt(const Texture& picture, Vector2 pixel) {
+        const Color color = picture.pixels.at(static_cast<int>(pixel.y) * picture.width + static_cast<int>(pixel.x));
+        return {color.r, color.g, color.b};
+    }
+    // The colour that a point of the world has on the screen now.
+    static Vector3 seen(Vector3 point) {
+        return colorAt(*Offscreen::captureScreen(), Camera::main()->worldToScreen(point).xy());
+    }
+    static MeshRenderer& renderer(const char* name) { return *GameObject::find(name)->get<MeshRenderer>(); }
+};
+
+TEST_F(RendererTest, ThingsAppearWhereTheCameraSaysWithTheNearestInFront) {
+    show(R"(thing("red", {8, 1, 8}, slab(0xFF0000)), thing("green", {10, 3, 10}, slab(0x00FF00)))");
+    // A mirrored thing must not turn inside out.
+    GameObject::find("green")->setLocalScale({1, -1, 1});
+    EXPECT_THAT(seen({6.5f, 1, 6.5f}), IsNear(red, 0.2f));
+    EXPECT_THAT(seen({9, 3, 9}), IsNear(green, 0.2f));
+}
+
+TEST_F(RendererTest, ASunlitFloorIsEvenAndItsShadeIsCooler) {
+    show(R"(thing("roof", {0, 8, 0}, slab()))");
+    const Vector3 sunlit = seen({-8, 0, 0}), shade = seen({8, 0, 0});
+    EXPECT_LT(shade.x, sunlit.x * 0.7f);
+    EXPECT_GT(sunlit.x, sunlit.z);
+    EXPECT_LT(shade.x, shade.z);
+
+    renderer("roof").setEnabled(false);
+    for (const float height : {1.0f, 0.3f}) {
+        Environment::current.sunDirection = Vector3{1, -height, 0.4f}.normalized();
+        const auto picture = Offscreen::captureScreen();
+        for (float x = 60; x < 180; ++x) ASSERT_EQ(colorAt(*picture, {x, x - 20}), colorAt(*picture, {60, 40}));
+    }
+}
+
+TEST_F(RendererTest, ShadowsAreRenewedOnlyWhereNeededAndComeOutAsIfDrawnAnew) {
+    show(R"(thing("boulders", {-9, 4, 9}, (function()
+              local row = {}
+              for i = 1, 4 do row[i] = { kind = "rock", size = 4, detail = 3, at = {0, 0, -5 * i} } end
+              return row
+            end)()),
+            thing("bird", {0, 8, 10}, slab()), thing("jar", {6, 3, -8}, slab()))");
+    Offscreen::captureScreen();
+    Offscreen::captureScreen();
+    EXPECT_EQ(Renderer::statistics().shadowTriangles, 0);
+
+    GameObject::find("bird")->setPosition({-10, 8, -4});
+    Offscreen::captureScreen();
+    EXPECT_THAT(Renderer::statistics().shadowTriangles, testing::AllOf(testing::Gt(0), testing::Lt(200)));
+
+    GameObject::find("boulders")->setPosition({-3, 4, 12});
+    GameObject::find("jar")->destroy();
+    const auto patched = Offscreen::captureScreen();
+    Offscreen::close();
+    EXPECT_TRUE(patched->pixels == Offscreen::captureScreen()->pixels);
+}
+
+TEST_F(RendererTest, HighlightsArePlainOnAnyColourAndMarkOneObject) {
+    show(R"(thing("marked", {-6, 1, 0}, slab(0xFFFFFF)), thing("twin", {6, 1, 0}, slab(0xFFFFFF)))");
+    const auto warmth = [](Vector3 color) { return color.x - color.z; };
+    renderer("twin").sharedMaterial = renderer("marked").sharedMaterial;
+    const Vector3 twin = seen({6, 1, 0});
+    Material& material = renderer("marked").material();
+    for (const uint32_t paint : {0xFFFFFF, 0x202020, 0xB09060, 0x3060B0}) {
+        material.setColor("_Color", Color::rgb(paint));
+        const auto withHighlight = [&](float amount) {
+            material.setFloat("_Highlight", amount);
+            return seen({-6, 1, 0});
+        };
+        const float plain = warmth(withHighlight(0));
+        EXPECT_GT(warmth(withHighlight(0.6f)), plain + 0.2f) << std::hex << paint;
+        EXPECT_LT(warmth(withHighlight(-0.6f)), plain - 0.2f) << std::hex << paint;
+    }
+    EXPECT_EQ(seen({6, 1, 0}), twin);
+}
+
+TEST_F(RendererTest, WhatIsSeeThroughBlendsFromFarToNear) {
+    show(R"(thing("near", {0, 4, 0}, slab(0x00FF00), { shader = "Unlit", _Color = {0xFFFFFF, 0.5} }),
+            thing("far", {0, 2, 0}, slab(0xFF0000), { shader = "Unlit" }),
+            thing("aura", {10, 1, 0}, slab(0x004000), { shader = "Glow" }))");
+    EXPECT_THAT(seen({}), IsNear((red + green) / 2, 0.02f));
+    EXPECT_THAT(seen({10, 1, 0}), IsNear(seen({-10, 0, 0}) + green / 4, 0.02f));
+}
+
+TEST_F(RendererTest, EveryKindOfEffectShowsAndTheLivelyOnesMove) {
+    const struct {
+        const char* thing;
+        bool moves;
+    } effects[] = {
+        {"thing('it', {0, 1, 0}, slab(0x0000FF), { shader = 'Glass', _Color = {0xFFFFFF, 0.5} })", false},
+        {"thing('it', {0, 1, 0}, slab(), { shader = 'Water' })", true},
+        {"thing('it', {0, 1, 0}, slab(), { shader = 'Vortex' })", true},
+        {"{ components = {{ type = 'LineRenderer', from = {-5, 1, 0}, to = {5, 1, 0}, width = 2 }} }", false},
+        {"{ position = {0, 1, 0}, components = {{ type = 'Light' }} }", false},
+        {"{ position = {0, 1, 0}, components = { import('kit/particles').fire { scale = 3 } } }", true},
+    };
+    for (const auto& [thing, moves] : effects) {
+        show(thing);
+        EXPECT_GT(distance(seen({}), seen({-14, 0, 0})), 0.1f) << thing;
+        const auto before = Offscreen::captureScreen();
+        run(0.5f);
+        EXPECT_EQ(before->pixels != Offscreen::captureScreen()->pixels, moves) << thing;
+    }
+}
+
+TEST_F(RendererTest, DistanceFadesIntoFogUnderTheSky) {
+    show("");
+    Environment& air = Environment::current;
+    air.fogColor = {1, 0, 0};
+    air.fogStart = 10, air.fogEnd = 35;
+    EXPECT_THAT(seen({}), IsNear(red, 0.02f));
+
+    air.skybox.setColor("_Zenith", {0, 1, 0});
+    Camera::main()->object().setEulerAngles({-90, 0, 0});
+    EXPECT_THAT(seen({0, 100, 0}), IsNear(green, 0.25f));
+    EXPECT_EQ(Renderer::statistics().triangles, 0);
+}
+
+TEST_F(RendererTest, MasksViewportsAndPhotographs) {
+    show(R"(thing("secret", {0, 1, 0}, slab(0xFF0000), { shader = "Unlit" }, "Secret"),
+            { name = "inset", position = {0, 3, 0}, rotation = {90, 0, 0},
+              components = {{ type = "Camera", depth = 1, clears = false, only = {"Secret"} }} })");
+    Camera& inset = *GameObject::find("inset")->get<Camera>();
+    inset.viewport = {0.75f, 0, 0.25f, 0.25f};
+    const auto screen = Offscreen::captureScreen(2);
+    EXPECT_EQ(colorAt(*screen, {182, 48}), red);
+    EXPECT_NE(colorAt(*screen, {178, 48}), red);
+    EXPECT_NE(colorAt(*screen, {120, 100}), red);
+
+    EXPECT_EQ(colorAt(*Renderer::photograph(inset, 30, 50), {1, 48}), red);
+    Offscreen::close();
+    EXPECT_FALSE(Renderer::photograph(inset, 30, 50));
+}
+
+// Shows a texture all over the screen, cut off outside the lower left quarter.
+struct Poster : Overlay {
+    std::shared_ptr<Texture> texture;
+
+    void paint(OverlayList& list) const override {
+        for (const Vector2 uv : {Vector2{0, 0}, {2, 0}, {0, 2}})
+            list.vertices.push_back({scaled(uv, Screen::size()), uv});
+        list.batches.push_back({texture.get(), {0, 0, 120, 100}, 3});
+    }
+};
+
+TEST_F(RendererTest, OverlaysAreClippedAndFollowTheirTextureEvenWhenACameraDrawsIt) {
+    show(R"(thing("green", {0, 38, 0}, slab(0x00FF00), { shader = "Unlit" }))");
+    Poster& poster = GameObject::create("poster").add<Poster>();
+    poster.texture = Pictures::filled(4, 4, {255, 0, 0, 128});
+    EXPECT_THAT(colorAt(*Offscreen::captureScreen(), {118, 98}), IsNear((red + green) / 2, 0.02f));
+    EXPECT_EQ(colorAt(*Offscreen::captureScreen(), {122, 98}), green);
+
+    Pictures::paste(*poster.texture, *Pictures::filled(4, 4, {255, 0, 0, 255}), 0, 0);
+    EXPECT_EQ(colorAt(*Offscreen::captureScreen(), {118, 98}), red);
+
+    Camera::main()->target = poster.texture;
+    EXPECT_EQ(colorAt(*Offscreen::captureScreen(), {118, 98}), green);
+    EXPECT_EQ(colorAt(*Offscreen::captureScreen(), {122, 98}), Vector3::zero);
+}
+
+TEST_F(RendererTest, TheDevicesCopiesGoWithTheirOriginals) {
+    show("");
+    Offscreen::drawFrame();
+    const Renderer::Statistics bare = Renderer::statistics();
+    show(R"(thing("sign", {0, 1, 0}, slab()))");
+    renderer("sign").material().texture = Pictures::filled(2, 2, {});
+    Offscreen::drawFrame();
+    EXPECT_EQ(Renderer::statistics().meshes, bare.meshes + 1);
+    EXPECT_EQ(Renderer::statistics().textures, bare.textures + 1);
+    show("");
+    Offscreen::drawFrame();
+    EXPECT_EQ(Renderer::statistics().meshes, bare.meshes);
+    EXPECT_EQ(Renderer::statistics().textures, bare.textures);
+}
+
+}  // namespace
+}  // namespace vellaro

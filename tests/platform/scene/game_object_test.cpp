@@ -1,0 +1,56 @@
+#include "platform/scene/camera.h"
+#include "tests/support/runtime_test.h"
+
+namespace vellaro {
+namespace {
+
+using GameObjectTest = RuntimeTest;
+constexpr float tiny = 1e-3f;
+
+TEST_F(GameObjectTest, PosesFollowAncestorsAndSurviveAChangeOfParent) {
+    GameObject& top = GameObject::create("top");
+    GameObject& leaf = GameObject::create("leaf", GameObject::create("middle", top));
+    leaf.setLocalPosition({0, 0, 0.01f});
+    EXPECT_EQ(leaf.position(), (Vector3{0, 0, 0.01f}));
+    top.setLocalScale(Vector3::all(100));
+    top.setEulerAngles({0, 90, 0});
+    EXPECT_THAT(leaf.position(), IsNear(Vector3::right, tiny));
+
+    GameObject& other = GameObject::create("other");
+    other.setPosition({5, 5, 5});
+    other.setEulerAngles({30, 0, 60});
+    other.setLocalScale(Vector3::all(4));
+    leaf.setParent(other);
+    EXPECT_THAT(leaf.position(), IsNear(Vector3::right, tiny));
+    EXPECT_THAT(leaf.forward(), IsNear(Vector3::right, tiny));
+    EXPECT_THAT(leaf.localScale(), IsNear(Vector3::all(25), tiny));
+    EXPECT_THROW(other.setParent(leaf), GameError);
+}
+
+TEST_F(GameObjectTest, FindSkipsWhatIsInactiveAndDestroyTakesTheWholeTree) {
+    GameObject& hidden = GameObject::create("hidden");
+    const ObjectRef first = GameObject::create("twin", hidden), second = GameObject::create("twin");
+    const Handle<Camera> component = first->add<Camera>();
+    hidden.setActive(false);
+    EXPECT_TRUE(GameObject::find("twin") == second);
+    EXPECT_TRUE(hidden.descendant("twin") == first);
+    hidden.destroy();
+    EXPECT_FALSE(first || component);
+    step();
+    EXPECT_TRUE(Camera::all().empty());
+}
+
+TEST_F(GameObjectTest, ACamerasRayPassesThroughWhatItShowsAtThatPixel) {
+    Camera& camera = GameObject::create("camera").add<Camera>();
+    camera.fieldOfView = 90;
+    EXPECT_THAT(camera.worldToScreen({0, 5, 5}), IsNear(Vector3{360, 1280, 5}, tiny));
+
+    camera.viewport = {0.5f, 0.25f, 0.5f, 0.25f};
+    camera.object().setPosition({3, 4, 5});
+    camera.object().setEulerAngles({20, 130, 10});
+    const Vector2 pixel{400, 600};
+    EXPECT_THAT(camera.worldToScreen(camera.screenPointToRay(pixel).at(30)).xy(), IsNear(pixel, 0.05f));
+}
+
+}  // namespace
+}  // namespace vellaro

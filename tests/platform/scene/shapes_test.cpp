@@ -1,0 +1,57 @@
+#include "platform/scene/mesh.h"
+#include "tests/support/runtime_test.h"
+
+namespace vellaro {
+namespace {
+
+struct ShapesTest : RuntimeTest {
+    static std::shared_ptr<const Mesh> meshOf(const std::string& shapes) {
+        loadSceneText("return {{ name = 'it', components = {{ type = 'MeshRenderer', shapes = " + shapes + " }} }}");
+        return GameObject::find("it")->get<MeshRenderer>()->mesh;
+    }
+};
+
+// The volume comes out right only if the surface is closed and every triangle faces outward.
+TEST_F(ShapesTest, SolidsAreClosedAndFaceOutward) {
+    const struct {
+        const char* shape;
+        float volume;
+    } solids[] = {
+        {"kind = 'box', size = {1, 2, 3}", 6},
+        {"kind = 'box', size = {1, 2, 3}, scale = {-1, 1, 1}, turn = {10, 20, 30}", 6},
+        {"kind = 'box', size = 2, bevel = 0.5", 8 - 12 * 0.125f - 8 * 0.125f * 5 / 6},
+        {"kind = 'prism', points = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, depth = 2", 6},
+        {"kind = 'prism', points = {{0, 0}, {0, 2}, {2, 2}, {2, 0}}, depth = 1, bevel = 0.5", 2 + 7 / 6.0f},
+        {"kind = 'lathe', profile = {{0, 0}, {1, 0}, {1, 3}, {0, 3}}, sides = 4, smooth = true", 6},
+        {"kind = 'lathe', profile = {{1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 0}}, sides = 2, arc = {0, 180}", 3},
+        {"kind = 'tube', path = {{0, 0, 0}, {0, 2, 0}, {0, 5, 0}}, radius = 1, sides = 4", 10},
+        {"kind = 'rock', size = 2, rough = 0", 2.536f},
+    };
+    for (const auto& [shape, expected] : solids) {
+        const auto mesh = meshOf(std::string("{ at = {3, 4, 5}, ") + shape + " }");
+        float volume = 0;
+        for (size_t i = 0; i < mesh->indices().size(); i += 3) {
+            const auto corner = [&](size_t n) { return mesh->vertices()[mesh->indices()[i + n]]; };
+            const Vector3 front =
+                cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+            volume += dot(front, corner(0).position) / 6;
+            ASSERT_GT(dot(front, corner(0).normal), 0) << shape;
+        }
+        EXPECT_NEAR(volume, expected, 0.01f) << shape;
+    }
+}
+
+TEST_F(ShapesTest, ALargeMeshIsChunkedWithoutLosingATriangle) {
+    const auto mesh = meshOf("{ kind = 'rock', size = 10, rough = 0, detail = 3 }");
+    EXPECT_GT(mesh->chunks().size(), 1u);
+    EXPECT_EQ(mesh->indices().size(), 20u * 64 * 3);
+    for (int bearing = 3; bearing < 360; bearing += 17) {
+        const Vector3 inward = Quaternion::euler(bearing * 7.0f, static_cast<float>(bearing), 0) * Vector3::forward;
+        const auto hit = mesh->raycast({inward * -20, inward}, 100);
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->distance, 15, 0.05f);
+    }
+}
+
+}  // namespace
+}  // namespace vellaro
