@@ -74,18 +74,20 @@ boulder = piece({ size = {3, 2.2, 2.6}, color = "rock" }, function(o)
   return group { mottle = 0.07, shade = 0.3, raw { lumpShape({0, size[2] * 0.28, 0}, size, nil, large and 0.12 or 0.2, large and 1 or 0) } }
 end)
 
--- A flat-topped tower of rock, to close a view or to stand in the sea.
-crag = piece({ size = {20, 40, 20}, color = "rock", top = "moss" }, function(o)
-  local faces, sides, layers = {}, 8, math.ceil(clamp(o.size[2] / 9, 2, 6))
+-- A tower of rock with a `cap` of another colour, to close a view or to stand in the sea.
+crag = piece({ size = {20, 40, 20}, cap = "moss", color = "rock" }, function(o)
+  local faces, sides, layers = {}, o.size[1] > 25 and 12 or 8, math.ceil(clamp(o.size[2] / 9, 2, 6))
   local function ring(share, y, rough)
     return each(0, sides - 1, function(i)
       local angle, reach = 360 * (i + jitter(0.2)) / sides, share * (1 + jitter(rough)) / 2
       return {o.size[1] * reach * sin(angle), o.size[2] * (y + jitter(rough * 0.2)), o.size[3] * reach * cos(angle)}
     end)
   end
-  local upper = ring(0, 1, 0)
-  for i = 0, layers do
-    local lower = ring(lerp(0.66, 1.08, i / layers) + i % 2 * 0.07, lerp(0.95, -0.05, i / layers), 0.13)
+  local crown, upper = ring(0.56, 0.97, 0.1), ring(0.72, 0.89, 0.13)
+  skirt(faces, ring(0, 1, 0), crown, paint(o.cap or nil))
+  skirt(faces, crown, upper, paint(o.cap or nil))
+  for i = 1, layers do
+    local lower = ring(lerp(0.7, 1.04, i / layers) + i % 2 * 0.05, lerp(0.89, -0.05, i / layers), 0.13)
     skirt(faces, upper, lower)
     upper = lower
   end

@@ -18,7 +18,7 @@ local common = {
   },
   -- Where the sun stands: degrees clockwise from +z seen from above, and degrees above the horizon.
   sun = {215, 42},
-  sunColor = {0.60, 0.50, 0.34}, skyLight = {0.60, 0.64, 0.76}, groundLight = {0.50, 0.46, 0.44},
+  sunColor = {0.50, 0.42, 0.26}, skyLight = {0.71, 0.73, 0.82}, groundLight = {0.66, 0.61, 0.56},
   fogColor = 0xCFE4E6, fogStart = 70, fogEnd = 900,
   zenith = 0x4C94DC, horizon = 0xCFE4E6, cloud = 0xFFFFFF, cover = 0.45, stars = 0,
   tree = "round",
@@ -27,7 +27,7 @@ local common = {
 local themes = {
   overgrown = {},
   jungle = {
-    colors = { stone = 0xAEB296, pale = 0xD0D2B6, dark = 0x687058, paving = 0xA6AA90, rock = 0x7C8672, ground = 0x64A044,
+    colors = { stone = 0xBCBC9C, pale = 0xE0E0C4, dark = 0x747C60, paving = 0xB6B49A, rock = 0x8E9680, ground = 0x64A044,
                leaf = 0x3E9444, leafDark = 0x276A42, far = 0x4A8664, trim = 0xC8703C, water = 0x2E9C84 },
     sun = {150, 50}, fogColor = 0xC6E2CC, horizon = 0xC6E2CC, zenith = 0x58A4C8, fogStart = 50, fogEnd = 640, tree = "palm",
   },
@@ -49,7 +49,7 @@ local themes = {
   autumn = {
     colors = { stone = 0xC6B29C, ground = 0xB0A44C, moss = 0xA89C48, leaf = 0xDC8434, leafLight = 0xECB444,
                leafDark = 0xB04E30, far = 0xA08460, trim = 0x4C7C8C, water = 0x3C8490 },
-    sun = {230, 30}, sunColor = {0.66, 0.50, 0.30}, zenith = 0x6494C4, fogColor = 0xF0DCC0, horizon = 0xF0DCC0,
+    sun = {230, 30}, sunColor = {0.56, 0.42, 0.22}, zenith = 0x6494C4, fogColor = 0xF0DCC0, horizon = 0xF0DCC0,
   },
   highland = {
     colors = { stone = 0xB4B4B0, pale = 0xD8D8D0, dark = 0x70747C, paving = 0xACACA4, rock = 0x868C98, ground = 0x78A058,
@@ -59,23 +59,23 @@ local themes = {
   sunset = {
     colors = { stone = 0xD8B89C, pale = 0xF0D8BC, dark = 0x8A6C60, rock = 0xA48078, ground = 0x98A450, far = 0x8C6C8C,
                water = 0x4C84A4 },
-    sun = {240, 22}, sunColor = {0.74, 0.48, 0.26}, skyLight = {0.58, 0.56, 0.74}, zenith = 0x5460AC,
+    sun = {240, 22}, sunColor = {0.64, 0.40, 0.18}, skyLight = {0.69, 0.66, 0.80}, zenith = 0x5460AC,
     fogColor = 0xF8C8A0, horizon = 0xF8C8A0, cloud = 0xFFD8C4,
   },
   volcanic = {
     colors = { stone = 0x948884, pale = 0xBCB0A8, dark = 0x544A4C, paving = 0x847A78, rock = 0x64565A, ground = 0x74665E,
                moss = 0x847468, leaf = 0x7C8444, far = 0x5C4854, trim = 0xE06C30, water = 0x4C7484 },
-    sun = {210, 28}, sunColor = {0.72, 0.48, 0.30}, skyLight = {0.62, 0.58, 0.68}, groundLight = {0.62, 0.44, 0.38},
+    sun = {210, 28}, sunColor = {0.62, 0.42, 0.24}, skyLight = {0.74, 0.70, 0.78}, groundLight = {0.76, 0.58, 0.50},
     zenith = 0x584C74, fogColor = 0xE0A488, horizon = 0xE0A488, cloud = 0xB4908C, cover = 0.6, tree = "bare",
   },
   snow = {
     colors = { stone = 0xA8B0BC, pale = 0xD4DAE2, dark = 0x646C7C, paving = 0xB4BCC8, rock = 0x808A9C, ground = 0xEEF2F8,
                moss = 0xEEF2F8, leaf = 0x3C7060, leafDark = 0x2C5450, far = 0xA4B4CC, trim = 0xB84C40, water = 0x4C94B8 },
-    sun = {150, 28}, sunColor = {0.46, 0.40, 0.30}, zenith = 0x5C90D4, fogColor = 0xDEE8F4, horizon = 0xDEE8F4, tree = "pine",
+    sun = {150, 28}, sunColor = {0.40, 0.34, 0.22}, zenith = 0x5C90D4, fogColor = 0xDEE8F4, horizon = 0xDEE8F4, tree = "pine",
   },
   night = {
     colors = { ground = 0x5C8C64, far = 0x384C68, water = 0x205878 },
-    sun = {150, 40}, sunColor = {0.34, 0.38, 0.46}, skyLight = {0.42, 0.46, 0.66}, groundLight = {0.34, 0.34, 0.46},
+    sun = {150, 40}, sunColor = {0.34, 0.38, 0.46}, skyLight = {0.48, 0.52, 0.72}, groundLight = {0.42, 0.42, 0.54},
     zenith = 0x0C1434, fogColor = 0x34487C, horizon = 0x34487C, cloud = 0x4C5C8C, cover = 0.2, stars = 1,
   },
 }

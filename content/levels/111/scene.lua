@@ -1,7 +1,7 @@
 -- The landing. A gate on the shore, a ravine behind it, and across the ravine a court with the portal's temple.
 -- The way leads towards -z, so the level is written facing +z and turned round as a whole: the tutorial hands count on it.
 
-theme "overgrown" { sun = {35, 40} }
+theme "overgrown" { sun = {24, 46} }
 
 -- The shore -------------------------------------------------------------------------------------------------------------
 
@@ -9,7 +9,7 @@ local shore = {
   island { at = {0, 0, 8}, size = {70, 108}, depth = 18, squareness = 5 },
   trail { points = {{2, -42}, {-1, -24}, {0, -6}} },
   paving { at = {0, 0, 2}, size = {16, 16}, worn = 0.06 },
-  grove { points = {{-17, -8, 27}, {19, -4, 24}, {-26, 20, 30}, {26, 22, 32}, {-24, -26}, {24, -28}, {-19, 40, 22}, {21, 44, 24}} },
+  grove { points = {{-21, -2, 27}, {19, -4, 24}, {-26, 20, 30}, {26, 22, 32}, {-24, -26}, {24, -28}, {-19, 40, 22}, {21, 44, 24}} },
   meadow { at = {-9, 0, -17}, size = {10, 30}, count = 22 },
   meadow { at = {9, 0, -17}, size = {10, 30}, count = 22 },
   column { at = {-7.5, 0, -11}, height = 6, broken = true },
@@ -130,8 +130,8 @@ local temple = group { at = {14, 0, 150},
                banner { at = {side * 11.5, 15, -17.4}, sign = "sun" },
                column { at = {side * 11, 0, 16}, height = 17 } }
     end),
-    -- The hidden note's pattern is on the inner wall, where only those who look about at the portal see it.
-    group { at = {8.6, 0, 5}, turn = 28, stele { size = {4.4, 7.6, 1.2},
+    -- The hidden note's pattern is beside the portal: whoever heeds it has to walk back.
+    group { at = {6.6, 0, 3.6}, turn = 20, stele { size = {4, 7.6, 1.2},
       glyph { at = {0, 6.5, 0}, sign = "page", size = 1.1, color = "dark" },
       pattern { at = {0, 3.6, 0}, rows = {"###", "#.#", "#.#", "###"}, step = 1.05 } } },
   },
@@ -141,7 +141,7 @@ local temple = group { at = {14, 0, 150},
     item "portalKeyPickUp" { at = {-5.2, 3.85, -10}, turn = {12, -14, 0}, pose = {0, 0, 0, -35, 40, -72, 7.5}, from = "camPortal", portalKey {} },
   },
   jar "Pot40" { at = {-7.5, 3.1, 1.2}, from = "camDoor2" },
-  jar "Pot41" { at = {4.6, 3.1, 21}, from = "camPortal" },
+  jar "Pot41" { at = {3.4, 3.1, 17}, from = "camPortal" },
 
   view "camPuzzle2RCinema" { at = {-5, 9, -22}, look = {0, 10, 4} },
   zoom "zoomDoor2" { at = {0, 11, 2}, size = {20, 20, 3}, from = "camPuzzle2" },

@@ -41,7 +41,7 @@ jar "Pot11" { at = {6.4, 0, -36}, shards = 3, from = "camMain" }
 -- The forecourt ---------------------------------------------------------------------------------------------------------
 
 paving { at = {0, 0, 2}, size = {42, 46}, worn = 0.04 }
-view "camEntrance" { at = {0, 9, -18}, look = {0, 8, 24} }
+view "camEntrance" { at = {0, 9, -19}, look = {0, 9, 24} }
 each({{-13, "LeftZoom", "eye"}, {0, "CenterZoom", "portal"}, {13, "RightZoom", "key"}}, function(way)
   local x, name, sign = table.unpack(way)
   return group { at = {x, 0, 24},
@@ -98,7 +98,7 @@ local keyPedestal = object "keyPedestal" { at = {0, 3.2, 0}, from = "camRight", 
 }
 
 group { at = {27, 0, 54}, turn = 28,
-  view "camRight" { at = {0, 9, -16}, look = {0, 6.2, 0} },
+  view "camRight" { at = {0, 9, -16.5}, look = {0, 6.2, 0} },
   paving { at = {0, 0, -9}, size = {22, 18}, worn = 0.08 },
   house { at = {0, 0, 7}, size = {20, 16, 14}, front = {{8, 12}}, roof = false },
   doorway { at = {0, 0, 0.6}, depth = 2.4, sign = "key" },
@@ -156,7 +156,7 @@ local function ballAt(t)
   end
 end
 
-local wheelRoom = object "Spinner_base" { at = {0, 7, 20},
+local wheelRoom = object "Spinner_base" { at = {0, 7, 19.3},
   panel { size = {9, 11.5} },
   gear "Gear0" { at = {-2.7, 4, 0}, radius = 1.4, turns = {0, 0, 500} },
   gear "Gear1" { at = {0, 4.4, 0}, radius = 1.05, color = "gold", turns = {0, 0, -660} },
@@ -190,7 +190,7 @@ group { at = {-17, 0, 102}, turn = -36,
   view "camViaBall" { at = {-1, 8, -26} },
   view "camBall" { at = {0, 7.5, -16}, look = {0, 7.6, 0} },
   zoom "EnterZoom" { at = {0, 6.3, 1.5}, size = {10, 12.6, 1}, from = "camBall" },
-  view "camRoomLeft" { at = {0, 7.2, 6}, look = {0, 6.6, 20} },
+  view "camRoomLeft" { at = {0, 7.2, 5.4}, look = {0, 6.6, 20} },
   jar "Pot40" { at = {5.6, 0.1, -2.6}, shards = { "Pot40_0", "Pot40_1", "Pot40_3" }, from = { "camCenter", "camBall" } },
 }
 
