@@ -55,7 +55,7 @@ float place(vec3 world) {
 // What faces away from the sun gets a little of its light back from the surroundings, so shade keeps its form.
 vec3 shadeLight(vec3 n) {
     float bounce = max(-dot(n.xz, toSun.xz), 0.0);
-    return mix(groundLight.rgb, skyLight.rgb, n.y * 0.35 + 0.65) * (1.0 + 0.07 * n.x) + sunColor.rgb * 0.1 * bounce;
+    return mix(groundLight.rgb, skyLight.rgb, n.y * 0.35 + 0.65) * (1.0 + 0.07 * n.x) + sunColor.rgb * (0.16 * bounce + 0.1 * max(-n.y, 0.0));
 }
 
 // Rises quickly from the edge of the light, as the eye expects of colours that are not linear.
@@ -92,10 +92,12 @@ varying vec2 at;
 void main() {
     vec3 world = posed(), n = posedNormal(), paint = color.rgb * tint.rgb;
     fog = place(world);
-    inShade = highlighted(paint * mix(vec3(1.1), shadeLight(n), color.a));
-    fromSun = paint * sunLight(n) * color.a * item[4].rgb;
+    // Some sunlight reaches into every shadow: a puzzle that stands in one must keep its relief and its colours.
+    vec3 sun = sunLight(n);
+    inShade = highlighted(paint * mix(vec3(1.1), shadeLight(n) + sun * 0.2, color.a));
+    fromSun = paint * sun * 0.8 * color.a * item[4].rgb;
     // A veil of sky colour where the sun is not: blue light alone would only turn warm stone grey.
-    vec3 veil = skyLight.rgb * vec3(0.0, 0.035, 0.11) * color.a;
+    vec3 veil = skyLight.rgb * vec3(0.0, 0.04, 0.115) * color.a;
     inShade += veil;
     fromSun -= veil * saturate(dot(n, toSun.xyz) * 2.0);
     vec4 lifted = vec4(world + n * 0.06, 1.0);
@@ -192,16 +194,15 @@ void main() {
 void main() {
     vec3 wave = texture(picture, ripples.xy).rgb + texture(picture, ripples.zw).rgb - 1.0;
     vec3 view = normalize(toEye);
-    vec3 n = vec3(wave.x * 0.3, 1.0, wave.y * 0.3);
+    vec3 n = vec3(wave.x * 0.36, 1.0, wave.y * 0.36);
     float facing = dot(n, view);
     float fresnel = (1.0 - saturate(facing)) * (1.0 - falling);
-    fresnel *= fresnel;
-    fresnel *= fresnel * 0.75;
+    fresnel *= fresnel * fresnel * 0.75;
 
     float glint = saturate(dot(normalize(n * 2.0 * facing - view), toSun.xyz) * 40.0 - 38.8);
-    float crest = saturate((wave.z - 0.33 + falling * 0.5) * (7.0 - falling * 5.0));
-    float foam = crest * (0.3 + falling * 0.4);
-    vec3 water = mix(paint.rgb * (1.0 + wave.z * 0.2), mix(horizon.rgb, zenith.rgb, 0.3), fresnel);
+    float crest = saturate((wave.z - 0.3 + falling * 0.47) * (3.5 - falling * 1.5));
+    float foam = crest * crest * (0.3 + falling * 0.5);
+    vec3 water = mix(paint.rgb * (1.0 + wave.z * 0.1), mix(horizon.rgb, zenith.rgb, 0.3), fresnel);
     water = mix(water, skyLight.rgb + sunColor.rgb * 0.8, foam) + sunColor.rgb * glint;
     float hidden = haze(fog);
     pixel = vec4(mix(water, fogColor.rgb, hidden), 1.0) * mix(paint.a, 1.0, saturate(fresnel + foam + hidden) * step(0.01, paint.a));
