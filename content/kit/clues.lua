@@ -63,6 +63,13 @@ local signs = {
   chevron = function() return { {{-0.36, -0.18}, {0, 0.2}, {0.36, -0.18}} } end,
   clockwise = function() return { arc(0.34, 90, 360), filled {{-0.02, 0.54}, {0.3, 0.32}, {-0.02, 0.12}} } end,
   anticlockwise = function() return { arc(0.34, 0, 270), filled {{0.02, 0.54}, {-0.3, 0.32}, {0.02, 0.12}} } end,
+  -- The letters of the word over the portals.
+  V = function() return { {{-0.27, 0.42}, {0, -0.42}, {0.27, 0.42}} } end,
+  E = function() return { {{0.22, 0.42}, {-0.2, 0.42}, {-0.2, -0.42}, {0.22, -0.42}}, {{-0.2, 0}, {0.14, 0}} } end,
+  L = function() return { {{-0.2, 0.42}, {-0.2, -0.42}, {0.22, -0.42}} } end,
+  A = function() return { {{-0.27, -0.42}, {0, 0.42}, {0.27, -0.42}}, {{-0.17, -0.14}, {0.17, -0.14}} } end,
+  R = function() return { joined({{-0.2, -0.42}, {-0.2, 0.42}}, arc(0.22, 0, 180, 0, 0.2), {{-0.2, -0.02}}), {{0, -0.02}, {0.24, -0.42}} } end,
+  O = function() return { joined(arc(0.26, -90, 90, 0, 0.16), arc(0.26, 90, 270, 0, -0.16), {{-0.26, 0.16}}) } end,
   ["0"] = function() return { joined(arc(0.24, -90, 90, 0, 0.18), arc(0.24, 90, 270, 0, -0.18), {{-0.24, 0.18}}) } end,
   ["1"] = function() return { {{-0.16, 0.26}, {0.04, 0.42}, {0.04, -0.42}} } end,
   ["2"] = function() return { joined(arc(0.23, -80, 125, 0, 0.19), {{-0.24, -0.42}, {0.25, -0.42}}) } end,
@@ -78,7 +85,7 @@ local signs = {
 -- Twelve signs that nobody would take for one another, for codes.
 codeSigns = { "sun", "moon", "star", "waves", "leaf", "eye", "spiral", "bolt", "fish", "mountain", "drop", "flower" }
 
--- One of the signs above, or a whole number of any length.
+-- One of the signs above, a whole number of any length, or a word of their capitals.
 glyph = piece({ sign = "sun", size = 1, weight = 0.12, coat = 1, color = "ink" }, function(o)
   local function drawn(name, x)
     local figures = (signs[name] or fail("there is no sign '%s'", name))()
@@ -87,9 +94,9 @@ glyph = piece({ sign = "sun", size = 1, weight = 0.12, coat = 1, color = "ink" }
       return points.filled and patch { points = outline, coat = o.coat } or stroke { points = outline, width = o.weight, coat = o.coat }
     end) }
   end
-  if type(o.sign) ~= "number" then return drawn(o.sign, 0) end
-  local digits = ("%d"):format(o.sign)
-  return each(1, #digits, function(i) return drawn(digits:sub(i, i), (i - (#digits + 1) / 2) * 0.7) end)
+  local row = type(o.sign) == "number" and ("%d"):format(o.sign) or o.sign:match("^%u+$")
+  if not row then return drawn(o.sign, 0) end
+  return each(1, #row, function(i) return drawn(row:sub(i, i), (i - (#row + 1) / 2) * 0.72) end)
 end)
 
 -- A count from 0 to 9 as on a die.

@@ -16,7 +16,7 @@ local shore = {
   column { at = {8.5, 0, -9}, height = 9, broken = true },
   bush { at = {-14, 0, 5}, size = 6 }, bush { at = {15, 0, 6}, size = 5 }, fern { at = {-5.5, 0, -19} },
 
-  view "camMain" { at = {1, 8, -31}, look = {0, 9, 10} },
+  view "camMain" { at = {1, 8, -29}, look = {0, 8, 10} },
   zoom "zoomDoor1" { at = {0, 9, 9}, size = {16, 16, 3}, from = "camMain" },
   jar "Pot10" { at = {-5.2, 0, -14}, shards = 3, stem = "Pot1_", from = "camMain" },
   jar "Pot11" { at = {6.6, 0, -13}, shards = 3, from = "camMain" },
@@ -28,6 +28,8 @@ local gate = {
     door "firstDoor" { sign = "chevron", slides = {0, 11, 0}, eased = false,
       grip "handleDoor" { at = {0, 3.2, -0.5}, length = 3.4, from = "camDoor1" },
     },
+    -- The gatehouse that the door rises into.
+    wall { at = {0, 14.8, 0.2}, size = {12, 8.6, 2.2} },
     vines { at = {-10, 13, -1.4}, size = {6, 11} }, vines { at = {9.5, 12.5, -1.4}, size = {4, 8} },
     vines { at = {-4, 14.6, -2.6}, size = {4, 3.5} },
   },
@@ -130,6 +132,8 @@ local temple = group { at = {14, 0, 150},
                banner { at = {side * 11.5, 15, -17.4}, sign = "sun" },
                column { at = {side * 11, 0, 16}, height = 17 } }
     end),
+    group { at = {0, 17, 16}, block { size = {26, 3.2, 2.8}, bevel = 0.25, color = "pale" },
+            glyph { at = {0, 1.6, -1.4}, sign = "VELLARO", size = 2.2, color = "trim" } },
     -- The hidden note's pattern is beside the portal: whoever heeds it has to walk back.
     group { at = {6.6, 0, 3.6}, turn = 20, stele { size = {4, 7.6, 1.2},
       glyph { at = {0, 6.5, 0}, sign = "page", size = 1.1, color = "dark" },

@@ -1,0 +1,80 @@
+#include "tests/support/played_level.h"
+
+#include "engine/level_flow.h"
+#include "engine/level_save.h"
+#include "lab/names.h"
+#include "lab/walk.h"
+#include "levels/level_table.h"
+#include "platform/core/files.h"
+#include "platform/scene/runtime.h"
+
+namespace vellaro {
+namespace {
+
+void perform(Lab::Stage& stage, const Lab::Block& block) {
+    Lab::Player player(stage);
+    for (const Lab::Step& step : block.steps) {
+        try {
+            player.perform(step);
+            if (!step.now) stage.settle();
+        } catch (const std::runtime_error& failure) {
+            throw std::runtime_error(step.text + ": " + failure.what());
+        }
+    }
+}
+
+}  // namespace
+
+PlayedLevel::PlayedLevel(int levelId) : stage({}) {
+    installLevelTable();
+    stage.open(Lab::levelScene(levelId));
+    stage.settle();
+}
+
+void PlayedLevel::play(std::string_view steps) {
+    perform(stage, Lab::Walkthrough::parse("aside test\n" + std::string(steps), "test").blocks.front());
+}
+
+void PlayedLevel::playUntil(std::string_view quest) { playBlocks(quest, false); }
+
+void PlayedLevel::playThrough(std::string_view quest) { playBlocks(quest, true); }
+
+void PlayedLevel::playBlocks(std::string_view quest, bool through) {
+    const auto walkthrough = Lab::Walkthrough::read(Lab::Walkthrough::fileOf(stage.levelId()));
+    for (;;) {
+        const Lab::Block& block = walkthrough.blocks[nextBlock_];
+        if (!through && contains(block.quests, quest)) return;
+        perform(stage, block);
+        ++nextBlock_;
+        if (&block == walkthrough.lastBlockOf(quest)) return;
+    }
+}
+
+void PlayedLevel::resume() {
+    stage.reopen();
+    stage.settle();
+}
+
+bool PlayedLevel::refusesSaveWith(int blockOffset, int value) {
+    constexpr int versionBytes = 8;
+    const int levelId = stage.levelId();
+    const std::string path = CameraControls::levelSavePath(levelId);
+    EXPECT_TRUE(CameraControls::saveLevel());
+    Bytes bytes = Files::read(path).value();
+    std::memcpy(&bytes.at(static_cast<size_t>(versionBytes + blockOffset + 3)) - 3, &value, sizeof value);
+    EXPECT_TRUE(Files::replace(path, bytes));
+
+    bool refused = false;
+    const Log::Listener usual =
+        Log::setListener([&](Log::Level level, std::string_view) { refused |= level == Log::Level::Error; });
+    Runtime::reset();
+    stage.open(Lab::levelScene(levelId));
+    stage.run(0.1f);
+    Log::setListener(usual);
+    nextBlock_ = 0;
+    return refused;
+}
+
+ElementRef PlayedLevel::operator[](std::string_view name) const { return Lab::elementNamed(name); }
+
+}  // namespace vellaro

@@ -1,0 +1,39 @@
+// One of the game's own levels, played with the steps of a walkthrough.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "engine/element.h"
+#include "lab/stage.h"
+
+namespace vellaro {
+
+class PlayedLevel {
+public:
+    explicit PlayedLevel(int levelId);
+
+    // Steps as in a walkthrough, one a line. One that fails, fails the test.
+    void play(std::string_view steps);
+    // The level's own walkthrough, up to the first block of that quest, or past the
+    // quest's last block.
+    void playUntil(std::string_view quest);
+    void playThrough(std::string_view quest);
+    // Saves, starts anew and restores.
+    void resume();
+    // Saves, overwrites the int32 at that offset of the level's block, and starts anew. True when the level then
+    // refused the save.
+    bool refusesSaveWith(int blockOffset, int value);
+
+    ElementRef operator[](std::string_view name) const;
+
+    Lab::Stage stage;
+
+private:
+    void playBlocks(std::string_view quest, bool through);
+
+    int nextBlock_ = 0;
+};
+
+}  // namespace vellaro
