@@ -31,5 +31,11 @@ void walkLevel(int levelId, const StageOptions& stageOptions, const WalkOptions&
 void look(const std::string& scene, StageOptions stageOptions, const LookOptions& options);
 void listElements(int levelId, StageOptions stageOptions);
 void checkLevel(int levelId, StageOptions stageOptions);
+void runMonkey(int levelId, const StageOptions& stageOptions, int frames);
+void bakeHints(int levelId, const StageOptions& stageOptions);
+// With a folder for them, also takes a picture in each second of each hint.
+void verifyHints(int levelId, const StageOptions& stageOptions, const std::string& shots);
+// Of every level when none is named.
+void bench(std::optional<int> levelId, const StageOptions& stageOptions);
 
 }  // namespace vellaro::Lab

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/camera_stack.h"
+#include "engine/driver/rig.h"
 #include "engine/level_flow.h"
 #include "engine/pointer.h"
 #include "lab/failure.h"
@@ -342,6 +343,7 @@ std::optional<Vector2> pixelOf(Vector3 point) {
 bool onScreen(Vector2 pixel) { return wholeScreen().contains(pixel); }
 
 float pixelsPerDragUnit() {
+    const float screenQuadDistance = CameraControls::screenQuad->localPosition().z;
     return Screen::size().y / (2 * screenQuadDistance * std::tan(camera().fieldOfView / 2 * degreesToRadians));
 }
 

@@ -34,8 +34,7 @@ std::optional<Vector2> screenPointOf(ElementRef element);
 std::optional<Vector2> pixelOf(Vector3 point);
 bool onScreen(Vector2 pixel);
 
-// How far ahead of the camera drags are measured, and the pixels that make one unit there.
-inline constexpr float screenQuadDistance = 6;
+// A drag is measured on the screen quad.
 float pixelsPerDragUnit();
 
 }  // namespace vellaro::Lab

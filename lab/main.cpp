@@ -50,6 +50,9 @@ public:
         app_.require_subcommand(1);
         addWalk();
         addLook();
+        addMonkey();
+        addHints();
+        addBench();
         addLevelCommand("elements", "List a level's registry after its start").callback([this] {
             listElements(levelId_, stage_);
         });
@@ -125,9 +128,32 @@ private:
         });
     }
 
+    void addMonkey() {
+        CLI::App& command = addLevelCommand("monkey", "Tap, drag, go back and restore at random");
+        command.add_option("--frames", frames_, "For how many steps of the game")
+            ->check(CLI::PositiveNumber)
+            ->capture_default_str();
+        command.callback([this] { runMonkey(levelId_, stage_, frames_); });
+    }
+
+    void addHints() {
+        CLI::App& command = addLevelCommand("hints", "Record a level's hints from its walkthrough");
+        CLI::Option* verify = command.add_flag("--verify")->description("Watch the baked hints instead");
+        command.add_option("--shots", walk_.shots, "A folder for a picture of each second")->needs(verify);
+        command.callback(
+            [=, this] { *verify ? verifyHints(levelId_, stage_, walk_.shots) : bakeHints(levelId_, stage_); });
+    }
+
+    void addBench() {
+        CLI::App& command = addCommand("bench", "Measure loading, stepping, drawing and memory");
+        CLI::Option* id = command.add_option("ID", levelId_, "One level's id (all)");
+        command.callback([=, this] { bench(*id ? std::optional(levelId_) : std::nullopt, stage_); });
+    }
+
     CLI::App app_{"Plays, draws and checks Vellaro without a window", "vellaro-lab"};
     std::string subject_;
     int levelId_ = 0;
+    int frames_ = 18000;
     StageOptions stage_;
     WalkOptions walk_;
     LookOptions look_;

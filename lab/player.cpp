@@ -88,6 +88,7 @@ void Player::perform(const Step& step) {
         case Use: select(step.item); return tap(step.target);
         case Note: return readNote(step);
         case Back: return back();
+        case BackTo: return backTo(step.target);
         case Press: return press(step.target);
         case Wait: stage_.runUntil([] { return false; }, *step.seconds); return;
         case ExpectView: return expectView(step.target);
@@ -208,6 +209,20 @@ void Player::back() {
         fail("there is no way back from {}", CameraControls::getCurrentCamera()->shortName());
     }
     pressWidget(InGameUI::backButton->object());
+}
+
+void Player::backTo(const std::string& name) {
+    using namespace CameraControls;
+    const ElementRef view = elementNamed(name);
+    List<std::string> way;
+    for (const CameraEntry& entry : cameraStack) way.push_back(entry->reference->name);
+    if (!contains(way, view->name)) fail("the way back does not pass {}; the way here was {}", name, joined(way));
+    // Each viewpoint may take one press to recentre and one to leave.
+    for (int presses = 2 * way.size(); getCurrentCamera() != view || canBeRecentered(); --presses) {
+        if (presses == 0) fail("going back ends at {}", getCurrentCamera()->shortName());
+        back();
+        stage_.settle();
+    }
 }
 
 void Player::pressWidget(const GameObject& widget) {

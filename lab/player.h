@@ -18,6 +18,7 @@ public:
     void perform(const Step& step);
 
     void pressWidget(const GameObject& widget);
+    void press(const std::string& widgetName);
     // -1 for none.
     void selectSlot(int slot);
 
@@ -36,7 +37,7 @@ private:
     void select(const std::string& itemName);
     void readNote(const Step& step);
     void back();
-    void press(const std::string& widgetName);
+    void backTo(const std::string& name);
     void expectView(const std::string& name);
 
     Stage& stage_;

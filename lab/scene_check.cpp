@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/level_base.h"
 #include "engine/level_flow.h"
+#include "engine/notes.h"
 #include "lab/names.h"
 #include "lab/scenery.h"
 #include "lab/viewpoints.h"
@@ -15,26 +18,19 @@ using Faults = List<std::string>;
 
 constexpr int probeCount = 32;
 
-bool hasMesh(const Element& element) {
-    const Handle<MeshRenderer> renderer = element.gameObject->get<MeshRenderer>();
+bool hasTriangles(Handle<MeshRenderer> renderer) {
     return renderer && renderer->mesh && !renderer->mesh->indices().empty();
 }
 
 void checkMeshes(Faults& faults) {
-    for (int item = 0; item < LevelBase::itemAltObjects.size(); ++item) {
-        const ElementRef look = LevelBase::itemAltObjects[item];
-        if (look && !hasMesh(*look))
-            faults.push_back(fmt::format("{} is an item but has no mesh of its own", look->name));
-    }
     for (const ElementRef& element : CameraControls::elements) {
-        if (element->animateMaterialTo != 0 && !hasMesh(*element)) {
-            faults.push_back(fmt::format("{} is highlighted but has no mesh of its own", element->name));
+        GameObject& object = *element->gameObject;
+        const bool carried = contains(LevelBase::itemAltObjects, element) || contains(CameraControls::notes, element);
+        if (carried && std::ranges::none_of(object.getAllInTree<MeshRenderer>(), hasTriangles)) {
+            faults.push_back(fmt::format("{} is an item or a note but has no mesh", element->name));
         }
-    }
-    for (const ElementRef& note : CameraControls::elements) {
-        const std::string_view name = note->shortName();
-        if ((name == "note1" || name == "note2" || name == "note3") && !hasMesh(*note)) {
-            faults.push_back(fmt::format("{} is a note but has no mesh of its own", note->name));
+        if (element->animateMaterialTo != 0 && !hasTriangles(object.get<MeshRenderer>())) {
+            faults.push_back(fmt::format("{} is highlighted but has no mesh of its own", element->name));
         }
     }
 }

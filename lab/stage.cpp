@@ -86,7 +86,7 @@ void Stage::step() {
     if (Scenes::active() != scene_) return;
     finished_ |= levelId_ != 0 && CameraControls::levelEndTimestamp > 0;
     stillness_.observe();
-    if (onStep) onStep();
+    if (onStep_) onStep_();
 }
 
 void Stage::run(float seconds) {

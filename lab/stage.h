@@ -59,8 +59,16 @@ public:
     bool ended() const;
     float secondsPlayed() const;
 
-    // Called after every step.
-    std::function<void()> onStep;
+    // Has a function called after every step, for as long as it lives.
+    class Watch {
+    public:
+        Watch(Stage& stage, std::function<void()> onStep) : stage_(stage) { stage.onStep_ = std::move(onStep); }
+        ~Watch() { stage_.onStep_ = {}; }
+        Watch(const Watch&) = delete;
+
+    private:
+        Stage& stage_;
+    };
 
 private:
     void hear(Log::Level level, std::string_view line);
@@ -71,6 +79,7 @@ private:
     bool finished_ = false;
     int64_t steps_ = 0;
     Stillness stillness_;
+    std::function<void()> onStep_;
     List<std::string> errors_, warnings_;
 
     Log::Listener formerListener_;

@@ -142,6 +142,7 @@ List<Step> readNote(Words& words) {
 }
 
 List<Step> readBack(Words& words) {
+    if (words.take("to")) return {{.kind = Kind::BackTo, .target = words.next()}};
     return List<Step>(words.empty() ? 1 : countIn(words.next()), {.kind = Kind::Back, .text = "back"});
 }
 
@@ -170,7 +171,7 @@ constexpr Verb verbs[] = {
     {"use", readUse, "use ITEM A"},
     {"select", readSelect, "select ITEM"},
     {"note", readNote, "note A [icon]"},
-    {"back", readBack, "back [COUNT]"},
+    {"back", readBack, "back [COUNT]` or `back to CAM"},
     {"press", readPress, "press WIDGET"},
     {"wait", readWait, "wait SECONDS"},
     {"expect", readExpect, "expect view CAM"},

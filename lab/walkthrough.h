@@ -11,7 +11,7 @@
 namespace vellaro::Lab {
 
 struct Step {
-    enum class Kind { Tap, Drag, DragTo, Turn, Hold, Look, Use, Select, Note, Back, Press, Wait, ExpectView };
+    enum class Kind { Tap, Drag, DragTo, Turn, Hold, Look, Use, Select, Note, Back, BackTo, Press, Wait, ExpectView };
 
     Kind kind = Kind::Tap;
     int line = 0;

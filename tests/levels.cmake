@@ -1,0 +1,19 @@
+# What the lab proves of every level that has a folder. `ctest -R Level111` runs one level's share.
+function(add_level_test id name)
+    add_test(NAME Level${id}.${name} COMMAND vellaro-lab ${ARGN})
+endfunction()
+
+file(GLOB scenes CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/levels/*/scene.lua)
+foreach(scene IN LISTS scenes)
+    cmake_path(GET scene PARENT_PATH folder)
+    cmake_path(GET folder FILENAME id)
+    add_level_test(${id} SceneIsSound check ${id})
+    add_level_test(${id} SurvivesTheMonkey monkey ${id} --frames 4500)
+    # The hints' rules watch for new walkthroughs.
+    if(EXISTS ${folder}/walkthrough.txt)
+        add_level_test(${id} Walks walk ${id})
+        add_level_test(${id} WalksWithRestores walk ${id} --resume)
+        add_level_test(${id} WalksOnATallScreen walk ${id} --size 1080x2340)
+        add_level_test(${id} HintsPlay hints ${id} --verify)
+    endif()
+endforeach()
