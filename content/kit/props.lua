@@ -83,7 +83,7 @@ jar = piece({ shards = 4, stem = false, style = false, breakable = true, color =
     local throw, spin = random(0.5, 1.3), jitter(40)
     return object(shard) { turn = (i - 0.5) * share, potWall(outside, -share / 2, share / 2), frames = 16, motion = function(t)
       local fall = phase(t, 0, 0.45)
-      return {0, 0.85 * fall + 0.5 * sin(180 * fall), throw * fall}, {92 * fall, spin * fall, 0}
+      return {0, (outside[3][1] + 0.05) * fall + 0.5 * sin(180 * fall), throw * fall}, {92 * fall, spin * fall, 0}
     end }
   end)
 end)

@@ -1,7 +1,7 @@
 -- Three ways. From the forecourt the right arch leads to a door of levers, the left one to the wall that shows how to set
 -- them, and the middle one to a garden with the door of circles and, behind two rocks, the portal.
 
-theme "jungle"
+theme "jungle" { sun = {188, 48} }
 
 local leverWay, leverStep = 4.4, 2
 
@@ -99,7 +99,7 @@ local keyPedestal = object "keyPedestal" { at = {0, 3.2, 0}, from = "camRight", 
 
 group { at = {27, 0, 54}, turn = 28,
   view "camRight" { at = {0, 9, -16.5}, look = {0, 6.2, 0} },
-  paving { at = {0, 0, -9}, size = {22, 18}, worn = 0.08 },
+  paving { at = {0, 0, -8.6}, size = {22, 18.4} },
   house { at = {0, 0, 7}, size = {20, 16, 14}, front = {{8, 12}}, roof = false },
   doorway { at = {0, 0, 0.6}, depth = 2.4, sign = "key" },
   door "Levers_door" { at = {0, 0, 0.9}, slides = {0, -12.1, 0},
@@ -182,7 +182,7 @@ group { at = {-17, 0, 102}, turn = -36,
     each(1, 3, circle),
   },
   ball "Ball" { at = space.add(hub, clock(180, 6, -1.15)), radius = 0.52, color = "red", glow = 0.3, motion = ballAt, frames = 100 },
-  paving { at = {0, 0, -7}, size = {18, 12}, worn = 0.1 },
+  paving { at = {0, 0, -6}, size = {18, 12.4}, worn = 0.04 },
   wheelRoom,
   brazier { at = {-6.6, 0, 17} }, brazier { at = {6.6, 0, 17} },
 
