@@ -12,10 +12,10 @@ function effects.Smoke()
   return system("Smoke", {
     rate = 0, burst = 22, loops = false, duration = 0, destroysObject = true, life = {0.7, 1.3}, size = {0.8, 1.5},
     growth = 2.4, radius = 0.3, box = 0.8, velocity = {0, 1.6, 0}, outward = 3, scatter = 2.6, drag = 3.2,
-    gravity = -0.8, color = {0xEADCC2, 0.7}, endColor = {0xCFC4B2, 0.4},
+    gravity = -0.8, color = {0xEADCC2, 0.7}, endColor = {0xCFC4B2, 0.4}, lit = true,
   }, system("chips", {
     rate = 0, burst = 18, loops = false, duration = 0, life = {0.5, 0.8}, size = {0.1, 0.24}, velocity = {0, 5, 0},
-    outward = 2.5, scatter = 3, gravity = 18, color = 0x8A5A3A,
+    outward = 2.5, scatter = 3, gravity = 18, color = 0x8A5A3A, lit = true,
   }))
 end
 

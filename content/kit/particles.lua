@@ -8,12 +8,12 @@
 local presets = {
   fountain = {
     rate = 90, life = {1.1, 1.4}, size = {0.22, 0.45}, growth = 1.6, velocity = {0, 11, 0}, outward = 1.6,
-    scatter = 0.9, gravity = 17, color = {0xE4F7FF, 0.85}, endColor = {0xBFE6F5, 0.6}, prewarm = true,
+    scatter = 0.9, gravity = 17, color = {0xE4F7FF, 0.85}, endColor = {0xBFE6F5, 0.6}, lit = true, prewarm = true,
   },
   -- At the foot of a waterfall.
   mist = {
     rate = 9, life = {1.6, 2.6}, size = {1.8, 3}, growth = 1.9, box = {5, 0.4, 1.5}, velocity = {0, 1.5, 0},
-    scatter = 1, drag = 0.6, color = {0xFFFFFF, 0.4}, prewarm = true,
+    scatter = 1, drag = 0.6, color = {0xFFFFFF, 0.4}, lit = true, prewarm = true,
   },
   fire = {
     rate = 34, life = {0.55, 0.9}, size = {0.9, 1.4}, growth = 0.2, box = {0.7, 0.1, 0.7}, velocity = {0, 2, 0},
@@ -21,7 +21,7 @@ local presets = {
   },
   smoke = {
     rate = 4, life = {3, 4.5}, size = {1.1, 1.6}, growth = 3.2, velocity = {0.4, 2.2, 0}, scatter = 0.35, sway = 0.3,
-    color = {0x77726E, 0.5}, endColor = {0xC8C6C4, 0.3}, prewarm = true,
+    color = {0x77726E, 0.5}, endColor = {0xC8C6C4, 0.3}, lit = true, prewarm = true,
   },
   sparkle = {
     rate = 12, life = {0.7, 1.4}, size = {0.15, 0.4}, growth = 0.4, box = 2, velocity = {0, 0.6, 0}, scatter = 0.4,
@@ -35,7 +35,7 @@ local presets = {
   -- Place it some 30 units above the ground.
   snow = {
     rate = 90, life = {8, 10}, size = {0.16, 0.34}, box = {90, 6, 90}, velocity = {0.6, -3.6, 0}, scatter = 0.6,
-    sway = 0.6, color = {0xFFFFFF, 0.95}, prewarm = true,
+    sway = 0.6, color = {0xFFFFFF, 0.95}, lit = true, prewarm = true,
   },
   -- Motes that hang in sunlight.
   dust = {

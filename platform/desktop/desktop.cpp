@@ -16,10 +16,10 @@ template <class T>
 using SdlMemory = std::unique_ptr<T, decltype([](T* memory) { SDL_free(memory); })>;
 
 constexpr std::pair<std::string_view, std::string_view> languages[] = {
-    {"cs", "Czech"},     {"da", "Danish"},   {"de", "German"},     {"el", "Greek"},     {"es", "Spanish"},
-    {"fi", "Finnish"},   {"fr", "French"},   {"hu", "Hungarian"},  {"it", "Italian"},   {"ja", "Japanese"},
-    {"ko", "Korean"},    {"nb", "Norwegian"}, {"nl", "Dutch"},     {"pl", "Polish"},    {"pt", "Portuguese"},
-    {"ru", "Russian"},   {"sv", "Swedish"},  {"tr", "Turkish"},    {"uk", "Ukrainian"}, {"zh", "Chinese"}};
+    {"cs", "Czech"},   {"da", "Danish"},    {"de", "German"},    {"el", "Greek"},     {"es", "Spanish"},
+    {"fi", "Finnish"}, {"fr", "French"},    {"hu", "Hungarian"}, {"it", "Italian"},   {"ja", "Japanese"},
+    {"ko", "Korean"},  {"nb", "Norwegian"}, {"nl", "Dutch"},     {"pl", "Polish"},    {"pt", "Portuguese"},
+    {"ru", "Russian"}, {"sv", "Swedish"},   {"tr", "Turkish"},   {"uk", "Ukrainian"}, {"zh", "Chinese"}};
 
 std::string usersDataFolder(const std::string& application) {
     if (const SdlMemory<char> folder{SDL_GetPrefPath(nullptr, application.c_str())}) return folder.get();

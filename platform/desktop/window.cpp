@@ -68,7 +68,8 @@ Window::Window(const std::string& title, std::optional<Size> size) {
         const Size wanted = size.value_or(uprightSize());
         // Only a context can tell what draws, and a window cannot change its samples: so it may take a second one.
         require(open(title, wanted, 0));
-        if (Renderer::canAffordMultisampling()) require(open(title, wanted, smoothingSamples) || open(title, wanted, 0));
+        if (Renderer::canAffordMultisampling())
+            require(open(title, wanted, smoothingSamples) || open(title, wanted, 0));
         Renderer::open();
     } catch (const GameError&) {
         close();

@@ -199,7 +199,7 @@ void main() {
     float fresnel = (1.0 - saturate(facing)) * (1.0 - falling);
     fresnel *= fresnel * fresnel * 0.75;
 
-    float glint = saturate(dot(normalize(n * 2.0 * facing - view), toSun.xyz) * 40.0 - 38.8);
+    float glint = saturate(dot(normalize(n * 2.0 * facing - view), toSun.xyz) * 70.0 - 68.8);
     float crest = saturate((wave.z - 0.3 + falling * 0.47) * (3.5 - falling * 1.5));
     float foam = crest * crest * (0.3 + falling * 0.5);
     vec3 water = mix(paint.rgb * (1.0 + wave.z * 0.1), mix(horizon.rgb, zenith.rgb, 0.3), fresnel);

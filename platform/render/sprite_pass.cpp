@@ -28,7 +28,8 @@ SpritePass::SpritePass() {
 
 SpritePass::Ink SpritePass::ink(Color color, bool glows, float core) {
     const float alpha = clamp01(color.a);
-    return {Color32::from({color.r * alpha, color.g * alpha, color.b * alpha, alpha * (glows ? glowCover : 1)}), core * alpha, 1};
+    return {Color32::from({color.r * alpha, color.g * alpha, color.b * alpha, alpha * (glows ? glowCover : 1)}),
+            core * alpha, 1};
 }
 
 void SpritePass::draw(const View& view, const Shaders& shaders) {
@@ -38,13 +39,7 @@ void SpritePass::draw(const View& view, const Shaders& shaders) {
         if (view.shows(*line)) addLine(view, *line);
     }
     for (const ParticleSystem* system : ParticleSystem::all()) {
-        if (!view.shows(*system)) continue;
-        particles_.clear();
-        system->collect(particles_);
-        const bool glows = system->settings.glows;
-        for (const auto& [position, size, color] : particles_) {
-            addDisc(view, position, size / 2 * softEdge, ink(color, glows, glows ? 0.45f : 0));
-        }
+        if (view.shows(*system)) addParticles(view, *system);
     }
     for (const Light* lamp : Light::all()) {
         if (!view.shows(*lamp)) continue;
@@ -67,6 +62,19 @@ void SpritePass::addSun(const View& view) {
     Ink sun = ink(environment.sunColor.withAlpha(0.7f), true, 1.6f);
     sun.fogged = 0;
     addDisc(view, view.pose.origin - environment.sunDirection * away, away * sunRadiusPerDistance, sun);
+}
+
+void SpritePass::addParticles(const View& view, const ParticleSystem& system) {
+    const Color sky = Environment::current.skyLight, sun = Environment::current.sunColor;
+    const Color light = system.settings.lit
+                            ? Color{clamp01(sky.r + sun.r), clamp01(sky.g + sun.g), clamp01(sky.b + sun.b)}
+                            : Color::white;
+    const bool glows = system.settings.glows;
+    particles_.clear();
+    system.collect(particles_);
+    for (const auto& [position, size, color] : particles_) {
+        addDisc(view, position, size / 2 * softEdge, ink(color * light, glows, glows ? 0.45f : 0));
+    }
 }
 
 void SpritePass::addDisc(const View& view, Vector3 middle, float radius, Ink ink) {

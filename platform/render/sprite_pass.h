@@ -29,6 +29,7 @@ private:
 
     static Ink ink(Color color, bool glows, float core);
     void addSun(const View& view);
+    void addParticles(const View& view, const ParticleSystem& system);
     void addDisc(const View& view, Vector3 middle, float radius, Ink ink);
     void addLine(const View& view, const LineRenderer& line);
     void addQuad(const std::array<Corner, 4>& around);

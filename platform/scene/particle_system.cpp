@@ -58,7 +58,8 @@ ParticleSettings ParticleSettings::from(const Value& fields) {
     constexpr std::pair<const char*, bool S::*> flags[] = {{"loops", &S::loops},
                                                            {"playsAtOnce", &S::playsAtOnce},
                                                            {"destroysObject", &S::destroysObject},
-                                                           {"glows", &S::glows}};
+                                                           {"glows", &S::glows},
+                                                           {"lit", &S::lit}};
     S s;
     for (const auto& [name, member] : numbers) s.*member = fields[name].number(s.*member);
     for (const auto& [name, member] : flags) s.*member = fields[name].flag(s.*member);

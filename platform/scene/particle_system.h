@@ -54,6 +54,8 @@ struct ParticleSettings {
     Color color, endColor;
     // Added to the picture as light, in place of covering it.
     bool glows = false;
+    // Takes the colour of the scene's light, as smoke and spray do and flames do not.
+    bool lit = false;
 };
 
 // { type = "ParticleSystem", emitting = true, prewarm = false, ... and the settings above }
