@@ -11,6 +11,7 @@
 #include "engine/driver/item_steps.h"
 #include "engine/driver/pointer_steps.h"
 #include "engine/driver/rig.h"
+#include "engine/fake_focus.h"
 #include "engine/hints/walkthrough_system.h"
 #include "engine/level_save.h"
 #include "engine/notes.h"
@@ -40,6 +41,7 @@ void forgetScene() {
     resetInventoryDisplay();
     resetLevelBase();
     clearElements();
+    clonedObjects.clear();
     inventory = {};
     inventorySlotPositions.clear();
     inventorySlotPositionsWalkthrough.clear();
@@ -108,6 +110,7 @@ void addSceneDriver(GameObject& object, const Value& fields, const Links& links)
     driver.itemsGameConnector = links.object(fields["itemsGame"]);
     driver.itemsWalkthroughConnector = links.object(fields["itemsWalkthrough"]);
     driver.itemCameraConnector = links.object(fields["itemCamera"]);
+    driver.fakeFocusMaterialRef = Material::from(fields["fakeFocusMaterial"]);
     driver.drawDebugLevelSelect = fields["drawDebugLevelSelect"].flag();
     driver.drawDebugItems = fields["drawDebugItems"].flag();
     driver.debugFlyMode = fields["debugFlyMode"].flag();
@@ -140,6 +143,7 @@ void SceneDriver::connectRig() {
     itemsWalkthrough = itemsWalkthroughConnector;
     inventorySlotPositions = inventorySlotsConnector;
     inventorySlotPositionsWalkthrough = inventorySlotsConnectorWalkthrough;
+    fakeFocusMaterial = fakeFocusMaterialRef;
     updateFieldOfView();
 }
 
@@ -170,6 +174,7 @@ void SceneDriver::onUpdate() {
     placeSlotAnchors();
     highlightSlots();
     updateNoteFlight();
+    logPointedElement();
 
     // A script sees the pointer's events before their effects are shown, and Update after the camera has moved.
     countPresses();
@@ -192,7 +197,15 @@ void SceneDriver::updateCamera() {
 }
 
 void SceneDriver::onLateUpdate() {
+    handleSaveKeys();
     if (std::exchange(loadLevelSignal, false)) loadLevel();
+}
+
+void SceneDriver::onGui() {
+    WalkthroughSystem::gui();
+    if (drawDebugLevelSelect) drawDebugLevelSelect = viewpointGrid.draw();
+    if (!drawDebugLevelSelect) viewpointGrid.close();
+    if (drawDebugItems) drawItemButtons();
 }
 
 void SceneDriver::onPause(bool paused) {

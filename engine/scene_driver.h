@@ -2,17 +2,19 @@
 // its save, and takes every frame through the same steps. The steps themselves live in engine/driver/.
 #pragma once
 
-#include "platform/scene/game_object.h"
+#include "engine/developer/developer_overlay.h"
+#include "platform/scene/material.h"
 
 namespace vellaro {
 
 // { type = "SceneDriver", screenQuad = link, itemCamera = link, itemsGame = link, itemsWalkthrough = link,
-//   slots = { link ... }, slotsWalkthrough = { link ... },
+//   slots = { link ... }, slotsWalkthrough = { link ... }, fakeFocusMaterial = material,
 //   drawDebugLevelSelect = false, drawDebugItems = false, debugFlyMode = false }
 class SceneDriver final : public Behaviour {
 public:
     List<ObjectRef> inventorySlotsConnector, inventorySlotsConnectorWalkthrough;
     ObjectRef screenQuadConnector, itemsGameConnector, itemsWalkthroughConnector, itemCameraConnector;
+    Material fakeFocusMaterialRef;
 
     // For developers: a grid of all viewpoints, a button for each item, and a camera that the driver leaves alone.
     bool drawDebugLevelSelect = false;
@@ -24,6 +26,7 @@ private:
     void onStart() override;
     void onUpdate() override;
     void onLateUpdate() override;
+    void onGui() override;
     void onPause(bool paused) override;
     void onDestroy() override;
 
@@ -32,6 +35,7 @@ private:
 
     // The save is still to be restored.
     bool loadLevelSignal = true;
+    ViewpointGrid viewpointGrid;
 };
 
 }  // namespace vellaro

@@ -44,4 +44,10 @@ laserHit("PParticlesLaserHitLevel6", 0x50C8FF)
 laserHit("PParticlesLaserHitLevel8", 0xFFC840)
 laserHit("PParticlesLaserHitLevel18", 0x70FF80)
 
+-- Marks a place that can be pressed but has nothing to show.
+function effects.FocusBall()
+  local ball = { kind = "rock", size = 1, rough = 0, detail = 2 }
+  return { name = "FocusBall", components = { { type = "MeshRenderer", shapes = ball, castsShadow = false } } }
+end
+
 return effects

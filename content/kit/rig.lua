@@ -44,6 +44,7 @@ return function(switches)
       { type = "SceneDriver", screenQuad = screenQuad, itemCamera = itemCamera,
         itemsGame = itemsGame, slots = slots,
         itemsWalkthrough = itemsWalkthrough, slotsWalkthrough = slotsWalkthrough,
+        fakeFocusMaterial = { name = "FakeFocus", shader = "Glow", _Color = {0xFFE9A0, 0.5} },
         drawDebugLevelSelect = switches.drawDebugLevelSelect, drawDebugItems = switches.drawDebugItems,
         debugFlyMode = switches.debugFlyMode },
     },
