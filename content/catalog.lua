@@ -10,7 +10,7 @@ local screens = {
 }
 
 -- Each of these files returns a table of functions, one for each resource that it describes.
-local resourceFiles = { "kit/effects", "screens/pictures", "screens/sketches", "screens/services" }
+local resourceFiles = { "kit/effects", "screens/pictures", "screens/sketches", "screens/menu_pictures", "screens/services" }
 
 local function levelFile(name)
   local id = name:match("^Level(%d+)$")

@@ -26,6 +26,8 @@ inline ObjectRef hiddenClone;
 inline int levelNumber = -1;
 // The level time at which it was finished; -1 until then.
 inline float levelEndTimestamp = -1;
+// It had been finished before. The menu reads this after the level is gone.
+inline bool levelAlreadyCompleted = false;
 // The level time at which the last quest was solved.
 inline float hintHintTimestamp = 0;
 inline float vellaro3endingOverlay = 0;

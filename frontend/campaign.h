@@ -73,13 +73,4 @@ namespace ShowAdAndLoadLevel {
 extern int levelToLoad;
 
 }  // namespace ShowAdAndLoadLevel
-
-namespace MainMenuV4 {
-
-// Indexes into PlayerSave::customEpisodeData: 1 once the leaf hidden in level 116, 122 or 119 has been found.
-inline constexpr int CUSTOM_DATA_LEAF_1 = 0;
-inline constexpr int CUSTOM_DATA_LEAF_2 = 1;
-inline constexpr int CUSTOM_DATA_LEAF_3 = 2;
-
-}  // namespace MainMenuV4
 }  // namespace vellaro

@@ -23,7 +23,7 @@ class Vellaro2SecretPuzzle final : public Behaviour {
 public:
     static void build(GameObject& object, const Value& fields, const Links& links) {
         auto& puzzle = object.add<Vellaro2SecretPuzzle>();
-        for (const Value& link : fields["buttons"].items()) puzzle.buttons.push_back(links.component<Toggle>(link));
+        puzzle.buttons = links.components<Toggle>(fields["buttons"]);
         for (const Value& on : fields["buttonPuzzleCorrect"].items()) puzzle.buttonPuzzleCorrect.push_back(on.flag());
         if (puzzle.buttons.size() != puzzle.buttonPuzzleCorrect.size()) {
             throw FormatError("the pattern needs one entry for each button");

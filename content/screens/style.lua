@@ -28,10 +28,12 @@ style.margin = 14
 
 -- A note's card, and so the shape of a note that is a drawing.
 style.noteSize = { 560, 700 }
+-- A painted view: a level in the menu, or a banner.
+style.postcardSize = { 580, 296 }
 
 -- Characters of the icon font; any text can hold them.
 style.icon = {
-  back = "\u{f060}", camera = "\u{f030}", check = "\u{f00c}", close = "\u{f00d}", down = "\u{f078}",
+  back = "\u{f060}", bell = "\u{f0f3}", camera = "\u{f030}", check = "\u{f00c}", close = "\u{f00d}", down = "\u{f078}",
   games = "\u{f11b}", gear = "\u{f013}", hand = "\u{f25a}", heart = "\u{f004}", hint = "\u{f0eb}", home = "\u{f015}",
   info = "\u{f129}", leaf = "\u{f06c}", left = "\u{f053}", link = "\u{f08e}", lock = "\u{f023}", mail = "\u{f0e0}",
   menu = "\u{f0c9}", music = "\u{f001}", note = "\u{f0f6}", book = "\u{f02d}", photo = "\u{f03e}", play = "\u{f04b}",

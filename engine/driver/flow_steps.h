@@ -24,8 +24,6 @@ const LevelDelegates& rowOfLevel(int levelId);
 bool takeFreshStart(int levelId);
 
 // The end (level_end.cpp)
-inline bool levelAlreadyCompleted = false;
-
 inline bool levelFinished() { return levelEndTimestamp > 0; }
 // The fade in, the fade out, and the request for the next scene.
 void updateFadesAndLeaving();

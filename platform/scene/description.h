@@ -42,6 +42,12 @@ public:
         if (const Handle<T> found = target->get<T>()) return found;
         throw FormatError(target->name + " lacks the component that it is linked for");
     }
+    template <class T>
+    List<Handle<T>> components(const Value& references) const {
+        List<Handle<T>> found;
+        for (const Value& reference : references.items()) found.push_back(component<T>(reference));
+        return found;
+    }
 
 protected:
     ~Links() = default;
