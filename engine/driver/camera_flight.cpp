@@ -32,6 +32,8 @@ enum class FirstCameraPushState { NotPlayed, Playing, Played };
 struct Flight {
     // Where the camera was when it began, and where the present leg did.
     ViewpointPose origin, legStart;
+    // Settled at the start: were it to change later, the camera would jump back along its path.
+    float shortestTime = usualFlightTime;
     int currentVia = 0;
     // Seconds, eased by a spring, and that spring's speed.
     float currentTime = 0, currentVelocity = 0;
@@ -58,7 +60,8 @@ void beginFlight(CameraEntry destination, ElementRef from) {
     escapeCamera->timestamp = LevelTime::time;
     rotationHintTimestamp = noRotationHint;
     const ViewpointPose here{mainCamera->object().position(), mainCamera->object().rotation()};
-    flight = {here, here};
+    const bool stately = firstCameraPush == FirstCameraPushState::Playing || levelFinished();
+    flight = {here, here, stately ? statelyFlightTime : usualFlightTime};
     setMovementSound(from, escapeCamera->reference);
 }
 
@@ -108,9 +111,7 @@ void takePop() {
 
 // Gives the share of the flight that is done.
 float advanceFlightTime() {
-    const bool stately = firstCameraPush == FirstCameraPushState::Playing || levelFinished();
-    const float duration = (stately ? statelyFlightTime : usualFlightTime) *
-                           std::max(1.0f, escapeCamera->distance / cameraDistanceThreshold);
+    const float duration = flight.shortestTime * std::max(1.0f, escapeCamera->distance / cameraDistanceThreshold);
     float& time = flight.currentTime;
     time = smoothDamp(time, duration, flight.currentVelocity, duration, Time::deltaTime);
     time = moveTowards(time, duration, flightCreep * LevelTime::deltaTime);

@@ -83,6 +83,16 @@ TEST_F(CameraTest, LongPathsTakeLongerBothWays) {
     EXPECT_NEAR(framesInTransition(), 44, 1);
 }
 
+TEST_F(CameraTest, EndOfTheLevelSlowsOnlyTheFlightsAfterIt) {
+    startLevel(viewpoints);
+    goTo("camDoor");
+    finishLevel({});
+    step();
+    EXPECT_NEAR(camera().position().z, 20, 1e-3f);
+    pushCamera(element("camMain"));
+    EXPECT_NEAR(framesInTransition(), 99, 1);
+}
+
 TEST_F(CameraTest, BackRetracesTheWayIn) {
     startLevel(viewpoints);
     pushCamera(element("camDoor"), {.via = family("via")});
