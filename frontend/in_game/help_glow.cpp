@@ -8,7 +8,7 @@ namespace vellaro {
 namespace {
 
 // { type = "HelpGlow" }, on an object that has an Image.
-struct HelpGlow final : Behaviour {
+struct HelpGlow final : Copied<HelpGlow, Behaviour> {
     static constexpr float brightest = 0.85f;
 
     float counter = 0;
