@@ -6,6 +6,7 @@
 #include "platform/render/painted_textures.h"
 #include "platform/scene/environment.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/shader_keywords.h"
 
 namespace vellaro {
 namespace {
@@ -71,6 +72,12 @@ void CameraPass::draw(const View& view, GLuint framebuffer, Renderer::Statistics
     Gl::setScissor(view.pixels);
     describeView(view);
     gatherPieces(view);
+    softShores_ = wantsSoftShores(view.camera);
+    if (softShores_) {
+        depths_.beginDrawing(view.pixels);
+        drawPieces(opaque_, statistics);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    }
     const Color fog = Environment::current.fogColor;
     glClearColor(fog.r, fog.g, fog.b, 1);
     glClear(GL_DEPTH_BUFFER_BIT | (showsWorld ? GL_COLOR_BUFFER_BIT : 0));
@@ -96,7 +103,8 @@ void CameraPass::describeView(const View& view) {
         .skyLight = air.skyLight,
         .groundLight = air.groundLight,
         .fogColor = air.fogColor,
-        .fogRamp = {fogRate, -air.fogStart * fogRate, 0, 0},
+        .fogRamp = {fogRate, -air.fogStart * fogRate, 1 / view.camera.nearPlane,
+                    1 / view.camera.farPlane - 1 / view.camera.nearPlane},
         .zenith = air.skybox.getColor("_Zenith", Color::rgb(0x3F86D8)),
         .horizon = air.skybox.getColor("_Horizon", Color::rgb(0xCFE6F0)),
     };
@@ -126,6 +134,12 @@ void CameraPass::gatherPieces(const View& view) {
     }
 }
 
+bool CameraPass::wantsSoftShores(const Camera& camera) const {
+    const auto isWater = [](const Piece& piece) { return piece.renderer->currentMaterial().shader == Shader::Water; };
+    return camera.makesDepthTexture && ShaderKeywords::isOn(ShaderKeywords::waterEdgeBlend) &&
+           std::ranges::any_of(seeThrough_, isWater);
+}
+
 void CameraPass::drawPieces(std::vector<Piece>& pieces, Renderer::Statistics& statistics) {
     std::ranges::sort(pieces, {}, &Piece::order);
     const MeshRenderer* prepared = nullptr;
@@ -139,7 +153,8 @@ void CameraPass::drawPieces(std::vector<Piece>& pieces, Renderer::Statistics& st
 
 void CameraPass::prepare(const MeshRenderer& renderer) {
     const Material& material = renderer.currentMaterial();
-    const Matrix& pose = renderer.object().localToWorld();
+    Matrix pose = renderer.object().localToWorld();
+    pose.origin += pose.y.normalized() * material.getFloat("_Lift");
     const bool rippled = material.shader == Shader::Water || material.shader == Shader::Vortex;
     if (rippled) {
         Gl::bind(Gl::Unit::Picture, ripples_);
@@ -150,7 +165,9 @@ void CameraPass::prepare(const MeshRenderer& renderer) {
     glFrontFace(pose.determinant() < 0 ? GL_CCW : GL_CW);
 
     const Highlight highlight = highlightOf(material.getFloat("_Highlight"));
-    const Gl::Program& program = shaders_.forMesh(material.shader, material.texture != nullptr);
+    const Gl::Program& program = softShores_ && material.shader == Shader::Water
+                                     ? shaders_.softEdgedWater
+                                     : shaders_.forMesh(material.shader, material.texture != nullptr);
     program.use();
     program.setItem(std::array<Gl::Vector4, 7>{Gl::row(pose, 0), Gl::row(pose, 1), Gl::row(pose, 2), colorOf(material),
                                                highlight.factor, highlight.addition,

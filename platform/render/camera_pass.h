@@ -1,6 +1,7 @@
 // Draws what one camera sees: the opaque from near to far, the sky, the see-through from far to near, then sprites.
 #pragma once
 
+#include "platform/render/depth_texture.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shadow_map.h"
 #include "platform/render/sky.h"
@@ -23,12 +24,15 @@ private:
 
     void describeView(const View& view);
     void gatherPieces(const View& view);
+    bool wantsSoftShores(const Camera& camera) const;
     void drawPieces(std::vector<Piece>& pieces, Renderer::Statistics& statistics);
     void prepare(const MeshRenderer& renderer);
 
     GpuCopies& copies_;
     const Shaders& shaders_;
     ShadowMap shadows_;
+    DepthTexture depths_;
+    bool softShores_ = false;
     Sky sky_;
     SpritePass sprites_;
     Gl::Buffer viewBlock_;

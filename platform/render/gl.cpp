@@ -49,6 +49,7 @@ Program::Program(const std::string& vertexSource, const std::string& fragmentSou
     item_ = glGetUniformLocation(name_, "item");
     glUniform1i(glGetUniformLocation(name_, "picture"), static_cast<GLint>(Unit::Picture));
     glUniform1i(glGetUniformLocation(name_, "shadows"), static_cast<GLint>(Unit::Shadows));
+    glUniform1i(glGetUniformLocation(name_, "depths"), static_cast<GLint>(Unit::Depths));
     const GLuint view = glGetUniformBlockIndex(name_, "View");
     if (view != GL_INVALID_INDEX) glUniformBlockBinding(name_, view, viewBlockBinding);
 }

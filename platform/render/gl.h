@@ -31,7 +31,7 @@ using Framebuffer = Object<glGenFramebuffers, glDeleteFramebuffers>;
 
 // Where the shaders expect their inputs.
 enum class Attribute : GLuint { Position, Normal, Uv, Color };
-enum class Unit : GLuint { Picture, Shadows };
+enum class Unit : GLuint { Picture, Shadows, Depths };
 inline constexpr GLuint viewBlockBinding = 0;
 
 struct Vector4 {

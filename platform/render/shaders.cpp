@@ -1,6 +1,8 @@
 // A software driver pays for every instruction in every pixel, so whatever can be is worked out per vertex.
 #include "platform/render/shaders.h"
 
+#include "platform/scene/shader_keywords.h"
+
 namespace vellaro {
 namespace {
 
@@ -191,6 +193,15 @@ void main() {
     paint = vec4(highlighted(mix(vec3(1.0), color.rgb, 0.35) * tint.rgb * light), tint.a * color.a);
 })",
                              R"(
+#ifdef WATER_EDGEBLEND_ON
+uniform highp sampler2D depths;
+
+// How far it is from the surface to the ground, as the camera looks.
+float waterBehind() {
+    return 1.0 / (texelFetch(depths, ivec2(gl_FragCoord.xy), 0).r * fogRamp.w + fogRamp.z) - 1.0 / gl_FragCoord.w;
+}
+#endif
+
 void main() {
     vec3 wave = texture(picture, ripples.xy).rgb + texture(picture, ripples.zw).rgb - 1.0;
     vec3 view = normalize(toEye);
@@ -206,6 +217,9 @@ void main() {
     water = mix(water, skyLight.rgb + sunColor.rgb * 0.8, foam) + sunColor.rgb * glint;
     float hidden = haze(fog);
     pixel = vec4(mix(water, fogColor.rgb, hidden), 1.0) * mix(paint.a, 1.0, saturate(fresnel + foam + hidden) * step(0.01, paint.a));
+#ifdef WATER_EDGEBLEND_ON
+    pixel *= smoothstep(0.0, 1.5, waterBehind());
+#endif
 })"};
 
 constexpr Source vortexSource{R"(
@@ -296,9 +310,10 @@ void main() {
 constexpr const Source* meshSources[] = {&litSource,  &glassSource, &unlitSource,
                                          &glowSource, &waterSource, &vortexSource};
 
-Gl::Program build(const Source& source, bool textured = false) {
+Gl::Program build(const Source& source, bool textured = false, std::string_view keyword = {}) {
     std::string head = "#version 300 es\n#define SHADOW_SIZE " + std::to_string(shadowMapSize) + ".0\n";
     if (textured) head += "#define TEXTURED\n";
+    if (!keyword.empty()) head += "#define " + std::string(keyword) + "\n";
     if (Gl::isSoftware()) head += "#define SOFTWARE\n";
     head += prelude;
     return {head + vertexPrelude + source.shared + source.vertex,
@@ -308,7 +323,8 @@ Gl::Program build(const Source& source, bool textured = false) {
 }  // namespace
 
 Shaders::Shaders()
-    : shadow(build(shadowSource)),
+    : softEdgedWater(build(waterSource, false, ShaderKeywords::waterEdgeBlend)),
+      shadow(build(shadowSource)),
       sky(build(skySource)),
       sprite(build(spriteSource)),
       plainOverlay(build(overlaySource)),

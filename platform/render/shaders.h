@@ -21,7 +21,7 @@ struct ViewBlock {
     // With 1 as w where shadows fall, and 0 where none do.
     Gl::Vector4 toSun;
     Gl::Vector4 sunColor, skyLight, groundLight, fogColor;
-    // Fog is distance times x, plus y.
+    // Fog is distance times x, plus y. A depth times w, plus z, is 1 / distance.
     Gl::Vector4 fogRamp;
     Gl::Vector4 zenith, horizon;
     // Into the wide shadow map, and from there by a scale (xy) and an offset (zw) into the close one.
@@ -36,6 +36,8 @@ public:
     // Item: three rows of the pose, colour, the highlight's factor and addition, and (texture offset, flow) or, for
     // a vortex, (middle, 1 / radius).
     const Gl::Program& forMesh(Shader shader, bool textured) const;
+    // Item: as for a mesh.
+    Gl::Program softEdgedWater;
     // Item: three rows from the mesh into the map.
     Gl::Program shadow;
     // Item: cloud colour with the stars' brightness, tint with the turn of the sky.

@@ -26,6 +26,8 @@ public:
     float depth = 0;
     // Begins with the sky; otherwise it draws over what is there.
     bool clears = true;
+    // Gives the shaders the depth of what is opaque, at the price of drawing it twice. See shader_keywords.h.
+    bool makesDepthTexture = false;
     LayerMask cullingMask;
     // In fractions of the screen or of the target.
     Rect viewport{0, 0, 1, 1};

@@ -29,6 +29,7 @@ enum class Shader {
     Vortex,
 };
 
+// With any shader, "_Lift" draws the mesh that many world units further along its y axis.
 class Material {
 public:
     // { name = "Beam", shader = "Glow", _Color = {0xFF3020, 0.8}, floats = { _Highlight = 1 } }
