@@ -1,7 +1,6 @@
 -- The main menu: the scenery, the screens over it, and the components that tie them together.
 
 local style = import("screens/style")
-local ui = import("screens/widgets")
 local parts = import("screens/menu_parts")
 local scenery = import("screens/menu/scenery")
 local title = import("screens/menu/title")
@@ -11,7 +10,7 @@ local dialogs = import("screens/menu/dialogs")
 local overlay = parts.overlay(style.color.night)
 
 -- The title's cameras are off behind the grid, so it brings its own.
-local levelScreen = { name = "levelScreen", active = false, scenery.gridCamera, ui.canvas { depth = 1, grid.screen } }
+local levelScreen = { name = "levelScreen", active = false, scenery.gridCamera, parts.canvas { depth = 1, grid.screen } }
 
 local menu = {
   name = "Menu",
@@ -34,7 +33,7 @@ local menu = {
   },
   { name = "LevelGrid", components = { grid.component } },
   levelScreen,
-  ui.canvas {
+  parts.canvas {
     depth = 2,
     title.playScreen, title.creditsScreen, dialogs.options, dialogs.notes, dialogs.continue, dialogs.eraseWarning, overlay,
   },

@@ -6,6 +6,10 @@ local color = style.color
 
 local parts = {}
 
+function parts.canvas(o)
+  return ui.canvas(ui.with({ components = { { type = "TallScreenFit" }, table.unpack(o.components or {}) } }, o))
+end
+
 -- For the fades. It lets presses through, so that a screen answers from its first frame.
 function parts.overlay(tint) return ui.image { name = "screenOverlay", fill = true, color = tint } end
 

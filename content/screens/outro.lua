@@ -15,7 +15,7 @@ end
 local overlay = parts.overlay(color.white)
 
 return {
-  ui.canvas {
+  parts.canvas {
     name = "Outro", components = { { type = "Outro", screenOverlay = overlay } },
     parts.nightSky(),
     ui.column {

@@ -23,7 +23,7 @@ local overlay = parts.overlay(color.white)
 local loading = parts.loading { active = false }
 
 return {
-  ui.canvas {
+  parts.canvas {
     name = "ToggleGrid",
     components = {
       { type = "Vellaro2SecretPuzzle", buttons = toggles, buttonPuzzleCorrect = pattern.on, screenOverlay = overlay, screenLoading = loading },

@@ -21,7 +21,7 @@ local prompt = ui.group {
 }
 
 return {
-  ui.canvas {
+  parts.canvas {
     name = "Transition", components = { { type = "ShowAdAndLoadLevel", rateNowScreen = prompt } },
     -- White, as the scene before it has faded to.
     ui.image { fill = true, color = style.color.white },

@@ -12,16 +12,12 @@
 #include "frontend/in_game/photo_browser.h"
 #include "frontend/in_game_widgets.h"
 #include "frontend/menu_animations.h"
-#include "platform/core/device.h"
+#include "frontend/widgets/tall_screen_fit.h"
 #include "platform/core/input.h"
 #include "platform/scene/runtime.h"
 
 namespace vellaro::InGameUI {
 namespace {
-
-// On a screen taller than this the canvas grows in height, so that the inventory still fits across it.
-constexpr float tallestPlainScreen = 1.76f;
-constexpr float matchPerTallness = 1.089472f;
 
 const std::pair<const char*, ObjectRef*> publishedObjects[] = {
     {"helpButton", &helpButton},
@@ -66,11 +62,6 @@ void publishWidgets(const Value& fields, const Links& links) {
     publishAll(notesMenu, fields["menuNotesRef"], links);
 }
 
-void fitCanvasToScreen() {
-    const float excess = Screen::size().y / Screen::size().x - tallestPlainScreen;
-    canvas->matchWidthOrHeight = excess > 0 ? 1 - excess * matchPerTallness : 1;
-}
-
 // Its object also has the Canvas, a LevelMenu, the HintScreens and a PhotoBrowser.
 class Root final : public Behaviour {
 public:
@@ -88,14 +79,14 @@ private:
         hints = object().get<HintScreens>();
         photos = object().get<PhotoBrowser>();
         menuActive = false;
-        fitCanvasToScreen();
+        fitCanvasToScreen(*canvas);
     }
 
     void onStart() override { Menu::commonInit(); }
 
     void onUpdate() override {
         if (Input::keyPressed(Input::Key::Escape)) answerBackKey();
-        fitCanvasToScreen();
+        fitCanvasToScreen(*canvas);
         menuActive = menu->menuScreen->activeSelf() || hints->hintsRewatchScreen->activeSelf() ||
                      hints->hintsWatchAllLevels->activeSelf();
         // The buttons would shine through a screen's backdrop, between its own.

@@ -45,7 +45,7 @@ end)
 
 links.bonusPage = page(ui.times(2, function(bonus)
   local slot = levelCard(levelPages * levelsPerPage + bonus, 1.17 - bonus * 0.43, links.bonusLevels)
-  links.noteRequirements[bonus] = parts.caption { name = "noteRequirement" .. bonus, anchor = "bottom", at = { 0, -62 }, size = { 560, 50 } }
+  links.noteRequirements[bonus] = parts.caption { name = "noteRequirement" .. bonus, anchor = "bottom", at = { 0, -62 }, size = { 520, 50 } }
   table.insert(slot, links.noteRequirements[bonus])
   return slot
 end))

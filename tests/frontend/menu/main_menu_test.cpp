@@ -12,6 +12,7 @@
 #include "platform/services/analytics.h"
 #include "platform/services/notifications.h"
 #include "platform/ui/canvas.h"
+#include "tests/support/allocations.h"
 #include "tests/support/menu_test.h"
 
 namespace vellaro {
@@ -238,12 +239,15 @@ TEST_F(MainMenuTest, ThreeLeavesRaiseTheStepWithTheSecretButton) {
     const auto stepIsHeard = [] { return !GameObject::find("portalStepMover")->get<AudioSource>()->mute; };
     const float sunk = stepHeight();
     run(3);
-    tapSecretButton();
-    run(2);
     EXPECT_TRUE(shown("SSSymbol_1") && !shown("SSSymbol_2") && shown("SSSymbol_3"));
     EXPECT_EQ(stepHeight(), sunk);
+    // Even within reach, the button would be dead.
+    const ObjectRef stone = GameObject::find("portalStepMover");
+    stone->setPosition(stone->position() + Vector3{0, 8, 0});
+    tapSecretButton();
+    run(1);
+    EXPECT_EQ(Scenes::active(), "MainMenu");
 
-    Menu::currentScreen = Screens::Intro;
     progress.customEpisodeData = {1, 1, 1};
     enter("MainMenu");
     run(1.8f);
@@ -282,6 +286,30 @@ TEST_F(MainMenuTest, EitherPairOfSlidersOpensTheToggleGrid) {
     raise("rightSliderFull");
     run(0.7f);
     EXPECT_EQ(Scenes::active(), "Vellaro2SecretPuzzle");
+}
+
+TEST_F(MainMenuTest, EveryTextFitsTheNarrowestScreenInBothLanguages) {
+    Screen::width = 1080;
+    Screen::height = 2340;
+    for (const char* language : {"English", "German"}) {
+        Device::systemLanguage = language;
+        for (const char* scene : {"MainMenu", "Outro", "Vellaro2SecretPuzzle", "Ads"}) {
+            enter(scene);
+            for (GameObject* root : GameObject::roots()) {
+                for (const auto& text : root->getAllInTree<Text>()) {
+                    // The version may overflow its strip.
+                    EXPECT_TRUE(text->block().fits || text->object().name == "BuildVersion") << text->text;
+                    EXPECT_LT(text->rect().screenRect().width, Screen::width - 60) << text->text;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(MainMenuTest, ASettledFrameAllocatesNothing) {
+    enterGrid();
+    run(1);
+    EXPECT_EQ(allocationsDuring([] { step(10); }), 0u);
 }
 
 TEST_F(MainMenuTest, ASignalThatHasFiredDoesNotFireAgain) {
