@@ -57,10 +57,10 @@ local gameplayScreen = ui.group { name = "gameplayScreen", fill = true, alpha = 
       ui.icon { icon = "note", at = { -10, 1 }, textSize = 26, color = color.cream },
       ui.text { name = "noteButtonText", anchor = "right", at = { -20, 1 }, size = { 76, 50 }, textSize = 26, bold = true, color = color.cream },
     },
-    ui.roundButton(corner("right", 3, { name = "photosButton", icon = "photo", onClick = handler "OpenScreenshotBrowser", table.unpack(fan) })),
+    ui.roundButton(corner("right", 1, { name = "photosButton", icon = "photo", onClick = handler "OpenScreenshotBrowser", table.unpack(fan) })),
     ui.roundButton(corner("right", 2, { name = "screenshotButton", icon = "camera", onClick = handler "TakeScreenshot" })),
-    ui.image(corner("right", 1, { name = "hintGlow", picture = "glow", size = 220, active = false, components = { { type = "HelpGlow" } } })),
-    ui.roundButton(corner("right", 1, { name = "helpButton", icon = "hint", textSize = 42, onClick = handler "help" })),
+    ui.image(corner("right", 3, { name = "hintGlow", picture = "glow", size = 220, active = false, components = { { type = "HelpGlow" } } })),
+    ui.roundButton(corner("right", 3, { name = "helpButton", icon = "hint", textSize = 42, onClick = handler "help" })),
     ui.button { name = "hintForHints", text = "%hintNudge%", icon = "close", tone = "paper", textSize = textSize.small,
       anchor = "topRight", at = { -style.margin, -110 }, active = false, onClick = handler "closeHintForHints" },
 

@@ -19,6 +19,10 @@
 namespace vellaro::InGameUI {
 namespace {
 
+// The item camera, at depth 2, draws the items over their slots. But it also draws a flying note, which its card
+// covers.
+constexpr float depthBelowItems = 1, depthAboveItems = 2.5f;
+
 const std::pair<const char*, ObjectRef*> publishedObjects[] = {
     {"helpButton", &helpButton},
     {"hintForHints", &hintForHints},
@@ -91,6 +95,7 @@ private:
                      hints->hintsWatchAllLevels->activeSelf();
         // The buttons would shine through a screen's backdrop, between its own.
         gameplayScreen->alpha = menuActive || photos->browserScreen->activeSelf() ? 0 : 1;
+        canvas->depth = noteOverlay->activeSelf() ? depthAboveItems : depthBelowItems;
         showNoteCount();
     }
 

@@ -126,6 +126,11 @@ void PhotoBrowser::showPhotos() {
     }
     deleteScreenshotButtonRef->setActive(album.count() > 0);
     emptyMessage->setActive(album.count() == 0);
+
+    // Keeps the marks that are shown in the middle.
+    const GameObject &first = *pages[0].mark, &last = *pages[std::max(album.count() - 1, 0)].mark;
+    UiRect& row = UiRect::of(*first.parent());
+    row.setAnchoredPosition({-(first.localPosition().x + last.localPosition().x) / 2, row.anchoredPosition().y});
 }
 
 void PhotoBrowser::fadeFlash() {
