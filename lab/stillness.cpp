@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/camera_stack.h"
+#include "engine/inventory.h"
 #include "engine/level_flow.h"
 #include "engine/notes.h"
 #include "engine/pointer.h"
@@ -18,6 +19,7 @@ constexpr float quietMoment = 0.4f;
 constexpr float longestPause = 1;
 constexpr float longestMotion = 6;
 constexpr float longestWait = 15;
+constexpr float itemFlight = 0.5f;
 
 // Flights and many of the scripts' motions close in on their goal without ever reaching it. These are per step.
 constexpr float cameraCreep = 0.005f;
@@ -88,8 +90,11 @@ void Stillness::observeCamera() {
     if (moved > cameraCreep || turned > cameraTurnCreep) camera_.note();
 }
 
-// Scripts fade the screen while they carry the player elsewhere.
 void Stillness::observeInterface() {
+    for (const std::optional<Item>& item : CameraControls::inventory) {
+        if (item && LevelTime::time - item->pickupTimestamp < itemFlight) interface_.note();
+    }
+    // Scripts fade the screen while they carry the player elsewhere.
     if (!InGameUI::screenOverlay || !InGameUI::gameplay) return;
     const Image& overlay = *InGameUI::screenOverlay;
     const float alpha = (overlay.running() ? overlay.color.a : 0) - InGameUI::gameplay->alpha;

@@ -34,6 +34,8 @@ local function build(given, parent, instances)
       { type = "Collider", shape = "box", size = given.size or 1 },
     }
   end
+  object.components = object.components or {}
+  table.insert(object.components, { type = "LevelObjectId", id = #instances })
   local path = parent == "" and given.name or parent .. "." .. given.name
   for i, child in ipairs(given) do object[i] = build(child, path, instances) end
   return object

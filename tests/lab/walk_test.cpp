@@ -1,0 +1,158 @@
+#include "engine/camera_stack.h"
+#include "platform/core/clock.h"
+#include "tests/lab/vault_test.h"
+
+namespace vellaro::Lab {
+namespace {
+
+using namespace ::testing;
+using namespace LevelBase;
+
+constexpr const char* success = "finished, 3/3 quests, 1/1 notes";
+
+class WalkTest : public VaultTest {
+protected:
+    static std::string solutionWith(const std::string& part, const std::string& replacement) {
+        std::string text = solution;
+        return text.replace(text.find(part), part.size(), replacement);
+    }
+
+    // Fails the test when a step fails.
+    void play(const std::string& steps) {
+        const Walkthrough walkthrough = Walkthrough::parse(steps, "steps");
+        Walk(*stage, walkthrough).playFirst(walkthrough.stepCount());
+    }
+};
+
+TEST_F(WalkTest, FinishesTheLevelAlsoWithRestores) {
+    for (const bool resumes : {false, true}) {
+        open();
+        EXPECT_EQ(walk(solutionWith("back", "select Key\nback to camMain\nexpect view camMain"), resumes), success);
+    }
+}
+
+TEST_F(WalkTest, AFaultyWalkthroughEndsWithTheLineAndTheReason) {
+    const std::array<const char*, 3> cases[] = {
+        {"tap left right", "tap right left", "vault:1: quest Code: Code is still open after line 2"},
+        {"quest Code", "quest Cod", "vault:1: quest Cod: the level has no quest Cod; it has Code, Lever, Key"},
+        {"quest Lever", "aside", "vault:5: aside: line 7 closes Lever: name it"},
+        {"quest Key", "quest Code Key", "vault:8: quest Code Key: Code was closed already, at line 2"},
+        {"quest Key", "quest Key?", "line 11 does close Key"},
+        {"note note1", "", "vault:13: at the end: note1 was not found"},
+        {"note note1", "tap note1", "vault:6: tap zoom: a note's card is open"},
+        {"tap portal", "", "vault:11: at the end: the level is not finished"},
+        {"tap portal", "tap portal left", "vault:13: tap left: the level has ended"},
+        {"tap left", "tap lfet", "vault:2: tap lfet: the level registers no \"lfet\"; the nearest names are left"},
+        {"tap left", "tap zoom", "vault:2: tap zoom: from camMain, zoom is not usable"},
+        {"drag lever 0 1.5", "tap key", "vault:7: tap key: from camVault, key is invisible"},
+        {"tap zoom", "",
+         "lever shares no group with this viewpoint (its groups: 2; the viewpoint's: 1; pressable from: camVault)"},
+        {"0 1.5", "0 6", "vault:7: drag lever 0 6: from camVault, lever cannot be dragged that far"},
+        {"tap key", "", "vault:11: use Key lock: Key is not in the inventory"},
+        {"back", "back 2", "vault:10: back: there is no way back from camMain"},
+        {"back", "expect view camMain", "vault:10: expect view camMain: the viewpoint is camVault"},
+    };
+    for (const auto& [part, replacement, complaint] : cases) {
+        open();
+        EXPECT_THAT(walk(solutionWith(part, replacement)), HasSubstr(complaint));
+    }
+}
+
+TEST_F(WalkTest, ATargetThatAPersonCouldNotPressIsRefused) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(thing "it" {}, thing "wall" { at = {0, 0, -3}, size = 3, groups = {} })", "it is hidden behind wall"},
+        {R"(thing "it" {}, thing "lid" { at = {0, 0, -3}, size = 3 })", "it loses the press to lid"},
+        {R"(thing "it" { at = {20, 0, 0} })", "it is off screen, at viewport (1.52, 0.50)"},
+        {R"(thing "it" { at = {0, 0, -30} })", "behind the camera"},
+        {R"(thing "it" { at = {0, 0, -20}, size = 4 })", "inside its collider"},
+        {R"(thing "it" { at = {1.1, -15.3, 0}, size = 0.2 })", "it is under the interface's slot"},
+        {R"(thing "it" { at = {0, 0, 200} })", "it is too small for a finger"},
+        {R"(thing "it" { solid = false })", "it has no collider"},
+    };
+    for (const auto& [objects, complaint] : cases) {
+        open(objects);
+        EXPECT_THAT(walk("\ntap it"), AllOf(StartsWith("vault:2: tap it: from camMain, "), HasSubstr(complaint)));
+    }
+}
+
+TEST_F(WalkTest, TheFingerFindsWhatAPersonWould) {
+    const char* scenes[] = {
+        R"(thing "it" { size = 3 }, thing "post" { at = {0, 0, -3}, size = {1, 9, 1}, groups = {} })",
+        R"(thing "it" {}, thing "pane" { at = {0, 0, -3}, size = 3, groups = {}, material = { shader = "Glass" } })",
+        R"(thing "it" { thing "ornament" { at = {0, 0, -3}, size = 3, groups = {} } })",
+        R"(thing "it" { solid = false }, thing "grip" { at = {4, 0, 0}, tags = { {"fw", "it"} } })",
+        R"(thing "it" { at = {12, 0, 0}, size = {8, 1, 1} })",
+        R"(thing "it" { size = 0.05 })",
+    };
+    int taps = 0;
+    alsoProcess = [&](InteractionEventType type) {
+        taps += type == InteractionEventType::Up && element("it")->focused;
+    };
+    for (const char* objects : scenes) {
+        open(objects);
+        taps = 0;
+        EXPECT_NO_THROW(play("tap it")) << objects;
+        EXPECT_EQ(taps, 1) << objects;
+    }
+}
+
+TEST_F(WalkTest, DragsAndTurnsAreExactEvenAtTheEdgeOfTheScreen) {
+    Vector2 dragged;
+    ElementRef droppedOn;
+    alsoInit = [] {
+        CameraControls::setElementAxis(element("dial"), Vector3::back, RepeatMode::Clamp, -5, 5);
+        element("camVault")->cameraType = CameraType::LookX100;
+    };
+    alsoProcess = [&](InteractionEventType type) {
+        if (element("dial")->focused) dragRotate(type, element("dial"));
+        if (type != InteractionEventType::DragEnd) return;
+        dragged = -CameraControls::difference.xy();
+        droppedOn = CameraControls::hitObject;
+    };
+    open(R"(thing "dial" { at = {8, 0, 0}, size = 3 })");
+
+    play("drag lock 1 0.5 -2.25 1");
+    EXPECT_THAT(dragged, IsNear(Vector2{-1.25f, 1.5f}, 1e-3f));
+    play("drag lock to left right");
+    EXPECT_EQ(droppedOn, element("right"));
+    play("turn dial 11/8\nturn dial -1/4");
+    EXPECT_NEAR(element("dial")->commited, 1.125f, 1e-3f);
+    play("quest Code\ntap left right zoom\nlook -1.5 0");
+    EXPECT_NEAR(CameraControls::escapeCamera->commitedAxisX, 30, 0.05f);
+}
+
+TEST_F(WalkTest, WaitsForDelayedAndSlowRunsButNotForWhatNeverStops) {
+    alsoProcess = [](InteractionEventType type) {
+        stateSet(element("buoy"), 0.5f + 0.4f * std::sin(LevelTime::time), true);
+        if (type == InteractionEventType::Up && element("lock")->focused) stampNow(element("gate"), 0.125f, 2);
+    };
+    open(R"(thing "gate" { solid = false }, thing "buoy" { solid = false })");
+
+    play("tap lock");
+    EXPECT_EQ(element("gate")->current, 1);
+    const double before = Time::now();
+    play("tap right");
+    EXPECT_LT(Time::since(before), 1.5f);
+}
+
+TEST_F(WalkTest, RestoresExposeStateThatIsNotSavedUnlessTheStepsAreUnbroken) {
+    savesCode = false;
+    open();
+    EXPECT_THAT(walk(solution, true), HasSubstr("Code is still open"));
+    open();
+    EXPECT_EQ(walk(solutionWith("tap left right", "unbroken\ntap left right\nend"), true), success);
+}
+
+TEST_F(WalkTest, AnErrorInTheGameFailsTheStep) {
+    alsoProcess = [](InteractionEventType) {
+        if (element("right")->focused) raiseAbsent();
+    };
+    open();
+    EXPECT_THAT(walk(solution), StartsWith("vault:2: tap right: the game reported"));
+
+    alsoInit = [] { CameraControls::registerElement("nowhere"); };
+    EXPECT_THAT([&] { open(); }, ThrowsMessage<Failure>(HasSubstr("bad name: nowhere")));
+}
+
+}  // namespace
+}  // namespace vellaro::Lab
