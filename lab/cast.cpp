@@ -46,7 +46,8 @@ void Actor::observe() {
         return;
     }
     const bool adopted = !liveParent || live->parent() != liveParent;
-    pose = {live->position(), live->rotation()};
+    // A note that has been read rides along with the camera, unseen.
+    if (!adopted || live->activeInHierarchy()) pose = {live->position(), live->rotation()};
     scale = adopted ? divided(live->worldScale(), standIn->parent()->worldScale()) : live->localScale();
     appearance = {adopted ? live->activeInHierarchy() : live->activeSelf(), highlightOf(*live)};
 

@@ -12,6 +12,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/device.h"
 #include "platform/core/files.h"
+#include "platform/scene/lua_catalog.h"
 #include "platform/ui/event_system.h"
 
 namespace vellaro::Lab {
@@ -152,6 +153,7 @@ void runMonkey(int levelId, const StageOptions& stageOptions, int frames) {
     options.seed = StageOptions{}.seed;
     options.dataFolder.clear();
 
+    LuaCatalog::rememberAnswers();
     int outings = 0;
     for (float left = static_cast<float>(frames) / Time::stepsPerSecond; left > 0; left -= outingLength, ++outings) {
         Stage stage(options);

@@ -29,7 +29,10 @@ constexpr float poseCreep = 1e-5f;
 
 bool running(const Element& element) { return element.stamp >= 0 && !element.paused && element.direction != 0; }
 
-bool aboutToRun(const Element& element) { return running(element) && LevelTime::time <= element.stamp + element.delay; }
+// With a margin, as the first steps of a slow run may be too small to notice.
+bool aboutToRun(const Element& element) {
+    return running(element) && LevelTime::time <= element.stamp + element.delay + quietMoment / 2;
+}
 
 // One stamp that has lasted as long as the motion itself, and will end at a bound.
 bool onOneLongRun(const Element& element, float motionSeconds) {

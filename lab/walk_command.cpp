@@ -3,6 +3,7 @@
 #include "lab/failure.h"
 #include "lab/stopwatch.h"
 #include "lab/walk.h"
+#include "platform/scene/lua_catalog.h"
 
 namespace vellaro::Lab {
 namespace {
@@ -37,6 +38,7 @@ void walkLevel(int levelId, const StageOptions& stageOptions, const WalkOptions&
     const Stopwatch stopwatch;
     const Walkthrough walkthrough =
         Walkthrough::read(options.file.empty() ? Walkthrough::fileOf(levelId) : options.file);
+    if (options.resume) LuaCatalog::rememberAnswers();
     Stage stage(stageOptions);
     stage.open(levelScene(levelId));
     if (options.resume && !stage.canResume()) {

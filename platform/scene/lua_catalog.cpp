@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <lua.hpp>
+#include <map>
 #include <unordered_map>
 
 #include "platform/core/content.h"
@@ -144,9 +145,7 @@ void openLibraries(lua_State* lua) {
     lua_register(lua, "measure", measure);
 }
 
-}  // namespace
-
-Value ask(const char* function, std::string_view name) {
+Value askInterpreter(const char* function, std::string_view name) {
     const std::unique_ptr<lua_State, decltype(&lua_close)> interpreter(luaL_newstate(), lua_close);
     lua_State* lua = interpreter.get();
     // Nearly all that a description makes is kept, and the interpreter lives for one question.
@@ -159,6 +158,21 @@ Value ask(const char* function, std::string_view name) {
     lua_pushlstring(lua, name.data(), name.size());
     if (lua_pcall(lua, 2, 1, 0) != LUA_OK) throw FormatError(luaL_tolstring(lua, -1, nullptr));
     return Reader(lua).read();
+}
+
+std::optional<std::map<std::pair<std::string, std::string>, Value>> answers;
+
+}  // namespace
+
+Value ask(const char* function, std::string_view name) {
+    if (!answers) return askInterpreter(function, name);
+    const std::pair<std::string, std::string> question(function, name);
+    const auto known = answers->find(question);
+    return known != answers->end() ? known->second : (*answers)[question] = askInterpreter(function, name);
+}
+
+void rememberAnswers() {
+    if (!answers) answers.emplace();
 }
 
 }  // namespace vellaro::LuaCatalog

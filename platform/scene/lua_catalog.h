@@ -17,4 +17,7 @@ namespace vellaro::LuaCatalog {
 // line.
 Value ask(const char* function, std::string_view name);
 
+// From now on each question is worked out only once. For tools that load the same scene again and again.
+void rememberAnswers();
+
 }  // namespace vellaro::LuaCatalog
