@@ -3,12 +3,11 @@
 
 #include <string>
 
+#include "frontend/campaign.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace vellaro {
-
-inline constexpr int notesPerLevel = 3;
 
 // { type = "Note", date = link, count = link, text = link, footer = link, notFound = link, border = link, icon = link }
 class Note final : public Component {

@@ -23,6 +23,9 @@ struct Zoom {
 // For the Up event: flies to the camera of each zoom whose target is focused.
 void followZooms(std::span<const Zoom> zooms);
 
-inline bool isAt(ElementRef viewpoint) { return CameraControls::getCurrentCamera() == viewpoint; }
+// A push that removes a loop can leave the stack empty until it is taken; the player is nowhere then.
+inline bool isAt(ElementRef viewpoint) {
+    return !CameraControls::cameraStack.empty() && CameraControls::getCurrentCamera() == viewpoint;
+}
 
 }  // namespace vellaro
