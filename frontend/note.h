@@ -9,6 +9,8 @@
 
 namespace vellaro {
 
+using Menu::notesPerLevel;
+
 // { type = "Note", date = link, count = link, text = link, footer = link, notFound = link, border = link, icon = link }
 class Note final : public Component {
 public:
