@@ -72,6 +72,10 @@ List<std::string> Album::close() {
     return sheets_;
 }
 
+void Album::closeAndList() {
+    for (const std::string& sheet : close()) fmt::print("{}\n", sheet);
+}
+
 std::string Album::write(const std::string& name, const Texture& picture) const {
     const std::string path = Files::join(folder_, name + ".png");
     if (!Files::replace(path, Pictures::encodePng(picture))) fail("cannot write {}", path);

@@ -18,6 +18,8 @@ public:
     std::string shoot(const std::string& name, const std::string& caption);
     // Writes the last sheet, and gives the paths of all.
     List<std::string> close();
+    // The same, but prints them.
+    void closeAndList();
 
 private:
     struct Picture {

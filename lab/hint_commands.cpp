@@ -48,7 +48,7 @@ void verifyHints(int levelId, const StageOptions& stageOptions, const std::strin
         });
         fmt::print("{}: {:.1f} s\n", quest, seconds);
     }
-    if (album) album->close();
+    if (album) album->closeAndList();
     fmt::print("level {}: {} hints play\n", levelId, quests.size());
 }
 

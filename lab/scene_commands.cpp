@@ -55,7 +55,7 @@ void look(const std::string& scene, StageOptions stageOptions, const LookOptions
     const List<View> views = chosenViews(options);
     for (const View& view : views) shootFrom(view, album);
     if (views.empty()) album.shoot(scene, scene);
-    for (const std::string& sheet : album.close()) fmt::print("{}\n", sheet);
+    album.closeAndList();
     stage.requireNoErrors();
 }
 

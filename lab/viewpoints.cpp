@@ -72,6 +72,9 @@ List<View> viewpoints() {
             views.push_back({taken ? element->name : name, viewpointPose(element), element});
         }
     }
+    std::ranges::sort(views, {}, [](const View& view) {
+        return std::pair(view.element != CameraControls::escapeCamera->reference, view.name);
+    });
     if (!views.empty()) return views;
     CameraControls::levelContainer->object().forEachInTree([&](GameObject& object) {
         if (namesViewpoint(object.name)) views.push_back({object.name, poseOf(object)});

@@ -8,10 +8,6 @@
 namespace vellaro::Lab {
 namespace {
 
-void printSheets(Album& album) {
-    for (const std::string& sheet : album.close()) fmt::print("{}\n", sheet);
-}
-
 WalkResult playWithPictures(Walk& walk, const WalkOptions& options) {
     Album album(options.shots);
     int stepNumber = 0;
@@ -23,11 +19,11 @@ WalkResult playWithPictures(Walk& walk, const WalkOptions& options) {
     };
     try {
         const WalkResult result = walk.play();
-        printSheets(album);
+        album.closeAndList();
         return result;
     } catch (const Failure& failure) {
         const std::string picture = album.shoot("failure", "FAILED");
-        printSheets(album);
+        album.closeAndList();
         fail("{}\nthat moment: {}", failure.what(), picture);
     }
 }
