@@ -28,6 +28,7 @@ struct LookOptions {
 };
 
 void walkLevel(int levelId, const StageOptions& stageOptions, const WalkOptions& options);
+void walkCampaign(const StageOptions& stageOptions);
 void look(const std::string& scene, StageOptions stageOptions, const LookOptions& options);
 void listElements(int levelId, StageOptions stageOptions);
 void checkLevel(int levelId, StageOptions stageOptions);

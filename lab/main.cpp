@@ -98,7 +98,7 @@ private:
 
     void addWalk() {
         CLI::App& command = addCommand("walk", "Play a level's walkthrough");
-        command.add_option("ID", subject_, "The level's id")->required();
+        command.add_option("ID", subject_, "The level's id, or \"campaign\" for the whole game")->required();
         command.add_option("--file", walk_.file, "Another walkthrough than the level's own");
         command.add_flag("--resume", walk_.resume, "Save, load anew and restore after every step");
         CLI::Option* shots = command.add_option("--shots", walk_.shots, "A folder for a picture after each step");
@@ -107,6 +107,11 @@ private:
             walk_.lastLine = lines[1];
         })->needs(shots);
         command.callback([this] {
+            if (subject_ == "campaign") {
+                if (walk_.resume || !walk_.file.empty() || !walk_.shots.empty())
+                    fail("--resume, --file and --shots are for a single level");
+                return walkCampaign(stage_);
+            }
             const std::optional<int> levelId = numberIn<int>(subject_);
             if (!levelId) fail("\"{}\" is not a level's id", subject_);
             walkLevel(*levelId, stage_, walk_);
