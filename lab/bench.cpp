@@ -1,15 +1,18 @@
-#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 
+#include "engine/level_flow.h"
+#include "frontend/campaign.h"
 #include "lab/commands.h"
 #include "lab/failure.h"
 #include "lab/scene_check.h"
 #include "lab/stopwatch.h"
+#include "lab/viewpoints.h"
 #include "platform/core/content.h"
 #include "platform/core/files.h"
 #include "platform/render/offscreen.h"
-#include "platform/render/renderer.h"
 #include "platform/scene/runtime.h"
 
 namespace vellaro::Lab {
@@ -17,6 +20,7 @@ namespace {
 
 constexpr int timedSteps = 600;
 constexpr int timedDrawings = 10;
+constexpr int growthLoads = 50, levelsInTurn = 5;
 
 template <class Action>
 double meanMilliseconds(int times, Action action) {
@@ -25,11 +29,11 @@ double meanMilliseconds(int times, Action action) {
     return stopwatch.seconds() * 1000 / times;
 }
 
-// The most that the process has held so far.
-long peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
+// What the process holds now.
+double residentMegabytes() {
+    long size = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 List<int> allLevels() {
@@ -41,25 +45,63 @@ List<int> allLevels() {
     return ids;
 }
 
+// From the viewpoint that takes longest.
+double drawingMilliseconds() {
+    double slowest = 0;
+    for (const View& view : viewpoints()) {
+        CameraControls::mainCamera->object().setPosition(view.pose.position);
+        CameraControls::mainCamera->object().setRotation(view.pose.rotation);
+        // The first drawing also hands meshes to the device and renews the shadows.
+        Offscreen::drawFrame();
+        slowest = std::max(slowest, meanMilliseconds(timedDrawings, Offscreen::drawFrame));
+    }
+    return slowest;
+}
+
 void benchLevel(int levelId, const StageOptions& stageOptions) {
     Stage stage(stageOptions);
     const double load = meanMilliseconds(1, [&] { stage.open(levelScene(levelId)); });
     stage.settle();
     const double step = meanMilliseconds(timedSteps, Runtime::step);
-    // The first drawing also hands the meshes to the device.
-    Offscreen::drawFrame();
-    const double drawing = meanMilliseconds(timedDrawings, Offscreen::drawFrame);
+    const double drawing = drawingMilliseconds();
     stage.requireNoErrors();
-    fmt::print("{:5} {:8.1f} {:8.3f} {:8.1f} {:10} {:6} {:8}\n", levelId, load, step, drawing, levelTriangles(),
-               Renderer::statistics().drawCalls, peakMegabytes());
+    fmt::print("{:5} {:8.1f} {:8.3f} {:8.1f} {:10} {:12.0f}\n", levelId, load, step, drawing, levelTriangles(),
+               residentMegabytes());
+}
+
+// The first thing that the process does, so that nothing is warm: a context, the scene, its first step and drawing.
+void benchFirstFrame(const StageOptions& stageOptions) {
+    const double launch = meanMilliseconds(1, [&] {
+        Stage stage(stageOptions);
+        if (!Offscreen::open()) fail("this machine cannot draw without a window");
+        stage.open("MainMenu");
+        Offscreen::drawFrame();
+    });
+    fmt::print("first menu frame: {:.0f} ms\n", launch);
+}
+
+// The same few levels in turn, so that the last reading is of the same scene as the first.
+void benchGrowth(const StageOptions& stageOptions) {
+    Stage stage(stageOptions);
+    const auto loadInTurn = [&](int loads) {
+        for (int i = 0; i < loads; ++i) {
+            stage.open(levelScene(Menu::campaign[i % levelsInTurn]));
+            Offscreen::drawFrame();
+        }
+        return residentMegabytes();
+    };
+    const double before = loadInTurn(2 * levelsInTurn);
+    fmt::print("resident before and after {} level loads: {:.0f} MiB, {:.0f} MiB\n", growthLoads, before,
+               loadInTurn(growthLoads));
 }
 
 }  // namespace
 
 void bench(std::optional<int> levelId, const StageOptions& stageOptions) {
-    if (!Offscreen::open()) fail("this machine cannot draw without a window");
-    fmt::print("level  load ms  step ms  draw ms  triangles  calls  peak MB\n");
+    benchFirstFrame(stageOptions);
+    fmt::print("level  load ms  step ms  draw ms  triangles  resident MiB\n");
     for (const int id : levelId ? List<int>{*levelId} : allLevels()) benchLevel(id, stageOptions);
+    if (!levelId) benchGrowth(stageOptions);
 }
 
 }  // namespace vellaro::Lab

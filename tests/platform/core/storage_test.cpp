@@ -62,6 +62,23 @@ TEST_F(FilesTest, AWriteThatFailsHalfwayLeavesTheOldFileAndNoLitter) {
     EXPECT_FALSE(Files::read(folder));
 }
 
+TEST_F(FilesTest, AProcessKilledWhileItWritesLeavesTheOldFile) {
+    const std::string path = Files::join(Device::dataFolder, "save");
+    ASSERT_TRUE(Files::replace(path, asBytes("old")));
+
+    // The writer dies as the eighth byte reaches the disk.
+    const auto writeAndDie = [&] {
+        const rlimit tight{8, 8};
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        setrlimit(RLIMIT_FSIZE, &tight);
+        return Files::replace(path, asBytes("much longer than the limit"));
+    };
+    EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(Files::readText(path), "old");
+    EXPECT_TRUE(Files::replace(path, asBytes("new")));
+    EXPECT_EQ(Files::readText(path), "new");
+}
+
 TEST_F(FilesTest, ContentPathsCannotLeaveTheirFolder) {
     EXPECT_TRUE(Content::read("catalog.lua"));
     EXPECT_FALSE(Content::read("../content/catalog.lua"));

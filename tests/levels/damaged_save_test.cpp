@@ -1,0 +1,84 @@
+// Whatever has happened to a level's save, the level must come up and take the finger.
+#include <gtest/gtest.h>
+
+#include "engine/camera_stack.h"
+#include "engine/level_save.h"
+#include "frontend/campaign.h"
+#include "lab/walk.h"
+#include "levels/level_table.h"
+#include "platform/core/files.h"
+#include "platform/core/random.h"
+#include "platform/scene/lua_catalog.h"
+#include "platform/scene/runtime.h"
+
+namespace vellaro {
+namespace {
+
+class DamagedSave : public testing::TestWithParam<int> {
+protected:
+    DamagedSave() {
+        installLevelTable();
+        LuaCatalog::rememberAnswers();
+        stage_.open(Lab::levelScene(GetParam()));
+        const auto walkthrough = Lab::Walkthrough::read(Lab::Walkthrough::fileOf(GetParam()));
+        Lab::Walk(stage_, walkthrough).playFirst(walkthrough.stepCount() / 2);
+        EXPECT_TRUE(CameraControls::saveLevel());
+        sound = Files::read(CameraControls::levelSavePath(GetParam())).value();
+    }
+
+    // Gives whether the level said that it could not use the save.
+    bool startsFrom(const Bytes& bytes) {
+        EXPECT_TRUE(Files::replace(CameraControls::levelSavePath(GetParam()), bytes));
+        bool complained = false;
+        const Log::Listener usual = Log::setListener([&](Log::Level, std::string_view line) {
+            for (const char* words : {"unreadable", "version mismatch", "wrong number of elements"}) {
+                complained |= line.find(words) != line.npos;
+            }
+        });
+        Runtime::reset();
+        stage_.open(Lab::levelScene(GetParam()));
+        stage_.run(1);
+        Log::setListener(usual);
+        EXPECT_EQ(Runtime::caughtErrors(), 0);
+        EXPECT_FALSE(CameraControls::cameraStack.empty());
+        return complained;
+    }
+
+    Bytes sound;
+
+private:
+    Lab::Stage stage_{{}};
+};
+
+TEST_P(DamagedSave, CutShortItIsRefused) {
+    EXPECT_FALSE(startsFrom(sound));
+    for (const size_t length : {size_t{0}, size_t{9}, sound.size() / 2, sound.size() - 1}) {
+        EXPECT_TRUE(startsFrom({sound.begin(), sound.begin() + static_cast<long>(length)})) << length;
+    }
+}
+
+// The file has no checksum, so a change may pass for a real state. The level's block at the start and the cameras and
+// items at the end are where a number is taken for an index.
+TEST_P(DamagedSave, WithBytesChangedItRaisesNoError) {
+    constexpr int trials = 24, edge = 400;
+    const int size = static_cast<int>(sound.size());
+    Random random(1);
+    for (int trial = 0; trial < trials; ++trial) {
+        const int offset = trial % 4 ? random.range(8, edge) : size - 1 - random.range(0, edge);
+        Bytes changed = sound;
+        changed.at(offset) = static_cast<uint8_t>(trial % 2 ? random.range(0, 256) : random.range(0, 24));
+        SCOPED_TRACE(fmt::format("byte {} set to {}", offset, changed[offset]));
+        startsFrom(changed);
+    }
+}
+
+std::vector<int> walkedLevels() {
+    std::vector<int> ids(Menu::campaign.begin(), Menu::campaign.end());
+    std::erase_if(ids, [](int id) { return !Files::exists(Lab::Walkthrough::fileOf(id)); });
+    return ids;
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, DamagedSave, testing::ValuesIn(walkedLevels()), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace vellaro
