@@ -21,6 +21,10 @@ class Archive {
     static constexpr bool isArray = requires(T array) {
         array.has(0);
     };
+    template <class T>
+    static constexpr bool isRecord = requires(T value, Archive& archive) {
+        value.record(archive);
+    };
 
 public:
     explicit Archive(BinaryWriter& writer) : writer_(&writer) {}
@@ -32,9 +36,22 @@ public:
     //
     // An array is its length and its items. Loading fills the array that `init` made and never resizes it: items beyond
     // it are dropped, and a length of -1 leaves it alone. An array of arrays is the number of rows, then all items.
+    //
+    // Anything with a `record(Archive&)` of its own, such as a puzzle, is that record. Within one, an array longer than
+    // the one that was built is refused.
     template <class... T>
     void operator()(T&... values) {
         (transfer(values), ...);
+    }
+
+    // For an array that counts as missing when it is empty, which is stored as a length of -1:
+    //     if (!archive.savedAsNone(bars)) archive(bars);
+    template <class Items>
+    bool savedAsNone(const Items& array) {
+        if (loading() || array.size() > 0) return false;
+        int none = -1;
+        transfer(none);
+        return true;
     }
 
     // Only the items, with no length before them.
@@ -48,7 +65,7 @@ public:
     void grid(Rows& rows) {
         int height = rows.size(), width = height > 0 ? rows[0].size() : 0;
         (*this)(height, width);
-        if (height != -1) items(rows);
+        if (height != -1 && width != -1) items(rows);
     }
 
     // A list that grows in play: its count and its items. Loading rebuilds it.
@@ -79,6 +96,11 @@ public:
     template <class T>
     void optionalIndex(T& value, int count) {
         range(value, -1, count - 1);
+    }
+    // What `init` made and play never changes: it must come back the same.
+    template <class... T>
+    void fixed(T&... values) {
+        (transferFixed(values), ...);
     }
     // Each of 0 to size - 1 once.
     template <class Items>
@@ -128,15 +150,30 @@ private:
         value = static_cast<Enum>(number);
     }
 
+    template <class T>
+    requires isRecord<T>
+    void transfer(T& value) {
+        Archive nested = *this;
+        nested.dropsExcess_ = false;
+        value.record(nested);
+    }
+
+    template <class T>
+    void transferFixed(T& value) {
+        const T built = value;
+        transfer(value);
+        require(value == built, "a fixed value has changed");
+    }
+
     template <class Items>
-    requires isArray<Items>
-    void transfer(Items& array) {
+    requires(isArray<Items> && !isRecord<Items>) void transfer(Items& array) {
         int stored = array.size();
         transfer(stored);
         require(stored >= -1, "an array has a negative length");
         if constexpr (isArray<typename Items::value_type>) {
             if (stored != -1) items(array);
         } else {
+            require(dropsExcess_ || stored <= array.size(), "an array is too long");
             for (int i = 0; i < stored; ++i) {
                 typename Items::value_type dropped{};
                 array.has(i) ? item(array, i) : transfer(dropped);
@@ -167,6 +204,7 @@ private:
 
     BinaryWriter* writer_ = nullptr;
     BinaryReader* reader_ = nullptr;
+    bool dropsExcess_ = true;
 };
 
 }  // namespace vellaro

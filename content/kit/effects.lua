@@ -1,4 +1,4 @@
--- The effects that the engine makes by name. Each is a particle system, with more of them on its children.
+-- The effects that the engine makes by name. Most are particle systems, with more of them on its children.
 
 local function system(name, settings, ...)
   settings.type = "ParticleSystem"
@@ -43,6 +43,9 @@ laserHit("PParticlesLaserHit", 0xFF5030)
 laserHit("PParticlesLaserHitLevel6", 0x50C8FF)
 laserHit("PParticlesLaserHitLevel8", 0xFFC840)
 laserHit("PParticlesLaserHitLevel18", 0x70FF80)
+
+-- The material of the beams that puzzles draw.
+function effects.LaserPuzzle() return { name = "LaserPuzzle", shader = "Glow", _Color = {0xFF7A30, 0.9} } end
 
 -- Marks a place that can be pressed but has nothing to show.
 function effects.FocusBall()

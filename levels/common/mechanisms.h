@@ -1,6 +1,7 @@
 // Small things that levers, dials and buttons do in many levels.
 #pragma once
 
+#include "engine/element_lists.h"
 #include "engine/level_base.h"
 
 namespace vellaro {
@@ -23,12 +24,5 @@ void toggle(ElementRef element, float speed);
 
 // Whether this tap uses that item on that target.
 inline bool usedOn(int item, ElementRef target) { return LevelBase::usingItem(item) && target->hit; }
-
-// The place in the list of the element that is focused, or hit; -1 when there is none.
-int focusedIndex(const Elements& list);
-int hitIndex(const Elements& list);
-
-void setUsable(const Elements& list, bool usable);
-void setVisible(const Elements& list, bool visible);
 
 }  // namespace vellaro
