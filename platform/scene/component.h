@@ -47,23 +47,29 @@ protected:
 template <class Self>
 class Listed {
 public:
+    // An entry is listed before its Self is constructed, so it becomes one only when it is read.
+    struct Entry {
+        Listed* member;
+        operator Self*() const { return static_cast<Self*>(member); }
+    };
+
     // In no particular order. Destroyed ones stay until the frame ends, but are not running.
-    static const std::vector<Self*>& all() { return members(); }
+    static const std::vector<Entry>& all() { return entries(); }
 
 protected:
-    Listed() : place_(members().size()) { members().push_back(static_cast<Self*>(this)); }
+    Listed() : place_(entries().size()) { entries().push_back({this}); }
     Listed(const Listed&) : Listed() {}
     Listed& operator=(const Listed&) { return *this; }
     ~Listed() {
-        members()[place_] = members().back();
-        if (place_ + 1 < members().size()) static_cast<Listed*>(members()[place_])->place_ = place_;
-        members().pop_back();
+        entries().back().member->place_ = place_;
+        entries()[place_] = entries().back();
+        entries().pop_back();
     }
 
 private:
-    static std::vector<Self*>& members() {
+    static std::vector<Entry>& entries() {
         // Never freed: components may outlive any static.
-        static auto* list = new std::vector<Self*>;
+        static auto* list = new std::vector<Entry>;
         return *list;
     }
 
