@@ -1,0 +1,66 @@
+-- The temple on the left. Inside, six shields turn until a serpent lies whole across them.
+
+local step, reach = 3.5, 1.55
+
+-- Where the serpent enters and leaves each shield, row by row, in degrees clockwise from the top.
+local bends = {{0, 90}, {270, 180}, {90, 180}, {0, 270}, {0, 90}, {270, 180}}
+
+local function body(points)
+  return { stroke { points = points, width = 0.85, color = "ink" }, stroke { points = points, width = 0.58, coat = 2, color = "gold", glow = 0.25 } }
+end
+
+local function turningShield(bend, i)
+  local from, to = clock(bend[1], 1), clock(bend[2], 1)
+  local function along(a, b) return space.add(space.times(from, a), space.times(to, b)) end
+  local at = cell(i - 1, 2, 3, step)
+  return {
+    disc(("shieldPuzzle%02d"):format(i - 1)) { at = at, radius = reach, depth = 0.4, bevel = 0.1, color = "bronze", axis = "y", touch = "mesh", from = "cam_templeCpuzzle",
+      disc { radius = reach - 0.22, depth = 0.44, color = "turquoise", tone = 0.85 },
+      group { at = {0, 0, -0.44}, body { along(reach - 0.35, 0), along(0.6, 0.1), along(0.1, 0.6), along(0, reach - 0.35) } } },
+    each(bend, function(angle)
+      return plate { at = space.add(at, clock(angle, step / 2 - 0.05)), turn = {0, 0, -angle}, size = {0.6, 0.34}, depth = 0.45, bevel = 0, color = "gold", glow = 0.25 }
+    end),
+  }
+end
+
+local serpent = panel { at = {0, 8.6, 0}, size = {8.4, 14},
+  each(bends, turningShield),
+  group { at = {-step / 2, 1.5 * step, 0},
+    plate { points = {{-0.3, 0}, {-0.72, 0.6}, {-0.35, 1.35}, {0.35, 1.35}, {0.72, 0.6}, {0.3, 0}}, depth = 0.45, color = "gold", glow = 0.25 },
+    each({-1, 1}, function(side) return patch { at = {side * 0.3, 0.8, -0.45}, points = regular(6, 0.14), color = "red" } end) },
+  plate { at = {step / 2, -1.5 * step, 0}, points = {{-0.3, 0}, {0.3, 0}, {0.2, -0.8}, {-0.9, -1.4}, {-0.25, -0.65}}, depth = 0.45, color = "gold", glow = 0.25 },
+}
+
+return group { at = {-27, 3, 100}, turn = -34,
+  podium "hillTempleC" { size = {26, 36} },
+  cella "templeC" { size = {26, 19, 36}, sign = "moon", staples {},
+    armedDoor "templeCdoor" {
+      shield "templeCshield" { at = shieldPlace, gaps = {135, 225}, axis = "y", touch = "mesh", from = "cam_templeC" },
+      spears("templeCSpear", "cam_templeC") } },
+  roof "templeCroof" { at = {0, 19.8, -1.6}, size = {26, 8, 7}, style = "gable", color = "trim" },
+  trail { at = {0, -3, 0}, points = {{0, -16}, {2, -38}} },
+  jar "Pot30" { at = {-6, 0.1, -4.2}, shards = 3, stem = "Pot3_", from = "cam_templeC" },
+
+  zoom "zoomTempleC" { at = {0, 9, -5}, size = {22, 24, 2}, from = "cam_road02" },
+  view "cam_templeCvia01" { at = {1, 6, -34} },
+  view "cam_templeC" { at = {0, 7.2, -20}, look = {0, 6.8, 0} },
+  zoom "zoomTempleCinside" { at = {0, 6, 1}, size = {10, 12, 1}, from = "cam_templeC" },
+  view "cam_templeCinside" { at = {0, 8, 3}, look = {0, 7, 34} },
+
+  object "templeCpuzzle" { at = {0, 0, 34.4}, serpent,
+    -- It stands to one side, or it would hide the shields.
+    group { at = {4.6, 0, -6.5}, flat { disc { radius = 2.1, hole = 1.6, depth = 0.3, color = "bronze" } } },
+    object "templeCpuzzlePillar" { at = {4.6, -6.2, -6.5}, slides = {0, 6.2, 0}, eased = true,
+      cylinder { radius = 1.5, height = 2.6, bevel = 0.15, color = "pale" },
+      item "templeBshieldPickUp" { at = {0, 4.2, 0}, turn = {8, 12, 0}, scale = 0.55, pose = {0, 0, 0, 270, 265, -83, 7.5},
+        from = {"cam_templeCinside", "cam_templeCpuzzle"}, shield { gaps = swordTempleShieldGaps } } },
+  },
+  zoom "zoomTempleCpuzzle" { at = {0, 8.6, 33.5}, size = {9.4, 15, 1}, from = "cam_templeCinside" },
+  view "cam_templeCpuzzle" { at = {0.8, 8.4, 16}, look = {0.8, 7.4, 34} },
+  view "cam_templeCCinema" { at = {0, 6, 15}, look = {4.6, 3, 28} },
+  each({-1, 1}, function(side)
+    return { column { at = {side * 9.4, 0, 25}, height = 19 }, banner { at = {side * 7.6, 16, 34.9}, sign = "moon", size = {2.6, 9} } }
+  end),
+  brazier { at = {-6.6, 0, 31.5} }, litter { at = {0, 0, 22}, size = {18, 20} }, vines { at = {-3, 19, 34.9}, size = {8, 3} },
+  jar "Pot31" { at = {-5.4, 0.1, 20}, shards = 3, from = "cam_templeCinside" },
+}

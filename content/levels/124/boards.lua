@@ -1,0 +1,92 @@
+-- The four boards of rolling tiles. A tile's chevrons point at the next tile of the path, one chevron for each step.
+
+local face, step = 1.66, 1.98
+
+-- The same branches as the script's, with the start tile before each.
+local boards = {
+  { columns = 3, rows = 3, {0, 1, 4, 7, 8} },
+  { columns = 4, rows = 4, {0, 1, 9, 11, 7, 4, 8, 12, 14} },
+  { columns = 4, rows = 5, {0, 1, 3, 7, 5, 9, 8, 16, 17}, {0, 1, 3, 7, 5, 9, 11, 10, 2, 14, 15} },
+  { columns = 4, rows = 6, {0, 1, 2, 3, 11, 7}, {0, 1, 2, 3, 11, 10}, {0, 1, 5, 13, 9, 6}, {0, 1, 5, 13, 17, 12},
+                           {23, 22, 20, 21, 15, 19}, {23, 22, 20, 16, 18, 14, 4}, {23, 22, 20, 16, 8} },
+}
+
+-- For each tile on the path the moves that leave it, as {angle, steps}; and which tiles are starts.
+local function movesOf(board)
+  local moves, starts, known = {}, {}, {}
+  for _, branch in ipairs(board) do
+    starts[branch[1]] = true
+    for i, from in ipairs(branch) do
+      local to = branch[i + 1]
+      moves[from] = moves[from] or {}
+      if to and not known[from .. ">" .. to] then
+        known[from .. ">" .. to] = true
+        local right, up = to % board.columns - from % board.columns, from // board.columns - to // board.columns
+        table.insert(moves[from], {math.deg(math.atan(right, up)), math.max(math.abs(right), math.abs(up))})
+      end
+    end
+  end
+  return moves, starts
+end
+
+-- One move fills the face; two share it, each towards its own side. The end of a branch is a ring.
+local function marks(moves)
+  if #moves == 0 then return stroke { points = regular(8, 0.36), closed = true, width = 0.18 } end
+  local size, out = #moves == 1 and 1 or 0.62, #moves == 1 and 0 or 0.43
+  return each(moves, function(move)
+    local angle, steps = table.unpack(move)
+    return group { at = clock(angle, out), turn = {0, 0, -angle}, scale = {size, size, 1}, each(1, steps, function(i)
+      return patch { at = {0, (i - (steps + 1) / 2) * 0.4, 0}, points = {{-0.44, -0.3}, {-0.44, -0.04}, {0, 0.3}, {0.44, -0.04}, {0.44, -0.3}, {0, 0.04}} }
+    end) }
+  end)
+end
+
+-- A three-sided roller with its axle along z. A right tap rolls up its golden face, a wrong one its red face.
+local roller = piece({ moves = false, start = false, turn = 90, axis = "-z", touch = { size = {1.1, step - 0.1, step - 0.1} } }, function(o)
+  local function side(roll, color, looks)
+    return group { turn = {roll, 0, 0}, group { at = {0, 0, -face * 0.289},
+      patch { points = rectangle(face, face), color = color, glow = color ~= "pale" and 0.25 or 0 }, group { at = {0, 0, -0.03}, color = "ink", looks } } }
+  end
+  return { prism { points = regular(3, face * 0.577, 30), depth = face + 0.06, color = "bronze" },
+           group { turn = -90, side(0, o.start and "turquoise" or "pale", marks(o.moves)),
+                   not o.start and { side(-120, "gold", marks(o.moves)), side(120, "red", glyph { sign = "cross", weight = 0.2 }) } } }
+end)
+
+-- A hollow for a prize, on a wall and down at the floor, behind a door that sinks.
+function niche(doorName, x, prize, sign)
+  return group { at = {x, 1.75, 0},
+    patch { points = rectangle(4, 2.4), color = "slate" }, frame { size = {4, 2.4}, width = 0.35, depth = 1.3, color = "pale" },
+    plate(doorName) { at = {0, 0, -1}, size = {4, 2.4}, depth = 0.25, color = "trim", slides = {0, -2.75, 0}, eased = true,
+      glyph { at = {0, 0, -0.25}, sign = sign or "key", size = 1.4, color = "pale" } },
+    prize and group { at = {0, 0, -0.5}, prize } }
+end
+
+function keyItem(name)
+  return function(o)
+    o.pose, o[1] = {0, 0, 0, -193, -6, -33, 20}, key {}
+    return item(name)(o)
+  end
+end
+
+-- Board `number` on its stone, with its viewpoint, and its zoom from `from`.
+function pathBoard(number, from, prize)
+  local board, name = boards[number], "A" .. number
+  local width, height = board.columns * step + 0.3, board.rows * step + 0.3
+  local middle, top = 4.1 + height / 2, 5.6 + height
+  local moves, starts = movesOf(board)
+  return {
+    object(name) {
+      stele { size = {width + 2.2, top, 2} },
+      panel { at = {0, middle, -0.3}, size = {width, height}, depth = 0.3 },
+      each(0, board.columns * board.rows - 1, function(i)
+        local astray = {{(i * 3 + number) % 4 * 90, 1 + (i + number) % 3 % 2}}
+        return roller((number == 1 and "%srotate%d" or "%srotate%02d"):format(name, i)) {
+          at = space.add({0, middle, -0.45}, cell(i, board.columns, board.rows, step)), moves = moves[i] or astray, start = starts[i] or false, from = "cam" .. name }
+      end),
+      group { at = {0, 0, -0.85}, niche(name .. "Door", 0, prize), block { at = {0, 0, 0.45}, size = {4.7, 3.3, 0.9}, color = "stone" } },
+    },
+    paving { at = {0, 0, -4}, size = {width + 6, 10}, worn = 0.08 },
+    view("cam" .. name) { at = {0, top / 2 + 1.5, -math.max(13, top * 0.95)}, look = {0, top / 2 - 0.4, 0} },
+    zoom("zoom" .. name) { at = {0, top / 2, -1}, size = {width + 2.6, top + 1, 3}, from = from },
+  }
+end
