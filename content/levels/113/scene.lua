@@ -1,0 +1,114 @@
+-- A formal garden. Its avenue runs between two old trees, past the panel with the handle, to a temple that stands in a
+-- shaft and rises out of it floor by floor.
+
+theme "garden" { shadowMin = {-70, -10, -100}, shadowMax = {70, 70, 70} }
+
+include "levels/113/amphorae"
+include "levels/113/temple"
+
+-- The garden ------------------------------------------------------------------------------------------------------------
+
+horizon { at = {0, -1.2, 0}, floor = "ground", height = 110, peak = "white" }
+island "Plane" { at = {0, 0, -20}, size = {150, 190}, depth = 2, squareness = 5, growth = 0.6 }
+crag "BigCliff0" { at = {-74, -2, 92}, size = {60, 62, 50} }
+crag "BigCliff1" { at = {6, -2, 136}, size = {90, 78, 56} }
+crag "BigCliff2" { at = {80, -2, 88}, size = {56, 54, 50} }
+waterfall { at = {22, 60, 112}, size = {9, 62} }
+
+-- The mouth of the shaft.
+object "Cube" { block { size = {40, 0.1, 48}, bevel = 0, color = "slate" },
+  flat { frame { size = {38.6, 46.6}, width = 1.6, depth = 0.36, color = "pale" } } }
+
+local hedge = piece({ length = 10 }, function(o)
+  return block { size = {2.4, 2.8, o.length}, bevel = 0.5, color = "leaf", top = "leafLight", mottle = 0.07, shade = 0.35 }
+end)
+
+local pool = piece({ size = {9, 18} }, function(o)
+  return { flat { frame { size = o.size, width = 0.8, depth = 0.8, color = "pale" }, patch { points = rectangle(o.size[1], o.size[2]), color = "water" } },
+           water { at = {0, 0.5, 0}, size = o.size },
+           each(1, 6, function()
+             return group { at = {jitter(o.size[1] / 2 - 1), 0.52, jitter(o.size[2] / 2 - 1)}, cylinder { radius = 0.8, height = 0.06, sides = 7, color = "leafLight" },
+                            chance(0.5) and cylinder { radius = 0.15, height = 0.4, taper = 3, sides = 6, color = "blossom" } }
+           end),
+           group { at = {0, 0.5, 0}, lathe { sides = 10, color = "pale", profile = {{0.9, 0}, {0.4, 1}, {0.4, 2.4}, {2, 3.2}, {0, 3}} },
+                   group { at = {0, 3.2, 0}, components = { import("kit/particles").fountain {} } } } }
+end)
+
+paving { at = {0, 0, -63}, size = {8, 56}, stone = 3 }
+paving { at = {0, 0, -30}, size = {44, 10} }
+each({-1, 1}, function(side)
+  local function across(x, z) return {side * x, 0, z} end
+  return {
+    pool { at = across(19, -49) },
+    hedge { at = across(12, -48), length = 20 }, hedge { at = across(20, -62), turn = 90, length = 15 },
+    meadow { at = across(8.5, -72), size = {8, 12}, count = 22, blossoms = {"blossom", "white", "violet", "red"} },
+    each(0, 5, function(i) return flowers { at = across(4.9, -75 + i * 3), count = 5, color = i % 2 == 0 and "red" or "white" } end),
+    statue { at = across(15, -28.5), height = 9 },
+    -- With a gap, through which the sun reaches the amphorae.
+    grove { points = each(0, 5, function(i) return i ~= 3 and {side * 28, -62 + i * 17, 25 + i % 2 * 4} end) },
+    grove { kind = "round", leaves = "blossom", points = {{side * 40, -36, 25}, {side * 38, 14, 28}, {side * 16, 40, 32}} },
+    grove { kind = "round", points = {{side * 54, -14, 30}, {side * 50, -56, 26}} },
+  }
+end)
+view "camMain" { at = {0, 9, -84}, look = {0, 8.5, -22} }
+view "camCinemaTemple" { at = {-22, 16, -70}, look = {0, 14, 0} }
+
+-- Half a turn, which is as far as the script lets it go, brings its keyhole to the front.
+local function oldTree(name, side, number)
+  local girth = 1.7
+  return object("tree" .. name) { at = {side * 7.6, 0, -63}, turn = side * 20, turns = -360, frames = 96,
+    lathe { sides = 10, turn = 18, color = "bark", mottle = 0.08, shade = 0.2,
+            profile = {{2.9, 0}, {2, 1}, {girth, 3}, {girth, 10}, {1.3, 17}, {1.5, 21}, {0, 23}} },
+    each(0, 4, function(i)
+      local tip = {5 * sin(i * 72), 24 + i % 2 * 2.5, 5 * cos(i * 72)}
+      return { tube { path = {{0, 17, 0}, space.scaled(tip, {0.7, 0.87, 0.7}), tip}, radii = {0.9, 0.55, 0.3}, sides = 5, color = "bark" },
+               lump { at = tip, size = {9, 6.5, 9}, detail = 1, rough = 0.11, color = "blossom", tone = 1 - i % 2 * 0.08, mottle = 0.06, shade = 0.2 } }
+    end),
+    each({4.4, 8.2}, function(y) return cylinder { at = {0, y, 0}, turn = 18, radius = girth + 0.1, height = 0.35, sides = 10, color = "bronze" } end),
+    glyph { at = {0, 6.5, -girth}, turn = {0, 0, -90}, sign = "arrow", size = 1.3, color = "gold" },
+    zoom("collider" .. name) { at = {0, 7, 0}, size = {4.4, 14, 3.2}, forward = "tree" .. name, from = "camMain" },
+    socket("keyTarget0" .. number) { at = {0, 6.5, girth}, turn = 180, size = 1.7, sign = "key", touch = 0.4, from = "camMain",
+      key("keyPlaced0" .. number) { at = {0, 0.1, -0.35}, scale = 0.8 } },
+  }
+end
+oldTree("Right", 1, 3)
+oldTree("Left", -1, 4)
+
+-- A flagstone that is the lid of a little shrine.
+object "note3Area" { at = {-1.6, -4.2, -70}, slides = {0, 4.2, 0}, eased = true,
+  block { size = {2.4, 1.4, 2.4}, color = "stone" },
+  each({{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}, function(corner) return cylinder { at = {corner[1], 1.4, corner[2]}, radius = 0.16, height = 2.7, sides = 6, color = "gold" } end),
+  block { at = {0, 4.05, 0}, size = {2.8, 0.4, 2.8}, color = "trim" },
+  flat { at = {0, 4.45, 0}, glyph { sign = "page", size = 1.9, color = "pale" } },
+  note "note3" { at = {0, 2.5, -0.6}, turn = {15, 0, 0}, scale = 0.85, from = "camMain" },
+}
+
+-- The panel -------------------------------------------------------------------------------------------------------------
+
+local trackX, trackHalf = 2.2, 2.1
+
+-- A bolt across the handle's track, and the keyholes that draw it, all on one line.
+local function bolt(number, y, keyholes)
+  return {
+    stroke { points = {{keyholes[1].x, y}, {trackX, y}}, width = 0.22, color = "gold" },
+    plate("PanelLock" .. number) { at = {trackX - 1.6, y, 0}, size = {1.5, 0.5}, depth = 0.4, color = "red", slides = {1.6, 0, 0} },
+    each(keyholes, function(hole)
+      return socket("keyTarget0" .. hole.number) { at = {hole.x, y, 0}, size = 1.1, sign = "key", touch = 0.1, from = "cam_zoomPanel",
+        key("keyPlaced0" .. hole.number) { at = {0, 0.05, -0.35}, scale = 0.62 } }
+    end),
+  }
+end
+
+group { at = {5.2, 0, -46},
+  object "MainPanelPedastal" { cylinder { radius = 4.4, height = 0.3, sides = 16, bevel = 0.1, color = "stone" },
+    lectern "MainPanel" { at = {0, 4.2, 0}, size = {7.2, 5.8}, height = 4.2, slope = 32,
+      track { at = {trackX, -trackHalf, 0}, to = {0, 2 * trackHalf}, stops = 3, width = 0.26 },
+      each(1, 3, function(floor) return glyph { at = {trackX + 1, (floor - 2) * trackHalf, 0}, sign = floor, size = 0.65, color = "pale" } end),
+      bolt(1, -trackHalf / 2, {{ number = 2, x = -1.8 }}),
+      bolt(2, trackHalf / 2, {{ number = 0, x = -2.7 }, { number = 1, x = -1 }}),
+      slider "handle00" { at = {trackX, trackHalf, 0}, size = 1.2, slides = {0, -2 * trackHalf, 0}, from = "cam_zoomPanel" } } },
+  zoom "zoomPanel" { at = {0, 3.4, -1}, size = {8.4, 7, 3}, from = "camMain" },
+  view "cam_zoomPanel" { at = {0, 8.6, -10.6}, look = {0, 6.6, 0} },
+}
+
+spade "SpadeInventory" { at = {0, -8, -60} }
