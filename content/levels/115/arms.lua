@@ -80,7 +80,7 @@ cella = piece({ size = false, sign = false }, function(o)
            each({-1, 1}, function(side)
              return { group { at = {side * (width / 2 - 2), 0, depth * 0.46}, turn = side * 90,
                               frieze { at = {0, height - 3, -0.1}, length = depth * 0.8, height = 1.4 }, vines { at = {side * 4, height, -0.1}, size = {6, 9} } },
-                      wall { at = {side * (width / 2 - 1), 0, depth / 2}, turn = 90, size = {depth - 2, height, 2}, course = 3 },
+                      wall { at = {side * (width / 2 - 1), 0, depth / 2}, turn = 90, size = {depth - 2, height, 2}, course = 3.2 },
                       column { at = {side * (width / 2 - 2), 0, -4}, height = height } }
            end),
            paving { at = {0, 0, depth / 2 - 0.4}, size = {width - 3, depth}, stone = 5 } }

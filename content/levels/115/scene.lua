@@ -5,7 +5,7 @@
 swordTempleTurn, travelerWallTurn = 45, 35
 local roadHeading = space.heading({-2.8, 0, 1})[2] - swordTempleTurn - travelerWallTurn
 
-theme "autumn" { sun = {roadHeading + 184, 52}, fogStart = 60, fogEnd = 620, colors = { ground = 0x9CA44A } }
+theme "autumn" { sun = {roadHeading + 186, 44}, fogStart = 60, fogEnd = 620, colors = { ground = 0x9CA44A } }
 
 include "levels/115/arms"
 
@@ -29,16 +29,16 @@ local forest = {
   island { at = {0, 0, 70}, size = {190, 330}, depth = 1, edge = "shore", growth = 0 },
   trail { points = {{-3, -70}, {1, -46}, {0, -22}, {0, 10}, {-2, 34}, {1, 62}, {2, 96}, {0, 134}, {-12, 166}}, width = 6 },
   grove { points = {{-14, -38, 27}, {16, -34, 30}, {-24, -8, 36}, {26, -8, 34}, {-15, 22, 28}, {-26, 44, 32}, {-17, 60, 24}, {22, 92, 30},
-                    {17, 118, 25}, {-20, 138, 28}, {-32, 190, 34}, {2, 206, 36}, {-18, 212, 30}, {58, 20, 36}, {-56, 84, 36}, {58, 152, 34}} },
+                    {17, 118, 25}, {-20, 138, 28}, {-32, 190, 34}, {2, 206, 36}, {-18, 212, 30}, {58, 152, 34}} },
   grove { kind = "pine", leaves = 0x4C7048, height = 40,
           points = {{-32, -26}, {34, -24}, {-40, 14}, {-42, 58}, {42, 0}, {36, 108}, {-36, 152}, {-50, 176}, {-8, 230}, {16, 226}, {-34, 224},
                     {70, 190}, {50, 124}, {-66, 130}, {84, 60}, {72, 92}, {52, 222}, {-22, 150, 30}, {-62, 150}, {76, 34}} },
   crag { at = {-60, -2, 250}, size = {80, 84, 60} }, crag { at = {40, -2, 270}, size = {90, 104, 60} },
   each({{-8, -42}, {9, -44}, {-9, 16}, {9, 20}, {-8, 72}, {12, 88}, {-8, 132}, {6, 158}}, function(p)
-    return { meadow { at = {p[1], 0, p[2]}, size = {9, 16}, count = 11, blossoms = {"violet", "white"} },
+    return { meadow { at = {p[1], 0, p[2]}, size = {9, 16}, count = 10, blossoms = {"violet", "white"} },
              litter { at = {p[1] / 2, 0, p[2]}, size = {20, 30}, count = 60 } }
   end),
-  each({{-17, 8}, {-24, 24}, {22, 4}, {33, 12}, {-11, 36}, {17, 80}, {-13, 118}, {20, 132}, {50, 160}, {44, 146}, {-11, -24}, {12, -24}}, function(p)
+  each({{-17, 8}, {22, 4}, {33, 12}, {-11, 36}, {17, 80}, {-13, 118}, {20, 132}, {48, 156}, {-11, -24}, {12, -24}}, function(p)
     return group { at = {p[1], 0, p[2]}, bush { size = 4.5 }, fern { at = {2.6, 0, -2}, color = "moss" }, litter { count = 24 } }
   end),
   each({{-6, -44}, {5.5, 14}, {-5, 69}, {7, 131}}, function(p) return toadstools { at = {p[1], 0, p[2]} } end),

@@ -9,8 +9,8 @@ local entrance = armedDoor "templeBdoor" {
     object "SpearLockMover" { at = {0, 0, 0.3}, slides = {0, 0, -0.4}, eased = true, spears("templeBSpear", "cam_templeB", true) },
   },
   each({-45, 45}, function(angle, i)
-    return box("templeBdoorLock" .. i) { at = space.add(shieldPlace, clock(angle, 4, -0.7)), turn = {0, 0, -angle}, size = {1.7, 0.7, 1.8},
-                                         bevel = 0.12, color = "red", slides = {0, 0, 1.65} }
+    return box("templeBdoorLock" .. i) { at = space.add(shieldPlace, clock(angle, 4, -1.1)), turn = {0, 0, -angle}, size = {1.7, 0.7, 0.8},
+                                         bevel = 0.12, color = "red", slides = {0, 0, 1.7} }
   end),
 }
 

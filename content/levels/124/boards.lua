@@ -1,4 +1,4 @@
--- The four boards of rolling tiles. A tile's chevrons point at the next tile of the path, one chevron for each step.
+-- The four boards of rolling tiles. A tile's arrow points at the next tile of the path, and has one head for each step.
 
 local face, step = 1.66, 1.98
 
@@ -32,12 +32,14 @@ end
 -- One move fills the face; two share it, each towards its own side. The end of a branch is a ring.
 local function marks(moves)
   if #moves == 0 then return stroke { points = regular(8, 0.36), closed = true, width = 0.18 } end
-  local size, out = #moves == 1 and 1 or 0.62, #moves == 1 and 0 or 0.43
+  local size, out = #moves == 1 and 1 or 0.68, #moves == 1 and 0 or 0.36
   return each(moves, function(move)
     local angle, steps = table.unpack(move)
-    return group { at = clock(angle, out), turn = {0, 0, -angle}, scale = {size, size, 1}, each(1, steps, function(i)
-      return patch { at = {0, (i - (steps + 1) / 2) * 0.4, 0}, points = {{-0.44, -0.3}, {-0.44, -0.04}, {0, 0.3}, {0.44, -0.04}, {0.44, -0.3}, {0, 0.04}} }
-    end) }
+    return group { at = clock(angle, out), turn = {0, 0, -angle}, scale = {size, size, 1},
+      stroke { points = {{0, -0.3 - steps * 0.12}, {0, 0.1}}, width = 0.17 },
+      each(1, steps, function(i)
+        return patch { at = {0, (i - (steps + 1) / 2) * 0.38 + 0.1, 0}, points = {{-0.38, -0.16}, {0, 0.32}, {0.38, -0.16}} }
+      end) }
   end)
 end
 
@@ -45,7 +47,7 @@ end
 local roller = piece({ moves = false, start = false, turn = 90, axis = "-z", touch = { size = {1.1, step - 0.1, step - 0.1} } }, function(o)
   local function side(roll, color, looks)
     return group { turn = {roll, 0, 0}, group { at = {0, 0, -face * 0.289},
-      patch { points = rectangle(face, face), color = color, glow = color ~= "pale" and 0.25 or 0 }, group { at = {0, 0, -0.03}, color = "ink", looks } } }
+      patch { points = rectangle(face, face), color = color, glow = 0.25 }, group { at = {0, 0, -0.03}, color = "ink", looks } } }
   end
   return { prism { points = regular(3, face * 0.577, 30), depth = face + 0.06, color = "bronze" },
            group { turn = -90, side(0, o.start and "turquoise" or "pale", marks(o.moves)),

@@ -1,7 +1,7 @@
 -- Three plateaus above a mountain lake. Turning stairs lead from the meadow to the middle one, with the portal; a gate
 -- leads on to the top one, with the house; and from the house a cable car comes down to the meadow again.
 
-theme "highland" { sun = {120, 50} }
+theme "highland" { sun = {134, 50} }
 
 middleHeight, topHeight = 12, 28
 
@@ -23,7 +23,7 @@ end)
 horizon { at = {-30, -12, 60}, height = 190, distance = 520, peak = "white" }
 island "landMass02" { at = {-35, 0, 50}, size = {250, 250}, depth = 13, growth = 0.4 }
 island "landMass05" { at = {5, middleHeight, 100}, size = {130, 110}, depth = 12, squareness = 8, growth = 0.6 }
-island "BigCliff01" { at = {-112, topHeight, 112}, size = {98, 88}, depth = 28, squareness = 6, growth = 0.6 }
+island "BigCliff01" { at = {-112, topHeight, 112}, size = {98, 88}, depth = 28, squareness = 6, growth = 0 }
 crag { at = {20, 0, 178}, size = {76, 92, 50}, cap = "white" }
 crag { at = {-44, 0, 176}, size = {60, 70, 44} }
 crag { at = {72, 0, 150}, size = {50, 62, 50} }
@@ -36,7 +36,7 @@ group { at = {31, 0.5, 41}, components = { import("kit/particles").mist {} } }
 
 view "camMain" { at = {0, 9, -52}, look = {0, 8.5, 0} }
 trail { points = {{2, -70}, {-1, -40}, {0, -16}, {0, 4}} }
-grove { points = {{-28, -8, 30}, {29, -6, 32}, {-36, -26, 26}, {36, -24, 28}, {20, 14, 22}, {44, 20, 32}, {-19, 2, 20}, {54, -4, 34}, {-56, -6, 30},
+grove { points = {{-28, -8, 30}, {29, -2, 32}, {-36, -26, 26}, {42, -16, 28}, {20, 14, 22}, {44, 20, 32}, {-19, 2, 20}, {54, -4, 34}, {-56, -6, 30},
                   {-74, 14, 26}, {-92, 22, 22}, {62, 28, 28}} }
 tree "treeWhite04" { at = {20, 0, 31}, kind = "round", leaves = "white", height = 17 }
 heather "PaintGrass0" { at = {-8, 0, -36}, size = {10, 18}, count = 16 }
@@ -49,7 +49,7 @@ jar "Pot10" { at = {-4.2, 0, -31}, shards = 3, stem = "Pot1_", from = "camMain" 
 jar "Pot12" { at = {4.8, 0, -32}, shards = 3, from = "camMain" }
 
 group { at = {-13.5, 0, -12}, turn = -20, pathBoard(1, "camMain", keyItem "keyPickup00" { turn = {0, 0, 75}, from = "camA1" }) }
-group { at = {13.5, 0, -14}, turn = 20, discTable(1, "camMain", { niche("B1door", 0, rodItem("B2rod0Pickup", 6, "camB1")) }),
+group { at = {13.5, 0, -14}, turn = 10, discTable(1, "camMain", { niche("B1door", 0, rodItem("B2rod0Pickup", 6, "camB1")) }),
         goalStele(1) }
 
 include "levels/124/stairs"

@@ -38,7 +38,7 @@ group { at = {-64, topHeight, 104}, turn = -90,
   group { at = {17, 0, 55}, turn = 22, pathBoard(3, "camPlateau01", rodItem("B3rod0Pickup", 5, "camA3")), view "viaA3_0" { at = {-1, 9, -27} } },
 }
 
--- Beside the door two shutters hide the third table's stack. The right one opens across the door.
+-- Beside the door two shutters hide the third table's stack.
 local function shutter(number, side)
   return plate("HintDoor" .. number) { at = {side * 1.55, 0, -1.5}, size = {3.1, 7}, depth = 0.3, color = "wood", slides = {side * 3.1, 0, 0}, eased = true,
     frame { at = {0, 0, -0.3}, size = {2.1, 5.9}, width = 0.25, depth = 0.1, color = "trim" } }
@@ -91,10 +91,10 @@ group { at = houseAt, turn = houseTurn,
   view "viaHouse00" { at = {4.6, 7.5, -5} },
   view "camHouse" { at = {4.6, 7.6, 2}, turn = {0, -25, 0} },
 
-  group { at = {3.6, 0.1, 26}, pathBoard(4, "camHouse", keyItem "keyPickup01" { turn = {0, 0, 75}, from = "camA4" }) },
+  group { at = {3.6, 0.25, 26}, pathBoard(4, "camHouse", keyItem "keyPickup01" { turn = {0, 0, 75}, from = "camA4" }) },
   stele { at = {-5.4, 0, 24}, turn = -30, size = {6.6, 12, 1}, group { at = {0, 8, -0.3}, scale = 0.72, secret } },
   zoom "zoomLiftPortal" { at = {-10, 6, dock[3]}, size = {2.6, 12, 9}, from = "camHouse" },
-  jar "Pot31" { at = {-3.6, 0.2, 19}, shards = 3, from = "camHouse" },
-  jar "Pot22" { at = {-1.2, 0.2, 18}, style = 2, from = "camHouse" },
+  jar "Pot31" { at = {-3.6, 0.3, 19}, shards = 3, from = "camHouse" },
+  jar "Pot22" { at = {-1.2, 0.3, 18}, style = 2, from = "camHouse" },
   jar "Pot40" { at = {-0.4, 0.1, -2.8}, style = 2, from = "camHouseLever" },
 }

@@ -175,7 +175,6 @@ void updateHint() {
 
     if (handle->commited > 0.9f && !state.b3hintOn) showHint(true);
     if (state.b3hintOn && LevelTime::time > B3hint0->stamp + secondsHintStaysOut) showHint(false);
-    // An open shutter covers the door of the house.
     zoomHouse->usable = closeEnough(HintDoor1->current, 0, 0.01f) && closeEnough(handle->current, 0, 0.01f);
 }
 
