@@ -74,14 +74,14 @@ end
 pot = piece({ style = false, color = "clay" }, function(o) return potWall(vessels[o.style] or pick(vessels), 0, 360) end)
 
 -- A pot that a tap breaks. `shards` lists the names of its pieces, or counts them: they are then named `stem` and a number
--- from 0, where the stem is the jar's name and "_" unless given.
-jar = piece({ shards = 4, stem = false, style = false, breakable = true, color = "clay" }, function(o, name)
+-- from 0, where the stem is the jar's name and "_" unless given. What it `holds` goes into the first piece.
+jar = piece({ shards = 4, stem = false, style = false, holds = false, breakable = true, color = "clay" }, function(o, name)
   local outside = vessels[o.style] or pick(vessels)
   local names = type(o.shards) == "table" and o.shards or each(0, o.shards - 1, function(i) return (o.stem or name .. "_") .. i end)
   return each(names, function(shard, i)
     local share = 360 / #names
     local throw, spin = random(0.5, 1.3), jitter(40)
-    return object(shard) { turn = (i - 0.5) * share, potWall(outside, -share / 2, share / 2), frames = 16, motion = function(t)
+    return object(shard) { turn = (i - 0.5) * share, potWall(outside, -share / 2, share / 2), i == 1 and o.holds, frames = 16, motion = function(t)
       local fall = phase(t, 0, 0.45)
       return {0, (outside[3][1] + 0.05) * fall + 0.5 * sin(180 * fall), throw * fall}, {92 * fall, spin * fall, 0}
     end }

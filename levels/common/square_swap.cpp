@@ -5,7 +5,6 @@
 namespace vellaro {
 namespace {
 
-constexpr float clockRate = 2;
 // On the swap's clock.
 constexpr float departure = 0.1f, arrival = 1.1f;
 
@@ -23,7 +22,7 @@ void SquareSwap::start(ElementRef other) {
     time = 0;
 }
 
-bool SquareSwap::advance() {
+bool SquareSwap::advance(float clockRate) {
     time += LevelTime::deltaTime * clockRate;
     pick.piece->gameObject->setPosition(lerp(pickedFrom, partnerFrom, time - departure));
     partner->gameObject->setPosition(lerp(partnerFrom, pickedFrom, time - departure));

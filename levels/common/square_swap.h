@@ -19,7 +19,7 @@ struct SquareSwap {
     void take(ElementRef tile);
     void start(ElementRef other);
     // One frame of a running swap. True once both have arrived: settle the board then, and call `finish`.
-    bool advance();
+    bool advance(float clockRate = 2);
     // From 0 to 1 and back in the course of a swap: how far the level should hold the two apart as they pass.
     float lift() const;
     void finish() { pick.piece = partner = {}; }
