@@ -1,0 +1,171 @@
+-- The two courts behind the hall. Each is written around the foot of its door, with its crystal behind that.
+
+local function backWall(opening, height)
+  return { wall { at = {0, 0, 0.6}, size = {34, height, 2}, openings = { opening }, course = 2.8 },
+           vines { at = {-14, height, -0.5}, size = {4, 11} }, vines { at = {14, height, -0.5}, size = {4, 8} },
+           each({-1, 1}, function(side) return { bush { at = {side * 15.5, 0, -3}, size = 4 }, fern { at = {side * 7.5, 0, 24} } } end),
+           paving { at = {0, 0, -17}, size = {26, 34}, stone = 4.4, worn = 0.04 }, paving { at = {0, 0, 14}, size = {18, 28}, stone = 4.4, worn = 0.06 } }
+end
+
+-- A shaft in its well, with the crystal on top. Its beam leaves for `aim`, a point as seen from the raised crystal.
+local function crystalPillar(side, beamName, aim, extras)
+  local heading = space.heading(aim)
+  return object("pillarFrame" .. side) { at = {0, 0, crystalZ},
+    block { size = {7.4, 1.2, 7.4}, color = "dark", tone = 1.15 },
+    object("pillar" .. side) { slides = {0, crystalTravel, 0}, extras,
+      each(0, 6, function(i) return block { at = {0, 4.3 - i * 4, 0}, size = {4.6, 4, 4.6}, color = "stone", tone = random(0.92, 1.04),
+                                            glyph { at = {0, 2.4, -2.3}, sign = "chevron", size = 1.8, color = "trim" } } end),
+      lathe("pillarCrystal" .. side) { at = {0, 8.3, 0}, sides = 8, color = "gold", profile = {{2.4, 0}, {1, 0.8}, {2, 2.6}, {0, 2}} },
+      gem("Crystal" .. side) { at = {0, crystalLow, 0}, size = 5.5, color = 0xF0507C, glow = 0.6, touch = { radius = 3.4 },
+        group { turn = heading, beam(beamName) { turn = -90, radius = 0.3 } } } } }
+end
+
+local function winchFace(side, from)
+  return { stroke { points = arc(2.05, 20, 320), width = 0.14, color = "pale" }, glyph { at = clock(330, 2.05), turn = {0, 0, -60}, sign = "arrow", size = 0.7, color = "pale" },
+           wheel("winchHandle" .. side) { radius = 1.7, glow = 0.3, turns = {0, 0, -360}, from = from } }
+end
+
+local function winchStand() return { stele { size = {5, 6.6, 1.4} }, tube { path = {{0, 1, 1}, {1.5, 0.6, 5}}, radius = 0.25, color = "bronze" } } end
+local winchPlace, winchHub = {-3.4, 0, 15.5}, {0, 3.9, -0.3}
+
+-- On the left: five rotators, and a combination on each of four pillars ---------------------------------------------------
+
+local rotators = { {3, "red"}, {4, "blue"}, {4, "green"}, {4, "violet"}, {3, "orange"} }
+local combinations = { {0, 3, 3, 3, 1}, {2, 2, 0, 3, 0}, {0, 3, 1, 1, 0}, {0, 0, 0, 3, 1} }
+local pillarSigns, secretOrder = { "sun", "moon", "star", "waves" }, {2, 4, 1, 3}
+
+local function rowHeight(row) return 11.4 - (row - 1) * 2.1 end
+
+-- A disc with one of its thirds or quarters painted.
+local rotator = piece({ row = 1 }, function(o)
+  local steps, color = table.unpack(rotators[o.row])
+  local wedge = arc(0.82, -180 / steps, 180 / steps)
+  table.insert(wedge, {0, 0})
+  return { disc { radius = 0.96, depth = 0.26, sides = 16, color = "gold" }, disc { radius = 0.84, depth = 0.3, bevel = 0.02, sides = 16, color = "white" },
+           patch { at = {0, 0, -0.3}, points = wedge, color = color },
+           each(1, steps, function(i) return stroke { at = {0, 0, -0.3}, points = {{0, 0}, clock((i + 0.5) * 360 / steps, 0.8)}, width = 0.06, coat = 2, color = "ink" } end) }
+end)
+
+local function rotatorRow(row)
+  local y = rowHeight(row)
+  return { rotator("doorLrotate" .. row) { at = {0, y, 0}, row = row, axis = "-z" },
+           each({{2.3, "clockwise", 0}, {-2.3, "anticlockwise", 5}}, function(side)
+             return button(("doorLbutton%02d"):format(row + side[3])) { at = {side[1], y, 0}, size = 1.6, sign = side[2], color = "turquoise", touch = 0.2, from = "camLpuzzle" }
+           end) }
+end
+
+local function combinationPillar(x, number)
+  return object(("pillarL%dframe"):format(number)) { at = {x, 0, -1.8},
+    block { size = {2.6, 1, 2.6}, color = "dark", tone = 1.15 },
+    object("pillarL" .. number) { slides = {0, 3.5, 0}, eased = true, from = "camLpuzzle",
+      block { at = {0, -3, 0}, size = {2.1, 4.2, 2.1}, color = "gold", glow = 0.4 },
+      block { at = {0, 1, 0}, size = {2.2, 11.6, 2.2}, color = "slate" }, block { at = {0, 12.6, 0}, size = {2.4, 2, 2.4}, color = "pale" },
+      glyph { at = {0, 13.6, -1.2}, sign = pillarSigns[number], size = 1.5, color = "red" },
+      each(combinations[number], function(steps, row)
+        return rotator { at = {0, rowHeight(row), -1.1}, turn = {0, 0, 360 * steps / rotators[row][1]}, row = row }
+      end) } }
+end
+
+-- It bears the pillars' signs in the order to touch them, and has the note on its back.
+local noteStone = object "note3Rock" { at = {3, 0, -9}, turns = 180, eased = true,
+  block { size = {3.8, 3.1, 1}, bevel = 0.25, color = "pale", top = "moss" },
+  glyph { at = {0, 2.3, -0.5}, sign = "page", size = 0.9, color = "dark" },
+  each(secretOrder, function(number, i) return glyph { at = {(i - 2.5) * 0.82, 1.15, -0.5}, sign = pillarSigns[number], size = 0.7, color = "red" } end),
+  note "note3" { at = {0, 1.6, 0.6}, turn = {0, 180, 6}, from = "camLpuzzle" },
+  object "note3Col" { touch = { at = {0, 1.6, 0.6}, size = {3.4, 3, 0.4} }, forward = "note3", from = "camLpuzzle" },
+}
+
+-- A ledge of the left shaft, where two stones have fallen on a note.
+local ledge = group { at = {1, 3.2, -3.4},
+  block { at = {1.3, -0.6, 0.2}, size = {6.2, 0.6, 2.8}, color = "pale" },
+  prism { at = {0, -0.6, 0.9}, points = {{-1, 0}, {3.4, 0}, {0.6, -1.7}, {-1, -1.7}}, depth = 1.2, color = "stone" },
+  note "note2" { at = {0.2, 0.55, 0}, turn = {58, -8, 14}, scale = 0.9, from = "camLpillar" },
+  boulder "pillarL_1" { at = {-0.2, 0.2, -0.3}, size = {2.3, 1.7, 2}, color = "stone", slides = {2.6, 0, 0}, turns = {0, 30, 0} },
+  boulder "pillarL_2" { at = {0, 1.4, 0}, size = {1.8, 1.4, 1.6}, color = "pale", slides = {3.5, -1.3, 0.9}, turns = {0, -20, 0} },
+  object "Note2RubbleTarget" { touch = { at = {0, 1, 0}, size = {3.4, 3, 3} }, from = "camLpillar" },
+}
+
+leftCourt = group { at = {-courtX, 0, courtZ},
+  backWall({7.6, 13.6}, 18),
+  view "camLroom" { at = {7, 9, -32}, look = {0, 7.5, 0} },
+  looseWeight(3, {7.6, 0, -16}, "camLroom"),
+  jar "Pot30" { at = {-3.4, 0.1, -14}, shards = 3, stem = "Pot3_", from = "camLroom" },
+  statue { at = {-13.5, 0, -7}, height = 10, turn = -25 }, brazier { at = {12.5, 0, -5} },
+  zoom "zoomLpuzzle" { at = {0, 8, -3}, size = {20, 16, 1}, from = "camLroom" },
+  view "camLpuzzle" { at = {0, 8, -23.5}, look = {0, 7.6, 0} },
+  block "doorL" { size = {7.6, 13.6, 1}, color = "dark", slides = {0, -13.7, 0}, eased = true, group { at = {0, 0, -0.5}, each(1, 5, rotatorRow) } },
+  glyph { at = {0, 15.8, -0.5}, sign = "spiral", size = 2.6, color = "trim" },
+  each({-7.9, -5.2, 5.2, 7.9}, combinationPillar),
+  view "camLpuzzleCinematicL1L2" { at = {-2, 8, -19}, look = {-6.5, 9, 0} },
+  view "camLpuzzleCinematicL3L4" { at = {2, 8, -19}, look = {6.5, 9, 0} },
+  noteStone,
+
+  zoom "zoomLpillar" { at = {0, 7, -1.5}, size = {7.6, 13.6, 1}, from = "camLpuzzle" },
+  view "camLpillar" { at = {0, 8, 2}, look = {-0.6, 8.4, crystalZ} },
+  object "standL" { at = winchPlace, winchStand(), panel "wheelFrameL" { at = winchHub, size = {4.4, 4.4}, depth = 0.3, winchFace("L", "camLpillar") } },
+  crystalPillar("L", "laserBeam1", {1, 0, 0}, ledge),
+  jar "Pot31" { at = {4.4, 0.1, 16}, shards = 3, style = 2, from = "camLpillar" },
+}
+
+-- On the right: three pillars to weigh down to the numbers on the door ----------------------------------------------------
+
+local targets = { {6, 6, 5}, {5, 5, 7}, {5, 5, 6} }
+local tenth, readingHeight, pillarStep, weightHeight = 0.7, 1.75, 3.2, 0.7
+
+local function movableWeight(name, at) return weight(name) { at = at, slides = {0, 0.8, 0}, frames = 6 } end
+
+-- Its height in tenths is the number that stands in the frame at its foot.
+local function weighingPillar(number)
+  local top = readingHeight + 0.5
+  return group { at = {(number - 2) * pillarStep, 0, -6},
+    block { size = {2.9, 1.25, 2.9}, color = "dark", tone = 1.15 },
+    frame { at = {0, readingHeight, -1.02}, size = {1.3, tenth + 0.04}, width = 0.14, depth = 0.2, color = "red" },
+    object("puzzleRpillar" .. number) { slides = {0, 10 * tenth, 0}, frames = 100,
+      block { at = {0, top - 9, 0}, size = {2, 9, 2}, bevel = 0.1, color = "pale" }, cylinder { at = {0, top, 0}, radius = 1.15, height = 0.25, taper = 1.15, color = "bronze" },
+      each(1, 10, function(height) return glyph { at = {0, readingHeight - height * tenth, -1}, sign = height, size = 0.54, weight = 0.15 } end),
+      each(1, 4, function(slot) return movableWeight(("weightPlaced%d_%d"):format(number, slot), {0, top + 0.25 + (slot - 1) * weightHeight, 0}) end),
+      object("weightPillarTarget" .. number) { touch = { at = {0, top + 0.5, 0}, size = {2.9, 5.6, 2.4} }, from = "camRpuzzle" } } }
+end
+
+-- A disc with one number for each stage, behind a cover that leaves the top one free.
+local function targetDisc(number)
+  return group { at = {(number - 2) * pillarStep * 1.06, 12.6, -0.5},
+    disc("doorRhint" .. number) { radius = 1.6, depth = 0.2, color = "white", axis = "z",
+      each(targets, function(heights, stage)
+        local angle = (stage - 1) * 120
+        return glyph { at = clock(angle, 0.92, -0.2), turn = {0, 0, -angle}, sign = heights[number], size = 1, weight = 0.16, color = "red" }
+      end) },
+    disc { radius = 1.66, depth = 0.4, arc = {56, 304}, color = "bronze" }, disc { radius = 0.3, depth = 0.5, sides = 8, color = "gold" },
+    glyph { at = {0, -0.9, -0.4}, turn = {0, 0, 180}, sign = "arrow", size = 0.8, color = "gold" } }
+end
+
+local function rackPlace(number) return {(number - 2.5) * 2.2, 1.1, -10.5} end
+
+rightCourt = group { at = {courtX, 0, courtZ},
+  backWall({10.4, 15}, 19),
+  view "camRroom" { at = {-7, 9.5, -32}, look = {0, 7.5, 0} },
+  looseWeight(4, {-8, 0, -16}, "camRroom"),
+  jar "Pot32" { at = {1.6, 0.1, -18}, shards = { "Pot31_4", "Pot31_3", "Pot31_5" }, from = "camRroom" },
+  each({-1, 1}, function(side) return { column { at = {side * 6.8, 0, -1.4}, height = 18 }, brazier { at = {side * 10.5, 0, -5} } } end),
+  zoom "zoomRpuzzle" { at = {0, 8, -7}, size = {13, 16, 9}, from = "camRroom" },
+  view "camRpuzzle" { at = {0, 10.5, -21.5}, look = {0, 6.6, -5} },
+  view "camRpuzzleCinematic" { at = {0, 11, -18}, look = {0, 9, 0} },
+  block "doorR" { size = {10.4, 15, 1}, color = "slate", slides = {0, -15.1, 0}, eased = true, each(1, 3, targetDisc) },
+  glyph { at = {0, 17, -0.5}, sign = "mountain", size = 2.6, color = "trim" },
+  object "puzzleR" { each(1, 3, weighingPillar),
+    block { at = {0, 0, -10.5}, size = {9.4, 1, 2.6}, color = "stone" },
+    each(1, 4, function(number)
+      return { flat("weightReset" .. number) { at = space.add(rackPlace(number), {0, -0.1, 0}), socket { size = 1.6 } },
+               movableWeight("weightPlaced" .. number, rackPlace(number)) }
+    end) },
+  each(1, 4, function(number) return object("weightResetTarget" .. number - 1) { at = rackPlace(number), touch = { size = {2.15, 1.8, 2.4} }, from = "camRpuzzle" } end),
+  block "puzzleRfrontFlap" { at = {0, 0, -10.5}, size = {10.4, 0.35, 4}, color = "dark", tone = 1.2 },
+  block "puzzleRbackFlap" { at = {0, 0, -6}, size = {10.4, 0.35, 5}, color = "dark", tone = 1.2 },
+
+  zoom "zoomRpillar" { at = {0, 9, -12.5}, size = {13, 14, 1}, from = { "camRroom", "camRpuzzle" } },
+  view "camRpillar" { at = {0, 8.5, 2}, look = {-0.6, 8.4, crystalZ} },
+  object "standR" { at = winchPlace, winchStand() },
+  panel "wheelFrameR" { at = space.add(winchPlace, winchHub), size = {4.4, 4.4}, depth = 0.3, winchFace("R", "camRpillar") },
+  crystalPillar("R", "laserBeam2", space.sub(lensPlace, {courtX, crystalLow + crystalTravel, courtZ + crystalZ})),
+  jar "Pot40" { at = {4.2, 0.1, 15}, from = "camRpillar" },
+}
