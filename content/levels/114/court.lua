@@ -125,8 +125,8 @@ jar "Pot32" { at = {28, court + 0.1, 85}, shards = 3, from = "camMagnet02" }
 
 local travel = 6.4
 local function pickaxe()
-  return { tube { path = {{0, -2, 0}, {0, 1.5, 0}}, radius = 0.16, color = "wood" }, box { at = {0, 1.3, 0}, size = {0.55, 0.6, 0.45}, color = "gold" },
-           tube { path = {{-1.7, 0.7, 0}, {-0.9, 1.2, 0}, {0, 1.35, 0}, {0.9, 1.2, 0}, {1.7, 0.7, 0}}, radii = {0.03, 0.2, 0.26, 0.2, 0.03}, color = "steel" } }
+  return { tube { path = {{0, -2, 0}, {0, 1.5, 0}}, radius = 0.21, color = "wood" }, box { at = {0, 1.3, 0}, size = {0.55, 0.6, 0.45}, color = "gold" },
+           tube { path = {{-1.7, 0.7, 0}, {-0.9, 1.2, 0}, {0, 1.35, 0}, {0.9, 1.2, 0}, {1.7, 0.7, 0}}, radii = {0.04, 0.28, 0.36, 0.28, 0.04}, color = "iron", tone = 1.5 } }
 end
 
 group { at = {-36, court, 92}, turn = -90,
