@@ -30,6 +30,14 @@ function effects.PortalParticlesV4()
   }))
 end
 
+-- The library's portal sheds gold.
+function effects.PortalParticlesV4Level126()
+  local effect = effects.PortalParticlesV4()
+  local ring = effect.components[1]
+  effect.name, ring.color, ring.endColor = "PortalParticlesV4Level126", 0xFFE08A, 0xF08C30
+  return effect
+end
+
 local function laserHit(name, color)
   effects[name] = function()
     return system(name, {

@@ -108,6 +108,17 @@ socket = piece({ size = 2, corners = 16, sign = false }, function(o)
            o.sign and glyph { at = {0, 0, -0.12}, sign = o.sign, size = o.size * 0.65, coat = 2, color = "gold", glow = 0.4 } }
 end)
 
+-- A counter that is sunk into a wall and rolls about its x axis. `face(k)` draws what it shows after k of its `faces`
+-- have rolled up out of sight. Put its origin `drumRadius` behind the wall's face.
+function drumRadius(faces, size) return size / 2 * cos(180 / faces) / sin(180 / faces) end
+
+drum = piece({ faces = 4, size = 1.2, face = false, color = "ink" }, function(o)
+  return each(0, o.faces - 1, function(k)
+    return group { turn = {-360 * k / o.faces, 0, 0},
+      group { at = {0, 0, -drumRadius(o.faces, o.size) - 0.06}, patch { points = rectangle(o.size, o.size), coat = 0 }, o.face(k) } }
+  end)
+end)
+
 -- A cut stone that shines.
 gem = piece({ size = 1, color = "turquoise", glow = 0.45 }, function(o)
   return lathe { scale = o.size, sides = 6, mottle = 0.14, profile = {{0, -0.7}, {0.5, -0.1}, {0.5, 0.2}, {0, 0.7}} }

@@ -17,7 +17,7 @@ void LevelPortal::init() const {
     portal->soundLoop = looping(AudioLib::portalAmbience);
     energy->soundActivate = once(AudioLib::portalOpen);
 
-    portalParticles = Resources::instantiate("PortalParticlesV4", energy->gameObject);
+    portalParticles = Resources::instantiate(particles, energy->gameObject);
     portalParticles->setLocalPosition(Vector3::zero);
     portalParticles->setLocalEulerAngles({90, 0, 0});
     portalParticles->setActive(false);

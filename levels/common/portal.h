@@ -13,6 +13,8 @@ struct LevelPortal {
     SceneElement portal, energy, keyTarget, keyPlaced, cameraThrough;
     // How fast the key sinks into its place.
     float keySpeed = 1;
+    // The effect of the open portal.
+    const char* particles = "PortalParticlesV4";
 
     // Closed, with its sounds and its particles ready.
     void init() const;
