@@ -73,7 +73,7 @@ local garden = group { at = {14, upper, 66},
           object "LeverTarget" { touch = { at = {0, 2, 0}, size = {1.8, 3.6, 1.8} }, from = "camLever" } } } } },
   zoom "LeverZoom" { at = {-2.5, 8, 27}, size = {13, 16, 4}, from = "camMidExit" },
   view "camLever" { at = {-7.5, 8, 12}, look = {-2, 9, 40} },
-  jar "Pot32" { at = {-9.5, 0, 23}, scale = 0.8, shards = 3, from = "camMidExit" },
+  jar "Pot32" { at = {-9.5, 0, 23}, scale = 0.8, shards = 3, from = { "camMidExit", "camLever" } },
 
   group { at = {7.5, 0, 22}, turn = 20,
     stele { size = {4.6, 9.5, 1.6}, glyph { at = {0, 8.6, 0}, sign = "flower", size = 1.2, color = "red" }, patch { at = {0, 6.3, 0}, points = rectangle(2.4, 2.8), color = "ink" } },
