@@ -32,6 +32,7 @@ void walkCampaign(const StageOptions& stageOptions);
 void look(const std::string& scene, StageOptions stageOptions, const LookOptions& options);
 void listElements(int levelId, StageOptions stageOptions);
 void checkLevel(int levelId, StageOptions stageOptions);
+void checkFlights(int levelId, const StageOptions& stageOptions);
 void runMonkey(int levelId, const StageOptions& stageOptions, int frames);
 void bakeHints(int levelId, const StageOptions& stageOptions);
 // With a folder for them, also takes a picture in each second of each hint.

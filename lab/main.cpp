@@ -56,6 +56,9 @@ public:
         addLevelCommand("elements", "List a level's registry after its start").callback([this] {
             listElements(levelId_, stage_);
         });
+        addLevelCommand("flights", "Find where a walkthrough's camera passes through scenery").callback([this] {
+            checkFlights(levelId_, stage_);
+        });
         addLevelCommand("check", "Find the faults of a level's scene").callback([this] {
             checkLevel(levelId_, stage_);
         });

@@ -44,7 +44,7 @@ local controlRoom = group { at = roomPlace.at, turn = roomPlace.turn,
     pattern { at = {0, 6, -0.5}, rows = {"....", "....", "....", "...."}, step = 0.9, corners = 4, off = "pale" } },
   zoom "HighRoomZoom" { at = {0, 7, 0}, size = {12, 14, 2}, from = "camHighEnter" },
   object "HighStairCtrlZoom" { at = {0, 4, 13} },
-  view "camHighViaRoom" { at = {0, 8, -4} }, view "camHighSquaresCinema" { at = {0, 8, -17}, look = {0, 7.5, 0} },
+  view "camHighViaRoom" { at = {0, 7, -1.5} }, view "camHighSquaresCinema" { at = {0, 8, -17}, look = {0, 7.5, 0} },
   object "StairCtrlHigh" { at = {0, 0, 13}, pillar { size = {6.2, 4, 6.2} }, each(0, 6, piston),
     view "camHighStairCtrl_crane" { at = {0, 12, -9}, look = {0, 6, 0}, view "camHighStairCtrl" {} } },
   mural { at = {0, 9.4, 18}, size = {4.8, 4.8}, eachCell(function(n, plan)
