@@ -1,0 +1,139 @@
+-- The mazes, the doors of lines and the lifts' desks. All are written for a wall, facing -z.
+
+-- Mazes -----------------------------------------------------------------------------------------------------------------
+
+-- The script turns plates about an axis of their parent; held so, that axis points into the wall and a step is clockwise.
+local aboutY, aboutX = {90, 0, 0}, {0, -90, 0}
+
+-- `pieces` by plate: a corner, a straight or a blocker. `unturned` is the script's local rotation of such a plate.
+mazes = {
+  A = { columns = 2, step = 2.5, pieces = "LLLLLL", channels = {{0, 1}}, turning = {}, basis = aboutY, unturned = { L = {0, 0, -90} } },
+  C = { columns = 2, step = 2.1, pieces = "LLLLLLIx", channels = {{0, 1}}, turning = {7}, basis = aboutY,
+        unturned = { L = {0, 180, 0}, I = {0, 180, 0}, x = {0, 180, 0} } },
+  E = { columns = 3, step = 2, pieces = "LILILLLLILIL", channels = {{0, 2}}, turning = {3, 8}, basis = aboutY, unturned = { L = {0, 0, -90}, I = {0, 90, -90} } },
+  G = { columns = 4, step = 1.7, pieces = "ILILILILLILILILILLLLLIIL", channels = {{1, 0}, {2, 3}}, turning = {20, 23}, basis = aboutX,
+        unturned = { L = {-90, 180, 0}, I = {-90, 180, 0} } },
+}
+
+local function channel(points, step)
+  return { stroke { points = points, width = step * 0.24, color = "bronze" }, stroke { points = points, width = step * 0.15, coat = 2, color = "turquoise", glow = 0.4 } }
+end
+
+local function mazePlate(name, kind, at, plan, from)
+  local size, reach = plan.step * 0.88, plan.step * 0.34
+  local ways = { L = arc(reach * 0.7, 270, 360, reach * 0.7, -reach * 0.7), I = {{0, -reach}, {0, reach}} }
+  table.insert(ways.L, 1, {0, -reach})
+  table.insert(ways.L, {reach, 0})
+  return tile(name) { at = at, size = size, color = kind == "x" and "dark" or "white", sign = kind == "x" and "cross", glow = 0.2,
+    localTurn = plan.unturned[kind], from = from,
+    group { at = {0, 0, -0.35}, ways[kind] and channel(ways[kind], plan.step) } }
+end
+
+-- The board of a maze, as a thing of that `name`. `extra` is put into it.
+function mazeBoard(id, name, extra)
+  local plan, from = mazes[id], "cam" .. id
+  local count, step = #plan.pieces, plan.step
+  local rows = count // plan.columns
+  local top = rows * step / 2
+  local function place(index) return cell(index, plan.columns, rows, step) end
+  local function mouth(column, way)
+    return group { at = {place(column)[1], way * top, 0}, channel({{0, 0}, {0, way * 0.9}}, step),
+      glyph { at = {0, way * 0.55, 0}, sign = "chevron", size = step * 0.32, weight = 0.2, coat = 3, color = "white" } }
+  end
+  extra.size, extra.basis = {plan.columns * step + (#plan.turning > 0 and 2 or 0.9), rows * step + 2.4}, plan.basis
+  extra[#extra + 1] = {
+    each(plan.channels, function(ends) return { mouth(ends[1], -1), mouth(ends[2], 1) } end),
+    each(plan.turning, function(index)
+      local at = place(index)
+      return { patch { at = at, points = rectangle(step * 1.04, step * 1.04), color = "gold", glow = 0.4 },
+               glyph { at = space.add(at, {(at[1] > 0 and 1 or -1) * (step / 2 + 0.48), 0, 0}), sign = "clockwise", size = 0.85, weight = 0.16, color = "gold", glow = 0.4 } }
+    end),
+    each(0, count - 1, function(i)
+      return mazePlate((count > 9 and "%splate%02d" or "%splate%d"):format(id, i), plan.pieces:sub(i + 1, i + 1), place(i), plan, from)
+    end),
+  }
+  return panel(name)(extra)
+end
+
+-- Doors of lines --------------------------------------------------------------------------------------------------------
+
+-- Buttons and lines are numbered as on a grid `stride` wide, of which a door may use less. `ends` are the pairs of
+-- buttons to be joined, so that every button is used.
+local lineDoors = {
+  B = { columns = 3, rows = 3, stride = 3, step = 2.1, digits = "%d", ends = {{0, 7}, {1, 8}}, missing = { [4] = true }, lines = {1, 2, 4, 7, 9, 10} },
+  D = { columns = 3, rows = 4, stride = 4, step = 2.1, digits = "%02d", ends = {{2, 10}, {12, 14}, {5, 6}} },
+  F = { columns = 4, rows = 5, stride = 4, step = 1.7, digits = "%02d", ends = {{4, 3}, {12, 10}, {8, 20}}, lastRow = 20 },
+}
+local endLooks = { {"red", "sun"}, {"green", "leaf"}, {"violet", "moon"} }
+
+function lineDoor(id)
+  local plan, parts, wanted, looks = lineDoors[id], {}, {}, {}
+  for _, line in ipairs(plan.lines or {}) do wanted[line] = true end
+  for i, pair in ipairs(plan.ends) do looks[pair[1]], looks[pair[2]] = endLooks[i], endLooks[i] end
+
+  local function line(number, at, offset, size)
+    if plan.lines and not wanted[number] then return nil end
+    return plate(("%sline%02d"):format(id, number)) { at = space.add(at, offset), size = size, depth = 0.1, bevel = 0.03, color = "stone" }
+  end
+  for index = 0, plan.rows * plan.columns - 1 do
+    local row, column, step = index // plan.columns, index % plan.columns, plan.step
+    local at, firstLine = cell(index, plan.columns, plan.rows, step), row * (2 * plan.stride - 1)
+    local number = (row == plan.rows - 1 and plan.lastRow or row * plan.stride) + column
+    local look = looks[number] or {"white", false}
+    parts[#parts + 1] = {
+      not (plan.missing or {})[number] and button(id .. "button" .. plan.digits:format(number)) {
+        at = at, size = step * (look[2] and 0.68 or 0.5), color = look[1], sign = look[2], ink = "white", touch = step * (look[2] and 0.1 or 0.2), from = "cam" .. id .. "door" },
+      column < plan.columns - 1 and line(firstLine + column, at, {step / 2, 0, 0}, {step, 0.34}),
+      row < plan.rows - 1 and line(firstLine + plan.stride - 1 + column, at, {0, -step / 2, 0}, {0.34, step}),
+    }
+  end
+  return door(id) { at = {0, 0, 0.9}, slides = {0, -12.1, 0},
+    panel { at = {0, 6.3, -0.7}, size = {plan.columns * plan.step + 0.1, plan.rows * plan.step + 0.3}, depth = 0.2, face = "ink", parts } }
+end
+
+-- The lifts' desks ------------------------------------------------------------------------------------------------------
+
+local symbols = { [0] = {"sun", "orange"}, {"moon", "violet"}, {"star", "red"}, {"waves", "blue"}, {"tree", "leaf"}, {"fish", "ink"} }
+
+lifts = {
+  B = { tiles = {4, 5, 4, 5, 2, 0, 4, 2, 3}, code = {0, 4, 4}, digits = "%02d", from = { "camBlift", "camPlateau01" } },
+  D = { tiles = {0, 1, 4, 3, 5, 2, 5, 4, 4}, code = {0, 1, 3}, digits = "%d", from = { "camDlift", "camPlateau02" } },
+  F = { tiles = {4, 2, 4, 0, 5, 0, 2, 1, 5}, code = {0, 4, 0}, digits = "%d", from = "camFlift" },
+}
+
+local symbolTile = piece({ symbol = 0 }, function(o)
+  return tile { size = 1.5, color = "white", sign = symbols[o.symbol][1], ink = symbols[o.symbol][2] }
+end)
+
+-- The column that counts, marked alike on the desk and in the clue.
+local function codeColumn()
+  return { patch { points = rectangle(1.85, 5.4, 0.2), color = "gold", glow = 0.3 },
+           glyph { at = {0, 3.15, 0}, sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } }
+end
+
+function liftDesk(id, extra)
+  local plan = lifts[id]
+  return lectern(id .. "elevatorPuzzle") { at = {0, 4.2, 0}, size = {5.8, 6.6}, height = 4.2, slope = 38, extra,
+    group { at = {0, -0.35, 0}, codeColumn(), each(plan.tiles, function(symbol, i)
+      return symbolTile(id .. "elevatorButton" .. plan.digits:format(i - 1)) { at = cell(i - 1, 3, 3, 1.78), symbol = symbol, from = plan.from }
+    end) } }
+end
+
+liftClue = piece({ lift = false }, function(o)
+  return stele { size = {3.6, 9.6, 1}, mural { at = {0, 5.5, -0.2}, size = {2.3, 6.8}, depth = 0.2, face = "slate", border = "bronze",
+    group { at = {0, -0.4, 0}, codeColumn(), each(lifts[o.lift].code, function(symbol, i) return symbolTile { at = cell(i - 1, 1, 3, 1.78), symbol = symbol } end) } } }
+end)
+
+local function handprint(at, color)
+  return group { at = at, turn = {0, 0, jitter(18)}, color = color, patch { points = regular(8, 0.22) },
+    each({-75, -28, -6, 14, 36}, function(angle) return stroke { points = { clock(angle, 0.2), clock(angle, 0.46) }, width = 0.1 } end) }
+end
+
+-- What the second desk must show to give up its note, signed by the children.
+noteClue = piece({}, function()
+  return stele { size = {6.4, 10.6, 1},
+    glyph { at = {0, 9.6, 0}, sign = "page", size = 1.2, color = "ink" },
+    mural { at = {0, 5.8, -0.2}, size = {5.2, 5.2}, depth = 0.2,
+      each({2, 5, 3, 4, -1, 4, 1, 5, 0}, function(symbol, i) return symbol >= 0 and symbolTile { at = cell(i - 1, 3, 3, 1.7), symbol = symbol } end) },
+    each({"red", "blue", "orange", "violet", "green"}, function(color, i) return handprint({(i - 3) * 1.1, 1.8, 0}, color) end) }
+end)
