@@ -35,6 +35,17 @@ void withWholePixels(Rect pixels, void (*function)(GLint, GLint, GLsizei, GLsize
     function(left, bottom, std::max(whole(pixels.max().x) - left, 0), std::max(whole(pixels.max().y) - bottom, 0));
 }
 
+// A software driver sets triangles up on the caller's thread, and its other threads paint nothing until they are told
+// to. Told now and then, they work meanwhile. A real device may have to store and reload its picture for that.
+void keepPaintersBusy(uint32_t triangles) {
+    constexpr uint32_t trianglesPerBatch = 8000;
+    static uint32_t waiting = 0;
+    waiting += triangles;
+    if (waiting < trianglesPerBatch) return;
+    waiting = 0;
+    if (isSoftware()) glFlush();
+}
+
 }  // namespace
 
 Program::Program(const std::string& vertexSource, const std::string& fragmentSource) : name_(glCreateProgram()) {
@@ -95,6 +106,7 @@ void setScissor(Rect pixels) { withWholePixels(pixels, glScissor); }
 void drawIndexed(uint32_t firstIndex, uint32_t indexCount) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+    keepPaintersBusy(indexCount / 3);
 }
 
 bool isSoftware() {
