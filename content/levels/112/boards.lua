@@ -1,0 +1,47 @@
+-- The boards on the gates of the side bridges. Each is written around the middle of its face.
+
+local function numbered(stem, index, count) return stem .. (count > 10 and "%02d" or "%d"):format(index) end
+
+-- Two trays of squares, one over the other, and beside them a pointer that leans towards the heavier.
+function squareBoard(letter, sliderName, columns, values, from)
+  local half, step = #values // 2, columns == 2 and 2 or 1.42
+  local rows = half // columns
+  return panel("SquarePanel" .. letter) { at = {0, 6.6, -0.8}, size = {7.8, 10}, depth = 0.3,
+    each({1, -1}, function(side, tray)
+      return group { at = {-0.75, side * 2.5, 0}, frame { size = {columns * step, rows * step}, width = 0.14, depth = 0.14, color = "gold" },
+        each(0, half - 1, function(i)
+          local index = (tray - 1) * half + i
+          local value = values[index + 1]
+          -- The script lifts a square along its own z.
+          return tile(numbered("NumberButton" .. letter .. "_", index, #values)) { at = cell(i, columns, rows, step), size = step - 0.1,
+            sign = value > 0 and value, color = value > 0 and "paper" or "dark", basis = {0, 180, 0}, from = from }
+        end) }
+    end),
+    glyph { at = {1.9, 0, 0}, sign = "equals", size = 0.7, color = "gold" },
+    track { at = {3.1, -4, 0}, to = {0, 8}, stops = 3, width = 0.2 },
+    plate(sliderName) { at = {3.1, -4, 0}, points = {{-0.7, 0}, {0.4, 0.5}, {0.4, -0.5}}, color = "red", glow = 0.3, slides = {0, 8, 0} },
+  }
+end
+
+-- For each hexagon the sides that its lines run to, clockwise from the upper right one. They join up in one way only.
+local lines = {
+  F = {"012", "245", "15", "45"},
+  M = {"15", "234", "023", "025", "024", "35", "015", "134"},
+  B = {"15", "245", "02", "14", "45", "15", "25", "123", "24", "05", "235", "05"},
+}
+
+local function line(side, from, to) return stroke { points = {clock(30 + 60 * side, from), clock(30 + 60 * side, to)}, width = 0.3, color = "turquoise", glow = 0.3 } end
+
+function hexagonBoard(letter, name, columns, step, from)
+  local tiles = lines[letter]
+  local rows = #tiles // columns
+  return panel(name) { at = {0, 6.6, -0.8}, size = {8.2, 10}, depth = 0.3, each(tiles, function(sides, number)
+    local row, column = (number - 1) // columns, (number - 1) % columns
+    local function drawn(near, far) return each(1, #sides, function(i) return line(tonumber(sides:sub(i, i)), near, far) end) end
+    return group { at = {(column + row % 2 / 2 - (columns - 0.5) / 2) * step, ((rows - 1) / 2 - row) * step * 0.866, 0},
+      -- Where no neighbour hides them, these show where a line leaves the board.
+      drawn(step * 0.56, step * 0.76),
+      tile(numbered("HexButton" .. letter .. "_", number - 1, #tiles)) { corners = 6, size = step * 1.12, color = "gold", axis = "y", touch = "mesh", from = from,
+        group { at = {0, 0, -0.35}, patch { points = regular(6, step * 0.5), color = "ink" }, group { at = {0, 0, -0.03}, drawn(0, step * 0.44) } } } }
+  end) }
+end

@@ -1,0 +1,97 @@
+-- The three bridges over the canyon, and the lasers that raise the middle one.
+
+local function deck(width)
+  return { paving { at = {0, 0, 48}, size = {width, 76}, stone = 6 }, box { at = {0, -1, 48}, size = {width + 1, 2, 76}, color = "stone" },
+           each({-1, 1}, function(side) return block { at = {side * width / 2, 0, 48}, size = {0.8, 1.6, 76}, color = "pale" } end) }
+end
+
+-- A laser that looks along +z, with its viewpoint riding on it.
+local function laser(name, at, turn, from)
+  local short = name:gsub("0", "")
+  return { ball("LaserSphere" .. name) { at = at, turn = turn, radius = 1.7, color = "gold",
+             disc { at = {0, 0, 2.3}, radius = 0.8, depth = 1, sides = 10, color = "turquoise" }, gem { at = {0, 0, -1.6}, size = 1.4 },
+             beam("laserBeam" .. name) { turn = -90 }, view("camLaser" .. short) { at = {0, 3.4, -3.4}, turn = {3, 0, 0} } },
+           zoom("Laser" .. short) { at = space.add(at, {0, -1.5, 0}), size = {5, 8, 5}, from = from } }
+end
+
+local function sideBridge(letter, side, segment, gates, boardOn)
+  local x = side * 20
+  local function viewAt(number) return ("camBridge_%s_0%d"):format(letter, number) end
+  return {
+    object(segment) { at = {x, 0, 0}, deck(12), each(gates, function(gate, number)
+      return group { at = {0, 0, 6 + number * 20}, doorway { opening = {9.4, 13}, depth = 2.4, sign = side < 0 and "equals" or "flower" },
+        door(gate) { size = {9.4, 13, 1}, slides = {0, -13.2, 0}, boardOn(number, viewAt(number)) } }
+    end) },
+    each(1, 3, function(number)
+      return { view(viewAt(number)) { at = {x, 7, number * 20 - 6.4} },
+               zoom(("Bridge%s0%d"):format(letter, number + 1)) { at = {x, 6.5, 8 + number * 20}, size = {9, 13, 1}, from = viewAt(number) } }
+    end),
+    zoom("Bridge" .. letter .. "01") { at = {x, 9, 23}, size = {14, 20, 1}, from = "camBase" },
+    view(side < 0 and "camBaseViaLeft" or "camBaseViaRight") { at = {side * 17, 7.5, 4}, turn = side * 12 },
+    each({{x, 7, 74}, {x + side * 7, 16, 88}, {x + side * 7, 25, 108}}, function(at, i) return view("camViaPlatoe" .. letter .. i) { at = at, turn = -side * (i - 1) * 50 } end),
+    view(viewAt(4)) { at = {x + side * 2, 26, 119}, look = {x - side, 21, 100} },
+    terrace("LaserPlatoe" .. letter .. "02") { at = {x, 16, 110}, size = {16, 22}, depth = 16, stone = 6 },
+    pillar("LaserPlatform" .. letter .. "02") { at = {x, 16, 104}, size = {2.4, 6.4, 2.4} },
+    laser(letter .. "02", {x, 24, 104}, 180, viewAt(4)),
+    cylinder("LaserPlatoe" .. letter .. "01") { at = {side * 11, 0, -26}, radius = 3.6, height = 1, color = "pale" },
+    pillar("LaserPlatform" .. letter .. "01") { at = {side * 11, 1, -26}, size = {2.4, 9.4, 2.4} },
+    laser(letter .. "01", {side * 11, 12, -26}, 0, "camMain"),
+    each({36, 60}, function(z, i) return pillar("BridgePillar_" .. side + i) { at = {x, -42, z}, size = {8, 40, 6} } end),
+  }
+end
+
+local squares = {
+  { "F", "NumberSlider_1", 2, {2, 0, 0, 1, 1, 2, 0, 0} },
+  { "M", "NumberSlider_3", 3, {1, 0, 4, 0, 3, 1, 0, 2, 0, 1, 2, 3, 0, 0, 0, 0, 3, 2} },
+  { "B", "NumberSlider_5", 4, {1, 0, 4, 0, 3, 1, 0, 2, 0, 2, 0, 4, 1, 2, 3, 4, 0, 0, 0, 3, 2, 2, 0, 0} },
+}
+local hexagons = { { "F", 2, 2.7 }, { "M", 2, 2.3 }, { "B", 3, 2.05 } }
+
+sideBridge("L", -1, "BridgeSegment_left", { "Gate_bridge_L01", "Gate_bridge_L02", "Gate_bridge_L03" }, function(number, from)
+  local letter, pointer, columns, values = table.unpack(squares[number])
+  return squareBoard(letter, pointer, columns, values, from)
+end)
+sideBridge("R", 1, "BridgeSegment_right", { "Gate_bridge_R01", "Gate_bridgeR02", "Gate_bridgeR03" }, function(number, from)
+  local letter, columns, step = table.unpack(hexagons[number])
+  return hexagonBoard(letter, "HexPanel0" .. number, columns, step, from)
+end)
+
+-- A lens on a pillar, at `at` when it is offered. The lever moves it by `travel`; one that rises starts that much lower.
+local function receiver(pillarNumber, number, at, turn, travel)
+  local height = at[2] + 42
+  return object("Pillar_" .. pillarNumber) { at = at, turn = turn, pillar { at = {0, -height, 1.4}, size = {2, height + 1, 2} },
+    disc("Frame_" .. number) { at = {0, -math.max(travel or 0, 0), 0.3}, radius = 2.7, depth = 0.4, color = "bronze", slides = travel and {0, travel, 0},
+      disc("ReciverLens_" .. number) { radius = 2.1, depth = 0.8, bevel = 0.4, color = "white",
+        object("ReciverTrigger_" .. number) { at = {0, 0, -0.3}, touch = { radius = 2.1 }, glyph { at = {0, 0, -0.5}, sign = "sun", size = 3, color = "red" } } } } }
+end
+
+receiver(2, 1, {-8.5, 21, 36}, 0)
+receiver(3, 2, {8.5, 21, 36}, 0, -7)
+receiver(1, 3, {-8.5, 26, 46}, 180)
+receiver(4, 4, {8.5, 26, 46}, 180, 7)
+
+object "BridgeSegment_center" { at = {0, -5, 0}, slides = {0, 5, 0}, eased = true, deck(10),
+  each({28, 64}, function(z) return pillar { at = {0, -47, z}, size = {7, 45, 6} } end),
+  each({{"BridgeHatchL", -1}, {"BridgeHatchR", 1}}, function(hatch)
+    return block(hatch[1]) { at = {hatch[2] * 0.9, 0.1, 22}, size = {1.8, 0.3, 3.6}, bevel = 0.08, color = "bronze", slides = {hatch[2] * 1.8, 0, 0} }
+  end),
+  pillar "keyBase01" { at = {0, -6.4, 22}, size = {2, 3, 2}, slides = {0, 6.4, 0}, eased = true,
+    item "keyPickUp" { at = {0, 4.6, 0}, pose = {0, 0, 0, 164, -8, -34, 15.5}, from = "camBridge_C_02", key {} } },
+  zoom "BridgeC02" { at = {0, 2, 21}, size = {8, 6, 4}, from = "camBridge_C_01" },
+  view "camBridge_C_02" { at = {0, 7.5, 13}, look = {0, 4, 22} },
+  doorway { at = {0, 0, 28}, opening = {8.4, 13}, depth = 2.4 },
+  door "Gate_safe" { at = {0, 0, 28}, size = {8.4, 13, 1}, slides = {0, -13.2, 0},
+    panel "SafeLockHint" { at = {0, 6, -0.7}, size = {7.4, 7.4}, depth = 0.2,
+      each(0, 7, function(digit) return glyph { at = clock(-45 * digit, 3), sign = digit, size = 1.1, color = "paper" } end) },
+    dial "SafeLock" { at = {0, 6, -0.7}, radius = 2.2, axis = "-z", from = "camBridge_C_01" },
+    each(0, 2, function(i) return block("SafePistons_" .. i) { at = {(i - 1) * 2, 9, -0.55}, size = {1, 1.5, 0.25}, bevel = 0, color = "gold", glow = 0.3, slides = {0, 1.4, 0} } end) },
+  pillar { at = {0, 0, 31.5}, size = {2, 5, 2} },
+  item "portalKeyFound" { at = {0, 6.3, 31.5}, pose = {0, 0, 0, -29, 41, -71, 7.5}, touch = 0.9, from = "camBridge_C_01", portalKey {} },
+  -- Seen from the far lasers. Two of its targets bear a page.
+  panel "NotePanel" { at = {0, 20, 30.5}, turn = 180, size = {8.2, 8.2}, depth = 1.6, each(0, 15, function(i)
+    local marked = i == 7 or i == 9
+    return tile(("NoteTarget_%02d"):format(i)) { at = cell(i, 4, 4, 2), size = 1.9, sign = marked and "page", ink = "red", color = marked and "white" or "stone", solid = true }
+  end), glyph { at = {0, 0, 1.6}, turn = 180, sign = "portal", size = 6, color = "gold" } },
+}
+zoom "BridgeC01" { at = {0, 5, 23}, size = {12, 22, 1}, from = "camBase" }
+view "camBridge_C_01" { at = {0, 7, 9}, look = {0, 3.4, 28} }

@@ -1,0 +1,91 @@
+-- A red canyon with a river far below. Three bridges cross it, from a forecourt to the portal.
+
+theme "desert" { sun = {205, 44} }
+
+include "levels/112/boards"
+include "levels/112/bridges"
+
+horizon "Water" { at = {0, -40, 50}, height = 150 }
+island "landMass00" { at = {0, 0, -52}, size = {190, 124}, depth = 40, squareness = 9 }
+island "landMass05" { at = {0, 0, 140}, size = {170, 112}, depth = 40, squareness = 9 }
+crag "CliffBig_10" { at = {-78, -40, 50}, size = {60, 92, 70} }
+crag "CliffBig_12" { at = {92, -40, 60}, size = {56, 84, 70} }
+crag "CliffBig_13" { at = {-34, 0, 176}, size = {64, 62, 44} }
+crag { at = {38, 0, 180}, size = {70, 74, 46} }
+crag { at = {-62, 0, -30}, size = {36, 44, 50} }
+grove { points = {{-22, -30, 24}, {-32, -8, 28}, {34, -46, 24}, {60, -4, 26}, {-40, 100, 26}, {42, 102, 28}} }
+
+-- The forecourt ---------------------------------------------------------------------------------------------------------
+
+view "camViaEntry" { at = {0, 12, -84}, look = {0, 10, 0} }
+view "camMain" { at = {0, 9, -58}, look = {0, 8, 0} }
+trail { points = {{0, -80}, {0, -24}}, width = 7 }
+paving "BridgeSegment_static" { at = {0, 0, -7}, size = {54, 34}, stone = 6, worn = 0.04 }
+flat "Circle" { at = {0, 0.15, -2}, glyph { sign = "sun", size = 11, color = "trim" } }
+each({-1, 1}, function(side) return { meadow { at = {side * 13, 0, -40}, size = {10, 22}, count = 12 }, brazier { at = {side * 9.5, 0, 7} } } end)
+each(0, 4, function(i) return bush("Bush0" .. i) { at = {-18 - i * 4, 0, -44 + i * 5 + i % 2 * 6} } end)
+each(0, 3, function(i) return fern("SpearPlant0" .. i) { at = {17 + i * 6, 0, -48 + i % 2 * 4} } end)
+each(1, 6, function(i) return tuft("Leaf0" .. i) { at = {i % 2 * 9 - 4.5, 0, -52 + i * 4} } end)
+bush "BushL" { at = {-16, 0, -30} }
+zoom "BaseZoom" { at = {0, 9, -10}, size = {22, 22, 1}, from = "camMain" }
+view "camViaStairs" { at = {0, 9, -36} }
+view "camBase" { at = {0, 10, -24}, look = {0, 8, 26} }
+jar "Pot10" { at = {8.6, 0, -32}, shards = 3, stem = "Pot1_", from = "camMain" }
+jar "Pot11" { at = {-10.4, 0, -32}, shards = 3, from = "camMain" }
+
+lectern "Roundcube" { at = {-5, 3.4, -40}, size = {3.4, 3.4}, height = 3.4 }
+group { at = {-5, 3.4, -40}, turn = {50, 0, 0},
+  socket "keyBase" { size = 2, sign = "key", touch = 0.4, from = "camLaserKey",
+    key "keyPlaced" { at = {0, 0, -1.7}, turn = {-90, 0, 0}, slides = {0, -0.9, 0}, turns = {0, 90, 0} } } }
+zoom "LaserKeyZoom" { around = "Roundcube", from = "camMain" }
+view "camLaserKey" { at = {-5, 9, -47}, look = {-5, 4.6, -40} }
+flat "laserLink" { at = {0, 0.2, 0}, stroke { points = {{-11, -29}, {-5, -38}, {11, -29}}, width = 0.4, color = "trim" } }
+
+note "note2" { at = {5.4, 0.7, -41}, turn = {55, 10, 0}, from = "camMain" }
+zoom "note2RubbleTarget" { at = {5.4, 1.2, -41.6}, size = {4.4, 3, 3}, from = "camMain" }
+each({-1, 1}, function(side, number)
+  return boulder("note2rubble" .. number) { at = {5.4 + side * 0.7, 0, -41.6}, size = {2.8, 2.8, 2.8}, slides = {side * 2.4, 0, 1.6}, turns = side * 50, eased = true }
+end)
+
+-- The lever, along the rim ----------------------------------------------------------------------------------------------
+
+trail "SideStairs" { points = {{3, -48}, {22, -36}, {42, -26}, {46, -12}} }
+arch "Wall01" { at = {22, 0, -36}, turn = 58, opening = {8, 13} }
+zoom "GroundPath" { around = "Wall01", from = "camMain" }
+each({{12, 8, -43}, {22, 7.5, -36}, {34, 8, -29}, {45, 8, -22}}, function(at, i) return view("camViaGround" .. i) { at = at, turn = 80 - i * 22 } end)
+group { at = {42, 0, -4}, turn = -28,
+  view "camBridge01" { at = {0, 9, -13}, look = {0, 7, 10} },
+  paving { at = {0, 0, -4}, size = {14, 14}, worn = 0.06 },
+  -- It rises out of the ground, with the note in its foot.
+  object "LeverPedestal" { at = {1.6, 0, 0}, slides = {0, 2.8, 0}, eased = true,
+    block { at = {0, -3, 1.2}, size = {3.6, 9.6, 2}, color = "stone" }, panel { at = {0, 3.6, 0}, size = {2.4, 4.6}, depth = 0.2, track { at = {0, -1.5, 0}, to = {0, 3} } },
+    grip "Lever" { at = {0, 2.1, 0}, length = 1.6, slides = {0, 3, 0}, from = "camBridge01" },
+    note "note3" { at = {0, -1.3, 0}, from = "camBridge01" } },
+  jar "Pot20" { at = {-3.8, 0.1, 0}, stem = "Pot2_", from = "camBridge01" },
+  zoom "Bridge03Zoom" { at = {-4, 14, 30}, size = {34, 24, 1}, from = "camBridge01" },
+}
+view "camBridgeLever" { at = {17, 38, 58}, look = {0, 20, 120} }
+
+-- The far side ----------------------------------------------------------------------------------------------------------
+
+note "note1" { at = {-23.6, 17.3, 106}, turn = {30, 180, 0}, from = "camBridge_L_04" }
+jar "Pot12" { at = {-16.4, 16.1, 105}, shards = 3, from = "camBridge_L_04" }
+jar "Pot13" { at = {16.4, 16.1, 105}, shards = 3, from = "camBridge_R_04" }
+
+view "camBridge03" { at = {0, 8, 94}, look = {0, 8, 140} }
+paving "Cube" { at = {0, 0, 116}, size = {22, 60}, stone = 5, worn = 0.04 }
+stele "MonolithHintZoom" { at = {-6.4, 0, 115}, size = {6, 13, 2},
+  dial { at = {0, 9.6, 0}, radius = 1.6 }, each({6, 2, 7}, function(digit, i) return glyph { at = {(i - 2) * 1.7, 6, 0}, sign = digit, size = 1.9, color = "ink" } end) }
+column "Collumn01" { at = {8, 0, 118}, height = 8, broken = true }
+jar "Pot30" { at = {5.6, 0.1, 110}, shards = 3, stem = "Pot3_", from = "camBridge03" }
+jar "Pot31" { at = {-4, 0.1, 110}, shards = 3, from = "camBridge03" }
+zoom "PortalZoom" { at = {1, 8, 128}, size = {14, 18, 1}, from = "camBridge03" }
+view "camPortal" { at = {0, 8, 119}, look = {0, 6, 144} }
+portal "Portal" { at = {0, 0, 144}, target = "PortalKeyTarget", from = "camPortal" }
+view "camThroughPortal" { facing = "portalEnergy", distance = 1 }
+object "romanTemple" { at = {0, 0, 151}, each({-13, -7.5, 7.5, 13}, function(x) return column { at = {x, 0, 0}, height = 20 } end), roof { at = {0, 20, 0}, size = {29, 6, 5} } }
+each({ "treeWhite10", "treeWhiteL11", "treeWhiteL12" }, function(name, i) return tree(name) { at = {({-19, 18, 25})[i], 0, 132 + i * 3} } end)
+jar "Pot40" { at = {-5.4, 0.1, 134}, from = "camPortal" }
+jar "Pot41" { at = {5.6, 0.1, 135}, from = "camPortal" }
+
+spade "SpadeInventory" { at = {0, -8, -40} }
