@@ -53,7 +53,12 @@ void press(Vector2 pixel) {
     dispatchedDragEnd = false;
     lastDrag = noPixel;
     syncHitObject(mainCamera->screenPointToRay(pixel));
-    focusObject = pressInterface(pixel) ? fakeGuiElement : hitObject;
+    focusObject = hitObject;
+    if (pressInterface(pixel)) {
+        focusObject = fakeGuiElement;
+        // Or selecting an item would at once use it on whatever lies behind its slot.
+        hitObject = nullptr;
+    }
     syncFocusedState();
     downPosition = screenQuadPosition(pixel);
     clearMeasures();

@@ -76,7 +76,7 @@ TEST_F(PointerTest, InterfaceTakesThePressFromWhatLiesBehindIt) {
     const Vector2 slot = InGameUI::slots[0]->rect().screenPosition();
     press(slot);
     EXPECT_EQ(focusObject, fakeGuiElement);
-    EXPECT_FALSE(element("wall")->focused);
+    EXPECT_FALSE(element("wall")->focused || element("wall")->hit);
     release();
 
     element("camMain")->cameraType = CameraType::LookX100;
