@@ -1,7 +1,9 @@
 -- The words that scenes are written in. The kit's files add theirs by making this their global table.
 
-local function lookUp(_, word)
+-- Lua's own words are looked up once and then kept among the kit's.
+local function lookUp(words, word)
   if _G[word] == nil then error(("the kit has no word '%s'"):format(word), 2) end
+  rawset(words, word, _G[word])
   return _G[word]
 end
 

@@ -1,11 +1,13 @@
 #include "platform/scene/lua_catalog.h"
 
 #include <algorithm>
+#include <cstring>
 #include <lua.hpp>
 #include <map>
-#include <unordered_map>
 
+#include "platform/core/arena.h"
 #include "platform/core/content.h"
+#include "platform/scene/lua_reader.h"
 #include "platform/scene/shapes.h"
 
 // Lua raises its errors with longjmp, which runs no destructors. So the functions that scripts call do their C++ work
@@ -15,46 +17,16 @@ namespace vellaro::LuaCatalog {
 namespace {
 
 constexpr const char* importsKey = "imports";
-constexpr int deepestTable = 200;
 
-class Reader {
-public:
-    explicit Reader(lua_State* lua) : lua_(lua) {}
-
-    // The value on top of the stack.
-    Value read(int depth = 0) {
-        switch (lua_type(lua_, -1)) {
-            case LUA_TBOOLEAN: return Value(lua_toboolean(lua_, -1) != 0);
-            case LUA_TNUMBER: return Value(static_cast<double>(lua_tonumber(lua_, -1)));
-            case LUA_TSTRING: return Value(std::string(lua_tostring(lua_, -1)));
-            case LUA_TTABLE: return readTable(depth);
-            default: return {};
-        }
-    }
-
-private:
-    Value readTable(int depth) {
-        const void* identity = lua_topointer(lua_, -1);
-        if (const auto known = tables_.find(identity); known != tables_.end()) return known->second;
-        if (depth > deepestTable || !lua_checkstack(lua_, 4)) throw FormatError("a table contains itself");
-
-        auto table = std::make_shared<Value::Table>();
-        table->items.resize(lua_rawlen(lua_, -1));
-        for (lua_pushnil(lua_); lua_next(lua_, -2); lua_pop(lua_, 1)) {
-            if (lua_type(lua_, -2) == LUA_TSTRING) {
-                table->fields.emplace_back(lua_tostring(lua_, -2), read(depth + 1));
-            } else if (const auto index = static_cast<size_t>(lua_tointeger(lua_, -2)) - 1;
-                       index < table->items.size()) {
-                table->items[index] = read(depth + 1);
-            }
-        }
-        std::ranges::sort(table->fields, {}, &std::pair<std::string, Value>::first);
-        return tables_[identity] = Value(std::move(table));
-    }
-
-    lua_State* lua_;
-    std::unordered_map<const void*, Value> tables_;
-};
+// Lua's allocator. A size of 0 frees.
+void* resizeInArena(void* owner, void* old, size_t oldSize, size_t size) {
+    Arena& arena = *static_cast<Arena*>(owner);
+    void* piece = size > 0 ? arena.take(size) : nullptr;
+    if (!old || (size > 0 && !piece)) return piece;
+    if (piece) std::memcpy(piece, old, std::min(oldSize, size));
+    arena.giveBack(old, oldSize);
+    return piece;
+}
 
 // Pushes the compiled file, or a message.
 bool pushChunk(lua_State* lua, const char* path) {
@@ -105,7 +77,8 @@ int where(lua_State* lua) {
 // Pushes the two corners, or a message.
 bool pushCorners(lua_State* lua) {
     try {
-        const Bounds bounds = measureShapes(Reader(lua).read());
+        const Bounds bounds =
+            measureShapes(*readLuaValue(lua, std::make_shared<std::pmr::monotonic_buffer_resource>()));
         for (const Vector3 corner : {bounds.center() - bounds.extents(), bounds.center() + bounds.extents()}) {
             lua_createtable(lua, 3, 0);
             for (int axis = 0; axis < 3; ++axis) {
@@ -145,10 +118,12 @@ void openLibraries(lua_State* lua) {
     lua_register(lua, "measure", measure);
 }
 
-Value askInterpreter(const char* function, std::string_view name) {
-    const std::unique_ptr<lua_State, decltype(&lua_close)> interpreter(luaL_newstate(), lua_close);
-    lua_State* lua = interpreter.get();
-    // Nearly all that a description makes is kept, and the interpreter lives for one question.
+SharedValue askInterpreter(const char* function, std::string_view name) {
+    // The interpreter lives for one question and holds nothing but memory. So it collects no garbage and is never
+    // closed: it ends with its arena.
+    Arena memory;
+    lua_State* lua = lua_newstate(resizeInArena, &memory);
+    if (!lua) throw std::bad_alloc();
     lua_gc(lua, LUA_GCSTOP);
     openLibraries(lua);
 
@@ -157,14 +132,14 @@ Value askInterpreter(const char* function, std::string_view name) {
     lua_pushstring(lua, function);
     lua_pushlstring(lua, name.data(), name.size());
     if (lua_pcall(lua, 2, 1, 0) != LUA_OK) throw FormatError(luaL_tolstring(lua, -1, nullptr));
-    return Reader(lua).read();
+    return readLuaValue(lua, std::make_shared<Arena>());
 }
 
-std::optional<std::map<std::pair<std::string, std::string>, Value>> answers;
+std::optional<std::map<std::pair<std::string, std::string>, SharedValue>> answers;
 
 }  // namespace
 
-Value ask(const char* function, std::string_view name) {
+SharedValue ask(const char* function, std::string_view name) {
     if (!answers) return askInterpreter(function, name);
     const std::pair<std::string, std::string> question(function, name);
     const auto known = answers->find(question);

@@ -13,9 +13,9 @@
 
 namespace vellaro::LuaCatalog {
 
-// Each question gets a fresh interpreter, so an edited file shows at the next load. Raises FormatError with file and
-// line.
-Value ask(const char* function, std::string_view name);
+// Each question gets a fresh interpreter, so an edited file shows at the next load. Never null. Raises FormatError with
+// file and line.
+SharedValue ask(const char* function, std::string_view name);
 
 // From now on each question is worked out only once. For tools that load the same scene again and again.
 void rememberAnswers();

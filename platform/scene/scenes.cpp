@@ -20,7 +20,7 @@ struct State {
     std::string active, requested, failure;
     List<std::string> loaded, requestedAdditive;
     List<Listener> listeners;
-    std::map<std::string, Value, std::less<>> resources;
+    std::map<std::string, SharedValue, std::less<>> resources;
 } state;
 
 const Runtime::Hook resetHook = Runtime::onReset([] {
@@ -28,9 +28,9 @@ const Runtime::Hook resetHook = Runtime::onReset([] {
     Environment::current = {};
 });
 
-Value describeScene(const std::string& name) {
-    Value scene = LuaCatalog::ask("scene", name);
-    if (!scene) throw FormatError("There is no scene named \"" + name + "\"");
+SharedValue describeScene(const std::string& name) {
+    SharedValue scene = LuaCatalog::ask("scene", name);
+    if (!*scene) throw FormatError("There is no scene named \"" + name + "\"");
     return scene;
 }
 
@@ -46,12 +46,12 @@ void unloadEverything() {
 
 void loadSingle(const std::string& name) {
     // Described first: a scene file with an error leaves the old scene standing.
-    const Value scene = describeScene(name);
+    const SharedValue scene = describeScene(name);
     unloadEverything();
     state.active = name;
     state.loaded.push_back(name);
-    Environment::current = Environment::from(scene["environment"]);
-    buildObjects(scene.items());
+    Environment::current = Environment::from((*scene)["environment"]);
+    buildObjects(scene->items());
 
     std::erase_if(state.listeners, [](const Listener& listener) { return !listener.owner; });
     for (const Listener& listener : List<Listener>(state.listeners)) listener.call(name);
@@ -62,13 +62,13 @@ void loadRequestedAdditive() {
         const std::string name = state.requestedAdditive.front();
         state.requestedAdditive.removeAt(0);
         state.loaded.push_back(name);
-        buildObjects(describeScene(name).items());
+        buildObjects(describeScene(name)->items());
     }
 }
 
 }  // namespace
 
-bool Scenes::exists(std::string_view name) { return LuaCatalog::ask("hasScene", name).flag(); }
+bool Scenes::exists(std::string_view name) { return LuaCatalog::ask("hasScene", name)->flag(); }
 
 void Scenes::load(std::string name) { state.requested = std::move(name); }
 
@@ -100,14 +100,14 @@ void Scenes::performLoads() {
     }
 }
 
-const Value& Resources::describe(std::string_view name) {
+const SharedValue& Resources::describe(std::string_view name) {
     auto entry = state.resources.find(name);
     if (entry == state.resources.end()) entry = state.resources.emplace(name, LuaCatalog::ask("resource", name)).first;
     return entry->second;
 }
 
 ObjectRef Resources::instantiate(std::string_view name, ObjectRef parent) {
-    const Value& description = describe(name);
+    const Value& description = *describe(name);
     return description ? buildObjects({&description, 1}, parent).front() : ObjectRef{};
 }
 

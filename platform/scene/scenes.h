@@ -34,7 +34,7 @@ void performLoads();
 namespace vellaro::Resources {
 
 // The description that the catalog keeps under that name, read once; nothing when there is none.
-const Value& describe(std::string_view name);
+const SharedValue& describe(std::string_view name);
 // Builds the resource's object; absent when there is no such resource.
 ObjectRef instantiate(std::string_view name, ObjectRef parent = {});
 

@@ -13,8 +13,8 @@ void Value::refuse(const char* wanted) const {
 }
 
 const Value::Table* Value::table() const {
-    const auto* held = std::get_if<std::shared_ptr<const Table>>(&data_);
-    return held ? held->get() : nullptr;
+    const auto* held = std::get_if<const Table*>(&data_);
+    return held ? *held : nullptr;
 }
 
 const Value::Table& Value::tableOrEmpty() const {
@@ -43,13 +43,13 @@ int Value::integer() const {
 
 const std::string& Value::text() const {
     if (!isText()) refuse("a text");
-    return std::get<std::string>(data_);
+    return *std::get<const std::string*>(data_);
 }
 
 Vector2 Value::vector2(Vector2 fallback) const {
     if (!*this) return fallback;
     if (isNumber()) return {number(), number()};
-    const auto& v = items();
+    const auto v = items();
     if (v.size() != 2) refuse("{x, y}");
     return {v[0].number(), v[1].number()};
 }
@@ -57,14 +57,14 @@ Vector2 Value::vector2(Vector2 fallback) const {
 Vector3 Value::vector3(Vector3 fallback) const {
     if (!*this) return fallback;
     if (isNumber()) return Vector3::all(number());
-    const auto& v = items();
+    const auto v = items();
     if (v.size() != 3) refuse("{x, y, z}");
     return {v[0].number(), v[1].number(), v[2].number()};
 }
 
 Quaternion Value::rotation() const {
     if (!*this) return {};
-    const auto& v = items();
+    const auto v = items();
     if (v.size() != 4) return Quaternion::euler(vector3());
     return {v[0].number(), v[1].number(), v[2].number(), v[3].number()};
 }
@@ -72,7 +72,7 @@ Quaternion Value::rotation() const {
 Color Value::color(Color fallback) const {
     if (!*this) return fallback;
     if (isNumber()) return Color::rgb(static_cast<uint32_t>(integer()));
-    const auto& v = items();
+    const auto v = items();
     if (v.size() == 2) return v[0].color().withAlpha(v[1].number());
     if (v.size() != 3 && v.size() != 4) refuse("a colour");
     return {v[0].number(), v[1].number(), v[2].number(), v.size() == 4 ? v[3].number() : 1};
@@ -86,8 +86,8 @@ const Value& Value::operator[](std::string_view key) const {
     return nothing;
 }
 
-const std::vector<Value>& Value::items() const { return tableOrEmpty().items; }
+std::span<const Value> Value::items() const { return tableOrEmpty().items; }
 
-const std::vector<std::pair<std::string, Value>>& Value::fields() const { return tableOrEmpty().fields; }
+std::span<const Value::Field> Value::fields() const { return tableOrEmpty().fields; }
 
 }  // namespace vellaro

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,21 +14,26 @@
 
 namespace vellaro {
 
-// Cheap to copy. Asking for the wrong kind raises FormatError; the forms with a fallback accept nothing as well.
+// A scene has several hundred thousand, so a value owns nothing: it is a part of the answer that it was read from and
+// cannot be copied out of it. Asking for the wrong kind raises FormatError; the forms with a fallback accept nothing as
+// well.
 class Value {
 public:
     struct Table;
+    using Field = std::pair<std::string_view, Value>;
 
     Value() = default;
     explicit Value(bool flag) : data_(flag) {}
     explicit Value(double number) : data_(number) {}
-    explicit Value(std::string text) : data_(std::move(text)) {}
-    explicit Value(std::shared_ptr<const Table> table) : data_(std::move(table)) {}
+    explicit Value(const std::string* text) : data_(text) {}
+    explicit Value(const Table* table) : data_(table) {}
+    Value(Value&&) = default;
+    Value& operator=(Value&&) = default;
 
     // Whether there is anything here. `false` is something: ask flag() for its truth.
     explicit operator bool() const { return data_.index() != 0; }
     bool isNumber() const { return std::holds_alternative<double>(data_); }
-    bool isText() const { return std::holds_alternative<std::string>(data_); }
+    bool isText() const { return std::holds_alternative<const std::string*>(data_); }
     bool isTable() const { return table() != nullptr; }
     // The same address for every mention of one Lua table; null for other kinds.
     const Table* table() const;
@@ -50,19 +56,22 @@ public:
     // A table's named field; nothing when there is no such field, or when this is nothing itself.
     const Value& operator[](std::string_view key) const;
     // A table's items in order, and its named fields sorted by name; both empty for nothing.
-    const std::vector<Value>& items() const;
-    const std::vector<std::pair<std::string, Value>>& fields() const;
+    std::span<const Value> items() const;
+    std::span<const Field> fields() const;
 
 private:
     [[noreturn]] void refuse(const char* wanted) const;
     const Table& tableOrEmpty() const;
 
-    std::variant<std::monostate, bool, double, std::string, std::shared_ptr<const Table>> data_;
+    std::variant<std::monostate, bool, double, const std::string*, const Table*> data_;
 };
 
 struct Value::Table {
-    std::vector<Value> items;
-    std::vector<std::pair<std::string, Value>> fields;
+    std::span<const Value> items;
+    std::span<const Field> fields;
 };
+
+// Keeps a value alive with all that is in it.
+using SharedValue = std::shared_ptr<const Value>;
 
 }  // namespace vellaro

@@ -69,7 +69,7 @@ Mask box(const Grid& grid, const Value& shape) { return roundedBox(grid, shape, 
 Mask disc(const Grid& grid, const Value& shape) { return roundedBox(grid, shape, shape["radius"].vector2() * 2); }
 
 std::vector<Vector2> pointsOf(const Grid& grid, const Value& shape) {
-    const std::vector<Value>& numbers = shape["points"].items();
+    const std::span<const Value> numbers = shape["points"].items();
     if (numbers.size() < 4 || numbers.size() % 2) throw FormatError("a shape needs two or more whole points");
     std::vector<Vector2> points;
     for (size_t i = 0; i < numbers.size(); i += 2) {

@@ -59,10 +59,10 @@ const Value& Sprite::drawing() const {
     drawing_ = std::make_shared<Value>();
     // A sprite is first needed while the screen is drawn, where an error would have nobody to catch it.
     Runtime::guarded([&] {
-        const Value& described = Resources::describe(name_);
-        if (!described) return Log::warning("There is no picture named \"{}\"", name_);
-        checkDrawing(described);
-        drawing_ = std::make_shared<Value>(described);
+        const SharedValue& described = Resources::describe(name_);
+        if (!*described) return Log::warning("There is no picture named \"{}\"", name_);
+        checkDrawing(*described);
+        drawing_ = described;
     });
     return *drawing_;
 }

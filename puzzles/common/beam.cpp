@@ -5,7 +5,7 @@
 
 namespace vellaro {
 
-Material loadBeamMaterial() { return Material::from(Resources::describe("LaserPuzzle")); }
+Material loadBeamMaterial() { return Material::from(*Resources::describe("LaserPuzzle")); }
 
 ObjectRef drawBeam(std::string name, Vector3 from, Vector3 to, const Material& material) {
     constexpr float beamWidth = 0.5f;

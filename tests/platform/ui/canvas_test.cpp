@@ -75,7 +75,7 @@ TEST_F(CanvasTest, ShapesCoverTheirArea) {
         const std::string name = std::to_string(area);
         Content::provide("screens/pictures.lua",
                          "return { ['" + name + "'] = function() return { size = 40, " + shapes + " } end }");
-        const auto picture = rasterise(Resources::describe(name), 4);
+        const auto picture = rasterise(*Resources::describe(name), 4);
         float covered = 0;
         for (const Color32 pixel : picture->pixels) covered += pixel.a / 255.0f / 16;
         EXPECT_NEAR(covered, area, area * 0.01f) << shapes;
