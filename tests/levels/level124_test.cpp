@@ -1,3 +1,4 @@
+#include "engine/camera_stack.h"
 #include "tests/support/played_level.h"
 
 namespace vellaro {
@@ -48,6 +49,17 @@ TEST(Level124, WhoRidesDownWithoutTheSecondKeyCanGoBackForIt) {
     level.playThrough("PlaceHandle");
     level.play("drag handlePlaced 0 -2\n tap zoomStairs00\n back\n drag handlePlaced 0 2");
     level.play("back\n tap zoomA4\n back to camPlateau01");
+}
+
+TEST(Level124, WhoSendsTheLiftUpEmptyAndRunsOnCanStillGoBackForTheSecondKey) {
+    PlayedLevel level(124);
+    level.playThrough("PlaceHandle");
+    level.play("drag handlePlaced 0 -2\n drag handlePlaced 0 2 now");
+    for (const std::string zoom : {"zoomStairs00", "zoomPlateau00", "zoomCross00", "zoomB2"})
+        level.play("tap " + zoom + " now\n wait 1.2 now");
+    ASSERT_GT(level["tunnelLift"]->current, 0.05f);
+    level.play("wait 10\n expect view camB2\n back to camHouse\n tap zoomA4\n back to camPlateau01");
+    EXPECT_EQ(CameraControls::cameraStackLockIndex, CameraControls::cameraStack.size());
 }
 
 }  // namespace

@@ -30,8 +30,6 @@ const Quests quests{"SolvePathPuzzle1-GetKey1",
 constexpr float secondsBeforeBoulder = 2;
 constexpr float secondsLeverStaysOut = 3, secondsHintStaysOut = 4;
 constexpr float liftSpeed = 0.1f;
-// From the lift back through the house and past its lever, to the plateau that the boulder has closed.
-constexpr int stepsFromLiftToPlateau = 3;
 constexpr int deepestCameraStack = 100;
 
 const LevelPortal wayOut{portal, portalEnergy, portalKeyTarget, portalKeyPlaced, camThroughPortal};
@@ -182,6 +180,13 @@ void runLift(float direction) {
     for (const auto& part : {tunnelLift, tunnelExit}) stampNow(part, direction);
 }
 
+// As far as the plateau that the boulder has closed. Not counted in steps from the lift, for whoever sent it up empty
+// may be far away by the time it arrives, and would lose the way to the second key.
+void reopenWayToPlateau() {
+    const auto plateau = std::ranges::find(cameraStack, camPlateau01.get(), &EscapeCamera::reference);
+    if (plateau != cameraStack.end()) cameraStackLockIndex = static_cast<int>(plateau - cameraStack.begin()) + 1;
+}
+
 void updateLift() {
     if (handlePlaced->focused) return;
     snapToHotspot(handlePlaced, hotspots1, 1);
@@ -197,7 +202,7 @@ void updateLift() {
 
     // Back at the top, the player may step out into the house again.
     if (closeEnough(tunnelLift->current, 0, 0.01f) && !closeEnough(tunnelLift->currentAtStamp, 0, 0.01f)) {
-        limitCameraStackFromHere(stepsFromLiftToPlateau);
+        reopenWayToPlateau();
         tunnelLift->currentAtStamp = 0;
     }
 }
