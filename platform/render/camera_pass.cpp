@@ -50,10 +50,9 @@ Gl::Vector4 extraOf(const Material& material, const Mesh& mesh) {
 
 CameraPass::CameraPass(GpuCopies& copies, const Shaders& shaders)
     : copies_(copies), shaders_(shaders), shadows_(copies, shaders) {
-    const Texture ripples = paintRipples();
+    Texture ripples = paintRipples();
     Gl::bind(Gl::Unit::Picture, ripples_);
-    Gl::upload(ripples.width, ripples.height, ripples.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    Gl::uploadMipmapped(ripples.width, ripples.height, ripples.pixels);
     Gl::setSampling(Gl::isSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR, GL_REPEAT, GL_REPEAT);
     // Even the shadow program, which runs before any view is described, declares the block.
     glBindBufferBase(GL_UNIFORM_BUFFER, Gl::viewBlockBinding, viewBlock_);

@@ -35,6 +35,29 @@ void withWholePixels(Rect pixels, void (*function)(GLint, GLint, GLsizei, GLsize
     function(left, bottom, std::max(whole(pixels.max().x) - left, 0), std::max(whole(pixels.max().y) - bottom, 0));
 }
 
+// Each new pixel is the mean of the four around its middle.
+void halve(int& width, int& height, std::vector<Color32>& pixels) {
+    const int oldWidth = std::exchange(width, std::max(width / 2, 1));
+    const int oldHeight = std::exchange(height, std::max(height / 2, 1));
+    const auto around = [](int i, int size, int oldSize) {
+        const int after = (2 * i + 1) * oldSize / (2 * size);
+        return std::pair(std::max(after - 1, 0), after);
+    };
+    // In place: no pixel is written before it has been read.
+    for (int y = 0; y < height; ++y) {
+        const auto [below, above] = around(y, height, oldHeight);
+        for (int x = 0; x < width; ++x) {
+            const auto [left, right] = around(x, width, oldWidth);
+            const Color32 *low = &pixels[below * oldWidth], *high = &pixels[above * oldWidth];
+            const auto mean = [&](uint8_t Color32::*c) {
+                return static_cast<uint8_t>((low[left].*c + low[right].*c + high[left].*c + high[right].*c + 2) / 4);
+            };
+            pixels[y * width + x] = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+        }
+    }
+    pixels.resize(static_cast<size_t>(width) * height);
+}
+
 // A software driver sets triangles up on the caller's thread, and its other threads paint nothing until they are told
 // to. Told now and then, they work meanwhile. A real device may have to store and reload its picture for that.
 void keepPaintersBusy(uint32_t triangles) {
@@ -84,6 +107,15 @@ void bind(Unit unit, GLuint image) {
 
 void upload(int width, int height, const Color32* pixels) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+// Not by glGenerateMipmap, for which a software driver compiles shaders for a tenth of a second.
+void uploadMipmapped(int width, int height, std::vector<Color32>& pixels) {
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        if (pixels.size() <= 1) return;
+        halve(width, height, pixels);
+    }
 }
 
 void setSampling(GLint shrinkFilter, GLint wrapAcross, GLint wrapUp) {

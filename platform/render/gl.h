@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/core/geometry.h"
 
@@ -74,8 +75,10 @@ struct Target {
 };
 
 void bind(Unit unit, GLuint image);
-// These two act on the bound image.
+// These three act on the bound image.
 void upload(int width, int height, const Color32* pixels);
+// With all its smaller versions, which are made in `pixels`.
+void uploadMipmapped(int width, int height, std::vector<Color32>& pixels);
 void setSampling(GLint shrinkFilter, GLint wrapAcross, GLint wrapUp);
 
 // Of the bound vertex array and buffer. Colours are four bytes, all else is floats.

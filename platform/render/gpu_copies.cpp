@@ -1,5 +1,7 @@
 #include "platform/render/gpu_copies.h"
 
+#include <algorithm>
+
 namespace vellaro {
 namespace {
 
@@ -42,12 +44,15 @@ GpuCopies::TextureCopy& GpuCopies::currentCopy(const Texture& texture) {
     if (copy.revision == texture.revision && copy.width == texture.width && copy.height == texture.height) return copy;
 
     const bool complete = std::ssize(texture.pixels) == int64_t{texture.width} * texture.height;
-    multiplied_.clear();
-    for (const Color32 pixel : texture.pixels) multiplied_.push_back(withAlphaMultipliedIn(pixel));
-    Gl::upload(texture.width, texture.height, complete ? multiplied_.data() : nullptr);
+    multiplied_.resize(texture.pixels.size());
+    std::ranges::transform(texture.pixels, multiplied_.begin(), withAlphaMultipliedIn);
     // A texture that keeps changing, like a sheet of glyphs, is not worth its smaller versions each time.
     const bool mipmapped = complete && copy.revision < 0;
-    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipmapped) {
+        Gl::uploadMipmapped(texture.width, texture.height, multiplied_);
+    } else {
+        Gl::upload(texture.width, texture.height, complete ? multiplied_.data() : nullptr);
+    }
     copy.shrinkFilter = mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
     copy.revision = texture.revision;
     copy.width = texture.width;

@@ -91,6 +91,17 @@ varying vec2 at;
 #endif
 )",
                            R"(
+// What is added where the sun is not. The sky alone would light all the walls of a room alike and turn warm stone
+// grey. So a fill comes from one side of the sun, walls and ceilings take warmth from the ground, and a veil of sky
+// colour lies on what looks up.
+vec3 shadeAccent(vec3 n, vec3 paint) {
+    vec2 side = normalize(vec2(-toSun.z, toSun.x + 0.001));
+    vec3 fill = skyLight.rgb * (0.03 + 0.14 * dot(n.xz, side));
+    vec3 bounce = sunColor.rgb * vec3(0.17, 0.11, 0.0) * (1.0 - 0.4 * max(n.y, 0.0));
+    vec3 veil = skyLight.rgb * vec3(0.0, 0.04, 0.115) * (0.5 + 0.3 * n.y);
+    return paint * (fill + bounce) * item[4].rgb + veil;
+}
+
 void main() {
     vec3 world = posed(), n = posedNormal(), paint = color.rgb * tint.rgb;
     fog = place(world);
@@ -98,10 +109,9 @@ void main() {
     vec3 sun = sunLight(n);
     inShade = highlighted(paint * mix(vec3(1.1), shadeLight(n) + sun * 0.2, color.a));
     fromSun = paint * sun * 0.8 * color.a * item[4].rgb;
-    // A veil of sky colour where the sun is not: blue light alone would only turn warm stone grey.
-    vec3 veil = skyLight.rgb * vec3(0.0, 0.04, 0.115) * color.a;
-    inShade += veil;
-    fromSun -= veil * saturate(dot(n, toSun.xyz) * 2.0);
+    vec3 accent = shadeAccent(n, paint) * color.a;
+    inShade += accent;
+    fromSun -= accent * saturate(dot(n, toSun.xyz) * 2.0);
     vec4 lifted = vec4(world + n * 0.06, 1.0);
     inMap = vec3(dot(toShadow[0], lifted), dot(toShadow[1], lifted), dot(toShadow[2], lifted));
 #ifdef TEXTURED
