@@ -19,6 +19,18 @@ end)
 
 swordTempleShieldGaps = {90, 270}
 
+-- On a door, to either side of a shield that turns. The first gate's does not, so nobody would think of trying.
+turningMarks = piece({ color = "pale", glow = 0.3 }, function()
+  local radius, sweep = shieldRadius + 0.55, 22
+  return group { at = space.add(shieldPlace, {0, 0, 0.08}), each({90, 270}, function(side)
+    return { stroke { points = arc(radius, side - sweep, side + sweep), width = 0.18 },
+             each({-1, 1}, function(way)
+               local angle = side + way * sweep
+               return patch { at = clock(angle, radius), turn = {0, 0, -angle - way * 90}, points = {{-0.36, 0}, {0, 0.6}, {0.36, 0}} }
+             end) }
+  end) }
+end)
+
 -- Two crossed spears, with their heads in the staples of the door posts. Heads that point up are drawn down; `lower`
 -- ones point down and are drawn up. Either way the stud has to pass the shield's rim.
 function spears(stem, from, lower)

@@ -74,5 +74,5 @@ return group { at = {27, 0, 178}, turn = 22,
   view "cam_RockCinema" { at = {-4, 9, -24}, look = {0, 9, 2} },
   zoom "zoomTempleDfloor" { at = {0, 3, 0}, size = {13, 7, 8}, from = "cam_templeD" },
   view "cam_templeDfloorMid" { at = {0, 7, -14}, look = {0, 2.5, 0} },
-  jar "Pot40" { at = {-4.4, gallery + 0.1, 17.5}, from = "cam_templeDmid" },
+  jar "Pot40" { at = {-3.4, gallery + 0.1, 16.6}, from = "cam_templeDmid" },
 }

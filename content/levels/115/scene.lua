@@ -86,7 +86,7 @@ local road = {
 
   view "cam_road02" { at = {0, 8, 50}, turn = {1, -5, 0} },
   roadArch(2, 104, "zoomRoad03", "cam_road02"),
-  group { at = {5.8, 0, 72}, turn = 14,
+  group { at = {6, 0, 77}, turn = 12,
     object "rockNote3" { boulder { at = {0, 0, 3}, size = {6.4, 7, 3.6}, top = "moss" }, each({-1, 1}, cleftHalf),
       zoom "note3Target" { at = {0, 2.4, 0}, size = {5.4, 5, 2.4}, from = "cam_road02" },
       object "note3SwordTarget" { at = {0, 5, 0} } },

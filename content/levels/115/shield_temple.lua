@@ -36,7 +36,7 @@ return group { at = {-27, 3, 100}, turn = -34,
   cella "templeC" { size = {26, 19, 36}, sign = "moon", staples {},
     armedDoor "templeCdoor" {
       shield "templeCshield" { at = shieldPlace, gaps = {135, 225}, axis = "y", touch = "mesh", from = "cam_templeC" },
-      spears("templeCSpear", "cam_templeC") } },
+      turningMarks {}, spears("templeCSpear", "cam_templeC") } },
   roof "templeCroof" { at = {0, 19.8, -1.6}, size = {26, 8, 7}, style = "gable", color = "trim" },
   trail { at = {0, -3, 0}, points = {{0, -16}, {2, -38}} },
   jar "Pot30" { at = {-6, 0.1, -4.2}, shards = 3, stem = "Pot3_", from = "cam_templeC" },

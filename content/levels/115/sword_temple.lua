@@ -1,7 +1,7 @@
 -- The temple on the right. Its door lacks a shield. Inside, two handles unlock two wheels, which bring the traveler down
 -- its groove and the sword out of the floor.
 
-local entrance = armedDoor "templeBdoor" {
+local entrance = armedDoor "templeBdoor" { turningMarks {},
   object "templeBshieldBase" { from = "cam_templeB", touch = { at = shieldPlace, size = {6.4, 6.4, 0.2} },
     group { at = space.add(shieldPlace, {0, 0, 0.1}), socket { size = 5.8, corners = 24 },
       stroke { at = {0, 0, -0.14}, points = arc(2.4, 0, 360), width = 0.12, color = "gold", glow = 0.4 }, disc { radius = 0.4, depth = 0.5, color = "gold" } },

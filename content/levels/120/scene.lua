@@ -76,7 +76,7 @@ group { at = {0, 0, 30}, turn = -90,
     group { at = {0, 1.4, 0}, components = { particles.mist { radius = veilRadius + 0.6, box = {1, 0.4, 1}, rate = 22 } } },
   },
   -- The veil falls with it when the keys are turned, and leaves its collider where the pavilion is.
-  object "zoomFountain" { at = {0, 1.5, 0}, layer = "Area", from = "camRock01", touch = { at = {0, veilHeight + 9, 0}, size = {14, 16, 14} },
+  object "zoomFountain" { at = {0, 1.5, 0}, layer = "Area", from = {"camRock01", "camCenter"}, touch = { at = {0, veilHeight + 9, 0}, size = {14, 16, 14} },
     motion = function(t) return {0, -(veilHeight + 2) * phase(t, 0.5, 1) ^ 2, 0} end,
     lathe { material = "fall", castsShadow = false, color = "white", sides = 18, profile = {{veilRadius + 0.8, -0.5}, {veilRadius + 0.6, veilHeight * 0.7}, {veilRadius, veilHeight}} },
   },
@@ -149,8 +149,11 @@ group { at = {40, 0, 30}, turn = -90,
         places = {{0, -2.5}, {-2.8, 0.4}, {2.8, 0.4}, {-1.4, 2.7}, {1.4, 2.7}}, lines = {{1, 3}, {3, 4}, {2, 4}, {0, 2}, {0, 1}, {0, 3}, {0, 4}},
         marks = { [5] = pips { at = {0, 0, -0.55}, count = 5, size = 0.8, color = "pale" } } },
       nicheDoor("p1FrameDoor", -2.2, keySign()), nicheKey("key1PickUp", -2.2, "camBuildingL") },
-    -- The five dots are on one of the buttons too.
-    nicheDoor("note3Door", 2.2, { glyph { at = {-0.65, 0, 0}, sign = "page", size = 1.3, color = "pale" }, pips { at = {0.7, 0, 0}, count = 5, color = "pale" } }),
+    -- The dotted button, five times.
+    nicheDoor("note3Door", 2.2, { glyph { at = {0, 0.75, 0}, sign = "page", size = 1.1, color = "pale" },
+      group { at = {0, -0.7, 0}, patch { at = {-0.75, 0, 0}, points = regular(16, 0.58), color = "turquoise" },
+        pips { at = {-0.75, 0, 0}, count = 5, size = 0.7, coat = 2, color = "pale" },
+        glyph { at = {0.25, 0, 0}, sign = "cross", size = 0.5, weight = 0.2, color = "pale" }, glyph { at = {0.95, 0, 0}, sign = 5, weight = 0.16, color = "pale" } } }),
     note "note3" { at = {2.2, nicheFloor + 1.1, 1.2}, turn = {18, 0, 4}, from = "camBuildingL" },
     zoom "zoomBuildingL" { at = {0, 10, 0}, size = {13, 20, 2}, from = "camBuilding" },
     view "camBuildingL" { at = {0, 8.4, -13.5}, look = {0, 8, 0} },
@@ -233,7 +236,7 @@ end
 
 local function symbolPlace(number)
   local y = symbolRow(number)
-  return { socket { at = {0, y, 0}, size = 2.5 }, symbol("symbol" .. number .. "Placed") { at = {0, y, -0.16}, number = number, axis = "-y" },
+  return { socket { at = {0, y, 0}, size = 2.5, sign = symbolLooks[number].sign }, symbol("symbol" .. number .. "Placed") { at = {0, y, -0.16}, number = number, axis = "-y" },
            each({{2.7, "clockwise"}, {-2.7, "anticlockwise"}}, function(side, i)
              return button("button" .. number * 2 + i - 3) { at = {side[1], y, 0}, size = 1.6, depth = 0.4, sign = side[2], color = "turquoise", touch = 0.2, from = "camWallPuzzle" }
            end) }

@@ -7,7 +7,7 @@ local function backWall(opening, height)
            paving { at = {0, 0, -17}, size = {26, 34}, stone = 4.4, worn = 0.04 }, paving { at = {0, 0, 14}, size = {18, 28}, stone = 4.4, worn = 0.06 } }
 end
 
--- A shaft in its well, with the crystal on top. Its beam leaves for `aim`, a point as seen from the raised crystal.
+-- A shaft in its well, with the crystal on top in a ring like the lens's. Its beam leaves for `aim`, a point as seen from the raised crystal.
 local function crystalPillar(side, beamName, aim, extras)
   local heading = space.heading(aim)
   return object("pillarFrame" .. side) { at = {0, 0, crystalZ},
@@ -17,6 +17,7 @@ local function crystalPillar(side, beamName, aim, extras)
                                             glyph { at = {0, 2.4, -2.3}, sign = "chevron", size = 1.8, color = "trim" } } end),
       lathe("pillarCrystal" .. side) { at = {0, 8.3, 0}, sides = 8, color = "gold", profile = {{2.4, 0}, {1, 0.8}, {2, 2.6}, {0, 2}} },
       gem("Crystal" .. side) { at = {0, crystalLow, 0}, size = 5.5, color = 0xF0507C, glow = 0.6, touch = { radius = 3.4 },
+        disc { at = {0, 0, 0.2}, radius = 4.2, hole = 3.6, depth = 0.4, color = "gold" },
         group { turn = heading, beam(beamName) { turn = -90, radius = 0.3 } } } } }
 end
 
@@ -41,8 +42,8 @@ local rotator = piece({ row = 1 }, function(o)
   local steps, color = table.unpack(rotators[o.row])
   local wedge = arc(0.82, -180 / steps, 180 / steps)
   table.insert(wedge, {0, 0})
-  return { disc { radius = 0.96, depth = 0.26, sides = 16, color = "gold" }, disc { radius = 0.84, depth = 0.3, bevel = 0.02, sides = 16, color = "white" },
-           patch { at = {0, 0, -0.3}, points = wedge, color = color },
+  return { disc { radius = 0.96, depth = 0.26, sides = 16, color = "gold" }, disc { radius = 0.84, depth = 0.3, bevel = 0.02, sides = 16, color = "white", glow = 0.35 },
+           patch { at = {0, 0, -0.3}, points = wedge, color = color, glow = 0.35 },
            each(1, steps, function(i) return stroke { at = {0, 0, -0.3}, points = {{0, 0}, clock((i + 0.5) * 360 / steps, 0.8)}, width = 0.06, coat = 2, color = "ink" } end) }
 end)
 
@@ -89,7 +90,7 @@ leftCourt = group { at = {-courtX, 0, courtZ},
   backWall({7.6, 13.6}, 18),
   view "camLroom" { at = {7, 9, -32}, look = {0, 7.5, 0} },
   looseWeight(3, {7.6, 0, -16}, "camLroom"),
-  jar "Pot30" { at = {-3.4, 0.1, -14}, shards = 3, stem = "Pot3_", from = "camLroom" },
+  jar "Pot30" { at = {-5.6, 0.1, -8}, shards = 3, stem = "Pot3_", from = { "camLroom", "camLpuzzle" } },
   statue { at = {-13.5, 0, -7}, height = 10, turn = -25 }, brazier { at = {12.5, 0, -5} },
   zoom "zoomLpuzzle" { at = {0, 8, -3}, size = {20, 16, 1}, from = "camLroom" },
   view "camLpuzzle" { at = {0, 8, -23.5}, look = {0, 7.6, 0} },

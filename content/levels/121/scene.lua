@@ -102,7 +102,7 @@ local hall = {
   paving { at = {0, 0, 4}, size = {42, 40}, stone = 4.4, worn = 0.02 },
   column "Column1" { at = {-7.5, 0, -14}, height = 13 }, column "Column2" { at = {7.5, 0, -14}, height = 13 },
   each({-1, 1}, function(side)
-    return { gem { at = {side * 7.5, 14.4, -14}, size = 2, color = "orange" }, brazier { at = {side * 6.5, 0, 19} },
+    return { ball { at = {side * 7.5, 14, -14}, radius = 1.1, sides = 10, color = "pale" }, brazier { at = {side * 6.5, 0, 19} },
              balustrade { at = {side * 21, 0, 8}, turn = 90, length = 28 }, banner { at = {side * 25, 15, 22.9}, size = {3.4, 9}, color = "red" },
              vines { at = {side * 34, hallHeight, 22.9}, size = {7, 11} }, tower { at = {side * 51, 0, 24}, height = 27, radius = 5 },
              bush { at = {side * 27, 0, 20}, size = 5 }, bush { at = {side * 38, 0, 20}, size = 6 } }

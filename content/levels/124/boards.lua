@@ -29,18 +29,25 @@ local function movesOf(board)
   return moves, starts
 end
 
--- One move fills the face; two share it, each towards its own side. The end of a branch is a ring.
+local function arrow(angle, steps)
+  return group { turn = {0, 0, -angle},
+    stroke { points = {{0, -0.3 - steps * 0.12}, {0, 0.1}}, width = 0.17 },
+    each(1, steps, function(i)
+      return patch { at = {0, (i - (steps + 1) / 2) * 0.38 + 0.1, 0}, points = {{-0.38, -0.16}, {0, 0.32}, {0.38, -0.16}} }
+    end) }
+end
+
+-- One move fills the face. Two spring from a hub, lest they be read as one move round a corner. A branch ends in a ring.
 local function marks(moves)
   if #moves == 0 then return stroke { points = regular(8, 0.36), closed = true, width = 0.18 } end
-  local size, out = #moves == 1 and 1 or 0.68, #moves == 1 and 0 or 0.36
-  return each(moves, function(move)
-    local angle, steps = table.unpack(move)
-    return group { at = clock(angle, out), turn = {0, 0, -angle}, scale = {size, size, 1},
-      stroke { points = {{0, -0.3 - steps * 0.12}, {0, 0.1}}, width = 0.17 },
-      each(1, steps, function(i)
-        return patch { at = {0, (i - (steps + 1) / 2) * 0.38 + 0.1, 0}, points = {{-0.38, -0.16}, {0, 0.32}, {0.38, -0.16}} }
-      end) }
-  end)
+  if #moves == 1 then return arrow(table.unpack(moves[1])) end
+  local hub = space.times(space.add(clock(moves[1][1], 1), clock(moves[2][1], 1)), -0.3)
+  return group { at = hub, patch { points = regular(10, 0.24), coat = 2, color = "turquoise" },
+    each(moves, function(move)
+      local angle, steps = table.unpack(move)
+      local size = space.length(hub) > 0.1 and 0.72 or 0.6
+      return group { at = clock(angle, size * (0.55 + steps * 0.12)), scale = {size, size, 1}, arrow(angle, steps) }
+    end) }
 end
 
 -- A three-sided roller with its axle along z. A right tap rolls up its golden face, a wrong one its red face.
@@ -54,12 +61,18 @@ local roller = piece({ moves = false, start = false, turn = 90, axis = "-z", tou
                    not o.start and { side(-120, "gold", marks(o.moves)), side(120, "red", glyph { sign = "cross", weight = 0.2 }) } } }
 end)
 
--- A hollow for a prize, on a wall and down at the floor, behind a door that sinks.
-function niche(doorName, x, prize, sign)
+local prizeSigns = {
+  rod = function() return { stroke { points = {{-1.1, 0}, {0.9, 0}}, width = 0.26 }, patch { at = {1, 0, 0}, points = regular(10, 0.3) },
+                            patch { at = {-1, 0, 0}, points = rectangle(0.45, 0.5) } } end,
+  handle = function() return stroke { points = {{-0.9, -0.35}, {-0.9, 0.3}, {0.9, 0.3}, {0.9, -0.35}}, width = 0.3 } end,
+}
+
+-- A hollow for a prize, on a wall and down at the floor, behind a door that sinks. The door's `sign` says what is in it.
+function niche(doorName, x, sign, prize)
   return group { at = {x, 1.75, 0},
     patch { points = rectangle(4, 2.4), color = "slate" }, frame { size = {4, 2.4}, width = 0.35, depth = 1.3, color = "pale" },
     plate(doorName) { at = {0, 0, -1}, size = {4, 2.4}, depth = 0.25, color = "trim", slides = {0, -2.75, 0}, eased = true,
-      glyph { at = {0, 0, -0.25}, sign = sign or "key", size = 1.4, color = "pale" } },
+      group { at = {0, 0, -0.25}, color = "pale", prizeSigns[sign] and prizeSigns[sign]() or glyph { sign = sign, size = 1.4, color = "pale" } } },
     prize and group { at = {0, 0, -0.5}, prize } }
 end
 
@@ -71,7 +84,7 @@ function keyItem(name)
 end
 
 -- Board `number` on its stone, with its viewpoint, and its zoom from `from`.
-function pathBoard(number, from, prize)
+function pathBoard(number, from, prizeSign, prize)
   local board, name = boards[number], "A" .. number
   local width, height = board.columns * step + 0.3, board.rows * step + 0.3
   local middle, top = 4.1 + height / 2, 5.6 + height
@@ -85,7 +98,7 @@ function pathBoard(number, from, prize)
         return roller((number == 1 and "%srotate%d" or "%srotate%02d"):format(name, i)) {
           at = space.add({0, middle, -0.45}, cell(i, board.columns, board.rows, step)), moves = moves[i] or astray, start = starts[i] or false, from = "cam" .. name }
       end),
-      group { at = {0, 0, -0.85}, niche(name .. "Door", 0, prize), block { at = {0, 0, 0.45}, size = {4.7, 3.3, 0.9}, color = "stone" } },
+      group { at = {0, 0, -0.85}, niche(name .. "Door", 0, prizeSign, prize), block { at = {0, 0, 0.45}, size = {4.7, 3.3, 0.9}, color = "stone" } },
     },
     paving { at = {0, 0, -4}, size = {width + 6, 10}, worn = 0.08 },
     view("cam" .. name) { at = {0, top / 2 + 1.5, -math.max(13, top * 0.95)}, look = {0, top / 2 - 0.4, 0} },

@@ -36,20 +36,21 @@ group { at = {31, 0.5, 41}, components = { import("kit/particles").mist {} } }
 
 view "camMain" { at = {0, 9, -52}, look = {0, 8.5, 0} }
 trail { points = {{2, -70}, {-1, -40}, {0, -16}, {0, 4}} }
+trail { points = {{-24, 19}, {-15, 13}, {-7.5, 9}}, width = 4 }
 grove { points = {{-28, -8, 30}, {29, -2, 32}, {-36, -26, 26}, {42, -16, 28}, {20, 14, 22}, {44, 20, 32}, {-19, 2, 20}, {54, -4, 34}, {-56, -6, 30},
                   {-74, 14, 26}, {-92, 22, 22}, {62, 28, 28}} }
 tree "treeWhite04" { at = {20, 0, 31}, kind = "round", leaves = "white", height = 17 }
 heather "PaintGrass0" { at = {-8, 0, -36}, size = {10, 18}, count = 16 }
 heather "PaintGrassLP0" { at = {8, 0, -36}, size = {10, 18}, count = 16 }
 heather { at = {10, 0, 15}, size = {8, 10} }
-heather { at = {-10, 0, 13}, size = {8, 10} }
+heather { at = {-12, 0, 3}, size = {8, 8} }
 cairn "rock0" { at = {-4.6, 0, -8} }
 boulder "rockSmall" { at = {5, 0, -6}, top = "moss" }
 jar "Pot10" { at = {-4.2, 0, -31}, shards = 3, stem = "Pot1_", from = "camMain" }
 jar "Pot12" { at = {4.8, 0, -32}, shards = 3, from = "camMain" }
 
-group { at = {-13.5, 0, -12}, turn = -20, pathBoard(1, "camMain", keyItem "keyPickup00" { turn = {0, 0, 75}, from = "camA1" }) }
-group { at = {13.5, 0, -14}, turn = 10, discTable(1, "camMain", { niche("B1door", 0, rodItem("B2rod0Pickup", 6, "camB1")) }),
+group { at = {-13.5, 0, -12}, turn = -20, pathBoard(1, "camMain", "key", keyItem "keyPickup00" { turn = {0, 0, 75}, from = "camA1" }) }
+group { at = {13.5, 0, -14}, turn = 10, discTable(1, "camMain", { niche("B1door", 0, "rod", rodItem("B2rod0Pickup", 6, "camB1")) }),
         goalStele(1) }
 
 include "levels/124/stairs"
@@ -85,7 +86,7 @@ group { at = {0, middleHeight, 0},
   each({{-22, 116}, {2, 112}, {-18, 92}, {24, 60}, {-20, 58}}, function(p)
     return group { at = {p[1], 0, p[2]}, heather { size = {9, 10} }, boulder { size = {3.4, 2.4, 3}, top = "moss" } }
   end),
-  group { at = {-14, 0, 129}, turn = -18, pathBoard(2, "camCross00", rodItem("B2rod1Pickup", 6, "camA2")),
+  group { at = {-14, 0, 129}, turn = -18, pathBoard(2, "camCross00", "rod", rodItem("B2rod1Pickup", 6, "camA2")),
           jar "Pot13" { at = {-6.6, 0, -3}, shards = 3, from = "camCross00" } },
 
   group { at = {-27, 0, 104}, turn = -90,

@@ -30,18 +30,19 @@ group { at = {-64, topHeight, 104}, turn = -90,
     boulder { size = {3.6, 2.8, 3.4}, top = "moss" }, fern { at = {0.8, 1, 0.4}, size = 2.2 } },
 
   group { at = {0, 0, 60},
-    discTable(3, "camPlateau01", { niche("B3door", -2.55), niche("B3doorNote3", 2.55, nil, "page") }),
+    discTable(3, "camPlateau01", { niche("B3door", -2.55, "handle"), niche("B3doorNote3", 2.55, "page") }),
     item "handlePickup" { at = {-2.55, 1.75, -1.8}, scale = 0.8, pose = {0, 0, 0, -200, -7, -30, 25}, from = "camB3", touch = 0.7, grip { length = 2.6 } },
     note "note3" { at = {2.55, 1.75, -2.5}, turn = {0, 0, 8}, from = "camB3" },
-    each({-1, 1}, function(side) return obelisk { at = {side * 6.6, 0, 6}, height = 15, sign = side < 0 and "sun" or "moon" } end),
+    each({-1, 1}, function(side) return obelisk { at = {side * 6.6, 0, 6}, height = 15, sign = "mountain" } end),
   },
-  group { at = {17, 0, 55}, turn = 22, pathBoard(3, "camPlateau01", rodItem("B3rod0Pickup", 5, "camA3")), view "viaA3_0" { at = {-1, 9, -27} } },
+  group { at = {17, 0, 55}, turn = 22, pathBoard(3, "camPlateau01", "rod", rodItem("B3rod0Pickup", 5, "camA3")), view "viaA3_0" { at = {-1, 9, -27} } },
 }
 
--- Beside the door two shutters hide the third table's stack.
+-- Beside the door two shutters hide the third table's stack. Each bears half of it, without the colours.
 local function shutter(number, side)
   return plate("HintDoor" .. number) { at = {side * 1.55, 0, -1.5}, size = {3.1, 7}, depth = 0.3, color = "wood", slides = {side * 3.1, 0, 0}, eased = true,
-    frame { at = {0, 0, -0.3}, size = {2.1, 5.9}, width = 0.25, depth = 0.1, color = "trim" } }
+    each(1, 4, function(slot) return patch { at = {side * -0.7, slot * 1.08 - 2.7, -0.3}, points = rectangle(1.7, 0.9), color = "pale", glow = 0.2 } end),
+    stroke { at = {0, -2.4, -0.3}, points = {{side * -1.4, 0}, {side * 0.8, 0}}, width = 0.35, color = "trim" } }
 end
 
 local function hintPiece(number, at, looks)
@@ -58,7 +59,7 @@ local hint = group { at = {-4.8, 9, -0.4},
 }
 
 -- Three discs wait on the middle rod, while the red one hops over them four times.
-local secret = mural { size = {8, 6.4},
+local secret = mural { size = {8, 6.4}, glow = 0.3,
   each({{}, {0, 3, 1}, {}}, function(order, i) return stackPicture { at = {(i - 2) * 2.6, -2.6, 0}, scale = 0.72, discs = discsOf[3], order = order } end),
   each({-1, 1}, function(side)
     return { discPicture { at = {side * 2.6, -2.3, 0}, scale = 0.72, disc = discsOf[3][3] },
@@ -91,8 +92,8 @@ group { at = houseAt, turn = houseTurn,
   view "viaHouse00" { at = {4.6, 7.5, -5} },
   view "camHouse" { at = {4.6, 7.6, 2}, turn = {0, -25, 0} },
 
-  group { at = {3.6, 0.25, 26}, pathBoard(4, "camHouse", keyItem "keyPickup01" { turn = {0, 0, 75}, from = "camA4" }) },
-  stele { at = {-5.4, 0, 24}, turn = -30, size = {6.6, 12, 1}, group { at = {0, 8, -0.3}, scale = 0.72, secret } },
+  group { at = {3.6, 0.25, 26}, pathBoard(4, "camHouse", "key", keyItem "keyPickup01" { turn = {0, 0, 75}, from = "camA4" }) },
+  stele { at = {-5.2, 0, 22.6}, turn = -30, size = {7.8, 13, 1}, group { at = {0, 8.2, -0.3}, scale = 0.86, secret } },
   zoom "zoomLiftPortal" { at = {-10, 6, dock[3]}, size = {2.6, 12, 9}, from = "camHouse" },
   jar "Pot31" { at = {-3.6, 0.3, 19}, shards = 3, from = "camHouse" },
   jar "Pot22" { at = {-1.2, 0.3, 18}, style = 2, from = "camHouse" },
