@@ -36,9 +36,9 @@ Rect texelsOf(const Bounds& area, const Bounds& window) {
 
 }  // namespace
 
-ShadowMap::Layer::Layer() {
+ShadowMap::Layer::Layer(int maps) {
     Gl::bind(Gl::Unit::Shadows, depth);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, 2 * shadowMapSize, shadowMapSize);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, maps * shadowMapSize, shadowMapSize);
     Gl::setSampling(GL_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -94,8 +94,28 @@ void ShadowMap::followCamera(const View& view) {
     // Moving by whole texels leaves every edge as it was.
     constexpr float texel = closeWidth / shadowMapSize;
     middle = {std::round(middle.x / texel) * texel, std::round(middle.y / texel) * texel, wide_.window.center().z};
-    close_.window = Bounds::around(middle, {closeWidth, closeWidth, wide_.window.size().z});
-    close_.stale = true;
+    const Bounds window = Bounds::around(middle, {closeWidth, closeWidth, wide_.window.size().z});
+    const Vector3 way = absolute(middle - close_.window.center());
+    close_.stale |= !(way.x + way.y < closeWidth / 2);
+    if (!close_.stale) scroll(close_, window);
+    close_.window = window;
+}
+
+void ShadowMap::scroll(Map& map, const Bounds& window) {
+    const Vector3 exact = (map.window.center() - window.center()) * (shadowMapSize / window.size().x);
+    const Vector3 shift{std::round(exact.x), std::round(exact.y), 0};
+    const Rect kept{map.left + std::max(-shift.x, 0.0f), std::max(-shift.y, 0.0f), shadowMapSize - std::abs(shift.x),
+                    shadowMapSize - std::abs(shift.y)};
+    for (const Layer* layer : {&largeLayer_, &wholeLayer_}) {
+        copy(*layer, spareLayer_, kept, -kept.min());
+        copy(spareLayer_, *layer, {0, 0, kept.width, kept.height}, kept.min() + shift.xy());
+    }
+    for (const int axis : {0, 1}) {
+        Bounds strip = window;
+        if (shift[axis] > 0) strip.max[axis] = map.window.min[axis];
+        if (shift[axis] < 0) strip.min[axis] = map.window.max[axis];
+        if (shift[axis] != 0) map.uncovered.push_back(strip);
+    }
 }
 
 void ShadowMap::noteCasters(const View& view) {
@@ -126,14 +146,29 @@ void ShadowMap::noteChange(const Caster& caster) {
 }
 
 void ShadowMap::renew(Map& map) {
-    const bool stale = std::exchange(map.stale, false);
-    const auto drawPatches = [&](const Patches& patches, bool large) {
-        for (const Bounds& area : stale ? std::span(&map.window, 1) : std::span<const Bounds>(patches.areas)) {
+    const auto drawPatches = [&](std::span<const Bounds> areas, bool large) {
+        for (const Bounds& area : areas) {
             if (area.overlaps(map.window)) drawPatch(map, area, large);
         }
     };
-    drawPatches(largePatches_, true);
-    drawPatches(wholePatches_, false);
+    for (const bool large : {true, false}) {
+        drawPatches(map.uncovered, large);
+        drawPatches(map.stale ? std::span(&map.window, 1) : (large ? largePatches_ : wholePatches_).areas, large);
+    }
+    map.stale = false;
+    map.uncovered.clear();
+}
+
+void ShadowMap::copy(const Layer& from, const Layer& to, Rect texels, Vector2 shift) {
+    const int x0 = roundToInt(texels.x), y0 = roundToInt(texels.y);
+    const int x1 = roundToInt(texels.max().x), y1 = roundToInt(texels.max().y);
+    const int dx = roundToInt(shift.x), dy = roundToInt(shift.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
+    // Without the scissor the driver makes this a plain copy of memory.
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(x0, y0, x1, y1, x0 + dx, y0 + dy, x1 + dx, y1 + dy, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
 }
 
 void ShadowMap::drawPatch(const Map& map, const Bounds& area, bool large) {
@@ -141,18 +176,8 @@ void ShadowMap::drawPatch(const Map& map, const Bounds& area, bool large) {
     texels.x += map.left;
     glViewport(map.left, 0, shadowMapSize, shadowMapSize);
     Gl::setScissor(texels);
-    glBindFramebuffer(GL_FRAMEBUFFER, largeLayer_.framebuffer);
-    if (large) {
-        glClear(GL_DEPTH_BUFFER_BIT);
-    } else {
-        const int x0 = roundToInt(texels.x), y0 = roundToInt(texels.y);
-        const int x1 = roundToInt(texels.max().x), y1 = roundToInt(texels.max().y);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, wholeLayer_.framebuffer);
-        // Without the scissor the driver makes this a plain copy of memory.
-        glDisable(GL_SCISSOR_TEST);
-        glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-        glEnable(GL_SCISSOR_TEST);
-    }
+    glBindFramebuffer(GL_FRAMEBUFFER, (large ? largeLayer_ : wholeLayer_).framebuffer);
+    large ? glClear(GL_DEPTH_BUFFER_BIT) : copy(largeLayer_, wholeLayer_, texels);
 
     const Vector3 texel = map.window.size() / shadowMapSize;
     const Bounds reach{area.min - texel, area.max + texel};

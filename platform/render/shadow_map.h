@@ -2,6 +2,7 @@
 //
 // Nothing is drawn twice without need. Each map is renewed only in the patches where a caster came, went or moved, and
 // the large meshes have a layer of their own, from which a patch is restored before the small ones are drawn on it.
+// When the close map follows the camera, it is scrolled, and only its new edges are drawn.
 #pragma once
 
 #include <unordered_map>
@@ -34,7 +35,7 @@ private:
         std::vector<Bounds> areas;
     };
     struct Layer {
-        Layer();
+        explicit Layer(int maps);
         Gl::Image depth;
         Gl::Framebuffer framebuffer;
     };
@@ -42,18 +43,24 @@ private:
         int left;
         Bounds window;
         bool stale = true;
+        // What scrolling has brought into the window.
+        std::vector<Bounds> uncovered;
     };
 
     void followSun();
     void followCamera(const View& view);
+    void scroll(Map& map, const Bounds& window);
     void noteCasters(const View& view);
     void noteChange(const Caster& caster);
     void renew(Map& map);
+    static void copy(const Layer& from, const Layer& to, Rect texels, Vector2 shift = {});
     void drawPatch(const Map& map, const Bounds& area, bool large);
 
     GpuCopies& copies_;
     const Shaders& shaders_;
-    Layer largeLayer_, wholeLayer_;
+    Layer largeLayer_{2}, wholeLayer_{2};
+    // For scrolling: no image can be copied onto itself.
+    Layer spareLayer_{1};
     Map wide_{0}, close_{shadowMapSize};
     Vector3 sunDirection_;
     Bounds covered_;

@@ -89,6 +89,32 @@ TEST_F(RendererTest, ShadowsAreRenewedOnlyWhereNeededAndComeOutAsIfDrawnAnew) {
     EXPECT_TRUE(patched->pixels == Offscreen::captureScreen()->pixels);
 }
 
+TEST_F(RendererTest, ShadowsThatFollowTheCameraComeOutAsIfDrawnAnew) {
+    show(R"(thing("field", {0, 0, 0}, (function()
+              local rocks = { { kind = "box", size = {200, 0.2, 200} } }
+              for i = 0, 399 do
+                rocks[#rocks + 1] = { kind = "rock", size = 4, seed = i, at = {i % 20 * 9 - 90, 3, i // 20 * 9 - 90} }
+              end
+              return rocks
+            end)()), thing("bird", {0, 8, 10}, slab()))");
+    GameObject& camera = Camera::main()->object();
+    for (const Vector3 way : {Vector3{20, 0, 15}, {-22, 0, 0}, {-12, 0, -19}}) {
+        Offscreen::captureScreen();
+        camera.setPosition(camera.position() + way);
+        const auto followed = Offscreen::captureScreen();
+        const int triangles = Renderer::statistics().shadowTriangles;
+        Offscreen::close();
+        const auto fresh = Offscreen::captureScreen();
+        EXPECT_THAT(triangles, testing::AllOf(testing::Gt(0), testing::Lt(Renderer::statistics().shadowTriangles / 2)));
+        // Depths are rounded a little differently from another window.
+        int differing = 0;
+        for (size_t i = 0; i < fresh->pixels.size(); ++i) {
+            differing += std::abs(fresh->pixels[i].r - followed->pixels[i].r) > 8;
+        }
+        EXPECT_LT(differing, 10);
+    }
+}
+
 TEST_F(RendererTest, HighlightsArePlainOnAnyColourAndMarkOneObject) {
     show(R"(thing("marked", {-6, 1, 0}, slab(0xFFFFFF)), thing("twin", {6, 1, 0}, slab(0xFFFFFF)))");
     const auto warmth = [](Vector3 color) { return color.x - color.z; };
