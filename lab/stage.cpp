@@ -76,7 +76,7 @@ void Stage::reopen() {
 
 bool Stage::canResume() const {
     const auto& rows = CameraControls::levelDelegates;
-    return rows.has(levelId_ - 1) && rows[levelId_ - 1].save && !contains(neverRestored, levelId_);
+    return rows.has(levelId_ - 1) && rows[levelId_ - 1].init && !contains(neverRestored, levelId_);
 }
 
 void Stage::step() {

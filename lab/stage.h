@@ -37,7 +37,7 @@ public:
     void follow();
     // What quitting and starting again does: a pause, which saves, then a new runtime and the same scene.
     void reopen();
-    // Whether the level has a save block and is one that restores it.
+    // Whether the level has a script and is one that restores its save. It needs no block of its own for that.
     bool canResume() const;
 
     // A caught error, an error in the log or a name that the scene lacks is a Failure.

@@ -6,6 +6,7 @@
 #include "engine/level_flow.h"
 #include "engine/notes.h"
 #include "engine/progress/player_save.h"
+#include "frontend/campaign.h"
 #include "frontend/in_game_widgets.h"
 #include "lab/failure.h"
 #include "lab/names.h"
@@ -161,7 +162,8 @@ WalkResult Walk::conclude() {
     result.questsClosed = static_cast<int>(closedAt_.size());
     result.quests = result.questsClosed + openQuests_.size();
     List<std::string> faults;
-    if (hasEnd_ && !result.finished) faults.push_back("the level is not finished");
+    const bool isEnding = stage_.levelId() == Menu::VELLARO_3_ENDING || stage_.levelId() == Menu::VELLARO_4_ENDING;
+    if ((hasEnd_ || isEnding) && !result.finished) faults.push_back("the level is not finished");
     for (const std::string& quest : openQuests_) {
         if (!contains(walkthrough_.endlessQuests, quest))
             faults.push_back(fmt::format("quest {} is still open", quest));
