@@ -74,19 +74,19 @@ void CameraPass::draw(const View& view, GLuint framebuffer, Renderer::Statistics
     softShores_ = wantsSoftShores(view.camera);
     if (softShores_) {
         depths_.beginDrawing(view.pixels);
-        drawPieces(opaque_, statistics);
+        drawPieces(opaque_, true, statistics);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     }
     const Color fog = Environment::current.fogColor;
     glClearColor(fog.r, fog.g, fog.b, 1);
     glClear(GL_DEPTH_BUFFER_BIT | (showsWorld ? GL_COLOR_BUFFER_BIT : 0));
-    drawPieces(opaque_, statistics);
+    drawPieces(opaque_, true, statistics);
 
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     if (showsWorld) sky_.draw(copies_, shaders_);
     glEnable(GL_BLEND);
-    drawPieces(seeThrough_, statistics);
+    drawPieces(seeThrough_, false, statistics);
     glDisable(GL_CULL_FACE);
     sprites_.draw(view, shaders_);
     glDepthMask(GL_TRUE);
@@ -124,7 +124,8 @@ void CameraPass::gatherPieces(const View& view) {
             const float away = distance(bounds.center(), view.pose.origin);
             if (!view.sees(bounds) || !std::isfinite(away)) continue;
             if (material.opaque()) {
-                opaque_.push_back({away, renderer, &chunk});
+                // By its far side: what is large, like the ground, mostly lies behind what is small.
+                opaque_.push_back({away + bounds.extents().length(), renderer, &chunk});
             } else {
                 seeThrough_.push_back(
                     {-away - (material.shader == Shader::Water ? waterHeadStart : 0), renderer, &chunk});
@@ -139,15 +140,21 @@ bool CameraPass::wantsSoftShores(const Camera& camera) const {
            std::ranges::any_of(seeThrough_, isWater);
 }
 
-void CameraPass::drawPieces(std::vector<Piece>& pieces, Renderer::Statistics& statistics) {
+void CameraPass::drawPieces(std::vector<Piece>& pieces, bool opaque, Renderer::Statistics& statistics) {
     std::ranges::sort(pieces, {}, &Piece::order);
+    // Shapes are described from the ground up. Drawn last first, details spare the pixels of what they lie on, and
+    // still win where both are equally near.
+    glDepthFunc(opaque ? GL_LESS : GL_LEQUAL);
     const MeshRenderer* prepared = nullptr;
     for (const Piece& piece : pieces) {
         if (piece.renderer != prepared) prepare(*(prepared = piece.renderer));
-        Gl::drawIndexed(piece.chunk->firstIndex, piece.chunk->indexCount);
+        const Mesh::Chunk& chunk = *piece.chunk;
+        Gl::drawIndexed(opaque ? GpuCopies::firstIndexLastFirst(*prepared->mesh, chunk) : chunk.firstIndex,
+                        chunk.indexCount);
         ++statistics.drawCalls;
-        statistics.triangles += static_cast<int>(piece.chunk->indexCount / 3);
+        statistics.triangles += static_cast<int>(chunk.indexCount / 3);
     }
+    glDepthFunc(GL_LEQUAL);
 }
 
 void CameraPass::prepare(const MeshRenderer& renderer) {

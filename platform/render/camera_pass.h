@@ -25,7 +25,7 @@ private:
     void describeView(const View& view);
     void gatherPieces(const View& view);
     bool wantsSoftShores(const Camera& camera) const;
-    void drawPieces(std::vector<Piece>& pieces, Renderer::Statistics& statistics);
+    void drawPieces(std::vector<Piece>& pieces, bool opaque, Renderer::Statistics& statistics);
     void prepare(const MeshRenderer& renderer);
 
     GpuCopies& copies_;

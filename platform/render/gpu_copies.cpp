@@ -19,6 +19,14 @@ void fill(GLenum role, GLuint buffer, const std::vector<T>& items) {
     glBufferData(role, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STATIC_DRAW);
 }
 
+std::vector<uint32_t> thereAndBack(const std::vector<uint32_t>& indices) {
+    std::vector<uint32_t> both;
+    both.reserve(2 * indices.size());
+    both.assign(indices.begin(), indices.end());
+    for (auto end = indices.end(); end != indices.begin(); end -= 3) both.insert(both.end(), end - 3, end);
+    return both;
+}
+
 Color32 withAlphaMultipliedIn(Color32 c) {
     const auto part = [&](uint8_t channel) { return static_cast<uint8_t>((channel * c.a + 127) / 255); };
     return {part(c.r), part(c.g), part(c.b), c.a};
@@ -29,7 +37,7 @@ Color32 withAlphaMultipliedIn(Color32 c) {
 GpuCopies::MeshCopy::MeshCopy(const Mesh& mesh) : original(mesh) {
     glBindVertexArray(layout);
     fill(GL_ARRAY_BUFFER, vertices, mesh.vertices());
-    fill(GL_ELEMENT_ARRAY_BUFFER, indices, mesh.indices());
+    fill(GL_ELEMENT_ARRAY_BUFFER, indices, thereAndBack(mesh.indices()));
     Gl::describe(Gl::Attribute::Position, 3, sizeof(Vertex), offsetof(Vertex, position));
     Gl::describe(Gl::Attribute::Normal, 3, sizeof(Vertex), offsetof(Vertex, normal));
     Gl::describe(Gl::Attribute::Uv, 2, sizeof(Vertex), offsetof(Vertex, uv));
@@ -37,6 +45,10 @@ GpuCopies::MeshCopy::MeshCopy(const Mesh& mesh) : original(mesh) {
 }
 
 void GpuCopies::bind(const Mesh& mesh) { glBindVertexArray(copyOf(meshes_, mesh).layout); }
+
+uint32_t GpuCopies::firstIndexLastFirst(const Mesh& mesh, const Mesh::Chunk& chunk) {
+    return 2 * static_cast<uint32_t>(mesh.indices().size()) - chunk.firstIndex - chunk.indexCount;
+}
 
 GpuCopies::TextureCopy& GpuCopies::currentCopy(const Texture& texture) {
     TextureCopy& copy = copyOf(textures_, texture);

@@ -12,7 +12,9 @@ namespace vellaro {
 
 class GpuCopies {
 public:
+    // Its triangles are there twice: in their order, and then last first.
     void bind(const Mesh& mesh);
+    static uint32_t firstIndexLastFirst(const Mesh& mesh, const Mesh::Chunk& chunk);
     // To the picture unit, with alpha multiplied in.
     void bind(const Texture& texture, bool repeats = false);
     // The framebuffer that draws into the texture.
