@@ -10,13 +10,17 @@ namespace {
 
 // Most arenas never outgrow their first block. For the others, touching fresh memory is the larger part of the work,
 // and the system does that much faster in huge pages.
-constexpr size_t firstBlockSize = 1 << 20;
+constexpr size_t firstBlockSize = 512 << 10;
 constexpr size_t laterBlockSize = 32 << 20;
 
 }  // namespace
 
+Arena::Arena()
+    : firstBlock_(std::make_unique_for_overwrite<std::byte[]>(firstBlockSize)),
+      untouched_(firstBlock_.get(), firstBlockSize) {}
+
 Arena::~Arena() {
-    for (const std::span<std::byte> block : blocks_) munmap(block.data(), block.size());
+    for (const std::span<std::byte> block : laterBlocks_) munmap(block.data(), block.size());
 }
 
 void* Arena::take(size_t size) noexcept {
@@ -32,11 +36,11 @@ void Arena::giveBack(void* piece, size_t size) noexcept {
 }
 
 bool Arena::addBlock(size_t least) {
-    const size_t size = std::max(least, blocks_.empty() ? firstBlockSize : laterBlockSize);
+    const size_t size = std::max(least, laterBlockSize);
     void* block = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (block == MAP_FAILED) return false;
-    if (!blocks_.empty()) madvise(block, size, MADV_HUGEPAGE);
-    untouched_ = blocks_.emplace_back(static_cast<std::byte*>(block), size);
+    madvise(block, size, MADV_HUGEPAGE);
+    untouched_ = laterBlocks_.emplace_back(static_cast<std::byte*>(block), size);
     return true;
 }
 

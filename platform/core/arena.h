@@ -1,9 +1,10 @@
 // Memory for a great many small things that end together, such as all that is made while a scene is described.
 //
-// It comes straight from the system and goes back there whole, so a load leaves no holes in the heap.
+// All but its first block come straight from the system and go back there whole, so a load leaves no holes in the heap.
 #pragma once
 
 #include <array>
+#include <memory>
 #include <memory_resource>
 #include <span>
 #include <vector>
@@ -12,7 +13,7 @@ namespace vellaro {
 
 class Arena final : public std::pmr::memory_resource {
 public:
-    Arena() = default;
+    Arena();
     Arena(const Arena&) = delete;
     ~Arena() override;
 
@@ -34,7 +35,8 @@ private:
     void do_deallocate(void* piece, size_t size, size_t) override { giveBack(piece, size); }
     bool do_is_equal(const memory_resource& other) const noexcept override { return this == &other; }
 
-    std::vector<std::span<std::byte>> blocks_;
+    std::unique_ptr<std::byte[]> firstBlock_;
+    std::vector<std::span<std::byte>> laterBlocks_;
     std::span<std::byte> untouched_;
     // By their size in grains.
     std::array<Spare*, 64> spares_{};

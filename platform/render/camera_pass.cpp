@@ -49,7 +49,7 @@ Gl::Vector4 extraOf(const Material& material, const Mesh& mesh) {
 }  // namespace
 
 CameraPass::CameraPass(GpuCopies& copies, const Shaders& shaders)
-    : copies_(copies), shaders_(shaders), shadows_(copies, shaders) {
+    : copies_(copies), shaders_(shaders), shadows_(copies, shaders, batches_) {
     Texture ripples = paintRipples();
     Gl::bind(Gl::Unit::Picture, ripples_);
     Gl::uploadMipmapped(ripples.width, ripples.height, ripples.pixels);
@@ -149,8 +149,8 @@ void CameraPass::drawPieces(std::vector<Piece>& pieces, bool opaque, Renderer::S
     for (const Piece& piece : pieces) {
         if (piece.renderer != prepared) prepare(*(prepared = piece.renderer));
         const Mesh::Chunk& chunk = *piece.chunk;
-        Gl::drawIndexed(opaque ? GpuCopies::firstIndexLastFirst(*prepared->mesh, chunk) : chunk.firstIndex,
-                        chunk.indexCount);
+        batches_.draw(opaque ? GpuCopies::firstIndexLastFirst(*prepared->mesh, chunk) : chunk.firstIndex,
+                      chunk.indexCount);
         ++statistics.drawCalls;
         statistics.triangles += static_cast<int>(chunk.indexCount / 3);
     }

@@ -30,6 +30,7 @@ private:
 
     GpuCopies& copies_;
     const Shaders& shaders_;
+    Batches batches_;
     ShadowMap shadows_;
     DepthTexture depths_;
     bool softShores_ = false;

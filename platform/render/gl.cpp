@@ -58,17 +58,6 @@ void halve(int& width, int& height, std::vector<Color32>& pixels) {
     pixels.resize(static_cast<size_t>(width) * height);
 }
 
-// A software driver sets triangles up on the caller's thread, and its other threads paint nothing until they are told
-// to. Told now and then, they work meanwhile. A real device may have to store and reload its picture for that.
-void keepPaintersBusy(uint32_t triangles) {
-    constexpr uint32_t trianglesPerBatch = 8000;
-    static uint32_t waiting = 0;
-    waiting += triangles;
-    if (waiting < trianglesPerBatch) return;
-    waiting = 0;
-    if (isSoftware()) glFlush();
-}
-
 }  // namespace
 
 Program::Program(const std::string& vertexSource, const std::string& fragmentSource) : name_(glCreateProgram()) {
@@ -138,7 +127,6 @@ void setScissor(Rect pixels) { withWholePixels(pixels, glScissor); }
 void drawIndexed(uint32_t firstIndex, uint32_t indexCount) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
-    keepPaintersBusy(indexCount / 3);
 }
 
 bool isSoftware() {

@@ -342,6 +342,8 @@ Shaders::Shaders()
     for (const Source* source : meshSources) {
         for (const bool textured : {false, true}) meshPrograms_.emplace_back(new Gl::Program(build(*source, textured)));
     }
+    // No program is made later, and the compiler holds many megabytes.
+    glReleaseShaderCompiler();
 }
 
 const Gl::Program& Shaders::forMesh(Shader shader, bool textured) const {

@@ -189,7 +189,7 @@ void ShadowMap::drawPatch(const Map& map, const Bounds& area, bool large) {
         copies_.bind(*caster.mesh);
         for (const Mesh::Chunk& chunk : caster.mesh->chunks()) {
             if (!chunk.bounds.transformed(caster.pose).overlaps(reach)) continue;
-            Gl::drawIndexed(chunk.firstIndex, chunk.indexCount);
+            batches_.draw(chunk.firstIndex, chunk.indexCount);
             triangles_ += static_cast<int>(chunk.indexCount / 3);
         }
     }

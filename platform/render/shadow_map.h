@@ -7,6 +7,7 @@
 
 #include <unordered_map>
 
+#include "platform/render/batches.h"
 #include "platform/render/gpu_copies.h"
 #include "platform/render/shaders.h"
 #include "platform/render/view.h"
@@ -15,7 +16,8 @@ namespace vellaro {
 
 class ShadowMap {
 public:
-    ShadowMap(GpuCopies& copies, const Shaders& shaders) : copies_(copies), shaders_(shaders) {}
+    ShadowMap(GpuCopies& copies, const Shaders& shaders, Batches& batches)
+        : copies_(copies), shaders_(shaders), batches_(batches) {}
 
     // Brings the maps up to date and returns how many triangles that took. It leaves another framebuffer bound.
     int renew(const View& view);
@@ -58,6 +60,7 @@ private:
 
     GpuCopies& copies_;
     const Shaders& shaders_;
+    Batches& batches_;
     Layer largeLayer_{2}, wholeLayer_{2};
     // For scrolling: no image can be copied onto itself.
     Layer spareLayer_{1};

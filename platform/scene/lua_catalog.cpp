@@ -77,8 +77,7 @@ int where(lua_State* lua) {
 // Pushes the two corners, or a message.
 bool pushCorners(lua_State* lua) {
     try {
-        const Bounds bounds =
-            measureShapes(*readLuaValue(lua, std::make_shared<std::pmr::monotonic_buffer_resource>()));
+        const Bounds bounds = measureShapes(*readLuaValue(lua, std::make_shared<Arena>()));
         for (const Vector3 corner : {bounds.center() - bounds.extents(), bounds.center() + bounds.extents()}) {
             lua_createtable(lua, 3, 0);
             for (int axis = 0; axis < 3; ++axis) {
@@ -132,7 +131,10 @@ SharedValue askInterpreter(const char* function, std::string_view name) {
     lua_pushstring(lua, function);
     lua_pushlstring(lua, name.data(), name.size());
     if (lua_pcall(lua, 2, 1, 0) != LUA_OK) throw FormatError(luaL_tolstring(lua, -1, nullptr));
-    return readLuaValue(lua, std::make_shared<Arena>());
+    // A small answer may be kept for long, and an arena's first block would be wasted on it.
+    constexpr int mostKilobytesOfSmall = 1024;
+    if (lua_gc(lua, LUA_GCCOUNT) > mostKilobytesOfSmall) return readLuaValue(lua, std::make_shared<Arena>());
+    return readLuaValue(lua, std::make_shared<std::pmr::monotonic_buffer_resource>());
 }
 
 std::optional<std::map<std::pair<std::string, std::string>, SharedValue>> answers;

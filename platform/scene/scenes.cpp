@@ -1,5 +1,7 @@
 #include "platform/scene/scenes.h"
 
+#include <malloc.h>
+
 #include <map>
 #include <utility>
 
@@ -52,6 +54,8 @@ void loadSingle(const std::string& name) {
     state.loaded.push_back(name);
     Environment::current = Environment::from((*scene)["environment"]);
     buildObjects(scene->items());
+    // What the old scene held and the new one did not take up goes back to the system.
+    malloc_trim(0);
 
     std::erase_if(state.listeners, [](const Listener& listener) { return !listener.owner; });
     for (const Listener& listener : List<Listener>(state.listeners)) listener.call(name);

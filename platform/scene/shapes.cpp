@@ -5,6 +5,7 @@
 #include <numeric>
 #include <span>
 
+#include "platform/core/arena.h"
 #include "platform/core/random.h"
 
 namespace vellaro {
@@ -100,9 +101,12 @@ float bumpAt(Vector3 point, int seed) {
 }
 
 class MeshBuilder {
+    // The lists of a level's scenery outgrow many megabytes on their way.
+    Arena scratch_;
+
 public:
-    std::vector<Vertex> vertices;
-    std::vector<uint32_t> indices;
+    std::pmr::vector<Vertex> vertices{&scratch_};
+    std::pmr::vector<uint32_t> indices{&scratch_};
 
     void add(const Value& shape, const Style& outer) {
         const size_t first = vertices.size();
@@ -374,8 +378,8 @@ private:
 std::shared_ptr<const Mesh> buildMesh(const Value& shapes) {
     MeshBuilder builder;
     builder.add(shapes, {});
-    builder.vertices.shrink_to_fit();
-    return std::make_shared<const Mesh>(std::move(builder.vertices), std::move(builder.indices));
+    return std::make_shared<const Mesh>(std::vector(builder.vertices.begin(), builder.vertices.end()),
+                                        std::vector(builder.indices.begin(), builder.indices.end()));
 }
 
 Bounds measureShapes(const Value& shapes) {
