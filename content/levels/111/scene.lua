@@ -3,18 +3,38 @@
 
 theme "overgrown" { sun = {24, 46} }
 
+local particles = import "kit/particles"
+
+-- A row of flowers along the way.
+local function border(x, from, to)
+  return each(0, (to - from) // 2, function(i)
+    return flowers { at = {x + jitter(0.5), 0, from + i * 2}, scale = 0.8, spread = 0.8, color = pick {"blossom", "white", "yellow", "violet"} }
+  end)
+end
+
+-- A dome with the golden sun of the people who built here.
+local sunDome = piece({ width = 12 }, function(o)
+  local rise = o.width * 0.6
+  return { roof { size = {o.width, rise, o.width}, style = "dome", color = "trim" },
+           group { at = {0, rise + 1.4 + o.width * 0.16, 0}, color = "gold", glow = 0.35, ball { radius = o.width * 0.09, sides = 10 },
+             each(1, 10, function(i) return cylinder { at = clock(i * 36, o.width * 0.11), turn = {0, 0, -i * 36}, radius = o.width * 0.03, height = o.width * 0.1, taper = 0, sides = 4 } end) } }
+end)
+
 -- The shore -------------------------------------------------------------------------------------------------------------
 
 local shore = {
   island { at = {0, 0, 8}, size = {70, 108}, depth = 18, squareness = 5 },
   trail { points = {{2, -42}, {-1, -24}, {0, -6}} },
   paving { at = {0, 0, 2}, size = {16, 16}, worn = 0.06 },
-  grove { points = {{-21, -2, 27}, {19, -4, 24}, {-26, 20, 30}, {26, 22, 32}, {-24, -26}, {24, -28}, {-19, 40, 22}, {21, 44, 24}} },
+  grove { points = {{19, -4, 24}, {-30, 26, 28}, {26, 22, 32}, {-24, -26}, {24, -28}, {-19, 40, 22}, {21, 44, 24}} },
+  tree { at = {-21, 0, 15}, height = 25, leaves = "blossom" },
   meadow { at = {-9, 0, -17}, size = {10, 30}, count = 22 },
   meadow { at = {9, 0, -17}, size = {10, 30}, count = 22 },
   column { at = {-7.5, 0, -11}, height = 6, broken = true },
   column { at = {8.5, 0, -9}, height = 9, broken = true },
-  bush { at = {-14, 0, 5}, size = 6 }, bush { at = {15, 0, 6}, size = 5 }, fern { at = {-5.5, 0, -19} },
+  bush { at = {-14, 0, 5}, size = 6 }, bush { at = {15, 0, 6}, size = 5 }, fern { at = {-5.5, 0, -19} }, fern { at = {6, 0, -18} },
+  border(-4, -18, -7), border(3.6, -18, -7),
+  group { at = {0, 8, -8}, components = { particles.dust {} } },
 
   view "camMain" { at = {1, 8, -29}, look = {0, 8, 10} },
   zoom "zoomDoor1" { at = {0, 9, 9}, size = {16, 16, 3}, from = "camMain" },
@@ -30,7 +50,10 @@ local gate = {
     },
     -- The gatehouse that the door rises into.
     wall { at = {0, 14.8, 0.2}, size = {12, 8.6, 2.2} },
-    vines { at = {-10, 13, -1.4}, size = {6, 11} }, vines { at = {9.5, 12.5, -1.4}, size = {4, 8} },
+    frieze { at = {0, 21.8, -0.95}, length = 11, height = 1 },
+    sunDome { at = {0, 23.4, 2.6}, width = 9, castsShadow = false },
+    each({-1, 1}, function(side) return banner { at = {side * 8, 12.5, -1.5}, size = {2.6, 7}, color = "red" } end),
+    vines { at = {-13, 13, -1.4}, size = {6, 11} }, vines { at = {12, 12.5, -1.4}, size = {4, 8} },
     vines { at = {-4, 14.6, -2.6}, size = {4, 3.5} },
   },
   zoom "zoomPuzzle1" { at = {0, 6, 11}, size = {8, 12, 1}, from = "camDoor1" },
@@ -49,6 +72,7 @@ end
 local ravine = {
   paving { at = {0, 0, 36}, size = {18, 50}, worn = 0.03 },
   meadow { at = {-14, 0, 40}, size = {8, 34}, count = 14 }, meadow { at = {14, 0, 40}, size = {8, 34}, count = 14 },
+  border(-9.8, 46, 58), border(9.8, 46, 58),
   column { at = {-7, 0, 58}, height = 11 }, column { at = {7, 0, 58}, height = 11 },
 
   view "camPuzzle1" { at = {0, 10.5, 28}, look = {0, 6.4, 44} },
@@ -76,15 +100,24 @@ local ravine = {
 
 -- The court -------------------------------------------------------------------------------------------------------------
 
--- Half of the portal's pattern, with the other half's places left blank.
-local function halfOfPattern(rows, blank)
+-- Buttons as the panel shows them, lit and unlit.
+local function buttonChart(rows, step) return pattern { rows = rows, step = step, off = "stone" } end
+
+-- The portal's pattern, with the plaster fallen off its upper (`lost` = 1) or its lower half (-1). An arrow in the gap
+-- points to the stele that still has that half.
+local function halfOfPattern(rows, lost)
+  local gap = {{-3, 0.1}, {-1.9, 0.5}, {-0.9, 0}, {0.3, 0.6}, {1.4, 0.1}, {3, 0.5}, {3, 3.5}, {-3, 3.5}}
   return stele { size = {8.5, 12.5, 1.6},
-    mural { at = {0, 6.6, -0.4}, size = {6, 9},
-      glyph { at = {0, 3.4, 0}, sign = "portal", size = 1.5, color = "trim" },
-      pattern { at = {0, -0.9, 0}, rows = rows, step = 1.6 },
-      pattern { at = {0, -0.9, 0.11}, rows = blank, step = 1.6, off = 0xD8CCB0 },
+    mural { at = {0, 6.6, -0.4}, size = {6, 9}, face = "slate", border = "bronze",
+      glyph { at = {0, 3.5, 0}, sign = "portal", size = 1.4, color = "pale" },
+      group { at = {0, -1, 0}, buttonChart(rows, 1.6),
+        group { turn = {0, 0, 90 - 90 * lost}, patch { points = gap, color = "stone" },
+          glyph { at = {0, 2, 0}, turn = {0, 0, 90}, sign = "arrow", size = 2, coat = 2, color = "trim" } } },
     } }
 end
+
+-- A line in the floor from the panel to a stele, so that the player thinks of looking round.
+local function inlay(points) return flat { at = {0, 0.14, 0}, stroke { points = points, width = 0.4, color = "trim" } } end
 
 local function panelButton(index)
   local at = cell(index, 3, 4, 1.75)
@@ -94,7 +127,7 @@ end
 local court = {
   island { at = {0, 0, 150}, size = {96, 100}, depth = 18, squareness = 5 },
   paving { at = {0, 0, 122}, size = {34, 42} },
-  grove { points = {{-34, 112, 26}, {35, 114, 28}, {-36, 146, 32}, {-22, 170, 34}, {40, 176, 30}, {-8, 158, 26}, {-30, 130, 22}, {38, 136, 24}} },
+  grove { points = {{-34, 112, 26}, {35, 114, 28}, {-36, 146, 32}, {-28, 170, 34}, {40, 176, 30}, {-8, 158, 26}, {-30, 130, 22}, {38, 136, 24}} },
   meadow { at = {-24, 0, 122}, size = {10, 30}, count = 14 }, meadow { at = {24, 0, 122}, size = {10, 30}, count = 14 },
   brazier { at = {-7.5, 0, 104} }, brazier { at = {7.5, 0, 104} },
 
@@ -110,17 +143,19 @@ local court = {
   },
 
   object "Plane" {
-    group { at = {-11.5, 0, 128}, turn = -32, halfOfPattern({"###", "...", "   ", "   "}, {"   ", "   ", "...", "..."}) },
-    group { at = {-13.5, 0, 126}, turn = -32, vines { at = {-1.6, 12.4, 0.5}, size = {2, 7} } },
-    group { at = {14, 0, 120}, turn = 58, halfOfPattern({"   ", "   ", "...", "###"}, {"...", "...", "   ", "   "}) },
+    group { at = {-10, 0, 128}, turn = -32, halfOfPattern({"###", "...", "   ", "   "}, -1) },
+    group { at = {-12, 0, 126}, turn = -32, vines { at = {-1.6, 12.4, 0.5}, size = {2, 7} } },
+    group { at = {14, 0, 120}, turn = 58, halfOfPattern({"   ", "   ", "...", "###"}, 1) },
+    inlay {{-9.4, 126.6}, {-5, 120}, {12.6, 120}},
+    each({-1, 1}, function(side) return flat { at = {side * 2.6, 0.14, 120}, glyph { turn = {0, 0, -90 * side}, sign = "chevron", size = 2, weight = 0.2, coat = 2, color = "trim" } } end),
   },
-  zoom "zoomPuzzle2L" { at = {-11.5, 6.5, 128}, turn = -32, size = {10, 13, 2}, from = "camPuzzle2" },
+  zoom "zoomPuzzle2L" { at = {-10, 6.5, 128}, turn = -32, size = {10, 13, 2}, from = "camPuzzle2" },
   zoom "zoomPuzzle2R" { at = {14, 6.5, 120}, turn = 58, size = {10, 13, 2}, from = "camPuzzle2" },
-  view "camPuzzle2L" { at = {-4, 7, 116}, look = {-11.5, 5.8, 128} },
+  view "camPuzzle2L" { at = {-3.4, 7, 116}, look = {-10, 5.8, 128} },
   view "camPuzzle2R" { at = {1.8, 7, 113}, look = {14, 5.8, 120} },
-  jar "Pot30" { at = {-6, 0.1, 127}, shards = 3, stem = "Pot3_", from = { "camPuzzle2", "camPuzzle2L" } },
+  jar "Pot30" { at = {-5.6, 0.1, 125.6}, shards = 3, stem = "Pot3_", from = { "camPuzzle2", "camPuzzle2L" } },
   jar "Pot31" { at = {13.6, 0.1, 115}, shards = 3, from = { "camPuzzle2", "camPuzzle2R" } },
-  note "note2" { at = {-12.6, 0.9, 124.6}, turn = {40, -32, -8}, from = "camPuzzle2L" },
+  note "note2" { at = {-11.1, 0.9, 124.6}, turn = {40, -32, -8}, from = "camPuzzle2L" },
 }
 
 local temple = group { at = {14, 0, 150},
@@ -137,7 +172,7 @@ local temple = group { at = {14, 0, 150},
     -- The hidden note's pattern is beside the portal: whoever heeds it has to walk back.
     group { at = {6.6, 0, 3.6}, turn = 20, stele { size = {4, 7.6, 1.2},
       glyph { at = {0, 6.5, 0}, sign = "page", size = 1.1, color = "dark" },
-      pattern { at = {0, 3.6, 0}, rows = {"###", "#.#", "#.#", "###"}, step = 1.05 } } },
+      group { at = {0, 3.6, 0}, patch { points = rectangle(3.3, 4.4), color = "slate", coat = 0.5 }, buttonChart({"###", "#.#", "#.#", "###"}, 1.05) } } },
   },
   stairs { at = {0, 0, -7}, size = {11, 3, 7} },
   portal "portal" { at = {0, 3, 31}, from = "camPortal",
@@ -161,5 +196,10 @@ group { turn = 180,
   horizon { at = {0, -14, 80} },
   crag { at = {-62, -16, 78}, size = {30, 44, 34} }, crag { at = {66, -16, 70}, size = {26, 34, 30} },
   crag { at = {-40, -16, 230}, size = {60, 78, 50} }, crag { at = {50, -16, 250}, size = {56, 62, 50} },
+  -- The tower that the whole way leads towards.
+  group { at = {-8, 0, 182}, house { size = {20, 30, 20}, front = {}, roof = "flat" },
+    each(0, 7, function(i) return column { at = {8 * sin(i * 45 + 22), 31, 8 * cos(i * 45 + 22)}, height = 16 } end),
+    sunDome { at = {0, 47, 0}, width = 19 } },
+  waterfall { at = {-38, 52, 211}, turn = {7, 0, 0}, size = {9, 68} },
   spade "SpadeInventory" { at = {0, -8, 0} },
 }

@@ -51,6 +51,11 @@ local topFloor = object "TopFloor" { at = {0, 2 * storey, 0}, castsShadow = fals
     lathe { at = {0, 1.8, 0}, sides = 16, color = "trim", mottle = 0.03, profile = each(0, 5, function(i) return {10.6 * cos(i * 18), 8 * sin(i * 18)} end) },
     gem { at = {0, 11, 0}, size = 2.4, color = "gold" } },
   amphoraStand "amphoraStand00" { at = {0, 0.2, 0}, number = 0, greatAmphora(),
+    -- The picture to make, which starts out of sight.
+    each({-1, 1}, function(side)
+      return plate { at = {side * 2.25, 1.65, -2}, size = {1.2, 2.1}, depth = 0.06, color = "turquoise", tone = 0.6,
+                     glyph { at = {0, 0, -0.06}, sign = "key", size = 1.7, color = "gold", tone = 1.6, glow = 0.3 } }
+    end),
     prize = item "key00PickUp" { turn = {0, 0, -50}, scale = 0.8, pose = keyPose, from = "cam_zoomTemple1", key {} } },
   jar "Pot12" { at = {-4.6, 0.1, -17}, shards = 3, style = 2, scale = 1.15, from = "cam_zoomTemple1Door",
     note "note1" { at = {0, 1.05, 0}, scale = 0.7, turn = {15, 0, 0}, touch = 0.2, from = "cam_zoomTemple1Door" } },
@@ -74,7 +79,8 @@ local middleFloor = object "Basement1Floor" { at = {0, storey, 0}, castsShadow =
   hall(2), carpet(front + 1, -2),
   block "Merlon4" { at = {0, 0, 20}, size = {3, 12, 1}, color = "pale", glyph { at = {0, 9.6, -0.5}, sign = "flower", size = 2.2, color = "trim" } },
   column "Column8" { at = {-14.5, 0, 1}, height = 16 }, column "Column9" { at = {14.5, 0, 1}, height = 16 },
-  each({-1, 1}, function(side) return { brazier { at = {side * 13.5, 0, -5} }, vines { at = {side * 6, 16, 20.3}, size = {6, 6} } } end),
+  each({-1, 1}, function(side) return { brazier { at = {side * 13.5, 0, -5} }, vines { at = {side * 6, 16, 20.3}, size = {6, 6} },
+                                       banner { at = {side * 16.3, 14, -15}, turn = side * 90, sign = "flower" }, pot { at = {side * 14, 0.1, -12}, color = "turquoise" } } end),
 
   beside(-1, amphoraStand "amphoraStand01" { number = 1, width = 9, amphoraRow("L", { "sun", "leaf", "moon", "fish" }),
     prize = item "keyPickUp01" { turn = {0, 0, -50}, scale = 0.8, pose = keyPose, from = "cam_zoomTemple2amphoraL", key {} } }),
@@ -122,9 +128,9 @@ local middleViews = group { at = {0, storey, 0},
 local order, standing = { "sun", "waves", "leaf", "star", "fish", "moon" }, {5, 1, 4, 3, 6, 2}
 
 local function orderTablet(side)
-  return mural { at = {side * 9.3, 7.6, 2}, size = {4.4, 7.6}, border = "trim", each(1, 3, function(row)
+  return mural { at = {side * 7.2, 8.6, 2}, size = {3.8, 7.6}, border = "trim", each(1, 3, function(row)
     local number, y = row + (side > 0 and 3 or 0), (2 - row) * 2.4
-    return { glyph { at = {-1.15, y, 0}, sign = number, size = 1.4, color = "red" }, glyph { at = {0.8, y, 0}, sign = order[number], size = 1.8 } }
+    return { glyph { at = {-1.05, y, 0}, sign = number, size = 1.4, color = "red" }, glyph { at = {0.65, y, 0}, sign = order[number], size = 1.7 } }
   end) }
 end
 
@@ -148,9 +154,9 @@ local bottomFloor = object "Basement2Floor" { castsShadow = false,
       glyph { at = {0, 3, -0.35}, sign = "anticlockwise", size = 3, color = "pale" } }
   end),
 
-  wall "amphoraPrison01" { at = {0, 0, 3.2}, size = {width - 3, 16, 1.6}, openings = {{12.6, 14}}, coping = false, castsShadow = false },
+  wall "amphoraPrison01" { at = {0, 0, 3.2}, size = {width - 3, 16, 1.6}, openings = {{9.8, 14}}, coping = false, castsShadow = false },
   orderTablet(-1), orderTablet(1),
-  grille "amphoraPrisonBars01" { at = {0, 0, 3.2}, size = {12.6, 14}, slides = {0, -13.9, 0}, eased = true },
+  grille "amphoraPrisonBars01" { at = {0, 0, 3.2}, size = {9.8, 14}, slides = {0, -13.9, 0}, eased = true },
   portal "portal" { at = {0, 0.1, 15.4}, scale = 0.85, from = "cam_zoomPortal" },
   jar "Pot31" { at = {11.5, 0.1, -9}, shards = 3, from = "cam_zoomTemple3" },
 }
@@ -161,7 +167,7 @@ local bottomViews = {
   zoom "zoomTemple3" { at = {0, 7, -16}, size = {11, 14, 1}, from = "cam_zoomTemple3Door" },
   view "camVia_zoomTemple3" { at = {0, 7.5, -26} },
   view "cam_zoomTemple3" { at = {0, 7.6, -19.6}, look = {0, 6, 3} },
-  zoom "zoomPortal" { at = {0, 9.6, 3.2}, size = {12, 9, 1}, from = "cam_zoomTemple3" },
+  zoom "zoomPortal" { at = {0, 9.6, 3.2}, size = {9.8, 9, 1}, from = "cam_zoomTemple3" },
   view "cam_zoomPortal" { at = {0, 7.8, -2.6}, look = {0, 6.2, 15} },
   view "camThroughPortal" { facing = "portalEnergy", distance = 1 },
 }

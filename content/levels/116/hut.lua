@@ -49,7 +49,7 @@ group { at = {-14, 0, 130}, turn = -16,
     view "camViaHut1" { at = {0, 8, -20} },
     view "camHut" { at = {0, 8, -10}, look = {0, 7, 9} },
     zoom "SliderZoom" { at = {0, 9, 7.5}, size = {8.6, 8.6, 1}, from = "camHut" },
-    view "camSlider" { at = {0, 8.6, -2.6}, look = {0, 7.4, 8} },
+    view "camSlider" { at = {0, 8.6, -2.6}, look = {0, 6.3, 8} },
     view "camSliderCinema" { at = {-1.5, 7.5, -3}, look = {0, 3.6, 5} },
   },
   -- The script starts the pedestal at the end of its way, under the water.

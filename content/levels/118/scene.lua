@@ -20,11 +20,27 @@ island "Plane" { at = {0, 0, 46}, size = {124, 230}, depth = 14, squareness = 5 
 crag { at = {-46, -4, 150}, size = {54, 70, 50} }
 crag { at = {52, -4, 156}, size = {50, 58, 50} }
 crag { at = {6, -12, 200}, size = {80, 96, 50} }
+-- A stepped shrine crowns the crag behind the portal, and is seen over every wall on the way. A spring falls from its foot.
+group { at = {6, 78, 198},
+  each(0, 3, function(i)
+    local width = 46 - i * 9
+    return { frustum { at = {0, i * 7, 0}, size = {width, 6, width * 0.7}, taper = 0.9, color = "dark", tone = 1.2 },
+             block { at = {0, i * 7 + 6, 0}, size = {width * 0.94, 1, width * 0.66}, color = "trim" } }
+  end),
+  stairs { at = {0, 0, -20}, size = {8, 28, 14}, color = "trim" },
+  house { at = {0, 28, 0}, size = {14, 10, 10}, front = {{5, 7}}, roof = "pyramid" },
+  gem { at = {0, 47, 0}, size = 5, color = "gold", glow = 0.4 },
+  waterfall { at = {0, 0, -20}, turn = {7, 0, 0}, size = {12, 90} },
+}
 grove { points = {{-13, -34, 24}, {15, -30, 27}, {-28, 0, 30}, {29, 4, 28}, {-46, 44, 30}, {47, 48, 32}, {22, 84, 28}, {28, 104, 30}} }
 grove { kind = "round", points = {{-24, -16, 30}, {26, -14, 32}, {-44, 74, 34}, {42, 72, 34}, {-44, 110, 34}, {-18, 66, 24}} }
 trail { points = {{-2, -62}, {1, -42}, {0, -24}} }
 meadow { at = {-9, 0, -40}, size = {10, 24}, count = 20 }
 meadow { at = {9, 0, -40}, size = {10, 24}, count = 20 }
+each({-1, 1}, function(side)
+  return { fern { at = {0.6 + side * 4.8, 0, -46}, size = 3.2 }, bush { at = {side * 10.5, 0, -32}, size = 3.5 },
+           each(0, 5, function(i) return flowers { at = {0.6 + side * 3.5, 0, -44 + i * 3}, scale = 0.8, color = pick {"red", "orange", "white"} } end) }
+end)
 
 view "camMain" { at = {1, 8, -58}, look = {0, 9, -22} }
 object "Entrance" { at = {0, 0, -22},
@@ -67,8 +83,11 @@ group { at = {-27, 0, 54}, turn = -28,
   paving { at = {0, 0, -9}, size = {22, 20}, worn = 0.08 },
   wall { at = {0, 0, 1}, size = {28, 19, 2}, ruin = 0.25 },
   vines { at = {-7, 15, -0.1}, size = {4, 10} }, vines { at = {6.5, 15, -0.1}, size = {3, 7} },
-  mural "Cube" { at = {0, 9, -0.4}, size = {7.4, 7.4},
-    leverRows(function(row, way) return slider { at = {way * (3 - row) / 4, 0, 0}, size = 1.25 } end) },
+  mural "Cube" { at = {0, 9, -0.4}, size = {7.4, 8.6},
+    -- Under the sign of the door that it is for, and in plain paint, so that nobody tries to move it.
+    glyph { at = {0, 3.1, 0}, sign = "key", size = 1.7, color = "trim" },
+    group { at = {0, -1, 0},
+      leverRows(function(row, way) return disc { at = {way * (3 - row) / 4, 0, 0}, radius = 0.6, depth = 0.2, color = "trim" } end) } },
   pillar { at = {-2.6, 0, -7}, size = {1.7, 2.6, 1.7} },
   item "portalKeyPickUp" { at = {-2.6, 3.65, -7}, turn = {10, -10, 0}, pose = {0, 0, 0, -35, 40, -72, 7.5}, from = "camLeft", portalKey {} },
   note "note2" { at = {2.6, 0.5, -6}, turn = {68, 14, 0}, scale = 0.85, from = "camLeft" },
@@ -121,11 +140,14 @@ view "camViaCenter1" { at = {0, 7.5, 12} }
 view "camViaCenter2" { at = {0, 7.5, 28} }
 view "camViaCenter3" { at = {1, 8, 46} }
 view "camViaCenter4" { at = {1, 8, 54} }
-view "camCenter" { at = {2, 8.5, 60}, look = {-3, 8, 110} }
+view "camCenter" { at = {2, 8.5, 60}, look = {-6, 8, 110} }
 trail { points = {{0, 26}, {1, 56}, {3, 84}, {8, 108}, {8, 126}} }
 trail { points = {{0, 80}, {-12, 96}}, width = 4 }
 meadow { at = {-7, 0, 76}, size = {8, 14}, count = 16 }
 meadow { at = {12, 0, 84}, size = {10, 28}, count = 22 }
+each({{-3.6, 73}, {4.8, 74}, {5.4, 79}, {-4.4, 78}, {-2.6, 94}, {1, 98}}, function(p)
+  return { flowers { at = {p[1], 0, p[2]}, count = 6, color = pick {"red", "orange", "blossom"} }, fern { at = {p[1] * 1.4, 0, p[2] + 1}, size = 2.4 } }
+end)
 tree "treeWhite10" { at = {-2, 0, 122}, kind = "round", leaves = "blossom", height = 27 }
 jar "Pot31" { at = {7.5, 0, 82}, shards = 3, from = "camCenter" }
 
@@ -175,6 +197,7 @@ local wheelRoom = object "Spinner_base" { at = {0, 7, 19.3},
 group { at = {-17, 0, 102}, turn = -36,
   house "Circle_door" { at = {0, 0, 10.5}, size = {22, 18, 22}, front = {{10, 12.6}}, roof = false,
     group { at = {0, hub[2], -11.08}, groove(clock(grooveAngle, 7.3), clock(grooveAngle, 9.2), 1), socket { at = clock(grooveAngle, 9.2), size = 1.4 } },
+    frieze { at = {0, 16.4, -11.05}, length = 20, height = 1 },
     vines { at = {-8.3, 17.5, -11.1}, size = {4, 12} }, vines { at = {8.6, 17.5, -11.1}, size = {3, 6} },
   },
   block "Ball_door" { size = {10, 12.6, 1}, color = "dark", slides = {0, -12.7, 0}, eased = true,
@@ -183,7 +206,7 @@ group { at = {-17, 0, 102}, turn = -36,
   },
   ball "Ball" { at = space.add(hub, clock(180, 6, -1.15)), radius = 0.52, color = "red", glow = 0.3, motion = ballAt, frames = 100 },
   paving { at = {0, 0, -6}, size = {18, 12.4}, worn = 0.04 },
-  wheelRoom,
+  wheelRoom, vines { at = {-4.6, 17, 19.6}, size = {3, 4} }, vines { at = {4.2, 17, 19.6}, size = {4, 4} },
   brazier { at = {-6.6, 0, 17} }, brazier { at = {6.6, 0, 17} },
 
   zoom "BallZoom" { at = {0, 9, -1}, size = {20, 18, 2}, from = "camCenter" },
