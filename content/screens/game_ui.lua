@@ -170,6 +170,8 @@ local rewatchScreen = dialog("hintsRewatchScreen", { title = "%hintTitle%", heig
 local walkthroughScreen = ui.group { name = "walkthroughScreen", fill = true, active = false,
   ui.image { picture = "roundedOutline", fill = 4, color = color.gold },
   ui.group { fill = true, table.unpack(hintSlots) },
+  -- Only a picture, for the finger to press when the way leads back.
+  ui.image(inBar(0, { picture = "backButton", color = { color.white, 0.9 } })),
   ui.image { name = "pointer", picture = "hand", size = 260, color = unseen },
   ui.image { picture = "pillGold", anchor = "top", pivot = "center", at = { 0, -hudInset - 4 }, size = { 260, 76 },
     ui.text { text = "%hintTitle%", fill = { 70, 8, 40, 6 }, bold = true },
