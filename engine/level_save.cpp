@@ -91,6 +91,8 @@ bool saveLevel() {
     Log::info("Saving file: {}", path);
     BinaryWriter writer;
     const bool savable = writeLevelSave(writer, currentLevelId());
+    // A level that registers nothing has no viewpoint to come back to, and its file could not be read.
+    if (savable && elements.empty()) return false;
     if (!Files::replace(path, writer.bytes())) {
         Log::error("File write failed: {}", path);
         return false;

@@ -16,6 +16,10 @@ namespace vellaro {
 #undef PLAIN_LEVEL
 #undef SAVED_LEVEL
 
+namespace Level102 {
+void init();
+}
+
 namespace {
 
 // A level's `load` and `save` are its one block, run in either direction.
@@ -28,6 +32,7 @@ void through(Stream& stream) {
 }  // namespace
 
 void installLevelTable() {
+    CameraControls::initFirstSecretLevel = Level102::init;
 #define PLAIN_LEVEL(id) CameraControls::levelDelegates[id - 1] = {Level##id::init, Level##id::processEvent};
 #define SAVED_LEVEL(id, saveVersion)                                                                               \
     CameraControls::levelDelegates[id - 1] = {Level##id::init, Level##id::processEvent, through<Level##id::block>, \
