@@ -182,7 +182,8 @@ doorway = piece({ opening = {8, 12}, depth = 3.6, sign = false }, function(o)
   local width, height = o.opening[1], o.opening[2]
   return {
     each({-1, 1}, function(side) return pillar { at = {side * (width / 2 + 0.95), 0, 0}, size = {2, height, o.depth}, color = "pale" } end),
-    block { at = {0, height, 0}, size = {width + 5.4, 2.2, o.depth + 0.6}, bevel = 0.2, color = "pale" },
+    -- The lintel hangs a little below the wall's own edge, or the two would flicker.
+    block { at = {0, height - 0.05, 0}, size = {width + 5.4, 2.25, o.depth + 0.6}, bevel = 0.2, color = "pale" },
     frieze { at = {0, height + 1.1, -o.depth / 2 - 0.3}, length = width + 4, height = 1 },
     block { at = {0, height + 2.2, 0}, size = {width + 6.6, 0.7, o.depth + 1.4}, bevel = 0.2, color = "stone" },
     o.sign and group { at = {0, height + 4.5, -o.depth / 2 + 0.4}, disc { radius = 1.9, depth = 0.8, bevel = 0.2, color = "trim" },

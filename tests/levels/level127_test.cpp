@@ -1,3 +1,4 @@
+#include "engine/level_flow.h"
 #include "tests/support/played_level.h"
 
 namespace vellaro {
@@ -32,6 +33,14 @@ TEST(Level127, TheResetButtonUndoesAWrongTile) {
 
     level.play("tap A1Reset\n wait 2\n tap A1tile0 A1tile3 A1tile1 A1tile2");
     EXPECT_TRUE(level["zoomH1Floor"]->usable);
+}
+
+TEST(Level127, TheThrownSwitchDoesNotKeepPuttingOffTheOfferOfAHint) {
+    PlayedLevel level(127);
+    level.playThrough("MainSwitch");
+    const auto lastProgress = CameraControls::hintHintTimestamp;
+    level.play("wait 1");
+    EXPECT_EQ(CameraControls::hintHintTimestamp, lastProgress);
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ local temple = object "TempleHigh" {
   view "camHighViaStairs1" { at = {6, 9, 4}, turn = {-8, 0, 0} }, view "camHighViaStairs2" { at = {6, 16, 21} },
 
   platform { at = {8, upper, 46}, size = {46, 42}, depth = upper },
+  obelisk { at = {28, upper, 27.6}, height = 13 },
   view "camHighLvl2" { at = {8, upper + 7.5, 29}, look = {8, upper + 7, 50} },
   group { at = court.at,
     zoom "HighColumnsZoom" { at = {0, 4, 0}, size = {11, 9, 10}, from = "camHighLvl2" },
@@ -95,20 +96,28 @@ local temple = object "TempleHigh" {
     each({-7, 7}, function(x) return brazier { at = {x, 0, 17} } end) },
 }
 
--- The procession of the third note: the tall figures ahead, and the small ones after them.
+-- The procession of the third note: the tall figures ahead on the way to the portal, and the small ones after them.
 local function procession()
-  return each({{3.6, 1}, {2.4, 1}, {1.2, 1}, {-1.6, 0.55}, {-2.4, 0.55}, {-3.2, 0.55}}, function(p)
+  return each({{1.5, 1}, {0.4, 0.95}, {-0.7, 1}, {-1.8, 0.6}, {-2.7, 0.5}, {-3.6, 0.55}}, function(p)
     return group { at = {p[1], -1.4, 0}, scale = {p[2], p[2], 1}, color = "trim",
                    patch { points = {{-0.5, 0}, {0, 2.2}, {0.5, 0}} }, patch { at = {0, 2.4, 0}, points = regular(8, 0.35) } }
   end)
 end
 
+-- A small, overgrown pyramid beside the forecourt, for whoever looks aside on coming in.
+local function sideShrine(side)
+  return group { at = {side * 20, 0, -26}, turn = side * 80,
+    ziggurat { at = {0, 0, 18}, width = 19, tiers = 3 }, bush { at = {side, 0, 6.5}, size = 6, color = "leafDark" },
+    each({-1, 1}, function(way) return { obelisk { at = {way * 5.5, 0, 5}, height = 10, sign = "drop" }, ferns {{way * 6, 0}} } end) }
+end
+
 group { at = {14, 36, 296},
   object "TempleBluff" { temple,
     island { at = {-4, -0.05, 40}, size = {104, 174}, depth = 50, squareness = 7, growth = 0 }, ziggurat { at = {8, 0, 94}, width = 60, tiers = 5 },
-    grove { points = {{-20, -41, 24}, {22, -42, 26}, {38, 30, 34}, {-26, 44, 36}, {-52, 4, 34}, {-52, 30, 30}} },
-    thicket {{-33, -26}, {-36, -10}, {32, -28}, {38, 48}, {-24, 32}},
-    mural { at = {8, upper + 13.2, 61.7}, size = {9, 3.6}, depth = 0.3, procession() } },
+    sideShrine(-1), sideShrine(1),
+    grove { points = {{-20, -43, 24}, {22, -44, 26}, {38, 30, 34}, {-26, 44, 36}, {-52, 4, 34}, {-52, 30, 30}} },
+    thicket {{38, 48}, {-24, 32}},
+    mural { at = {8, upper + 13.2, 61.7}, size = {9, 3.6}, depth = 0.3, procession(), glyph { at = {3.2, -0.3, 0}, sign = "portal", size = 2.4, color = "trim" } } },
   object "StairsHigh" { paving { at = {0, 0, -39}, size = {9, 20} }, arch { at = {0, 0, -38}, opening = {10, 15}, width = 2.2, depth = 3 },
     each({-1, 1}, function(side) return statue { at = {side * 10, 0, -39}, height = 10 } end) },
   view "camPathHigh3" { at = {0, 7.5, -58}, look = {0, 9, -20} },

@@ -112,6 +112,7 @@ function columnBank(storey, rows, names, ...)
       block { at = {0, -rise, 0}, size = {3, rise, 1.4}, color = "slate" }, block { size = {3.1, head, 1.5}, color = "gold" },
       object(names.target .. index) { at = {0, head, 0}, gem { size = 0.8 } },
       glyph(names.symbol and names.symbol .. index or "sign") { at = {0, head / 2, -0.75}, sign = columnSigns[index + 1], size = 1.45 },
+      each({-1, 1}, function(side) return patch { at = {side * 1.15, head / 2, -0.75}, points = {{-0.24, -0.25}, {0, 0.3}, {0.24, -0.25}}, color = "turquoise", tone = 0.7 } end),
       each(0, 2 * rows - 1, function(k)
         local number = 2 * rows * index + k
         return object(names.base:format(number)) { at = space.add(cell(k, 2, rows, step, -0.7), {0, -rise / 2, 0}),

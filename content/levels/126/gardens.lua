@@ -102,7 +102,7 @@ local walkerRing = piece({}, function()
            each({-28, 28}, function(angle) return ball { at = clock(angle, 0.68, -0.4), radius = 0.17, sides = 6, color = "white" } end) }
 end)
 
--- It shows the steps that its cell still wants, and a flower when there are none.
+-- It shows the steps that its cell still wants, and a star when there are none.
 local function counter(name, at, full)
   return drum(name) { at = space.add(at, {0, 0, drumRadius(4, 1.15)}), size = 1.15, turns = {90 * full, 0, 0}, frames = 24, color = "slate", face = function(count)
     if count < full then return pips { count = full - count, size = 1, color = "yellow", glow = 0.4 } end
@@ -118,8 +118,8 @@ local function walkerStand(number)
   return stand("B", number, number == 1 and "camGardenB1" or "camGardenB2", {
     group { at = {0, ({3, 2.6, 2.1})[number], 0}, scale = number == 1 and 1.2 or 0.98, looks,
       each(0, cells - 1, function(n) return { object(named("Loc", n)) { at = placeOf(n, -0.1) }, counter(named("Flake", n), placeOf(n), walker.full) } end),
-      object(named("Loc", cells)) { at = exit, patch { at = {0, 0, 0.1}, points = rectangle(1.5, 1.5, 0.3), color = "gold" },
-                                    glyph { at = {0, 0, 0.05}, turn = {0, 0, 180}, sign = "arrow", size = 0.9 } },
+      object(named("Loc", cells)) { at = exit, patch { at = {0, 0, 0.1}, points = rectangle(step - 0.08, step - 0.08), color = "pale" },
+                                    glyph { at = {0, 0, 0.05}, turn = {0, 0, 180}, sign = "arrow", size = 1.1, color = "orange" } },
       walkerRing(stem) { at = placeOf(0, -0.1) } },
     each(0, 3, function(direction)
       return button(stem .. "Button_" .. direction) { at = space.add({-1.1, -4.35, 0}, clock(-90 * direction, direction % 2 == 0 and 1.15 or 1.6)), turn = {0, 0, 90 * direction},

@@ -27,12 +27,21 @@ end
 
 local function wayOut(x, y, sign, size) return glyph { at = {x * 3.85, y, 0}, sign = sign, size = size or 1.05, color = "pale" } end
 
+-- The buttons turn only the plate in the middle: its ring has their colour.
+local function turningRing()
+  local radius = plateStep * 0.66
+  return group { at = {0, 0, -0.42}, color = "turquoise", glow = 0.3, stroke { points = regular(20, radius), closed = true, width = 0.15 },
+    each({45, 225}, function(angle)
+      return patch { at = clock(angle, radius), turn = {0, 0, -angle}, points = {{-0.2, 0.32}, {0.42, 0}, {-0.2, -0.32}} }
+    end) }
+end
+
 lectern { at = {0, 19.6, 57}, scale = 0.5, size = {9, 11}, height = 7.2, slope = 55, object "LibraryCtrlBase" {},
   -- Held with x out of the desk, so that a plate's quarter turn is clockwise.
   object "LibraryPanel" { at = {0, 0.9, 0}, basis = {0, 90, 0}, each(0, 8, deskPlate),
     wayOut(-1, 0, signs.left), wayOut(1, 0, signs.right), wayOut(0, 3.85, signs.far), wayOut(0, -3.85, "arrow"),
     wayOut(-1, -plateStep, signs.corner, 0.55), wayOut(1, -plateStep, signs.corner, 0.55),
-    each(0, 3, function(i) return disc { at = clock(45 + 90 * i, plateStep * 0.707), radius = 0.22, depth = 0.4, sides = 8, color = "turquoise" } end) },
+    turningRing() },
   object "LibraryCtrlBaseButton" { at = {0, -4.1, 0},
     button "plateRotL" { at = {-2.2, 0, 0}, size = 1.9, sign = "anticlockwise", color = "turquoise", from = "camLibraryPanel" },
     button "plateRotR" { at = {2.2, 0, 0}, size = 1.9, sign = "clockwise", color = "turquoise", from = "camLibraryPanel" } },

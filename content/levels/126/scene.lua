@@ -78,7 +78,7 @@ door "PuzzleDoor" { size = {10, 14, 1}, slides = {0, -14.2, 0},
       eachPin(function(x, side, _, index)
         local rest = keyBar + 4 * pinStep
         return group { at = {x, 0, 0}, turn = {0, 0, 90 - 90 * side},
-          track { at = {0, keyBar, 0}, to = {0, 4 * pinStep}, stops = 5, width = 0.08 },
+          track { at = {0, keyBar + pinStep, 0}, to = {0, 3 * pinStep}, stops = 4, width = 0.08 },
           object("DoorSwitch_" .. index) { at = {0, rest, 0}, slides = {0, -4 * pinStep, 0}, touch = 0.08, from = "camPuzzleDoor",
             plate { at = {0, 0.6, 0}, size = {0.6, 1.2}, depth = 0.45, color = "bronze" }, slider { at = {0, 1.6, 0}, size = 1.1 } } }
       end) } },

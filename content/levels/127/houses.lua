@@ -20,7 +20,7 @@ local function shell(number, color, outer, deck)
   return {
     house { size = {2 * half, roofHeight - 0.8, 2 * half}, front = {{7, 10.6}}, roof = false, color = color },
     each({-1, 1}, function(side) return block { at = {side * 3.95, 0, 0.6 - half}, size = {1, 10.6, 2}, color = "pale" } end),
-    block { at = {0, 10.6, 0.6 - half}, size = {9.6, 1, 2.2}, color = "pale" },
+    block { at = {0, 10.5, 0.6 - half}, size = {9.6, 1, 2.2}, color = "pale" },
     group { at = {0, 12.9, -half}, disc { radius = 1.05, depth = 0.25, color = "white" }, glyph { at = {0, 0, -0.25}, sign = number, size = 1.3, color = "trim" } },
     each({-1, 1}, function(side)
       return { window {side * 6.8, 8.4, -half - 0.05}, number > 1 and lantern {side * 5.4, 9, half - 1.6},
@@ -155,7 +155,8 @@ local house2 = {
     view "viaH2Roof0" { at = {-11, 11, -6}, turn = {12, 50, 0} },
     zoom "zoomH2RoofAlt" { at = {0, 4, 0}, size = {17, 9, 17}, from = "camCross00" },
     group { at = {4.4, 0, 0.8},
-      flat { at = {0, 0.1, 0}, frame { size = {4.6, 5.4}, width = 0.5, depth = 1.3, color = "pale" }, plate { size = {4.6, 5.4}, depth = 0.25, color = "soil" } },
+      flat { at = {0, 0.1, 0}, frame { size = {4.6, 5.4}, width = 0.5, depth = 1.3, color = "pale" }, plate { size = {4.6, 5.4}, depth = 0.25, color = "soil" },
+             glyph { at = {0, 0.6, -0.25}, sign = "waves", size = 2.2, color = "turquoise" } },
       water "pondWater" { at = {0, 0.05, 0}, size = {4.7, 5.5}, slides = {0, 1.15, 0}, eased = true,
         object "lilies" { each({{-1.2, -1.4}, {1, -0.6}, {-0.5, 1.2}}, function(p)
           return group { at = {p[1], 0.03, p[2]}, cylinder { radius = 0.8, height = 0.06, sides = 8, color = "leaf" }, lump { at = {0, 0.1, 0}, size = {0.6, 0.3, 0.6}, color = "blossom" } }

@@ -78,11 +78,11 @@ function blobBoard(id, o)
   return {
     each(o.numbers, function(number, i)
       return piecesOf(i - 1, {(i - (#o.numbers + 1) / 2) * 1.75, o.rack, 0},
-        { tile { size = 1.45, depth = 0.55, color = "gold" }, pips { at = {0, 0, -0.55}, count = number, size = 1.15 } })
+        { tile { size = 1.45, depth = 0.55, color = "gold", glow = 0.25 }, pips { at = {0, 0, -0.55}, count = number, size = 1.15 } })
     end),
     each(o.places, function(place, i)
       return { piecesOf(#o.numbers + i - 1, {place[1], place[2], 0}, frame { size = {1.05, 1.05}, width = 0.17, depth = 0.25, color = "bronze" }),
-               each(place[3], function(blob) return stroke { points = { plane(place), o.blobs[blob + 1] }, width = 0.17, color = "pale" } end) }
+               each(place[3], function(blob) return stroke { points = { plane(place), o.blobs[blob + 1] }, width = 0.17, color = "pale", glow = 0.25 } end) }
     end),
     each(o.blobs, function(blob, i)
       local at = {blob[1], blob[2], 0}
@@ -101,18 +101,20 @@ end
 
 local weightHeight, arm, hang, swing = 0.72, 2.35, 4.1, 26
 
-weight = piece({ value = 1, color = "gold" }, function(o)
+weight = piece({ value = 1, color = "gold", glow = 0.2 }, function(o)
   local width = 0.62 + 0.26 * o.value
   return { block { size = {width, weightHeight, 1}, bevel = 0.1 }, glyph { at = {0, weightHeight / 2, -0.5}, sign = o.value, size = 0.56, weight = 0.17 } }
 end)
 
 -- `tilt` is 1 when a rising value lowers the right pan. A `fixed` load is chained under that pan.
 function balance(id, o)
+  -- What each pan must carry. It is written up, since a level beam is not enough while weights are left on the shelf.
+  local share = (o.weights * (o.weights + 1) // 2 + (o.fixed or 0)) // 2
   local function lean(way) return function(t) return nil, {0, 0, way * o.tilt * (1 - 2 * t) * swing} end end
   local function pan(side, number, x)
     return object(id .. side) { at = {x, 0, -0.7}, motion = lean(-1),
       ball { radius = 0.25, sides = 6, color = "gold" },
-      each({-1, 1}, function(way) return tube { path = {{0, 0, 0}, {way * 1.15, -0.9, 0}, {way * 1.15, -hang, 0}}, radius = 0.05, sides = 4, color = "iron" } end),
+      each({-1, 1}, function(way) return tube { path = {{0, 0, 0}, {way * 1.15, -0.9, 0}, {way * 1.15, -hang, 0}}, radius = 0.05, sides = 4, color = "bronze" } end),
       lathe { at = {0, -hang, 0}, color = "turquoise", profile = {{0, -0.4}, {0.8, -0.32}, {1.3, 0.06}, {1.15, 0}, {0, 0}} },
       each(0, 3, function(i) return object(("%sweightPlaced%d_%d"):format(id, number, i)) { at = {0, i * weightHeight - hang, 0} } end),
       object(id .. side .. "Col") { touch = { at = {0, 1.5 - hang, 0}, size = {2.7, 4, 1.4} }, from = o.from },
@@ -124,7 +126,8 @@ function balance(id, o)
     block { at = {0, 0, -0.6}, size = {7.2, 2.7, 4}, color = "stone", shade = 0.2 }, block { at = {0, 2.7, -0.6}, size = {7.6, 0.35, 4.4}, color = "dark" },
     block { at = {0, 3, 0.9}, size = {7.2, 9, 0.5}, color = "slate" }, block { at = {0, 12, 0.7}, size = {7.8, 0.5, 1.2}, color = "pale" },
     frustum { at = {0, 3, 0.3}, size = {0.9, 7.9, 0.7}, taper = 0.5, color = "bronze" },
-    glyph { at = {0, 8.1, -0.02}, sign = "equals", size = 0.75, color = "white" },
+    plate { at = {0, 12.3, 0.1}, size = {3.6, 1.3}, depth = 0.2, color = "white", glow = 0.3,
+      each({share, "equals", share}, function(sign, i) return glyph { at = {(i - 2) * 1.05, 0, -0.2}, sign = sign, size = 0.85, weight = 0.15 } end) },
     object(id .. "lever") { at = {0, 10.6, -0.2}, motion = lean(1),
       box { size = {2 * arm + 0.5, 0.32, 0.7}, bevel = 0.08, color = "gold" }, disc { radius = 0.45, depth = 0.55, sides = 10, color = "bronze" },
       plate { points = {{-0.16, 0}, {0.16, 0}, {0, -2.1}}, depth = 0.15, bevel = 0, color = "red" },

@@ -11,7 +11,7 @@ mazes = {
   C = { columns = 2, step = 2.1, pieces = "LLLLLLIx", channels = {{0, 1}}, turning = {7}, basis = aboutY,
         unturned = { L = {0, 180, 0}, I = {0, 180, 0}, x = {0, 180, 0} } },
   E = { columns = 3, step = 2, pieces = "LILILLLLILIL", channels = {{0, 2}}, turning = {3, 8}, basis = aboutY, unturned = { L = {0, 0, -90}, I = {0, 90, -90} } },
-  G = { columns = 4, step = 1.7, pieces = "ILILILILLILILILILLLLLIIL", channels = {{1, 0}, {2, 3}}, turning = {20, 23}, basis = aboutX,
+  G = { columns = 4, step = 1.7, pieces = "ILILILILLILILILILLLLLIIL", channels = {{1, 0}, {2, 3}}, turning = {20, 23}, basis = aboutX, glow = 0.5,
         unturned = { L = {-90, 180, 0}, I = {-90, 180, 0} } },
 }
 
@@ -24,7 +24,7 @@ local function mazePlate(name, kind, at, plan, from)
   local ways = { L = arc(reach * 0.7, 270, 360, reach * 0.7, -reach * 0.7), I = {{0, -reach}, {0, reach}} }
   table.insert(ways.L, 1, {0, -reach})
   table.insert(ways.L, {reach, 0})
-  return tile(name) { at = at, size = size, color = kind == "x" and "dark" or "white", sign = kind == "x" and "cross", glow = 0.2,
+  return tile(name) { at = at, size = size, color = kind == "x" and "dark" or "white", sign = kind == "x" and "cross", glow = plan.glow or 0.2,
     localTurn = plan.unturned[kind], from = from,
     group { at = {0, 0, -0.35}, ways[kind] and channel(ways[kind], plan.step) } }
 end

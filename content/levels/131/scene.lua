@@ -82,7 +82,8 @@ local function car(number, parts)
   return object("elevator" .. number) { at = {0, 0.4, shaftZ}, slides = {0, rise - 0.2, 0}, eased = true,
     box { at = {0, -0.5, 0}, size = {shaft, 1, shaft}, bevel = 0.15, color = "wood" },
     flat { frame { size = {shaft - 1.4, shaft - 1.4}, width = 0.6, depth = 0.1, color = "bronze" }, glyph { sign = "sun", size = 6, weight = 0.05, color = "gold" } },
-    block { at = {0, -rise, 1}, size = {12, rise - 1, 6}, color = "stone", shade = 0.2 }, parts }
+    block { at = {0, -rise, 1}, size = {12, rise - 1, 6}, color = 0xFFE4B8, shade = 0.2 },
+    frieze { at = {0, 15.2 - rise, -2}, length = 11 }, parts }
 end
 
 -- The first two desks stand aside, to leave the view of the ledge above free.
@@ -184,7 +185,7 @@ local secondLedge = {
       leverHandle "leverHandlePlaced" { at = {0, 0.3, -0.9}, turn = {0, 0, 28}, turns = {0, 0, -56}, touch = 0.6, from = "camFlever" } } },
   jar "Pot41" { at = {4, 0.1, 8.6}, scale = 0.8, from = "camFlever" },
   zoom "zoomFlift" { at = {0.5, 4.5, 20}, size = {12, 10, 4}, from = "camFlever" },
-  view "camG" { at = {0, 9.6, 3.6}, look = {0, 8, 15} },
+  view "camG" { at = {0, 9.4, 4.4}, look = {0, 8.2, 15} },
   car(2, {
     group { at = {0, 0, 3}, liftDesk "F", view "camFlift" { at = {0, 10, -8.6}, look = {0, 6.6, 0} } },
     -- It turns its back when it is solved, and the key is there.

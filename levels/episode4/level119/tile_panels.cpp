@@ -135,7 +135,8 @@ void holdOut(ElementRef tile, float distance) {
     object->setPosition(object->position() - object->up() * distance);
 }
 
-void advanceSwap() {
+void updateSwap() {
+    if (!swap.running()) return swap.pick.dropWhenAway();
     if (swap.advance()) return swap.finish();
     holdOut(swap.pick.piece, 2 * swap.lift());
     holdOut(swap.partner, swap.lift());
@@ -161,7 +162,7 @@ void tap() {
 }
 
 void update() {
-    swap.running() ? advanceSwap() : swap.pick.dropWhenAway();
+    updateSwap();
     for (Panel& panel : panels) panel.update();
 }
 

@@ -60,9 +60,11 @@ void updateRoofAccess() {
 // Without the gear one block rises as the other sinks. With it they go together.
 void update() {
     snapWhenReleased(leverMasterHandle, hotspots1, 0.5f);
-    if (!leverMasterHandle->focused && leverMasterHandle->current > 0.5f) solveQuest("MainSwitch");
+    const bool thrown = !leverMasterHandle->focused && leverMasterHandle->current > 0.5f;
+    if (thrown && isQuestOpen("MainSwitch")) solveQuest("MainSwitch");
 
-    const bool off = leverMasterHandle->commited<0.1f, on = leverMasterHandle->commited> 0.9f;
+    const bool off = leverMasterHandle->commited < 0.1f;
+    const bool on = leverMasterHandle->commited > 0.9f;
     if (gearPlaced->visible) {
         if (off && (isUp(buildings1_4Zcontrol) || isUp(buildings2_3Zcontrol))) send({false, false});
         if (on && (isDown(buildings1_4Zcontrol) || isDown(buildings2_3Zcontrol))) send({true, true});
