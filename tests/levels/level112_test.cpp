@@ -1,4 +1,5 @@
 #include "engine/driver/flow_steps.h"
+#include "engine/pointer.h"
 #include "tests/support/played_level.h"
 
 namespace vellaro {
@@ -10,6 +11,26 @@ TEST(Level112, ABeamThatStaysOnItsLensSolvesItsQuestOnce) {
     const float solvedAt = CameraControls::hintHintTimestamp;
     level.play("wait 1");
     EXPECT_EQ(CameraControls::hintHintTimestamp, solvedAt);
+}
+
+TEST(Level112, TheSafeCannotBePressedWhileTheBridgeIsDown) {
+    PlayedLevel level(112);
+    level.play("wait 2\n tap BaseZoom BridgeC01");
+    const Vector3 eye = level["camBridge_C_01"]->gameObject->position();
+    const Vector3 dial = level["SafeLock"]->gameObject->position();
+    for (const Vector3 offset : {Vector3::zero, {0, 2, 0}, {0, -2, 0}, {2, 0, 0}, {-2, 0, 0}})
+        EXPECT_EQ(CameraControls::elementUnder({eye, (dial + offset - eye).normalized()}), level["BridgeC02"]);
+}
+
+// The walkthrough finds it with the bridge up.
+TEST(Level112, TheThirdNotesTargetsCanBeHitWhileTheBridgeIsDown) {
+    PlayedLevel level(112);
+    level.playThrough("LaserActivateLeverRight");
+    level.play(R"(look -0.563 -0.836
+                  back to camBase
+                  tap BridgeL01 BridgeL02 BridgeL03 BridgeL04 LaserL2
+                  look 0.348 -0.641)");
+    EXPECT_TRUE(level["note3"]->usable);
 }
 
 TEST(Level112, ASaveWithAValueOutOfRangeIsRefused) {

@@ -70,28 +70,40 @@ receiver(3, 2, {8.5, 21, 36}, 0, -7)
 receiver(1, 3, {-8.5, 26, 46}, 180)
 receiver(4, 4, {8.5, 26, 46}, 180, 7)
 
-object "BridgeSegment_center" { at = {0, -5, 0}, slides = {0, 5, 0}, eased = true, deck(10),
+-- How far the middle bridge rises.
+local rise = 8
+
+-- These bars stay where they are, so the safe comes out from behind them as the bridge rises.
+group { at = {0, -0.5, 25.6},
+  each({-1, 1}, function(side) return pillar { at = {side * 6.8, -41.5, 0}, size = {2, 42, 2}, color = "stone" } end),
+  each({0, -rise - 1}, function(y) return box { at = {0, y, 0}, size = {12, 0.5, 0.5}, color = "iron" } end),
+  each(-4, 4, function(i) return tube { path = {{i, -rise - 1, 0}, {i, 0, 0}}, radius = 0.17, sides = 5, color = "iron" } end) }
+
+object "BridgeSegment_center" { at = {0, -rise, 0}, slides = {0, rise, 0}, eased = true, deck(10),
   each({28, 64}, function(z) return pillar { at = {0, -47, z}, size = {7, 45, 6} } end),
   each({{"BridgeHatchL", -1}, {"BridgeHatchR", 1}}, function(hatch)
     return block(hatch[1]) { at = {hatch[2] * 0.9, 0.1, 22}, size = {1.8, 0.3, 3.6}, bevel = 0.08, color = "bronze", slides = {hatch[2] * 1.8, 0, 0} }
   end),
   pillar "keyBase01" { at = {0, -6.4, 22}, size = {2, 3, 2}, slides = {0, 6.4, 0}, eased = true,
     item "keyPickUp" { at = {0, 4.6, 0}, pose = {0, 0, 0, 164, -8, -34, 15.5}, from = "camBridge_C_02", key {} } },
-  zoom "BridgeC02" { at = {0, 2, 21}, size = {8, 6, 4}, from = "camBridge_C_01" },
+  -- It can be pressed for just as long as the bridge is down, and until then takes every press meant for the safe.
+  zoom "BridgeC02" { at = {0, 8, 21}, size = {10, 18, 4}, from = "camBridge_C_01" },
   view "camBridge_C_02" { at = {0, 7.5, 13}, look = {0, 4, 22} },
   doorway { at = {0, 0, 28}, opening = {8.4, 13}, depth = 2.4 },
   door "Gate_safe" { at = {0, 0, 28}, size = {8.4, 13, 1}, slides = {0, -13.2, 0},
-    panel "SafeLockHint" { at = {0, 6, -0.7}, size = {7.4, 7.4}, depth = 0.2,
+    panel "SafeLockHint" { at = {0, 4.6, -0.7}, size = {7.4, 7.4}, depth = 0.2,
       each(0, 7, function(digit) return glyph { at = clock(-45 * digit, 3), sign = digit, size = 1.1, color = "paper" } end) },
-    dial "SafeLock" { at = {0, 6, -0.7}, radius = 2.2, axis = "-z", from = "camBridge_C_01" },
-    each(0, 2, function(i) return block("SafePistons_" .. i) { at = {(i - 1) * 2, 9, -0.55}, size = {1, 1.5, 0.25}, bevel = 0, color = "gold", glow = 0.3, slides = {0, 1.4, 0} } end) },
+    dial "SafeLock" { at = {0, 4.6, -0.7}, radius = 2.2, axis = "-z", from = "camBridge_C_01" },
+    each(0, 2, function(i) return block("SafePistons_" .. i) { at = {(i - 1) * 2, 7.6, -0.55}, size = {1, 1.5, 0.25}, bevel = 0, color = "gold", glow = 0.3, slides = {0, 1.4, 0} } end) },
   pillar { at = {0, 0, 31.5}, size = {2, 5, 2} },
   item "portalKeyFound" { at = {0, 6.3, 31.5}, pose = {0, 0, 0, -29, 41, -71, 7.5}, touch = 0.9, from = "camBridge_C_01", portalKey {} },
-  -- Seen from the far lasers. Two of its targets bear a page.
-  panel "NotePanel" { at = {0, 20, 30.5}, turn = 180, size = {8.2, 8.2}, depth = 1.6, each(0, 15, function(i)
+  -- It faces the far lasers, from in front of the lenses' pillars. Two of its targets bear a page.
+  each({-1, 1}, function(side) return pillar { at = {side * 4.6, 0, 48.2}, size = {1.4, 17.4, 1.4} } end),
+  panel "NotePanel" { at = {0, 24, 49}, turn = 180, size = {12.9, 12.9}, depth = 1.6, each(0, 15, function(i)
     local marked = i == 7 or i == 9
-    return tile(("NoteTarget_%02d"):format(i)) { at = cell(i, 4, 4, 2), size = 1.9, sign = marked and "page", ink = "red", color = marked and "white" or "stone", solid = true }
-  end), glyph { at = {0, 0, 1.6}, turn = 180, sign = "portal", size = 6, color = "gold" } },
+    return tile(("NoteTarget_%02d"):format(i)) { at = cell(i, 4, 4, 3.2), size = 3.1, sign = marked and "page", ink = "red", solid = true,
+                                                 color = marked and "paper" or "dark", glow = marked and 0.5 or 0 }
+  end), glyph { at = {0, 0, 1.6}, turn = 180, sign = "portal", size = 9, color = "gold" } },
 }
 zoom "BridgeC01" { at = {0, 5, 23}, size = {12, 22, 1}, from = "camBase" }
-view "camBridge_C_01" { at = {0, 7, 9}, look = {0, 3.4, 28} }
+view "camBridge_C_01" { at = {0, 7, 9}, look = {0, 0.4, 28} }

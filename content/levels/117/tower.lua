@@ -58,16 +58,17 @@ hall(-1, "B", false, {
   jar "Pot30" { at = {-7.4, 0.1, 16.6}, scale = 0.7, shards = 3, stem = "Pot3_", from = { "camGroundFloor", "camB_Puzzle1" } },
 })
 
--- The column has a knocker on either side, and rises out of its foot with the note in it.
+-- The column has a knocker on either side, under the count of its knocks, and rises out of its foot with the note in it.
 hall(0, 0, {12, 15}, {
   doorway { at = {0, 0, front + 0.6}, opening = {12, 15}, sign = "portal" },
   vines { at = {-11.5, 23, front - 0.1}, size = {4, 17} }, vines { at = {11, 23, front - 0.1}, size = {5, 11} },
   group { at = {0, 0, 16.5},
     pillar "CollumnNoteBase" { size = {3.8, 7, 3.8} },
-    each({{"L", -1}, {"R", 1}}, function(knocker)
+    each({{"L", -1, 2}, {"R", 1, 3}}, function(knocker)
       return object("NoteButton" .. knocker[1]) { at = {knocker[2] * 2.8, 5.6, -1}, from = "camGroundFloor", touch = 0.3,
         box { at = {0, 0, 0.4}, size = {2, 2.2, 0.8}, bevel = 0.15, color = "wood" }, ball { at = {0, 0.55, -0.1}, radius = 0.3, sides = 6, color = "bronze" },
-        disc { at = {0, -0.1, -0.05}, radius = 0.72, hole = 0.48, depth = 0.25, sides = 12, color = "gold" } }
+        disc { at = {0, -0.1, -0.05}, radius = 0.72, hole = 0.48, depth = 0.25, sides = 12, color = "gold" },
+        plate { at = {0, 2, 0.4}, size = {1.8, 1.8}, depth = 0.4, color = "paper", pips { at = {0, 0, -0.4}, count = knocker[3], size = 1.6 } } }
     end),
     object "CollumnNote" { at = {0, 7, 0}, slides = {0, 3.4, 0}, eased = true,
       column { height = 5.4, radius = 1.25 },

@@ -13,21 +13,22 @@ end
 
 -- Water -----------------------------------------------------------------------------------------------------------------
 
--- Segment k runs between two of the named points, and slot k lies on one. The first plugs are the stoppers. In the third
--- network water may take a pipe either way, so two segments share it.
+-- Segment k runs between two of the named points, always one step apart, and slot k lies on one. The first plugs are the
+-- stoppers. In the third network water may take a pipe either way, so two segments share it. What flows back from G
+-- never fills a whole one, for the goal is reached first.
 local networks = {
   { name = "%d", budget = 7, stoppers = 1, step = 1.7, slots = "h b",
-    points = { s = {0, 2}, a = {0, 1}, b = {1, 1}, c = {2, 1}, d = {2, 0}, e = {2, -1}, f = {1, -1}, g = {-1, 1}, i = {-1, 0}, j = {-0.5, -1}, z = {0, -2.3}, h = {-1.9, -1.9} },
+    points = { s = {0, 2}, a = {0, 1}, b = {1, 1}, c = {2, 1}, d = {2, 0}, e = {2, -1}, f = {1, -1}, g = {-1, 1}, i = {-1, 0}, j = {-0.5, -0.866}, z = {0, -1.732}, h = {-1.9, -1.9} },
     segments = "sa ab bc cd de ef ag gi ij jz" },
   { name = "%02d", budget = 13, stoppers = 2, step = 1.55, slots = "h i Y u X c", lift = -1.1,
-    points = { s = {0, 3.9}, a = {0, 3.05}, b = {-1, 3.05}, c = {-1.2, 2.05}, d = {-0.37, 1.42}, X = {-0.87, 0.5}, e = {-1.37, -0.37}, f = {-0.55, -0.87},
-               t = {1, 3.05}, u = {1.2, 2.05}, v = {0.37, 1.42}, Y = {0.87, 0.5}, w = {1.37, -0.37}, x = {0.55, -0.87}, J = {0, 0}, z = {0, -1.7},
-               k = {-1.8, 1}, l = {-2.3, 0.13}, m = {1.8, 1}, n = {2.3, 0.13}, h = {-2.1, -1.3}, i = {2.1, -1.3} },
+    points = { s = {0, 4}, a = {0, 3}, J = {0, 0}, z = {0, -1}, h = {-2.1, -1.3}, i = {2.1, -1.3},
+               b = {-1, 3}, c = {-1.132, 2.009}, d = {-0.366, 1.366}, X = {-0.866, 0.5}, e = {-1.573, -0.207}, f = {-0.707, -0.707}, k = {-1.732, 1}, l = {-2.439, 0.293},
+               t = {1, 3}, u = {1.132, 2.009}, v = {0.366, 1.366}, Y = {0.866, 0.5}, w = {1.573, -0.207}, x = {0.707, -0.707}, m = {1.732, 1}, n = {2.439, 0.293} },
     segments = "sa ab bc mn cd dX Xe ef fJ Jz at tu uv vY Yw wx xJ JX Xk kl JY Ym" },
   { name = "%02d", budget = 10, stoppers = 3, step = 1.65, slots = "h i j R L f e c b", lift = -0.4,
-    points = { s = {0, 3}, a = {0, 2.1}, b = {-1, 2.1}, c = {1, 2.1}, k = {-2, 2.1}, l = {2, 2.1}, P = {-2, 1}, Q = {2, 1}, e = {-1, 1}, m = {0, 1}, f = {1, 1},
-               L = {-2, 0}, R = {2, 0}, n = {-1, -0.45}, o = {1, -0.45}, G = {0, -0.9}, z = {0, -2.2}, h = {-2, -1.75}, i = {-1, -1.75}, j = {1.5, -1.75} },
-    segments = "sa ab kP Pe em mf fQ Ql Ln nG Gz GR RQ ac bk cl lQ Ro oG GL LP Qf fm me eP Pk PL Ql QR Pk" },
+    points = { s = {0, 3}, a = {0, 2}, b = {-1, 2}, c = {1, 2}, k = {-2, 2}, l = {2, 2}, P = {-2, 1}, Q = {2, 1}, e = {-1, 1}, m = {0, 1}, f = {1, 1},
+               L = {-2, 0}, R = {2, 0}, n = {-1, 0}, o = {1, 0}, G = {0, 0}, z = {0, -1}, h = {-2, -1.6}, i = {-1, -1.6}, j = {1.5, -1.6} },
+    segments = "sa ab kP Pe em mf fQ Ql Ln nG Gz Go oR ac bk cl lQ Ro oG Gn nL Qf fm me eP Pk PL Ql QR Pk" },
 }
 
 local function words(text)
@@ -44,11 +45,12 @@ function waterWall(number, reward, slides)
   local channels = each(words(net.segments), function(ends, k)
     local from, to = point(ends:sub(1, 1)), point(ends:sub(2, 2))
     local along = space.sub(to, from)
+    -- The player counts channels against the drops in the cistern.
+    if math.abs(space.length(along) - net.step) > 0.01 then fail("channel %s of %s is not one step long", ends, stem) end
     return { stroke { points = {from, to}, width = 0.66, color = "pale", glow = 0.3 }, stroke { points = {from, to}, width = 0.4, coat = 2, color = "black" },
              patch { at = to, points = regular(6, 0.13), coat = 3, color = "pale", glow = 0.3 },
-             -- All have one local length, and so fill equally fast.
              object(stem .. "water" .. net.name:format(k - 1)) { at = from, turn = space.heading(along), localScale = {1, 1, 2}, castsShadow = false,
-               box { at = {0, 0, space.length(along) / 2}, size = {0.3, 0.3, space.length(along) + 0.3}, color = "spring", glow = 0.7 } } }
+               box { at = {0, 0, net.step / 2}, size = {0.3, 0.3, net.step + 0.3}, color = "spring", glow = 0.7 } } }
   end)
   local slots = words(net.slots)
   local plugs = each(slots, function(letter, k)
