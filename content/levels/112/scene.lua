@@ -50,7 +50,8 @@ end)
 -- The lever, along the rim ----------------------------------------------------------------------------------------------
 
 trail "SideStairs" { points = {{3, -48}, {22, -36}, {42, -26}, {46, -12}} }
-arch "Wall01" { at = {22, 0, -36}, turn = 58, opening = {8, 13} }
+arch "Wall01" { at = {22, 0, -36}, turn = 58, opening = {8, 13},
+  disc { at = {0, 17.2, 0.3}, radius = 1.9, depth = 0.6, color = "trim", glyph { at = {0, 0, -0.6}, sign = "portal", size = 2.4, color = "pale" } } }
 zoom "GroundPath" { around = "Wall01", from = "camMain" }
 each({{12, 8, -43}, {22, 7.5, -36}, {34, 8, -29}, {45, 8, -22}}, function(at, i) return view("camViaGround" .. i) { at = at, turn = 80 - i * 22 } end)
 group { at = {42, 0, -4}, turn = -28,
@@ -62,7 +63,9 @@ group { at = {42, 0, -4}, turn = -28,
     grip "Lever" { at = {0, 2.1, 0}, length = 1.6, slides = {0, 3, 0}, from = "camBridge01" },
     note "note3" { at = {0, -1.3, 0}, from = "camBridge01" } },
   jar "Pot20" { at = {-3.8, 0.1, 0}, stem = "Pot2_", from = "camBridge01" },
-  zoom "Bridge03Zoom" { at = {-4, 14, 30}, size = {34, 24, 1}, from = "camBridge01" },
+  stele { at = {-5.4, 0, 5}, size = {3.6, 8, 1},
+    glyph { at = {0, 6.2, 0}, sign = "portal", size = 2.2, color = "trim" }, glyph { at = {0, 4, 0}, sign = "arrow", size = 1.6, color = "trim" } },
+  zoom "Bridge03Zoom" { at = {-2, 10, 3.5}, size = {18, 18, 1}, from = "camBridge01" },
 }
 view "camBridgeLever" { at = {17, 38, 58}, look = {0, 20, 120} }
 

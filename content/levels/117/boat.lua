@@ -33,7 +33,7 @@ local function pictureTile(number, picture, corner)
     group { turn = {0, 0, (number == 3 or number == 7) and 180 or 0}, quarter(picture, corner) } }
 end
 
-local board = object "BoatPanel" { slides = {0, -12, 0}, eased = true,
+local board = object "BoatPanel" { slides = {0, -14, 0}, eased = true,
   frame { at = {0, 0, 0.5}, size = {4.7, 4.7}, width = 1.1, depth = 0.5, color = "wood", tone = 0.8 },
   plate { at = {0, 5.15, 0.5}, size = {6.9, 3.4}, depth = 0.5, color = "wood", tone = 0.8 },
   plate { at = {0, -4.3, 0.5}, size = {6.9, 1.7}, depth = 0.5, color = "wood", tone = 0.8 },

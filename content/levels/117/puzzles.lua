@@ -137,7 +137,7 @@ end
 -- The lid over a game's buttons. It goes away through the wall.
 local function lid(name, looks)
   return plate(name) { at = space.add(buttonsAt, {0, 0, -0.55}), size = {5.4, 5.4}, color = "iron", tone = 1.4,
-                       motion = function(t) return {0, 0, 4 * phase(t, 0.2, 1) ^ 2} end, group { at = {0, 0, -0.3}, looks } }
+                       motion = function(t) return {0, 0, 5.2 * phase(t, 0.2, 1) ^ 2} end, group { at = {0, 0, -0.3}, looks } }
 end
 
 local function hiddenGear(name, from)

@@ -54,7 +54,7 @@ hall(-1, "B", false, {
   station(-4.6, firstPrisms, "Basement1", "camB_Puzzle1"), station(4.6, secondPrisms, "Basement2", "camB_Puzzle2"),
   view "camB_Action2" { at = {2, 7.5, 7}, look = {4.6, 6.5, boardAt} },
   box { at = {0, -1.4, -5}, size = {18, 0.4, 32}, color = "dark" },
-  jar "Pot23" { at = {0, 0.1, 17.6}, style = 3, from = "camGroundFloor" },
+  jar "Pot23" { at = {-4.2, 0.1, 13}, scale = 0.7, style = 3, from = "camGroundFloor" },
   jar "Pot30" { at = {-7.4, 0.1, 16.6}, scale = 0.7, shards = 3, stem = "Pot3_", from = { "camGroundFloor", "camB_Puzzle1" } },
 })
 
@@ -68,7 +68,7 @@ hall(0, 0, {12, 15}, {
       return object("NoteButton" .. knocker[1]) { at = {knocker[2] * 2.8, 5.6, -1}, from = "camGroundFloor", touch = 0.3,
         box { at = {0, 0, 0.4}, size = {2, 2.2, 0.8}, bevel = 0.15, color = "wood" }, ball { at = {0, 0.55, -0.1}, radius = 0.3, sides = 6, color = "bronze" },
         disc { at = {0, -0.1, -0.05}, radius = 0.72, hole = 0.48, depth = 0.25, sides = 12, color = "gold" },
-        plate { at = {0, 2, 0.4}, size = {1.8, 1.8}, depth = 0.4, color = "paper", pips { at = {0, 0, -0.4}, count = knocker[3], size = 1.6 } } }
+        plate { at = {knocker[2] * 0.4, 1.9, 0.2}, size = {1.5, 1.6}, depth = 0.4, color = "pale", pips { at = {0, 0, -0.4}, count = knocker[3], size = 1.3 } } }
     end),
     object "CollumnNote" { at = {0, 7, 0}, slides = {0, 3.4, 0}, eased = true,
       column { height = 5.4, radius = 1.25 },
@@ -108,6 +108,10 @@ group { at = floorAt(3), object "Lookout" { castsShadow = false, gallery() },
     arch { at = {0, 0, 1.5}, opening = {6, 12}, width = 1.4 },
     pillar "PortalKeyPedastal" { size = {2.2, 5.4, 2.2},
       item "portalKeyPickUp" { at = {0, 6.6, 0}, pose = {0, 0, 0, -30, 39, -71, 7.5}, from = "camPortalKey", portalKey {} } },
+    -- The portal is behind the player, whichever way they turn.
+    plate { at = {0, 3.2, -1.1}, size = {3.4, 1.4}, depth = 0.3, color = "trim", group { at = {0, 0, -0.3},
+      glyph { sign = "portal", size = 1.1, color = "gold", glow = 0.3 },
+      each({-1, 1}, function(side) return glyph { at = {side * 1.1, 0, 0}, turn = {0, 0, -side * 90}, sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } end) } },
     zoom "PortalKeyZoom" { at = {0, 7, -2}, size = {7, 8, 0.5}, from = "camGroundFloor" },
     view "camPortalKey" { at = {0, 8, -8}, look = {0, 6.4, 0} },
   },
