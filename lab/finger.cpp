@@ -16,6 +16,7 @@ constexpr float restTime = 0.15f;
 constexpr float shortestStroke = 0.4f;
 
 constexpr float dragUnitsPerSecond = 3.5f;
+constexpr float screenHeightsPerSecond = 0.35f;
 constexpr float turnsPerSecond = 0.4f;
 // A knob cannot tell which way a finger went that jumps half a turn.
 constexpr float mostTurnsPerStep = 0.2f;
@@ -81,7 +82,9 @@ void Finger::glide(Vector2 to, float seconds) {
 void Finger::slide(const List<Vector2>& stops, std::optional<float> seconds) {
     float length = 0;
     for (int i = 0; i < stops.size(); ++i) length += distance(i == 0 ? pixel_ : stops[i - 1], stops[i]);
-    const float easySpeed = dragUnitsPerSecond * pixelsPerDragUnit();
+    // The menus have no screen quad to measure by.
+    const float easySpeed =
+        stage_.levelId() != 0 ? dragUnitsPerSecond * pixelsPerDragUnit() : screenHeightsPerSecond * Screen::size().y;
 
     // Scripts take their bearings from the first Drag, so it comes before any move.
     stage_.step();

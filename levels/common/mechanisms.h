@@ -22,6 +22,9 @@ void dragBy(InteractionEventType type, ElementRef element, float change);
 // Runs it to the other end. A tap while it moves turns it back only once it is past half-way.
 void toggle(ElementRef element, float speed);
 
+// Whether it has been stamped and that run has come to its end.
+inline bool runEnded(ElementRef element) { return LevelBase::wasStamped(element) && !LevelBase::isAnimating(element); }
+
 // Whether this tap uses that item on that target.
 inline bool usedOn(int item, ElementRef target) { return LevelBase::usingItem(item) && target->hit; }
 

@@ -31,6 +31,13 @@ end
 
 object "ThePotty" { castsShadow = false,
   each(1, 5, function(level) return course(level, crack, 360 - crack, 26) end),
+  -- A frieze round the inside.
+  each(2, 22, function(i)
+    return group { turn = 180 + i * 15, each({{4, 28.9, 32, "leaf", "turquoise"}, {12, 32.6, 17, "sun", "gold"}}, function(row)
+      local y, radius, lean, sign, color = table.unpack(row)
+      return glyph { at = {0, y, radius}, turn = {lean, 0, 0}, sign = sign, size = 5, color = color, glow = 0.3 }
+    end) }
+  end),
   lathe { sides = 28, color = "trim", profile = {{27.8, 39}, {29, 39}, {32, 44}, {30, 44}, {27.8, 39}} },
   each({-1, 1}, function(side)
     return tube { path = {{side * 30, 38, 0}, {side * 42, 38, 0}, {side * 45, 29, 0}, {side * 35, 19, 0}}, radius = 2, color = "clay" }

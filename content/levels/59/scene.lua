@@ -1,4 +1,4 @@
--- A desert at dusk, where a saucer stands in a canyon. The ship stays at the origin throughout: all the land belongs to
+-- A desert at dusk, where a spaceship stands in a canyon. The ship stays at the origin throughout: all the land belongs to
 -- "world", which drops away from it, and the moon and its ground come up from below.
 
 -- The script darkens the fog and the sky's tint from these colours; the sky's own are chosen to suit that tint.
@@ -15,7 +15,7 @@ include "levels/59/ship"
 
 -- The desert ------------------------------------------------------------------------------------------------------------
 
-local stops = { {"camMain", -6, -215}, {"camAdvance1", 4, -182}, {"camAdvance2", -3, -149}, {"camAdvance3", 2, -116} }
+local stops = { {"camMain", 1, -215}, {"camAdvance1", -1, -182}, {"camAdvance2", 1, -149}, {"camAdvance3", 0, -116} }
 
 -- Each stop looks at the next pair of beacons, and a tap between them leads on.
 each(stops, function(stop, i)
@@ -60,14 +60,14 @@ object "world" { frames = 96, motion = function(t) return {0, -2600 * t ^ 2.6, 0
     return crag { at = {p[1], -30, p[2]}, size = {56, p[3], 50} }
   end),
   each({{-34, -150, 34}, {36, -128, 42}, {-36, -92, 26}, {32, -186, 24}}, function(p) return crag { at = {p[1], 0, p[2]}, size = {24, p[3], 26} } end),
-  trail { points = {{-7, -250}, {-6, -215}, {4, -182}, {-3, -149}, {2, -116}, {0, -66}} },
-  each({{4, -184}, {-3, -151}, {2, -118}, {0, -85}}, function(p) return { beacon(p[1] - 8, p[2]), beacon(p[1] + 8, p[2]) } end),
+  trail { points = {{3, -250}, {1, -215}, {-1, -182}, {1, -149}, {0, -116}, {0, -66}} },
+  each({{-1, -184}, {1, -151}, {0, -118}, {0, -85}}, function(p) return { beacon(p[1] - 8, p[2]), beacon(p[1] + 8, p[2]) } end),
   each({{-13, -192}, {15, -165}, {-14, -132}, {14, -98}, {-13, -68}, {16, -58}}, function(p) return cactus(p[1], p[2]) end),
-  each({{9, -200}, {-11, -168}, {11, -138}, {-10, -104}}, function(p)
+  each({{10, -194}, {-11, -168}, {12, -138}, {-10, -104}}, function(p)
     return group { at = {p[1], 0, p[2]}, heap { size = {9, 1, 6}, color = "sand" }, rubble { size = {6, 6}, count = 4, color = "rock" } }
   end),
   paving { at = {0, 0.05, -56}, size = {20, 20}, worn = 0.05 },
-  beacon(-6, -47.5),
+  beacon(-9.5, -47.5),
   lectern { at = {4.6, 3.4, -51}, size = {3, 3}, height = 3.4, slope = 40,
     socket { size = 2.2 }, button "buttonPath" { size = 2, sign = "arrow", color = "turquoise", touch = 0.3, from = "camPanel" } },
 }
@@ -92,7 +92,7 @@ local moonWay = space.sub({0, footing - 28 - moonRadius, 0}, moonFrom)
 object "moon" { at = moonFrom, castsShadow = false, color = "dust", glow = 0.45,
   -- It sinks below the ship before it comes near.
   motion = function(t) return {moonWay[1] * smooth(t), moonWay[2] * smooth(phase(t, 0, 0.7)) - 160 * sin(180 * t), moonWay[3] * smooth(t)} end,
-  ball { radius = moonRadius, sides = 36, mottle = 0.05 },
+  ball { turn = {0, 0, 90}, radius = moonRadius, sides = 36, mottle = 0.05 },
   each(1, 40, function(i)
     local radius = random(18, 52)
     return group { turn = {math.deg(math.asin(i / 20.5 - 1)), i * 137.5, 0},
@@ -141,8 +141,12 @@ local function effect(name, at, component)
   return object(name) { at = at, components = { component } }
 end
 
+local function flame()
+  return particles.exhaust { scale = 3.4, rate = 110, velocity = {0, -34, 0}, life = {0.5, 0.9}, growth = 1.6, color = {0xFFF2B0, 1}, endColor = {0xFF5A1E, 0.7} }
+end
+
 each({-1, 1}, function(side, i)
-  return { effect("engine" .. i, {side * 9, -8, 0}, particles.exhaust { scale = 2.4, velocity = {0, -34, 0}, life = {0.4, 0.7}, growth = 1.6 }),
+  return { effect("engine" .. i, {side * 9, -8, 0}, flame()),
            effect(("engine1 (%d)"):format(i), {side * 20 - 40, footing + 4, -38}, particles.dust { velocity = {2, 0, 0} }) }
 end)
 effect("starDust1", {0, 10, 150}, particles.sparkle { rate = 90, box = {220, 160, 20}, velocity = {0, 0, -110}, life = 2.4, size = {0.6, 1.3}, color = 0xA8DCFF })

@@ -1,4 +1,4 @@
--- The saucer. Its cabin has six walls: the window with the start panel, an engine lever and then a rotor to either side,
+-- The ship. Its cabin has six walls: the window with the start panel, an engine lever and then a rotor to either side,
 -- and the doors behind. Whatever is needed before the landing is shown in here, as the doors shut for good.
 
 local apothem, wallWidth, height = 14, 16.9, 15
@@ -36,10 +36,21 @@ local function plating(opening)
              disc { radius = 1.4, hole = 1, sides = 12, color = "gold" }, disc { radius = 1.05, depth = 0.1, sides = 12, color = "turquoise", glow = 0.6 } } end) }
 end
 
+-- The nose, as {height, share of the cabin's width, colour of the band below}. Its six petals open in flight.
+local nose = {{0, 1}, {6, 0.93, "hull"}, {8, 0.88, "red"}, {15, 0.64, "hull"}, {21, 0.33, "red"}, {26, 0, "red"}}
+
 local function shutter(number)
-  local x = wallWidth / 2
-  return group { turn = number * 60, object("celling" .. number) { at = {0, height, apothem + 0.6}, turns = {115, 0, 0}, eased = true, frames = 24,
-    facets { twoSided = true, color = number % 2 == 0 and "red" or "hull", faces = {{{-x, 0, 0}, {x, 0, 0}, {0, 9, -apothem - 0.6}}} } } }
+  local hinge = apothem + 0.6
+  local function corner(level, side)
+    local y, share = table.unpack(nose[level])
+    return {side * share * wallWidth / 2, y, (share - 1) * hinge}
+  end
+  return group { turn = number * 60, object("celling" .. number) { at = {0, height, hinge}, turns = {72, 0, 0}, eased = true, frames = 24,
+    each(2, #nose, function(level)
+      local band = {corner(level - 1, -1), corner(level - 1, 1), corner(level, 1), level < #nose and corner(level, -1) or nil}
+      return facets { twoSided = true, color = nose[level][3], faces = {band} }
+    end),
+    each({-1, 0, 1}, function(side) return tube { path = each(1, #nose, function(level) return corner(level, side) end), radius = 0.25, sides = 4, color = "steel" } end) } }
 end
 
 -- Pipes, lamps and a vent, around a wall's controls.
@@ -78,7 +89,8 @@ local function rotorWall(number, zoomName)
     panel { at = {0, 7, -0.5}, size = {7, 7},
       each(0, 7, function(rest)
         local moon = rest == rotorRests[number]
-        return glyph { at = clock(-45 * rest, 2.8), sign = moon and "moon" or codeSigns[3 + rest], size = 0.95, color = "white" }
+        return glyph { at = clock(-45 * rest, 2.8), sign = moon and "moon" or codeSigns[3 + rest], size = 0.95,
+                       color = moon and "yellow" or "white", glow = moon and 0.7 or 0 }
       end),
       dial("roto" .. number) { radius = 2, axis = "y", from = "camRoto" .. number } },
   }
@@ -87,10 +99,10 @@ end
 local function windowWall()
   local function order(x, sign, down, more)
     return panel { at = {x, 7.2, -0.3}, size = {3.1, 1.5}, depth = 0.3, border = "steel",
-      glyph { at = {-1, more and 0.3 or 0, 0}, sign = sign, size = more and 0.7 or 0.95, color = "white" }, more,
+      glyph { at = {-1, more and 0.3 or 0, 0}, sign = sign, size = more and 0.7 or 0.95, color = more and "yellow" or "white", glow = 0.5 }, more,
       pattern { at = {0.55, 0, 0}, rows = downRows(3, 2, down), step = 0.62, on = "blue", off = "gold" } }
   end
-  local rotors = each({-1.25, -0.75}, function(x) return dial { at = {x, -0.42, 0}, scale = 0.1, touch = false } end)
+  local rotors = each({-1, 1}, function(side) return dial { at = {side * 0.27 - 1, -0.38, 0}, turn = {0, 0, side * 25}, scale = 0.125, touch = false } end)
   return { plating {10, 8.6, 13.8}, box { at = {0, 11.2, 0.5}, size = {10, 5.2, 0.1}, material = { name = "Window", shader = "Glass", _Color = {0xBFEFFF, 0.12} }, castsShadow = false },
     zoom "windowZoom" { at = {0, 7, -2}, size = {9, 12, 1}, from = "camShip" },
     order(-2, "arrow", {1, 2, 4, 6}), order(2, "moon", {1, 2, 3, 4, 5, 6}, rotors),
@@ -113,8 +125,12 @@ local function doorWall()
       return button("btn" .. i) { at = cell(i - 1, 2, 5, 1.4), size = 1.2, color = "gold", from = "camShip" }
     end) },
     panel { at = {-5.3, 7.8, -0.3}, size = {2.7, 6}, depth = 0.3, border = "steel", doorSign { at = {0, 2.2, 0} }, doorPattern { at = {0, -0.7, 0}, down = {1, 8}, step = 0.85 } },
-    panel { at = {-5.3, 2.7, -0.3}, size = {2.7, 2.6}, depth = 0.3, border = "steel", doorSign { at = {0, 0.6, 0}, open = true },
-      glyph { at = {-0.55, -0.65, 0}, sign = "moon", size = 0.85, color = "white" }, glyph { at = {0.55, -0.65, 0}, sign = "eye", size = 0.85, color = "white" } },
+    -- A picture of the stone on the moon. Signs would be taken for settings of the levers or the rotors.
+    panel { at = {-5.3, 2.5, -0.3}, size = {2.7, 3.4}, depth = 0.3, border = "steel", doorSign { at = {0, 1.05, 0}, open = true },
+      patch { at = {0, -1.4, 0}, points = rectangle(2.6, 0.5), color = "dust", glow = 0.4 },
+      each({-0.85, 0.85}, function(x) return patch { at = {x, -1.38, 0}, points = rectangle(0.55, 0.18, 0.08), coat = 2, color = "iron" } end),
+      patch { at = {0, -0.4, 0}, points = rectangle(0.8, 1.5, 0.1), color = "steel", glow = 0.4 },
+      doorPattern { at = {0, -0.4, -0.03}, down = {}, step = 0.26 } },
   }
 end
 
@@ -124,6 +140,9 @@ object "spaceShit" {
   each(1, 12, function(i) return group { turn = i * 30 + 15, ball { at = {0, -2, 24}, radius = 0.8, sides = 6, color = "yellow", glow = 0.9 } } end),
   each(0, 3, function(i) return group { turn = i * 90 + 45, color = "steel",
     tube { path = {{0, -5, 15}, {0, -7, 21}, {0, footing + 0.5, 23}}, radius = 0.8 }, cylinder { at = {0, footing, 23}, radius = 2.6, height = 0.8, taper = 0.6 } } end),
+  each({-1, 1}, function(side)
+    return facets { twoSided = true, color = "red", faces = {{{side * 16.6, 0, 0}, {side * 16.6, 14, 0}, {side * 23, 4, 0}, {side * 24, -2, 0}}} }
+  end),
   each({-9, 9}, function(x) return cylinder { at = {x, -9, 0}, radius = 3, height = 2.4, taper = 0.6, color = "iron" } end),
   flat { patch { points = regular(6, 16, 30), color = "steel" }, stroke { points = regular(6, 9, 30), closed = true, width = 0.3, coat = 2, color = "turquoise", glow = 0.6 } },
   each(1, 6, shutter),

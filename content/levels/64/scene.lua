@@ -80,7 +80,7 @@ group { at = {0, 30, 50}, components = { particles.snow { box = {70, 6, 120} } }
 view "camMiddleGo" { at = {0, 8, 54}, look = {0, 8, 95} }
 jar "pot6" { at = {-5, 0.1, 70}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camMiddleGo" }
 boulder "note2Rock" { at = {5.6, 0, 72}, size = {4.6, 3.6, 3} }
-note "note2" { at = {5.2, 1.4, 70}, turn = {24, 12, 6}, from = "camMiddleGo" }
+note "note2" { at = {5, 1.4, 69.1}, turn = {24, 12, 6}, from = "camMiddleGo" }
 crate "Cube" { at = {-8, 0, 73}, turn = 16 }
 
 cabin "house1" { at = {-21, 0, 80}, turn = -65 }
@@ -106,8 +106,8 @@ local function boardCell(index)
   local mark = board[index // 4 + 1]:sub(index % 4 + 1, index % 4 + 1)
   return { object("empMoverP2_" .. index + 1) { at = cell(index, 4, 4, step, -0.1) },
            group { at = cell(index, 4, 4, step),
-             plate { size = {step - 0.08, step - 0.08}, depth = mark == "#" and 0.6 or 0.08, color = mark == "#" and "pale" or "iron" },
-             mark == "o" and disc { radius = 0.54, depth = 0.12, bevel = 0.02, color = "gold", glow = 0.4 } } }
+             plate { size = {step - 0.08, step - 0.08}, depth = mark == "#" and 0.6 or 0.08, color = mark == "#" and "pale" or "rock" },
+             mark == "o" and disc { radius = 0.55, hole = 0.43, depth = 0.14, bevel = 0.02, color = "turquoise", glow = 0.6 } } }
 end
 
 -- Held back to front, so that a blocked one bumps the way it was sent.

@@ -87,14 +87,14 @@ void flyToMoon() {
     AudioPlayer::play2D(celling3->soundCustom);
 }
 
-bool landed() { return wasStamped(empAnim2) && !isAnimating(empAnim2); }
+bool landed() { return runEnded(empAnim2); }
 
 void followStages() {
     if (empAnim2->current > 0.8f && !wasStamped(moonFloor)) touchDown();
     if (landed()) comeToRest();
     if (world->current > 0.3f) unstamp(empShaker2);
     if (world->current > edgeOfSpace && !std::exchange(state.inSpace, true)) state.starDust2->play();
-    if (wasStamped(world) && !isAnimating(world)) world->visible = false;
+    if (runEnded(world)) world->visible = false;
 }
 
 void updateSky() {

@@ -63,10 +63,8 @@ struct State {
     Handle<ParticleSystem> pParticlesShock, pParticlesShock2, pParticlesPort1, pParticlesPort2;
 } state;
 
-bool done(ElementRef element) { return wasStamped(element) && !isAnimating(element); }
-
 void hideWhenDone(ElementRef element) {
-    if (done(element)) element->visible = false;
+    if (runEnded(element)) element->visible = false;
 }
 
 void stampAll(const Elements& list, float speed) {
@@ -103,7 +101,7 @@ void updateSplinters(const Elements& splinters, bool flying, float& scale, float
             scale -= lossPerSplinter * LevelTime::deltaTime;
         }
     }
-    if (done(splinters.front())) setVisible(splinters, false);
+    if (runEnded(splinters.front())) setVisible(splinters, false);
 }
 
 // laserP1 and laserP2 have no looks: they are the clocks of this shock.
@@ -116,7 +114,7 @@ void updateFinalShock() {
         scaleTo(planeBig, state.newPlaneScale);
         state.newPlaneScale += planeGrowth * LevelTime::deltaTime;
     }
-    if (done(laserP1)) laserP1->visible = laserP2->visible = false;
+    if (runEnded(laserP1)) laserP1->visible = laserP2->visible = false;
     if (laserP1->current > 0.6f) state.pParticlesShock2->pause();
 }
 
@@ -163,7 +161,7 @@ void updateFalls() {
         for (const auto& clock : {laserP1, laserP2}) stampNow(clock, 0.4f);
     }
     for (const auto& [toppling, holder] : topplingAndHolder) {
-        if (done(toppling)) stampNow(holder);
+        if (runEnded(toppling)) stampNow(holder);
     }
     clearAwayTheFallen();
 

@@ -40,7 +40,7 @@ void update() {
         stampNow(doorEntrance, 1);
         pParticlesSnowDrop->play();
     }
-    if (wasStamped(holderElevator) && !isAnimating(holderElevator)) stampNow(leverElevator, -3);
+    if (runEnded(holderElevator)) stampNow(leverElevator, -3);
 }
 
 void tap() {
