@@ -3,17 +3,14 @@
 #include "engine/level_base.h"
 
 namespace vellaro {
-namespace {
 
-// The inventory copies an item from where it lies, so this makes it fly in from the place.
+// The inventory copies an item from where it lies, so the pick-up is moved there first.
 bool takeBack(int item, ElementRef shownKey) {
     const ObjectRef pickup = LevelBase::itemObjects[item]->gameObject;
     pickup->setPosition(shownKey->gameObject->position());
     pickup->setRotation(shownKey->gameObject->rotation());
     return CameraControls::takeItem(item);
 }
-
-}  // namespace
 
 int KeyPlace::afterTap(int held, std::initializer_list<int> keyItems) const {
     if (!target->hit) return held;

@@ -10,6 +10,9 @@ namespace vellaro {
 // What a place holds is the number of the key, counted from 1, or this. The level keeps it.
 inline constexpr int noKey = 0;
 
+// Takes the item so that it flies into its slot from where it was shown. False when the inventory is full.
+bool takeBack(int item, ElementRef shownKey);
+
 struct KeyPlace {
     // The key that is shown in it has no collider, so that a tap on it reaches the target.
     SceneElement target, shownKey;

@@ -1,0 +1,31 @@
+-- The floating acropolis, and the river bank below it.
+-- The level is written facing +z and turned as a whole: the script bows swapped plates out along the world's -x.
+
+theme "overgrown" { sun = {292, 46}, fogStart = 120, fogEnd = 1300,
+  colors = { stone = 0xE2D8C4, pale = 0xF6F0E2, paving = 0xD6CCB6, dark = 0x94886F, trim = 0x5C6CC0, rock = 0xAC9C8C } }
+
+keyPose = {0, 0, 0, 164, -8, -34, 15.5}
+
+-- A rock that hangs in the air, {width, length} across, with grass at its origin's height.
+skyRock = piece({ size = {16, 16}, depth = 14 }, function(o)
+  return { lathe { scale = {o.size[1] / 2, o.depth, o.size[2] / 2}, sides = o.size[1] > 60 and 18 or 9, color = "rock", mottle = 0.1, shade = 0.3,
+                   profile = {{0, -1}, {0.28, -0.78}, {0.5, -0.46}, {0.86, -0.24}, {1, -0.8 / o.depth}} },
+           lathe { scale = {o.size[1] / 2, 1, o.size[2] / 2}, sides = o.size[1] > 60 and 18 or 9, color = "ground", mottle = 0.04,
+                   profile = {{1, -0.8}, {0.98, 0}, {0.5, 0}, {0, 0}} } }
+end)
+
+teleportPad = piece({}, function()
+  return { cylinder { radius = 4.2, height = 0.6, sides = 16, bevel = 0.15, color = "pale" },
+           flat { at = {0, 0.6, 0}, disc { radius = 3.4, hole = 2.8, depth = 0.12, color = "gold" }, patch { points = regular(20, 2.8), color = "slate" },
+                  glyph { sign = "spiral", size = 4.6, coat = 2, color = "turquoise", glow = 0.6 } } }
+end)
+
+-- Only the script knows these, by their names.
+function teleportMotes(name, at) return object(name) { at = at, components = { import("kit/particles").teleport { scale = 1.3 } } } end
+
+group { turn = 90,
+  horizon { at = {0, -9, 120}, distance = 620, height = 130, peak = "pale" },
+  include "levels/123/river",
+  group { at = {0, 66, 250}, include "levels/123/acropolis" },
+  spade "SpadeInventory" { at = {0, -6, 0} },
+}
