@@ -1,0 +1,97 @@
+-- The two kinds of board. Each gives the parts of a board, around the middle of its face.
+
+local colors = { "red", "yellow", "green", "blue" }
+local signs = { "fish", "sun", "leaf", "waves" }
+
+local function tileName(o, index) return (#o.values > 10 and "%s%02d" or "%s%d"):format(o.stem, index) end
+
+-- What stands for a free place is not seen, but can be tapped.
+local function vacancy(name, at, o, basis)
+  return object(name) { at = at, basis = basis, from = o.from, touch = { at = {0, 0, -0.1}, size = {o.step * 0.96, o.step * 0.96, 0.2} } }
+end
+
+-- A bar that slides over three columns of slots. `values` gives the tiles as they start, from the bar's top slot on (-1 for
+-- none, 0 for a plain stone), `correct` what the bar asks for, and `tracks` the pairs of slots that are joined.
+function sliderBoard(o)
+  local step, barSlots = o.step, #o.correct
+  local columnSlots = (#o.values - barSlots) // 3
+  local top = ((barSlots + columnSlots) / 2 - 0.85) * step
+  local face = -0.22
+
+  local function place(slot)
+    if slot < barSlots then return {-step, top - slot * step, face} end
+    local n = slot - barSlots
+    return {(n // columnSlots - 1) * step, top - (barSlots + n % columnSlots) * step, face}
+  end
+  local function groove(from, to) return stroke { at = {0, 0, face}, points = {from, to}, width = step * 0.24, color = "ink" } end
+  local function hollow(slot) return patch { at = place(slot), points = regular(16, step * 0.4), color = "ink" } end
+  local function stone(slot)
+    local name, value = tileName(o, slot), o.values[slot + 1]
+    if value < 0 then return vacancy(name, place(slot), o) end
+    return tile(name) { at = place(slot), size = step * 0.88, corners = 16, depth = 0.3, from = o.from,
+                        color = colors[value] or "stone", sign = signs[value], ink = value == 2 and "ink" or "white" }
+  end
+
+  local seam = top - (barSlots - 0.5) * step
+  local bar = object("SliderHandle" .. o.letter) { slides = {2 * step, 0, 0}, from = o.from,
+    touch = { at = {-step * 1.3, (top + seam) / 2 + step * 0.65, -0.1}, size = {step * 1.8, (barSlots + 0.8) * step, 0.2} },
+    plate { at = {-step * 1.3, seam + barSlots * step / 2, 0}, size = {step * 1.7, barSlots * step - 0.04}, depth = -face, color = "gold" },
+    groove(place(0), {-step, seam + 0.15}),
+    -- Beside each slot, the tile that belongs in it.
+    each(o.correct, function(value, i)
+      return { hollow(i - 1), stone(i - 1),
+               tile { at = space.add(place(i - 1), {-step * 0.78, 0, 0}), size = step * 0.56, corners = 16, depth = 0.05,
+                      color = colors[value], sign = signs[value], ink = value == 2 and "ink" or "white" } }
+    end),
+    object("Slider" .. o.letter) { at = {-step, top + step * 0.88, 0}, slider { size = step * 0.72 } },
+  }
+
+  return {
+    panel { at = {-step * 0.3, 0, 0}, size = {step * 4.2, (barSlots + columnSlots + 1.2) * step}, depth = 0.3 },
+    track { at = {-step, top + step * 0.88, 0}, to = {2 * step, 0}, stops = 3, width = 0.2 },
+    plate { at = {0, seam - columnSlots * step / 2, 0}, size = {step * 3.1, columnSlots * step - 0.04}, depth = -face, color = "dark", tone = 1.15 },
+    each(-1, 1, function(column) return groove({column * step, seam - 0.15}, {column * step, seam - step / 2}) end),
+    each(o.tracks, function(pair) return groove(place(pair[1]), place(pair[2])) end),
+    each(barSlots, #o.values - 1, function(slot) return { hollow(slot), stone(slot) } end),
+    bar,
+  }
+end
+
+-- Tiles glide 0.2 local units a second. At this scale they cross a cell before their button is up again.
+function waveScale(o) return 14 * o.step end
+
+-- A square grid between four buttons, over the parking cells of its blockers. `values` gives the tiles as they start,
+-- parking cells first (-1 for a blocker, 0 for none), and `correct` the number that a cell asks for.
+function waveBoard(o)
+  local step, parked = o.step, #o.values - o.side * o.side
+  local reach, middle = o.side * step / 2 + 0.85, step / 2 + 0.2
+  -- Two tiles that change places are lifted along their x axes.
+  local outwards = {0, 90, 0}
+
+  local function place(index)
+    if index < parked then return {(index - (parked - 1) / 2) * step, middle - reach - 1 - step / 2, 0} end
+    return space.add(cell(index - parked, o.side, o.side, step), {0, middle, 0})
+  end
+  local function bed(index)
+    local wanted = o.correct[index]
+    return group { at = place(index),
+      patch { points = rectangle(step * 0.96, step * 0.96, step * 0.08), color = colors[wanted] or (index < parked and "bronze" or "dark") },
+      patch { points = rectangle(step * 0.76, step * 0.76, step * 0.06), coat = 2, color = "ink" },
+      wanted and glyph { sign = wanted, size = step * 0.5, coat = 3, color = colors[wanted] } }
+  end
+  local function stone(index)
+    local name, value = tileName(o, index), o.values[index + 1]
+    if value == 0 then return vacancy(name, place(index), o, outwards) end
+    return tile(name) { at = place(index), basis = outwards, size = step * 0.74, corners = value < 0 and 8 or 4, from = o.from,
+                        color = colors[value] or "turquoise", sign = value < 0 and "cross" or value, ink = value == 2 and "ink" or "white" }
+  end
+
+  return {
+    panel { size = {2 * reach + 1.5, 2 * reach + step + 2.1}, depth = 0.3 },
+    each(0, #o.values - 1, function(index) return { bed(index), stone(index) } end),
+    each({270, 0, 180, 90}, function(angle, i)
+      return button(("WaveButton%s_%d"):format(o.letter, i - 1)) { at = space.add(clock(angle, reach), {0, middle, 0}), turn = {0, 0, -angle},
+        size = 1.3, depth = 0.4, sign = "arrow", color = "gold", from = o.from, touch = 0.1 }
+    end),
+  }
+end
