@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/inventory.h"
+#include "engine/level_base.h"
 #include "engine/pointer.h"
 #include "frontend/in_game_widgets.h"
 #include "lab/commands.h"
@@ -33,6 +34,13 @@ bool inScene(Vector2 pixel) { return onScreen(pixel) && EventSystem::widgetsAt(p
 
 Vector2 heldOnScreen(Vector2 pixel) {
     return {clamp(pixel.x, 0, Screen::size().x - 1), clamp(pixel.y, 0, Screen::size().y - 1)};
+}
+
+// A way out with quests still open means that something could be pressed before it was earned.
+void requireQuestsClosed(const Walkthrough& walkthrough) {
+    List<std::string> open = LevelBase::openQuests;
+    for (const std::string& endless : walkthrough.endlessQuests) open.remove(endless);
+    if (!open.empty()) fail("the monkey finished the level with these quests open: {}", joined(open));
 }
 
 }  // namespace
@@ -162,6 +170,7 @@ void runMonkey(int levelId, const StageOptions& stageOptions, int frames) {
         Walk(stage, walkthrough).playFirst(stepCount);
         try {
             Monkey(stage, random).play(std::min(left, outingLength));
+            if (stage.finished()) requireQuestsClosed(walkthrough);
         } catch (const Failure& failure) {
             fail("level {}, --seed {}, from step {} of the walkthrough: {}", levelId, stageOptions.seed, stepCount,
                  failure.what());
