@@ -24,11 +24,11 @@ function sliderBoard(o)
     return {(n // columnSlots - 1) * step, top - (barSlots + n % columnSlots) * step, face}
   end
   local function groove(from, to) return stroke { at = {0, 0, face}, points = {from, to}, width = step * 0.24, color = "ink" } end
-  local function hollow(slot) return patch { at = place(slot), points = regular(16, step * 0.4), color = "ink" } end
+  local function hollow(slot) return patch { at = place(slot), points = regular(16, step * 0.37), color = "ink" } end
   local function stone(slot)
     local name, value = tileName(o, slot), o.values[slot + 1]
     if value < 0 then return vacancy(name, place(slot), o) end
-    return tile(name) { at = place(slot), size = step * 0.88, corners = 16, depth = 0.3, from = o.from,
+    return tile(name) { at = place(slot), size = step * 0.8, corners = 16, depth = 0.3, from = o.from,
                         color = colors[value] or "stone", sign = signs[value], ink = value == 2 and "ink" or "white" }
   end
 

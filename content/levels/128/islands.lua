@@ -78,6 +78,8 @@ local function tower(o)
   return {
     object(o.step .. 1) { slides = {0, rise, 0}, eased = true,
       towerStep { at = {0, floors[1], -0.6}, size = {15, rise + 1.5, 12}, sign = o.sign }, before(1),
+      banner { at = {0, -0.6, -6.6}, size = {5, 10}, sign = o.sign },
+      each({-1, 1}, function(x) return vines { at = {x * 5.4, -0.2, -6.6}, size = {3, 9} } end),
       view("camVia" .. letter .. 2) { at = {0, 8, -9} }, o.onFirstStep },
     object(o.step .. 2) { slides = {0, rise, 0}, eased = true,
       towerStep { at = {0, floors[2], 12.7}, size = {16, 2 * rise + 1.5, 13.4}, sign = o.sign }, before(2), onWall(1), flanked(1),
@@ -87,7 +89,7 @@ local function tower(o)
       o.board(3, { at = {0, floors[3] + 6.8, faces[3]}, slides = {0, -14.4, 0}, frames = 96,
         stele { at = {0, -6.8, 0.25}, size = {10.4, 13.4, 1.6} },
         item(letter .. "KeyPickUp") { at = {0, 8.7, 1}, turn = {0, 0, -12}, pose = {0, 0, 0, -193, -6, -33, 16}, from = camera(3),
-                                      key { stone = o.flag } } }),
+                                      key {} } }),
       each({-1, 1}, function(x) return brazier { at = {x * 6.6, floors[3], 44} } end),
       zipLine(o), o.zipZoomOnTower and zipZoom },
     not o.zipZoomOnTower and zipZoom,

@@ -53,12 +53,12 @@ group { at = {18.6, 0, 19}, turn = 22,
 
 -- The vault -------------------------------------------------------------------------------------------------------------
 
-local function vaultLock(letter, side, stone)
+local function vaultLock(letter, side)
   return {
     plate("Lock" .. letter) { at = {side * 2, 0, -0.45}, size = {2.4, 0.7}, depth = 0.35, color = "gold", slides = {side * 1.3, 0, 0}, eased = true },
     stroke { points = {{side * 2.6, -0.5}, {side * 2.6, -2.6}}, width = 0.2, color = "gold" },
     socket(letter .. "KeyBase") { at = {side * 2.6, -3.4, 0}, size = 1.7, sign = "key", touch = 0.4, from = "camRoom",
-      key(letter .. "KeyPlaced") { at = {0, 0, -0.8}, turn = {-65, 0, 0}, stone = stone } },
+      key(letter .. "KeyPlaced") { at = {0, 0.3, -0.7}, turn = {-28, 0, 0}, scale = 0.85 } },
   }
 end
 
@@ -74,10 +74,10 @@ group { at = {-17, 0, 20}, turn = -22,
     patch { at = {0, 0, 1.8}, points = rectangle(3.4, 3.4), color = "slate" },
     frame { size = {3.2, 3.2}, width = 0.3, depth = 0.15, color = "bronze" },
     frieze { at = {0, 3, 0}, length = 8.4, color = "pale" },
-    plate "PortalKeyDoor" { at = {0, 0, 0.45}, size = {3.3, 3.3}, color = "trim", slides = {0, -3.3, 0}, eased = true,
+    plate "PortalKeyDoor" { at = {0, 0, 0.62}, size = {3.3, 3.3}, color = "trim", slides = {0, -3.3, 0}, eased = true,
       glyph { at = {0, 0, -0.3}, sign = "portal", size = 1.6, color = "pale" } },
-    item "portalKeyPickUp" { at = {0, 0, 1.1}, pose = {0, 0, 0, -35, 40, -72, 7.5}, from = "camRoom", portalKey {} },
-    vaultLock("A", -1, "red"), vaultLock("B", 1, "blue"),
+    item "portalKeyPickUp" { at = {0, 0, 1.2}, pose = {0, 0, 0, -35, 40, -72, 7.5}, from = "camRoom", portalKey {} },
+    vaultLock("A", -1), vaultLock("B", 1),
   },
   brazier { at = {-6.4, 0, 16} }, brazier { at = {6.4, 0, 16} },
   jar "Pot40" { at = {0.4, 0.1, 13.4}, style = 2, from = "camRoom",
