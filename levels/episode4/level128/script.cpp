@@ -1,11 +1,7 @@
 // The first bonus level. Two levers bring two islands in from the sea. On each, three boards lift the player from step
 // to step of a tower, up to a key and a rope to ride down on. The two keys open the vault of the portal key.
-#include <algorithm>
-#include <utility>
-
+#include "levels/episode4/level128/boards.h"
 #include "levels/episode4/level128/objects.h"
-#include "levels/episode4/level128/slider_board.h"
-#include "levels/episode4/level128/wave_board.h"
 
 namespace vellaro::Level128 {
 namespace {
@@ -25,56 +21,9 @@ const Quests quests{"MoveIslandA",
                     "PlaceKeys-GetPortalKey",
                     "PlacePortalKey"};
 
-constexpr int boardsPerIsland = 3;
 // From the first viewpoint to a zip line.
 constexpr int deepestCameraStack = 8;
-constexpr float sliderStepRate = 4;
 constexpr Reach acrossTheSea{50, 10000};
-
-const SliderBoard::Layout leftLayouts[boardsPerIsland] = {
-    {.tiles = SliderTileA_List,
-     .board = PuzzleA1,
-     .handle = SliderHandleA,
-     .values = {-1, -1, -1, 0, 1, 2, 3, -1, -1},
-     .correct = {3, 1, 2},
-     .paths = {{1}, {0, 2}, {1}, {4}, {3}, {6}, {5}, {8}, {7}},
-     .stops = {3, 5, 7}},
-    {.tiles = SliderTileB_List,
-     .board = PuzzleA2,
-     .handle = SliderHandleB,
-     .values = {-1, -1, -1, -1, 1, 0, 0, 2, 3},
-     .correct = {2, 1, 3},
-     .paths = {{1}, {0, 2}, {1}, {5}, {6}, {3, 6, 7}, {4, 5, 8}, {5}, {6}},
-     .stops = {3, 5, 7}},
-    {.tiles = SliderTileC_List,
-     .board = PuzzleA3,
-     .handle = SliderHandleC,
-     .values = {-1, -1, -1, -1, 0, 0, 1, -1, 2, 0, 3, 4, 0},
-     .correct = {4, 1, 2, 3},
-     .paths = {{1}, {0, 2}, {1, 3}, {2}, {5}, {4, 6}, {5, 9}, {}, {9}, {6, 8, 12}, {11}, {10, 12}, {9, 11}},
-     .stops = {4, 7, 10}},
-};
-
-const WaveBoard::Layout rightLayouts[boardsPerIsland] = {
-    {.tiles = WaveTileA_List,
-     .buttons = WaveButtonA_List,
-     .side = 2,
-     .blockersCount = 1,
-     .values = {-1, 0, 1, 0, 2},
-     .correct = {-1, 1, 2, -1, -1}},
-    {.tiles = WaveTileB_List,
-     .buttons = WaveButtonB_List,
-     .side = 3,
-     .blockersCount = 1,
-     .values = {-1, 0, 0, 1, 0, 0, 2, 0, 0, 3},
-     .correct = {-1, -1, -1, -1, -1, -1, -1, 1, 3, 2}},
-    {.tiles = WaveTileC_List,
-     .buttons = WaveButtonC_List,
-     .side = 4,
-     .blockersCount = 3,
-     .values = {-1, -1, -1, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 3, 4, 0, 0},
-     .correct = {-1, -1, -1, -1, -1, -1, 3, -1, -1, 2, -1, -1, 4, -1, -1, 1, -1, -1, -1}},
-};
 
 // One board of a tower. Solving it sets `mover` going: a lift, or at the top the board itself, which bears the key.
 struct Storey {
@@ -177,43 +126,7 @@ const Walk walks[] = {
     {camPortal, camThroughPortal, AudioLib::footstepsStone},
 };
 
-struct Boards {
-    SquareSwap swap;
-    ElementRef leftPuzzleSwap;
-    Array<WaveBoard, boardsPerIsland> right{
-        {WaveBoard(rightLayouts[0]), WaveBoard(rightLayouts[1]), WaveBoard(rightLayouts[2])}};
-    Array<SliderBoard, boardsPerIsland> left{{{leftLayouts[0], swap, leftPuzzleSwap},
-                                              {leftLayouts[1], swap, leftPuzzleSwap},
-                                              {leftLayouts[2], swap, leftPuzzleSwap}}};
-    bool setupPuzzleParents = true;
-
-    void init() {
-        swap = {};
-        leftPuzzleSwap = {};
-        setupPuzzleParents = true;
-        for (WaveBoard& board : right) board.init();
-        for (SliderBoard& board : left) board.init();
-    }
-
-    bool isWaveTile(ElementRef tile) const {
-        return std::ranges::any_of(right, [&](const WaveBoard& board) { return board.owns(tile); });
-    }
-    bool isSliderTile(ElementRef tile) const {
-        return std::ranges::any_of(leftLayouts, [&](const auto& layout) { return contains(layout.tiles, tile); });
-    }
-
-    void record(Archive& archive) {
-        swap.block(archive);
-        for (const ElementRef tile : {swap.pick.piece, swap.partner})
-            archive.require(!tile || isWaveTile(tile) || isSliderTile(tile), "what is swapped is no tile");
-        for (WaveBoard& board : right) board.recordPlaces(archive);
-        for (WaveBoard& board : right) board.recordTiles(archive);
-        archive(leftPuzzleSwap);
-        archive.require(!leftPuzzleSwap || isSliderTile(leftPuzzleSwap), "what is selected is no tile");
-        for (SliderBoard& board : left) board.recordTiles(archive);
-        for (SliderBoard& board : left) board.recordPath(archive);
-    }
-} boards;
+Boards boards;
 
 void initSounds() {
     PortalKeyDoor->soundSlide = looping(AudioLib::stoneCaseSlide);
@@ -244,25 +157,6 @@ void updateLever(const Island& island) {
     solveQuest(island.quest);
     island.zoom->usable = true;
     showActionCamera(island.cinema, 5, 0, 0.5f);
-}
-
-void updateSwap() {
-    SquareSwap& swap = boards.swap;
-    if (!swap.running()) {
-        swap.pick.dropWhenAway();
-    } else if (boards.isWaveTile(swap.pick.piece)) {
-        advanceWaveSwap(swap);
-    } else if (swap.advance(sliderStepRate)) {
-        swap.finish();
-    }
-}
-
-// A tile that is on its way finishes its walk, wherever the player goes.
-void dropSliderTileWhenAway() {
-    if (!boards.leftPuzzleSwap || std::ranges::any_of(boards.left, &SliderBoard::walking)) return;
-    Pick selection{boards.leftPuzzleSwap, boards.swap.pick.camera};
-    selection.dropWhenAway();
-    boards.leftPuzzleSwap = selection.piece;
 }
 
 // A lift never comes down again, so Back ends at it. The top board sinks half-way, to bring its key within reach.
@@ -300,12 +194,9 @@ void landFromZipLine(const Island& island) {
 
 void update() {
     wayOut.update();
-    if (std::exchange(boards.setupPuzzleParents, false)) {
-        for (const SliderBoard& board : boards.left) board.attachTiles();
-    }
+    boards.attachTilesIfDue();
     for (const Island& island : islands) updateLever(island);
-    updateSwap();
-    dropSliderTileWhenAway();
+    boards.updateSelection();
     for (int storey = 0; storey < boardsPerIsland; ++storey) updateRightBoard(storey);
     for (const Island& island : islands) landFromZipLine(island);
     for (int storey = 0; storey < boardsPerIsland; ++storey) updateLeftBoard(storey);
@@ -410,9 +301,6 @@ void processEvent(InteractionEventType type) {
 void block(Archive& archive) {
     archive(boards);
     archive.range(cameraStackLockIndex, 1, deepestCameraStack);
-    if (!archive.loading()) return;
-    boards.setupPuzzleParents = true;
-    for (const SliderBoard& board : boards.left) board.detachTiles();
 }
 
 }  // namespace vellaro::Level128

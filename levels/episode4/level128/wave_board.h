@@ -27,7 +27,6 @@ public:
     void update() const;
     // It does not wait for the tiles to arrive.
     bool solved() const;
-    bool owns(ElementRef tile) const { return contains(layout_.tiles, tile); }
 
     // The two parts of its record, which lie apart in the level's block.
     void recordPlaces(Archive& archive) { archive.fixed(startPositions_); }
