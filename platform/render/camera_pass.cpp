@@ -171,7 +171,9 @@ void CameraPass::prepare(const MeshRenderer& renderer) {
     glFrontFace(pose.determinant() < 0 ? GL_CCW : GL_CW);
 
     const Highlight highlight = highlightOf(material.getFloat("_Highlight"));
-    const Gl::Program& program = softShores_ && material.shader == Shader::Water
+    const bool water = material.shader == Shader::Water;
+    const Gl::Program& program = water && material.getFloat("_Flow") != 0 ? shaders_.fallingWater
+                                 : water && softShores_
                                      ? shaders_.softEdgedWater
                                      : shaders_.forMesh(material.shader, material.texture != nullptr);
     program.use();

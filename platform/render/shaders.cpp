@@ -212,6 +212,16 @@ float waterBehind() {
 }
 #endif
 
+#ifdef FALL
+// A fall may fill the screen, and mirrors nothing: it needs only its streaks.
+void main() {
+    float wave = texture(picture, ripples.xy).b + texture(picture, ripples.zw).b - 1.0;
+    float crest = saturate((wave - 0.3 + falling * 0.47) * (3.5 - falling * 1.5));
+    float foam = crest * crest * (0.3 + falling * 0.5), hidden = haze(fog);
+    vec3 water = mix(paint.rgb, skyLight.rgb + sunColor.rgb * 0.8, foam);
+    pixel = vec4(mix(water, fogColor.rgb, hidden), 1.0) * mix(paint.a, 1.0, saturate(foam + hidden));
+}
+#else
 void main() {
     vec3 wave = texture(picture, ripples.xy).rgb + texture(picture, ripples.zw).rgb - 1.0;
     vec3 view = normalize(toEye);
@@ -230,7 +240,9 @@ void main() {
 #ifdef WATER_EDGEBLEND_ON
     pixel *= smoothstep(0.0, 1.5, waterBehind());
 #endif
-})"};
+}
+#endif
+)"};
 
 constexpr Source vortexSource{R"(
 varying vec2 at;
@@ -334,6 +346,7 @@ Gl::Program build(const Source& source, bool textured = false, std::string_view 
 
 Shaders::Shaders()
     : softEdgedWater(build(waterSource, false, ShaderKeywords::waterEdgeBlend)),
+      fallingWater(build(waterSource, false, "FALL")),
       shadow(build(shadowSource)),
       sky(build(skySource)),
       sprite(build(spriteSource)),

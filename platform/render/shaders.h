@@ -37,7 +37,7 @@ public:
     // a vortex, (middle, 1 / radius).
     const Gl::Program& forMesh(Shader shader, bool textured) const;
     // Item: as for a mesh.
-    Gl::Program softEdgedWater;
+    Gl::Program softEdgedWater, fallingWater;
     // Item: three rows from the mesh into the map.
     Gl::Program shadow;
     // Item: cloud colour with the stars' brightness, tint with the turn of the sky.
