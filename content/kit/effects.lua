@@ -38,6 +38,14 @@ function effects.PortalParticlesV4Level126()
   return effect
 end
 
+-- The last portal stands in cooled lava, and sheds frost.
+function effects.PortalParticlesV4Level125()
+  local effect = effects.PortalParticlesV4()
+  local ring = effect.components[1]
+  effect.name, ring.color, ring.endColor = "PortalParticlesV4Level125", 0xFFFFFF, 0x7FE4FF
+  return effect
+end
+
 local function laserHit(name, color)
   effects[name] = function()
     return system(name, {

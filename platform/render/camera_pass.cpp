@@ -33,6 +33,10 @@ Highlight highlightOf(float amount) {
     return {lerp(Vector3::one, full.factor, strength), full.addition * strength + Vector3::all(blaze)};
 }
 
+// A camera that draws over another shows things held before the eye, which the world does not shade. One that draws
+// into a texture looks elsewhere, and would have the whole shadow map redrawn twice a frame.
+bool hasShadows(const Camera& camera) { return camera.clears && !camera.target; }
+
 Color colorOf(const Material& material) {
     if (material.shader == Shader::Water) return material.getColor("_TintColor", defaultWater);
     return material.getColor("_Color", material.shader == Shader::Vortex ? defaultVortex : Color::white);
@@ -62,9 +66,8 @@ CameraPass::CameraPass(GpuCopies& copies, const Shaders& shaders)
 void CameraPass::draw(const View& view, GLuint framebuffer, Renderer::Statistics& statistics) {
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    // A camera that draws over another shows things held before the eye, which the world does not shade.
     const bool showsWorld = view.camera.clears;
-    if (showsWorld) statistics.shadowTriangles += shadows_.renew(view);
+    if (hasShadows(view.camera)) statistics.shadowTriangles += shadows_.renew(view);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     Gl::setViewport(view.pixels);
@@ -97,7 +100,7 @@ void CameraPass::describeView(const View& view) {
     const float fogRate = 1 / std::max(air.fogEnd - air.fogStart, 0.01f);
     ViewBlock block{
         .eye = {view.pose.origin, static_cast<float>(std::fmod(Time::now(), shaderClockPeriod))},
-        .toSun = {-air.sunDirection, view.camera.clears ? 1.0f : 0.0f},
+        .toSun = {-air.sunDirection, hasShadows(view.camera) ? 1.0f : 0.0f},
         .sunColor = air.sunColor,
         .skyLight = air.skyLight,
         .groundLight = air.groundLight,

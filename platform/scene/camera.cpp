@@ -13,6 +13,14 @@ uint32_t layerBits(const Value& names) {
     return bits;
 }
 
+std::shared_ptr<Texture> emptyTexture(Vector2 size) {
+    auto texture = std::make_shared<Texture>();
+    texture->width = roundToInt(size.x);
+    texture->height = roundToInt(size.y);
+    if (texture->width < 1 || texture->height < 1) throw FormatError("a camera's target has no size");
+    return texture;
+}
+
 void buildCamera(GameObject& object, const Value& fields, const Links&) {
     Camera& camera = object.add<Camera>();
     camera.fieldOfView = fields["fieldOfView"].number(camera.fieldOfView);
@@ -21,6 +29,7 @@ void buildCamera(GameObject& object, const Value& fields, const Links&) {
     camera.depth = fields["depth"].number(0);
     camera.clears = fields["clears"].flag(true);
     camera.cullingMask.bits = fields["only"] ? layerBits(fields["only"]) : ~layerBits(fields["without"]);
+    if (const Value& size = fields["target"]) camera.target = emptyTexture(size.vector2());
     camera.setEnabled(fields["enabled"].flag(true));
 }
 

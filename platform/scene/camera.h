@@ -12,7 +12,7 @@ namespace vellaro {
 struct Texture;
 
 // { type = "Camera", fieldOfView = 60, near = 0.3, far = 2000, depth = 0, clears = true, only = {...} or without =
-// {...} }
+// {...}, target = {width, height} }
 class Camera : public Copied<Camera>, public Listed<Camera> {
 public:
     // The running camera on the object tagged "MainCamera"; absent when there is none.
@@ -31,7 +31,7 @@ public:
     LayerMask cullingMask;
     // In fractions of the screen or of the target.
     Rect viewport{0, 0, 1, 1};
-    // Drawn into in place of the screen, when set.
+    // Drawn into in place of the screen, when set. Such a picture has no shadows.
     std::shared_ptr<Texture> target;
 
     Rect pixelRect() const;

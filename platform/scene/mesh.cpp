@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "platform/scene/camera.h"
 #include "platform/scene/description.h"
 #include "platform/scene/shapes.h"
 
@@ -31,9 +32,11 @@ void divide(std::span<Triangle> triangles, const Take& take) {
     divide(triangles.subspan(half), take);
 }
 
-const ComponentType rendererType{"MeshRenderer", [](GameObject& object, const Value& fields, const Links&) {
+const ComponentType rendererType{"MeshRenderer", [](GameObject& object, const Value& fields, const Links& links) {
                                      MeshRenderer& renderer = object.add<MeshRenderer>();
                                      *renderer.sharedMaterial = Material::from(fields["material"]);
+                                     if (const auto camera = links.component<Camera>(fields["material"]["shows"]))
+                                         renderer.sharedMaterial->texture = camera->target;
                                      renderer.mesh = buildMesh(fields["shapes"]);
                                      renderer.castsShadow = fields["castsShadow"].flag(true);
                                      renderer.setEnabled(fields["enabled"].flag(true));

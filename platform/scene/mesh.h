@@ -56,6 +56,7 @@ private:
 };
 
 // { type = "MeshRenderer", shapes = ... (see shapes.h), material = ... (see material.h), castsShadow = true }
+// A material with `shows = link` has as its picture what that camera draws into its target.
 class MeshRenderer : public Copied<MeshRenderer>, public Listed<MeshRenderer> {
 public:
     std::shared_ptr<const Mesh> mesh;

@@ -1,0 +1,118 @@
+-- The puzzles of the outer temples. Each function gives the board of puzzle 1, 2 or 3, to lie on a desk of `boardSize`.
+
+boardSize = {7.6, 9.4}
+
+-- Temple 2: prisms ------------------------------------------------------------------------------------------------------
+
+local wantedLevels = { "111122122", "221222122", "111222222" }
+local levelColors = { [0] = "stone", "turquoise", "gold", "red" }
+
+local function levelFace(level, size)
+  return { patch { points = rectangle(size, size), color = levelColors[level] }, pips { count = level, size = size * 0.9, coat = 2 } }
+end
+
+function prismBoard(puzzle, from)
+  local stem = "T2P" .. puzzle
+  return object("T2PuzzlePanel" .. puzzle) {
+    group { at = {-1, 3, 0}, frame { size = {2.8, 2.8}, width = 0.15, depth = 0.1, color = "pale" },
+      each(0, 8, function(k) return group { at = cell(k, 3, 3, 0.9), levelFace(tonumber(wantedLevels[puzzle]:sub(k + 1, k + 1)), 0.8) } end) },
+    button(stem .. "ResetButton") { at = {2.3, 3, 0}, size = 1.6, corners = 10, sign = "anticlockwise", color = "bronze", ink = "white", from = from },
+    each(0, 8, function(k)
+      -- The script rolls it about its own z axis.
+      return box(stem .. "Prism_" .. k) { at = space.add(cell(k, 3, 3, 2), {0, -1.6, 0.3}), size = 1.7, color = "dark", basis = {0, 90, 0}, from = from,
+        each(0, 3, function(level) return group { turn = {-90 * level, 0, 0}, group { at = {0, 0, -0.85}, levelFace(level, 1.55) } } end) }
+    end),
+  }
+end
+
+-- Temple 3: tiles -------------------------------------------------------------------------------------------------------
+
+-- The segments of a ring, clockwise from the top.
+local ringOf8, ringOf12 = {4, 5, 6, 7, 3, 2, 1, 0}, {10, 5, 6, 7, 8, 11, 4, 3, 2, 1, 0, 9}
+
+-- A tile has one pattern, which two places of the second puzzle mirror; or, in the third, one in each place's colour.
+local tilePuzzles = {
+  { ring = ringOf8, wanted = 8, places = { "arrow", "arrow" }, digits = "%d",
+    tiles = { {{0, 4}}, false, {{0, 3, 5, 6}}, {{1, 2, 4, 7}}, {{0, 1, 2, 3}}, {{1, 2, 5, 6}} } },
+  { ring = ringOf12, wanted = 9, places = { "across", "over", "arrow" }, digits = "%02d",
+    tiles = { {{0, 1, 5}}, false, false, {{0, 1, 2, 3}}, {{3, 8, 11}}, {{3, 8}}, {{1, 2, 6, 7}} } },
+  { ring = ringOf8, wanted = 7, places = { "plus", "plus", "minus" }, digits = "%d", colors = { "yellow", "turquoise", "red" },
+    tiles = { {{1, 2, 4, 7}, {3, 7}, {3, 7}}, false, false, {{1, 5, 6}, {1, 2, 6}, {2, 5, 6}}, {{4}, {3}, {7}},
+              {{0, 4}, {0, 3, 5, 6}, {1, 2, 4, 7}}, {{1, 2, 5, 6}, {1, 2, 5, 6}, {1, 2, 5, 6}} } },
+}
+
+local function wedge(ring, segment, radius)
+  for i, each in ipairs(ring) do
+    if each == segment then
+      local from, to = (i - 1) * 360 / #ring + 3, i * 360 / #ring - 3
+      local corners = { clock(from, radius * 0.3), clock(from, radius), clock(to, radius), clock(to, radius * 0.3) }
+      for _, corner in ipairs(corners) do corner[3] = nil end
+      return corners
+    end
+  end
+end
+
+local function figure(ring, lit, radius, color)
+  return { each(ring, function(segment) return patch { points = wedge(ring, segment, radius), color = "iron", tone = 1.2 } end),
+           each(lit, function(segment) return patch { points = wedge(ring, segment, radius), coat = 2, color = color, glow = 0.4 } end) }
+end
+
+local function placeSign(sign, color)
+  if sign ~= "across" and sign ~= "over" then return glyph { sign = sign, size = 0.85, weight = 0.2, color = color, glow = 0.3 } end
+  return group { turn = {0, 0, sign == "over" and 90 or 0}, color = color, stroke { points = {{0, -0.45}, {0, 0.45}}, width = 0.07 },
+    each({-1, 1}, function(side) return patch { points = {{side * 0.14, -0.32}, {side * 0.14, 0.32}, {side * 0.55, 0}} } end) }
+end
+
+function tileBoard(number, from)
+  local puzzle, stem = tilePuzzles[number], "T3P" .. number
+  local ring, working = puzzle.ring, #puzzle.places
+  local function placeAt(place)
+    if place < working then return {(place - (working - 1) / 2) * 2.4, -0.7, 0} end
+    return {(place - working - 1.5) * 1.87, -3.4, 0}
+  end
+  local function segments(list, x, colorOf)
+    return each(ring, function(s)
+      return patch(stem .. list .. puzzle.digits:format(s)) { at = {x, 0, 0}, points = wedge(ring, s, 1.45), coat = 2, color = colorOf(s), glow = 0.3 }
+    end)
+  end
+  -- The script lifts tiles along the panel's -x axis, by tenths.
+  return object("T3Panel" .. number) { basis = {0, -90, 0}, localScale = 4,
+    object(stem .. "Prism") { at = {0, 3, 0},
+      group { at = {-2.05, 0, 0}, figure(ring, {}, 1.45) }, segments("Solution1_", -2.05, function() return "gold" end),
+      glyph { sign = "equals", size = 0.8, color = "pale" },
+      segments("Solution2_", 2.05, function(s) return s < puzzle.wanted and "pale" or "black" end) },
+    each(puzzle.places, function(sign, i)
+      local color = puzzle.colors and puzzle.colors[i] or "gold"
+      return group { at = placeAt(i - 1), patch { points = rectangle(2.15, 2.15), color = color }, group { at = {0, 1.65, 0}, placeSign(sign, color) } }
+    end),
+    each(0, #puzzle.tiles - 1, function(k)
+      local patterns = puzzle.tiles[k + 1]
+      if not patterns then return tile(stem .. "Tile_" .. k) { at = placeAt(k), size = 1.75, depth = 0.08, color = "black", from = from } end
+      return tile(stem .. "Tile_" .. k) { at = placeAt(k), size = 1.8, color = "ink", from = from,
+        each(patterns, function(lit, i)
+          if #patterns == 1 then return group { at = {0, 0, -0.35}, figure(ring, lit, 0.78, "gold") } end
+          return group { at = ({{-0.42, 0.4, -0.35}, {0.42, 0.4, -0.35}, {0, -0.38, -0.35}})[i], figure(ring, lit, 0.41, puzzle.colors[i]) }
+        end) }
+    end),
+  }
+end
+
+-- Temple 4: buttons -----------------------------------------------------------------------------------------------------
+
+-- Under each button, the ones that it switches.
+local switched = { {"###", ".##", "..#"}, {".##", "##.", "###"}, {".##.", "#..#", "##.#", "###."} }
+
+function buttonBoard(puzzle, from)
+  local count = #switched[puzzle]
+  local step = 7.2 / count
+  return object("T4P" .. puzzle .. "Panel") {
+    mural { at = {0, 3, -0.1}, size = {count * 1.1 + 0.4, 1.5}, depth = 0.1, face = "ink", border = "bronze", pattern { rows = { ("#"):rep(count) }, step = 1.1, corners = 8 } },
+    each(switched[puzzle], function(row, i)
+      return group { at = {(i - (count + 1) / 2) * step, -0.2, 0},
+        button("T4P" .. puzzle .. "Button_" .. i - 1) { size = step * 0.85, corners = 8, color = "iron", sign = "star", ink = "pale", from = from },
+        stroke { points = {{0, -1}, {0, -2}}, width = 0.1, color = "pale" },
+        patch { at = {0, -2.5, 0}, points = rectangle(step * 0.93, 0.8), color = "black" },
+        pattern { at = {0, -2.5, 0}, rows = { row }, step = step * 0.88 / count, corners = 4, on = "turquoise" } }
+    end),
+  }
+end

@@ -1,0 +1,120 @@
+-- The first temple: a court with the printer and three pads, and behind it a hall whose roof bears the telescope.
+
+local roofHeight = 18
+
+local printer = object "PrinterBase" { at = {-13, 0, 29}, turn = -30,
+  block { size = {9, 6.4, 5}, color = "dark", tone = 1.2 },
+  each({-1, 1}, function(side) return block { at = {side * 3.4, 6.4, 0}, size = {1.4, 7, 3}, color = "stone" } end),
+  block { at = {0, 13.4, 0}, size = {9.4, 1.8, 4}, color = "pale", frieze { at = {0, 0.9, -2}, length = 8 } },
+  block "PrinterCubeBase" { at = {0, 6.4, -0.6}, size = {3.4, 0.6, 3.2}, color = "turquoise", slides = {0, 0.5, 0}, from = "camTemple1Printer",
+    touch = { at = {0, 1.4, 0.9}, size = {4.4, 3, 1} },
+    flat { at = {0, 0.6, 0}, patch { points = rectangle(2, 2), color = "black" } },
+    item "CubeKeyPlaced" { at = {0, 1.45, 0}, pose = cubePose, from = "camTemple1Printer", cube { stem = "CubeCode_" } } },
+  -- A hood comes down over the cube, and the ram after it.
+  block "PrinterJaw" { at = {0, 10.6, -0.6}, size = {3.2, 2.4, 3}, color = "bronze", slides = {0, -3.1, 0}, eased = true,
+    pattern { at = {0, 1.2, -1.5}, rows = {"###", "###", "###"}, step = 0.6, corners = 4 } },
+  cylinder "PrinterPressurePlate" { at = {0, 13, -0.6}, radius = 0.7, height = 5, sides = 8, color = "gold", slides = {0, -3.1, 0}, eased = true,
+    cylinder { at = {0, 5, 0}, radius = 1.6, height = 0.6, sides = 8, color = "bronze" } },
+  panel "PrinterPanel" { at = {0, 3.5, -3.6}, turn = {22, 0, 0}, size = {7.2, 4.9},
+    each(0, 8, function(k)
+      return button("PrinterButton_" .. k) { at = space.add(cell(k, 3, 3, 1.5), {-1.1, 0, 0}), size = 1.3, corners = 4, color = "iron", from = "camTemple1Printer" }
+    end),
+    button "PrinterButtonPrint" { at = {2.4, 0, 0}, size = 1.8, corners = 10, color = "turquoise", from = "camTemple1Printer",
+      glyph { at = {0, 0, -0.55}, turn = {0, 0, 180}, sign = "arrow", size = 1.1, color = "white" } } },
+}
+
+local function slotAndPad(number)
+  local side = number - 3
+  return {
+    lectern { at = {side * 3.5, 3, 38}, size = {2.5, 2.5}, height = 3, slope = 45,
+      socket("TeleCtrl" .. number .. "Target") { size = 1.9, corners = 4, touch = 0.3, from = "camTemple1TeleCtrl",
+        pattern { at = {0, 0, -0.1}, rows = {"...", "...", "..."}, off = "bronze", step = 0.5, corners = 4 } },
+      item("Teleport" .. number .. "KeyPlaced") { at = {0, 0, -1}, pose = cubePose, touch = 0.3, from = "camTemple1TeleCtrl", cube { stem = "CubeCode" .. number .. "_" },
+        -- An item is held askew, but frames run along the axes that it is seen in.
+        slides = {0, 0, 1.3}, eased = true } },
+    flat { at = {0, 0.15, 0}, stroke { points = {{side * 3.5, 39}, {side * 3.5, 43}, {side * 8.5, 48}}, width = 0.5, color = "turquoise" } },
+    group { at = {side * 8.5, 0, 51},
+      pad("Teleport" .. number) {}, padLight("TeleportParticles" .. number) {},
+      zoom("Platoe" .. number .. "Zoom") { at = {0, 5.5, 0}, size = {7, 10, 4}, from = "camTemple1TeleCtrl" },
+      view("camPlatoe" .. number .. "Teleport") { at = {0, 7, 0} } },
+  }
+end
+
+-- Its door says what opens it: the four pages that the telescope finds.
+local noteShrine = group { at = {-19, 0, 47}, turn = -45,
+  each({-1, 1}, function(side) return block { at = {side * 4.2, 0, 3.2}, size = {1.2, 11, 8}, color = "stone" } end),
+  block { at = {0, 0, 7}, size = {8, 11, 1}, color = "dark" }, block { at = {0, 11, 3.2}, size = {10.4, 1.4, 9}, color = "pale" },
+  block "TeleportNoteDoor" { size = {7.4, 11, 0.8}, color = "dark", tone = 1.25, slides = {0, -11.1, 0}, eased = true,
+    glyph { at = {0, 8.4, -0.4}, sign = "eye", size = 2.6, color = "gold" },
+    each(0, 3, function(i) return glyph { at = {(i - 1.5) * 1.6, 5.4, -0.4}, sign = "page", size = 1.4, color = "paper" } end) },
+  pad "TeleportNote1" { at = {0, -0.8, 3.4}, horns = false, slides = {0, 0.8, 0},
+    zoom "TeleportNoteZoom" { at = {0, 5.5, -2}, size = {7, 10, 3}, from = "camTemple1TeleCtrl" } },
+  padLight "TeleportParticles6" { at = {0, 0, 3.4} },
+  view "camTeleportNote" { at = {0, 7, 2} },
+  view "camTeleportNoteCinema" { at = {1, 7, -14}, look = {0, 6, 0} },
+}
+
+local telescope = object "TelescopePlatform" { at = {11, roofHeight, 78}, turn = 14,
+  cylinder { radius = 6, height = 0.5, sides = 12, color = "pale" },
+  frustum { at = {0, 0.5, 1.6}, size = {4, 11, 2.4}, taper = 0.6, color = "dark", tone = 1.2 },
+  group { at = {0, 12.6, 1.6}, turn = {0, -14, -78},
+    lathe { sides = 10, color = "gold", profile = {{0, -5}, {0.5, -5}, {0.6, -2.4}, {1.1, -2.3}, {1.2, 2}, {1.7, 2.1}, {1.8, 6.4}, {0, 6.2}} },
+    each({-1, 5.2}, function(y) return cylinder { at = {0, y, 0}, radius = y < 0 and 1.35 or 1.95, height = 0.8, sides = 10, color = "turquoise" } end) },
+  disc { at = {0, 7.7, 0.5}, radius = 3.6, hole = 3.1, depth = 0.8, sides = 20, color = "bronze" },
+  patch "TelescopeViewer" { at = {0, 7.7, 0}, points = regular(20, 3.2), color = "white", castsShadow = false,
+    material = { name = "Telescope", shader = "Unlit", shows = "TelescopeViewerCamera" } },
+  lectern "TelescopeCtrlPanel" { at = {0, 2.6, -1.8}, size = {4, 3}, height = 2.1, slope = 45,
+    each({-1, 1}, function(side) return glyph { at = {side * 1.55, 0, 0}, turn = {0, 0, -side * 90}, sign = "chevron", size = 0.7, color = "gold" } end),
+    ball "TelescopeSphere" { radius = 1.1, sides = 10, color = "turquoise", touch = { radius = 1.6 }, from = "camTelescopeViewer",
+      each({{0, 0, 0}, {90, 0, 0}, {0, 0, 90}}, function(turn) return lathe { turn = turn, sides = 10, profile = {{1.14, -0.1}, {1.14, 0.1}}, color = "gold" } end) } },
+  view "camTelescopeViewer" { at = {0, 7.6, -10}, look = {0, 6.2, 0} },
+}
+
+view "camViaTemple1" { at = {15, 8, -92}, turn = 8 }
+group { at = {16, 0, -78},
+  object "Temple1" {
+    wall { size = {52, 12, 2}, openings = {{10, 12}}, course = 4, coping = false }, doorway { opening = {10, 13}, sign = "flame" },
+    each({-1, 1}, function(side) return wall { at = {side * 26, 0, 29}, turn = 90, size = {56, 8, 2}, course = 4, ruin = 0.3 } end),
+    wall { at = {0, 0, 59}, size = {52, roofHeight - 0.8, 2}, course = 4.3, coping = false },
+    block { at = {0, 0, 73}, size = {51, roofHeight - 0.8, 26}, color = "stone", shade = 0.3 },
+    block { at = {0, roofHeight - 0.8, 72}, size = {54, 0.8, 29}, color = "pale" },
+    each(-1, 1, function(i) return banner { at = {i * 8.5, 16.6, 57.9}, size = {3.4, 6}, sign = temples[i + 2].sign, color = temples[i + 2].color } end),
+    stairs { at = {19, 0, 26}, size = {7, roofHeight, 32} },
+    brazier { at = {13, 0, 25} }, brazier { at = {-7, 0, -4} }, brazier { at = {7, 0, -4} },
+  },
+  paving "TempleFloor" { at = {0, 0, 29}, size = {50, 58}, stone = 6.5 },
+  flat { at = {0, 0.14, 20}, disc "Circle" { radius = 5, hole = 4.3, depth = 0.05, bevel = 0, sides = 12, color = "trim" }, glyph { sign = "flame", size = 6, color = "trim" } },
+  zoom "Temple1Zoom" { at = {0, 9, -2}, size = {22, 20, 2}, from = "camPlatoe1" },
+  view "camTemple1" { at = {0, 8, 2}, look = {0, 8, 50} },
+  jar "Pot20" { at = {7, 0.1, 24}, stem = "Pot2_", from = "camTemple1" },
+
+  printer,
+  zoom "Temple1PrinterZoom" { around = "PrinterBase", from = "camTemple1" },
+  view "camTemple1Printer" { facing = "PrinterPanel", distance = 11.5, pitch = -8, shift = {0, 2.4, 0} },
+
+  each(2, 4, slotAndPad),
+  zoom "Temple1TeleCtrlZoom" { at = {0, 6, 42}, size = {19, 13, 8}, from = "camTemple1" },
+  view "camTemple1TeleCtrl" { at = {0, 9.5, 25.5}, look = {0, 5.5, 45} },
+  noteShrine,
+
+  zoom "Temple1RoofZoom" { at = {19, 10, 40}, size = {10, 22, 30}, from = "camTemple1" },
+  view "camViaT1Stairs0" { at = {12, 8.5, 15}, turn = 25 },
+  view "camViaT1Stairs1" { at = {19, 9.5, 27}, turn = {-12, 0, 0} },
+  view "camViaT1Stairs2" { at = {19, 20, 45}, turn = {-8, -5, 0} },
+  view "camViaT1Stairs3" { at = {14, 26, 54}, turn = -15 },
+  view "camTemple1Roof" { at = {4, roofHeight + 9, 52}, look = {4, roofHeight + 7, 80} },
+  group { at = {0, roofHeight, 0},
+    paving { at = {4, 0, 72}, size = {36, 26}, stone = 6.5 }, balustrade { at = {2, 0, 85.6}, length = 26 },
+    group { at = {-3, 0, 80}, pad "Teleport5" {}, padLight "TeleportParticles5" {}, view "camPlatoe5Teleport" { at = {0, 7, 0} },
+      zoom "Platoe5TeleporterZoom" { at = {0, 5, 0}, size = {7, 10, 4}, from = "camTemple1Roof" } },
+    -- A fall of stones has buried the second note, and takes two blows.
+    object "rockNote2_2" { at = {0, 0, 69}, rubble { at = {-2.4, 0, 0.5}, size = {1.5, 3}, count = 3, stone = 0.9, color = "rock" } },
+    note "note2" { at = {0, 0.5, 69}, turn = {72, 10, 0}, scale = 0.8, from = "camTemple1Roof" },
+    boulder "rockNote2_1" { at = {0, 0, 69}, size = {2.9, 2.2, 2.9}, from = "camTemple1Roof" },
+    boulder "rockNote2_0" { at = {0, 0.1, 68.9}, size = {4.2, 3.6, 4.2}, touch = 0.2, from = "camTemple1Roof",
+      each({-0.6, 0.5}, function(x) return gem { at = {x, 1.9, -1.3}, turn = {-30, 0, x * 50}, size = 0.9, color = "gold" } end) },
+    jar "Pot21" { at = {4, 0.1, 82}, from = "camTemple1Roof" },
+  },
+  telescope,
+  zoom "TelescopeViewerZoom" { at = {11, roofHeight + 7, 77}, size = {9, 14, 5}, from = "camTemple1Roof" },
+}

@@ -1,0 +1,85 @@
+#include "engine/level_base.h"
+#include "engine/level_flow.h"
+#include "platform/core/stream.h"
+#include "platform/scene/mesh.h"
+#include "tests/support/played_level.h"
+
+namespace vellaro {
+namespace {
+
+const auto& script() { return CameraControls::levelDelegates[125 - 1]; }
+
+// The marks on the only cube in the inventory.
+std::string heldMarks() {
+    std::string marks;
+    for (const auto& item : CameraControls::inventory) {
+        if (!item || item->sceneItem->shortName() != "CubeKeyPlaced") continue;
+        for (int k = 0; k < 9; ++k)
+            marks += item->gameObject->child("CubeCode_" + std::to_string(k))->activeSelf() ? '#' : '.';
+    }
+    return marks;
+}
+
+TEST(Level125, AHeldCubeKeepsItsMarksThroughARestoreAndAWrongSlot) {
+    PlayedLevel level(125);
+    level.playThrough("MakeCube2-PlaceCube2");
+    level.play(
+        "back\n tap Temple1PrinterZoom\n use Cube3 PrinterCubeBase\n tap PrinterButton_0 PrinterButtonPrint "
+        "CubeKeyPlaced");
+    ASSERT_EQ(heldMarks(), ".#.#.#.##");
+    // A print without a cube changes the marks of the one that held cubes are copied from.
+    level.play("tap PrinterButton_1 PrinterButtonPrint");
+    level.resume();
+    level.play("wait 1");
+    EXPECT_EQ(heldMarks(), ".#.#.#.##");
+
+    level.play("back\n tap Temple1TeleCtrlZoom\n use Cube3 TeleCtrl4Target");
+    EXPECT_FALSE(level["Platoe4Zoom"]->usable);
+    level.play("tap Teleport4KeyPlaced");
+    EXPECT_EQ(heldMarks(), ".#.#.#.##");
+}
+
+TEST(Level125, APartnerOnAnotherPanelIsIgnored) {
+    PlayedLevel level(125);
+    level.playThrough("SolveTemple3Puzzle1");
+    level.play("tap T3P1Tile_4");
+    const Vector3 place = level["T3P2Tile_3"]->gameObject->position();
+    level["T3P2Tile_3"]->focused = true;
+    script().processEvent(InteractionEventType::Up);
+    level.play("wait 1");
+    EXPECT_EQ(level["T3P2Tile_3"]->gameObject->position(), place);
+    EXPECT_EQ(level["T3P1Tile_4"]->current, 1);
+}
+
+TEST(Level125, TheViewerShowsWhatTheTelescopeSeesInTheLevelAndInItsHints) {
+    PlayedLevel level(125);
+    for (const GameObject* root : {&CameraControls::levelContainer->object(), CameraControls::hiddenClone.get()}) {
+        const auto target = root->child("camTelescope")->get<Camera>()->target;
+        ASSERT_TRUE(target);
+        EXPECT_EQ(root->descendant("TelescopeViewer")->get<MeshRenderer>()->currentMaterial().texture, target);
+    }
+}
+
+TEST(Level125, ValuesOutOfRangeMakeTheSaveUnreadable) {
+    const struct {
+        const char* what;
+        int offset, value;
+    } faults[] = {
+        {"a cube's mark", 11, 2},
+        {"the cube on the printer", 127, 4},
+        {"the cube in a slot", 135, 3},
+        {"a prism's level", 171, 4},
+        {"a selection that is no tile", 287, 0},
+        {"two tiles on a place", 331, 1},
+        {"a pad that leads to no platform", 461, 0},
+    };
+    PlayedLevel level(125);
+    BinaryWriter writer;
+    script().save(writer);
+    EXPECT_EQ(writer.bytes().size(), 473u);
+    EXPECT_FALSE(level.refusesSaveWith(171, 3));
+    for (const auto& fault : faults) EXPECT_TRUE(level.refusesSaveWith(fault.offset, fault.value)) << fault.what;
+}
+
+}  // namespace
+}  // namespace vellaro
