@@ -6,13 +6,14 @@ local _ENV = import "kit/words"
 local slotSize, slotTurn = 0.62, {10, -18, -12}
 
 -- Something that goes into the inventory. Give it its looks as they should be seen in the slot, facing -z, and as `pose`
--- the seven numbers that the script gives its ItemTransformOffset. It then fits its slot whatever those are.
-item = piece({ pose = false, touch = 0.45 }, function(o)
+-- the seven numbers that the script gives its ItemTransformOffset. It then fits its slot whatever those are. A bulky
+-- one should `fill` less of it.
+item = piece({ pose = false, fill = 1, touch = 0.45 }, function(o)
   local looks = group { table.move(o, 1, #o, 1, {}) }
   for i = #o, 1, -1 do o[i] = nil end
   local low, high = measure(wholeLook(looks))
   local size = space.sub(high, low)
-  local shrink = slotSize / math.max(size[1], size[2], size[3])
+  local shrink = o.fill * slotSize / math.max(size[1], size[2], size[3])
 
   local pose, untip = o.pose or fail("an item needs the script's pose"), space.inverse(space.rotation(slotTurn))
   o.basis = space.compose(untip, space.rotation {pose[4], pose[5], pose[6]})

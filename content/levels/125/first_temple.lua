@@ -2,14 +2,14 @@
 
 local roofHeight = 18
 
-local printer = object "PrinterBase" { at = {-13, 0, 29}, turn = -30,
+local printer = object "PrinterBase" { at = {-11.5, 0, 24}, turn = -32,
   block { size = {9, 6.4, 5}, color = "dark", tone = 1.2 },
   each({-1, 1}, function(side) return block { at = {side * 3.4, 6.4, 0}, size = {1.4, 7, 3}, color = "stone" } end),
   block { at = {0, 13.4, 0}, size = {9.4, 1.8, 4}, color = "pale", frieze { at = {0, 0.9, -2}, length = 8 } },
   block "PrinterCubeBase" { at = {0, 6.4, -0.6}, size = {3.4, 0.6, 3.2}, color = "turquoise", slides = {0, 0.5, 0}, from = "camTemple1Printer",
     touch = { at = {0, 1.4, 0.9}, size = {4.4, 3, 1} },
     flat { at = {0, 0.6, 0}, patch { points = rectangle(2, 2), color = "black" } },
-    item "CubeKeyPlaced" { at = {0, 1.45, 0}, pose = cubePose, from = "camTemple1Printer", cube { stem = "CubeCode_" } } },
+    item "CubeKeyPlaced" { at = {0, 1.45, 0}, pose = cubePose, fill = cubeFill, from = "camTemple1Printer", cube { stem = "CubeCode_" } } },
   -- A hood comes down over the cube, and the ram after it.
   block "PrinterJaw" { at = {0, 10.6, -0.6}, size = {3.2, 2.4, 3}, color = "bronze", slides = {0, -3.1, 0}, eased = true,
     pattern { at = {0, 1.2, -1.5}, rows = {"###", "###", "###"}, step = 0.6, corners = 4 } },
@@ -29,8 +29,7 @@ local function slotAndPad(number)
     lectern { at = {side * 3.5, 3, 38}, size = {2.5, 2.5}, height = 3, slope = 45,
       socket("TeleCtrl" .. number .. "Target") { size = 1.9, corners = 4, touch = 0.3, from = "camTemple1TeleCtrl",
         pattern { at = {0, 0, -0.1}, rows = {"...", "...", "..."}, off = "bronze", step = 0.5, corners = 4 } },
-      item("Teleport" .. number .. "KeyPlaced") { at = {0, 0, -1}, pose = cubePose, touch = 0.3, from = "camTemple1TeleCtrl", cube { stem = "CubeCode" .. number .. "_" },
-        -- An item is held askew, but frames run along the axes that it is seen in.
+      item("Teleport" .. number .. "KeyPlaced") { at = {0, 0, -1}, pose = cubePose, fill = cubeFill, touch = 0.3, from = "camTemple1TeleCtrl", cube { stem = "CubeCode" .. number .. "_" },
         slides = {0, 0, 1.3}, eased = true } },
     flat { at = {0, 0.15, 0}, stroke { points = {{side * 3.5, 39}, {side * 3.5, 43}, {side * 8.5, 48}}, width = 0.5, color = "turquoise" } },
     group { at = {side * 8.5, 0, 51},
@@ -61,6 +60,7 @@ local telescope = object "TelescopePlatform" { at = {11, roofHeight, 78}, turn =
     lathe { sides = 10, color = "gold", profile = {{0, -5}, {0.5, -5}, {0.6, -2.4}, {1.1, -2.3}, {1.2, 2}, {1.7, 2.1}, {1.8, 6.4}, {0, 6.2}} },
     each({-1, 5.2}, function(y) return cylinder { at = {0, y, 0}, radius = y < 0 and 1.35 or 1.95, height = 0.8, sides = 10, color = "turquoise" } end) },
   disc { at = {0, 7.7, 0.5}, radius = 3.6, hole = 3.1, depth = 0.8, sides = 20, color = "bronze" },
+  disc { at = {0, 7.7, 0.5}, radius = 3.2, depth = 0.3, sides = 20, color = "slate" },
   patch "TelescopeViewer" { at = {0, 7.7, 0}, points = regular(20, 3.2), color = "white", castsShadow = false,
     material = { name = "Telescope", shader = "Unlit", shows = "TelescopeViewerCamera" } },
   lectern "TelescopeCtrlPanel" { at = {0, 2.6, -1.8}, size = {4, 3}, height = 2.1, slope = 45,
@@ -79,6 +79,8 @@ group { at = {16, 0, -78},
     block { at = {0, 0, 73}, size = {51, roofHeight - 0.8, 26}, color = "stone", shade = 0.3 },
     block { at = {0, roofHeight - 0.8, 72}, size = {54, 0.8, 29}, color = "pale" },
     each(-1, 1, function(i) return banner { at = {i * 8.5, 16.6, 57.9}, size = {3.4, 6}, sign = temples[i + 2].sign, color = temples[i + 2].color } end),
+    each({-21, -13, 13, 21}, function(x) return banner { at = {x, 11, -1.1}, size = {2.6, 7}, sign = "flame" } end),
+    vines { at = {-17, 12, -1.1}, size = {4, 8} }, bush { at = {-12, 0, -4} }, bush { at = {13, 0, -4}, size = 5 },
     stairs { at = {19, 0, 26}, size = {7, roofHeight, 32} },
     brazier { at = {13, 0, 25} }, brazier { at = {-7, 0, -4} }, brazier { at = {7, 0, -4} },
   },

@@ -41,7 +41,7 @@ local function face()
 end
 
 local function waystone(at, rows, sign, ink)
-  return group { at = {at[1], at[2], -6}, scale = 6, codeTablet { rows = rows, sign = sign, ink = ink }, box { at = {0, -3.9, 0.4}, size = {6.4, 0.8, 2}, color = "pale" } }
+  return group { at = {at[1], at[2] + 4, -6}, scale = 7.5, codeTablet { rows = rows, sign = sign, ink = ink }, box { at = {0, -3.9, 0.4}, size = {6.4, 0.8, 2}, color = "pale" } }
 end
 
 group { at = {1150, 250, -120}, turn = {lean, 90, 0},

@@ -63,12 +63,14 @@ local function outerTemple(index, o)
 
     object("Temple" .. number) {
       island { at = {0, 0, 20}, size = {56, 96}, depth = 16, growth = 0.3 },
-      paving { at = {0, 0, -4}, size = {34, 40}, stone = 6.5, worn = 0.04 },
+      paving { at = {0, 0, -4}, size = {34, 40}, stone = 6.5 },
+      paving { at = {0, deckHeight, 41}, size = {20, 18}, stone = 5 },
       flat { at = {0, 0.14, -8}, glyph { sign = temple.sign, size = 6, color = temple.color, tone = 0.9 } },
       wall { at = {0, 0, 32.4}, size = {36, deckHeight - 0.8, 2}, course = 4.6, coping = false },
       block { at = {0, 0, 42}, size = {35, deckHeight - 0.8, 18}, color = "stone" }, block { at = {0, deckHeight - 0.8, 41.4}, size = {37, 0.8, 20}, color = "pale" },
       each({-1, 1}, function(side)
-        return { column { at = {side * 12, deckHeight, 46}, height = 11 }, tree { at = {side * 20, 0, 22}, kind = o.trees, height = 24 } }
+        return { column { at = {side * 12, deckHeight, 46}, height = 11 }, tree { at = {side * 20, 0, 22}, kind = o.trees, height = 24 },
+                 meadow { at = {side * 11, 0, 23}, size = {10, 12}, count = 6 } }
       end),
       group { at = towerAt, cylinder { radius = 7, height = towerHeight, taper = 0.9, sides = 8, turn = 22.5, color = "stone", shade = 0.25 },
         cylinder { at = {0, towerHeight - 2, 0}, radius = 7, height = 2.1, taper = 1.08, sides = 8, turn = 22.5, color = temple.color },

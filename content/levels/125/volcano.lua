@@ -12,7 +12,7 @@ function gemPlace(index) return space.add(space.add(shore, columnAt), {0, gemHei
 local slope = {{170, -18}, {120, 30}, {76, 92}, {44, 160}, {34, 176}}
 
 local function lavaStream(angle, reach)
-  return tube { color = "orange", glow = 1, sides = 4, mottle = 0.15, radii = { table.unpack({5, 4, 4.5, 5, 6}, 1, reach) },
+  return tube { color = 0xFF5A14, glow = 1, sides = 4, mottle = 0.15, radii = { table.unpack({6, 3, 3.5, 3.5, 4}, 1, reach) },
     path = each(1, reach, function(i)
       local ring, around = slope[#slope + 1 - i], angle + (i % 2 * 2 - 1) * 4
       return {ring[1] * sin(around), ring[2] + 1, ring[1] * cos(around)}
@@ -20,7 +20,7 @@ local function lavaStream(angle, reach)
 end
 
 -- At rest it points at the sky.
-local atLake = space.heading(space.sub(space.add(lakeAt, {6, 0, -16}), space.add(columnAt, {0, rayHeight, 0})))
+local atLake = space.heading(space.sub(space.add(lakeAt, {14, 0, 16}), space.add(columnAt, {0, rayHeight, 0})))
 local restingPitch = -50
 
 local freezeRay = object "FreezeRayColumn" { at = columnAt,
@@ -41,7 +41,7 @@ group { at = shore,
     profile = { slope[1], slope[2], slope[3], slope[4], slope[5], {24, 168}, {0, 168} },
     each({{-88, 50}, {70, 70}, {118, 46}}, function(p) return hill { at = {p[1], -16, -70}, size = {130, p[2] * 1.3, 130} , color = "rock" } end) },
   object "FlowingLava" { at = {-10, 0, 285}, castsShadow = false, lavaStream(180, 5), lavaStream(150, 3), lavaStream(215, 4),
-    tube { path = {{4, 3, -146}, {0, 0, -156}, {-2, -0.6, -162}}, radius = 4, sides = 4, color = "orange", glow = 1 },
+    tube { path = {{4, 3, -146}, {0, 0, -156}, {-2, -0.6, -162}}, radius = 4, sides = 4, color = 0xFF5A14, glow = 1 },
     lump { at = {0, 174, 0}, size = {62, 14, 62}, color = "yellow", glow = 1 },
     group { at = {0, 180, 0}, components = { particles.smoke { scale = 20, rate = 2.5 }, particles.fire { scale = 14, rate = 14 } } } },
 
@@ -55,7 +55,7 @@ group { at = shore,
   -- The lava hides a paved way, until it cools and clears.
   water "LavaPlane" { at = space.add(lakeAt, {0, 0.5, 0}), radius = lakeRadius, solid = true,
     material = { name = "Lava", shader = "Water", _TintColor = {1, 0.26, 0.02, 1}, floats = { _SpeedX = 1 } } },
-  flat { at = lakeAt, patch { points = regular(20, lakeRadius), color = 0xA8D8F0, glow = 0.5 } },
+  flat { at = lakeAt, patch { points = regular(20, lakeRadius - 2), color = 0xA8D8F0, glow = 0.5 } },
   trail { at = {0, 0.1, 0}, points = {{-9, 55}, {-10, 70}, {-17, 96}}, color = "white" },
   each(0, 23, function(i)
     return (i < 11 or i > 12) and boulder { at = space.add(lakeAt, {lakeRadius * sin(i * 15), 0, lakeRadius * cos(i * 15)}), size = {5, random(2, 4), 5}, scale = 1.5, tone = 0.7 }
@@ -79,10 +79,11 @@ group { at = shore,
     view "camThroughPortal" { facing = "portalEnergy", distance = 1 } },
 
   freezeRay,
-  view "camVulcanoHutCinema" { at = {-2, 26, 22}, look = {12, 27, 90} },
+  view "camVulcanoHutCinema" { at = {-8, 26, 22}, look = {9, 27, 90} },
   group { at = {19, 0, 48}, turn = 18,
     object "VulcanoHut" { paving { size = {14, 12}, stone = 5 }, wall { at = {0, 0, 5}, size = {13, 12, 1.4}, course = 4, coping = false },
       each({-1, 1}, function(side) return column { at = {side * 5.8, 0, -3}, height = 12, radius = 0.8 } end),
+      each(0, 3, function(i) return box { at = {0, 11.7, -3 + i * 2.3}, size = {13, 0.6, 0.7}, color = "wood" } end),
       roof { at = {0, 12, 1}, size = {13, 4, 10}, style = "pyramid" } },
     leverPost "FreezeRayCtrl" { at = {0, 0, 2.4} }, group { at = {0, 0, 2.4}, pullLever("FreezeRayLever", "camVulcanoHut") },
     -- Three lights make the cold.
@@ -92,6 +93,6 @@ group { at = shore,
       each(0, 2, function(i) return glyph { at = {2.9, 0, 0}, turn = {0, 0, 30 + i * 60}, sign = "minus", size = 1.8, weight = 0.08, color = 0xA8E8FF, glow = 0.5 } end) },
     jar "Pot41" { at = {3.8, 0.1, 1.6}, shards = 3, from = "camVulcanoHut" },
     zoom "VulcanoHutZoom" { at = {0, 8, 0}, size = {14, 16, 10}, from = "camPlatoe5" },
-    view "camVulcanoHut" { at = {0, 7, -12}, look = {0, 6.6, 3} } },
+    view "camVulcanoHut" { at = {0, 7.5, -14}, look = {0, 6.8, 3} } },
   each({{0, 10, 2}, {1, 18, 8}, {3, 24, 16}, {7, 28, 24}, {11, 32, 22}}, function(p, i) return view("camViaVulcano" .. i - 1) { at = {p[1], 9 - i * 0.3, p[2]}, turn = p[3] } end),
 }
