@@ -183,12 +183,12 @@ local walkthroughScreen = ui.group { name = "walkthroughScreen", fill = true, ac
 -- Photos
 
 local photoPages = ui.times(photoCount, function(n)
-  local screenshot = ui.image { name = "screenshot" .. n, size = { 540, 960 }, color = color.white }
+  local screenshot = ui.image { name = "screenshot" .. n, size = { 576, 1024 }, color = color.white }
   return {
     mark = ui.pageDot { name = "photoMark" .. n },
     screenshot = screenshot,
     thumbnail = thumbnails[n],
-    border = ui.group { name = "photo" .. n, anchor = { (n - 0.5) / photoCount, 0.5 }, pivot = "center", at = { 0, 14 }, size = { 572, 992 },
+    border = ui.group { name = "photo" .. n, anchor = { (n - 0.5) / photoCount, 0.5 }, pivot = "center", at = { 0, 9 }, size = { 598, 1046 },
       ui.image { picture = "paper", fill = -24 }, screenshot },
   }
 end)

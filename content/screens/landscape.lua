@@ -38,7 +38,7 @@ function Brush:doorway(x, y, width, height, look)
   self:disc(x, y + height - width / 2, width / 2, look)
 end
 
-local light, gold, roof, wood, foam = 0x9ff5ee, 0xf0bb4f, 0xb8502f, 0x6b4a2b, 0xf2fcfa
+local light, gold, roof, wood, foam, teal = 0x9ff5ee, 0xf0bb4f, 0xb8502f, 0x6b4a2b, 0xf2fcfa, 0x3f9f8f
 local motifs = {}
 
 -- Land and weather
@@ -108,6 +108,12 @@ function motifs.palm(b, p)
   end
 end
 
+function motifs.bud(b, p)
+  b:polygon(shapes.curve({ 0, 36, -29, 66, -18, 106, 0, 126, 18, 106, 29, 66 }, true), { color = 0xfbc4d8, bottom = 0xd86898 })
+  b:polygon({ -34, 62, -14, 48, 0, 62, 14, 48, 34, 62, 14, 10, -14, 10 }, { color = p.leaf, bottom = p.leafShade })
+  b:box(0, 0, 84, 13, p.stone, 4)
+end
+
 -- Buildings
 
 function motifs.portal(b, p)
@@ -154,23 +160,30 @@ function motifs.wheel(b)
   b:disc(0, 56, 11, gold)
 end
 
-function motifs.sails(b)
-  for angle = 25, 360, 90 do
-    local x, y = math.cos(math.rad(angle)), math.sin(math.rad(angle))
-    b:polygon({ x * 16, y * 16, x * 68, y * 68, x * 68 - y * 20, y * 68 + x * 20, x * 16 - y * 12, y * 16 + x * 12 }, 0xfffaec)
-    b:line({ 0, 0, x * 70, y * 70 }, 4, wood)
-  end
-  b:disc(0, 0, 7, gold)
+function motifs.gate(b, p)
+  b:box(0, 0, 330, 54, { color = p.stone, bottom = p.shade })
+  b:box(0, 0, 76, 136, p.shade)
+  b:box(0, 0, 96, 86, p.stone)
+  b:box(0, 0, 50, 74, wood)
+  b:box(0, 18, 28, 5, gold, 2)
+  b:box(0, 80, 112, 16, p.stone, 2)
+  b:box(0, 85, 98, 5, teal)
+  b:disc(0, 113, 14, teal)
+  b:disc(0, 113, 6, gold)
+end
+
+function motifs.pavilion(b, p)
+  b:polygon(shapes.curve { -58, 82, -40, 112, 0, 124, 40, 112, 58, 82 }, { color = 0xf08c8c, bottom = 0xc8505c })
+  b:disc(0, 128, 6, gold)
+  for _, x in ipairs { -50, -26, 26, 50 } do b:box(x, 10, 10, 66, { color = p.shade, bottom = p.stone }) end
+  b:box(0, 74, 124, 10, p.stone, 2)
+  b:box(0, 0, 138, 11, p.stone, 2)
 end
 
 function motifs.door(b, p)
   b:doorway(0, 0, 60, 92, { color = p.stone })
   b:doorway(0, 0, 36, 78, p.dark)
   b:box(0, 76, 12, 20, gold, 2)
-end
-
-function motifs.stairs(b, p)
-  for step = 0, 7 do b:box(step * 9, step * 14, 150 - step * 18, 14.5, { color = p.stone, bottom = p.shade }) end
 end
 
 function motifs.arcade(b, p)
@@ -206,6 +219,13 @@ end
 function motifs.beam(b)
   b:line({ -80, 0, 80, 0 }, 16, { light, 0.3 })
   b:line({ -80, 0, 80, 0 }, 5, foam)
+end
+
+function motifs.magnet(b, p)
+  b:disc(0, 80, 44, { color = { light, 0.5 }, blur = 30 })
+  b:line(shapes.curve { -28, 104, -28, 76, -20, 50, 0, 41, 20, 50, 28, 76, 28, 104 }, 20, 0xd0442c)
+  for x = -28, 28, 56 do b:box(x, 98, 21, 20, foam, 2) end
+  b:box(0, 0, 44, 30, { color = p.stone, bottom = p.shade }, 3)
 end
 
 function motifs.lodestone(b, p)

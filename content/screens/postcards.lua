@@ -18,46 +18,52 @@ end
 local morning = palette(0x62b4d6, 0xfdeec6, 0x7fa9b8, 0x8dbb5a, 0x77b255, 0x35734a)
 local noon = palette(0x3b9fdb, 0xd6f3f2, 0x6d9fc0, 0xeed9a0, 0x63b35c, 0x2c7a52)
 local forest = palette(0x5f9fa0, 0xdcecc8, 0x5c8f86, 0x5c9a52, 0x4f9a5a, 0x1f5544, { cloud = 0xe4f0dc })
+local jungle = palette(0x4fb0b8, 0xdcf2d8, 0x6aa898, 0x58b04a, 0x4fae4a, 0x1f6a3c)
+local highland = palette(0x4a7fd4, 0xd4e6f4, 0x7f90ac, 0x6aac5e, 0x3f8f56, 0x1f5544, { stone = 0xdedad0, shade = 0x94969e })
+local blossom = palette(0x5a9ce6, 0xf4ecf0, 0x8fb0c8, 0x86c45a, 0xf7b4cc, 0xc8648e, { stone = 0xfbf4e6, foot = 0x35734a })
+local autumn = palette(0x6f9cc8, 0xfbdcae, 0xc0a08c, 0xb4a844, 0xf4a030, 0xb04420, { foot = 0x6b6a2c, water = 0x4a9aa8 })
+local evening = palette(0x7a6eb0, 0xf9c49a, 0xa07c94, 0xb8a040, 0xf49430, 0xa03c20, { stone = 0xfad6a6, shade = 0xc98f66, foot = 0x6b5a2c })
 local amber = palette(0xe8935a, 0xfde6ae, 0xc47f6a, 0xd2a85a, 0xa6a545, 0x5d6b35, { dark = 0x5a3540, shade = 0xc98f66 })
 local dusk = palette(0x4d4f96, 0xf7b48c, 0x75609a, 0x5f8a66, 0x4f8a6a, 0x28504f,
   { stone = 0xf0cfb4, shade = 0xa9849a, dark = 0x342d55, cloud = 0xf6c6b4, water = 0x5a6fb0 })
 local night = palette(0x101f45, 0x3a6f8f, 0x274670, 0x33685f, 0x33796a, 0x173f45,
   { stone = 0xb9cbd6, shade = 0x6f88a6, dark = 0x141f38, cloud = 0x4a6f98, water = 0x235a80, stars = true })
 
+-- Each place's view shows its level, in the colours of the level's theme.
 -- A view has a palette, a `floor` ("land" unless told), where its sun is, and motifs from back to front:
 -- { motif, x, height above the horizon, scale }.
 local views = {
-  { morning, sun = -170, { "peak", 170, 0 }, { "cloud", -90, 118, 0.8 }, { "tree", -215, -14, 1.2 }, { "tree", -130, -4, 0.8 },
-    { "tree", 140, -4, 0.9 }, { "tree", 225, -16, 1.3 }, { "portal", 0, -14, 1.35 } },
-  { forest, sun = 190, { "peak", -170, 0, 1.1 }, { "pine", -220, -12, 1.2 }, { "pine", 170, -6 }, { "pine", 230, -16, 1.3 },
-    { "house", -55, -12, 1.7 }, { "wheel", 55, -16, 1.15 } },
+  { morning, sun = -170, { "cloud", 150, 112, 0.8 }, { "tree", -215, -4, 1.45 }, { "tree", 220, -4, 1.55 }, { "gate", 0, -14, 1.2 },
+    { "amphora", -120, -20, 0.55 }, { "amphora", 125, -20, 0.65 } },
+  { jungle, sun = 80, { "peak", -130, 0, 1.1 }, { "tree", -75, 0, 1.1 }, { "tree", 75, 0 }, { "door", -115, -12, 1.1 },
+    { "door", 115, -12, 1.1 }, { "door", 0, -14, 1.5 }, { "palm", -230, -18, 1.45 }, { "palm", 205, -18, 1.35 } },
   { noon, floor = "sea", sun = 130, { "cloud", 200, 90, 0.8 }, { "cloud", 10, 130, 0.6 }, { "island", -140, -8, 1.7 },
     { "house", -110, -2 }, { "palm", -225, -4, 1.25 }, { "boat", 130, -16 } },
-  { amber, sun = -190, { "temple", 0, -4, 1.35 }, { "cypress", -130, -4, 1.2 }, { "cypress", 130, -4, 1.2 },
-    { "amphora", -205, -20, 1.15 }, { "amphora", 190, -20, 1.25 }, { "amphora", 245, -20, 0.75 } },
-  { forest, sun = 20, { "peak", 120, 0, 1.3 }, { "temple", 0, -2, 0.8 }, { "pine", -110, -6, 1.1 }, { "pine", 115, -6 },
-    { "pine", -175, -14, 1.5 }, { "pine", 180, -14, 1.4 }, { "pine", -245, -22, 1.9 }, { "pine", 250, -22, 1.8 } },
-  { morning, sun = -60, { "cloud", -170, 100, 1.1 }, { "cloud", 210, 130, 0.7 }, { "peak", -150, 0, 0.7 }, { "tower", 80, -14, 0.95 },
-    { "sails", 80, 96, 1.05 }, { "tower", -110, -2, 0.45 }, { "sails", -110, 50, 0.5 }, { "cypress", 200, -10, 0.7 } },
-  { noon, sun = 200, { "cloud", -170, 120, 0.9 }, { "arcade", -150, -4 }, { "arcade", 150, -4 }, { "cypress", -215, -16, 1.3 },
-    { "cypress", 215, -16, 1.3 }, { "fountain", 0, -16, 1.45 } },
-  { dusk, floor = "sea", sun = 190, { "cloud", -180, 120, 0.9 }, { "island", 0, -4, 2.3 }, { "door", -105, 6, 0.95 },
-    { "door", 0, 6, 1.3 }, { "door", 105, 6, 0.95 } },
-  { morning, floor = "sea", sun = -90, { "peak", -190, 0, 0.8 }, { "cloud", 10, 120, 0.8 }, { "island", 140, -6, 1.3 },
-    { "tower", 135, 0, 1.08 }, { "cypress", 205, 0, 0.7 }, { "boat", -70, -18, 1.2 } },
-  { night, floor = "air", sun = 60, { "beam", -85, 62, 1.1 }, { "beam", 95, 62, 1.1 }, { "island", -195, 26, 0.9 },
-    { "island", 200, 26, 0.9 }, { "island", 5, 26, 0.55 }, { "door", -195, 30 }, { "portal", 200, 30, 0.75 }, { "lodestone", 5, 30, 0.45 } },
-  { dusk, sun = -120, { "peak", 150, 0 }, { "tree", -220, -16, 1.6 }, { "tree", 215, -16, 1.5 }, { "lodestone", -110, -6, 0.6 },
-    { "lodestone", 110, -6, 0.6 }, { "lodestone", 0, -14, 1.35 } },
-  { amber, sun = 170, { "arcade", -110, 62, 0.8 }, { "arcade", -110, -6, 1.05 }, { "falls", 26, -8, 0.5 }, { "palm", 130, -14, 1.25 },
-    { "palm", 215, -10, 0.85 }, { "amphora", 80, -18, 0.55 } },
-  { dusk, sun = 200, { "peak", -190, 0 }, { "cloud", 130, 120, 0.7 }, { "tower", -105, -8, 0.85 }, { "tower", 105, -8, 0.85 },
-    { "arcade", 0, -12, 0.95 }, { "temple", 0, 52, 0.95 }, { "cypress", -185, -14 }, { "cypress", 185, -14 } },
-  { morning, sun = 210, { "peak", -60, 0, 1.5 }, { "house", -70, 30, 0.8 }, { "house", 60, 36, 0.8 }, { "house", -175, -12, 1.1 },
-    { "house", 0, -12, 1.2 }, { "house", 140, -12 }, { "tree", 235, -14 }, { "cypress", -88, -14, 0.8 } },
-  { amber, sun = -40, { "peak", -20, 0, 0.7 }, { "cliff", -225, -20, 1.2 }, { "cliff", 195, -20, 0.92 }, { "stairs", 60, -16, 1.15 },
-    { "door", 200, 112, 0.62 } },
-  { forest, floor = "sea", sun = -215, { "cliff", -150, -10, 0.75 }, { "cliff", 160, -10, 0.9 }, { "cliff", 0, -14, 1.15 },
+  { blossom, sun = -95, { "pavilion", 0, -10, 1.3 }, { "amphora", 0, 4, 0.8 }, { "tree", -190, -20, 1.9 }, { "tree", 190, -20, 1.9 },
+    { "amphora", -112, -20, 0.6 }, { "amphora", 112, -20, 0.6 } },
+  { autumn, sun = 90, { "tree", -130, 0, 1.25 }, { "tree", 140, 0, 1.1 }, { "gate", 0, -12, 1.1 }, { "tree", -225, -22, 1.9 },
+    { "tree", 228, -22, 1.8 } },
+  { highland, sun = -200, { "peak", -30, 0, 1.3 }, { "cliff", -120, -12, 0.42 }, { "cliff", 150, -12, 0.85 }, { "cliff", 15, -16, 0.62 },
+    { "portal", 15, 72, 0.55 }, { "house", 155, 110, 0.6 }, { "pine", -215, -16, 1.1 }, { "pine", -120, 48, 0.55 }, { "pine", 240, -18, 0.9 } },
+  { blossom, sun = 120, { "cloud", -150, 122, 0.8 }, { "tree", -215, -6, 1.3 }, { "tree", 220, -6, 1.2 }, { "pavilion", 0, -10, 1.3 },
+    { "falls", -26, -8, 0.68 }, { "falls", 26, -8, 0.68 }, { "falls", 0, -10, 0.7 }, { "fountain", -150, -20, 0.75 }, { "fountain", 150, -20, 0.75 } },
+  { dusk, floor = "sea", sun = -190, { "cloud", 160, 120, 0.8 }, { "island", 0, -4, 2.5 }, { "temple", 0, 2, 1.3 }, { "door", -135, 2, 0.9 },
+    { "door", 135, 2, 0.9 }, { "door", 0, 12, 0.85 } },
+  { autumn, floor = "sea", sun = -90, { "peak", -190, 0, 0.8 }, { "cloud", 10, 120, 0.8 }, { "island", 140, -6, 1.3 },
+    { "tower", 135, 0, 1.08 }, { "tree", 205, 0, 0.8 }, { "tree", 70, 0, 0.6 }, { "boat", -70, -18, 1.2 } },
+  { amber, sun = 250, { "cliff", -205, -20, 0.62 }, { "cliff", 165, -20, 0.62 }, { "cliff", 0, -8, 0.45 }, { "beam", -95, 100, 1.1 },
+    { "beam", 80, 100 }, { "portal", -205, 68, 0.7 }, { "door", 165, 68, 0.8 }, { "lodestone", 0, 56, 0.58 } },
+  { highland, sun = -120, { "peak", 150, 0 }, { "pine", -220, -16, 1.6 }, { "pine", 215, -16, 1.5 }, { "magnet", -115, -8, 0.65 },
+    { "magnet", 115, -8, 0.65 }, { "magnet", 0, -14, 1.3 } },
+  { morning, sun = 170, { "arcade", -110, 62, 0.8 }, { "arcade", -110, -6, 1.05 }, { "falls", -110, -8, 0.9 }, { "cypress", 235, -10, 1.4 },
+    { "cypress", 190, -6, 0.9 }, { "bud", 95, -16, 1.25 } },
+  { evening, sun = -130, { "cloud", 130, 120, 0.7 }, { "arcade", 0, -12, 1.2 }, { "temple", 0, -14, 1.55 }, { "tree", -215, -18, 1.6 },
+    { "tree", 215, -18, 1.7 } },
+  { noon, sun = 210, { "cliff", 0, 0, 0.72 }, { "portal", 0, 102, 0.5 }, { "house", -80, -4, 0.9 }, { "house", 80, -4, 0.9 },
+    { "house", -165, -16, 1.15 }, { "house", 165, -16, 1.15 }, { "palm", -250, -16, 1.3 }, { "palm", 228, -18 } },
+  { jungle, sun = -70, { "cliff", 175, -16, 0.8 }, { "cliff", 35, -16, 0.45 }, { "temple", 175, 98, 0.62 }, { "temple", 35, 48, 0.62 },
+    { "temple", -100, -16, 0.75 }, { "palm", -235, -18, 1.5 }, { "palm", -190, -14, 0.9 } },
+  { highland, floor = "sea", sun = -215, { "cliff", -150, -10, 0.75 }, { "cliff", 160, -10, 0.9 }, { "cliff", 0, -14, 1.15 },
     { "falls", -155, -10, 0.75 }, { "falls", 165, -10, 0.9 }, { "falls", 0, -14, 1.15 }, { "pine", 205, 120, 0.45 }, { "pine", -185, 98, 0.45 } },
   { noon, floor = "air", sun = -190, { "cloud", 190, 110, 0.9 }, { "island", -200, 44, 0.5 }, { "cypress", -200, 46, 0.5 },
     { "island", 0, 36, 1.45 }, { "temple", 0, 42, 1.1 }, { "island", 205, 24, 0.55 }, { "tree", 205, 26, 0.6 } },
@@ -86,7 +92,7 @@ local floors = {}
 function floors.land(b, p)
   local outline = shapes.curve { -width / 2, 12, -150, 4, 0, 10, 170, 2, width / 2, 14 }
   table.move({ width / 2, -height, -width / 2, -height }, 1, 4, #outline + 1, outline)
-  b:polygon(outline, { color = p.ground, bottom = p.leafShade })
+  b:polygon(outline, { color = p.ground, bottom = p.foot or p.leafShade })
 end
 
 function floors.sea(b, p)

@@ -58,11 +58,12 @@ Rect panelRow(int row) {
 
 void chooseLevel(int levelId) {
     const std::string scene = fmt::format("Level{}", levelId);
-    if (TestRecorder::isRecording || Files::exists(stepsFileOf(scene))) {
-        Scenes::load(scene);
-    } else {
-        Log::warning("Level has not been recorded.");
+    if (!TestRecorder::isRecording && !Files::exists(stepsFileOf(scene))) {
+        return Log::warning("Level has not been recorded.");
     }
+    // A load that fails would end the program.
+    if (!Scenes::exists(scene)) return Log::warning("There is no scene named \"{}\"", scene);
+    Scenes::load(scene);
 }
 
 }  // namespace

@@ -94,10 +94,13 @@ void PlayerSave::init() {
     Log::info("Loading save file: {}", path);
     const std::optional<Bytes> bytes = Files::read(path);
     BinaryReader reader(bytes ? ByteView(*bytes) : ByteView());
-    if (readSave(reader) == Read::Failed) keepDamagedFile(path, bytes);
+    const Read result = readSave(reader);
+    if (result == Read::Failed) keepDamagedFile(path, bytes);
+    if (result == Read::LastBlockShort) Log::warning("Save file is cut short: {}", path);
 }
 
 void PlayerSave::flush() {
+    if (!loaded) return Log::warning("Save file not written, as it has not been read yet: {}", savePath());
     BinaryWriter writer;
     writeSave(writer);
     if (!Files::replace(savePath(), writer.bytes())) {

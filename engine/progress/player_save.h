@@ -56,7 +56,8 @@ struct PlayerSave {
     // keeps a copy of the file beside it.
     static void init();
 
-    // Replaces the progress file with `current` and leaves the same bytes for the cloud.
+    // Replaces the progress file with `current` and leaves the same bytes for the cloud. Before `init` it writes
+    // nothing: `current` then holds the defaults, not the player's progress.
     static void flush();
 
     static void writeSave(BinaryWriter& writer, const PlayerSave& record = current);

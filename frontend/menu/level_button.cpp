@@ -15,6 +15,7 @@ void buildLevelButton(GameObject& object, const Value& fields, const Links& link
     button.scrolls = links.component<Image>(fields["scrolls"]);
     button.check = links.component<Image>(fields["check"]);
     button.background = links.component<CanvasGroup>(fields["background"]);
+    button.lock = links.component<CanvasGroup>(fields["lock"]);
     button.title = links.component<Text>(fields["title"]);
     button.titleKey = fields["titleKey"].text();
     for (const Value& name : fields["scrollSprites"].items())
@@ -29,6 +30,7 @@ void LevelButton::show(int levelId, bool unlocked) const {
     scrolls->sprite = scrollSprites[Menu::foundNotesOnLevel(levelId - 1)];
     check->color = Menu::isLevelFinished(levelId) ? Color::white : Color::clear;
     background->alpha = moveTowards(background->alpha, unlocked ? 1 : lockedAlpha, Time::deltaTime);
+    lock->alpha = inverseLerp(1, lockedAlpha, background->alpha);
 }
 
 void LevelButton::onStart() {

@@ -7,13 +7,15 @@
 
 namespace vellaro {
 
-// { type = "LevelButton", scrolls = link, check = link, background = link, scrollSprites = {name ...}, title = link,
-//   titleKey = "" }, on an object that has an Image.
+// { type = "LevelButton", scrolls = link, check = link, background = link, lock = link, scrollSprites = {name ...},
+//   title = link, titleKey = "" }, on an object that has an Image.
 class LevelButton final : public Behaviour {
 public:
     Handle<Image> scrolls, check;
     // Dims the card of a locked level.
     Handle<CanvasGroup> background;
+    // Fades away as the card brightens.
+    Handle<CanvasGroup> lock;
     // One for each number of notes found.
     List<SpriteRef> scrollSprites;
     // The place's name is the one that signs its notes, whose key a scene's text cannot spell.

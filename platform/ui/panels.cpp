@@ -27,8 +27,17 @@ Texture& glyphs() {
     return texture;
 }
 
+// The widgets have no window behind them, and the library's translucent blue is lost against a sky.
+void darkenWidgets() {
+    ImVec4* colors = ImGui::GetStyle().Colors;
+    colors[ImGuiCol_Button] = colors[ImGuiCol_FrameBg] = {0.08f, 0.16f, 0.2f, 0.95f};
+    colors[ImGuiCol_ButtonHovered] = colors[ImGuiCol_FrameBgHovered] = {0.16f, 0.36f, 0.42f, 1};
+    colors[ImGuiCol_CheckMark] = {1, 0.8f, 0.3f, 1};
+}
+
 void createContext() {
     ImGui::CreateContext();
+    darkenWidgets();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     unsigned char* bytes = nullptr;

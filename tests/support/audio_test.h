@@ -8,6 +8,7 @@
 #include "engine/progress/player_save.h"
 #include "platform/audio/audio_device.h"
 #include "platform/core/clock.h"
+#include "platform/scene/runtime.h"
 #include "tests/support/runtime_test.h"
 
 namespace vellaro {
@@ -25,11 +26,22 @@ struct Recording {
     float level() const { return std::hypot(level(0), level(1)); }
 };
 
+inline constexpr float silence = 1e-5f;
+inline constexpr float audible = 3e-3f;
+
+// Runs the game that long, with the loopback device keeping pace.
+inline Recording listen(float seconds) {
+    constexpr size_t samplesPerStep = 2 * Audio::loopbackRate / Time::stepsPerSecond;
+    Recording heard{std::vector<float>(samplesPerStep * roundToInt(seconds * Time::stepsPerSecond))};
+    for (size_t start = 0; start < heard.samples.size(); start += samplesPerStep) {
+        Runtime::step();
+        Audio::renderLoopback(std::span(heard.samples).subspan(start, samplesPerStep));
+    }
+    return heard;
+}
+
 class AudioTest : public RuntimeTest {
 protected:
-    static constexpr float silence = 1e-5f;
-    static constexpr float audible = 3e-3f;
-
     AudioTest() {
         AudioLib::load();
         AudioPlayer::init();
@@ -40,17 +52,6 @@ protected:
     ~AudioTest() override { Audio::closeDevice(); }
 
     void SetUp() override { ASSERT_TRUE(AudioLib::lever[0].clip) << "Build the target `sounds` first"; }
-
-    // Runs the game that long, with the loopback device keeping pace.
-    static Recording listen(float seconds) {
-        constexpr size_t samplesPerStep = 2 * Audio::loopbackRate / Time::stepsPerSecond;
-        Recording heard{std::vector<float>(samplesPerStep * roundToInt(seconds * Time::stepsPerSecond))};
-        for (size_t start = 0; start < heard.samples.size(); start += samplesPerStep) {
-            step();
-            Audio::renderLoopback(std::span(heard.samples).subspan(start, samplesPerStep));
-        }
-        return heard;
-    }
 
     // Gives the sound a source on a new object.
     static GameObject& place(Sound& sound, Vector3 position = {}) {

@@ -9,13 +9,15 @@ local color, margin = style.color, style.margin
 local levelsPerPage, levelPages, barHeight, barWidth = 3, 6, 124, 620
 local links = { type = "LevelGrid", levelButtons = {}, bonusLevels = {}, noteRequirements = {} }
 
--- The card of a locked level is half transparent, and so shows the lock that lies under every card.
+-- The card of a locked level is half transparent over a dark ground, and has a lock on it.
 local function levelCard(place, height, list)
   local scrolls = ui.image { picture = "scrolls0", anchor = "bottomRight", at = { -24, 17 }, size = { 120, 48 } }
   local check = ui.image { name = "check", picture = "finishedSeal", anchor = "topRight", at = { -10, -10 }, size = 76 }
   local title = ui.text { anchor = "bottomLeft", at = { 96, 12 }, size = { 330, 56 }, align = "left", bold = true, color = color.cream }
+  local lock = ui.image { picture = "roundGlass", at = { 0, 36 }, size = 116, alpha = place == 1 and 0 or 1,
+    ui.icon { icon = "lock", textSize = 58, color = color.cream } }
   local button = {
-    type = "LevelButton", scrolls = scrolls, check = check, background = "level" .. place,
+    type = "LevelButton", scrolls = scrolls, check = check, lock = lock, background = "level" .. place,
     scrollSprites = { "scrolls0", "scrolls1", "scrolls2", "scrolls3" }, title = title, titleKey = "v4level" .. place .. "Coord$",
   }
   local card = ui.image {
@@ -30,8 +32,8 @@ local function levelCard(place, height, list)
   return ui.group {
     anchor = { 0.5, height }, pivot = "center", size = style.postcardSize,
     ui.image { picture = "rounded", fill = 3, color = color.night },
-    ui.icon { icon = "lock", at = { 0, 36 }, textSize = 110, color = color.white },
     card,
+    lock,
   }
 end
 

@@ -1,7 +1,11 @@
 // What comes out of the speakers, heard through the loopback device.
 #include <utility>
 
+#include "platform/core/device.h"
+#include "platform/core/input.h"
+#include "platform/scene/camera.h"
 #include "tests/support/audio_test.h"
+#include "tests/support/played_level.h"
 
 namespace vellaro {
 namespace {
@@ -102,6 +106,24 @@ TEST_F(HearingTest, ALoopThatIsPlayedAgainAsItEndsHasNoGap) {
     std::vector<float> lead(Audio::loopbackRate / 5);
     Audio::renderLoopback(lead);
     for (int frame = 0; frame < 60; ++frame) ASSERT_GT(listen(Time::deltaTime).level(), audible) << frame;
+}
+
+// The whole way: from the pointer, through the scene and its driver, to the speakers.
+TEST(HearingALevel, ATapOnAJarIsHeard) {
+    PlayedLevel level(111);
+    PlayerSave::current.musicEnabled = false;
+    ASSERT_TRUE(Audio::openLoopbackDevice());
+    const auto heardAfterTapAt = [](Vector2 pixel) {
+        for (const bool down : {true, false}) {
+            Input::feedButton(Input::Button::Primary, down, pixel);
+            Runtime::step();
+        }
+        return listen(0.5f).level();
+    };
+    const float background = heardAfterTapAt({Screen::size().x / 2, Screen::size().y * 0.85f});
+    const Vector3 jar = level["Pot10"]->gameObject->position() + Vector3{0, 0.5f, 0};
+    EXPECT_GT(heardAfterTapAt(Camera::main()->worldToScreen(jar).xy()), 10 * background + audible);
+    Audio::closeDevice();
 }
 
 }  // namespace

@@ -101,6 +101,18 @@ TEST_F(TestRecorderTest, MissingFileAndMalformedLinesPlayNothing) {
     EXPECT_THAT(events, testing::ElementsAre(Drag, Up, DragEnd));
 }
 
+TEST_F(LevelTest, RecordingALevelThatTheGameLacksIsOnlyAWarning) {
+    Content::provide("catalog.lua", R"(return { hasScene = function(name) return name == "Testing" end,
+        scene = function(name) return name == "Testing" and import("screens/testing") or nil end })");
+    Scenes::load("Testing");
+    step();
+    Panels::run();
+    for (const int row : {1, 2}) TestRecorderTest::clickPanelRow(row);
+    step();
+    EXPECT_EQ(logged("There is no scene named \"Level1\""), 1);
+    EXPECT_EQ(Scenes::failure(), "");
+}
+
 TEST_F(LevelTest, FingerMarkerTrailsItsPointAndOutstaysAQuickTap) {
     startLevel();
     const ObjectRef finger = InGameUI::tutorialItem->object();

@@ -73,6 +73,13 @@ TEST_F(PlayerSaveTest, FirstStartHasTheDefaultsAndLoadsOnlyOnce) {
     EXPECT_EQ(GameServices::dataToWriteToCloudPlayTime, 5);
 }
 
+TEST_F(PlayerSaveTest, NothingIsWrittenOverAFileThatHasNotBeenRead) {
+    ASSERT_TRUE(Files::replace(path, asBytes(fileOfVersion(7))));
+    PlayerSave::flush();
+    EXPECT_EQ(Files::readText(path), fileOfVersion(7));
+    EXPECT_FALSE(GameServices::dataToWriteToCloud);
+}
+
 TEST_F(PlayerSaveTest, ReadsEveryVersionAndWritesTheSeventh) {
     for (int version = 1; version <= 8; ++version) {
         startWith(fileOfVersion(version));
@@ -92,6 +99,7 @@ TEST_F(PlayerSaveTest, ACutInTheLastBlockIsNoFailure) {
     expected.customEpisodeData.back() = 0;
     EXPECT_TRUE(PlayerSave::current == expected);
     EXPECT_EQ(logged("damaged"), 0);
+    EXPECT_EQ(logged("cut short"), 1);
 }
 
 TEST_F(PlayerSaveTest, ADamagedFileGivesWhatItHasAndIsKept) {
