@@ -42,7 +42,7 @@ group { at = clearing,
   grove { kind = "pine", points = {{36, 24, 32}, {-32, 54, 32}, {40, 52, 34}, {-46, 38, 30}} },
   meadow "PaintGrass0" { at = {-7, 0, 0}, size = {8, 18}, count = 14 },
   meadow "PaintGrassLP0" { at = {7, 0, 0}, size = {8, 18}, count = 14 },
-  fern "SpearPlant0" { at = {-14, 0, 20} }, pot "SpearPlantPot0" { at = {-14.5, 0, 25} },
+  fern "SpearPlant0" { at = {-14, 0, 20} }, pot "SpearPlantPot0" { at = {-14.5, 0, 25}, style = 2, color = "stone", fern { at = {0, 1.9, 0}, size = 2.4 } },
   bush "ForestBall1" { at = {-2, 0, 44}, size = 6 }, flowers "leaves1" { at = {-5.4, 0, 18} },
   boulder "rock0" { at = {0, 0, 16}, size = {3.4, 2.6, 3} }, boulder "rockSmall" { at = {3.6, 0, -3}, scale = 0.5 },
   heap "heap0" { at = {17, 0, 24} }, brazier { at = {-0.5, 0, 28} },
@@ -78,7 +78,7 @@ view "camMiniTowerCinema" { at = {8, 38, -115}, look = {0, 44, -30} }
 
 island "landMass02" { at = {0, 0, -78}, size = {56, 66}, depth = 46, growth = 0.3 }
 island "landMass05" { at = {0, -17.2, -2}, size = {54, 70}, depth = 28, growth = 0.3 }
-crag "BigCliff01" { at = {-78, -44, 40}, size = {56, 96, 56}, }
+crag "BigCliff01" { at = {-78, -44, 40}, size = {56, 96, 56} }
 crag { at = {84, -44, 70}, size = {60, 76, 56} }
 waterfall "WaterfallAnimatedShort" { at = {-74, 36, 16}, turn = {6, 0, 0}, size = {9, 80} }
 water "river" { at = {-74, -43.5, 0}, radius = 18 }
@@ -98,7 +98,7 @@ object "bigSphere" { at = {0, 0, -31},
   block { at = {0, 17, 4.6}, size = {4, 57, 1.2}, color = "dark" },
   block { at = {0, 17, 3.9}, size = {1, 57, 0.4}, color = "gold", glow = 0.4 },
   each({{64, 45}, {46, 180}, {27, -100}}, function(s, i)
-    return object("bigSphere" .. i) { at = {0, s[1], 0}, turn = {0, 0, s[2]}, turns = {0, 0, -s[2]}, eased = true, sphereLooks(5) }
+    return object("bigSphere" .. i) { at = {0, s[1], 0}, turn = {0, 0, s[2]}, turns = {0, 0, -s[2]}, eased = true, castsShadow = false, sphereLooks(5) }
   end),
 }
 

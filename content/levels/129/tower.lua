@@ -20,7 +20,8 @@ local floor = piece({ side = 1, castsShadow = false }, function(o)
   end
   return { slab(-3 * o.side, -5, 20, 42), slab(10 * o.side, -17, 6, 18), slab(10 * o.side, 14.5, 6, 3),
            flat { at = onShaft(0.12), disc { radius = 3, hole = 2.3, depth = 0.25, sides = 16, color = "bronze" }, patch { points = regular(16, 2.3), color = "black" } },
-           each({-10, 15}, function(z) return box { at = {-3 * o.side, -1.4, z}, size = {20, 0.9, 1.2}, color = "bark" } end) }
+           flat { at = onShaft(-1), turn = {180, 0, 0}, disc { radius = 3, hole = 2.3, depth = 0.25, sides = 16, color = "bronze" }, patch { points = regular(16, 2.3), color = "black" } },
+           each({-9, -4, 1.5, 10.5}, function(z) return box { at = {-3 * o.side, -1.25, z}, size = {19.8, 0.6, 0.9}, color = "wood" } end) }
 end)
 
 local function lantern(at)
@@ -63,7 +64,7 @@ object "floorAlt0" { castsShadow = false, walls(0, 15, {8, 12}), doorway { at = 
   mural { at = {-10.2, 6, 14.7}, size = {3, 3}, glyph { turn = {0, 0, 180}, sign = "arrow", size = 2.2, color = "trim" } } }
 object "laserHatch" { at = onShaft(0), each({{"laserHatchL", -1}, {"laserHatchR", 1}}, function(leaf)
   return box(leaf[1]) { at = {leaf[2] * 1.1, -0.35, 0}, size = {2.16, 1.8, 4.2}, bevel = 0.15, color = "trim", slides = {leaf[2] * 2.2, 0, 0}, eased = true }
-end), flat { at = {0, -1.05, 0}, turn = {180, 0, 0}, patch { points = regular(12, 2), color = "black" } } }
+end) }
 door "doorTriM" { at = {0, 0, front}, slides = {0, -12.1, 0}, eased = false,
   glyph "sliderCol" { at = {0, 5, -0.5}, turn = {0, 0, 180}, sign = "arrow", size = 2.2, color = "pale" },
   grip "sliderHandle" { at = {0, 8.4, -0.5}, from = "camTempleEntrance" } }

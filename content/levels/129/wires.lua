@@ -21,12 +21,12 @@ local buttons = { [0] = {2, gates}, {5, gates}, {5, low}, {1, low}, {4, low}, {3
 local triangleColumns = {5, 6, 3, 1, 4, 2}
 
 local function wire(number, lines)
-  return object(("puzleBigWire%02d"):format(number)) { color = "orange", tone = 0.6,
-    each(lines, function(points) return stroke { points = points, width = 0.24 } end) }
+  return object(("puzleBigWire%02d"):format(number)) { color = "white", tone = 0.62, glow = 0.7,
+    each(lines, function(points) return stroke { points = points, width = 0.3 } end) }
 end
 
 local function numberedTriangle(number)
-  return { plate { points = {{0, 0.95}, {0.72, -0.5}, {-0.72, -0.5}}, depth = 0.3, color = "trim" },
+  return { plate { points = {{0, 0.95}, {0.72, -0.5}, {-0.72, -0.5}}, depth = 0.3, color = "pale" },
            glyph { at = {0, 0, -0.3}, sign = number, size = 0.6, weight = 0.18, color = "black" } }
 end
 
@@ -36,11 +36,11 @@ group { at = {5.5, -7.4, 14.2},
     each(triangleColumns, function(column, i) return wire(8 + i, { upright(column, high, lamps) }) end),
     plate "puzzleBigPanelNote" { at = {0, -7.6, 0.1}, size = {2.4, 2.4}, color = "stone", slides = {2.6, 0, 0}, eased = true,
       glyph { at = {0, 0, -0.3}, sign = "triangle", size = 1.2, color = "trim" } },
-    panel "puzzleBigPanel" { at = {0, 0, 0}, size = {9.2, 11.6},
+    panel "puzzleBigPanel" { at = {0, 0, 0}, size = {9.2, 11.6}, face = "black",
       each(0, #wires, function(i) return wire(i, wires[i]) end),
       tile { at = {0, source, 0}, size = 1.1, corners = 6, depth = 0.15, sign = "bolt", color = "yellow", glow = 0.8 },
       each(0, #buttons, function(i)
-        return button(("puzzleBigButton%02d"):format(i)) { at = {x(buttons[i][1]), buttons[i][2], 0}, size = 1.1, depth = 0.45, color = "gold", touch = 0.05, from = "camPuzzleBig" }
+        return button(("puzzleBigButton%02d"):format(i)) { at = {x(buttons[i][1]), buttons[i][2], 0}, size = 1.1, depth = 0.45, color = "bronze", touch = 0.05, from = "camPuzzleBig" }
       end),
       each(triangleColumns, function(column, i)
         return object("puzleBigTriangle" .. i) { at = {x(column), lamps, 0}, from = "camPuzzleBig", numberedTriangle(i) }
@@ -48,7 +48,7 @@ group { at = {5.5, -7.4, 14.2},
       track { at = {x(2), -1.2, 0}, to = {3, 0}, stops = 3, width = 0.2 },
       each(0, 2, function(i) return object("puzzleBigSliderPos" .. i) { at = {x(2 + i), -1.2, 0} } end),
       plate "puzzleBigSlider" { at = {x(2), -1.2, 0}, points = rectangle(1.15, 1.45, 0.25), depth = 0.4, color = "turquoise", slides = {3, 0, 0}, touch = 0.2, from = "camPuzzleBig",
-        plate "puzzleBigSliderActive" { at = {0, 0, -0.4}, size = {0.28, 1.4}, depth = 0.1, color = "orange", tone = 0.6 } },
+        plate "puzzleBigSliderActive" { at = {0, 0, -0.4}, size = {0.28, 1.4}, depth = 0.1, color = "white", tone = 0.62, glow = 0.7 } },
     },
   },
   note "note3" { at = {0, -7.6, 0.28}, from = "camPuzzleBig" },
@@ -57,6 +57,6 @@ group { at = {5.5, -7.4, 14.2},
 }
 
 -- What opens the hatch under the panel, left on the wall beside it.
-mural { at = {-5, -7.5, 14.7}, size = {6.8, 5.6},
+mural { at = {-5, -7.5, 14.7}, size = {6.8, 5.6}, face = "slate",
   glyph { at = {0, 1.6, 0}, sign = "page", size = 1.7, color = "trim" },
   each({1, 3, 4}, function(number, i) return group { at = {(i - 2) * 2.2, -1.4, 0}, scale = 1.45, numberedTriangle(number) } end) }
