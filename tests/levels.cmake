@@ -25,3 +25,5 @@ foreach(scene IN LISTS scenes)
         add_level_test(${id} WalksWithRestores.${way} walk ${id} --file ${other} --resume)
     endforeach()
 endforeach()
+
+add_test(NAME Campaign.Walks COMMAND vellaro-lab walk campaign)
