@@ -66,8 +66,8 @@ end
 local function doorHint(name, x, sign, out)
   return stele(name) { at = {x, 0, 0}, turn = x * 2, size = {5, 7.6, 1}, glyph { at = {0, 6.6, 0}, sign = sign, size = 1.3, color = "trim" },
     group { at = {0, 3.5, 0}, switchTracks(0.52, function(number, way)
-      return { stroke { points = {{0, 0}, way}, width = 0.14, color = "dark" },
-               patch { at = space.times(way, out[number]), points = regular(10, 0.33), coat = 2, color = "trim" } }
+      return { stroke { points = {{0, 0}, way}, width = 0.11, color = "ink" },
+               patch { at = space.times(way, out[number]), points = regular(10, 0.25 + 0.13 * out[number]), coat = 2, color = "trim" } }
     end) } }
 end
 
@@ -86,7 +86,8 @@ local function board(name, keyed, parts)
 end
 
 local function prize(name, view, looks, pose)
-  return { socket { at = {0, 0, 2.4}, size = 4, corners = 8 }, item(name) { at = {0, 0, 1.7}, scale = 1.3, pose = pose or keyPose, from = view, looks } }
+  return { frieze { at = {0, -5, 2.4}, length = 8, height = 1.1 }, glyph { at = {0, 4.4, 2.4}, sign = "spiral", size = 2.4, color = "trim" },
+           socket { at = {0, 0, 2.4}, size = 4.6, corners = 8 }, item(name) { at = {0, 0, 1.7}, scale = 1.3, pose = pose or keyPose, from = view, looks } }
 end
 
 -- An open hall of `width` around its origin, with a way in at the front. A rock under `boardsAt` holds the sunken boards.
@@ -97,7 +98,7 @@ local hall = piece({ width = 38, boardsAt = false }, function(o)
     wall { at = {0, 0, 17.2}, size = {o.width, height, 1.6}, course = 3.3 },
     frieze { at = {0, 11.6, 16.3}, length = o.width - 4, height = 1.2 },
     paving { size = {o.width - 1, 35}, stone = 5 },
-    skyRock { at = o.boardsAt, size = {52, 40}, depth = 84 },
+    skyRock { at = o.boardsAt, size = {52, 40}, depth = 64 },
     each({-1, 1}, function(side)
       return { wall { at = {side * (half - 0.8), 0, 0}, turn = 90, size = {32.8, height, 1.6}, course = 4.4 },
                group { at = {side * (half - 1.7), 0, 7}, turn = side * 90, banner { at = {0, 12, 0}, sign = "spiral" } },
@@ -133,7 +134,7 @@ local function room(side, letter, word, sign, name, boards)
     zoom("Acro" .. word .. "Zoom") { at = {0, 9, -1}, size = {16, 18, 3}, from = "camAcroEnter" },
     view(doorView) { at = {0, 7.4, -14.5}, look = {0, 7.6, 0} },
     zoom("Room" .. letter .. "Zoom") { at = {0, 6.5, 1.5}, size = {10, 13, 1}, from = doorView },
-    view(roomView) { at = {0, 8, 8}, look = {0, 7.5, 40} },
+    view(roomView) { at = {0, 8, 3.5}, look = {0, 7.5, 40} },
     each({{-11, 0}, {0, 11}, {11, 0}}, function(place, number) return station(place[1], name, number, roomView, place[2]) end),
     boards(function(number) return {(number - 2) * 11, 7.5, 40} end),
     vines { at = {-5.5, 13, 46.3}, size = {3, 9} }, vines { at = {5.5, 13, 46.3}, size = {3, 6} },
@@ -166,7 +167,7 @@ local court = {
   object "AcroPillarsIn" { each({-1, 1}, function(side) return each({-30, 36, 50}, function(z) return column { at = {side * 6.6, 0, z}, height = 17 } end) end) },
   object "AcroCelling" { roof { at = {0, 17, 43}, size = {16, 5, 17}, color = "trim" }, roof { at = {0, 17, -30}, size = {16, 4, 3}, color = "trim" } },
   object "AcroInWalls" { each({-1, 1}, function(side)
-    return { meadow { at = {side * 22, 0, -2}, size = {14, 24}, count = 12 }, tree { at = {side * 36, 0, -4}, height = 24, leaves = "blossom" } }
+    return { meadow { at = {side * 22, 0, -2}, size = {14, 24}, count = 7 }, tree { at = {side * 36, 0, -4}, height = 24, leaves = "blossom" } }
   end) },
   statue "SculptureHint" { at = {-24, 0, -10}, turn = -60 }, statue { at = {24, 0, -10}, turn = 60 },
   doorHint("AcroDoorL_Hint", -5.6, "moon", {0, 1, 0, 1, 0, 1, 0, 1}),
@@ -201,8 +202,8 @@ local elevator = skyRock "PortalElevator" { at = {7, -lift, 50}, size = {30, 46}
   zoom "BasementZoom" { at = {-26, lift, 4}, size = {22, 20, 10}, from = "camAcroMiddle" },
   -- Behind the portal, where only the teleport leads.
   teleportPad "TeleportNote" { at = {1.5, 0, 20}, scale = 0.5 }, teleportMotes("TeleportParticles2", {1.5, 0.6, 20}),
-  pillar "Note3Pedestal" { at = {-3, 0, 19}, turn = -70, size = {2, 3, 2}, note "note3" { at = {0, 4, 0}, turn = {16, 0, 0}, from = "camTeleportNote" } },
-  view "camTeleportNote" { at = {8.6, 8, 13.5}, look = {-3, 4.6, 19} },
+  pillar "Note3Pedestal" { at = {-3, 0, 19}, turn = -105, size = {2, 3, 2}, note "note3" { at = {0, 4, 0}, turn = {16, 0, 0}, from = "camTeleportNote" } },
+  view "camTeleportNote" { at = {8, 8, 23}, look = {-3, 3.6, 18.6} },
   fern { at = {-7, 0, 17} }, flowers { at = {-4, 0, 15.5} },
 }
 
@@ -210,8 +211,8 @@ local basement = group { at = {-27, -8, 62}, turn = -20,
   skyRock { at = {0, 0, 18}, size = {52, 56}, depth = 28 },
   hall "Room_Basement" { at = {0, 0, 20.2}, width = 34, boardsAt = {5, -0.3, 10} },
   arch { at = {0, 0, 3}, opening = {13, 16}, glyph { at = {0, 17.1, -1.4}, sign = "star", size = 1.8, color = "trim" } },
-  view "camViaBasement2" { at = {0, 8, -6} },
-  view "camBasement" { at = {0, 8, 2}, look = {0, 7.5, 30} },
+  view "camViaBasement2" { at = {0, 8, -9} },
+  view "camBasement" { at = {0, 8, -3}, look = {0, 7.5, 30} },
   each({2, 3}, function(number)
     local x = number == 2 and -9.6 or 9.6
     return {
@@ -230,7 +231,7 @@ local basement = group { at = {-27, -8, 62}, turn = -20,
 
 local edge = group { at = {0, 0, 72},
   terrace { at = {0, 0.05, 13}, size = {24, 26}, depth = 4 },
-  view "camAcroMiddle" { at = {0, 10, -3}, look = {0, 6, 26} },
+  view "camAcroMiddle" { at = {1, 15, -4}, look = {-2.6, 4.5, 26} },
   pedestal("Elevator", -4.6, "orange"), pedestal("Water", 4.6, "blue"),
   lectern { at = {0, 2.2, 11}, size = {3.8, 2.9}, height = 2.2, slope = 55, face = "pale", promise(0.7, 1, "star"), promise(-0.7, 2, "portal") },
   lathe { at = {0, 0, 19}, sides = 12, color = "pale", profile = {{3.6, 0}, {3.6, 1.8}, {3.1, 1.8}, {3.1, 0.3}, {0, 0.3}} },
@@ -239,8 +240,8 @@ local edge = group { at = {0, 0, 72},
   object "ElevatorPath" { at = {0, -34, 0}, slides = {0, 34, 0}, eased = true, each(0, 6, function(i)
     return skyRock { at = space.between({-9, -0.6, 29}, {-24.5, -7.6, 55}, i / 6), size = {5.4, 4.6}, depth = 3.5, paving { size = {3.2, 2.6}, stone = 4 } }
   end) },
-  view "camViaBasement1" { at = {-9, 8, 28}, turn = {10, -28, 0} },
-  jar "Pot41" { at = {2.4, 0.15, 24.4}, shards = 3, from = "camAcroMiddle" },
+  view "camViaBasement1" { at = {-9, 10, 28}, turn = {14, -28, 0} },
+  jar "Pot41" { at = {-9.2, 0.15, 17}, shards = 3, from = "camAcroMiddle" },
   elevator, basement,
 }
 

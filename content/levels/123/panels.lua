@@ -18,7 +18,9 @@ function panels.sums(number)
   local function place(column, row) return {(column - plan.width / 2) * step, ((height - 2) / 2 - row) * step, 0} end
   local function symbol(line, at, from)
     return { stroke { points = {from, at}, width = 0.3, color = "gold" },
-             tile(("Sudoku%dSymbol_%d"):format(number, line[3])) { at = at, size = 1.6, corners = 12, depth = 0.2, sign = line[2], color = "gold" } }
+             tile(("Sudoku%dSymbol_%d"):format(number, line[3])) { at = at, size = 1.8, corners = 12, depth = 0.2, color = "gold" },
+             -- Only the rim lights up, so that the number stays legible.
+             disc { at = at, radius = 0.62, depth = 0.26, color = "white" }, glyph { at = space.add(at, {0, 0, -0.26}), sign = line[2], size = 0.95 } }
   end
   return each(plan.values, function(value, i)
     local name = ("SuPlate%d_%0" .. (number == 3 and 2 or 1) .. "d"):format(number, i - 1)

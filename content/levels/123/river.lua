@@ -1,12 +1,12 @@
 -- The ground: a crossroad with the river's pistons on the left, the teleport ahead, and its dial on the right.
 
 local landing = {
-  island "StartingGround" { at = {-8, 0, 30}, size = {170, 190}, depth = 10, squareness = 4, growth = 0.7 },
+  island "StartingGround" { at = {-8, 0, 30}, size = {170, 190}, depth = 10, squareness = 4, growth = 0.5 },
   trail { points = {{2, -56}, {-1, -30}, {0, 4}, {0, 56}} },
   trail { points = {{-2, 14}, {-22, 36}}, width = 4 }, trail { points = {{2, 16}, {12, 30}}, width = 4 },
   grove { points = {{-17, -22, 24}, {18, -18, 26}, {34, 44, 26}, {44, 14, 28}, {-34, -2, 27}} },
   grove { kind = "cypress", points = {{-13, 80, 22}, {14, 82, 24}, {26, 66, 20}, {-20, 92, 26}} },
-  meadow { at = {-8, 0, -30}, size = {9, 26}, count = 18 }, meadow { at = {8, 0, -30}, size = {9, 26}, count = 18 },
+  meadow { at = {-8, 0, -30}, size = {9, 26}, count = 12 }, meadow { at = {8, 0, -30}, size = {9, 26}, count = 12 },
   meadow { at = {8, 0, 14}, size = {7, 14}, count = 9 }, meadow { at = {-8, 0, 38}, size = {7, 16}, count = 9 },
   arch "Cube" { at = {0, 0, -12}, opening = {11, 15}, vines { at = {-3, 16, -1.4}, size = {5, 5} } },
   crag "BigCliff_0" { at = {70, -4, 70}, size = {44, 52, 50} },
@@ -45,7 +45,7 @@ local teleport = {
     dial "TeleportKeyBase" { radius = 1.8, pointer = false, turns = {0, 0, -180}, from = "camTeleportKey",
       plate { at = {0, 0, -0.6}, points = {{-0.5, 1.05}, {0, 2.05}, {0.5, 1.05}}, depth = 0.2, color = "turquoise" },
       socket { at = {0, 0, -0.66}, size = 1.5, sign = "key" },
-      key "TeleportKeyPlaced" { at = {0, 0, -1.5}, turn = {-90, 0, 0}, stone = "violet" } } },
+      key "TeleportKeyPlaced" { at = {0, 0.3, -1.6}, turn = {-55, 0, 0}, stone = "violet" } } },
   zoom "TeleportKeyZoom" { around = "TeleportKeyPedestal", margin = 1, from = "camCrossroad" },
   view "camTeleportKey" { facing = "TeleportKeyPedestal", distance = 12, pitch = -12, shift = {0, 0.6, 0} },
 }
@@ -85,18 +85,19 @@ local river = group { at = {-22, 0, 30}, turn = -38,
   jar "Pot21" { at = {9.8, 13.1, 33}, from = "camRiverKey" },
 
   -- The table shows the stair that its pistons must make.
-  lectern "TableMidMiddle" { at = {-4, 4.2, 14}, size = {7, 6.2}, height = 4.2, slope = 35, each(1, 3, piston),
+  lectern "TableMidMiddle" { at = {-4, 4.2, 14}, size = {7, 6.2}, height = 4.2, slope = 48, each(1, 3, piston),
     stroke { at = {0, -pistonTravel / 2, 0}, width = 0.1, color = "turquoise",
              points = {{-3.2, 0}, {-3, 0}, {-3, 0.9}, {-1, 0.9}, {-1, 1.8}, {1, 1.8}, {1, 2.7}, {3, 2.7}, {3, 2.9}} } },
   paving { at = {0, 0, 12}, size = {22, 18}, worn = 0.08 },
   fern { at = {7, 0, 20} }, fern { at = {-12, 0, 21} },
 
   zoom "RiverZoom" { at = {0, 7, 24}, size = {30, 16, 4}, from = "camCrossroad" },
-  view "camViaCrossroad1" { at = {-4, 9, -22}, turn = 14 },
-  view "camRiver" { at = {1, 10, -8}, look = {1, 8, 32} },
+  view "camViaCrossroad1" { at = {-4, 12, -22}, turn = 14 },
+  view "camRiver" { at = {0, 16, -9}, look = {0, 7, 32} },
   zoom "RiverCtrlZoom" { around = "TableMidMiddle", margin = 1, from = "camRiver" },
-  view "camViaRiver1" { at = {-1, 10, -3}, turn = {8, -4, 0} }, view "camViaRiver2" { at = {-3, 10, 0}, turn = {12, 0, 0} },
-  view "camRiverCtrl" { at = {-4, 10, 1.5}, look = {-4, 6.4, 14} },
+  view "camViaRiver1" { at = {-1.5, 16, -4}, turn = {19, -2, 0} }, view "camViaRiver2" { at = {-3, 15.5, 0}, turn = {26, 0, 0} },
+  -- High enough to see the pillars rise behind the table.
+  view "camRiverCtrl" { at = {-4, 15, 3}, look = {-4, 7.6, 14} },
   zoom "RiverKeyZoom" { at = {5, 13, 31}, size = {26, 20, 4}, from = "camRiver" },
   view "camRiverKey" { at = {12.4, 19, 23}, look = {12.4, 17, 35} },
   jar "Pot20" { at = {5.5, 0.1, 17}, stem = "Pot2_", from = "camRiver" },

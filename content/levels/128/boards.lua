@@ -23,12 +23,12 @@ function sliderBoard(o)
     local n = slot - barSlots
     return {(n // columnSlots - 1) * step, top - (barSlots + n % columnSlots) * step, face}
   end
-  local function groove(from, to) return stroke { at = {0, 0, face}, points = {from, to}, width = step * 0.24, color = "ink" } end
-  local function hollow(slot) return patch { at = place(slot), points = regular(16, step * 0.37), color = "ink" } end
+  local function groove(from, to) return stroke { at = {0, 0, face}, points = {from, to}, width = step * 0.3, color = "ink" } end
+  local function hollow(slot) return patch { at = place(slot), points = regular(16, step * 0.33), color = "ink" } end
   local function stone(slot)
     local name, value = tileName(o, slot), o.values[slot + 1]
     if value < 0 then return vacancy(name, place(slot), o) end
-    return tile(name) { at = place(slot), size = step * 0.8, corners = 16, depth = 0.3, from = o.from,
+    return tile(name) { at = place(slot), size = step * 0.7, corners = 16, depth = 0.3, from = o.from,
                         color = colors[value] or "stone", sign = signs[value], ink = value == 2 and "ink" or "white" }
   end
 
@@ -40,7 +40,7 @@ function sliderBoard(o)
     -- Beside each slot, the tile that belongs in it.
     each(o.correct, function(value, i)
       return { hollow(i - 1), stone(i - 1),
-               tile { at = space.add(place(i - 1), {-step * 0.78, 0, 0}), size = step * 0.56, corners = 16, depth = 0.05,
+               tile { at = space.add(place(i - 1), {-step * 0.78, 0, 0}), size = step * 0.52, corners = 16, depth = 0.05,
                       color = colors[value], sign = signs[value], ink = value == 2 and "ink" or "white" } }
     end),
     object("Slider" .. o.letter) { at = {-step, top + step * 0.88, 0}, slider { size = step * 0.72 } },

@@ -141,7 +141,7 @@ function left.board(n, fields)
 end
 
 -- A casket that hops off its plinth when the button on its lid is pressed, and drops its front.
-local casket = object "note2cube" { at = {-5.6, 2.6, -18}, turn = -18,
+local casket = object "note2cube" { at = {-5.2, 2.6, -15.5}, turn = -18,
   motion = function(t) return {0, 1.6 * sin(180 * t), 0}, {0, 360 * smooth(t), 0} end,
   each({0, 90, -90}, function(turn) return group { turn = turn, block { at = {0, 0, 1.35}, size = {3, 3, 0.3}, color = "pale" } } end),
   each({0, 2.8}, function(y) return block { at = {0, y, 0}, size = {3.2, 0.3, 3.2}, color = "trim" } end),
@@ -154,7 +154,7 @@ local casket = object "note2cube" { at = {-5.6, 2.6, -18}, turn = -18,
 leftIsland = drifting("IslandA", {
   land(left), tower(left), casket,
   view "camViaA1" { at = {0, 8, -20} },
-  pillar "StatueCube" { at = {-5.6, 0, -18}, turn = -18, size = {3, 2.6, 3} },
+  pillar "StatueCube" { at = {-5.2, 0, -15.5}, turn = -18, size = {3, 2.6, 3} },
   mossyWall("WallA", {13, 0, -9}, 24, {0, 1, 2, 3}, glyph { at = {0, 4.6, -0.9}, sign = "square", size = 4, color = "trim" }),
   jar "Pot21" { at = {5, 0, -19}, from = "camIslandA" },
   jar "Pot30" { at = {7.6, 0, -15}, shards = 3, from = "camIslandA" },

@@ -1,15 +1,11 @@
 #include "levels/episode4/level123/teleport.h"
 
-#include "frontend/in_game_widgets.h"
 #include "levels/episode4/level123/objects.h"
 
 namespace vellaro::Level123 {
 namespace {
 
 using namespace LevelBase123;
-
-// Seconds into the fade.
-constexpr float covered = 0.2f, clearing = 1.3f, fadeOver = 4;
 
 bool dialPointsAt(float rest) {
     return TeleportKeyPlaced->visible && closeEnough(TeleportKeyBase->current, rest, 0.01f);
@@ -47,23 +43,13 @@ void Teleport::drag(InteractionEventType type) const {
 
 void Teleport::tap() {
     if (AcroStartZoom->focused) solveQuest("Teleport");
-    if (AcroStartZoom->focused || TeleportNoteZoom->focused) teleportTime = LevelTime::time;
+    if (AcroStartZoom->focused || TeleportNoteZoom->focused) fade.start();
 }
 
 void Teleport::update() {
-    updateFade();
-    const bool away = isAt(camAcroStart) || isAt(camTeleportNote);
-    if (teleportBacktrack && isAt(camTeleport)) teleportTime = LevelTime::time;
-    teleportBacktrack = away;
+    fade.update();
+    fade.coverWayBack(isAt(camAcroStart) || isAt(camTeleportNote), isAt(camTeleport));
     updateDial();
-}
-
-void Teleport::updateFade() {
-    if (teleportTime == 0) return;
-    const float elapsed = LevelTime::time - teleportTime;
-    InGameUI::screenOverlay->color.a = clamp01(elapsed > clearing ? 1 - (elapsed - clearing) : elapsed / covered);
-    InGameUI::screenOverlay->object().setActive(elapsed <= fadeOver);
-    if (elapsed > fadeOver) teleportTime = 0;
 }
 
 void Teleport::updateDial() const {
@@ -78,6 +64,8 @@ void Teleport::blockHead(Archive& archive) {
     teleportParticle->setActive(teleportParticleActive);
 }
 
-void Teleport::blockTail(Archive& archive) { archive(teleportTime, teleportBacktrack, teleportParticle2Offset); }
+void Teleport::blockTail(Archive& archive) {
+    archive(fade.teleportTime, fade.teleportBacktrack, teleportParticle2Offset);
+}
 
 }  // namespace vellaro::Level123

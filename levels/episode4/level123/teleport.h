@@ -3,6 +3,7 @@
 
 #include "engine/archive.h"
 #include "engine/level_table.h"
+#include "levels/common/teleport_fade.h"
 
 namespace vellaro::Level123 {
 
@@ -19,17 +20,13 @@ public:
     void blockTail(Archive& archive);
 
 private:
-    void updateFade();
     void updateDial() const;
 
     ObjectRef teleportParticle, teleportParticle2;
     bool teleportParticleActive = false;
     // From the portal's elevator, which they ride on.
     Vector3 teleportParticle2Offset;
-    // When the fade began; 0 while there is none.
-    float teleportTime = 0;
-    // At the last Update the player was at one of the two destinations.
-    bool teleportBacktrack = false;
+    TeleportFade fade;
 };
 
 }  // namespace vellaro::Level123
