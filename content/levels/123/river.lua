@@ -1,13 +1,13 @@
 -- The ground: a crossroad with the river's pistons on the left, the teleport ahead, and its dial on the right.
 
 local landing = {
-  island "StartingGround" { at = {-8, 0, 30}, size = {170, 190}, depth = 10, squareness = 4, growth = 0.5 },
+  island "StartingGround" { at = {-8, 0, 30}, size = {170, 190}, depth = 10, squareness = 4, growth = 0.35 },
   trail { points = {{2, -56}, {-1, -30}, {0, 4}, {0, 56}} },
   trail { points = {{-2, 14}, {-22, 36}}, width = 4 }, trail { points = {{2, 16}, {12, 30}}, width = 4 },
   grove { points = {{-17, -22, 24}, {18, -18, 26}, {34, 44, 26}, {44, 14, 28}, {-34, -2, 27}} },
   grove { kind = "cypress", points = {{-13, 80, 22}, {14, 82, 24}, {26, 66, 20}, {-20, 92, 26}} },
-  meadow { at = {-8, 0, -30}, size = {9, 26}, count = 12 }, meadow { at = {8, 0, -30}, size = {9, 26}, count = 12 },
-  meadow { at = {8, 0, 14}, size = {7, 14}, count = 9 }, meadow { at = {-8, 0, 38}, size = {7, 16}, count = 9 },
+  meadow { at = {-8, 0, -30}, size = {9, 26}, count = 10 }, meadow { at = {8, 0, -30}, size = {9, 26}, count = 10 },
+  meadow { at = {8, 0, 14}, size = {7, 14}, count = 6 }, meadow { at = {-8, 0, 38}, size = {7, 16}, count = 6 },
   arch "Cube" { at = {0, 0, -12}, opening = {11, 15}, vines { at = {-3, 16, -1.4}, size = {5, 5} } },
   crag "BigCliff_0" { at = {70, -4, 70}, size = {44, 52, 50} },
   crag "BigCliff_1" { at = {-110, -10, 10}, size = {44, 46, 50} },
