@@ -10,6 +10,7 @@
 #include "levels/common/mechanisms.h"
 #include "levels/common/navigation.h"
 #include "levels/common/object_table.h"
+#include "levels/common/pickup.h"
 #include "levels/common/portal.h"
 #include "levels/common/sounds.h"
 

@@ -22,6 +22,10 @@ void dragBy(InteractionEventType type, ElementRef element, float change);
 // Runs it to the other end. A tap while it moves turns it back only once it is past half-way.
 void toggle(ElementRef element, float speed);
 
+// Whether its value is at 0, or at 1: a button is up at the start of its way and down at the end.
+inline bool atStart(ElementRef element) { return LevelBase::closeEnough(element->current, 0, 0.01f); }
+inline bool atEnd(ElementRef element) { return LevelBase::closeEnough(element->current, 1, 0.01f); }
+
 // Whether it has been stamped and that run has come to its end.
 inline bool runEnded(ElementRef element) { return LevelBase::wasStamped(element) && !LevelBase::isAnimating(element); }
 

@@ -16,7 +16,7 @@ struct Laser {
     float minX, maxX, minY, maxY;
 
     bool onTarget() const { return trigger == beam->laserHit; }
-    bool lit() const { return onTarget() && closeEnough(lens->current, 1, 0.01f); }
+    bool lit() const { return onTarget() && atEnd(lens); }
 };
 
 constexpr CameraType nearCrane = CameraType::LookCraneFree2InvertY, farCrane = CameraType::LookCraneFree2;

@@ -165,7 +165,7 @@ void tapBottom() {
 
 bool allMended() {
     bool mended = true;
-    forEachShard([&](ElementRef part) { mended &= closeEnough(part->current, 0, 0.01f); });
+    forEachShard([&](ElementRef part) { mended &= atStart(part); });
     return mended;
 }
 
@@ -176,13 +176,13 @@ void updateReset() {
     if (phase == Begin) {
         phase = Screening;
         moveScreens(1);
-    } else if (phase == Screening && closeEnough(amhporaResetL->current, 1, 0.01f)) {
+    } else if (phase == Screening && atEnd(amhporaResetL)) {
         phase = Mending;
         forEachShard([](ElementRef part) { stampNow(part, -1); });
     } else if (phase == Mending && allMended()) {
         phase = Unscreening;
         moveScreens(-1);
-    } else if (phase == Unscreening && closeEnough(amhporaResetL->current, 0, 0.01f)) {
+    } else if (phase == Unscreening && atStart(amhporaResetL)) {
         phase = Idle;
         state.bottomPuzzleCurrent = 0;
         forEachShard(unstamp);

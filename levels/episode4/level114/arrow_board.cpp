@@ -80,7 +80,7 @@ bool ArrowBoard::canMoveFrom(int cell) const {
 void ArrowBoard::advancePass() {
     while (gridCurrent_.has(currentMovingIndex_) && !canMoveFrom(currentMovingIndex_)) ++currentMovingIndex_;
     if (gridCurrent_.has(currentMovingIndex_)) return moveTileFrom(currentMovingIndex_);
-    if (!closeEnough(design_.runButton->current, 1, 0.01f)) return;
+    if (!atEnd(design_.runButton)) return;
     currentMovingIndex_ = noPass;
     stampNow(design_.runButton, releaseSpeed);
     std::ranges::fill(moved_, 0);

@@ -236,7 +236,7 @@ void placeKey() {
 }
 
 void placeSmallMagnet() {
-    if (!closeEnough(GroveMagnetHandle->current, 0, 0.01f) || !stampNow(MagnetPlaced)) return;
+    if (!atStart(GroveMagnetHandle) || !stampNow(MagnetPlaced)) return;
     removeUsedItem();
     MagnetPlaced->visible = true;
     solveQuest("PlaceSmallMagnet");

@@ -73,11 +73,6 @@ const Walk walks[] = {
     {camPortal, camThroughPortal, stone},
 };
 
-struct Pickup {
-    SceneElement element;
-    Items item;
-    const char* quest;
-};
 const Pickup pickups[] = {
     {portalKeyPickUp, PortalKey, "GetPortalKey"},
     {BridgeKeyPickUp, KeyBridge, "SolveBridgePuzzleTwo-GetBridgeKey"},
@@ -134,7 +129,7 @@ void drag(InteractionEventType type) {
 
 void updateTable() {
     snapWhenReleased(tableTopSpinner, hotspots8, 0.5f);
-    portalKeyPickUp->usable = closeEnough(tableTopSpinner->current, 0, 0.01f);
+    portalKeyPickUp->usable = atStart(tableTopSpinner);
 }
 
 void updateSliders() {
@@ -157,11 +152,7 @@ void update() {
 }
 
 void tapPickups() {
-    for (const Pickup& pickup : pickups) {
-        if (!pickup.element->focused) continue;
-        takeItem(pickup.item);
-        solveQuest(pickup.quest);
-    }
+    takePickups(pickups);
     if (plankPickUp->focused) zoom01->usable = true;
 }
 

@@ -148,7 +148,7 @@ void init() {
 void tap() {
     board1.tap();
     // A swap runs between two points of the world, so none may start on a board that is about to slide away.
-    if (closeEnough(puzzle2->current, 0, 0.01f) && !isAnimating(puzzle2)) board2.tap();
+    if (atStart(puzzle2) && !isAnimating(puzzle2)) board2.tap();
 }
 
 void update() {

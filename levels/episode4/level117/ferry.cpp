@@ -75,7 +75,7 @@ void parentTiles() {
 void updateRideLever() {
     if (BoatCtrlLever->focused || wasStamped(Empty)) return;
     snapToHotspot(BoatCtrlLever, hotspots1, 1);
-    if (!closeEnough(BoatCtrlLever->current, 0, 0.01f)) return;
+    if (!atStart(BoatCtrlLever)) return;
     for (const auto& carrier : {Empty, EmptyCinema}) stampNow(carrier, rideSpeed);
     pushCamera(camBoatCinema);
     limitCameraStackFromHere();
@@ -166,7 +166,7 @@ void update() {
 
 void tap() {
     const int index = focusedIndex(BoatTile_List);
-    const bool plateAtRest = closeEnough(BoatFlipLever->current, 0, 0.01f) && state.boatFlipTime == 0;
+    const bool plateAtRest = atStart(BoatFlipLever) && state.boatFlipTime == 0;
     if (index < 0 || solved() || !plateAtRest || state.swap.running()) return;
 
     if (!state.swap.pick.piece) {

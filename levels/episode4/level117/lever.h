@@ -13,7 +13,7 @@ inline bool leverPulled(ElementRef lever) {
         return false;
     }
     snapToHotspot(lever, hotspots1, 1);
-    return LevelBase::closeEnough(lever->current, 1, 0.01f);
+    return atEnd(lever);
 }
 
 }  // namespace vellaro::Level117

@@ -63,7 +63,7 @@ void Game::update() {
     if (stepTime != 0 && LevelTime::time > stepTime) stepShow();
     for (const ElementRef& door : doors) stampNow(door, stepTime != 0 ? 1 : -1);
     for (const ElementRef& button : buttons) {
-        if (closeEnough(button->current, 1, 0.01f)) stampNow(button, -returnSpeed);
+        if (atEnd(button)) stampNow(button, -returnSpeed);
     }
     if (!leverPulled(lever)) return;
     stepTime = LevelTime::time + doorTime;
@@ -71,7 +71,7 @@ void Game::update() {
 }
 
 void Game::press(int button) {
-    if (progress == closed || !closeEnough(buttons[button]->current, 0, 0.01f)) return;
+    if (progress == closed || !atStart(buttons[button])) return;
     stampNow(buttons[button], pressSpeed);
     progress = button == correct[progress] ? progress + 1 : 0;
     if (progress < correct.size()) return;

@@ -77,7 +77,7 @@ void Board::init() {
 
 void Board::update() {
     for (const ElementRef& prism : prisms) turn(prism);
-    if (!resetting || !std::ranges::all_of(prisms, nearlyAtRest) || !closeEnough(buttons[0]->current, 1, 0.01f)) return;
+    if (!resetting || !std::ranges::all_of(prisms, nearlyAtRest) || !atEnd(buttons[0])) return;
     resetting = false;
     stampNow(buttons[0], -buttonSpeed);
     clear();

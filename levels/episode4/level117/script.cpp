@@ -65,13 +65,8 @@ const Walk walks[] = {
     {camGroundFloor, camNote3, AudioLib::footstepsStone},
 };
 
-struct Pickup {
-    SceneElement element;
-    Items item;
-    const char* quest;
-};
 const Pickup pickups[] = {
-    {portalKeyPickUp, PortalKey, nullptr},
+    {portalKeyPickUp, PortalKey},
     {keyPickUp, Key, "SolveBasementPuzzleTwo-GetKey"},
     {GearPickUp_1, GearOne, "GetGearOne"},
     {GearPickUp_2, GearTwo, "SolveMemoryPuzzleTwo-GetGearTwo"},
@@ -120,14 +115,6 @@ void update() {
     Memory::update();
 }
 
-void takePickups() {
-    for (const Pickup& pickup : pickups) {
-        if (!pickup.element->focused) continue;
-        takeItem(pickup.item);
-        if (pickup.quest) solveQuest(pickup.quest);
-    }
-}
-
 void placeKey() {
     removeUsedItem();
     keyPlaced->visible = true;
@@ -157,7 +144,7 @@ void tapSecrets() {
 
 void tap() {
     followZooms(zooms);
-    takePickups();
+    takePickups(pickups);
     if (wayOut.placeKey(PortalKey)) solveQuest("GetPortalKey-PlacePortalKey");
     if (usedOn(Key, keyBase) && stampNow(MemoryPuzzleTopUnlock)) placeKey();
     Lift::tap();

@@ -106,7 +106,7 @@ void updateCircles() {
     for (int k = 0; k < CircleList.size(); ++k) {
         if (CircleList[k]->focused) continue;
         snapToHotspot(CircleList[k], hotspots16, 0.2f);
-        if (closeEnough(CircleList[k]->current, 0, 0.01f)) state.circlesDone[k] = true;
+        if (atStart(CircleList[k])) state.circlesDone[k] = true;
     }
 }
 
@@ -116,7 +116,7 @@ void updateBall() {
     float goal = ballRest;
     for (int k = 0; k < CircleList.size() && state.circlesDone[k]; ++k) goal += circlesPuzzleBallOffsets[k];
     stateSet(Ball, moveTowards(Ball->current, goal, Time::deltaTime * 0.6f), true);
-    if (!closeEnough(Ball->current, 1, 0.01f)) return;
+    if (!atEnd(Ball)) return;
     stampNow(Ball_door);
     EnterZoom->usable = true;
     solveQuest("SolveLeftPuzzleDoor");
@@ -133,7 +133,7 @@ void updateWheel() {
 
 void updatePedestal() {
     snapWhenReleased(keyPedestal, hotspots4, 0.2f);
-    note3->usable = closeEnough(keyPedestal->current, 1, 0.01f);
+    note3->usable = atEnd(keyPedestal);
     keyPedestal->usable = state.keyPickedUp && !note3->usable;
 }
 

@@ -149,7 +149,7 @@ void updateBanks() {
 void updateBridge() {
     if (!LeverTarget->focused) snapToHotspot(LeverHandle, hotspots1, 0.5f);
     if (LeverHandle->commited > 0.9f) stampNow(StairBridge_1, 0.5f, 0.5f);
-    TempleHighZoom->usable = closeEnough(StairBridge_1->current, 1, 0.01f);
+    TempleHighZoom->usable = atEnd(StairBridge_1);
 }
 
 void updateThirdNote() {

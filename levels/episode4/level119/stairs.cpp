@@ -45,7 +45,7 @@ bool standAt(const Elements& pistons, const Heights& heights) {
 
 bool allDown(const Elements& pistons) {
     for (const ElementRef& piston : pistons) {
-        if (!closeEnough(piston->current, 0, 0.01f)) return false;
+        if (!atStart(piston)) return false;
     }
     return true;
 }

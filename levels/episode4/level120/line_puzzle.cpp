@@ -9,9 +9,6 @@ using namespace LevelScript;
 
 constexpr float pressSpeed = 5, releaseSpeed = -4;
 
-bool isUp(ElementRef element) { return closeEnough(element->current, 0, 0.01f); }
-bool isDown(ElementRef element) { return closeEnough(element->current, 1, 0.01f); }
-
 void initButton(ElementRef button) {
     button->animateMaterialTo = 0.8f;
     button->soundActivate = once(AudioLib::stoneClick);
@@ -28,23 +25,23 @@ void LinePuzzle::init() {
 
 void LinePuzzle::tap() {
     if (currentButtonIndex_ == Resetting) return;
-    const bool open = currentButtonIndex_ < 0 || isDown(parts_.buttons[currentButtonIndex_]);
-    if (const int button = focusedIndex(parts_.buttons); open && button >= 0 && isUp(parts_.buttons[button]))
+    const bool open = currentButtonIndex_ < 0 || atEnd(parts_.buttons[currentButtonIndex_]);
+    if (const int button = focusedIndex(parts_.buttons); open && button >= 0 && atStart(parts_.buttons[button]))
         press(button);
-    if (parts_.reset->focused && isUp(parts_.reset)) {
+    if (parts_.reset->focused && atStart(parts_.reset)) {
         stampNow(parts_.reset, pressSpeed);
         currentButtonIndex_ = Resetting;
     }
 }
 
 void LinePuzzle::update() {
-    if (currentButtonIndex_ == Refused || (currentButtonIndex_ == Resetting && isDown(parts_.reset))) wipe();
-    if (lastButtonIndex_ >= 0 && currentButtonIndex_ >= 0 && isDown(parts_.buttons[currentButtonIndex_])) judgeMove();
+    if (currentButtonIndex_ == Refused || (currentButtonIndex_ == Resetting && atEnd(parts_.reset))) wipe();
+    if (lastButtonIndex_ >= 0 && currentButtonIndex_ >= 0 && atEnd(parts_.buttons[currentButtonIndex_])) judgeMove();
 }
 
 bool LinePuzzle::complete() const {
     for (const ElementRef line : parts_.lines) {
-        if (isUp(line)) return false;
+        if (atStart(line)) return false;
     }
     return true;
 }
@@ -71,7 +68,7 @@ void LinePuzzle::wipe() {
 
 void LinePuzzle::judgeMove() {
     const ElementRef line = lineBetween(lastButtonIndex_, currentButtonIndex_);
-    if (line && isUp(line)) {
+    if (line && atStart(line)) {
         stampNow(line, pressSpeed);
     } else {
         currentButtonIndex_ = Refused;

@@ -19,11 +19,7 @@ const Quests quests{
     "GetSymbol1", "GetSymbol3", "SolvePuzzle1-GetKey1", "SolvePuzzle2-GetKey2", "SolvePuzzle3",  "GetSymbol2",
     "PlaceKeys",  "PullLever",  "GetPortalKey",         "SolvePortalPuzzle",    "PlacePortalKey"};
 
-const struct Pickup {
-    SceneElement element;
-    Items item;
-    const char* quest;
-} pickups[] = {
+const Pickup pickups[] = {
     {portalKeyPickUp, PortalKey, "GetPortalKey"}, {key1PickUp, Key1, "SolvePuzzle1-GetKey1"},
     {key2PickUp, Key2, "SolvePuzzle2-GetKey2"},   {symbol1PickUp, Symbol1, "GetSymbol1"},
     {symbol2PickUp, Symbol2, "GetSymbol2"},       {symbol3PickUp, Symbol3, "GetSymbol3"},
@@ -125,7 +121,7 @@ void updateFrames() {
 
 void updateLever() {
     snapWhenReleased(handle, hotspots1, 1);
-    if (!closeEnough(handle->current, 1, 0.01f) || wasStamped(portalHiddenDoor)) return;
+    if (!atEnd(handle) || wasStamped(portalHiddenDoor)) return;
     showActionCamera(camWall, 2, 0, 0.5f);
     stampNow(portalHiddenDoor, 1, 0.5f);
     solveQuest("PullLever");
@@ -163,11 +159,7 @@ void countTapsForNote() {
 
 void tap() {
     followZooms(zooms);
-    for (const Pickup& pickup : pickups) {
-        if (!pickup.element->focused) continue;
-        takeItem(pickup.item);
-        solveQuest(pickup.quest);
-    }
+    takePickups(pickups);
     if (wayOut.placeKey(PortalKey)) solveQuest("PlacePortalKey");
     placeKey(keyTarget01, keyPlaced01, keyPlaced02);
     placeKey(keyTarget02, keyPlaced02, keyPlaced01);

@@ -73,7 +73,7 @@ void LeftDoor::init() {
 // The first five buttons step the rotators back, and the other five forward.
 void LeftDoor::tap() {
     const int button = focusedIndex(doorLbuttonList);
-    if (button < 0 || !closeEnough(doorLbuttonList[button]->current, 0, 0.01f)) return;
+    if (button < 0 || !atStart(doorLbuttonList[button])) return;
     stampNow(doorLbuttonList[button], buttonSpeed);
     const int column = button % columns;
     stepDial(doorLrotateList[column], stepsPerTurn[column] == 3 ? hotspots3 : hotspots4, button < columns ? -1 : 1);
@@ -82,7 +82,7 @@ void LeftDoor::tap() {
 void LeftDoor::update() {
     for (const ElementRef rotator : doorLrotateList) turnDialToTarget(rotator);
     for (const ElementRef button : doorLbuttonList) {
-        if (closeEnough(button->current, 1, 0.01f)) stampNow(button, -buttonSpeed);
+        if (atEnd(button)) stampNow(button, -buttonSpeed);
     }
     for (int pillar = 0; pillar < pillarLList.size(); ++pillar) {
         if (!wasStamped(pillarLList[pillar]) && rotatorsShow(leftPuzzleCorrect[pillar])) raisePillar(pillar);

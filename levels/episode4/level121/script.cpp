@@ -96,7 +96,7 @@ void drag(InteractionEventType type) {
 
 void updateSlider() {
     snapWhenReleased(sliderHandle, hotspots1, handleSnapSpeed);
-    if (wasStamped(spinner) || !closeEnough(sliderHandle->current, 1, 0.01f)) return;
+    if (wasStamped(spinner) || !atEnd(sliderHandle)) return;
     // It takes no more drags, so no release will commit it; and the left door needs it to stay here.
     stateSet(sliderHandle, 1, true);
     stampNow(spinner);
@@ -104,9 +104,7 @@ void updateSlider() {
 }
 
 // The selector starts at the left door's rest, so that door must wait for the spinner to have turned.
-bool leftDoorReleased() {
-    return closeEnough(sliderHandle->current, 1, 0.01f) && LevelTime::time > spinner->stamp + 1.5f;
-}
+bool leftDoorReleased() { return atEnd(sliderHandle) && LevelTime::time > spinner->stamp + 1.5f; }
 
 void updateHallDoors() {
     if (spinnerHandle->focused) return;

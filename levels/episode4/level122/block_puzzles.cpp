@@ -100,7 +100,7 @@ public:
     void tap() {
         Pieces::tap(design_.tiles, values_, current_.pos);
         for (const FlipButton& flip : design_.flips) {
-            if (flip.button->focused && closeEnough(flip.button->current, 0, 0.01f)) press(flip);
+            if (flip.button->focused && atStart(flip.button)) press(flip);
         }
     }
 
@@ -108,7 +108,7 @@ public:
         for (int k = 0; k < design_.tiles.size(); ++k) turnTowardsPlace(k);
         if (design_.solved(current_) && stampNow(design_.pot)) design_.reward->usable = true;
         for (const FlipButton& flip : design_.flips) {
-            if (closeEnough(flip.button->current, 1, 0.01f)) stampNow(flip.button, -5);
+            if (atEnd(flip.button)) stampNow(flip.button, -5);
         }
     }
 

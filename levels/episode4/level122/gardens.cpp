@@ -58,7 +58,7 @@ void countHatchSteps() {
 void updateWinch() {
     if (winchGarden2->focused) return;
     snapToHotspot(garden2Rotate, hotspots8, 0.5f);
-    if (!closeEnough(garden2Rotate->current, 0, 0.01f) || wasStamped(garden2Plant1)) return;
+    if (!atStart(garden2Rotate) || wasStamped(garden2Plant1)) return;
     for (const auto& plant : {garden2Plant1, garden2Plant2, garden2Plant3, garden2Plant4}) stampNow(plant, 1, 1);
     showActionCamera(camPlantStairs, 1.5f, 0.5f, 0.5f);
     solveQuest("SolveSecondStairPuzzle");

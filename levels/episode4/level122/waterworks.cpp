@@ -111,7 +111,7 @@ void update() {
 
     snapWhenReleased(handle, hotspots1, 0.5f);
     stampNow(poolWater, handle->current < 0.5f ? -poolSpeed : poolSpeed);
-    zoomPool->usable = closeEnough(poolWater->current, 1, 0.01f);
+    zoomPool->usable = atEnd(poolWater);
     if (zoomPool->usable && isQuestOpen("DrainPool")) solveQuest("DrainPool");
 }
 

@@ -69,7 +69,7 @@ struct Panel {
     // Faces do not wrap, and that is the puzzle: a prism at its end stays while its neighbours go on.
     void tap() {
         const int pressed = focusedIndex(plan->buttons);
-        if (pressed < 0 || !closeEnough(plan->buttons[pressed]->current, 0, 0.01f)) return;
+        if (pressed < 0 || !atStart(plan->buttons[pressed])) return;
         stampNow(plan->buttons[pressed], 5);
         const Effect& effect = plan->effects[pressed];
         for (const int prism : effect.prisms)
@@ -78,7 +78,7 @@ struct Panel {
 
     void update() const {
         for (const ElementRef button : plan->buttons) {
-            if (closeEnough(button->current, 1, 0.01f)) stampNow(button, -4);
+            if (atEnd(button)) stampNow(button, -4);
         }
         for (int i = 0; i < current.size(); ++i) {
             float& turn = plan->prisms[i]->current;

@@ -208,8 +208,7 @@ void update() {
     Prisms::update();
     Sequences::update();
     teleport.update();
-    if (closeEnough(FloatingPillarNote2->current, 1, 0.01f) && stampNow(FloatingPillarNote2Debris))
-        note2->usable = true;
+    if (atEnd(FloatingPillarNote2) && stampNow(FloatingPillarNote2Debris)) note2->usable = true;
 }
 
 void tapPedestals() {

@@ -25,12 +25,8 @@ constexpr int settling = -1, resetSinking = -2, rising = -3;
 
 constexpr float pressSpeed = 5, riseSpeed = -4;
 
-bool isUp(ElementRef button) { return closeEnough(button->current, 0, 0.01f); }
-
-bool isDown(ElementRef button) { return closeEnough(button->current, 1, 0.01f); }
-
 bool hasSettled(ElementRef button) {
-    return LevelTime::time > button->stamp + 0.5f && (isUp(button) || isDown(button));
+    return LevelTime::time > button->stamp + 0.5f && (atStart(button) || atEnd(button));
 }
 
 struct Panel {
@@ -59,15 +55,16 @@ struct Panel {
 
     void tap() {
         if (plan->reward.given() || state < 0) return;
-        if (const int button = focusedIndex(plan->buttons); button >= 0 && isUp(plan->buttons[button])) press(button);
-        if (plan->reset->focused && isUp(plan->reset)) {
+        if (const int button = focusedIndex(plan->buttons); button >= 0 && atStart(plan->buttons[button]))
+            press(button);
+        if (plan->reset->focused && atStart(plan->reset)) {
             stampNow(plan->reset, pressSpeed);
             state = resetSinking;
         }
     }
 
     void update() {
-        if (state == resetSinking && isDown(plan->reset)) {
+        if (state == resetSinking && atEnd(plan->reset)) {
             stampNow(plan->reset, riseSpeed);
             state = settling;
         }
@@ -75,7 +72,7 @@ struct Panel {
             for (const ElementRef button : plan->buttons) stampNow(button, riseSpeed);
             state = rising;
         }
-        if (state == rising && std::ranges::all_of(plan->buttons, isUp)) state = 0;
+        if (state == rising && std::ranges::all_of(plan->buttons, atStart)) state = 0;
     }
 };
 

@@ -100,9 +100,7 @@ void Board::turnBack() {
     resetPhase = TurningBack;
 }
 
-bool showsFirstFace(ElementRef tile) {
-    return closeEnough(tile->current, 0, 0.01f) || closeEnough(tile->current, 1, 0.01f);
-}
+bool showsFirstFace(ElementRef tile) { return atStart(tile) || atEnd(tile); }
 
 void Board::update() {
     if (resetPhase == Waiting && LevelTime::time > resetTime) {

@@ -173,7 +173,7 @@ void updateHint() {
 
     if (handle->commited > 0.9f && !state.b3hintOn) showHint(true);
     if (state.b3hintOn && LevelTime::time > B3hint0->stamp + secondsHintStaysOut) showHint(false);
-    zoomHouse->usable = closeEnough(HintDoor1->current, 0, 0.01f) && closeEnough(handle->current, 0, 0.01f);
+    zoomHouse->usable = atStart(HintDoor1) && atStart(handle);
 }
 
 void runLift(float direction) {
@@ -192,16 +192,16 @@ void updateLift() {
     snapToHotspot(handlePlaced, hotspots1, 1);
 
     const bool sentDown = tunnelLift->direction == liftSpeed;
-    if (!sentDown && closeEnough(handlePlaced->current, 1, 0.01f)) {
+    if (!sentDown && atEnd(handlePlaced)) {
         runLift(liftSpeed);
         limitCameraStackFromHere();
         solveQuest("UseElevator");
-    } else if (sentDown && closeEnough(handlePlaced->current, 0, 0.01f)) {
+    } else if (sentDown && atStart(handlePlaced)) {
         runLift(-liftSpeed);
     }
 
     // Back at the top, the player may step out into the house again.
-    if (closeEnough(tunnelLift->current, 0, 0.01f) && !closeEnough(tunnelLift->currentAtStamp, 0, 0.01f)) {
+    if (atStart(tunnelLift) && !closeEnough(tunnelLift->currentAtStamp, 0, 0.01f)) {
         reopenWayToPlateau();
         tunnelLift->currentAtStamp = 0;
     }

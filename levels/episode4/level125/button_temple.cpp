@@ -28,8 +28,8 @@ const Panel panels[puzzlesPerTemple] = {
     {T4P3Button_List, {{1, 2}, {0, 3}, {0, 1, 3}, {0, 1, 2}}, {1, 2}},
 };
 
-bool isOn(ElementRef button) { return closeEnough(button->current, 1, 0.01f); }
-bool isOff(ElementRef button) { return closeEnough(button->current, 0, 0.01f); }
+bool isOn(ElementRef button) { return atEnd(button); }
+bool isOff(ElementRef button) { return atStart(button); }
 
 }  // namespace
 

@@ -20,8 +20,6 @@ constexpr float buttonSpeed = 5, buttonHighlight = 0.8f;
 // From the start of the jaw's way down to the start of its way back.
 constexpr float pressingTime = 2;
 
-bool restsAt(ElementRef element, float value) { return closeEnough(element->current, value, 0.01f); }
-
 void runPress(float direction) {
     for (const auto& part : {PrinterJaw, PrinterPressurePlate, PrinterCubeBase}) stampNow(part, direction);
 }
@@ -34,7 +32,7 @@ Code codeOfButtons() {
 }
 
 void tapButtons() {
-    if (!restsAt(PrinterButtonPrint, 0)) return;
+    if (!atStart(PrinterButtonPrint)) return;
     if (const int k = focusedIndex(PrinterButton_List); k >= 0) toggle(PrinterButton_List[k], buttonSpeed);
     if (!PrinterButtonPrint->focused) return;
     stampNow(PrinterButtonPrint, buttonSpeed);
@@ -126,10 +124,10 @@ void Printer::placeCube(int cube) {
 
 void Printer::runCycle() {
     const auto jawHasRun = [](float direction) {
-        return closeEnough(PrinterJaw->direction, direction, 0.01f) && restsAt(PrinterJaw, direction > 0 ? 1 : 0);
+        return closeEnough(PrinterJaw->direction, direction, 0.01f) && (direction > 0 ? atEnd : atStart)(PrinterJaw);
     };
     if (!isPrinting) {
-        isPrinting = restsAt(PrinterButtonPrint, 1);
+        isPrinting = atEnd(PrinterButtonPrint);
         if (isPrinting) runPress(1);
     } else if (jawHasRun(1) && LevelTime::time > PrinterJaw->stamp + pressingTime) {
         runPress(-1);

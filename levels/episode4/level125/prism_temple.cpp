@@ -52,7 +52,7 @@ void PrismTemple::tap() {
     for (int puzzle = 0; puzzle < puzzlesPerTemple; ++puzzle) {
         const Panel& panel = panels[puzzle];
         if (const int k = focusedIndex(panel.prisms); k >= 0) raisePrism(temple2current[puzzle], k);
-        if (!panel.reset->focused || !closeEnough(panel.reset->current, 0, 0.01f)) continue;
+        if (!panel.reset->focused || !atStart(panel.reset)) continue;
         stampNow(panel.reset, resetSpeed);
         temple2current[puzzle].fill(0);
     }
@@ -64,7 +64,7 @@ void PrismTemple::update() const {
         const Levels& levels = temple2current[puzzle];
         for (int k = 0; k < levels.size(); ++k) stateTowards(panel.prisms[k], levels[k] * turnPerLevel, 1, true, false);
         if (levels == panel.correct) temple.reward(puzzle);
-        if (closeEnough(panel.reset->current, 1, 0.01f)) stampNow(panel.reset, -resetSpeed);
+        if (atEnd(panel.reset)) stampNow(panel.reset, -resetSpeed);
     }
 }
 

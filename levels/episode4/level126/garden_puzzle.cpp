@@ -27,15 +27,13 @@ void Reward::grantOnce() const {
     solveQuest(quest);
 }
 
-bool atRest(ElementRef button) { return closeEnough(button->current, 0, 0.01f); }
-
 bool press(ElementRef button) {
     if (button->focused) stampNow(button, pressSpeed);
     return button->focused;
 }
 
 void release(ElementRef button) {
-    if (closeEnough(button->current, 1, 0.01f)) stampNow(button, -releaseSpeed);
+    if (atEnd(button)) stampNow(button, -releaseSpeed);
 }
 
 bool glide(ElementRef figure, ElementRef place) {

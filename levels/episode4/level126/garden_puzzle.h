@@ -24,7 +24,6 @@ struct Reward {
     void grantOnce() const;
 };
 
-bool atRest(ElementRef button);
 // True when this tap is on the button, which then goes down.
 bool press(ElementRef button);
 // Lets it up again, if it is all the way down.

@@ -159,8 +159,7 @@ void Library::advanceSwap() {
 }
 
 void Library::pressTurnButton(ElementRef button, int quarters) {
-    if (!button->focused || !closeEnough(plateRotL->current, 0, 0.01f) || !closeEnough(plateRotR->current, 0, 0.01f))
-        return;
+    if (!button->focused || !atStart(plateRotL) || !atStart(plateRotR)) return;
     stampNow(button, buttonSpeed);
     int& turns = squareRotations[indexOf(squarePuzzleCurrent, centreCell)];
     turns = wrapIndex(turns + quarters, headingCount);
@@ -205,7 +204,7 @@ void Library::update() {
 
 void Library::releaseTurnButtons() const {
     for (const auto& button : {plateRotL, plateRotR}) {
-        if (closeEnough(button->current, 1, 0.01f)) stampNow(button, -buttonSpeed);
+        if (atEnd(button)) stampNow(button, -buttonSpeed);
     }
 }
 

@@ -51,7 +51,7 @@ struct Rocket {
     }
 
     void tap() {
-        if (!atRest(turnButton) || !atRest(goButton) || !atRest(resetButton)) return;
+        if (!atStart(turnButton) || !atStart(goButton) || !atStart(resetButton)) return;
         if (press(turnButton)) turn();
         if (press(goButton)) go();
         if (press(resetButton)) now = start;

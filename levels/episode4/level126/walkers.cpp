@@ -58,7 +58,7 @@ struct Walker {
     bool solved() const { return position == exitCell() && std::ranges::count(counters, full) == counters.size(); }
 
     void tap() {
-        if (!std::ranges::all_of(buttons, atRest)) return;
+        if (!std::ranges::all_of(buttons, atStart)) return;
         for (int direction = 0; direction < directionCount; ++direction) {
             if (press(buttons[direction])) step(direction);
         }

@@ -14,8 +14,8 @@ struct Heights {
     bool houses1And4, houses2And3;
 };
 
-bool isUp(ElementRef element) { return closeEnough(element->current, 1, 0.01f); }
-bool isDown(ElementRef element) { return closeEnough(element->current, 0, 0.01f); }
+bool isUp(ElementRef element) { return atEnd(element); }
+bool isDown(ElementRef element) { return atStart(element); }
 
 // From the street, a house that is up is entered by its door, and one that is down by its roof.
 void openStreetWays(Heights up) {

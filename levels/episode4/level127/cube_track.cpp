@@ -102,7 +102,7 @@ void CubeTrack::update() const {
     limitCube();
 }
 
-bool CubeTrack::finished() const { return closeEnough(cube_->current, 1, 0.01f); }
+bool CubeTrack::finished() const { return atEnd(cube_); }
 
 void CubeTrack::unmount() const { cube_->gameObject->setParent(frame_->gameObject); }
 

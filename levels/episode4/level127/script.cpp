@@ -38,11 +38,6 @@ const Quests quests{"SolvePuzzleC1",
 
 const LevelPortal wayOut{portal, portalEnergy, portalKeyTarget, portalKeyPlaced, camThroughPortal};
 
-struct Pickup {
-    SceneElement element;
-    Items item;
-    const char* quest;
-};
 const Pickup pickups[] = {
     {portalKeyPickUp, PortalKey, "GetPortalKey"},
     {circlePickup, Circle, "SolvePuzzleB1-GetCircle"},
@@ -158,11 +153,7 @@ void place(const Placement& placement) {
 
 void tap() {
     followZooms(zooms);
-    for (const Pickup& pickup : pickups) {
-        if (!pickup.element->focused) continue;
-        takeItem(pickup.item);
-        solveQuest(pickup.quest);
-    }
+    takePickups(pickups);
     if (wayOut.placeKey(PortalKey)) solveQuest("WalkToPortal-PlacePortalKey");
     for (const Placement& placement : placements) {
         if (usedOn(placement.item, placement.target)) place(placement);

@@ -187,7 +187,7 @@ void updateLeftBoard(int storey) {
 }
 
 void landFromZipLine(const Island& island) {
-    if (!isAt(island.zipCamera) || !closeEnough(island.zipHandle->current, 1, 0.01f)) return;
+    if (!isAt(island.zipCamera) || !atEnd(island.zipHandle)) return;
     unlockCameraStackLimit();
     pushCamera(island.camera, {.speed = 1.5f, .removeLoops = true});
 }

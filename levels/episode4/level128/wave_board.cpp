@@ -18,8 +18,6 @@ constexpr float buttonSpeed = 5, buttonHighlight = 0.8f;
 // Local units a second.
 constexpr float glideSpeed = 0.2f;
 
-bool atRest(ElementRef button) { return closeEnough(button->current, 0, 0.01f); }
-
 void liftOut(ElementRef tile, float height) {
     GameObject& object = *tile->gameObject;
     object.setPosition(object.position() + object.right() * height);
@@ -42,7 +40,7 @@ void WaveBoard::init() {
 }
 
 void WaveBoard::tap(SquareSwap& swap) {
-    if (swap.partner || !std::ranges::all_of(layout_.buttons, atRest)) return;
+    if (swap.partner || !std::ranges::all_of(layout_.buttons, atStart)) return;
     if (const int button = focusedIndex(layout_.buttons); button >= 0) push(button);
     if (const int tile = focusedIndex(layout_.tiles); tile >= 0) tapTile(tile, swap);
 }
@@ -82,7 +80,7 @@ void WaveBoard::update() const {
             moveTowards(tile.localPosition(), startPositions_[current_[k]], glideSpeed * Time::deltaTime));
     }
     for (const ElementRef button : layout_.buttons) {
-        if (closeEnough(button->current, 1, 0.01f)) stampNow(button, -buttonSpeed);
+        if (atEnd(button)) stampNow(button, -buttonSpeed);
     }
 }
 

@@ -19,8 +19,6 @@ constexpr float buttonSpeed = 5, pieceSpeed = 20;
 // From a column to the place that stands for its return spot, and back.
 constexpr int returnCode(int number) { return -number - 2; }
 
-bool isUp(ElementRef button) { return closeEnough(button->current, 0, 0.01f); }
-bool isDown(ElementRef button) { return closeEnough(button->current, 1, 0.01f); }
 bool allOffBoard(const List<int>& places) { return std::ranges::count(places, none) == places.size(); }
 
 List<int> noneForEach(const Elements& pieces) { return List<int>(static_cast<size_t>(pieces.size()), none); }
@@ -67,12 +65,12 @@ void PiecePuzzle::advance(ElementRef piece, int& place, bool slides) {
 void PiecePuzzle::update() {
     if (!parts_.handle->focused) snapToHotspot(parts_.slider, hotspots2, 0.5f);
     for (const ElementRef button : parts_.buttons) {
-        if (isDown(button)) stampNow(button, -buttonSpeed);
+        if (atEnd(button)) stampNow(button, -buttonSpeed);
     }
     for (int i = 0; i < currentWhite_.size(); ++i)
         advance(parts_.whites[i], currentWhite_[i], currentWhiteMoving_[i] == sliding);
     for (int i = 0; i < currentBlack_.size(); ++i) advance(parts_.blacks[i], currentBlack_[i], false);
-    if (isDown(parts_.reset) && allOffBoard(currentWhite_) && allOffBoard(currentBlack_))
+    if (atEnd(parts_.reset) && allOffBoard(currentWhite_) && allOffBoard(currentBlack_))
         stampNow(parts_.reset, -buttonSpeed);
 }
 
@@ -108,8 +106,8 @@ void PiecePuzzle::sendBack() {
 }
 
 void PiecePuzzle::tap() {
-    if (!isUp(parts_.reset)) return;
-    if (const int k = focusedIndex(parts_.buttons); k >= 0 && isUp(parts_.buttons[k])) drop(k);
+    if (!atStart(parts_.reset)) return;
+    if (const int k = focusedIndex(parts_.buttons); k >= 0 && atStart(parts_.buttons[k])) drop(k);
     if (parts_.reset->focused) sendBack();
 }
 

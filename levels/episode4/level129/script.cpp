@@ -223,7 +223,7 @@ void updateBasement() {
 
 float beamLength() {
     for (const auto& stop : beamStops) {
-        if (closeEnough(stop.hatch->current, 0, 0.01f)) return stop.length;
+        if (atStart(stop.hatch)) return stop.length;
     }
     return wholeBeam;
 }

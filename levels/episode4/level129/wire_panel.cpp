@@ -43,7 +43,7 @@ constexpr Bridge basementPuzzleSliderWire[] = {{4, 6}, {4, 8}, {3, 0}};
 constexpr Array basementPuzzleOrder{9, 10, 11, 12, 13, 14};
 constexpr Array note3Triangles{0, 2, 3};
 
-bool isOn(ElementRef element) { return closeEnough(element->current, 1, 0.01f); }
+bool isOn(ElementRef element) { return atEnd(element); }
 // A wire that is going out still glows, but feeds nothing.
 bool isLive(ElementRef wire) { return isOn(wire) && closeEnough(wire->direction, switchSpeed, 0.01f); }
 void power(ElementRef element, bool on) { stampNow(element, on ? switchSpeed : -switchSpeed); }
@@ -77,7 +77,7 @@ void updateWires() {
 void updateTriangles() {
     for (int k = 0; k < basementPuzzleOrder.size(); ++k) {
         if (!isOn(puzleBigWireList[basementPuzzleOrder[k]])) continue;
-        if (k > 0 && closeEnough(puzleBigTriangleList[k - 1]->current, 0, 0.01f)) {
+        if (k > 0 && atStart(puzleBigTriangleList[k - 1])) {
             for (const ElementRef button : puzzleBigButtonList) power(button, false);
         } else {
             stampNow(puzleBigTriangleList[k], lightSpeed);

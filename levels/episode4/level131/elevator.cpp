@@ -30,8 +30,8 @@ Elevator::Event Elevator::update() {
     return isUp() && std::exchange(awaited, false) ? Event::Arrives : Event::None;
 }
 
-bool Elevator::isUp() const { return closeEnough(car->current, 1, 0.01f); }
-bool Elevator::isDown() const { return closeEnough(car->current, 0, 0.01f); }
+bool Elevator::isUp() const { return atEnd(car); }
+bool Elevator::isDown() const { return atStart(car); }
 
 bool Elevator::shows(const Symbols& wanted) const {
     for (int tile = 0; tile < symbols.size(); ++tile) {
