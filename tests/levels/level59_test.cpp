@@ -20,6 +20,16 @@ TEST(Level59, NeitherTheShipNorItsStartPanelCanBeReachedEarly) {
         EXPECT_THROW(level.play(covered), std::runtime_error) << covered;
 }
 
+TEST(Level59, WhoLeavesForACloseUpWhileTheDoorButtonsSinkIsNotLockedThere) {
+    PlayedLevel level(59);
+    level.play("tap go1Zoom go2Zoom go3Zoom go4Zoom goClickZoom buttonPath goShipZoom");
+    for (const char* button : {"btn1", "btn8"}) LevelBase::stampNow(level[button]);
+    CameraControls::pushCamera(level["camWindow"]);
+    level.play("wait 3\n back\n wait 3\n expect view camShip");
+    EXPECT_TRUE(LevelBase::wasStamped(level["door1"]));
+    EXPECT_EQ(CameraControls::cameraStackLockIndex, CameraControls::cameraStack.size());
+}
+
 TEST(Level59, TwoLeversAtTheSameStopStartNoEngine) {
     PlayedLevel level(59);
     for (const char* lever : {"engineHandle1", "engineHandle2"}) LevelBase::stateSet(level[lever], 0.2f, true);

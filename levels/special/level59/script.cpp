@@ -133,6 +133,8 @@ void moveDoors(float direction, Places buttons) {
 }
 
 void updateDoors() {
+    // They lock the way back, which must not catch a player who has left while the last button sank.
+    if (!isAt(camShip) || !cameraSignalPush.empty()) return;
     if (onlyDown(btnList, closeDoorsButtons) && !wasStamped(door1)) {
         moveDoors(1, closeDoorsButtons);
         AudioPlayer::play2D(spaceShit->soundCustom);
