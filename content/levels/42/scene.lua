@@ -1,63 +1,72 @@
--- A walled courtyard in the snow. Two pulleys lift its gate. Inside, on the left, four columns stand before a wall of
--- height lines; on the right a door holds the disc's mover, and behind it the room that shows how to set the columns.
--- At the back a ledge with three levers looks over the stair blocks that lead up to the portal.
+-- A walled temple courtyard in the snow. Two pulleys lift its gate. Inside, on the left, four columns stand before a wall
+-- of height lines; on the right a door holds the disc's mover, and behind it is the room that shows how to set the
+-- columns. At the back a ledge with three levers looks over the stair blocks that lead up to the portal.
 
-theme "snow" { sun = {205, 30} }
+theme "snow" { sun = {205, 32} }
 
 particles = import "kit/particles"
 
--- The stair blocks stand at thirds of this, the columns rise by this much.
+-- The stair blocks stand at thirds of this, and the columns rise by this much.
 local stairRise, columnRise = 6, 7
+local snow = "ground"
 
-horizon "Landscape" { at = {0, -0.4, 40}, floor = "ground", distance = 520, height = 160, peak = "white" }
+horizon "Landscape" { at = {0, -0.4, 40}, floor = "ground", distance = 520, height = 170, peak = "white" }
 island "Plane" { at = {0, 0, 0}, size = {260, 320}, depth = 3, edge = "shore", growth = 0 }
 group { at = {0, 30, 0}, components = { particles.snow { rate = 60 } } }
+grove { points = {{-26, -66, 24}, {28, -70, 26}, {-36, -96}, {34, -100}, {-50, -44}, {52, -40}, {-50, -8, 30}, {50, -4, 28},
+                  {-48, 30, 34}, {50, 36, 32}, {-30, 84, 36}, {26, 88, 34}, {-60, 70}, {62, 76}} }
+crag { at = {-82, 0, 52}, size = {44, 66, 60} }
+crag { at = {86, 0, 60}, size = {48, 58, 60} }
+crag { at = {0, 0, 118}, size = {90, 80, 40} }
 
 -- The approach ----------------------------------------------------------------------------------------------------------
 
-view "canAnimationStart" { at = {5, 15, -104}, look = {0, 9, -20} }
-view "camMenu" { at = {-40, 40, -120}, look = {0, 8, 10} }
-view "camBridge" { at = {-8, 6.5, -84}, look = {0, 3, -70} }
-view "camBridgeAction" { at = {10, 5, -60}, look = {0, 2, -70} }
-view "camLanterns" { at = {0, 7, -58}, look = {0, 5, -36} }
-view "camTemple" { at = {0, 9, -62}, look = {0, 18, 20} }
-view "camTempleVia" { at = {0, 8, -56} }
-zoom "bridgeZoom" { at = {0, 3, -70}, size = {9, 6, 16} }
-zoom "lanternZoom" { at = {0, 5, -36}, size = {14, 8, 4} }
+view "canAnimationStart" { at = {6, 15, -106}, look = {0, 10, -20} }
+view "camMenu" { at = {-44, 44, -124}, look = {0, 8, 12} }
+view "camBridge" { at = {-9, 6.5, -86}, look = {0, 3, -72} }
+view "camBridgeAction" { at = {12, 5, -62}, look = {0, 2, -72} }
+view "camLanterns" { at = {0, 7, -62}, look = {0, 5.5, -40} }
+view "camTemple" { at = {0, 9, -70}, look = {0, 17, 20} }
+view "camTempleVia" { at = {0, 8, -64} }
+zoom "bridgeZoom" { at = {0, 3, -72}, size = {9, 6, 16} }
+zoom "lanternZoom" { at = {0, 5, -40}, size = {26, 8, 4} }
 zoom "templeZoom" { at = {0, 14, -20}, size = {30, 28, 4} }
 
--- A frozen brook crosses the way; the bridge humps over it.
-group { at = {0, 0.05, -70},
-  water { size = {120, 9}, color = "white" },
+-- A frozen brook crosses the way, and a bridge humps over it.
+group { at = {0, 0.05, -72},
+  water { size = {130, 9}, color = "white" },
   bridge { at = {0, 1.2, 0}, size = {8, 16} },
+  each({-1, 1}, function(side) return heap { at = {side * 12, 0, side * 3}, size = {9, 1.2, 4}, color = snow } end),
 }
-trail { points = {{0, -110}, {1, -80}, {0, -48}, {0, -24}} }
+trail { points = {{0, -116}, {1, -82}, {0, -50}, {0, -24}} }
 object "OBJECTS" {
   each({-1, 1}, function(side)
-    return group { at = {side * 7, 0, -36}, cylinder { radius = 0.28, height = 6, sides = 6, color = "bark" },
-      block { at = {0, 6, 0}, size = {1.1, 1.4, 1.1}, color = "yellow", glow = 0.9 },
-      frustum { at = {0, 7.4, 0}, size = {1.8, 0.8, 1.8}, taper = 0, color = "trim" } }
+    return group { at = {side * 12.5, 0, -40}, cylinder { radius = 0.3, height = 6.5, sides = 6, color = "bark" },
+      block { at = {0, 6.5, 0}, size = {1.2, 1.5, 1.2}, color = "yellow", glow = 0.9 },
+      frustum { at = {0, 8, 0}, size = {2, 0.9, 2}, taper = 0, color = "trim", top = snow } }
   end),
 }
-pillar "Cube" { at = {9.5, 0, -30}, size = {1.8, 2.6, 1.8} }
-object "Cylinder" { at = {-14, 0, -44}, cylinder { radius = 1.3, height = 4.5, sides = 10, color = "stone" } }
-boulder "Roundcube" { at = {13, 0, -50}, size = {4, 3, 3.6} }
-note "note1" { at = {9.5, 3.6, -30.2}, turn = {20, -10, 4}, from = "camDoor1" }
-jar "pot1" { at = {-9, 0, -27}, shards = {"pot1_1", "pot1_2", "pot1_3", "pot1_4"}, from = "camDoor1" }
-grove { points = {{-26, -60, 24}, {28, -66, 26}, {-36, -90}, {34, -96}, {-46, -40}, {48, -36}, {-60, 20, 30}, {62, 26, 30}} }
-crag { at = {-70, 0, 40}, size = {40, 60, 60} }
-crag { at = {74, 0, 50}, size = {44, 56, 60} }
+pillar "Cube" { at = {10, 0, -31}, size = {1.9, 2.8, 1.9}, top = snow }
+object "Cylinder" { at = {-15, 0, -46}, cylinder { radius = 1.4, height = 4.2, sides = 10, color = "stone", top = snow } }
+boulder "Roundcube" { at = {15, 0, -52}, size = {4, 3, 3.6}, top = snow }
+note "note1" { at = {10, 3.85, -31.2}, turn = {20, -10, 4}, from = "camDoor1" }
+jar "pot1" { at = {-8.5, 0, -29}, shards = {"pot1_1", "pot1_2", "pot1_3", "pot1_4"}, from = "camDoor1" }
+each({{-17, -26}, {18, -25}, {-6, -33}}, function(p) return heap { at = {p[1], 0, p[2]}, size = {6, 1, 3.5}, color = snow } end)
 
--- The gate ------------------------------------------------------------------------------------------------------------
+-- The gate --------------------------------------------------------------------------------------------------------------
 
-view "camDoor1" { at = {0, 8, -54}, look = {0, 8.5, -20} }
+view "camDoor1" { at = {0, 8, -58}, look = {0, 8.5, -20} }
 
 -- The door rises into the gatehouse on the ropes of two pulleys, each pulled out along its groove.
-local pulleyFrom, pulleyWay = 6.6, 6
+local pulleyFrom, pulleyWay = 6.6, 4.6
 group { at = {0, 0, -20},
-  wall { at = {0, 0, 1}, size = {30, 26, 4}, openings = {{8, 12}} },
-  doorway { at = {0, 0, -1.2}, opening = {8, 12}, depth = 1.6 },
-  each({-1, 1}, function(side) return wall { at = {side * 26.5, 0, 1}, size = {23, 14, 3} } end),
+  wall { at = {0, 0, 1}, size = {30, 24, 4}, openings = {{8, 12}}, top = snow },
+  roof { at = {0, 24, 1}, size = {30, 6, 4.5}, style = "gable", top = snow },
+  doorway { at = {0, 0, -1.2}, opening = {8, 12}, depth = 1.6, sign = "portal" },
+  each({-1, 1}, function(side)
+    return { wall { at = {side * 26, 0, 1}, size = {22, 13, 3}, top = snow },
+             tower { at = {side * 15.5, 0, 1}, height = 28, radius = 3.2, top = snow } }
+  end),
   door "doorStart" { at = {0, 0, 1}, size = {8, 12.2, 1}, slides = {0, 12.4, 0} },
   zoom "courtyardZoom" { at = {0, 6, -1.5}, size = {7.6, 12, 2}, from = "camDoor1" },
   each({{-1, "leftPulley"}, {1, "rightPulley"}}, function(p)
@@ -66,7 +75,7 @@ group { at = {0, 0, -20},
       track { to = {side * pulleyWay, 0}, stops = 2, width = 0.6 },
       -- The pulley's wheel, and its rope up into the gatehouse.
       group { at = {0, 4.2, 0}, disc { radius = 1.4, hole = 0.35, depth = 0.5, color = "wood" } },
-      tube { path = {{0, 5.6, -0.3}, {0, 16, -0.3}}, radius = 0.16, color = "rope" },
+      tube { path = {{0, 5.6, -0.3}, {0, 14, -0.3}}, radius = 0.16, color = "rope" },
       object(name) { slides = {side * pulleyWay, 0, 0}, from = "camDoor1", grip { upright = true, length = 3 },
         tube { path = {{0, 0.5, -1}, {0, 2.8, -0.35}}, radius = 0.15, color = "rope" } },
       zoom(name .. "Area") { at = {side * pulleyWay / 2, 0, 0.4}, size = {pulleyWay + 2, 4.4, 0.6}, from = "camDoor1" },
@@ -74,56 +83,65 @@ group { at = {0, 0, -20},
   end),
 }
 
--- The courtyard -------------------------------------------------------------------------------------------------------
+-- The courtyard ---------------------------------------------------------------------------------------------------------
 
 view "camCourtyard" { at = {0, 7.5, -13}, look = {0, 7, 20} }
-paving { at = {0, 0, 22}, size = {70, 84}, worn = 0.03 }
-each({-1, 1}, function(side) return wall { at = {side * 35.5, 0, 22}, turn = 90, size = {84, 14, 2} } end)
-wall { at = {0, 0, 64}, size = {72, 16, 2} }
+paving { at = {0, 0, 23}, size = {70, 86}, worn = 0.03 }
+each({-1, 1}, function(side) return wall { at = {side * 35.5, 0, 23}, turn = 90, size = {86, 14, 2}, top = snow } end)
+wall { at = {0, 0, 66.5}, size = {72, 16, 2}, top = snow }
+each({{-30, -14}, {-31, 40}, {30, 48}, {-20, 60}, {24, 62}, {-6, 18}}, function(p)
+  return heap { at = {p[1], 0, p[2]}, size = {7, 1.1, 4.5}, color = snow }
+end)
+each({-1, 1}, function(side) return brazier { at = {side * 7, 0, 20} } end)
 jar "pot2" { at = {3.5, 0, 8}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camCourtyard" }
 
--- The columns, before their wall of heights. The third one pumped opens the hatch below it.
-local columnLine = function(k) return 3 + columnRise * k / 4 end
+-- The columns, before their wall of heights. The third one, pumped up and down, opens the hatch below it.
+local function columnTop(k) return 3 + columnRise * k / 4 end
 group { at = {-13.5, 0, 10.4}, turn = -30,
-  block { size = {16, 1.8, 5}, color = "stone" },
-  wall { at = {0, 0, 3.6}, size = {17, 11.5, 1.2}, coping = true },
+  block { size = {16, 1.8, 5}, color = "stone", top = snow },
+  wall { at = {0, 0, 3.6}, size = {17, 11.5, 1.2}, top = snow },
   each(0, 4, function(k)
-    return stroke { at = {0, columnLine(k), 2.95}, points = {{-7.8, 0}, {7.8, 0}}, width = 0.16, color = "bronze" }
+    return stroke { at = {0, columnTop(k), 2.95}, points = {{-7.8, 0}, {7.8, 0}}, width = 0.18, color = "gold" }
   end),
   each(1, 4, function(k)
-    return column("column" .. k) { at = {-5.4 + (k - 1) * 3.6, 1.8 - columnRise, 0}, height = 1.2 + columnRise, radius = 1,
-                                  slides = {0, columnRise, 0}, from = "camCourtyard", color = "bronze" }
+    return group { at = {-5.4 + (k - 1) * 3.6, 1.8, 0},
+      disc { at = {0, 0.02, 0}, turn = {90, 0, 0}, radius = 1.45, hole = 1.05, depth = 0.1, color = "black" },
+      column("column" .. k) { at = {0, -columnRise, 0}, height = 1.2 + columnRise, radius = 1, slides = {0, columnRise, 0},
+                             from = "camCourtyard", color = "bronze" } }
   end),
-  -- The hatch below the third column, and the note behind it.
   note "note3" { at = {1.8, 0.85, -2.1}, turn = {-10, 0, 0}, scale = 0.7, from = "camCourtyard" },
-  object "doorSecret" { at = {1.8, 0.1, -2.55}, slides = {0, 0, 0}, motion = function(t) return {1.9 * t, 0, 0}, nil end,
+  object "doorSecret" { at = {1.8, 0.1, -2.55}, slides = {1.9, 0, 0},
     plate { at = {0, 0.8, 0}, size = {1.7, 1.4}, depth = 0.2, color = "dark" },
     glyph { at = {-0.35, 0.8, -0.11}, sign = "arrow", size = 0.7, color = "pale" },
     glyph { at = {0.35, 0.8, -0.11}, turn = {0, 0, 180}, sign = "arrow", size = 0.7, color = "pale" } },
   object "rockMover" { at = {-10.5, 0, -1.5}, slides = {-3.4, 0, -1.4}, turns = {0, 30, 0}, eased = true, from = "camCourtyard",
-    boulder { size = {3.6, 2.8, 3.2} } },
+    boulder { size = {3.6, 2.8, 3.2}, top = snow } },
   note "note2" { at = {-10.5, 0.2, -1.5}, turn = {85, 20, 0}, from = "camCourtyard" },
 }
 
--- The stair blocks, and the terrace of the portal --------------------------------------------------------------------
+-- The stair blocks, and the terrace of the portal ------------------------------------------------------------------------
 
 local stairZ = {26.5, 30.5, 34.5}
 each(1, 3, function(k)
-  return block("stairs" .. k) { at = {0, 0.2 - stairRise - 0.4, stairZ[k]}, size = {8, stairRise + 0.4, 4}, slides = {0, stairRise, 0},
-                                color = "pale", tone = 1 - k * 0.03 }
+  return group { at = {0, 0, stairZ[k]},
+    frame { at = {0, 0.04, 0}, turn = {90, 0, 0}, size = {8, 4}, width = 0.4, depth = 0.08, color = "bronze" },
+    block("stairs" .. k) { at = {0, 0.2 - stairRise - 0.4, 0}, size = {8, stairRise + 0.4, 4}, slides = {0, stairRise, 0},
+                           color = "dark", tone = 1.1 + k * 0.06, top = "pale" } }
 end)
 -- The wall to the left of the stairs shows the steps that they should make.
 group { at = {-4.6, 0, 30.5}, turn = -90,
-  wall { size = {12, 9, 1.2}, coping = true },
+  wall { size = {12, 9, 1.2}, top = snow },
   stroke { at = {0, 0, -0.65}, width = 0.3, color = "gold", glow = 0.3,
            points = {{6, 0.2}, {6, 2.2}, {2, 2.2}, {2, 4.2}, {-2, 4.2}, {-2, 6.2}, {-6, 6.2}} },
 }
 zoom "stairsZoom" { at = {0, 4, 30.5}, size = {9, 8, 12.4}, from = "camCourtyard" }
-terrace { at = {0, 6.2, 50.7}, size = {32, 28.6}, depth = 6.2 }
+terrace { at = {0, 6.2, 51.7}, size = {32, 30.6}, depth = 6.2 }
+house { at = {0, 6.2, 63}, size = {30, 13, 6}, front = {}, roof = "gable" }
+each({-1, 1}, function(side) return { brazier { at = {side * 12, 6.2, 44} }, banner { at = {side * 9, 18, 59.9}, sign = "portal" } } end)
 
-view "camPortalBottom" { at = {0, 7.5, 18} }
+view "camPortalBottom" { at = {0, 7.5, 17}, look = {0, 6, 40} }
 view "camViaStairs" { at = {0, 11, 28} }
-view "camPortal" { at = {0, 13.5, 38.5}, look = {0, 14.5, 57} }
+view "camPortal" { at = {0, 13.5, 37}, look = {0, 13, 57} }
 group { at = {0, 6.2, 57},
   portal "portalGate" { energy = false, target = false, placed = false, from = "camPortal" },
   portalEnergy "zadnji" { at = {0, 8.6, 0} },
@@ -137,45 +155,45 @@ group { at = {0, 6.2, 57},
   jar "pot3" { at = {-4.6, 0, -11}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camPortal" },
 }
 
--- The ledge of the levers ---------------------------------------------------------------------------------------------
+-- The ledge of the levers -----------------------------------------------------------------------------------------------
 
-local ledgeTop = 8
-block { at = {22, 0, 31}, size = {16, ledgeTop, 22}, color = "stone" }
-balustrade { at = {14.6, ledgeTop, 31}, turn = 90, length = 10, height = 1.6 }
+local ledgeTop = 4
+block { at = {23, 0, 31}, size = {14, ledgeTop, 22}, color = "stone", top = snow }
 -- A ladder up the ledge's front.
-group { at = {18, 0, 19.6},
-  each({-1, 1}, function(side) return box { at = {side * 1, ledgeTop / 2 + 1, 0}, size = {0.3, ledgeTop + 2, 0.3}, color = "wood" } end),
-  each(1, 7, function(i) return box { at = {0, i * 1.15, 0}, size = {2.2, 0.22, 0.22}, color = "wood" } end),
+group { at = {18.5, 0, 19.6},
+  each({-1, 1}, function(side) return box { at = {side * 1, ledgeTop / 2 + 0.8, 0}, size = {0.3, ledgeTop + 1.6, 0.3}, color = "wood" } end),
+  each(1, 4, function(i) return box { at = {0, i * 1.05, 0}, size = {2.2, 0.22, 0.22}, color = "wood" } end),
 }
-zoom "upStairsZoom" { at = {18, 5, 19}, size = {4, 10, 2}, from = "camCourtyard" }
-view "camLaddersVia1" { at = {18, 7.5, 13} }
-view "camLaddersVia2" { at = {18, 15.5, 22} }
-view "camStairsTop" { at = {26, 15.5, 30.5}, look = {3, 4, 30.5} }
-item "item_Weight" { at = {20.5, ledgeTop + 0.3, 26.5}, turn = {-80, 0, 0}, pose = {0, 0, 0, -132.3, 86.4, 49.431, 12.5}, from = "camStairsTop",
+zoom "upStairsZoom" { at = {18.5, 3, 19.2}, size = {4, 6.5, 2}, from = "camCourtyard" }
+view "camLaddersVia1" { at = {18.5, 6.5, 16.5} }
+view "camLaddersVia2" { at = {18.5, 11.5, 22} }
+view "camStairsTop" { at = {22.5, 11, 30.5}, look = {-1, 3, 30.5} }
+block { at = {13.6, 0, 19.4}, size = {2.2, 1.4, 2.2}, color = "stone", top = snow }
+item "item_Weight" { at = {13.6, 1.75, 19.3}, turn = {-70, 0, 0}, pose = {0, 0, 0, -132.3, 86.4, 49.431, 12.5}, from = "camCourtyard",
   disc { radius = 0.6, depth = 0.3, color = "gold" }, glyph { at = {0, 0, -0.31}, sign = "sun", size = 0.7, color = "bronze" } }
 
 -- The levers, left to right as seen from the ledge: they drive the stairs from the lowest.
-group { at = {18.5, ledgeTop, 30.5}, turn = -90,
-  block { at = {0, 0, 0.6}, size = {7.5, 1, 1.6}, color = "dark" },
-  each({{-2.2, "leverElevatorLeftHolder", "leverLeftStairs", "lever3Help"},
+group { at = {17, ledgeTop, 30.5}, turn = -90,
+  block { at = {0, 0, 0.3}, size = {5.2, 0.6, 1.4}, color = "dark" },
+  each({{-1.5, "leverElevatorLeftHolder", "leverLeftStairs", "lever3Help"},
         {0, "leverElevatorMidHolder", "leverMidStairs", "lever2Help"},
-        {2.2, "leverElevatorRightHolder", "leverRightStairs", "lever1Help"}}, function(l)
+        {1.5, "leverElevatorRightHolder", "leverRightStairs", "lever1Help"}}, function(l)
     local x, holder, name, area = table.unpack(l)
-    return group { at = {x, 1, 0},
-      object(holder) { block { size = {1.4, 0.5, 1.2}, color = "bronze" },
-        lever(name) { at = {0, 0.4, 0}, length = 2.4, motion = function(t) return nil, {0, 0, (0.5 - t) * 70} end } },
-      zoom(area) { at = {0, 1.6, 0}, size = {2, 3.6, 1.6}, from = "camStairsTop" },
+    return group { at = {x, 0.6, 0},
+      object(holder) { block { size = {1.1, 0.4, 1}, color = "bronze" },
+        lever(name) { at = {0, 0.4, 0}, scale = 0.55, length = 2.6, motion = function(t) return nil, {0, 0, (0.5 - t) * 70} end } },
+      zoom(area) { at = {0, 1, 0}, size = {1.4, 2.4, 1.4}, from = "camStairsTop" },
     }
   end),
 }
 
--- The right-hand door, and the room behind it ----------------------------------------------------------------------------
+-- The right-hand door, and the room behind it ---------------------------------------------------------------------------
 
 local function weightDisc(name, o)
   return object(name) { at = o.at, disc { radius = 0.6, depth = 0.3, color = "gold" }, glyph { at = {0, 0, -0.31}, sign = "sun", size = 0.7, color = "bronze" } }
 end
 
--- Ring by ring from the bottom: its height on the door and the side to which it slides out.
+-- Ring by ring from the bottom: its height on the door, over the mover's stop below it, and the side it slides out to.
 local moverFoot, moverRise = 1.6, 10
 local ringStops = {0.005, 0.18, 0.365, 0.545}
 local function ring(k)
@@ -190,7 +208,7 @@ local function ring(k)
 end
 
 group { at = {18, 0, 3}, turn = 90,
-  house { at = {0, 0, 8}, size = {22, 15, 16}, front = {{8, 12.6}}, back = {{5, 5.4, y = 0.6}}, roof = "flat" },
+  house { at = {0, 0, 8}, size = {22, 15, 16}, front = {{8, 12.6}}, back = {{5, 5.4, y = 0.6}}, roof = "flat", top = snow },
   -- The cupboard behind the back wall, which the key's holder rises in.
   group { at = {0, 0, 16},
     block { at = {0, 0, 1.6}, size = {6.6, 7.4, 0.6}, color = "dark" },
@@ -199,7 +217,7 @@ group { at = {18, 0, 3}, turn = 90,
     block { at = {0, 0, 0.8}, size = {6.6, 0.6, 2.2}, color = "dark" },
   },
   door "doorRight1" { at = {0, 0, -0.3}, size = {8.2, 12.8, 0.6}, slides = {0, -12.9, 0}, from = "camRightDoor" },
-  object "doorRight2" { at = {0, 0, 0.5}, slides = {-9, 0, 0},
+  object "doorRight2" { at = {0, 0, 0.5}, slides = {0, -13.2, 0},
     block { size = {8.2, 12.8, 0.6}, color = "dark", tone = 1.2 },
     stroke { at = {0, 0, -0.31}, points = {{0, moverFoot}, {0, moverFoot + moverRise}}, width = 0.9, color = "black" },
     object "ringMover" { at = {0, moverFoot, -0.35}, slides = {0, moverRise, 0},
@@ -207,22 +225,20 @@ group { at = {18, 0, 3}, turn = 90,
       weightDisc("weightPlaced", { at = {0, 0, -0.2} }) },
     ring(1), ring(2), ring(3), ring(4),
   },
-  socket "weightPlace" { at = {6.2, 5, -0.05}, size = 1.5, sign = "sun", from = "camRightDoor" },
-  object "V3SnowDrop" { at = {0, 13, -1.2}, components = { particles.snow { box = {9, 0.4, 1.5}, rate = 80, life = {1.6, 2}, gravity = 4, prewarm = false } } },
+  socket "weightPlace" { at = {5.5, 5, -0.05}, size = 1.5, sign = "sun", from = "camRightDoor" },
+  object "V3SnowDrop" { at = {0, 13, -1.2}, components = { particles.snow { box = {9, 0.4, 1.5}, rate = 120, life = {1.6, 2}, gravity = 4, prewarm = false, loops = false, duration = 1.2 } } },
   zoom "rightDoorZoom" { at = {0, 7, -1}, size = {12, 14, 2}, from = "camCourtyard" },
   zoom "insideRightZoom" { at = {0, 6.3, 0.2}, size = {8, 12.6, 1}, from = "camRightDoor" },
-  view "camRightDoor" { at = {0, 7.5, -13}, look = {0, 6.5, 0} },
+  view "camRightDoor" { at = {0, 7.5, -15}, look = {0, 6.5, 0} },
 
   -- The hint room: the heights of the columns, and the cupboard that the key rises in.
   view "camHint" { at = {0, 7.5, 2}, look = {0, 7, 15} },
-  zoom "hintZoom" { at = {0, 10, 14.6}, size = {8, 5, 1} },
-  group { at = {0, 0, 14.35},
-    mural { at = {0, 10.6, 0}, size = {9, 5.4},
-      each(0, 4, function(k) return stroke { at = {0, -2.2 + 1.1 * k, 0}, points = {{-4.1, 0}, {4.1, 0}}, width = 0.08, color = "bronze" } end),
-      each({2, 3, 1, 4}, function(height, k)
-        return plate { at = {-3 + (k - 1) * 2, -2.2 + 0.55 * 2 * height / 2 - 0.0, -0.1}, size = {1, 1.1 * height}, depth = 0.15, color = "bronze" }
-      end) },
-  },
+  zoom "hintZoom" { at = {0, 10.6, 14}, size = {9, 5.4, 1} },
+  mural { at = {0, 10.6, 14.35}, size = {9, 5.4},
+    each(0, 4, function(k) return stroke { at = {0, -2.2 + 1.1 * k, 0}, points = {{-4.1, 0}, {4.1, 0}}, width = 0.08, color = "gold" } end),
+    each({2, 3, 1, 4}, function(height, k)
+      return plate { at = {-3 + (k - 1) * 2, -2.2 + 0.55 * height, -0.1}, size = {1, 1.1 * height}, depth = 0.15, color = "bronze" }
+    end) },
   each({{-1, "hintDoorLeft"}, {1, "hintDoorRight"}}, function(p)
     local side, name = table.unpack(p)
     return door(name) { at = {side * 1.25, 0.6, 14.1}, size = {2.5, 5.4, 0.4}, slides = {side * 2.5, 0, 0}, from = "camHint", touch = 0.3 }
