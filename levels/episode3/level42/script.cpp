@@ -141,11 +141,13 @@ void updateRingMover() {
     state.ringMoverVelocity += moverAcceleration * LevelTime::deltaTime;
     stateTowards(ringMover, target, state.ringMoverVelocity, true, true);
     if (ringMover->current == target) state.ringMoverVelocity = 0;
+}
 
-    if (ringMover->current > 0.95f && stampNow(doorRight2)) {
-        insideRightZoom->usable = true;
-        solveQuest("DiscPuzzle");
-    }
+// At the top the disc opens the inner door.
+void updateInnerDoor() {
+    if (ringMover->current <= 0.95f || !stampNow(doorRight2)) return;
+    insideRightZoom->usable = true;
+    solveQuest("DiscPuzzle");
 }
 
 // The columns and the key ------------------------------------------------------------------------------------------
@@ -273,6 +275,7 @@ void tap() {
 void update() {
     startCamera();
     updateRingMover();
+    updateInnerDoor();
     updatePulleys();
     updatePortal();
     updateLevers();
