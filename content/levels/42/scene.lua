@@ -110,13 +110,13 @@ group { at = {-13.5, 0, 10.4}, turn = -30,
                              from = "camCourtyard", color = "bronze" } }
   end),
   note "note3" { at = {1.8, 0.85, -2.1}, turn = {-10, 0, 0}, scale = 0.7, from = "camCourtyard" },
-  object "doorSecret" { at = {1.8, 0.1, -2.55}, slides = {1.9, 0, 0},
-    plate { at = {0, 0.8, 0}, size = {1.7, 1.4}, depth = 0.2, color = "dark" },
-    glyph { at = {-0.35, 0.8, -0.11}, sign = "arrow", size = 0.7, color = "pale" },
-    glyph { at = {0.35, 0.8, -0.11}, turn = {0, 0, 180}, sign = "arrow", size = 0.7, color = "pale" } },
-  object "rockMover" { at = {-10.5, 0, -1.5}, slides = {-3.4, 0, -1.4}, turns = {0, 30, 0}, eased = true, from = "camCourtyard",
+  object "doorSecret" { at = {1.8, 0.1, -2.55}, slides = {2.2, 0, 0},
+    plate { at = {0, 0.8, 0}, size = {2, 1.5}, depth = 0.2, color = "dark" },
+    glyph { at = {-0.42, 0.8, -0.11}, sign = "arrow", size = 0.95, color = "gold" },
+    glyph { at = {0.42, 0.8, -0.11}, turn = {0, 0, 180}, sign = "arrow", size = 0.95, color = "gold" } },
+  object "rockMover" { at = {8.2, 0, -4.6}, slides = {3.2, 0, -1.2}, turns = {0, -30, 0}, eased = true, from = "camCourtyard",
     boulder { size = {3.6, 2.8, 3.2}, top = snow } },
-  note "note2" { at = {-10.5, 0.2, -1.5}, turn = {85, 20, 0}, from = "camCourtyard" },
+  note "note2" { at = {7.3, 0.15, -5.7}, turn = {85, -20, 0}, from = "camCourtyard" },
 }
 
 -- The stair blocks, and the terrace of the portal ------------------------------------------------------------------------
