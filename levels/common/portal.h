@@ -24,8 +24,8 @@ struct LevelPortal {
     void update() const;
 };
 
-// The way out of the snowbound temples: the key goes into its socket, the gate's energy shows and its light comes on, and
-// then a press on the gate ends the level. The gate hums from the start.
+// The way out of the snowbound temples: the key goes into its socket, the gate's energy shows and its light comes on,
+// and then a press on the gate ends the level. The gate hums from the start.
 struct GatePortal {
     SceneElement gate, energy, keyTarget, keyPlaced, cameraThrough;
     int keyItem;
