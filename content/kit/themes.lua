@@ -76,10 +76,10 @@ local themes = {
   -- The third episode's mountains: snow and ice, temples of frosted stone, pines and a pale sky. The sun is low but
   -- warm, the shade is blue, and the snow lies on every top.
   frost = {
-    colors = { stone = 0xC9CDD2, pale = 0xEEF0F2, dark = 0x727C8C, paving = 0xC2C6CC, rock = 0x8E96A4, ground = 0xF0F4FA,
+    colors = { stone = 0xA8B0BC, pale = 0xD8DEE6, dark = 0x616B7C, paving = 0xB4BAC4, rock = 0x838C9C, ground = 0xEEF2F8,
                moss = 0xF6F8FC, snow = 0xF6F8FC, ice = 0x9CD8EC, leaf = 0x2E6656, leafLight = 0x4A8466, leafDark = 0x234E48,
                far = 0xB8C8DE, trim = 0xB65A44, water = 0x4A98C0, sand = 0xDCE4EE, soil = 0xA4ACB8 },
-    sun = {160, 32}, sunColor = {0.56, 0.46, 0.30}, skyLight = {0.64, 0.72, 0.90}, groundLight = {0.76, 0.78, 0.84},
+    sun = {160, 32}, sunColor = {0.54, 0.44, 0.28}, skyLight = {0.60, 0.68, 0.86}, groundLight = {0.62, 0.64, 0.72},
     zenith = 0x6FA4DE, horizon = 0xE8F0F8, fogColor = 0xE4ECF6, fogStart = 90, fogEnd = 1000, cover = 0.3,
     tree = "pine", snowy = true,
   },
