@@ -79,8 +79,7 @@ local function partsOf(number)
       pips { at = {4.7, 1.9, 0.05}, count = number, size = 1.5, color = "gold", glow = 0.3 },
       block { at = {1, -10.5, 1.7}, size = {width + 1.6, 15, 1}, color = "dark" },
       block { at = {1, -10.5, 0.2}, size = {width + 0.6, 10.5 - height, 2}, color = "stone" },
-      frieze { at = {1, -9.4, -0.8}, length = width - 0.4, height = 1 },
-      each(0, 2, function(i) return glyph { at = {(i - 1) * step, tray - 0.3, -0.8}, sign = "diamond", size = 1, color = "dark" } end) },
+      frieze { at = {1, -9.4, -0.8}, length = width - 0.4, height = 1 } },
     socket(A .. "ResetFrame") { at = {4.05, tray - 0.3, -0.8}, size = 1.4 },
     button(A .. "Reset") { at = {4.05, tray - 0.3, -0.8}, size = 1.25, sign = "anticlockwise", color = "gold", from = from },
   }

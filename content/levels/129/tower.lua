@@ -31,8 +31,7 @@ end
 
 local function bench(at)
   return group { at = at, block { at = {0, 2.8, 0}, size = {3.6, 0.5, 8}, color = "wood" }, lantern {-0.6, 3.9, 2.6},
-    each({-3, 3}, function(z) return block { at = {0, 0, z}, size = {2.8, 2.8, 0.6}, color = "bark" } end),
-    flat { at = {0.3, 3.3, -1.5}, gear { radius = 1.1, depth = 0.3 } } }
+    each({-3, 3}, function(z) return block { at = {0, 0, z}, size = {2.8, 2.8, 0.6}, color = "bark" } end) }
 end
 
 local function walls(y, height, door)
