@@ -72,7 +72,11 @@ wheel = piece({ radius = 2.5, spokes = 6, crank = true }, function(o)
                          ball { at = {0, r - 0.25, -1.6}, radius = 0.5, sides = 10, color = "turquoise" } } }
 end)
 
-gear = piece({ radius = 2, teeth = false, depth = 0.5, color = "bronze" }, function(o)
+-- A toothed wheel. One with a name is a working part and is bronze with a gold hub; one that is only looks is iron
+-- throughout, so that a gear on a bench or in a wall reads as part of a machine and not as something to take or turn.
+gear = piece({ radius = 2, teeth = false, depth = 0.5, color = false }, function(o, name)
+  o.color = o.color or (name and "bronze" or "iron")
+  local hub = o.color == "iron" and "iron" or "gold"
   local teeth, r = o.teeth or math.max(6, math.floor(o.radius * 6)), o.radius
   local tooth = math.min(0.22, r * 0.16)
   local points = each(0, teeth * 4 - 1, function(i)
@@ -80,7 +84,7 @@ gear = piece({ radius = 2, teeth = false, depth = 0.5, color = "bronze" }, funct
     return {p[1], p[2]}
   end)
   return { plate { points = points, depth = o.depth, bevel = 0 },
-           disc { radius = r * 0.3, depth = o.depth + 0.2, sides = 10, color = "gold" },
+           disc { radius = r * 0.3, depth = o.depth + 0.2, sides = 10, color = hub, tone = hub == "iron" and 0.8 or nil },
            each(1, 4, function(i) return patch { at = clock(i * 90, r * 0.56, -o.depth), points = regular(8, r * 0.14), tone = 0.4 } end) }
 end)
 
@@ -149,9 +153,10 @@ portalEnergy = piece({ radius = portalRadius + 0.2, material = "vortex", castsSh
   return each({0, 180}, function(turn) return patch { turn = turn, points = regular(28, o.radius), coat = 0 } end)
 end)
 
--- The stone ring on its steps, without anything that works.
+-- The stone ring on its steps, without anything that works. Its twelve stones are all alike and bear nothing, so that
+-- nobody takes the ring for a dial to set or a code to read: what a portal asks for is its key.
 portalRing = piece({}, function()
-  local outer = portalRadius + 2
+  local outer, depth = portalRadius + 2, 2.2
   return {
     cylinder { radius = 8.5, height = 0.7, sides = 16, bevel = 0.15, color = "stone" },
     cylinder { at = {0, 0.7, 0}, radius = 6.2, height = 0.7, sides = 16, bevel = 0.15, color = "pale" },
@@ -159,12 +164,12 @@ portalRing = piece({}, function()
       return prism { points = {{0, 1.4}, {0, 2.6}, {side * 3.5, 3.4}, {side * 5.6, 6}, {side * 6.9, 5.2}, {side * 5.8, 1.4}}, depth = 3, bevel = 0.2, color = "dark", tone = 1.15 }
     end),
     group { at = portalCenter, each(0, 11, function(i)
-      local a, b, far = i * 30 - 15, i * 30 + 15, outer + (i % 3 == 0 and 0.55 or 0)
-      local corners = {clock(a, portalRadius), clock(a, far), clock(i * 30, far + 0.2), clock(b, far), clock(b, portalRadius), clock(i * 30, portalRadius + 0.02)}
-      local depth = i % 3 == 0 and 2.5 or 2.1
-      return { prism { points = each(corners, function(p) return {p[1], p[2]} end), depth = depth, bevel = 0.16, color = i % 3 == 0 and "pale" or "stone" },
-               glyph { at = clock(i * 30, portalRadius + 1.2, -depth / 2), turn = {0, 0, -i * 30}, sign = codeSigns[i + 1], size = 1.15, color = "trim", glow = 0.3 } }
-    end), disc { at = {0, 0, 1.15}, radius = portalRadius + 0.3, hole = portalRadius - 0.15, depth = 2.3, color = "gold" } },
+      local a, b = i * 30 - 15, i * 30 + 15
+      local corners = {clock(a, portalRadius), clock(a, outer), clock(b, outer), clock(b, portalRadius)}
+      return prism { points = each(corners, function(p) return {p[1], p[2]} end), depth = depth, bevel = 0.16, color = "stone" }
+    end),
+    stroke { at = {0, 0, -depth / 2}, points = arc(portalRadius + 1, 0, 360), width = 0.22, color = "trim", tone = 0.9 },
+    disc { at = {0, 0, 1.15}, radius = portalRadius + 0.3, hole = portalRadius - 0.15, depth = 2.3, color = "gold" } },
   }
 end)
 

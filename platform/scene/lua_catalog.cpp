@@ -1,6 +1,12 @@
 #include "platform/scene/lua_catalog.h"
 
+#include <fmt/core.h>
+#include <signal.h>
+#include <time.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <lua.hpp>
 #include <map>
@@ -18,15 +24,105 @@ namespace {
 
 constexpr const char* importsKey = "imports";
 
+// What one question has spent. The scripts are text that players edit: one that never ends, or that fills the memory,
+// must fail as a misspelt one does, naming the place.
+struct Budget {
+    lua_State* lua = nullptr;
+    Arena memory;
+    size_t bytesHeld = 0;
+    // Once the budget is spent, what to say. From then on every instruction raises it, so a script's own pcall cannot
+    // carry on.
+    std::string overrun;
+};
+
+Limits currentLimits;
+
+// The interpreter that is answering a question on this thread, for the timer's signal.
+std::atomic<lua_State*> running = nullptr;
+
+// "file:line" of the innermost script that is running, where there is one.
+std::string placeOf(lua_State* lua) {
+    lua_Debug frame;
+    for (int level = 0; lua_getstack(lua, level, &frame); ++level) {
+        lua_getinfo(lua, "Sl", &frame);
+        if (frame.currentline >= 0) return fmt::format("{}:{}: ", frame.short_src, frame.currentline);
+    }
+    return "";
+}
+
+Budget& budgetOf(lua_State* lua) {
+    void* owner = nullptr;
+    lua_getallocf(lua, &owner);
+    return *static_cast<Budget*>(owner);
+}
+
+void raiseOverrun(lua_State* lua, lua_Debug*) {
+    Budget& budget = budgetOf(lua);
+    if (budget.overrun.empty()) {
+        budget.overrun =
+            fmt::format("{}the script has run for more than {} s", placeOf(lua), currentLimits.processorSeconds);
+    }
+    luaL_error(lua, "%s", budget.overrun.c_str());
+}
+
+// Lua's own way to stop a script from outside, which may be called at any moment, a signal handler included.
+void stop(lua_State* lua) { lua_sethook(lua, raiseOverrun, LUA_MASKCALL | LUA_MASKRET | LUA_MASKCOUNT, 1); }
+
+void onTimeSpent(int) {
+    if (lua_State* lua = running.load()) stop(lua);
+}
+
 // Lua's allocator. A size of 0 frees.
 void* resizeInArena(void* owner, void* old, size_t oldSize, size_t size) {
-    Arena& arena = *static_cast<Arena*>(owner);
-    void* piece = size > 0 ? arena.take(size) : nullptr;
-    if (!old || (size > 0 && !piece)) return piece;
-    if (piece) std::memcpy(piece, old, std::min(oldSize, size));
-    arena.giveBack(old, oldSize);
+    Budget& budget = *static_cast<Budget*>(owner);
+    if (!old) oldSize = 0;  // then it tells the kind of object
+    if (size > oldSize && budget.bytesHeld + (size - oldSize) > currentLimits.megabytes << 20) {
+        if (budget.overrun.empty()) {
+            budget.overrun =
+                fmt::format("{}the script needs more than {} MiB", placeOf(budget.lua), currentLimits.megabytes);
+        }
+        if (budget.lua) stop(budget.lua);
+        return nullptr;
+    }
+    void* piece = size > 0 ? budget.memory.take(size) : nullptr;
+    if (size > 0 && !piece) return nullptr;
+    if (old && piece) std::memcpy(piece, old, std::min(oldSize, size));
+    if (old) budget.memory.giveBack(old, oldSize);
+    budget.bytesHeld = budget.bytesHeld + size - oldSize;
     return piece;
 }
+
+// Signals this thread once it has computed for the given time. Threads that wait or sleep do not use it up.
+class ProcessorTimer {
+public:
+    explicit ProcessorTimer(double seconds) {
+        static const bool handled = [] {
+            struct sigaction action {};
+            action.sa_handler = onTimeSpent;
+            action.sa_flags = SA_RESTART;
+            sigemptyset(&action.sa_mask);
+            return sigaction(signalNumber, &action, nullptr) == 0;
+        }();
+        sigevent event{};
+        event.sigev_notify = SIGEV_THREAD_ID;
+        event.sigev_signo = signalNumber;
+        event._sigev_un._tid = gettid();
+        armed_ = handled && timer_create(CLOCK_THREAD_CPUTIME_ID, &event, &timer_) == 0;
+        const auto nanoseconds = static_cast<long long>(seconds * 1e9);
+        const itimerspec when{.it_interval = {},
+                              .it_value = {nanoseconds / 1'000'000'000, nanoseconds % 1'000'000'000}};
+        if (armed_) timer_settime(timer_, 0, &when, nullptr);
+    }
+    ProcessorTimer(const ProcessorTimer&) = delete;
+    ~ProcessorTimer() {
+        if (armed_) timer_delete(timer_);
+    }
+
+private:
+    static inline const int signalNumber = SIGRTMIN + 1;
+    timer_t timer_{};
+    bool armed_ = false;
+};
 
 // Pushes the compiled file, or a message.
 bool pushChunk(lua_State* lua, const char* path) {
@@ -120,8 +216,8 @@ void openLibraries(lua_State* lua) {
 SharedValue askInterpreter(const char* function, std::string_view name) {
     // The interpreter lives for one question and holds nothing but memory. So it collects no garbage and is never
     // closed: it ends with its arena.
-    Arena memory;
-    lua_State* lua = lua_newstate(resizeInArena, &memory);
+    Budget budget;
+    lua_State* lua = budget.lua = lua_newstate(resizeInArena, &budget);
     if (!lua) throw std::bad_alloc();
     lua_gc(lua, LUA_GCSTOP);
     openLibraries(lua);
@@ -130,7 +226,22 @@ SharedValue askInterpreter(const char* function, std::string_view name) {
     luaL_loadstring(lua, "local question, name = ...; math.randomseed(1); return import('catalog')[question](name)");
     lua_pushstring(lua, function);
     lua_pushlstring(lua, name.data(), name.size());
-    if (lua_pcall(lua, 2, 1, 0) != LUA_OK) throw FormatError(luaL_tolstring(lua, -1, nullptr));
+    // An error becomes text while it is still caught: a table's __tostring may run for ever too.
+    lua_pushcfunction(lua, [](lua_State* state) {
+        luaL_tolstring(state, 1, nullptr);
+        return 1;
+    });
+    lua_insert(lua, 1);
+    lua_State* const outer = running.exchange(lua);
+    int status = LUA_OK;
+    {
+        const ProcessorTimer timer(currentLimits.processorSeconds);
+        status = lua_pcall(lua, 2, 1, 1);
+    }
+    running = outer;
+    lua_sethook(lua, nullptr, 0, 0);
+    if (!budget.overrun.empty()) throw FormatError(budget.overrun);
+    if (status != LUA_OK) throw FormatError(lua_tostring(lua, -1));
     // A small answer may be kept for long, and an arena's first block would be wasted on it.
     constexpr int mostKilobytesOfSmall = 1024;
     if (lua_gc(lua, LUA_GCCOUNT) > mostKilobytesOfSmall) return readLuaValue(lua, std::make_shared<Arena>());
@@ -147,6 +258,8 @@ SharedValue ask(const char* function, std::string_view name) {
     const auto known = answers->find(question);
     return known != answers->end() ? known->second : (*answers)[question] = askInterpreter(function, name);
 }
+
+Limits& limits() { return currentLimits; }
 
 void rememberAnswers() {
     if (!answers) answers.emplace();

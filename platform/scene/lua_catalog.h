@@ -7,11 +7,20 @@
 //     measure(shapes)           the lowest and highest corner of the mesh that these shapes make (see shapes.h)
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "platform/scene/value.h"
 
 namespace vellaro::LuaCatalog {
+
+// What one question may spend. Far more than any scene needs: a script that wants more fails like a misspelt one.
+struct Limits {
+    double processorSeconds = 10;
+    size_t megabytes = 256;
+};
+// For tests that need to reach them quickly.
+Limits& limits();
 
 // Each question gets a fresh interpreter, so an edited file shows at the next load. Never null. Raises FormatError with
 // file and line.

@@ -52,6 +52,14 @@ TEST_F(ProgramTest, MissingOrFaultyContentIsNamed) {
                                asBytes("return { hasScene = function() return true end,\n"
                                        "scene = function() return missing.field end }")));
     expectRefusal({"--data", folder}, "catalog.lua:2:");
+
+    // Exactly as a mistake in the text does.
+    ASSERT_TRUE(Files::replace(Files::join(folder, "content/catalog.lua"),
+                               asBytes("return { hasScene = function() return true end,\n"
+                                       "scene = function() local t = {} while true do t[#t + 1] = t end end }")));
+    Process greedy(command({"--data", folder}));
+    EXPECT_EQ(greedy.finish(), 1);
+    EXPECT_EQ(greedy.output, "error: catalog.lua:2: the script needs more than 256 MiB\n");
 }
 
 TEST_F(ProgramTest, ItGoesOnWithoutSoundOrSavingAndEndsWellOnASignal) {

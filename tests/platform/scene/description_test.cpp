@@ -2,6 +2,7 @@
 
 #include "platform/scene/camera.h"
 #include "platform/scene/environment.h"
+#include "platform/scene/lua_catalog.h"
 #include "platform/scene/scenes.h"
 #include "tests/support/runtime_test.h"
 
@@ -58,6 +59,29 @@ TEST_F(DescriptionTest, AFaultIsNamedAndLeavesNothingHalfBuilt) {
     }
     loadSceneText("return {}");
     EXPECT_EQ(Scenes::failure(), "");
+}
+
+TEST_F(DescriptionTest, AScriptThatWillNotEndIsStoppedAndNamed) {
+    const LuaCatalog::Limits usual = std::exchange(LuaCatalog::limits(), {.processorSeconds = 0.2, .megabytes = 16});
+    const std::pair<const char*, const char*> faults[] = {
+        {"\nwhile true do end", "screens/Fixture.lua:2: the script has run for more than 0.2 s"},
+        {"local t = {}\nwhile true do t[#t + 1] = {} end", "screens/Fixture.lua:2: the script needs more than 16 MiB"},
+        {"local s = 'x'\nwhile true do s = s .. s end", "screens/Fixture.lua:2: the script needs more than 16 MiB"},
+        // Its own pcall does not let it carry on.
+        {"while true do pcall(function()\n while true do end end) end", "screens/Fixture.lua:2: the script has run"},
+        {"while true do pcall(string.rep, 'x', 1 << 30) end", "screens/Fixture.lua:1: the script needs more"},
+        {"error(setmetatable({}, { __tostring = function() while true do end end }))",
+         "screens/Fixture.lua:1: the script has run"},
+    };
+    for (const auto& [lua, complaint] : faults) {
+        loadSceneText(lua);
+        EXPECT_THAT(Scenes::failure(), testing::StartsWith(complaint)) << lua;
+        ++expectedErrors;
+    }
+    // The next question has the whole budget again.
+    loadSceneText("local t = {} for i = 1, 100000 do t[i] = {} end return {}");
+    EXPECT_EQ(Scenes::failure(), "");
+    LuaCatalog::limits() = usual;
 }
 
 TEST_F(DescriptionTest, AnUnknownNameLeavesTheSceneStanding) {
