@@ -22,6 +22,8 @@ constexpr float arrivalTolerance = 0.01f;
 
 // From the knob to the pointer at the last Drag, in pixels; zero between drags.
 Vector2 dragRotateLastVector;
+// The press that it belongs to.
+int dragRotatePress = 0;
 
 void openMore(const Quests& quests) {
     openQuests.insert(openQuests.end(), quests.begin(), quests.end());
@@ -217,8 +219,14 @@ float dragRotate(InteractionEventType type, ElementRef element, bool performRota
 
     const Vector2 hub = CameraControls::mainCamera->worldToScreen(element->gameObject->position()).xy();
     const Vector2 spoke = CameraControls::customMouseInput() - hub;
+    // A press takes its bearings from where the finger went down, so that the finger's first move in the first frame
+    // already turns the knob, and so that a drag whose DragEnd never came here leaves nothing to the next.
+    if (dragRotateLastVector == Vector2{} || dragRotatePress != CameraControls::pressCount) {
+        dragRotateLastVector = CameraControls::downPixel - hub;
+        dragRotatePress = CameraControls::pressCount;
+    }
     // Near the hub the smallest slip would be a large angle.
-    if (dragRotateLastVector == Vector2{} || spoke.length() < deadZone) dragRotateLastVector = spoke;
+    if (dragRotateLastVector.length() < deadZone || spoke.length() < deadZone) dragRotateLastVector = spoke;
     if (spoke == dragRotateLastVector) return 0;
 
     const float change = turnBetween(dragRotateLastVector, spoke) / 360 * magnitude;
@@ -259,6 +267,7 @@ void CameraControls::resetLevelBase() {
     itemAltObjects.clear();
     movementSounds.clear();
     dragRotateLastVector = {};
+    dragRotatePress = 0;
 }
 
 }  // namespace vellaro

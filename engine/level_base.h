@@ -96,8 +96,8 @@ bool waitForTimer(float& timestamp, float waitTime, bool once);
 float timeElapsedTimer(float timestamp);
 inline bool timerActive(float timestamp) { return timestamp >= 0; }
 
-// Turns a knob by circling the pointer around it: a full circle anticlockwise adds `magnitude`. Gives this event's
-// change. It must be handed the DragEnd too, or the next knob jumps.
+// Turns a knob by circling the pointer around it: a full circle anticlockwise adds `magnitude`, measured from where
+// the press went down. Gives this event's change. The DragEnd commits the value.
 float dragRotate(InteractionEventType type, ElementRef element, bool performRotation = true, float magnitude = 1,
                  float deadZone = 20);
 

@@ -60,6 +60,8 @@ void press(Vector2 pixel) {
         hitObject = nullptr;
     }
     syncFocusedState();
+    downPixel = pixel;
+    ++pressCount;
     downPosition = screenQuadPosition(pixel);
     clearMeasures();
     if (focusObject) playUnlessPlaying(focusObject->soundGrab);
@@ -126,6 +128,7 @@ const ElementRef fakeGuiElement = interfaceStandIn;
 
 void resetPointer() {
     focusObject = hitObject = nullptr;
+    downPixel = Vector2{};
     downPosition = Vector3::zero;
     clearMeasures();
     dispatchedDragEnd = true;

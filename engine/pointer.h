@@ -15,6 +15,10 @@ inline ElementRef focusObject;
 inline ElementRef hitObject;
 extern const ElementRef fakeGuiElement;
 
+// The pixel at which the present press went down, and how many presses have gone down so far.
+inline Vector2 downPixel;
+inline int pressCount = 0;
+
 // These are in screen-quad units: a 9:16 screen is about 5.9 by 10.4.
 inline Vector3 downPosition;
 // Where the press began minus where the pointer is: a drag to the right or upwards is negative.

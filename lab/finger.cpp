@@ -86,8 +86,6 @@ void Finger::slide(const List<Vector2>& stops, std::optional<float> seconds) {
     const float easySpeed =
         stage_.levelId() != 0 ? dragUnitsPerSecond * pixelsPerDragUnit() : screenHeightsPerSecond * Screen::size().y;
 
-    // Scripts take their bearings from the first Drag, so it comes before any move.
-    stage_.step();
     for (const Vector2 stop : stops) {
         const float leg = distance(pixel_, stop);
         if (seconds && length > 0) {
@@ -105,7 +103,6 @@ void Finger::circle(const std::function<Vector2()>& hub, float turns, std::optio
     const float radius = std::max(spoke.length(), Screen::size().x * easyRadius);
 
     // Straight outwards first, which turns nothing.
-    stage_.step();
     glide(pointOnCircle(hub(), start, radius), tapTime);
 
     const float time = seconds.value_or(std::max(shortestStroke, std::abs(turns) / turnsPerSecond));

@@ -4,6 +4,7 @@
 
 #include "lab/commands.h"
 #include "lab/failure.h"
+#include "lab/feel.h"
 #include "lab/names.h"
 #include "levels/level_table.h"
 #include "platform/render/offscreen.h"
@@ -58,6 +59,9 @@ public:
         });
         addLevelCommand("flights", "Find where a walkthrough's camera passes through scenery").callback([this] {
             checkFlights(levelId_, stage_);
+        });
+        addLevelCommand("feel", "Measure how what a walkthrough drags and turns follows the finger").callback([this] {
+            feelLevel(levelId_, stage_);
         });
         addLevelCommand("check", "Find the faults of a level's scene").callback([this] {
             checkLevel(levelId_, stage_);

@@ -25,7 +25,7 @@ public:
     // Saves, loads anew and restores after every step that allows it.
     bool resumes = false;
     std::function<void(const Block&)> beforeBlock, afterBlock;
-    std::function<void(const Step&)> afterStep;
+    std::function<void(const Step&)> beforeStep, afterStep;
 
     // A Failure names the file, the line and the reason, and leaves the stage as it was at that moment. A finished
     // level is still on the stage afterwards, about to be left.

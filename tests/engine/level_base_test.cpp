@@ -107,6 +107,25 @@ TEST_F(LevelBaseTest, KnobFollowsTheCirclingFingerAndDoesNotJumpBetweenDrags) {
     EXPECT_NEAR(knob->commited, 0.375f, 1e-3f);
 }
 
+TEST_F(LevelBaseTest, KnobTurnsFromWhereTheFingerWentDown) {
+    bool listening = true;
+    script.processEvent = [&](InteractionEventType type) {
+        if (listening) dragRotate(type, knob);
+    };
+    const Vector2 hub = pixelOf(knob);
+    press(hub + Vector2{0, 100});
+    moveTo(hub + Vector2{-100, 0});
+    EXPECT_NEAR(knob->current, 0.25f, 1e-3f) << "the move in the first frame of the press already turns it";
+
+    listening = false;
+    release();
+    listening = true;
+    press(hub + Vector2{0, -100});
+    moveTo(hub + Vector2{100, 0});
+    release();
+    EXPECT_NEAR(knob->commited, 0.5f, 1e-3f) << "a drag whose DragEnd went elsewhere leaves no bearings behind";
+}
+
 TEST_F(LevelBaseTest, QuestsChainAndShowTheHelpButton) {
     initQuests({"Key", "Door", "Portal"}, {"Key"});
     solveQuest("Door");

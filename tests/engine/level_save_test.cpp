@@ -28,7 +28,7 @@ struct LevelSaveTest : LevelTest {
         script.init = [this] {
             stage = 0;
             chosen = nullptr;
-            initQuests({"Gate"});
+            initQuests({"Gate", "Door"}, {"Gate"});
             initItems({{"Key", element("cart.key"), {}}});
         };
         script.block = [this](Archive& archive) {
@@ -89,7 +89,7 @@ TEST_F(LevelSaveTest, FileHasItsLayout) {
 TEST_F(LevelSaveTest, PauseSavesAndTheNextStartGoesOnFromThere) {
     stage = 1;
     chosen = element("cart");
-    solveQuest("Gate", {"Portal"});
+    solveQuest("Gate", {"Door"});
     takeItem(0);
     pushCamera(element("camDoor"));
     settle();
@@ -106,7 +106,7 @@ TEST_F(LevelSaveTest, PauseSavesAndTheNextStartGoesOnFromThere) {
     run(1.5f);
     EXPECT_EQ(stage, 1);
     EXPECT_EQ(chosen, element("cart"));
-    EXPECT_EQ(openQuests, Quests{"Portal"});
+    EXPECT_EQ(openQuests, Quests{"Door"});
     EXPECT_NEAR(element("cart")->current, 1.5f, 0.02f);
     EXPECT_FALSE(element("cart.key")->gameObject->activeSelf());
     EXPECT_THAT(mainCamera->object().position(), IsNear(Vector3{9, 0, 0}, 1e-4f));
@@ -179,6 +179,19 @@ TEST_F(LevelSaveTest, DamagedFileStartsTheLevelAfresh) {
     replaceSave(file);
     reload();
     EXPECT_EQ(stage, 2);
+}
+
+// The level would never close such a quest, and the one whose name it took would be lost.
+TEST_F(LevelSaveTest, AnOpenQuestMustBeOneOfTheLevelsOnce) {
+    openQuests = {"Gate", "Door"};
+    const Bytes file = saveWithProgress();
+    for (const char* name : {"Xate", "Door"}) {
+        SCOPED_TRACE(name);
+        Bytes damaged = file;
+        std::memcpy(&damaged[quests + 5], name, 4);
+        expectFreshStartFrom(damaged);
+    }
+    EXPECT_EQ(logged("an open quest is not one of the level's, or is there twice"), 2);
 }
 
 TEST_F(LevelSaveTest, MinusOneReadsAsNoElement) {
