@@ -191,7 +191,7 @@ local wheelRoom = object "Spinner_base" { at = {0, 7, 19.3},
   },
   stroke { points = {{0.2, -3.6}, {0.2, -4.4}, {1.6, -4.4}}, width = 0.25, color = "red" },
   socket "keyBase" { at = {2.8, -4.3, 0}, size = 1.7, sign = "key", touch = 0.4, from = "camRoomLeft",
-    key "keyPlaced" { at = {0, 0, -1.7}, turn = {-90, 0, 0}, slides = {0, -0.9, 0}, turns = {0, 90, 0}, eased = true } },
+    insertedKey "keyPlaced" { slides = {0, -0.25, 0}, turns = {0, 40, 0}, eased = true } },
 }
 
 group { at = {-17, 0, 102}, turn = -36,
