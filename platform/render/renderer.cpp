@@ -6,6 +6,8 @@
 #include "platform/render/camera_pass.h"
 #include "platform/render/overlay_pass.h"
 #include "platform/render/pictures.h"
+#include "platform/render/view.h"
+#include "platform/scene/mesh.h"
 #include "platform/ui/panels.h"
 
 namespace vellaro::Renderer {
@@ -66,11 +68,32 @@ void addStage(Stage stage) {
     drawing->stages.insert(std::ranges::upper_bound(drawing->stages, stage.depth, {}, &Stage::depth), stage);
 }
 
+// A lens is a mesh that shows what a camera draws into its target. Such a camera is left out of a frame in which no
+// camera that draws on the screen has one of its lenses in view. A picture that no mesh shows, which an overlay may
+// paint, is always drawn.
+bool isOutOfSight(const Camera& camera, const std::vector<View>& screenViews) {
+    bool hasLens = false;
+    for (const MeshRenderer* renderer : MeshRenderer::all()) {
+        if (!renderer->mesh || renderer->currentMaterial().texture != camera.target) continue;
+        hasLens = true;
+        const Bounds bounds = renderer->worldBounds();
+        for (const View& view : screenViews) {
+            if (view.shows(*renderer) && view.sees(bounds)) return false;
+        }
+    }
+    return hasLens;
+}
+
 void drawScreen(GLuint framebuffer, float magnification) {
     begin();
     drawing->stages.clear();
+    std::vector<View> screenViews;
     for (const Camera* camera : Camera::all()) {
-        if (camera->running()) addStage({camera->depth, camera, nullptr});
+        if (camera->running() && !camera->target) screenViews.emplace_back(*camera, camera->pixelRect());
+    }
+    for (const Camera* camera : Camera::all()) {
+        if (!camera->running() || (camera->target && isOutOfSight(*camera, screenViews))) continue;
+        addStage({camera->depth, camera, nullptr});
     }
     for (const Overlay* overlay : Overlay::all()) {
         if (overlay->running()) addStage({overlay->depth, nullptr, overlay});

@@ -1,8 +1,11 @@
 #include "engine/level_base.h"
 #include "engine/level_flow.h"
+#include "lab/viewpoints.h"
 #include "platform/core/stream.h"
+#include "platform/render/offscreen.h"
 #include "platform/scene/mesh.h"
 #include "tests/support/played_level.h"
+#include "tests/support/runtime_test.h"
 
 namespace vellaro {
 namespace {
@@ -58,6 +61,40 @@ TEST(Level125, TheViewerShowsWhatTheTelescopeSeesInTheLevelAndInItsHints) {
         ASSERT_TRUE(target);
         EXPECT_EQ(root->descendant("TelescopeViewer")->get<MeshRenderer>()->currentMaterial().texture, target);
     }
+}
+
+// The colour in the middle of the viewer's lens, as the screen shows it now.
+Vector3 lensMiddle() {
+    const Vector3 lens = CameraControls::levelContainer->object().descendant("TelescopeViewer")->position();
+    const auto picture = Offscreen::captureScreen();
+    const Vector2 pixel = Camera::main()->worldToScreen(lens).xy();
+    const Color color = picture->pixels.at(static_cast<int>(pixel.y) * picture->width + static_cast<int>(pixel.x));
+    return {color.r, color.g, color.b};
+}
+
+TEST(Level125, TheLabsPictureOfTheViewerShowsWhatAPlayerThereSees) {
+    PlayedLevel level(125);
+    const auto views = Lab::viewpoints();
+    const auto viewer = std::ranges::find(views, "camTelescopeViewer", &Lab::View::name);
+    ASSERT_NE(viewer, views.end());
+    // As the lab draws a viewpoint: the camera goes there, and the player stays at the start.
+    CameraControls::mainCamera->object().setPosition(viewer->pose.position);
+    CameraControls::mainCamera->object().setRotation(viewer->pose.rotation);
+    const Vector3 drawn = lensMiddle();
+
+    level.playUntil("MountainScan-MakeCube1-PlaceCube1");
+    level.play("tap TelescopeViewerZoom");
+    EXPECT_THAT(lensMiddle(), IsNear(drawn, 0.02f));
+}
+
+TEST(Level125, TheFadeOfAJumpCoversTheItemsToo) {
+    PlayedLevel level(125);
+    level.playThrough("GetCubes");
+    // From the first platform to the landing.
+    level.play("back\n back now\n wait 0.5 now");
+    ASSERT_TRUE(std::ranges::any_of(CameraControls::inventory, [](const auto& item) { return item.has_value(); }));
+    const auto picture = Offscreen::captureScreen();
+    EXPECT_EQ(std::ranges::count(picture->pixels, picture->pixels.front()), std::ssize(picture->pixels));
 }
 
 TEST(Level125, ValuesOutOfRangeMakeTheSaveUnreadable) {

@@ -169,7 +169,6 @@ void update() {
     temple3.update();
     temple4.update();
     printer.update();
-    telescope.update();
 }
 
 }  // namespace

@@ -54,9 +54,4 @@ void Telescope::drag() {
     camera.setPosition(telescopeCameraStartPos + camera.rotation() * pan * panDistance);
 }
 
-// Its picture is seen from the roof only, and is not worth drawing anywhere else.
-void Telescope::update() const {
-    camTelescope->gameObject->get<Camera>()->setEnabled(isAt(camTemple1Roof) || isAt(camTelescopeViewer));
-}
-
 }  // namespace vellaro::Level125

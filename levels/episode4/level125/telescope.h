@@ -12,7 +12,6 @@ struct Telescope {
 
     void init();
     void drag();
-    void update() const;
     void record(Archive& archive) { archive(telescopeViewerX, telescopeViewerY, telescopeCameraStartPos); }
 };
 

@@ -218,6 +218,30 @@ TEST_F(RendererTest, OverlaysAreClippedAndFollowTheirTextureEvenWhenACameraDraws
     EXPECT_EQ(colorAt(*Offscreen::captureScreen(), {122, 98}), Vector3::zero);
 }
 
+TEST_F(RendererTest, ACameraThatDrawsForALensIsDrawnWhileTheLensIsInView) {
+    show(R"(thing("lens", {-8, 1, -8}, slab(0xFFFFFF), { shader = "Unlit" }),
+            thing("far", {0, -100, 0}, slab(0xFFFFFF), { shader = "Unlit", _Color = {0xFF0000, 1} }, "Secret"),
+            { name = "eye", position = {0, -97, 0}, rotation = {90, 0, 0},
+              components = {{ type = "Camera", depth = -1, only = {"Secret"}, target = {8, 8} }} })");
+    Camera& eye = *GameObject::find("eye")->get<Camera>();
+    renderer("lens").material().texture = eye.target;
+    EXPECT_THAT(seen({-8, 1, -8}), IsNear(red, 0.02f));
+    const int withEye = Renderer::statistics().triangles;
+
+    GameObject::find("lens")->setPosition({0, 100, 0});
+    Offscreen::captureScreen();
+    const int withoutLens = Renderer::statistics().triangles;
+    eye.setEnabled(false);
+    Offscreen::captureScreen();
+    EXPECT_EQ(withoutLens, Renderer::statistics().triangles);
+    EXPECT_LT(withoutLens, withEye - 10);
+
+    eye.setEnabled(true);
+    renderer("far").material().setColor("_Color", Color::rgb(0x00FF00));
+    GameObject::find("lens")->setPosition({8, 1, 8});
+    EXPECT_THAT(seen({8, 1, 8}), IsNear(green, 0.02f));
+}
+
 TEST_F(RendererTest, TheDevicesCopiesGoWithTheirOriginals) {
     show("");
     Offscreen::drawFrame();
