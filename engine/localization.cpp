@@ -72,7 +72,10 @@ std::optional<Dictionary> loadLanguage(std::string_view language) {
     const std::string path = fmt::format("languages/{}.txt", language);
     const std::optional<std::string> text = Content::readText(path);
     Log::info("Language load: {}", text ? path : "");
-    return text ? parseYaml(*text, language) : std::nullopt;
+    if (!text) return std::nullopt;
+    std::optional<Dictionary> words = parseYaml(*text, language);
+    if (words && words->empty()) Log::warning("The language file {} has no texts", path);
+    return words;
 }
 
 const std::string& lookupInDictionary(std::string_view key) {

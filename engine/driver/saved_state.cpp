@@ -157,8 +157,15 @@ bool readEngineState(BinaryReader& reader) {
     Archive archive(reader);
     archive(levelElapsedTime);
     archive.require(levelElapsedTime >= 0, "the level time is negative");
-    LevelBase::openQuests.resize(static_cast<size_t>(reader.readCount()));
-    for (std::string& quest : LevelBase::openQuests) quest = reader.readString();
+    const int openCount = reader.readCount();
+    LevelBase::openQuests.clear();
+    for (int i = 0; i < openCount; ++i) {
+        std::string quest = reader.readString();
+        // The level would never close it, nor the quest whose name it took.
+        archive.require(contains(LevelBase::questNames, quest) && !contains(LevelBase::openQuests, quest),
+                        "an open quest is not one of the level's, or is there twice");
+        LevelBase::openQuests.push_back(std::move(quest));
+    }
 
     if (reader.readInt32() != elementCount()) {
         Log::info("Save has the wrong number of elements");

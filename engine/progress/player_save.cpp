@@ -1,7 +1,9 @@
 #include "engine/progress/player_save.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <vector>
 
 #include "engine/progress/game_services.h"
 #include "platform/core/device.h"
@@ -26,7 +28,7 @@ std::string savePath() { return Files::join(Device::dataFolder, PlayerSave::FILE
 template <class Record, class Field>
 void forEachField(Record& save, std::int32_t version, Field&& field) {
     const auto since = [&](std::int32_t firstVersion, auto&... values) {
-        if (std::max(version, 1) >= firstVersion) (field(values), ...);
+        if (version >= firstVersion) (field(values), ...);
     };
     since(1, save.coins, save.musicEnabled, save.soundEnabled, save.reservedFlagA, save.levelFinished,
           save.notesCollected, save.reservedBlock);
@@ -69,12 +71,42 @@ struct FieldReader {
     }
 };
 
-// The next flush replaces the file, and with it whatever could still have been rescued by hand.
-void keepDamagedFile(const std::string& path, const std::optional<Bytes>& bytes) {
-    const std::string copy = path + ".damaged";
+// The last few damaged files are kept, each under a name of its own, newest numbered highest.
+constexpr int copiesKept = 5;
+constexpr std::string_view copyPrefix = "Vellaro.save.damaged-";
+
+// The numbers of the copies there are, lowest first.
+std::vector<int> copyNumbers() {
+    std::vector<int> numbers;
+    for (const std::string& name : Files::list(Device::dataFolder)) {
+        if (!name.starts_with(copyPrefix)) continue;
+        const std::string_view digits = std::string_view(name).substr(copyPrefix.size());
+        const char* const end = digits.data() + digits.size();
+        int number = 0;
+        const auto [stop, error] = std::from_chars(digits.data(), end, number);
+        if (error == std::errc() && stop == end && number > 0) numbers.push_back(number);
+    }
+    std::ranges::sort(numbers);
+    return numbers;
+}
+
+std::string copyPath(int number) { return Files::join(Device::dataFolder, fmt::format("{}{}", copyPrefix, number)); }
+
+// The next flush replaces the file, and with it whatever could still have been rescued by hand. Gives where the copy
+// is. A file that has stayed as it was since the last start is kept once.
+std::string keepDamagedFile(const std::string& path, const std::optional<Bytes>& bytes) {
+    std::vector<int> numbers = copyNumbers();
+    if (bytes && !numbers.empty() && Files::read(copyPath(numbers.back())) == bytes) {
+        return "kept as " + copyPath(numbers.back());
+    }
+    numbers.push_back(numbers.empty() ? 1 : numbers.back() + 1);
+    const std::string copy = copyPath(numbers.back());
     // A file that cannot even be opened may still be moved out of the way.
-    const bool kept = bytes ? Files::replace(copy, *bytes) : std::rename(path.c_str(), copy.c_str()) == 0;
-    Log::warning("Save file is damaged: {} ({} {})", path, kept ? "kept as" : "could not be kept as", copy);
+    if (bytes ? !Files::replace(copy, *bytes) : std::rename(path.c_str(), copy.c_str()) != 0) {
+        return "could not be kept as " + copy;
+    }
+    for (size_t old = 0; old + copiesKept < numbers.size(); ++old) Files::remove(copyPath(numbers[old]));
+    return "kept as " + copy;
 }
 
 }  // namespace
@@ -85,6 +117,7 @@ void PlayerSave::init() {
     if (loaded) return;
     loaded = true;
     current = {};
+    Files::removeDrafts(Device::dataFolder);
 
     const std::string path = savePath();
     if (!Files::exists(path)) {
@@ -95,8 +128,13 @@ void PlayerSave::init() {
     const std::optional<Bytes> bytes = Files::read(path);
     BinaryReader reader(bytes ? ByteView(*bytes) : ByteView());
     const Read result = readSave(reader);
-    if (result == Read::Failed) keepDamagedFile(path, bytes);
-    if (result == Read::LastBlockShort) Log::warning("Save file is cut short: {}", path);
+    if (result == Read::Whole) return;
+    const std::string why =
+        result == Read::VersionDamaged
+            ? fmt::format("its version {} does not fit its {} bytes; ", BinaryReader(*bytes).readInt32(), bytes->size())
+            : "";
+    Log::warning("Save file is {}: {} ({}{})", result == Read::LastBlockShort ? "cut short" : "damaged", path, why,
+                 keepDamagedFile(path, bytes));
 }
 
 void PlayerSave::flush() {
@@ -117,14 +155,28 @@ void PlayerSave::writeSave(BinaryWriter& writer, const PlayerSave& record) {
 }
 
 PlayerSave::Read PlayerSave::readSave(BinaryReader& reader, PlayerSave& record) {
+    const PlayerSave before = record;
+    BinaryReader fromTheStart = reader;
     try {
         const std::int32_t version = reader.readInt32();
         if (version > GAME_SAVE_VERSION) {
             Log::info("Save file version mismatch disk: v{} engine v{}", version, GAME_SAVE_VERSION);
         }
-        FieldReader fields{reader};
-        forEachField(record, version, fields);
-        return fields.blockWasShort ? Read::LastBlockShort : Read::Whole;
+        if (version >= 1) {
+            FieldReader fields{reader};
+            forEachField(record, version, fields);
+            // What a newer version has added to the end is left unread.
+            if (version > GAME_SAVE_VERSION || reader.remaining() == 0)
+                return fields.blockWasShort ? Read::LastBlockShort : Read::Whole;
+        }
+        // No version below 1 was ever written, and no file of an older one holds more than its fields. Such a file is
+        // read as the version that this game writes.
+        record = before;
+        fromTheStart.readInt32();
+        FieldReader fields{fromTheStart};
+        forEachField(record, GAME_SAVE_VERSION, fields);
+        reader = fromTheStart;
+        return Read::VersionDamaged;
     } catch (const FormatError&) {
         return Read::Failed;
     }

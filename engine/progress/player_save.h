@@ -52,8 +52,8 @@ struct PlayerSave {
     // The one record of the process. Change it in place, then flush.
     static PlayerSave current;
 
-    // Loads `current` from the progress file, the first time only. Of a damaged file it takes what can be read, and
-    // keeps a copy of the file beside it.
+    // Loads `current` from the progress file, the first time only. Of a file that was not read cleanly it takes what
+    // can be read, and keeps a copy beside it: the last few of these, each under a name of its own.
     static void init();
 
     // Replaces the progress file with `current` and leaves the same bytes for the cloud. Before `init` it writes
@@ -63,7 +63,8 @@ struct PlayerSave {
     static void writeSave(BinaryWriter& writer, const PlayerSave& record = current);
 
     // A last block of bytes that is cut short is filled as far as the data goes. Anything else cut short is a failure.
-    enum class Read { Whole, LastBlockShort, Failed };
+    // A version below 1, or one that leaves bytes unread, is damaged: the data is read as the present version.
+    enum class Read { Whole, LastBlockShort, VersionDamaged, Failed };
 
     // Reads any version. Fields that it lacks, or that lie beyond a failure, keep their values.
     static Read readSave(BinaryReader& reader, PlayerSave& record = current);

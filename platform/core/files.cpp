@@ -13,6 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Beside the file that it is to replace.
+constexpr std::string_view draftEnding = ".tmp";
+
 bool writeAll(int file, ByteView bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(file, bytes.data(), bytes.size());
@@ -50,7 +53,7 @@ std::optional<std::string> readText(const std::string& path) {
 
 bool replace(const std::string& path, ByteView bytes) {
     if (const fs::path folder = fs::path(path).parent_path(); !folder.empty()) makeFolder(folder);
-    const std::string draft = path + ".tmp";
+    const std::string draft = path + std::string(draftEnding);
     const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (file < 0) return false;
     // Synced before the rename, or a power cut could leave the new name on bytes that never reached the disk.
@@ -58,6 +61,12 @@ bool replace(const std::string& path, ByteView bytes) {
     if (::close(file) == 0 && written && ::rename(draft.c_str(), path.c_str()) == 0) return true;
     ::unlink(draft.c_str());
     return false;
+}
+
+void removeDrafts(const std::string& folder) {
+    for (const std::string& name : list(folder)) {
+        if (name.ends_with(draftEnding)) remove(join(folder, name));
+    }
 }
 
 bool remove(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }

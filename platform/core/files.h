@@ -16,6 +16,8 @@ std::optional<Bytes> read(const std::string& path);
 std::optional<std::string> readText(const std::string& path);
 // Writes the file whole or not at all, making its folder when needed.
 [[nodiscard]] bool replace(const std::string& path, ByteView bytes);
+// Removes what a replace left in the folder when the process was killed during it.
+void removeDrafts(const std::string& folder);
 // True when the file is gone afterwards.
 bool remove(const std::string& path);
 bool makeFolder(const std::string& path);

@@ -19,7 +19,9 @@ std::string fileOfGame(std::string_view name) { return fmt::format("{}.game", na
 }  // namespace
 
 FolderGameService::FolderGameService(std::string folder)
-    : folder_(std::move(folder)), signedIn_(Files::exists(pathOf(SIGNED_IN_FILE))) {}
+    : folder_(std::move(folder)), signedIn_(Files::exists(pathOf(SIGNED_IN_FILE))) {
+    Files::removeDrafts(folder_);
+}
 
 void FolderGameService::configure(GameServiceSettings settings) {
     settings_ = std::move(settings);

@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstring>
 
 #include "platform/core/files.h"
@@ -28,7 +31,7 @@ struct LevelSaveTest : LevelTest {
         script.init = [this] {
             stage = 0;
             chosen = nullptr;
-            initQuests({"Gate"});
+            initQuests({"Gate", "Door"}, {"Gate"});
             initItems({{"Key", element("cart.key"), {}}});
         };
         script.block = [this](Archive& archive) {
@@ -89,7 +92,7 @@ TEST_F(LevelSaveTest, FileHasItsLayout) {
 TEST_F(LevelSaveTest, PauseSavesAndTheNextStartGoesOnFromThere) {
     stage = 1;
     chosen = element("cart");
-    solveQuest("Gate", {"Portal"});
+    solveQuest("Gate", {"Door"});
     takeItem(0);
     pushCamera(element("camDoor"));
     settle();
@@ -106,7 +109,7 @@ TEST_F(LevelSaveTest, PauseSavesAndTheNextStartGoesOnFromThere) {
     run(1.5f);
     EXPECT_EQ(stage, 1);
     EXPECT_EQ(chosen, element("cart"));
-    EXPECT_EQ(openQuests, Quests{"Portal"});
+    EXPECT_EQ(openQuests, Quests{"Door"});
     EXPECT_NEAR(element("cart")->current, 1.5f, 0.02f);
     EXPECT_FALSE(element("cart.key")->gameObject->activeSelf());
     EXPECT_THAT(mainCamera->object().position(), IsNear(Vector3{9, 0, 0}, 1e-4f));
@@ -114,6 +117,53 @@ TEST_F(LevelSaveTest, PauseSavesAndTheNextStartGoesOnFromThere) {
     back();
     settle();
     EXPECT_EQ(getCurrentCamera()->name, "camMain");
+}
+
+TEST_F(LevelSaveTest, ASolvedQuestIsSavedWithWhatTheScriptDidAfterIt) {
+    solveQuest("Gone");
+    step();
+    EXPECT_FALSE(levelSaveExists(levelId)) << "a quest that was not open changes nothing";
+
+    solveQuest("Gate", {"Door"});
+    stage = 1;
+    step();
+    reload();
+    EXPECT_EQ(stage, 1);
+    EXPECT_EQ(openQuests, Quests{"Door"});
+}
+
+TEST_F(LevelSaveTest, AQuestSolvedBeforeTheRestoreLeavesTheSaveAlone) {
+    const Bytes file = saveWithProgress();
+    const auto init = script.init;
+    script.init = [=] {
+        init();
+        solveQuest("Gate", {"Door"});
+    };
+    reload();
+    step();
+    EXPECT_EQ(savedBytes(), file);
+    EXPECT_EQ(stage, 2);
+    EXPECT_EQ(openQuests, Quests{"Gate"});
+}
+
+TEST_F(LevelSaveTest, AKillWhileTheSaveIsWrittenLeavesTheOldOneOrTheNewOneWhole) {
+    const Bytes old = saveWithProgress();
+    stage = 1;
+    // The game dies as that many bytes of a file have reached the disk.
+    const auto saveAndDieAt = [](size_t bytes) {
+        const rlimit tight{bytes, bytes};
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        setrlimit(RLIMIT_FSIZE, &tight);
+        saveLevel();
+    };
+    for (const size_t bytes : {size_t{1}, old.size() / 2, old.size() - 1}) {
+        EXPECT_EXIT(saveAndDieAt(bytes), testing::KilledBySignal(SIGKILL), "");
+        EXPECT_EQ(savedBytes(), old) << bytes;
+    }
+    // Then it dies as it writes the progress, which comes after.
+    EXPECT_EXIT(saveAndDieAt(old.size()), testing::KilledBySignal(SIGKILL), "");
+    reload();
+    EXPECT_EQ(stage, 1);
 }
 
 TEST_F(LevelSaveTest, ParentsArePosedBeforeTheirChildren) {
@@ -179,6 +229,19 @@ TEST_F(LevelSaveTest, DamagedFileStartsTheLevelAfresh) {
     replaceSave(file);
     reload();
     EXPECT_EQ(stage, 2);
+}
+
+// The level would never close such a quest, and the one whose name it took would be lost.
+TEST_F(LevelSaveTest, AnOpenQuestMustBeOneOfTheLevelsOnce) {
+    openQuests = {"Gate", "Door"};
+    const Bytes file = saveWithProgress();
+    for (const char* name : {"Xate", "Door"}) {
+        SCOPED_TRACE(name);
+        Bytes damaged = file;
+        std::memcpy(&damaged[quests + 5], name, 4);
+        expectFreshStartFrom(damaged);
+    }
+    EXPECT_EQ(logged("an open quest is not one of the level's, or is there twice"), 2);
 }
 
 TEST_F(LevelSaveTest, MinusOneReadsAsNoElement) {

@@ -62,6 +62,13 @@ TEST_F(LocalizationTest, FollowsTheSystemLanguageAndFallsBackToEnglish) {
     Content::provide("languages/English.txt", "broken\n");
     choose("German");
     EXPECT_EQ(translate("%yes% %no%"), "ja %%");
+
+    for (const char* empty : {"", "\n  \r\n"}) {
+        Content::provide("languages/German.txt", empty);
+        choose("English");
+        choose("German");
+    }
+    EXPECT_EQ(logged("The language file languages/German.txt has no texts"), 2);
 }
 
 TEST_F(LocalizationTest, AppliesToTheScene) {

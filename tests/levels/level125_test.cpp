@@ -87,6 +87,16 @@ TEST(Level125, TheLabsPictureOfTheViewerShowsWhatAPlayerThereSees) {
     EXPECT_THAT(lensMiddle(), IsNear(drawn, 0.02f));
 }
 
+TEST(Level125, TheFadeOfAJumpCoversTheItemsToo) {
+    PlayedLevel level(125);
+    level.playThrough("GetCubes");
+    // From the first platform to the landing.
+    level.play("back\n back now\n wait 0.5 now");
+    ASSERT_TRUE(std::ranges::any_of(CameraControls::inventory, [](const auto& item) { return item.has_value(); }));
+    const auto picture = Offscreen::captureScreen();
+    EXPECT_EQ(std::ranges::count(picture->pixels, picture->pixels.front()), std::ssize(picture->pixels));
+}
+
 TEST(Level125, ValuesOutOfRangeMakeTheSaveUnreadable) {
     const struct {
         const char* what;

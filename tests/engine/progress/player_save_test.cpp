@@ -98,17 +98,78 @@ TEST_F(PlayerSaveTest, ACutInTheLastBlockIsNoFailure) {
     PlayerSave expected = recordOfVersion(7);
     expected.customEpisodeData.back() = 0;
     EXPECT_TRUE(PlayerSave::current == expected);
-    EXPECT_EQ(logged("damaged"), 0);
-    EXPECT_EQ(logged("cut short"), 1);
+    EXPECT_EQ(logged("Save file is cut short: " + path), 1);
 }
 
-TEST_F(PlayerSaveTest, ADamagedFileGivesWhatItHasAndIsKept) {
-    const std::string cutInPlayTime = fileOfVersion(7).substr(0, 590);
-    startWith(cutInPlayTime);
-    EXPECT_TRUE(PlayerSave::current == recordOfVersion(1));
-    EXPECT_EQ(logged("Save file is damaged: " + path), 1);
-    PlayerSave::flush();
-    EXPECT_EQ(Files::readText(path + ".damaged"), cutInPlayTime);
+// Whatever the reader made of it, the next flush would replace what the player had.
+TEST_F(PlayerSaveTest, AFileThatWasNotReadCleanlyIsKeptBeforeItIsReplaced) {
+    const std::string file = fileOfVersion(7);
+    const auto withByte = [&](size_t offset, char value) { return std::string(file).replace(offset, 1, 1, value); };
+    const auto withVersion = [&](std::int32_t version) {
+        return std::string(reinterpret_cast<const char*>(&version), 4) + file.substr(4);
+    };
+    const size_t adLength = 602;  // the length of the last text, 130
+    const struct {
+        std::string damaged;
+        std::optional<PlayerSave> read;  // none where the fields are shifted
+        std::string complaint;
+    } cases[] = {
+        {file.substr(0, 590), recordOfVersion(1), "Save file is damaged: " + path + " (kept"},
+        {withByte(adLength, '\x83'), {}, "Save file is cut short: " + path + " (kept"},
+        {withByte(adLength, '\x81'),
+         {},
+         "Save file is damaged: " + path + " (its version 7 does not fit its 1326 bytes; kept"},
+        {file + "\1", recordOfVersion(7), "version 7 does not fit its 1327 bytes"},
+        {withVersion(0), recordOfVersion(7), "version 0 does not fit"},
+        {withVersion(-1), recordOfVersion(7), "version -1 does not fit"},
+        {withVersion(INT32_MIN), recordOfVersion(7), "version -2147483648 does not fit"},
+        {withVersion(1), recordOfVersion(7), "version 1 does not fit"},
+        {withVersion(6), recordOfVersion(7), "version 6 does not fit its 1326 bytes"},
+        {fileOfVersion(3) + "\1", {}, "Save file is damaged: " + path + " (kept"},
+    };
+    int copies = 0;
+    for (const auto& [damaged, read, complaint] : cases) {
+        SCOPED_TRACE(complaint);
+        log.clear();
+        startWith(damaged);
+        if (read) {
+            EXPECT_TRUE(PlayerSave::current == *read);
+        }
+        EXPECT_EQ(logged(complaint), 1);
+        const std::string copy = path + ".damaged-" + std::to_string(++copies);
+        EXPECT_EQ(logged("kept as " + copy + ")"), 1);
+        PlayerSave::flush();
+        EXPECT_EQ(Files::readText(copy), damaged);
+    }
+}
+
+TEST_F(PlayerSaveTest, TheLastFewDamagedFilesAreKeptEachUnderItsOwnName) {
+    const std::string file = fileOfVersion(7);
+    const auto cutAt = [&](int length) { return file.substr(0, static_cast<size_t>(length)); };
+    for (const int length : {0, 3, 9, 590, 600, 700, 800}) {
+        startWith(cutAt(length));
+        PlayerSave::flush();
+    }
+    // A file that no flush has replaced is kept once, however often the game starts.
+    for (int start = 0; start < 3; ++start) startWith(cutAt(900));
+    EXPECT_EQ(logged("kept as " + path + ".damaged-8)"), 3);
+
+    std::vector<std::string> kept;
+    for (const std::string& name : Files::list(Device::dataFolder)) {
+        if (name.starts_with("Vellaro.save.")) kept.push_back(name);
+    }
+    EXPECT_THAT(kept, testing::ElementsAre("Vellaro.save.damaged-4", "Vellaro.save.damaged-5", "Vellaro.save.damaged-6",
+                                           "Vellaro.save.damaged-7", "Vellaro.save.damaged-8"));
+    EXPECT_EQ(Files::readText(path + ".damaged-4"), cutAt(590));
+    EXPECT_EQ(Files::readText(path + ".damaged-8"), cutAt(900));
+}
+
+TEST_F(PlayerSaveTest, DraftsThatAKillLeftAreRemoved) {
+    const std::string level = Files::join(Device::dataFolder, "Vellaro-LevelId111.save");
+    for (const std::string& draft : {path + ".tmp", level + ".tmp"}) ASSERT_TRUE(Files::replace(draft, asBytes("x")));
+    ASSERT_TRUE(Files::replace(level, asBytes("level")));
+    startWith(fileOfVersion(7));
+    EXPECT_THAT(Files::list(Device::dataFolder), testing::ElementsAre("Vellaro-LevelId111.save", "Vellaro.save"));
 }
 
 TEST_F(PlayerSaveTest, AFailedWriteLeavesTheOldFileAndSendsNothing) {

@@ -35,8 +35,11 @@ TEST_F(DesktopServicesTest, GameServiceRemembersFromRunToRun) {
     for (const char* id : {"a", "b", "a"}) first.reportProgress(id, 100);
     first.reportProgress("half done", 50);
     first.commit({"slot", 12.5, "noon"}, {1, 2, 3}, [](SavedGameStatus) {});
+    const std::string draft = Files::join(Device::dataFolder, "slot.game.tmp");  // as a kill mid-write leaves it
+    ASSERT_TRUE(Files::replace(draft, {}));
 
     FolderGameService second(Device::dataFolder);
+    EXPECT_FALSE(Files::exists(draft));
     second.configure({.savedGames = true});
     EXPECT_THAT(second.unlockedAchievements(), ElementsAre("a", "b"));
     SavedGame game;
