@@ -2,13 +2,13 @@
 -- of height lines; on the right a door holds the disc's mover, and behind it is the room that shows how to set the
 -- columns. At the back a ledge with three levers looks over the stair blocks that lead up to the portal.
 
-theme "snow" { sun = {205, 32} }
+theme "frost" { sun = {205, 32} }
 
 particles = import "kit/particles"
 
 -- The stair blocks stand at thirds of this, and the columns rise by this much.
 local stairRise, columnRise = 6, 7
-local snow = "ground"
+local snow = "snow"
 
 horizon "Landscape" { at = {0, -0.4, 40}, floor = "ground", distance = 520, height = 170, peak = "white" }
 island "Plane" { at = {0, 0, 0}, size = {260, 320}, depth = 3, edge = "shore", growth = 0 }
@@ -36,7 +36,7 @@ zoom "templeZoom" { at = {0, 14, -20}, size = {30, 28, 4} }
 group { at = {0, 0.05, -72},
   water { size = {130, 9}, color = "white" },
   bridge { at = {0, 1.2, 0}, size = {8, 16} },
-  each({-1, 1}, function(side) return heap { at = {side * 12, 0, side * 3}, size = {9, 1.2, 4}, color = snow } end),
+  each({-1, 1}, function(side) return drift { at = {side * 12, 0, side * 3}, size = {9, 1.2, 4} } end),
 }
 trail { points = {{0, -116}, {1, -82}, {0, -50}, {0, -24}} }
 object "OBJECTS" {
@@ -51,7 +51,7 @@ object "Cylinder" { at = {-15, 0, -46}, cylinder { radius = 1.4, height = 4.2, s
 boulder "Roundcube" { at = {15, 0, -52}, size = {4, 3, 3.6}, top = snow }
 note "note1" { at = {10, 3.85, -31.2}, turn = {20, -10, 4}, from = "camDoor1" }
 jar "pot1" { at = {-8.5, 0, -29}, shards = {"pot1_1", "pot1_2", "pot1_3", "pot1_4"}, from = "camDoor1" }
-each({{-17, -26}, {18, -25}, {-6, -33}}, function(p) return heap { at = {p[1], 0, p[2]}, size = {6, 1, 3.5}, color = snow } end)
+each({{-17, -26}, {18, -25}, {-6, -33}}, function(p) return drift { at = {p[1], 0, p[2]}, size = {6, 1, 3.5} } end)
 
 -- The gate --------------------------------------------------------------------------------------------------------------
 
@@ -90,7 +90,7 @@ paving { at = {0, 0, 23}, size = {70, 86}, worn = 0.03 }
 each({-1, 1}, function(side) return wall { at = {side * 35.5, 0, 23}, turn = 90, size = {86, 14, 2}, top = snow } end)
 wall { at = {0, 0, 66.5}, size = {72, 16, 2}, top = snow }
 each({{-30, -14}, {-31, 40}, {30, 48}, {-20, 60}, {24, 62}, {-6, 18}}, function(p)
-  return heap { at = {p[1], 0, p[2]}, size = {7, 1.1, 4.5}, color = snow }
+  return drift { at = {p[1], 0, p[2]}, size = {7, 1.1, 4.5} }
 end)
 each({-1, 1}, function(side) return brazier { at = {side * 7, 0, 20} } end)
 jar "pot2" { at = {3.5, 0, 8}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camCourtyard" }
@@ -141,18 +141,13 @@ each({-1, 1}, function(side) return { brazier { at = {side * 12, 6.2, 44} }, ban
 
 view "camPortalBottom" { at = {0, 7.5, 17}, look = {0, 6, 40} }
 view "camViaStairs" { at = {0, 11, 28} }
-view "camPortal" { at = {0, 13.5, 37}, look = {0, 13, 57} }
+view "camPortal" { at = {0, 13.8, 33.5}, look = {0, 12.5, 57} }
 group { at = {0, 6.2, 57},
-  portal "portalGate" { energy = false, target = false, placed = false, from = "camPortal" },
-  portalEnergy "zadnji" { at = {0, 8.6, 0} },
-  object "portalV3Effect" { at = {0, 8.6, -0.5}, components = { particles.sparkle { box = {8, 8, 1}, rate = 40 } } },
-  lectern { at = {0, 3.1, -9.5}, size = {2.7, 2.7}, height = 3.1, slope = 42,
-    socket "portalKeyPlace" { size = 2.1, corners = 6, sign = "portal", from = "camPortal", touch = 0.5 },
-    portalKey "portalKeyPlaced" { at = {0, 0, -1.6}, slides = {0, 0, 1.3}, turns = {0, 0, 120}, eased = true,
-      object "pumpPlaced" { slides = {0, 0, -0.5}, disc { at = {0, 0, -0.3}, radius = 0.3, depth = 0.5, color = "turquoise", glow = 0.5 } } },
-  },
+  gatePortal { camera = "camPortal", target = "portalKeyPlace",
+    -- The key pumps in and out once it is in.
+    keyParts = object "pumpPlaced" { slides = {0, 0, -0.45}, disc { radius = 0.26, depth = 0.4, color = "ice", glow = 0.6 } } },
   view "camThroughPortal" { facing = "zadnji", distance = 1 },
-  jar "pot3" { at = {-4.6, 0, -11}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camPortal" },
+  jar "pot3" { at = {-6.5, 0, -8}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camPortal" },
 }
 
 -- The ledge of the levers -----------------------------------------------------------------------------------------------
@@ -226,7 +221,7 @@ group { at = {18, 0, 3}, turn = 90,
     ring(1), ring(2), ring(3), ring(4),
   },
   socket "weightPlace" { at = {5.5, 5, -0.05}, size = 1.5, sign = "sun", from = "camRightDoor" },
-  object "V3SnowDrop" { at = {0, 13, -1.2}, components = { particles.snow { box = {9, 0.4, 1.5}, rate = 120, life = {1.6, 2}, gravity = 4, prewarm = false, loops = false, duration = 1.2 } } },
+  snowDrop "V3SnowDrop" { at = {0, 13.2, -1.2}, width = 9 },
   zoom "rightDoorZoom" { at = {0, 7, -1}, size = {12, 14, 2}, from = "camCourtyard" },
   zoom "insideRightZoom" { at = {0, 6.3, 0.2}, size = {8, 12.6, 1}, from = "camRightDoor" },
   view "camRightDoor" { at = {0, 7.5, -15}, look = {0, 6.5, 0} },

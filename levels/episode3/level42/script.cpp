@@ -56,6 +56,9 @@ const Walk walks[] = {
 
 const Pickup pickups[] = {{item_Weight, Weight}, {item_Portal, PortalKey}};
 
+const GatePortal wayOut{portalGate,       zadnji,    portalKeyPlace,       portalKeyPlaced,
+                        camThroughPortal, PortalKey, "RaiseStepsAndUseKey"};
+
 // Lever by lever: the area that takes its drags, the lever, and the stair block that it drives.
 struct Lever {
     SceneElement area, lever, stair;
@@ -77,7 +80,6 @@ struct State {
 } state;
 
 Handle<ParticleSystem> snowDrop;
-ObjectRef portalEffect;
 
 void initSounds() {
     doorStart->soundActivate = once(AudioLib::doorLarge_01_V3);
@@ -90,7 +92,6 @@ void initSounds() {
     for (const Lever& lever : levers) lever.lever->soundSlide = once(AudioLib::lever_01_V3);
     for (const ElementRef stair : stairsList) stair->soundCustom = once(AudioLib::rockSlide_05_V3, 1, {50, 500});
     rockMover->soundSlide = once(AudioLib::rockSlide_04_V3, 0.5f);
-    registerPortalSounds(portalGate, portalKeyPlaced, zadnji);
     initWalks(walks);
 }
 
@@ -223,17 +224,10 @@ bool stairsBuilt() {
 
 // The portal -------------------------------------------------------------------------------------------------------
 
-void placePortalKey() {
-    removeUsedItem();
-    portalEffect->setActive(true);
-    setVisible({portalKeyPlaced, zadnji}, true);
-    solveQuest("RaiseStepsAndUseKey");
-}
-
-// The placed key pumps up and down for as long as the level runs.
+// The placed key pumps in and out for as long as the level runs.
 void updatePortal() {
-    portalEffect->setActive(portalKeyPlaced->visible);
-    if (!portalKeyPlaced->visible || isAnimating(pumpPlaced)) return;
+    wayOut.update();
+    if (!wayOut.isOpen() || isAnimating(pumpPlaced)) return;
     stampNow(pumpPlaced, pumpPlaced->current != 0 ? -0.3f : 0.3f);
 }
 
@@ -262,14 +256,13 @@ void drag(InteractionEventType type) {
 void tap() {
     followZooms(zooms);
     if (stairsZoom->focused && stairsBuilt()) toPortal.fly();
-    if (portalGate->focused && portalKeyPlaced->visible) finishLevel(camThroughPortal);
+    wayOut.tap();
     takePickups(pickups);
     if (rockMover->focused) {
         stampNow(rockMover);
         note2->usable = true;
     }
     if (weightPlace->focused && usingItem(Weight)) placeDisc();
-    if (portalKeyPlace->focused && usingItem(PortalKey)) placePortalKey();
 }
 
 void update() {
@@ -293,15 +286,14 @@ void init() {
                {"PortalKey", item_Portal, {0, 0, 0, -27.7f, 39.1f, -64.44f, 13.5f}}});
     camCourtyard->cameraType = CameraType::LookX100;
 
-    setVisible({weightPlaced, portalKeyPlaced, zadnji}, false);
+    weightPlaced->visible = false;
     setUsable({courtyardZoom, insideRightZoom, item_Portal, note2, note3}, false);
     for (const auto& dragged : {leftPulley, rightPulley, column1, column2, column3, column4})
         dragged->dragPriority = true;
     // The second ring starts slid out; the others are in the mover's way.
     stateSet(sliderRing2, 1, true);
 
-    portalEffect = GameObject::find("portalV3Effect");
-    portalEffect->setActive(false);
+    wayOut.init();
     snowDrop = stoppedParticles("V3SnowDrop");
     pushCamera(canAnimationStart);
     initSounds();
