@@ -49,7 +49,7 @@ void forgetScene() {
     numBreakablesOnLevel = numBreakablesBroken = 0;
     LevelTime::time = levelElapsedTime = hintHintTimestamp = vellaro3endingOverlay = 0;
     levelStartTimestamp = levelEndTimestamp = -1;
-    levelAlreadyCompleted = false;
+    levelAlreadyCompleted = saveLevelSignal = false;
 }
 
 const Runtime::Hook resetHook = Runtime::onReset([] {
@@ -198,7 +198,12 @@ void SceneDriver::updateCamera() {
 
 void SceneDriver::onLateUpdate() {
     handleSaveKeys();
-    if (std::exchange(loadLevelSignal, false)) loadLevel();
+    // A quest solved before the restore must not write the fresh level over its save.
+    if (std::exchange(loadLevelSignal, false)) {
+        saveLevelSignal = false;
+        loadLevel();
+    }
+    if (std::exchange(saveLevelSignal, false)) saveLevel();
 }
 
 void SceneDriver::onGui() {

@@ -62,9 +62,14 @@ local function partsOf(number)
       object(A .. "SpawnPos") { at = {0, 0, -0.05} },
       slider(A .. "sliderHandle") { at = {0, 0, -0.1}, size = 1.55, touch = 0.1, from = from },
       plate { at = {0, 1.65, 0}, points = rectangle(kinds * 1.3 + 0.2, 1.55, 0.3), depth = 0.15, color = "bronze" },
+      -- The third drops a white piece that goes on along the arrows, and shows one on a cell with an arrow.
       each(0, kinds - 1, function(i)
+        local sliding = i == 2
         return button(A .. "Button" .. i) { at = {(i - (kinds - 1) / 2) * 1.3, 1.65, -0.15}, turn = {0, 0, -90}, size = 1.2, depth = 0.4,
-                                            color = i == 1 and "black" or "white", glow = 0.2, sign = i == 2 and "arrow", from = from }
+                                            corners = sliding and 4 or 16, color = sliding and "trim" or i == 1 and "black" or "white",
+                                            glow = sliding and 0 or 0.2, from = from,
+          sliding and { disc { at = {0, -0.2, -0.4}, radius = 0.33, depth = 0.14, bevel = 0.06, sides = 12, color = "white", glow = 0.25 },
+                        glyph { at = {0, 0.33, -0.41}, sign = "arrow", size = 0.44, color = "gold", glow = 0.3 } } }
       end) }
   end
   parts.fittings = {
