@@ -34,7 +34,7 @@ end
 -- order, and one that lights out of turn lets every bead go.
 local legend = {}
 local function line(points, live) return stroke { points = points, width = 0.2, color = live and "blue" or "white", tone = live and 1 or 0.62, glow = live and 0.7 or 0 } end
-local function bead(x, y, on) return disc { at = {x, y, -0.02}, radius = 0.27, depth = 0.12, sides = 12, color = on and "orange" or "bronze", glow = on and 0.6 or 0 } end
+local function bead(x, y, on) return disc { at = {x, y, -0.02}, radius = 0.21, depth = 0.12, sides = 12, color = on and "orange" or "bronze", glow = on and 0.6 or 0 } end
 local function supply(x, y) return tile { at = {x, y, -0.01}, size = 0.42, corners = 6, depth = 0.06, sign = "bolt", color = "yellow", glow = 0.8 } end
 local function towards(x, y) return glyph { at = {x, y, -0.02}, turn = {0, 0, -90}, sign = "arrow", size = 0.5, color = "gold", glow = 0.3 } end
 local function small(number, lit, x, y) return group { at = {x, y, -0.02}, scale = 0.5, numberedTriangle(number, lit) } end
@@ -49,9 +49,9 @@ end
 
 function legend.order()
   return { small(1, true, -1.25, 0.7), towards(-0.62, 0.55), small(2, true, 0, 0.7), towards(0.62, 0.55), small(3, false, 1.25, 0.7),
-           small(1, false, -1.45, -0.75), small(2, true, -0.75, -0.75), towards(-0.1, -0.9),
-           each({0.4, 1.0, 1.6}, function(x) return bead(x, -0.9, false) end),
-           glyph { at = {1.0, -0.35, -0.02}, sign = "anticlockwise", size = 0.45, color = "gold", glow = 0.3 } }
+           small(1, false, -1.3, -0.75), small(2, true, -0.68, -0.75), towards(-0.08, -0.9),
+           each({0.45, 0.95, 1.45}, function(x) return bead(x, -0.9, false) end),
+           glyph { at = {0.95, -0.35, -0.02}, sign = "anticlockwise", size = 0.45, color = "gold", glow = 0.3 } }
 end
 
 group { at = {5.5, -7.4, 14.2},
