@@ -49,11 +49,13 @@ TEST_F(InGameTest, EveryTextFitsAndEveryPictureExistsInBothLanguages) {
         Device::systemLanguage = language;
         enterLevel("");
         check(InGameUI::canvas->object());
-        for (int place = 0; place <= 20; ++place) {
-            for (int noteId = 1; noteId <= (place == 0 ? 6 : 3); ++noteId) {
-                for (const Handle<Note>& card : {InGameUI::note, InGameUI::notesMenu[0]}) {
-                    CameraControls::assignNoteData(*card, place, noteId);
-                    check(card->object());
+        for (const int episode : {3, 4}) {
+            for (int place = 0; place <= 20; ++place) {
+                for (int noteId = 1; noteId <= (place == 0 ? 6 : 3); ++noteId) {
+                    for (const Handle<Note>& card : {InGameUI::note, InGameUI::notesMenu[0]}) {
+                        CameraControls::assignNoteData(*card, place, noteId, episode);
+                        check(card->object());
+                    }
                 }
             }
         }
