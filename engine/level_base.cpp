@@ -47,9 +47,11 @@ void solveQuest(std::string_view solvedQuest, const Quests& openNewQuests) {
     // Copied first: the caller may be looking at the very entry that is removed.
     const std::string solved(solvedQuest);
     CameraControls::hintHintTimestamp = LevelTime::time;
-    if (!openQuests.remove(solved) && !openNewQuests.empty()) Log::error("Quest not open: '{}'", solved);
+    const bool wasOpen = openQuests.remove(solved);
+    if (!wasOpen && !openNewQuests.empty()) Log::error("Quest not open: '{}'", solved);
     Log::info("CLOSED: {}", solved);
     if (!openNewQuests.empty()) openMore(openNewQuests);
+    if (wasOpen || !openNewQuests.empty()) CameraControls::saveLevelSignal = true;
 }
 
 bool isQuestOpen(std::string_view quest) { return contains(openQuests, quest); }

@@ -4,12 +4,16 @@
 
 #include <algorithm>
 
+#include "engine/driver/rig.h"
 #include "engine/level_base.h"
 #include "engine/level_flow.h"
 #include "engine/notes.h"
+#include "frontend/in_game_widgets.h"
 #include "lab/names.h"
 #include "lab/scenery.h"
 #include "lab/viewpoints.h"
+#include "platform/core/log.h"
+#include "platform/scene/mesh.h"
 
 namespace vellaro::Lab {
 namespace {
@@ -17,6 +21,8 @@ namespace {
 using Faults = List<std::string>;
 
 constexpr int probeCount = 32;
+// An item flies to its slot in half a second.
+constexpr float slotFlight = 0.6f;
 
 bool hasTriangles(Handle<MeshRenderer> renderer) {
     return renderer && renderer->mesh && !renderer->mesh->indices().empty();
@@ -72,7 +78,47 @@ void checkViewpoints(Faults& faults) {
     }
 }
 
+// Of the slot's radius: how far its farthest corner lies from the middle of the ring, as the item camera draws it.
+float reachInSlot(int slot) {
+    const Rect ring = InGameUI::slots[slot]->rect().screenRect();
+    float reach = 0;
+    for (const Handle<MeshRenderer>& renderer :
+         CameraControls::inventory[slot]->gameObject->getAllInTree<MeshRenderer>()) {
+        if (!renderer->mesh || !renderer->enabled() || !renderer->object().activeInHierarchy()) continue;
+        const Matrix toWorld = renderer->object().localToWorld();
+        for (const Vertex& vertex : renderer->mesh->vertices()) {
+            const Vector3 seen = CameraControls::itemCamera->worldToScreen(toWorld.point(vertex.position));
+            reach = std::max(reach, distance(seen.xy(), ring.center()));
+        }
+    }
+    return reach / (std::min(ring.width, ring.height) / 2);
+}
+
 }  // namespace
+
+List<std::string> itemFaults(const std::function<void(float)>& run) {
+    using namespace CameraControls;
+    Faults faults;
+    for (int item = 0; item < LevelBase::items.size(); ++item) {
+        if (!LevelBase::itemAltObjects.has(item) || !LevelBase::itemAltObjects[item]) continue;
+        // In every slot at once, as each sees it from its own angle.
+        for (int slot = 0; slot < inventorySlots; ++slot) takeItem(item, false, false);
+        run(slotFlight);
+        float reach = 0;
+        for (int slot = 0; slot < inventorySlots; ++slot) {
+            reach = std::max(reach, reachInSlot(slot));
+            selectedItemIndex = slot;
+            removeUsedItem();
+        }
+        selectedItemIndex = -1;
+        Log::info("{} reaches {:.0f} % of its slot's radius", LevelBase::items[item], 100 * reach);
+        if (reach > 1) {
+            faults.push_back(fmt::format("{} stands out of its slot: it reaches {:.0f} % of the ring's radius",
+                                         LevelBase::items[item], 100 * reach));
+        }
+    }
+    return faults;
+}
 
 List<std::string> sceneFaults() {
     Faults faults;

@@ -76,6 +76,7 @@ void checkLevel(int levelId, StageOptions stageOptions) {
 
     List<std::string> faults = stage.takeErrors();
     for (const std::string& fault : sceneFaults()) faults.push_back(fault);
+    for (const std::string& fault : itemFaults([&](float seconds) { stage.run(seconds); })) faults.push_back(fault);
     fmt::print("level {}: {} elements, {} viewpoints, {} triangles, {} faults\n", levelId,
                CameraControls::elementCount(), viewpoints().size(), levelTriangles(), faults.size());
     if (!faults.empty()) fail("{}", joined(faults, "\n"));

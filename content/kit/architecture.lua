@@ -155,11 +155,12 @@ pillar = piece({ size = {3, 12, 3}, color = "stone" }, function(o)
   }
 end)
 
-obelisk = piece({ height = 18, sign = "sun", color = "stone" }, function(o)
+-- A sign on it belongs to the place that it marks; without one it bears nothing, so that it is not read as a clue.
+obelisk = piece({ height = 18, sign = false, color = "stone" }, function(o)
   local w = o.height / 6
   return { block { size = {w * 1.5, 1.2, w * 1.5}, color = "dark" }, frustum { size = {w, o.height - w * 0.7, w}, taper = 0.68, shade = 0.2 },
            frustum { at = {0, o.height - w * 0.7, 0}, size = {w * 0.68, w * 0.7, w * 0.68}, taper = 0, color = "trim" },
-           glyph { at = {0, o.height * 0.55, -w * 0.405}, turn = {1.8, 0, 0}, sign = o.sign, size = w * 0.55, color = "trim" } }
+           o.sign and glyph { at = {0, o.height * 0.55, -w * 0.405}, turn = {1.8, 0, 0}, sign = o.sign, size = w * 0.55, color = "trim" } }
 end)
 
 -- A round arch over an opening {width, height}.

@@ -2,18 +2,39 @@
 
 local _ENV = import "kit/words"
 
--- How an item is shown in its slot: this long at most, and tipped a little so that it has depth.
-local slotSize, slotTurn = 0.62, {10, -18, -12}
+-- How an item is shown in its slot: reaching this far from the slot's middle at most, in screen-quad units, and tipped a
+-- little so that it has depth. The slot's ring has a radius of 0.36 on a 9:16 screen, and a little more on longer ones.
+local slotReach, slotTurn = 0.3, {10, -18, -12}
+-- The slots lie low on the screen, so the camera sees them aslant: a point nearer to it by z shows shifted by z times
+-- these, the ways from the camera to the slots at the corners of the bar, on a 9:16 screen and on a longer one.
+local slotSlants = { {-0.25, -0.77}, {0.37, -0.77}, {-0.25, -0.91}, {0.37, -0.91} }
+
+-- How far the looks reach across the screen from their middle once the slot has tipped them, in the slot that shows
+-- them largest. In each of a dozen directions on the screen the farthest point is found as the extent of the looks along
+-- the direction in space that the camera's slant turns it into.
+local function reachInSlot(looks, middle)
+  local reach, tipped, centred = 0, space.rotation(slotTurn), { at = space.times(middle, -1), looks }
+  for _, slant in ipairs(slotSlants) do
+    for angle = 0, 165, 15 do
+      local way = { cos(angle), sin(angle), -(cos(angle) * slant[1] + sin(angle) * slant[2]) }
+      local length = space.length(way)
+      local towardsZ = space.inverse(space.rotation(space.heading(space.times(way, 1 / length))))
+      local low, high = measure { turn = space.compose(towardsZ, tipped), centred }
+      reach = math.max(reach, length * math.max(-low[3], high[3]))
+    end
+  end
+  return reach
+end
 
 -- Something that goes into the inventory. Give it its looks as they should be seen in the slot, facing -z, and as `pose`
--- the seven numbers that the script gives its ItemTransformOffset. It then fits its slot whatever those are. A bulky
--- one should `fill` less of it.
+-- the seven numbers that the script gives its ItemTransformOffset. It then fits inside its slot's ring whatever those
+-- are. One that should look smaller beside the others may `fill` less of it.
 item = piece({ pose = false, fill = 1, touch = 0.45 }, function(o)
   local looks = group { table.move(o, 1, #o, 1, {}) }
   for i = #o, 1, -1 do o[i] = nil end
-  local low, high = measure(wholeLook(looks))
-  local size = space.sub(high, low)
-  local shrink = o.fill * slotSize / math.max(size[1], size[2], size[3])
+  local whole = wholeLook(looks)
+  local low, high = measure(whole)
+  local shrink = o.fill * slotReach / reachInSlot(whole, space.between(low, high, 0.5))
 
   local pose, untip = o.pose or fail("an item needs the script's pose"), space.inverse(space.rotation(slotTurn))
   o.basis = space.compose(untip, space.rotation {pose[4], pose[5], pose[6]})
@@ -32,6 +53,19 @@ key = piece({ stone = "red", color = "gold", glow = 0.15 }, function(o)
            tube { path = {{0, 0.25, 0}, {0, -1.4, 0}}, radius = 0.15 }, box { at = {0, 0.1, 0}, size = {0.55, 0.16, 0.36} },
            box { at = {0.32, -1.22, 0}, size = {0.55, 0.24, 0.16} }, box { at = {0.26, -0.82, 0}, size = {0.42, 0.22, 0.16} } }
 end)
+
+-- A key put into a socket on a wall that faces -z, held by the socket: its bit in the socket's middle, and its shaft
+-- standing out of the wall by `standsOut` degrees with the bow towards the player, for a key seen end-on is only a line.
+-- Its `slides` and `turns` go along and about its shaft; it may turn so far that its bow still shows, about 40 degrees.
+function insertedKey(name)
+  return function(o)
+    local out, sunk = o.standsOut or 35, (o.scale or 1) * 1.3
+    o.standsOut = nil
+    o.at = space.add(o.at or {0, 0, -0.12}, {0, sunk * cos(out), -sunk * sin(out)})
+    o.turn = {-out, 0, 0}
+    return key(name)(o)
+  end
+end
 
 spade = piece({}, function()
   return { tube { path = {{0, -0.6, 0}, {0, 2, 0}}, radius = 0.13, color = "wood" }, tube { path = {{-0.45, 2, 0}, {0.45, 2, 0}}, radius = 0.14, color = "wood" },

@@ -245,6 +245,9 @@ return {
     },
     menuScreen, browserScreen, walkthroughScreen, hintScreen, rewatchScreen, rateNowScreen,
     ui.image { name = "flashPanel", fill = true, active = false },
+  },
+  -- The fades cover the items in their slots too, which are drawn after the interface.
+  ui.canvas { name = "ScreenCover", depth = 3,
     ui.image { name = "screenOverlay", fill = true, active = false },
     ui.image { name = "loadingEllipses", picture = "ellipses", anchor = "bottom", at = { 0, 160 }, size = { 120, 32 }, active = false },
   },

@@ -19,7 +19,10 @@ inline int progressIndex() { return currentLevelId() - 1; }
 // A row without entry points for an id that the table does not reach.
 const LevelDelegates& rowOfLevel(int levelId);
 
-// The restore (level_save.cpp)
+// The restore and the save (level_save.cpp)
+// A quest has been solved. The late step saves the level then, when the script has done all that goes with it, so that
+// a kill loses no more than the step under way.
+inline bool saveLevelSignal = false;
 // True, once, when this scene is the fresh start that a damaged save asked for.
 bool takeFreshStart(int levelId);
 

@@ -44,7 +44,7 @@ bool runMainLoop(Window& window) {
     auto before = WallClock::now();
     while (!signalled && !window.closeRequested() && !gameIsOver()) {
         window.takeEvents();
-        if (paused != window.minimized()) {
+        if (paused != window.away()) {
             paused = !paused;
             Runtime::pause(paused);
             Audio::setPaused(paused);

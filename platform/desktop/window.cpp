@@ -124,6 +124,10 @@ void Window::takeEvents() {
 void Window::take(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: closeRequested_ = true; break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost_ = true;
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusLost_ = false;
+            break;
         case SDL_MOUSEMOTION: Input::feedMove(pixelAt(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEWHEEL: Input::feedScroll(event.wheel.preciseY); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -146,7 +150,9 @@ Vector2 Window::pixelAt(int x, int y) const {
     return scaled({(x + 0.5f) / std::max(units.width, 1), 1 - (y + 0.5f) / std::max(units.height, 1)}, Screen::size());
 }
 
-bool Window::minimized() const { return SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN); }
+bool Window::away() const {
+    return focusLost_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
 
 void Window::present() { SDL_GL_SwapWindow(window_); }
 

@@ -28,7 +28,9 @@ public:
     void takeEvents();
     void present();
 
-    bool minimized() const;
+    // Minimised, hidden, or left for another window: the game is paused meanwhile. A window that has never had the
+    // focus is not away, for without a window manager nothing gives it one.
+    bool away() const;
     bool closeRequested() const { return closeRequested_; }
 
 private:
@@ -41,6 +43,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool closeRequested_ = false;
+    bool focusLost_ = false;
 };
 
 }  // namespace vellaro

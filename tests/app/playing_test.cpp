@@ -1,8 +1,16 @@
 // The real program in a real window, played with a real mouse.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <thread>
+
 #include "engine/camera_stack.h"
+#include "engine/inventory.h"
+#include "engine/level_base.h"
+#include "engine/level_save.h"
 #include "lab/eyes.h"
+#include "lab/finger.h"
 #include "lab/names.h"
 #include "lab/stage.h"
 #include "levels/level_table.h"
@@ -28,7 +36,12 @@ public:
         window_ = std::stoul(search.output);
     }
 
-    void waitFor(const std::string& logText) { EXPECT_TRUE(process_.waitFor(logText)) << process_.output; }
+    // Only what comes after the text that was last waited for counts.
+    void waitFor(const std::string& logText) {
+        EXPECT_TRUE(process_.waitFor(logText, readUpTo_)) << process_.output;
+        if (const size_t at = process_.output.find(logText, readUpTo_); at != process_.output.npos)
+            readUpTo_ = at + logText.size();
+    }
 
     // A busy machine runs the game slowly, so the clicks go on, as a person's would, until the log shows their effect.
     void clickUntil(Vector2 pixel, const std::string& logText) {
@@ -43,9 +56,22 @@ public:
         EXPECT_EQ(process_.finish(), 0) << process_.output;
     }
 
+    // What a phone's system does to an app that it needs the memory of, and what a crash does.
+    void kill() {
+        process_.signal(SIGKILL);
+        EXPECT_EQ(process_.finish(), -1);
+    }
+
+    // A virtual display has no window manager, so the focus goes only where it is sent.
+    void focus() { EXPECT_EQ(Process({"xdotool", "windowfocus", "--sync", std::to_string(window_)}).finish(), 0); }
+    void focusDesktop() {
+        EXPECT_EQ(Process({"xdotool", "search", "--maxdepth", "0", "", "windowfocus", "--sync"}).finish(), 0);
+    }
+
 private:
     Process process_;
     unsigned long window_ = 0;
+    size_t readUpTo_ = 0;
 };
 
 TEST(Playing, ALevelIsFoundAgainWhereTheWindowWasClosed) {
@@ -72,6 +98,53 @@ TEST(Playing, ALevelIsFoundAgainWhereTheWindowWasClosed) {
 
     stage.open("Level111");
     EXPECT_EQ(CameraControls::getCurrentCamera()->name, "camDoor1");
+}
+
+TEST(Playing, AKillLosesNothingFromBeforeTheLastSolvedQuestOrTheLastTimeTheWindowWasLeft) {
+    installLevelTable();
+    Lab::Stage stage({});
+    stage.open("Level116");
+    stage.settle();
+    Lab::Finger finger(stage);
+    List<Vector2> pixels;
+    for (const char* name : {"plankPickUp", "zoom01", "PlankHouseZoom"}) {
+        pixels.push_back(Lab::aimAt(Lab::elementNamed(name)).pixel.value());
+        finger.tap(pixels.back());
+        stage.settle();
+    }
+    // The pixels were found in a game that saved as it went, and the real one starts afresh.
+    CameraControls::eraseLevelSave(116);
+
+    // The log tells when a save begins, and the file when it is whole.
+    const std::string path = CameraControls::levelSavePath(116);
+    const auto awaitNewSave = [&](const Bytes& old) {
+        for (int tries = 0; tries < 600 && Files::read(path).value_or(Bytes{}) == old; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return Files::read(path).value_or(Bytes{});
+    };
+
+    const VirtualDisplay display;
+    RunningGame first("Level116");
+    first.clickUntil(pixels[0], "CLOSED: GetPlank");
+    const Bytes afterQuest = awaitNewSave({});
+    EXPECT_FALSE(afterQuest.empty());
+    first.kill();
+    stage.open("Level116");
+    EXPECT_FALSE(LevelBase::isQuestOpen("GetPlank"));
+    ASSERT_TRUE(CameraControls::inventory[0]);
+    EXPECT_EQ(LevelBase::items[CameraControls::inventory[0]->itemId], "Plank");
+
+    RunningGame second("Level116");
+    second.focus();
+    second.clickUntil(pixels[1], "Moving to: cam_02");
+    second.focusDesktop();
+    EXPECT_TRUE(awaitNewSave(afterQuest) != afterQuest) << "leaving the window saves";
+    // Back in the window, it goes on as before; what it does now is lost.
+    second.focus();
+    second.clickUntil(pixels[2], "Moving to: camPlankHouse");
+    second.kill();
+    stage.open("Level116");
+    EXPECT_EQ(CameraControls::getCurrentCamera()->name, "cam_02");
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstring>
 
 #include "platform/core/files.h"
@@ -114,6 +117,53 @@ TEST_F(LevelSaveTest, PauseSavesAndTheNextStartGoesOnFromThere) {
     back();
     settle();
     EXPECT_EQ(getCurrentCamera()->name, "camMain");
+}
+
+TEST_F(LevelSaveTest, ASolvedQuestIsSavedWithWhatTheScriptDidAfterIt) {
+    solveQuest("Gone");
+    step();
+    EXPECT_FALSE(levelSaveExists(levelId)) << "a quest that was not open changes nothing";
+
+    solveQuest("Gate", {"Door"});
+    stage = 1;
+    step();
+    reload();
+    EXPECT_EQ(stage, 1);
+    EXPECT_EQ(openQuests, Quests{"Door"});
+}
+
+TEST_F(LevelSaveTest, AQuestSolvedBeforeTheRestoreLeavesTheSaveAlone) {
+    const Bytes file = saveWithProgress();
+    const auto init = script.init;
+    script.init = [=] {
+        init();
+        solveQuest("Gate", {"Door"});
+    };
+    reload();
+    step();
+    EXPECT_EQ(savedBytes(), file);
+    EXPECT_EQ(stage, 2);
+    EXPECT_EQ(openQuests, Quests{"Gate"});
+}
+
+TEST_F(LevelSaveTest, AKillWhileTheSaveIsWrittenLeavesTheOldOneOrTheNewOneWhole) {
+    const Bytes old = saveWithProgress();
+    stage = 1;
+    // The game dies as that many bytes of a file have reached the disk.
+    const auto saveAndDieAt = [](size_t bytes) {
+        const rlimit tight{bytes, bytes};
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        setrlimit(RLIMIT_FSIZE, &tight);
+        saveLevel();
+    };
+    for (const size_t bytes : {size_t{1}, old.size() / 2, old.size() - 1}) {
+        EXPECT_EXIT(saveAndDieAt(bytes), testing::KilledBySignal(SIGKILL), "");
+        EXPECT_EQ(savedBytes(), old) << bytes;
+    }
+    // Then it dies as it writes the progress, which comes after.
+    EXPECT_EXIT(saveAndDieAt(old.size()), testing::KilledBySignal(SIGKILL), "");
+    reload();
+    EXPECT_EQ(stage, 1);
 }
 
 TEST_F(LevelSaveTest, ParentsArePosedBeforeTheirChildren) {

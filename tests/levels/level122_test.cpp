@@ -22,6 +22,17 @@ TEST(Level122, TheThirdNetworkTakesItsMirroredSolutionButNoMixtureOfTheTwo) {
     level.play("tap A3plug1 A3plug5 A3button keyLeafPickup0");
 }
 
+// The second network's two runs look alike, but its outlet gate hangs on the left basin's chain: the left run, with the
+// right one stoppered, never opens it, while the right run does with a stopper in the ring on the chain.
+TEST(Level122, TheSecondNetworksGateOpensOnlyForTheRunOnItsChain) {
+    PlayedLevel level(122);
+    level.playUntil("SolvePuzzleA2-GetKey1");
+    level.play("tap zoomA2 A2plug0 A2plug2 A2plug1 A2plug3 A2button\n wait 20");
+    EXPECT_FALSE(level["keyPickup01"]->usable);
+    EXPECT_EQ(level["A2water09"]->current, 0);
+    level.play("tap A2plug0 A2plug4 A2plug1 A2plug5 A2button keyPickup01");
+}
+
 TEST(Level122, WithFullHandsTheBucketStaysOnItsHook) {
     PlayedLevel level(122);
     level.playUntil("UseBucketB");

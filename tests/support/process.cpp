@@ -53,8 +53,8 @@ bool Process::readMore() {
     return length > 0;
 }
 
-bool Process::waitFor(const std::string& text) {
-    while (output.find(text) == output.npos) {
+bool Process::waitFor(const std::string& text, size_t from) {
+    while (output.find(text, from) == output.npos) {
         if (!readMore()) return false;
     }
     return true;

@@ -15,8 +15,9 @@ public:
     Process(const Process&) = delete;
     ~Process();
 
-    // Reads standard output and error together until the text appears. False when the program ends or falls silent.
-    bool waitFor(const std::string& text);
+    // Reads standard output and error together until the text appears at or after that place of the output. False when
+    // the program ends or falls silent.
+    bool waitFor(const std::string& text, size_t from = 0);
     void signal(int number) const;
     // Waits for the end. The exit status, or -1 when a signal ended it.
     int finish();

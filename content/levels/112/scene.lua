@@ -36,7 +36,7 @@ jar "Pot11" { at = {-10.4, 0, -32}, shards = 3, from = "camMain" }
 lectern "Roundcube" { at = {-5, 3.4, -40}, size = {3.4, 3.4}, height = 3.4 }
 group { at = {-5, 3.4, -40}, turn = {50, 0, 0},
   socket "keyBase" { size = 2, sign = "key", touch = 0.4, from = "camLaserKey",
-    key "keyPlaced" { at = {0, 0, -1.7}, turn = {-90, 0, 0}, slides = {0, -0.9, 0}, turns = {0, 90, 0} } } }
+    insertedKey "keyPlaced" { slides = {0, -0.25, 0}, turns = {0, 40, 0} } } }
 zoom "LaserKeyZoom" { around = "Roundcube", from = "camMain" }
 view "camLaserKey" { at = {-5, 9, -47}, look = {-5, 4.6, -40} }
 flat "laserLink" { at = {0, 0.2, 0}, stroke { points = {{-11, -29}, {-5, -38}, {11, -29}}, width = 0.4, color = "trim" } }

@@ -111,7 +111,7 @@ flat { at = {22, court, 92}, frame { size = {12, 12}, width = 0.7, depth = 0.4, 
 
 lectern "KeyMagnetBase" { at = {18.5, court + 3, 80}, turn = 45, size = {2.8, 2.8}, height = 3,
   socket "keyPlacedTarget" { size = 2, sign = "key", touch = 0.5, from = "camMagnet02",
-    key "keyPlaced" { at = {0, 0, -1}, turn = {-90, 0, 0} } } }
+    insertedKey "keyPlaced" {} } }
 zoom "BigMagnet" { at = {26, court + 14, 88}, size = {16, 18, 18}, from = "camCrossroad",
   -- The stand of the key leads there too.
   zoom "keyStand" { at = {-7.5, -11, -8}, size = 5, from = "camCrossroad", forward = "BigMagnet" } }

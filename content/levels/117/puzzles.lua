@@ -163,6 +163,6 @@ thirdMemory = object "MemoryPuzzleTop_platform" {
     mark({0, 7.1, -0.3}, 0), mark({3.45, -3.8, -0.3}, -90),
     glyph { at = {-2.7, -0.95, 0}, sign = "clockwise", size = 0.9, color = "red", glow = 0.5 } }),
   lid("MemoryPuzzleTopUnlock", socket "keyBase" { size = 2.2, sign = "key", touch = 0.4, from = "camMemoryTop",
-                                                  key "keyPlaced" { at = {0, 0, -0.9}, turn = {-90, 0, 0} } }),
+                                                  insertedKey "keyPlaced" {} }),
   hiddenGear("GearPickUp_3", "camMemoryTop"),
 }

@@ -187,11 +187,11 @@ local wheelRoom = object "Spinner_base" { at = {0, 7, 19.3},
     stroke { points = arc(3, 0, 330), width = 0.16, color = "pale" },
     glyph { at = clock(338, 3), turn = {0, 0, -68}, sign = "arrow", size = 0.8, color = "pale" },
     wheel "Spinner_lever" { radius = 2.4, turns = {0, 0, -360}, from = "camRoomLeft" },
-    plate "Spinner_break" { at = clock(176, 2.75), size = {0.7, 1.7}, depth = 2, color = "red", slides = {0, -0.6, 1.8} },
+    plate "Spinner_break" { at = clock(176, 2.75), size = {0.7, 1.7}, depth = 2, color = "red", slides = {0, -1.2, 1.4} },
   },
   stroke { points = {{0.2, -3.6}, {0.2, -4.4}, {1.6, -4.4}}, width = 0.25, color = "red" },
   socket "keyBase" { at = {2.8, -4.3, 0}, size = 1.7, sign = "key", touch = 0.4, from = "camRoomLeft",
-    key "keyPlaced" { at = {0, 0, -1.7}, turn = {-90, 0, 0}, slides = {0, -0.9, 0}, turns = {0, 90, 0}, eased = true } },
+    insertedKey "keyPlaced" { slides = {0, -0.25, 0}, turns = {0, 40, 0}, eased = true } },
 }
 
 group { at = {-17, 0, 102}, turn = -36,

@@ -46,7 +46,7 @@ local columnCourt = group { at = {14, upper, 50},
     each(0, 3, function(i) return group { turn = 90 * i, block { at = {0, 0, -5.7}, size = {11.2, 5.5, 0.6}, color = "dark", tone = 1.25 },
                                           frieze { at = {0, 4.8, -6}, length = 10, height = 0.7 } } end),
     socket "MidKeyBase" { at = {0, 2.9, -6}, size = 2, sign = "key", touch = 0.4, from = "camMidColumns",
-      key "MidKeyPlaced" { at = {0, 0, -1.7}, turn = {-90, 0, 0}, slides = {0, -0.9, 0}, turns = {0, 90, 0}, eased = true } } },
+      insertedKey "MidKeyPlaced" { slides = {0, -0.25, 0}, turns = {0, 40, 0}, eased = true } } },
   block "MidBoxSegment" { at = {0, 5.5, 0}, size = {12.2, 0.5, 12.2}, color = "paving", slides = {0, -5.8, 0}, eased = true },
 
   group { at = {0, 0, 13}, wall { size = {32, 17, 2}, openings = {{7.4, 12}}, course = 4 }, doorway { opening = {7.4, 12}, sign = "mountain" },

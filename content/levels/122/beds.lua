@@ -26,9 +26,10 @@ local function seedChest()
     paving "seedChestFloor" { at = {0, 0.03, -2}, size = {12, 13} },
     object "seedChest" {
       block { size = {9, 4.4, 4.4}, color = "stone" }, block { at = {0, 4.4, 1.8}, size = {8, 4.4, 0.6}, color = "bark" },
+      -- Drawers for seed, all alike, so that nobody reads an order into them.
       each({-1, 1}, function(side) return block { at = {side * 3.2, 4.4, 0}, size = {2, 4.4, 4}, color = "wood",
-        each(0, 2, function(i) return group { at = {0, 0.9 + i * 1.3, -2}, plate { size = {1.5, 1}, depth = 0.12, color = "paper" },
-          glyph { at = {0, 0, -0.12}, sign = ({"tree", "flower", "leaf"})[(i + side) % 3 + 1], size = 0.8, color = "leafDark" } } end) } end),
+        each(0, 2, function(i) return group { at = {0, 0.9 + i * 1.3, -2}, plate { size = {1.5, 1}, depth = 0.12, color = "bark", tone = 1.15 },
+          disc { at = {0, 0, -0.12}, radius = 0.14, depth = 0.12, sides = 8, color = "bark", tone = 0.8 } } end) } end),
       roof { at = {0, 8.8, 0}, size = {7.4, 2, 3.4}, style = "pyramid" },
       box "seedChestDoor" { at = {0, 8.8, -1.8}, size = 0.1, plate { at = {0, -2.2, 0}, size = {4.4, 4.4}, color = "bronze" },
                             glyph { at = {0, -2.2, -0.3}, sign = "leaf", size = 2.8, color = "gold" } } },
@@ -55,9 +56,18 @@ local function wateringWheel()
           group { at = {0, 0, -0.4}, channel({{0, 2.6}, {0, 0}, {-2.6, 0}}, "black") },
           ball "winchGarden2" { at = clock(135, 2, -0.9), radius = 0.62, sides = 10, color = "turquoise", touch = 0.6, from = "camPlantRight" } } } },
     tube { path = {{-4.4, 7.6, 0.6}, {-5.4, 7.6, 0.6}, {-5.4, 1.4, 0.6}, {-5.4, 1.4, 9}}, radius = 0.4, color = "bronze" },
-    -- Four turns against the clock bring out the page.
+    -- A hatch in the foot of the stone, not a part of the wheel's own puzzle: four turns against the clock swing it round to
+    -- bring out the page on its back.
     box "NoteHatch" { at = {0, 2.6, -0.1}, size = {4.6, 2.6, 0.3}, color = "pale", turns = {0, 180, 0}, slides = {0, 0, -0.2}, eased = true,
-      each({"anticlockwise", 4, "page"}, function(sign, i) return glyph { at = {(i - 2) * 1.4, 0, -0.15}, sign = sign, size = 1.1, color = "trim" } end),
+      group { at = {0, 0, -0.15},
+        frame { size = {4.2, 2.2}, width = 0.16, depth = 0.08, color = "trim", tone = 0.9 },
+        glyph { at = {-1.45, 0, 0}, sign = "anticlockwise", size = 0.9, color = "trim" }, glyph { at = {-0.7, 0, 0}, sign = 4, size = 0.8, color = "trim" },
+        glyph { at = {0.2, 0, 0}, turn = {0, 0, -90}, sign = "arrow", size = 0.6, color = "trim" },
+        -- A picture of a page as the notes look, behind the hatch.
+        group { at = {1.2, 0, 0}, turn = {0, 0, -8}, scale = {0.8, 0.8, 1},
+          patch { points = {{-0.75, -1}, {-0.8, 0.95}, {0.45, 1.02}, {0.78, 0.68}, {0.74, -0.96}}, coat = 2, color = "paper" },
+          each(0, 3, function(i) return stroke { points = {{-0.5, 0.58 - i * 0.3}, {0.45, 0.6 - i * 0.3}}, width = 0.09, coat = 3, color = "dark" } end),
+          patch { at = {0.4, -0.7, 0}, points = regular(8, 0.2), coat = 3, color = "red" } } },
       note "note3" { at = {0, 0, 0.22}, turn = 180, from = "camPlantRight" } },
     view "camPlantRight" { at = {0, 7, -13.5}, look = {0, 6.4, 0} },
     zoom "zoomPlantRight" { at = {0, 6, 0}, size = {9, 13, 3}, from = { "camCrossGarden", "camCrossPlants" } },
@@ -98,7 +108,7 @@ group { at = {-5, 0, 34}, turn = -40,
     view "camCrossWell" { at = {0, 8.5, -27}, look = {0, 7, 0} },
     group { at = {-7.5, 0, 0}, turn = -12, seedChest() },
     group { at = {7.5, 0, 0}, turn = 12,
-      well { name = "wellGarden", number = 2, from = "camWell2handle", rope = {100, 300},
+      well { name = "wellGarden", number = 2, from = "camWell2handle", rope = {100, 300}, ways = { {"anticlockwise", "down"}, {"clockwise", "up"} },
              crank = crank "wellGardenHandle" { touch = crankGrip, from = "camWell2handle" } },
       zoom "zoomWell2handle" { at = {0, 7, 0}, size = {8, 14, 5}, from = { "camCrossGarden", "camCrossWell" } } },
     hedge { at = {-4, 0, 8}, size = {38, 8, 3} }, hedge { at = {-22, 0, -10}, turn = -90, size = {34, 8, 3} },

@@ -7,8 +7,27 @@ local function prize(holder, at, color, reward)
            bud(holder) { at = at, color = color, size = 3.1, group { at = {0, 1.65, 0.2}, turn = 180, reward } } }
 end
 
-local function backWall(height)
-  return { stele { size = {12, height, 1.8} }, vines { at = {-5.4, height - 1, -0.1}, size = {1, 9} }, vines { at = {5.4, height - 1, -0.1}, size = {1, 6} } }
+local function backWall(height, bare)
+  return { stele { size = {12, height, 1.8} },
+           not bare and { vines { at = {-5.4, height - 1, -0.1}, size = {1, 9} }, vines { at = {5.4, height - 1, -0.1}, size = {1, 6} } } }
+end
+
+-- How the pieces of both kinds of wall are moved, drawn on the wall beside them ---------------------------------------
+
+-- A line along an arc with a head at its end, in degrees clockwise from up.
+local function curvedArrow(radius, from, to, centre, color)
+  local heading = to > from and 1 or -1
+  local tip = clock(to, radius)
+  local along, out = {heading * cos(to), -heading * sin(to)}, {sin(to), cos(to)}
+  local function at(a, b) return {centre[1] + tip[1] + along[1] * a + out[1] * b, centre[2] + tip[2] + along[2] * a + out[2] * b} end
+  return { stroke { points = arc(radius, from, to - heading * 12, centre[1], centre[2]), width = 0.15, coat = 2, color = color },
+           patch { points = { at(0.26, 0), at(-0.08, 0.2), at(-0.08, -0.2) }, coat = 2, color = color } }
+end
+
+-- Two pieces that change places: the one tapped first and the one tapped after it.
+local function swapLegend(first, second, gap, color)
+  return { group { at = {-gap / 2, 0, 0}, first }, group { at = {gap / 2, 0, 0}, second },
+           curvedArrow(gap * 0.62, -48, 48, {0, -gap * 0.22}, color), curvedArrow(gap * 0.62, 132, 228, {0, gap * 0.22}, color) }
 end
 
 -- Water -----------------------------------------------------------------------------------------------------------------
@@ -24,7 +43,11 @@ local networks = {
     points = { s = {0, 4}, a = {0, 3}, J = {0, 0}, z = {0, -1}, h = {-2.1, -1.3}, i = {2.1, -1.3},
                b = {-1, 3}, c = {-1.132, 2.009}, d = {-0.366, 1.366}, X = {-0.866, 0.5}, e = {-1.573, -0.207}, f = {-0.707, -0.707}, k = {-1.732, 1}, l = {-2.439, 0.293},
                t = {1, 3}, u = {1.132, 2.009}, v = {0.366, 1.366}, Y = {0.866, 0.5}, w = {1.573, -0.207}, x = {0.707, -0.707}, m = {1.732, 1}, n = {2.439, 0.293} },
-    segments = "sa ab bc mn cd dX Xe ef fJ Jz at tu uv vY Yw wx xJ JX Xk kl JY Ym" },
+    segments = "sa ab bc mn cd dX Xe ef fJ Jz at tu uv vY Yw wx xJ JX Xk kl JY Ym",
+    -- Two runs of pipe cross at X, Y and J without mixing, each in a colour of its own. The outlet's gate opens once the
+    -- basin at l is full, or while X holds a stopper: a chain joins both to it.
+    routes = { blossom = "ab bc cd dX Xe ef fJ JY Ym mn", leafLight = "at tu uv vY Yw wx xJ JX Xk kl" },
+    gate = { at = {0, -0.55}, chain = {"X", "l"}, basin = "l" } },
   { name = "%02d", budget = 10, stoppers = 3, step = 1.65, slots = "h i j R L f e c b", lift = -0.4,
     points = { s = {0, 3}, a = {0, 2}, b = {-1, 2}, c = {1, 2}, k = {-2, 2}, l = {2, 2}, P = {-2, 1}, Q = {2, 1}, e = {-1, 1}, m = {0, 1}, f = {1, 1},
                L = {-2, 0}, R = {2, 0}, n = {-1, 0}, o = {1, 0}, G = {0, 0}, z = {0, -1}, h = {-2, -1.6}, i = {-1, -1.6}, j = {1.5, -1.6} },
@@ -42,16 +65,37 @@ function waterWall(number, reward, slides)
   local camera = "cam" .. stem
   local function point(letter) return {net.points[letter][1] * net.step, (net.points[letter][2] + (net.lift or 0)) * net.step, 0} end
 
+  local routeOf = {}
+  for color, route in pairs(net.routes or {}) do
+    for _, ends in ipairs(words(route)) do routeOf[ends] = color end
+  end
   local channels = each(words(net.segments), function(ends, k)
     local from, to = point(ends:sub(1, 1)), point(ends:sub(2, 2))
+    local rim = routeOf[ends] or "pale"
     local along = space.sub(to, from)
     -- The player counts channels against the drops in the cistern.
     if math.abs(space.length(along) - net.step) > 0.01 then fail("channel %s of %s is not one step long", ends, stem) end
-    return { stroke { points = {from, to}, width = 0.66, color = "pale", glow = 0.3 }, stroke { points = {from, to}, width = 0.4, coat = 2, color = "black" },
-             patch { at = to, points = regular(6, 0.13), coat = 3, color = "pale", glow = 0.3 },
+    return { stroke { points = {from, to}, width = 0.66, color = rim, glow = 0.3 }, stroke { points = {from, to}, width = 0.4, coat = 2, color = "black" },
+             patch { at = to, points = regular(6, 0.13), coat = 3, color = rim, glow = 0.3 },
              object(stem .. "water" .. net.name:format(k - 1)) { at = from, turn = space.heading(along), localScale = {1, 1, 2}, castsShadow = false,
                box { at = {0, 0, net.step / 2}, size = {0.3, 0.3, net.step + 0.3}, color = "spring", glow = 0.7 } } }
   end)
+  local gate = net.gate and (function()
+    local at = {net.gate.at[1] * net.step, (net.gate.at[2] + (net.lift or 0)) * net.step, 0}
+    local chain = { at, table.unpack(each(net.gate.chain, point)) }
+    local basin = point(net.gate.basin)
+    -- The chain is a row of links over the pipes, from the gate to the ring and on to the basin.
+    local links = {}
+    for i = 1, #chain - 1 do
+      local a, b = chain[i], chain[i + 1]
+      local count = math.max(2, math.floor(space.length(space.sub(b, a)) / 0.32))
+      for j = 0, count - 1 do links[#links + 1] = space.between(a, b, (j + 0.5) / count) end
+    end
+    return { each(links, function(p) return patch { at = p, points = regular(6, 0.11), coat = 6, color = "white" } end),
+             group { at = basin, stroke { points = {{-0.5, 0.45}, {-0.5, -0.4}, {0.5, -0.4}, {0.5, 0.45}}, width = 0.14, coat = 4, color = "pale", glow = 0.3 } },
+             group { at = at, plate { at = {0, 0, -0.05}, size = {0.95, 0.26}, depth = 0.1, bevel = 0.03, color = "iron", tone = 1.3 },
+                     each({-1, 1}, function(side) return patch { at = {side * 0.5, 0, -0.1}, points = regular(8, 0.12), coat = 1, color = "iron", tone = 1.6 } end) } }
+  end)()
   local slots = words(net.slots)
   local plugs = each(slots, function(letter, k)
     return object(stem .. "plug" .. k - 1) { at = point(letter), from = camera, touch = { size = {1.45, 1.45, 0.8} },
@@ -59,14 +103,38 @@ function waterWall(number, reward, slides)
       or disc { radius = 0.6, hole = 0.4, depth = 0.3, sides = 12, color = "gold" } }
   end)
 
-  return object(stem .. "frame") { slides = slides, eased = true, backWall(18.4),
-    panel { at = {0, 10, -0.5}, size = {8.8, 9.8}, channels,
+  -- Over the cistern, what opens the gate: a full basin, or a stopper in the ring on the chain.
+  local gateLegend = net.gate and (function()
+    local function chained(a, b) return each(0, 3, function(i) return patch { at = space.between(a, b, (i + 0.5) / 4), points = regular(6, 0.09), coat = 6, color = "white" } end) end
+    local function openGate(x)
+      return group { at = {x, 0, 0}, stroke { points = {{0, 0.55}, {0, -0.25}}, width = 0.5, color = "pale", glow = 0.3 }, stroke { points = {{0, 0.55}, {0, -0.25}}, width = 0.3, coat = 2, color = "black" },
+        plate { at = {0.45, 0.2, -0.05}, turn = {0, 0, 90}, size = {0.6, 0.18}, depth = 0.08, color = "iron", tone = 1.3 },
+        glyph { at = {0, -0.5, 0}, sign = "drop", size = 0.4, color = "spring", glow = 0.5 } }
+    end
+    return mural { at = {0, 18.45, -0.4}, size = {8.8, 1.5}, face = "slate", border = "bronze",
+      group { at = {-2.2, 0, 0},
+        stroke { points = {{-1.45, 0.35}, {-1.45, -0.35}, {-0.75, -0.35}, {-0.75, 0.35}}, width = 0.12, coat = 3, color = "pale", glow = 0.3 },
+        patch { points = rectangle(0.58, 0.5), at = {-1.1, -0.06, 0}, coat = 2, color = "spring", glow = 0.5 },
+        chained({-0.65, 0, 0}, {0.55, 0, 0}), openGate(0.95) },
+      stroke { points = {{0, 0.5}, {0, -0.5}}, width = 0.08, color = "bronze" },
+      group { at = {2.2, 0, 0},
+        stroke { at = {-1.1, 0, 0}, points = regular(12, 0.45), closed = true, width = 0.1, color = "bronze" },
+        patch { at = {-1.1, 0, 0}, points = regular(12, 0.36), coat = 2, color = "turquoise" }, glyph { at = {-1.1, 0, 0}, sign = "cross", size = 0.4, weight = 0.2, coat = 3 },
+        chained({-0.6, 0, 0}, {0.55, 0, 0}), openGate(0.95) } }
+  end)()
+
+  return object(stem .. "frame") { slides = slides, eased = true, backWall(net.gate and 20 or 18.4), gateLegend,
+    panel { at = {0, 10, -0.5}, size = {8.8, 9.8}, channels, gate,
       each(slots, function(letter) return stroke { at = point(letter), points = regular(12, 0.68), closed = true, width = 0.12, color = "bronze" } end),
       object(stem .. "puzzle") { basis = pieceHolder.basis, localScale = pieceHolder.scale, plugs },
       stroke { points = { point "z", {0, -4.9} }, width = 0.4, color = "gold" }, stroke { points = { point "s", {0, 4.9} }, width = 0.4, color = "spring" } },
     -- The cistern: a drop for each length of channel that it can fill.
     mural { at = {0, 16.4, -0.4}, size = {8.8, 1.2}, face = "slate", border = "bronze",
       each(0, net.budget - 1, function(i) return glyph { at = cell(i, net.budget, 1, 0.65), sign = "drop", size = 0.8, color = "spring", glow = 0.5 } end) },
+    -- A cap goes to the ring that is tapped after it, and the ring's plug takes the cap's place.
+    mural { at = {-3.55, 3, -0.2}, size = {3.7, 2.3}, face = "pale", border = "dark",
+      swapLegend({ disc { radius = 0.5, depth = 0.1, sides = 12, color = "turquoise" }, glyph { at = {0, 0, -0.1}, sign = "cross", size = 0.56, weight = 0.2 } },
+                 disc { radius = 0.48, hole = 0.32, depth = 0.1, sides = 12, color = "gold" }, 2.1, "ink") },
     socket { at = {3.7, 3, 0}, size = 2, button(stem .. "button") { size = 1.8, sign = "drop", ink = "blue", color = "gold", from = camera, touch = 0.3 } },
     prize(stem .. "flower", {0, 0.9, -1.8}, "blossom", reward),
   }
@@ -124,7 +192,25 @@ function tileWall(number, reward)
   end
 
   local height = rows * step + 3
-  return object(stem .. "frame") { basis = pieceHolder.basis, localScale = pieceHolder.scale, backWall(height + rows * 1.6 + 4.2),
+  -- Tablets beside the picture: a tile with a picture and any other, blank or not, change places, and a button turns each tile of its band over where it stands.
+  local function sample(sign, angle)
+    return plate { size = {0.85, 0.85}, depth = 0.1, bevel = 0.03, color = "stone", glyph { at = {0, 0, -0.1}, turn = {0, 0, -(angle or 0)}, sign = sign, size = 0.55 } }
+  end
+  local function flipRow(way, color, angle, turned)
+    if not board[way] then return nil end
+    return group { at = {0, way == "Vertical" and -0.75 or (board.Vertical and 0.75 or 0), 0},
+      patch { at = {-1.2, 0, 0}, points = regular(12, 0.33), coat = 2, color = color },
+      group { at = {-1.2, 0, 0}, turn = {0, 0, way == "Vertical" and 90 or 0},
+        each({0, 180}, function(turn) return group { turn = {0, 0, turn}, glyph { at = {0, 0.13, 0}, sign = "arrow", size = 0.26, coat = 3, color = "white" } } end) },
+      group { at = {-0.25, 0, 0}, sample("arrow", angle) }, glyph { at = {0.5, 0, 0}, turn = {0, 0, -90}, sign = "chevron", size = 0.45, weight = 0.14, color = "dark" },
+      group { at = {1.22, 0, 0}, sample("arrow", turned) } }
+  end
+  local legendHeight = rows * 1.55 + 0.2
+  local legends = group { at = {0, height + 2.9 + rows * 0.8, -0.3},
+    mural { at = {-3.8, 0, 0}, size = {3.3, legendHeight}, face = "pale", border = "dark", swapLegend(sample("circle"), plate { size = {0.85, 0.85}, depth = 0.1, bevel = 0.03, color = "dark" }, 1.9, "ink") },
+    mural { at = {3.8, 0, 0}, size = {3.3, legendHeight}, face = "pale", border = "dark", flipRow("Horizontal", "orange", 0, 180), flipRow("Vertical", "blue", 90, -90) } }
+
+  return object(stem .. "frame") { basis = pieceHolder.basis, localScale = pieceHolder.scale, backWall(height + rows * 1.6 + 4.2, true), legends,
     panel { at = {0, 1.8 + height / 2, -0.5}, size = {8.2, height},
       group { at = {board.Vertical and -1.2 or 0, 1.2, 0}, flipButton("Horizontal", "orange"), flipButton("Vertical", "blue"),
         each(board.tiles, function(name, k)
@@ -161,6 +247,7 @@ end)
 crankGrip = { at = {0, 1.7, -0.7}, size = 1.7 }
 
 -- `rope` is the script's local length of the rope with the bucket up, then down; `startsDown` says which of them is value 0.
+-- `ways` pairs each way that the crank can turn from where it starts with where it sends the bucket.
 function well(o)
   local travel = ropeUp * (o.rope[2] / o.rope[1] - 1)
   local stem = "bucket" .. o.number
@@ -172,11 +259,17 @@ function well(o)
         return tube { path = {{c[1] * 3.6, 0, c[2] * 2}, {c[1] * 2.4, axleHeight, c[2] * 2}, {0, axleHeight, c[2] * 2}}, radius = 0.28, sides = 5, color = "wood" }
       end),
       each({-1, 1}, function(side) return block { at = {side * 2.6, axleHeight, 0}, size = {0.5, 3.2, 4.2}, color = "wood" } end),
-      -- The way that the crank will turn from where it starts.
-      glyph { at = {0, axleHeight + 4.6, -1.85}, sign = "anticlockwise", size = 1.1, color = "trim" },
       roof { at = {0, axleHeight + 3, 0}, size = {5, 2.2, 3.6} },
       object(o.name .. "Axle") { at = {0, axleHeight, -2.4}, turns = {0, 0, 360}, frames = 96,
         tube { path = {{0, 0, 0}, {0, 0, 4.6}}, radius = 0.45, sides = 8, color = "bark" }, o.crank },
+      -- On the rim, which way of the crank sends the bucket up and which down.
+      group { at = {0, 1.7, -3.05}, turn = {-8, 0, 0},
+        plate { size = {2.3 * #o.ways + 0.4, 1.4}, depth = 0.16, color = "pale" },
+        each(o.ways, function(way, i)
+          return group { at = {(i - (#o.ways + 1) / 2) * 2.3, 0, -0.16},
+            glyph { at = {-0.45, 0, 0}, sign = way[1], size = 1, color = "trim" },
+            glyph { at = {0.5, 0, 0}, turn = {0, 0, way[2] == "up" and 0 or 180}, sign = "arrow", size = 0.75, color = "trim" } }
+        end) },
       zoom(stem .. "Target") { at = {0, 5.4, 0}, size = {3.4, 3.6, 3}, from = o.from },
       bucket(stem .. "Placed") { at = {0, axleHeight - ropeUp - (o.startsDown and travel or 0), 0}, slides = {0, o.startsDown and travel or -travel, 0}, frames = 96,
         bucketWater(stem .. "PlacedWater") {} },

@@ -61,7 +61,7 @@ group { at = {22, 0, 70},
   },
 
   group { at = {16, 0, 33}, turn = 25,
-    well { name = "wellPool", number = 1, from = "camWell1handle", rope = {70, 233.45}, startsDown = true,
+    well { name = "wellPool", number = 1, from = "camWell1handle", rope = {70, 233.45}, startsDown = true, ways = { {"anticlockwise", "up"} },
       crank = { socket "wellHandleTarget" { size = 0.9, corners = 4, touch = 0.7, from = "camWell1handle" },
                 crank "wellHandlePlaced" { at = {0, 0, -0.1}, touch = crankGrip, from = "camWell1handle" } },
       spares = { item "bucketEmptyPickup" { at = {0, -2, 0}, pose = bucketPose, bucket {} },

@@ -2,7 +2,7 @@
 
 local particles = import "kit/particles"
 
-cubePose, cubeFill = {0, 0, 0, -48, 7, -176, 60}, 0.68
+cubePose, cubeFill = {0, 0, 0, -48, 7, -176, 60}, 0.45
 
 -- The three temples, each with the code that leads to it.
 temples = {

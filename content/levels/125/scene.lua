@@ -74,14 +74,15 @@ group { at = {-25, 0, -74}, turn = -20,
   crag { at = {-4, 0, 27}, size = {36, 36, 24} }, basalt { at = {-13, 0, 4}, height = 12 },
   -- The quarrymen's hoist.
   tube { path = {{9, 0, 1}, {8.6, 19, 2}, {0, 17, 2}, {8.7, 13, 2}}, radius = 0.35, sides = 4, color = "wood" },
-  tube { path = {{0.4, 17, 2}, {0.4, 13, 2}}, radius = 0.08, sides = 3, color = "rope" }, box { at = {0.4, 12.2, 2}, turn = 20, size = {2.6, 1.7, 1.7}, bevel = 0.15, color = "pale" },
+  tube { path = {{0.4, 17, 2}, {0.4, 13, 2}}, radius = 0.08, sides = 3, color = "rope" }, lump { at = {0.4, 11.9, 2}, turn = 20, size = {3, 2.2, 2.4}, color = "stone", tone = 0.8 },
   each(oreSpots, function(at, i)
     return { boulder("Ore_" .. i - 1) { at = at, size = {4.4, 4.6, 3.8}, tone = 0.9, from = "camQuarry",
                each(1, 4, function(k) return gem { at = {(k - 2.5) * 0.7, 1.2 + k % 2 * 1.1, -1.45 + k % 2 * 0.2}, turn = {jitter(40), 0, jitter(50)}, size = 0.9, color = "gold" } end) },
              i % 2 == 0 and item("CubeBlank" .. i // 2 .. "PickUp") { at = space.add(at, {0, 0.9, 0.1}), pose = cubePose, fill = cubeFill, from = "camQuarry", cube {} } }
   end),
-  block { at = {-2.6, 0, -7}, turn = 15, size = {2.6, 1, 1.8}, color = "pale" },
-  item "PickAxePickUp" { at = {-2.4, 1.3, -7.4}, turn = {55, 0, -35}, pose = {0.101, 0.28, -0.226, -138, 140, 7, 5}, from = "camQuarry",
+  -- The stump on which the quarrymen left their pickaxe.
+  cylinder { at = {-2.6, 0, -7}, radius = 1.4, height = 1, sides = 9, color = "wood", tone = 0.75, top = "sand" },
+  item "PickAxePickUp" { at = {-2.4, 1.3, -7.4}, turn = {55, 0, -35}, pose = {0.101, 0.28, -0.226, -138, 140, 7, 5}, fill = 0.8, from = "camQuarry",
     tube { path = {{0, -1.8, 0}, {0, 1.6, 0}}, radius = 0.16, color = "wood" },
     tube { path = {{-1.6, 0.8, 0}, {-0.8, 1.25, 0}, {0, 1.4, 0}, {0.8, 1.25, 0}, {1.6, 0.8, 0}}, radii = {0.03, 0.2, 0.3, 0.2, 0.03}, sides = 5, color = "turquoise", glow = 0.2 } },
   jar "Pot12" { at = {3.9, 0, -8}, shards = 3, style = 2, from = "camQuarry" },

@@ -51,7 +51,8 @@ local function partsOf(number)
         local walled = pattern:sub(i + 1, i + 1) == "#"
         return plate { at = cellAt(i, 0.05), size = {step - 0.14, step - 0.04}, depth = walled and 0.5 or 0.05, bevel = 0.04, color = walled and "bronze" or "trim" }
       end),
-      each(board.slopes, function(i) return glyph { at = space.add(cellAt(i), {0.3, 0, 0}), turn = {0, 0, -90}, sign = "arrow", size = 0.6, color = "gold", glow = 0.3 } end) },
+      -- On the floor of a cell, where a sliding piece that has come to rest there goes on from.
+      each(board.slopes, function(i) return glyph { at = space.add(cellAt(i), {0.12, -0.44, 0}), turn = {0, 0, -90}, sign = "arrow", size = 0.5, color = "gold", glow = 0.3 } end) },
     mural(A .. "Hint") { at = {4.05, -height / 2, -0.1}, size = {2.3, rows * 0.75 + 0.05}, depth = 0.15, face = "trim", border = "bronze", hintLooks(pattern) },
   }
   parts.lock = plate(A .. "FrameLock") { at = {1.5, -height - 0.2, -0.8}, size = {width - 0.6, 0.3}, depth = 0.15, color = "bronze" }
@@ -62,9 +63,14 @@ local function partsOf(number)
       object(A .. "SpawnPos") { at = {0, 0, -0.05} },
       slider(A .. "sliderHandle") { at = {0, 0, -0.1}, size = 1.55, touch = 0.1, from = from },
       plate { at = {0, 1.65, 0}, points = rectangle(kinds * 1.3 + 0.2, 1.55, 0.3), depth = 0.15, color = "bronze" },
+      -- The third drops a white piece that goes on along the arrows, and shows one on a cell with an arrow.
       each(0, kinds - 1, function(i)
+        local sliding = i == 2
         return button(A .. "Button" .. i) { at = {(i - (kinds - 1) / 2) * 1.3, 1.65, -0.15}, turn = {0, 0, -90}, size = 1.2, depth = 0.4,
-                                            color = i == 1 and "black" or "white", glow = 0.2, sign = i == 2 and "arrow", from = from }
+                                            corners = sliding and 4 or 16, color = sliding and "trim" or i == 1 and "black" or "white",
+                                            glow = sliding and 0 or 0.2, from = from,
+          sliding and { disc { at = {-0.1, -0.06, -0.4}, radius = 0.3, depth = 0.14, bevel = 0.06, sides = 12, color = "white", glow = 0.25 },
+                        glyph { at = {0.34, 0.08, -0.41}, sign = "arrow", size = 0.4, color = "gold", glow = 0.3 } } }
       end) }
   end
   parts.fittings = {

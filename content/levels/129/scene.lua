@@ -5,11 +5,39 @@ theme "night" { sun = {195, 34}, sunColor = {0.40, 0.40, 0.42}, skyLight = {0.60
 -- The middle of the clearing, and the foot of the model in it.
 local clearing, model = {0, -30, -210}, {-9, 0, 22}
 
--- A sphere is right when its arrow points up the gold line that runs through it.
+-- A sphere is right when its arrow points straight up, at the gold notch over its dial.
 local function sphereLooks(radius)
   return { ball { radius = radius, sides = 16, color = "turquoise", glow = 0.15 },
            tube { radius = radius * 0.1, color = "gold", glow = 0.4, path = each(0, 8, function(i) return {0, -radius * cos(i * 22.5), -radius * sin(i * 22.5)} end) },
            plate { at = {0, 0, -radius * 0.92}, scale = radius, points = {{0, 0.62}, {0.38, 0}, {-0.38, 0}}, depth = 0.22, bevel = 0.04, color = "gold", glow = 0.4 } }
+end
+
+-- The ring behind a sphere: a mark for each rest, every 20 degrees, and the notch that the arrow must point at.
+local function sphereDial(radius)
+  return { disc { radius = radius + 0.5, hole = radius + 0.02, depth = 0.1, sides = 24, color = "slate" },
+           ticks { at = {0, 0, -0.1}, count = 18, radius = radius + 0.12, length = 0.22, width = 0.08, color = "pale" },
+           plate { at = {0, radius + 0.72, -0.12}, points = {{0, -0.4}, {0.36, 0.22}, {-0.36, 0.22}}, depth = 0.2, bevel = 0.04, color = "gold", glow = 0.5 } }
+end
+
+-- An iron bar across what may not be turned or pressed yet. Its hinge is its origin, at its left end.
+local function latchLooks(length)
+  return { box { at = {length / 2, 0, 0}, size = {length, 0.46, 0.3}, bevel = 0.08, color = "iron" },
+           disc { at = {0, 0, -0.15}, radius = 0.34, depth = 0.2, sides = 10, color = "iron", tone = 0.7 },
+           box { at = {length - 0.2, 0, 0.05}, size = {0.4, 0.8, 0.4}, bevel = 0.08, color = "iron", tone = 0.7 } }
+end
+
+-- What the model is for: with both its arrows up, its button turns every arrow of the great tower up.
+local function modelPlan()
+  local function sphere(x, y, r) return { disc { at = {x, y, 0}, radius = r, depth = 0.05, sides = 16, color = "turquoise" },
+                                          glyph { at = {x, y, -0.06}, sign = "arrow", size = r * 1.5, color = "gold", glow = 0.4 } } end
+  return mural { size = {3.4, 2.7}, depth = 0.25, face = "slate", border = "stone",
+    patch { at = {-0.9, 0.15, 0}, points = rectangle(1.1, 2.3), coat = 1, color = "pale" },
+    sphere(-0.9, 0.72, 0.38), sphere(-0.9, -0.16, 0.38),
+    disc { at = {-0.9, -0.86, -0.02}, radius = 0.24, depth = 0.05, sides = 12, color = "gold", glow = 0.3 },
+    glyph { at = {-0.9, -0.86, -0.08}, sign = "bolt", size = 0.34, color = "ink" },
+    glyph { at = {0.15, 0, 0}, turn = {0, 0, -90}, sign = "arrow", size = 0.6, color = "gold", glow = 0.3 },
+    patch { at = {1.05, 0, 0}, points = rectangle(0.8, 2.45), coat = 1, color = "stone" },
+    each({0.8, 0, -0.8}, function(y) return sphere(1.05, y, 0.28) end) }
 end
 
 local teleportPad = piece({}, function()
@@ -19,10 +47,11 @@ local teleportPad = piece({}, function()
            group { at = {0, 2, 0}, components = { import("kit/particles").sparkle {} } } }
 end)
 
--- The button that starts the great spheres belongs to the last board's object.
-modelButton = group { at = space.add(clearing, model), group { at = {0, 2.5, -2.55},
-  socket "miniTowerFrame" { size = 1.7 },
-  button "miniTowerButton" { size = 1.5, sign = "bolt", color = "gold", touch = 0.2, from = "camMiniTower" } } }
+-- The button that starts the great spheres belongs to the last board's object. It stands out of a collar, and sinks
+-- when it is pressed.
+modelButton = group { at = space.add(clearing, model), group { at = {0, 2.3, -2.55},
+  object "miniTowerFrame" { disc { radius = 1.2, hole = 0.86, depth = 0.25, sides = 20, color = "dark" } },
+  button "miniTowerButton" { at = {0, 0, -0.1}, size = 1.55, depth = 0.75, sign = "bolt", ink = "ink", color = "gold", slides = {0, 0, 0.55}, touch = 0.2, from = "camMiniTower" } } }
 
 include "levels/129/boards"
 include "levels/129/wires"
@@ -52,13 +81,15 @@ group { at = clearing,
 
   group { at = model,
     object "miniTower" { pillar { size = {5, 4.2, 5} },
-      block { at = {0, 4.2, 1}, size = {4.4, 8, 2.6}, color = "stone" },
-      stroke { at = {0, 0, -0.3}, points = {{0, 4.2}, {0, 12}}, width = 0.3, color = "gold", glow = 0.4 },
-      glyph { at = {0, 11.6, -0.3}, sign = "arrow", size = 0.9, color = "gold", glow = 0.4 },
-      each({-1, 1}, function(side) return column { at = {side * 2.1, 4.2, -0.9}, height = 8, radius = 0.3 } end),
-      roof { at = {0, 12.2, 0.6}, size = {3.6, 1.2, 2.6}, style = "pyramid" } },
-    object "miniTowerSphere1" { at = {0, 9.4, -1.1}, from = "camMiniTower", sphereLooks(1.45) },
-    object "miniTowerSphere2" { at = {0, 6, -1.1}, from = "camMiniTower", sphereLooks(1.45) },
+      block { at = {0, 4.2, 1}, size = {4.4, 8.4, 2.6}, color = "stone" },
+      each({{10, 12.9}, {5.95, 8.95}}, function(sphere) return group { at = {0, sphere[1], -0.31}, sphereDial(1.45) } end),
+      each({-1, 1}, function(side) return column { at = {side * 2.1, 4.2, -0.9}, height = 8.4, radius = 0.3 } end),
+      roof { at = {0, 12.6, 0.6}, size = {3.6, 1.2, 2.6}, style = "pyramid" },
+      object "sphereLatch" { at = {-2.35, 5.95, -2.85}, latchLooks(4.7) },
+      object "buttonLatch" { at = {-1.3, 2.3, -3.55}, latchLooks(2.6) } },
+    object "miniTowerSphere1" { at = {0, 10, -1.1}, from = "camMiniTower", sphereLooks(1.45) },
+    object "miniTowerSphere2" { at = {0, 5.95, -1.1}, from = "camMiniTower", sphereLooks(1.45) },
+    stele { at = {4.5, 0, -3.9}, turn = -24, size = {3.4, 3.9, 0.8}, group { at = {0, 2.35, -0.02}, scale = 0.86, modelPlan() } },
     zoom "zoomMiniTower" { at = {0, 7.5, 0}, size = {8, 15, 6}, from = "camMain" },
     view "camMiniTower" { at = {0, 7.5, -16}, look = {0, 7, 0} },
   },

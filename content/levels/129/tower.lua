@@ -56,7 +56,7 @@ view "camPuzzleBigCinema" { at = {4, -11, -6}, look = onShaft(-3) }
 jar "Pot21" { at = {-2.6, basement, 0}, from = "camFloorB" }
 
 floor "floor0" { side = -1 }
-object "floorAlt0" { castsShadow = false, walls(0, 15, {8, 12}), doorway { at = {0, 0, front} }, lantern {-7.6, 9, front - 1.8}, lantern {7.6, 9, front - 1.8},
+object "floorAlt0" { castsShadow = false, walls(0, 16, {8, 12}), doorway { at = {0, 0, front} }, lantern {-7.6, 9, front - 1.8}, lantern {7.6, 9, front - 1.8},
   vines { at = {-10, 15, front - 1.1}, size = {5, 10} }, vines { at = {11, 15, front - 1.1}, size = {4, 7} },
   banner { at = {-2.5, 13, back - 1}, size = {4, 9}, sign = "portal" }, lantern {2.5, 10, 14.2}, lantern {-7, 10, 14.2},
   balustrade { at = {-6.6, 0, 5}, turn = 90, length = 14 },
@@ -145,8 +145,9 @@ group { at = {0, floorHeights[4], 0},
     view "viaThroughPortal" { at = {0, 8.4, -14} },
     view "camThroughPortal" { at = {0, 8.6, -5} },
     view "camThroughPortalEnd" { at = {0, 8.6, -1} },
-    -- The stand waits under a lid until the laser reaches the crystal.
-    cylinder "portalStandFake" { at = {0, 0.1, -11}, radius = 2.2, height = 0.4, color = "trim", slides = {4.6, 0, 0}, eased = true,
+    -- The stand waits under a lid until the laser reaches the crystal. The lid sinks and goes in under the path.
+    cylinder "portalStandFake" { at = {0, 0.1, -11}, radius = 2.2, height = 0.4, color = "trim", eased = true,
+      motion = function(t) return {0, -0.7 * smooth(math.min(1, t * 3)), -5.2 * smooth(math.max(0, t * 1.5 - 0.5))}, space.zero end,
       flat { at = {0, 0.4, 0}, glyph { sign = "bolt", size = 2.6, color = "red" } } },
     cylinder "portalStandPlatform" { at = {0, -0.3, -11}, radius = 2.5, height = 0.5, color = "bronze", slides = {0, 0.25, 0} },
     object "portalStand" { at = {0, -1.6, -11}, slides = {0, 4.7, 0}, eased = true,

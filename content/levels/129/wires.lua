@@ -25,14 +25,41 @@ local function wire(number, lines)
     each(lines, function(points) return stroke { points = points, width = 0.3 } end) }
 end
 
-local function numberedTriangle(number)
-  return { plate { points = {{0, 0.95}, {0.72, -0.5}, {-0.72, -0.5}}, depth = 0.3, color = "pale" },
+local function numberedTriangle(number, lit)
+  return { plate { points = {{0, 0.95}, {0.72, -0.5}, {-0.72, -0.5}}, depth = 0.3, color = lit and "blue" or "pale", glow = lit and 0.5 or 0 },
            glyph { at = {0, 0, -0.3}, sign = number, size = 0.6, weight = 0.18, color = "black" } }
+end
+
+-- The rules of the panel, drawn small on its base: a pressed bead lets the power on; the triangles light in their
+-- order, and one that lights out of turn lets every bead go.
+local legend = {}
+local function line(points, live) return stroke { points = points, width = 0.2, color = live and "blue" or "white", tone = live and 1 or 0.62, glow = live and 0.7 or 0 } end
+local function bead(x, y, on) return disc { at = {x, y, -0.02}, radius = 0.21, depth = 0.12, sides = 12, color = on and "orange" or "bronze", glow = on and 0.6 or 0 } end
+local function supply(x, y) return tile { at = {x, y, -0.01}, size = 0.42, corners = 6, depth = 0.06, sign = "bolt", color = "yellow", glow = 0.8 } end
+local function towards(x, y) return glyph { at = {x, y, -0.02}, turn = {0, 0, -90}, sign = "arrow", size = 0.5, color = "gold", glow = 0.3 } end
+local function small(number, lit, x, y) return group { at = {x, y, -0.02}, scale = 0.5, numberedTriangle(number, lit) } end
+
+function legend.switches()
+  local function circuit(x, on)
+    return { supply(x, -0.9), line({{x, -0.68}, {x, 0}}, true), bead(x, 0.05, on), line({{x, 0.34}, {x, 1.0}}, on),
+             small(1, on, x, 1.05) }
+  end
+  return { circuit(-1.0, false), towards(0, 0.05), circuit(1.0, true) }
+end
+
+function legend.order()
+  return { small(1, true, -1.25, 0.7), towards(-0.62, 0.55), small(2, true, 0, 0.7), towards(0.62, 0.55), small(3, false, 1.25, 0.7),
+           small(1, false, -1.3, -0.75), small(2, true, -0.68, -0.75), towards(-0.08, -0.9),
+           each({0.45, 0.95, 1.45}, function(x) return bead(x, -0.9, false) end),
+           glyph { at = {0.95, -0.35, -0.02}, sign = "anticlockwise", size = 0.45, color = "gold", glow = 0.3 } }
 end
 
 group { at = {5.5, -7.4, 14.2},
   object "puzzleBigBase" {
     block { at = {0, -9.6, 0.7}, size = {10.6, 3.4, 0.6}, color = "dark" },
+    each({{-3.35, legend.switches()}, {3.35, legend.order()}}, function(plaque)
+      return group { at = {plaque[1], -7.75, 0.3}, mural { size = {3.4, 2.7}, depth = 0.15, face = "slate", border = "stone" }, plaque[2] }
+    end),
     each(triangleColumns, function(column, i) return wire(8 + i, { upright(column, high, lamps) }) end),
     plate "puzzleBigPanelNote" { at = {0, -7.6, 0.1}, size = {2.4, 2.4}, color = "stone", slides = {2.6, 0, 0}, eased = true,
       glyph { at = {0, 0, -0.3}, sign = "triangle", size = 1.2, color = "trim" } },
@@ -56,7 +83,11 @@ group { at = {5.5, -7.4, 14.2},
   zoom "zoomPuzzleBig" { size = {10, 14, 2}, from = "camFloorB" },
 }
 
--- What opens the hatch under the panel, left on the wall beside it.
+-- What opens the hatch under the panel, left on the wall beside it: three taps, and the page behind the hatch.
 mural { at = {-5, -7.5, 14.7}, size = {6.8, 5.6}, face = "slate",
-  glyph { at = {0, 1.6, 0}, sign = "page", size = 1.7, color = "trim" },
-  each({1, 3, 4}, function(number, i) return group { at = {(i - 2) * 2.2, -1.4, 0}, scale = 1.45, numberedTriangle(number) } end) }
+  each({1, 3, 4}, function(number, i) return group { at = {(i - 2) * 2.2, 1.3, 0}, scale = 1.3, numberedTriangle(number) } end),
+  each({-1.1, 1.1}, function(x) return glyph { at = {x, 1.1, -0.02}, turn = {0, 0, -90}, sign = "arrow", size = 0.55, color = "gold", glow = 0.3 } end),
+  plate { at = {-0.9, -1.35, -0.02}, size = {1.7, 2.1}, depth = 0.05, color = "paper" },
+  glyph { at = {-0.9, -1.35, -0.08}, sign = "page", size = 1.4, color = "ink" },
+  plate { at = {0.9, -1.35, -0.06}, size = {2.2, 2.2}, depth = 0.1, color = "stone",
+    glyph { at = {0, 0, -0.1}, sign = "triangle", size = 1.1, color = "trim" } } }

@@ -49,6 +49,16 @@ const SceneElement spheres[] = {miniTowerSphere1, miniTowerSphere2};
 const SceneElement afterSphere[] = {miniTowerSphere2, miniTowerButton};
 constexpr Array sphereStarts{45.0f, 180.0f};
 constexpr float sphereStep = 20;
+// A held sphere glows, so that even a tap shows that it has been taken hold of.
+constexpr float sphereGlow = 0.5f, sphereGlowSpeed = 8;
+
+// The iron bars of the mini tower that hold the lower sphere and the button until they are free. Each swings down
+// about its hinge, in degrees about the tower's z axis.
+const char* const latchNames[] = {"sphereLatch", "buttonLatch"};
+constexpr float latchSwing = -90, latchSpeed = 300;
+
+// A tapped triangle dips into the panel for a moment: they take the taps of a secret, and make no sound.
+constexpr float triangleDip = 0.25f, triangleDipTime = 0.15f;
 
 const LevelPortal wayOut{zoomPortal, portalEnergy, portalKeyTarget, portalKeyPlaced, camThroughPortalEnd};
 
@@ -104,6 +114,14 @@ struct State {
     WirePanel wires;
 } state;
 
+// What only shows what the saved state already says.
+struct Looks {
+    Array<ObjectRef, 2> latches;
+    Array<float, 2> latchAngles;
+    List<Vector3> trianglesAtRest;
+    List<float> trianglesTapped;
+} looks;
+
 void initSounds() {
     for (const auto& pad : {Teleport1, Teleport2}) pad->soundLoop = looping(AudioLib::portalAmbience, 1, {50, 110});
     doorTriM->soundSlide = looping(AudioLib::stoneSlide, 0.6f, {50, 10000});
@@ -145,6 +163,15 @@ void initBoards() {
                                   A4Rules);
 }
 
+void initLooks() {
+    looks = Looks();
+    for (int k = 0; k < looks.latches.size(); ++k) looks.latches[k] = miniTower->gameObject->child(latchNames[k]);
+    for (const ElementRef triangle : puzleBigTriangleList) {
+        looks.trianglesAtRest.push_back(triangle->gameObject->localPosition());
+        looks.trianglesTapped.push_back(-triangleDipTime);
+    }
+}
+
 void dragDoor(InteractionEventType type) {
     dragBy(type, doorTriM, difference.y * 0.4f);
     if (doorTriM->commited <= 0.45f || !stampNow(doorTriM)) return;
@@ -156,8 +183,11 @@ void dragDoor(InteractionEventType type) {
 void drag(InteractionEventType type) {
     if (sliderHandle->focused) dragDoor(type);
     for (int k = 0; k < state.sphereRot.size(); ++k) {
-        if (!spheres[k]->focused || differenceFrame.x == 0) continue;
-        state.sphereRot[k].z += differenceFrame.x * 20;
+        if (!spheres[k]->focused) continue;
+        // The sphere follows the finger round its middle, as the screen shows it.
+        const float turned = dragRotate(type, spheres[k], false, 360);
+        if (turned == 0) continue;
+        state.sphereRot[k].z += turned;
         state.lastSphereMoveTime = LevelTime::time;
     }
     state.wires.drag(type);
@@ -208,9 +238,27 @@ void updateSpheres() {
     for (int k = 0; k < state.sphereRot.size(); ++k) {
         if (!spheres[k]->focused) settleSphere(k);
         spheres[k]->gameObject->setEulerAngles(state.sphereRot[k]);
+        stateTowards(spheres[k], spheres[k]->focused ? 1 : 0, sphereGlowSpeed, false, false);
     }
     if (const auto grinding = miniTowerSphere1->soundLoop.source)
         grinding->mute = LevelTime::time > state.lastSphereMoveTime + 0.2f;
+}
+
+void updateLatches() {
+    const bool freed[] = {!miniTowerSphere1->usable, miniTowerButton->usable};
+    for (int k = 0; k < looks.latches.size(); ++k) {
+        float& angle = looks.latchAngles[k];
+        angle = moveTowards(angle, freed[k] ? latchSwing : 0, Time::deltaTime * latchSpeed);
+        looks.latches[k]->setLocalEulerAngles({0, 0, angle});
+    }
+}
+
+void dipTappedTriangles() {
+    for (int k = 0; k < puzleBigTriangleList.size(); ++k) {
+        const ElementRef triangle = puzleBigTriangleList[k];
+        const bool down = triangle->focused || LevelTime::time < looks.trianglesTapped[k] + triangleDipTime;
+        triangle->gameObject->setLocalPosition(looks.trianglesAtRest[k] + Vector3{0, 0, down ? triangleDip : 0});
+    }
 }
 
 void updateBasement() {
@@ -254,7 +302,9 @@ void update() {
     updateStand();
     updateTeleport();
     updateSpheres();
+    updateLatches();
     updateBasement();
+    dipTappedTriangles();
     updateLaser();
     updateBoards();
 }
@@ -286,6 +336,7 @@ void tap() {
     if (zoomRidge->focused) state.fade.start();
     if (miniTowerButton->focused) turnBigSpheres();
     if (note2Target->focused) clearOneStone();
+    if (const int k = focusedIndex(puzleBigTriangleList); k >= 0) looks.trianglesTapped[k] = LevelTime::time;
     state.wires.tap();
     for (PiecePuzzle& board : state.boards) board.tap();
 }
@@ -311,7 +362,9 @@ void init() {
     for (int k = 0; k < state.sphereRot.size(); ++k) {
         state.sphereRot[k] = spheres[k]->gameObject->eulerAngles();
         state.sphereRot[k].z = sphereStarts[k];
+        spheres[k]->animateMaterialTo = sphereGlow;
     }
+    initLooks();
 }
 
 void processEvent(InteractionEventType type) {

@@ -104,24 +104,43 @@ TEST_F(WindowTest, TheTrialSceneAnswersARealMouseAndKeyboardAfterAResize) {
 TEST_F(WindowTest, TheClockStandsStillWhileTheWindowIsAwayAndASignalPausesBeforeItEnds) {
     const VirtualDisplay display;
     Window window(title, Window::Size{200, 200});
+    act({"windowfocus", "--sync"});
+    using Words = std::vector<std::string>;
+    const Words findTrial{"xdotool", "sleep", "0.3", "search", "--name", title};
+    // Each way away, and the way back a little later. Without a window manager, nothing else gives back the focus.
+    const std::pair<Words, Words> ways[] = {
+        {{"xdotool", "search", "--maxdepth", "0", "", "windowfocus"}, {"windowfocus"}},
+        {{"xdotool", "search", "--name", title, "windowunmap"}, {"windowmap", "--sync", "windowfocus"}},
+    };
     std::vector<std::pair<bool, int64_t>> pauses;
-    std::optional<Process> comeback;
+    std::optional<Process> going, comeback;
+    int64_t goAt = 2;
     Script& script = GameObject::create("script").add<Script>();
-    script.update = [] {
-        if (Time::frameCount == 2) act({"windowunmap"});
+    script.update = [&] {
+        if (Time::frameCount == goAt) going.emplace(ways[pauses.size() / 2].first);
     };
     script.pause = [&](bool paused) {
         pauses.emplace_back(paused, Time::frameCount);
-        if (pauses.size() == 1)
-            comeback.emplace(
-                std::vector<std::string>{"xdotool", "sleep", "0.3", "search", "--name", title, "windowmap"});
-        if (pauses.size() == 2) std::raise(SIGINT);
+        if (pauses.size() > std::size(ways) * 2) return;
+        if (pauses.size() == std::size(ways) * 2) {
+            std::raise(SIGINT);
+        } else if (paused) {
+            Words back = findTrial;
+            std::ranges::copy(ways[pauses.size() / 2].second, std::back_inserter(back));
+            comeback.emplace(back);
+        } else {
+            goAt = Time::frameCount + 2;
+        }
     };
     EXPECT_TRUE(runMainLoop(window));
-    ASSERT_EQ(pauses.size(), 3u);
-    EXPECT_EQ(pauses[1], std::pair(false, pauses[0].second));
-    EXPECT_TRUE(pauses[2].first);
-    EXPECT_LE(pauses[2].second - pauses[1].second, 6);
+    ASSERT_EQ(pauses.size(), 5u);
+    for (size_t way = 0; way < std::size(ways); ++way) {
+        EXPECT_TRUE(pauses[2 * way].first) << way;
+        EXPECT_EQ(pauses[2 * way + 1], std::pair(false, pauses[2 * way].second)) << way;
+    }
+    EXPECT_GT(pauses[2].second, pauses[1].second) << "it runs on after coming back";
+    EXPECT_TRUE(pauses[4].first);
+    EXPECT_LE(pauses[4].second - pauses[3].second, 6);
 }
 
 }  // namespace
