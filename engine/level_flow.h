@@ -24,6 +24,8 @@ inline ObjectRef hiddenClone;
 
 // The level's place in its episode, from 1; 0 when no episode has it.
 inline int levelNumber = -1;
+// That episode, from 1; 0 when there is none.
+inline int levelEpisode = 0;
 // The level time at which it was finished; -1 until then.
 inline float levelEndTimestamp = -1;
 // It had been finished before. The menu reads this after the level is gone.

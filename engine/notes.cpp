@@ -70,7 +70,7 @@ void takeNote(ElementRef note) {
     const int number = numberOf(note->name);
     collectedOnLevel() |= 1 << (number - 1);
     beginFlight(note);
-    assignNoteData(*InGameUI::note, levelNumber, number);
+    assignNoteData(*InGameUI::note, levelNumber, number, levelEpisode);
     InGameUI::noteOpen();
     AudioPlayer::play2D(rustle);
 

@@ -1,5 +1,6 @@
 #include "engine/scene_driver.h"
 
+#include <tuple>
 #include <utility>
 
 #include "engine/audio/audio_lib.h"
@@ -55,6 +56,7 @@ void forgetScene() {
 const Runtime::Hook resetHook = Runtime::onReset([] {
     forgetScene();
     levelNumber = -1;
+    levelEpisode = 0;
 });
 
 // A level may be the first scene of the process.
@@ -73,12 +75,13 @@ void updateServices() {
     AudioPlayer::update();
 }
 
-int placeInEpisode(int levelId) {
-    int place = 0;
-    for (const Menu::LevelList& episode : Menu::levelMapping) {
-        if (contains(episode, levelId)) place = indexOf(episode, levelId) + 1;
+// The episode, from 1, and the place in it; zeros for a level in none.
+std::pair<int, int> placeInEpisode(int levelId) {
+    for (int episode = 0; episode < std::ssize(Menu::levelMapping); ++episode) {
+        const Menu::LevelList& levels = Menu::levelMapping[episode];
+        if (contains(levels, levelId)) return {episode + 1, indexOf(levels, levelId) + 1};
     }
-    return place;
+    return {0, 0};
 }
 
 void adoptLevel(GameObject& level) {
@@ -87,7 +90,7 @@ void adoptLevel(GameObject& level) {
     hiddenClone->setActive(false);
     levelContainer = level.get<LevelContainer>();
     Menu::lastLevel = currentLevelId();
-    levelNumber = placeInEpisode(currentLevelId());
+    std::tie(levelEpisode, levelNumber) = placeInEpisode(currentLevelId());
     tintWater();
 }
 

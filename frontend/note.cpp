@@ -25,9 +25,10 @@ void buildNote(GameObject& object, const Value& fields, const Links& links) {
 const ComponentType noteType{"Note", buildNote};
 const Handler iconHandler{"Note.iconClick", &Note::iconClick};
 
-// "" for what a level's notes do not have.
-std::string lookUp(int levelNumber, std::string_view what) {
-    const std::string& value = Localization::lookupInDictionary(fmt::format("v4level{}{}", levelNumber, what));
+// Each episode has its own story. "" for what a level's notes do not have.
+std::string lookUp(int episode, int levelNumber, std::string_view what) {
+    const std::string key = fmt::format("v{}level{}{}", episode, levelNumber, what);
+    const std::string& value = Localization::lookupInDictionary(key);
     return value == "%%" ? "" : value;
 }
 
@@ -48,16 +49,17 @@ void Note::showWriting(bool shown) {
     for (const Handle<Text>& line : {date, count, text, footer}) line->setEnabled(shown);
 }
 
-void CameraControls::assignNoteData(Note& note, int levelNumber, int noteId) {
+void CameraControls::assignNoteData(Note& note, int levelNumber, int noteId, int episode) {
+    if (levelNumber == 0) episode = Menu::episodeIndex + 1;
     note.count->text = fmt::format("{}/{}", noteId, notesPerLevel);
-    note.date->text = lookUp(levelNumber, "NoteDate");
-    note.text->text = lookUp(levelNumber, fmt::format("Note{}", noteId));
-    note.footer->text = noteId == notesPerLevel ? lookUp(levelNumber, "Coord$") : "";
+    note.date->text = lookUp(episode, levelNumber, "NoteDate");
+    note.text->text = lookUp(episode, levelNumber, fmt::format("Note{}", noteId));
+    note.footer->text = noteId == notesPerLevel ? lookUp(episode, levelNumber, "Coord$") : "";
 
     note.border->overrideSprite = Sprite::named(pictureName(note.text->text, "%drawing"));
     note.showWriting(!note.isDrawing());
 
-    note.iconId = pictureName(lookUp(levelNumber, fmt::format("Icon{}", noteId)), "%icon");
+    note.iconId = pictureName(lookUp(episode, levelNumber, fmt::format("Icon{}", noteId)), "%icon");
     note.icon->sprite = Sprite::named(note.iconId);
     note.icon->object().setActive(!note.iconId.empty());
 }

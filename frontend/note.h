@@ -36,8 +36,9 @@ public:
 
 namespace CameraControls {
 
-// Fills the card with note 1, 2 or 3 of the level at that place of the campaign.
-void assignNoteData(Note& note, int levelNumber, int noteId);
+// Fills the card with note 1, 2 or 3 of the level at that place of an episode, from 1. The endings, which are in no
+// episode and at place 0, have more notes, and their texts are the campaign's.
+void assignNoteData(Note& note, int levelNumber, int noteId, int episode = Menu::episodeIndex + 1);
 
 }  // namespace CameraControls
 

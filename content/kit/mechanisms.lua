@@ -173,6 +173,51 @@ portalRing = piece({}, function()
   }
 end)
 
+-- The gate of the snowbound temples: a ring of frosted voussoirs on its steps, with ice at its crown.
+local frostRing = piece({}, function()
+  local outer = portalRadius + 2.2
+  return {
+    cylinder { radius = 8.8, height = 0.8, sides = 8, bevel = 0.15, color = "stone", top = "snow" },
+    cylinder { at = {0, 0.8, 0}, radius = 6.6, height = 0.8, sides = 8, bevel = 0.15, color = "pale", top = "snow" },
+    each({-1, 1}, function(side)
+      return { block { at = {side * 6.2, 1.6, 0}, size = {2.4, 12.5, 2.8}, color = "stone", shade = 0.2, top = "snow" },
+               block { at = {side * 6.2, 14.1, 0}, size = {3, 0.8, 3.4}, color = "pale", top = "snow" },
+               gem { at = {side * 6.2, 15.6, 0}, size = 1.5, color = "ice", glow = 0.3 } }
+    end),
+    group { at = portalCenter, each(0, 15, function(i)
+      local a, b = i * 22.5 - 11.25, i * 22.5 + 11.25
+      local far = outer + (i % 4 == 0 and 0.6 or 0)
+      local corners = {clock(a, portalRadius), clock(a, far), clock(b, far), clock(b, portalRadius)}
+      local depth = i % 4 == 0 and 2.8 or 2.3
+      return { prism { points = each(corners, function(p) return {p[1], p[2]} end), depth = depth, bevel = 0.18, color = i % 2 == 0 and "pale" or "stone",
+                       top = "snow", tone = random(0.95, 1.04) },
+               i % 4 == 0 and glyph { at = clock(i * 22.5, portalRadius + 1.3, -depth / 2), turn = {0, 0, -i * 22.5}, sign = codeSigns[i // 4 + 1], size = 1.2, color = "trim", glow = 0.3 } }
+    end),
+    disc { at = {0, 0, 1.2}, radius = portalRadius + 0.3, hole = portalRadius - 0.15, depth = 2.5, color = "gold" },
+    icicles { at = {0, -outer + 0.1, -1.2}, length = 6, size = 1 } },
+    group { at = {0, portalCenter[2] + outer + 0.6, 0}, gem { size = 2.2, color = "ice", glow = 0.35 } },
+  }
+end)
+
+-- The way out of the snowbound levels. Its working parts are separate things, named by `gate` (the ring, which a press
+-- goes through), `energy` (what shows in it when it is open), `target` (the socket for the key), `placed` (the key
+-- in the socket) and `effect` (the light of the open gate, which the script turns on). Named itself, it holds them;
+-- without a name, they stand beside one another in the level. `camera` is where all of it is pressed from, `keyCamera`
+-- where the key is put in, if not there.
+gatePortal = piece({ gate = "portalGate", energy = "zadnji", target = "portalKeyHit", placed = "portalKeyPlaced",
+                     effect = "portalV3Effect", camera = false, keyCamera = false }, function(o)
+  local keyFrom = o.keyCamera or o.camera
+  return {
+    object(o.gate) { frostRing {}, from = o.camera, touch = { at = portalCenter, size = {2 * portalRadius, 2 * portalRadius, 1.5} } },
+    portalEnergy(o.energy) { at = portalCenter },
+    object(o.effect) { at = portalCenter, turn = {-90, 0, 0},
+      components = { import("kit/particles").frostRing {} }, group { components = { import("kit/particles").frostMotes {} } } },
+    lectern { at = {0, 3.1, -10}, size = {2.7, 2.7}, height = 3.1, slope = 42,
+      socket(o.target) { size = 2.1, corners = 6, sign = "portal", from = keyFrom, touch = 0.5 },
+      portalKey(o.placed) { at = {0, 0, -0.3} } },
+  }
+end)
+
 -- A whole portal, with the stand for its key in front. `energy`, `target` and `placed` name its three working parts, which
 -- are its children; false leaves one out. `keyFrom` is where the key can be put in from, if not `from`.
 portal = piece({ energy = "portalEnergy", target = "portalKeyTarget", placed = "portalKeyPlaced", keyFrom = false }, function(o, name)

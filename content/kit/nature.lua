@@ -62,7 +62,8 @@ island = piece({ size = {60, 60}, depth = 24, edge = "cliff", squareness = 4, gr
   local rim = each(coast, function(p)
     if not chance(0.55 * o.growth) then return nil end
     local at = space.times(p, 1 - random(1, 3) / space.length(p))
-    return pick { tuft, tuft, tuft, bush, boulder } { at = at, scale = random(0.6, 1) }
+    local grows = climate.snowy and { drift, drift, boulder } or { tuft, tuft, tuft, bush, boulder }
+    return pick(grows) { at = at, scale = random(0.6, 1) }
   end)
   return { facets { faces = top, color = o.surface, mottle = 0.035 },
            facets { faces = sides, color = shore and "sand" or "rock", mottle = shore and 0.03 or 0.09, shade = 0.3 }, rim }
@@ -146,6 +147,41 @@ horizon = piece({ floor = "sea", hills = 14, distance = 460, height = 90, peak =
   if o.floor ~= "sea" then return { facets { faces = plain(0), color = o.floor, mottle = 0.02 }, hills } end
   local sea = { name = "Sea", shader = "Water", _TintColor = { paint "water", 1 } }
   return { facets { faces = plain(0), material = sea, castsShadow = false, color = "white" }, hills }
+end)
+
+-- Snow and ice --------------------------------------------------------------------------------------------------------
+
+-- A bank of snow, half sunk into the ground at its origin.
+drift = piece({ size = {6, 1.4, 4}, color = "snow" }, function(o)
+  local size = space.vector(o.size)
+  return lump { size = {size[1], size[2] * 2, size[3]}, detail = 1, rough = 0.08, mottle = 0.02 }
+end)
+
+-- Icicles that hang from their origin along x, over `length`.
+icicles = piece({ length = 6, size = 1.2, color = "ice" }, function(o)
+  local count = math.max(1, math.floor(o.length / (o.size * 0.7)))
+  return each(1, count, function(i)
+    local long = o.size * random(0.5, 1.6)
+    return cylinder { at = {o.length * ((i - 0.5) / count - 0.5) + jitter(0.2), 0.05, jitter(0.1)}, turn = {180, 0, 0},
+                      radius = o.size * random(0.1, 0.16), height = long, taper = 0, sides = 5, glow = 0.15 }
+  end)
+end)
+
+-- A block of clear ice that stands on its origin, frosted on top, with cracks in its front and back.
+iceBlock = piece({ size = {6, 6, 6}, color = "ice" }, function(o)
+  local width, height, depth = table.unpack(o.size)
+  local function crack()
+    local x = jitter(width * 0.3)
+    return stroke { points = {{x, height * 0.9}, {x + jitter(0.8), height * 0.6}, {x + jitter(1.2), height * 0.3}}, width = 0.12, color = "white" }
+  end
+  return { block { size = o.size, bevel = math.min(0.5, width / 8), glow = 0.12, mottle = 0.04, top = "snow" },
+           each({0, 180}, function(turn) return group { turn = turn, group { at = {0, 0, -depth / 2}, crack(), crack() } } end) }
+end)
+
+-- Snow that lies on a lintel or a roof until the script plays it: then it falls, once. It falls from its origin, over
+-- `width` along x. The snowbound levels know theirs by the names "V3SnowDrop" and "V3SnowDrop2".
+snowDrop = piece({ width = 10 }, function(o)
+  o.components = { import("kit/particles").snowDrop { box = {o.width, 0.6, 2} } }
 end)
 
 -- Plants --------------------------------------------------------------------------------------------------------------
@@ -237,7 +273,8 @@ end
 function trees.pine(h, color)
   return { cylinder { radius = h * 0.035, height = h * 0.3, sides = 5, color = "bark" }, each(0, 3, function(i)
     return cylinder { at = {0, h * (0.16 + i * 0.18), 0}, turn = random(0, 60), radius = h * (0.25 - i * 0.048), height = h * 0.32,
-                      taper = 0, sides = 7, color = color or (i % 2 == 0 and "leafDark" or "leaf"), mottle = 0.07, shade = 0.2 }
+                      taper = 0, sides = 7, color = color or (i % 2 == 0 and "leafDark" or "leaf"), mottle = 0.07, shade = 0.2,
+                      top = climate.snowy and "snow" or nil }
   end) }
 end
 

@@ -37,6 +37,21 @@ local presets = {
     rate = 90, life = {8, 10}, size = {0.16, 0.34}, box = {90, 6, 90}, velocity = {0.6, -3.6, 0}, scatter = 0.6,
     sway = 0.6, color = {0xFFFFFF, 0.95}, lit = true, prewarm = true,
   },
+  -- A load of snow that a moving door shakes loose, once, when the script plays it.
+  snowDrop = {
+    rate = 160, burst = 50, loops = false, duration = 1.2, playsAtOnce = false, life = {2.2, 3.2}, size = {0.2, 0.45},
+    box = {10, 0.6, 2}, velocity = {0, -1.5, 0}, scatter = 0.8, gravity = 5, drag = 0.5, sway = 0.5,
+    color = {0xFFFFFF, 0.95}, endColor = {0xF0F6FF, 0.5}, lit = true,
+  },
+  -- The cold light of an open gate: a ring that turns, and motes that stream out of it along y.
+  frostRing = {
+    rate = 60, life = {1.4, 2.2}, size = {0.22, 0.5}, growth = 0.5, radius = 4.4, box = {0.4, 0.6, 0.4}, scatter = 0.3,
+    orbit = 60, color = 0xE8FBFF, endColor = 0x58D8E8, glows = true,
+  },
+  frostMotes = {
+    rate = 24, life = {1.6, 2.4}, size = {0.12, 0.3}, radius = 3.8, box = {1, 0.4, 1}, velocity = {0, 1.6, 0}, outward = -1,
+    orbit = 120, scatter = 0.3, color = 0xFFF2C0, endColor = 0x9CE8FF, glows = true,
+  },
   -- Motes that hang in sunlight.
   dust = {
     rate = 14, life = {5, 8}, size = {0.07, 0.18}, box = {36, 14, 36}, velocity = {0.2, 0.1, 0}, scatter = 0.25,

@@ -14,7 +14,7 @@ local common = {
     wood = 0xA87A4C, rope = 0xC8A868, clay = 0xCC7248, iron = 0x565C68,
     gold = 0xF4C04C, bronze = 0xB47E3C, turquoise = 0x38C8C0, ink = 0x33302E, paper = 0xFFF4D8, slate = 0x46525A,
     red = 0xD8483A, orange = 0xF08C30, yellow = 0xF8DC50, green = 0x54B858, blue = 0x3C7CDC, violet = 0x9C64D4,
-    white = 0xF8F6F0, black = 0x1C1C22,
+    white = 0xF8F6F0, black = 0x1C1C22, snow = 0xF4F6FA, ice = 0xA4DCF0,
   },
   -- Where the sun stands: degrees clockwise from +z seen from above, and degrees above the horizon.
   sun = {215, 42},
@@ -72,6 +72,16 @@ local themes = {
     colors = { stone = 0xA8B0BC, pale = 0xD4DAE2, dark = 0x646C7C, paving = 0xB4BCC8, rock = 0x808A9C, ground = 0xEEF2F8,
                moss = 0xEEF2F8, leaf = 0x3C7060, leafDark = 0x2C5450, far = 0xA4B4CC, trim = 0xB84C40, water = 0x4C94B8 },
     sun = {150, 28}, sunColor = {0.40, 0.34, 0.22}, zenith = 0x5C90D4, fogColor = 0xDEE8F4, horizon = 0xDEE8F4, tree = "pine",
+  },
+  -- The third episode's mountains: snow and ice, temples of frosted stone, pines and a pale sky. The sun is low but
+  -- warm, the shade is blue, and the snow lies on every top.
+  frost = {
+    colors = { stone = 0xA8B0BC, pale = 0xD8DEE6, dark = 0x616B7C, paving = 0xB4BAC4, rock = 0x838C9C, ground = 0xEEF2F8,
+               moss = 0xF6F8FC, snow = 0xF6F8FC, ice = 0x9CD8EC, leaf = 0x2E6656, leafLight = 0x4A8466, leafDark = 0x234E48,
+               far = 0xB8C8DE, trim = 0xB65A44, water = 0x4A98C0, sand = 0xDCE4EE, soil = 0xA4ACB8 },
+    sun = {160, 32}, sunColor = {0.54, 0.44, 0.28}, skyLight = {0.60, 0.68, 0.86}, groundLight = {0.62, 0.64, 0.72},
+    zenith = 0x6FA4DE, horizon = 0xE8F0F8, fogColor = 0xE4ECF6, fogStart = 90, fogEnd = 1000, cover = 0.3,
+    tree = "pine", snowy = true,
   },
   night = {
     colors = { ground = 0x5C8C64, far = 0x384C68, water = 0x205878 },

@@ -33,7 +33,7 @@ Vector2 rotationHintAlphas() {
 
 void showLevelOnHud() {
     InGameUI::levelName->text = std::to_string(levelNumber) + ".";
-    for (int i = 0; i < notesPerLevel; ++i) assignNoteData(*InGameUI::notesMenu[i], levelNumber, i + 1);
+    for (int i = 0; i < notesPerLevel; ++i) assignNoteData(*InGameUI::notesMenu[i], levelNumber, i + 1, levelEpisode);
 }
 
 void updateHud() {

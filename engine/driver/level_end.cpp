@@ -37,9 +37,10 @@ Destination nextScene() {
     const int id = currentLevelId();
     if (id == Menu::campaign[Menu::OUTRO_LEVEL_INDEX]) return {Menu::VELLARO_4_ENDING};
     if (id == Menu::VELLARO_3_ENDING || id == Menu::VELLARO_4_ENDING) return {.scene = "Outro"};
-    const int next = Menu::getLevelIndex(id) + 1;
-    if (levelAlreadyCompleted || next > Menu::OUTRO_LEVEL_INDEX) return mainMenu;
-    return {Menu::campaign[next]};
+    const int index = Menu::getLevelIndex(id);
+    // A level of another episode, or a secret one, leads nowhere in this campaign: the player came from the menu.
+    if (index < 0 || levelAlreadyCompleted || index + 1 > Menu::OUTRO_LEVEL_INDEX) return mainMenu;
+    return {Menu::campaign[index + 1]};
 }
 
 void leave() {

@@ -52,7 +52,7 @@ void flipSetting(bool& setting) {
 void fillNoteCards() {
     const int found = Menu::lastLevel < 1 ? 0 : PlayerSave::current.notesCollected.at(Menu::lastLevel - 1);
     for (int i = 0; i < notesMenu.size(); ++i) {
-        CameraControls::assignNoteData(*notesMenu[i], CameraControls::levelNumber, i + 1);
+        CameraControls::assignNoteData(*notesMenu[i], CameraControls::levelNumber, i + 1, CameraControls::levelEpisode);
         setupNote(*notesMenu[i], found >> i & 1);
     }
 }

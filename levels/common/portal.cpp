@@ -34,6 +34,34 @@ bool LevelPortal::placeKey(int keyItem) const {
     return true;
 }
 
+void GatePortal::init() const {
+    keyPlaced->visible = false;
+    energy->visible = false;
+    registerPortalSounds(gate, keyPlaced, energy);
+    portalParticles = GameObject::find(effect);
+    update();
+}
+
+bool GatePortal::placeKey() const {
+    const bool aimed = targetIsHit ? keyTarget->hit : keyTarget->focused;
+    if (!usingItem(keyItem) || !aimed || isOpen()) return false;
+    CameraControls::removeUsedItem();
+    keyPlaced->visible = true;
+    energy->visible = true;
+    update();
+    solveQuest(quest);
+    return true;
+}
+
+bool GatePortal::tap() const {
+    const bool placed = placeKey();
+    if (gate->focused && isOpen()) CameraControls::finishLevel(cameraThrough);
+    return placed;
+}
+
+// Whatever showed the key, the light goes with it.
+void GatePortal::update() const { portalParticles->setActive(isOpen()); }
+
 void LevelPortal::update() const {
     // The particles are no element, so no save knows of them: they follow the energy, which it does know.
     portalParticles->setActive(energy->visible);

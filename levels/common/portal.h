@@ -24,4 +24,29 @@ struct LevelPortal {
     void update() const;
 };
 
+// The way out of the snowbound temples: the key goes into its socket, the gate's energy shows and its light comes on,
+// and then a press on the gate ends the level. The gate hums from the start.
+struct GatePortal {
+    SceneElement gate, energy, keyTarget, keyPlaced, cameraThrough;
+    int keyItem;
+    // What putting the key in solves.
+    const char* quest;
+    // Whether the key goes in where the finger is let go, wherever the press began, rather than where it was pressed.
+    bool targetIsHit = false;
+    // The scene's light of the open gate, which no save knows of.
+    const char* effect = "portalV3Effect";
+
+    // Closed, with its sounds, and its light off.
+    void init() const;
+    // For the Up event: puts the key in, or goes through the open gate. True when this tap has put the key in.
+    bool tap() const;
+    // For the Update event. The light follows the key, also after a restore.
+    void update() const;
+
+    bool isOpen() const { return keyPlaced->visible; }
+
+private:
+    bool placeKey() const;
+};
+
 }  // namespace vellaro

@@ -47,11 +47,14 @@ Keys keysInUse() {
     for (const Achievement& each : GameServices::describeAchievements()) {
         collect(keys, each.title + each.description, markup);
     }
-    for (int place = 0; place <= CAMPAIGN_PLACES; ++place) {
-        const std::string prefix = fmt::format("v4level{}", place);
-        keys.insert({prefix + "NoteDate", prefix + "Coord$"});
-        for (int note = 1; note <= (place == 0 ? ENDING_NOTES : 3); ++note) {
-            keys.insert(fmt::format("{}Note{}", prefix, note));
+    // The fourth episode is the campaign, whose endings have its texts too; the third has a story of its own.
+    for (const int episode : {3, 4}) {
+        for (int place = episode == 4 ? 0 : 1; place <= CAMPAIGN_PLACES; ++place) {
+            const std::string prefix = fmt::format("v{}level{}", episode, place);
+            keys.insert({prefix + "NoteDate", prefix + "Coord$"});
+            for (int note = 1; note <= (place == 0 ? ENDING_NOTES : 3); ++note) {
+                keys.insert(fmt::format("{}Note{}", prefix, note));
+            }
         }
     }
     return keys;
@@ -81,7 +84,7 @@ TEST_F(LanguagesTest, NotesFitTheirCardAndHaveTheirPictures) {
     for (const Dictionary* words : {&english, &german}) {
         Keys shovels;
         for (const auto& [key, value] : *words) {
-            if (!key.starts_with("v4level")) continue;
+            if (!key.starts_with("v4level") && !key.starts_with("v3level")) continue;
             EXPECT_LT(characterCount(value), NOTE_CARD_CHARACTERS) << key;
             if (value == "%icon_shovel") shovels.insert(key);
             if (value.starts_with('%')) {

@@ -1,5 +1,6 @@
 #include "engine/notes.h"
 
+#include "engine/localization.h"
 #include "engine/progress/achievements.h"
 #include "engine/progress/player_save.h"
 #include "frontend/campaign.h"
@@ -46,6 +47,19 @@ TEST_F(NotesTest, TappedNoteIsRecordedFliesToTheScreenAndStaysAway) {
     reload();
     EXPECT_FALSE(element("pillar.note3")->visible);
     EXPECT_TRUE(element("note1")->visible);
+}
+
+TEST_F(NotesTest, EachEpisodeTellsItsOwnStory) {
+    const std::pair<int, const char*> cases[] = {{118, "v4level2Note1"}, {42, "v3level2Note1"}, {63, "v4level0Note1"}};
+    for (const auto& [id, key] : cases) {
+        SCOPED_TRACE(levelId = id);
+        start();
+        tap(element("note1"));
+        const std::string& text = Localization::lookupInDictionary(key);
+        EXPECT_NE(text, "%%");
+        EXPECT_EQ(InGameUI::note->text->text, text);
+        EXPECT_EQ(InGameUI::notesMenu[0]->text->text, text);
+    }
 }
 
 TEST_F(NotesTest, LastNoteOfTheCampaignIsAnAchievement) {

@@ -42,7 +42,7 @@ TEST_F(SceneDriverTest, FinishedLevelLeadsOn) {
         {111, false, 0, "Ads", 118},    {111, true, 0, "MainMenu", 0}, {111, false, 118, "MainMenu", 0},
         {123, false, 0, "Ads", 125},    {125, true, 132, "Ads", 132},  {128, false, 0, "MainMenu", 0},
         {129, false, 0, "MainMenu", 0}, {132, true, 0, "Outro", 0},    {63, false, 0, "Outro", 0},
-        {21, false, 0, "Ads", 111},
+        {21, false, 0, "MainMenu", 0},  {41, false, 0, "MainMenu", 0}, {133, false, 0, "MainMenu", 0},
     };
     for (const auto& [id, finishedBefore, savedLevel, scene, next] : cases) {
         SCOPED_TRACE(levelId = id);

@@ -42,10 +42,12 @@ TEST_P(WordingTest, NoScreenShowsAKeyOrTheSignOfAMissingOne) {
 
     enter("GameUI");
     run(1);
-    for (int place = 0; place <= static_cast<int>(Menu::campaign.size()); ++place) {
-        for (int noteId = 1; noteId <= (place == 0 ? 6 : 3); ++noteId) {
-            CameraControls::assignNoteData(*InGameUI::note, place, noteId);
-            expectNoMarkup();
+    for (const int episode : {3, 4}) {
+        for (int place = 0; place <= static_cast<int>(Menu::campaign.size()); ++place) {
+            for (int noteId = 1; noteId <= (place == 0 ? 6 : 3); ++noteId) {
+                CameraControls::assignNoteData(*InGameUI::note, place, noteId, episode);
+                expectNoMarkup();
+            }
         }
     }
 

@@ -85,8 +85,12 @@ void LevelTest::borrowRow() {
 }
 
 void LevelTest::initScript() {
-    for (const Instance& record : levelContainer->levelData->instances)
-        registerElement(record.parent.empty() ? record.identifier : record.parent + "." + record.identifier);
+    if (script.objects) {
+        script.objects->initLevel();
+    } else {
+        for (const Instance& record : levelContainer->levelData->instances)
+            registerElement(record.parent.empty() ? record.identifier : record.parent + "." + record.identifier);
+    }
     if (script.init) script.init();
     pushCamera(element("camMain"));
 }

@@ -19,6 +19,7 @@
 #include "engine/level_flow.h"
 #include "engine/level_save.h"
 #include "engine/pointer.h"
+#include "levels/common/object_table.h"
 #include "tests/support/runtime_test.h"
 
 namespace vellaro {
@@ -32,6 +33,8 @@ protected:
         std::function<void(InteractionEventType)> processEvent;
         std::function<void(Archive&)> block;
         int saveVersion = 0;
+        // When given, only the objects of this table are registered, as a level registers its own.
+        ObjectTable* objects = nullptr;
     } script;
     // Its row of the level table is borrowed for the test. This one is in no episode.
     int levelId = 65;
