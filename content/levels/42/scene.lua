@@ -25,8 +25,8 @@ hill { at = {70, 0, 230}, size = {220, 140, 140}, peak = snow }
 
 view "canAnimationStart" { at = {6, 15, -106}, look = {0, 10, -20} }
 view "camMenu" { at = {-44, 44, -124}, look = {0, 8, 12} }
-view "camBridge" { at = {-9, 6.5, -86}, look = {0, 3, -72} }
-view "camBridgeAction" { at = {12, 5, -62}, look = {0, 2, -72} }
+view "camBridge" { at = {-20, 7, -94}, look = {0, 3, -72} }
+view "camBridgeAction" { at = {18, 6, -56}, look = {0, 2, -72} }
 view "camLanterns" { at = {0, 7, -62}, look = {0, 5.5, -40} }
 view "camTemple" { at = {0, 9, -70}, look = {0, 17, 20} }
 view "camTempleVia" { at = {0, 8, -64} }
@@ -65,6 +65,7 @@ group { at = {0, 0, -20},
   wall { at = {0, 0, 1}, size = {30, 24, 4}, openings = {{8, 12}}, top = snow },
   roof { at = {0, 24, 1}, size = {30, 6, 4.5}, style = "gable", top = snow },
   doorway { at = {0, 0, -1.2}, opening = {8, 12}, depth = 1.6, sign = "portal" },
+  icicles { at = {0, 23.9, -1.1}, length = 28, size = 1.1 },
   each({-1, 1}, function(side)
     return { wall { at = {side * 26, 0, 1}, size = {22, 13, 3}, top = snow },
              tower { at = {side * 15.5, 0, 1}, height = 28, radius = 3.2, top = snow } }
@@ -78,7 +79,7 @@ group { at = {0, 0, -20},
       -- The pulley's wheel, and its rope up into the gatehouse.
       group { at = {0, 4.2, 0}, disc { radius = 1.4, hole = 0.35, depth = 0.5, color = "wood" } },
       tube { path = {{0, 5.6, -0.3}, {0, 14, -0.3}}, radius = 0.16, color = "rope" },
-      object(name) { slides = {side * pulleyWay, 0, 0}, from = "camDoor1", grip { upright = true, length = 3 },
+      object(name) { slides = {side * pulleyWay, 0, 0}, from = "camDoor1", grip { upright = true, length = 3, scale = 1.35 },
         tube { path = {{0, 0.5, -1}, {0, 2.8, -0.35}}, radius = 0.15, color = "rope" } },
       zoom(name .. "Area") { at = {side * pulleyWay / 2, 0, 0.4}, size = {pulleyWay + 2, 4.4, 0.6}, from = "camDoor1" },
     }
