@@ -101,7 +101,12 @@ jar "pot2" { at = {3.5, 0, 8}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "
 -- The columns, before their wall of heights. The third one, pumped up and down, opens the hatch below it.
 local function columnTop(k) return 3 + columnRise * k / 4 end
 group { at = {-13.5, 0, 10.4}, turn = -30,
-  block { size = {16, 1.8, 5}, color = "stone", top = snow },
+  -- The dais, with a hollow in its front below the third column.
+  block { at = {-3.65, 0, 0}, size = {8.7, 1.8, 5}, color = "stone", top = snow },
+  block { at = {5.45, 0, 0}, size = {5.1, 1.8, 5}, color = "stone", top = snow },
+  block { at = {1.8, 0, 0.65}, size = {2.2, 1.8, 3.7}, color = "stone", top = snow },
+  block { at = {1.8, 1.45, -1.85}, size = {2.2, 0.35, 1.3}, color = "stone", top = snow },
+  box { at = {1.8, 0.72, -1.22}, size = {2.2, 1.44, 0.05}, color = "black" },
   wall { at = {0, 0, 3.6}, size = {17, 11.5, 1.2}, top = snow },
   each(0, 4, function(k)
     return stroke { at = {0, columnTop(k), 2.95}, points = {{-7.8, 0}, {7.8, 0}}, width = 0.18, color = "gold" }
@@ -112,11 +117,11 @@ group { at = {-13.5, 0, 10.4}, turn = -30,
       column("column" .. k) { at = {0, -columnRise, 0}, height = 1.2 + columnRise, radius = 1, slides = {0, columnRise, 0},
                              from = "camCourtyard", color = "bronze" } }
   end),
-  note "note3" { at = {1.8, 0.85, -2.1}, turn = {-10, 0, 0}, scale = 0.7, from = "camCourtyard" },
-  object "doorSecret" { at = {1.8, 0.1, -2.55}, slides = {2.2, 0, 0},
-    plate { at = {0, 0.8, 0}, size = {2, 1.5}, depth = 0.2, color = "dark" },
-    glyph { at = {-0.42, 0.8, -0.11}, sign = "arrow", size = 0.95, color = "gold" },
-    glyph { at = {0.42, 0.8, -0.11}, turn = {0, 0, 180}, sign = "arrow", size = 0.95, color = "gold" } },
+  note "note3" { at = {1.8, 0.72, -1.7}, turn = {-12, 0, 0}, scale = 0.62, from = "camCourtyard" },
+  object "doorSecret" { at = {1.8, 0.05, -2.5}, slides = {2.3, 0, 0},
+    plate { at = {0, 0.72, 0}, size = {2.3, 1.5}, depth = 0.15, color = "dark" },
+    glyph { at = {-0.45, 0.72, -0.16}, sign = "arrow", size = 0.95, color = "pale" },
+    glyph { at = {0.45, 0.72, -0.16}, turn = {0, 0, 180}, sign = "arrow", size = 0.95, color = "pale" } },
   object "rockMover" { at = {8.2, 0, -4.6}, slides = {3.2, 0, -1.2}, turns = {0, -30, 0}, eased = true, from = "camCourtyard",
     boulder { size = {3.6, 2.8, 3.2}, top = snow } },
   note "note2" { at = {7.3, 0.15, -5.7}, turn = {85, -20, 0}, from = "camCourtyard" },
