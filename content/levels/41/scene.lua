@@ -25,7 +25,7 @@ local approach = {
   drift { at = {-13, 0, -6}, size = {6, 1.6, 4} }, drift { at = {14, 0, -5}, size = {8, 1.4, 4} },
   group { at = {0, 30, -10}, components = { particles.snow { rate = 40 } } },
 
-  view "camDoor1" { at = {0, 7.4, -20}, look = {0, 7, 0} },
+  view "camDoor1" { at = {0, 8, -24}, look = {0, 7.6, 0} },
   gateway { at = {0, 0, 0}, size = {46, 17, 2.6}, opening = {8, 12}, sign = "sun" },
   group { at = {0, 17.4, -1.4}, icicles { length = 40, size = 1.1 } },
   each({-1, 1}, function(side) return banner { at = {side * 8, 14.2, -1.7}, size = {2.6, 6.5}, sign = "mountain" } end),
@@ -56,19 +56,22 @@ local function iceLever(name, side)
 end
 
 local chasm = {
-  view "camBeforeBridge" { at = {0, 9.5, 3.5}, look = {0, 2.6, 26} },
+  view "camBeforeBridge" { at = {0, 12, 7}, look = {0, -2, 28} },
   paving { at = {0, 0, 10}, size = {14, 18}, worn = 0.25 },
   iceLever("handleLeft", -1), iceLever("handleRight", 1),
-  jar "pot03" { at = {-5.6, 0, 12}, shards = {"pot03_1", "pot03_2", "pot03_3", "pot03_4"}, from = "camBeforeBridge" },
+  jar "pot03" { at = {-6.6, 0, 14.5}, shards = {"pot03_1", "pot03_2", "pot03_3", "pot03_4"}, from = "camBeforeBridge" },
   drift { at = {10, 0, 12}, size = {7, 1.2, 5} }, drift { at = {-11, 0, 17}, size = {6, 1.2, 4} },
 
   -- They rest in the dark of the chasm until their levers raise them, the near one first.
-  iceBlock "iceBlock1" { at = {0, -30, 25.4}, size = {9, 15, 7.6}, slides = {0, 15, 0}, eased = true },
-  iceBlock "iceBlock2" { at = {0, -30, 34.2}, size = {9, 15, 9.4}, slides = {0, 15, 0}, eased = true },
+  iceBlock "iceBlock1" { at = {0, -21, 25.4}, size = {9, 15, 7.6}, slides = {0, 6, 0}, eased = true },
+  iceBlock "iceBlock2" { at = {0, -21, 34.2}, size = {9, 15, 9.4}, slides = {0, 6, 0}, eased = true },
   zoom "overBridgeZoom" { at = {0, 1.5, 26}, size = {9, 3, 8}, from = "camBeforeBridge" },
   object "overBridge2Zoom" { at = {0, 1.5, 34} },
   view "camIce1" { at = {0, 7, 24}, look = {0, 3, 46} },
   view "camIce2" { at = {0, 7, 34} },
+  -- The bottom of the chasm: a frozen stream between the feet of its cliffs.
+  flat { at = {0, -31, 31}, patch { points = rectangle(70, 26), color = "ice", coat = 0 } },
+  boulder { at = {-7, -31, 28}, size = {5, 3, 4}, top = "snow" }, boulder { at = {8, -31, 36}, size = {6, 3.4, 5}, top = "snow" },
   peak({-30, -60, 31}, {22, 64, 18}), peak({30, -60, 30}, {22, 62, 18}),
 }
 
