@@ -52,6 +52,8 @@ inline int helpClicked = 0;
 // Brings up `note`, which the caller has filled.
 void noteOpen();
 void noteClose();
+// From noteOpen until noteClose: the card may still be on its way up, and is not yet on its way out.
+bool noteOpened();
 
 inline bool noteShown() { return note->object().activeSelf(); }
 // The player is being shown something, and the buttons of the heads-up display wait until it is over.

@@ -32,6 +32,15 @@ bool namesViewpoint(std::string_view name) {
     return name.starts_with("cam") && name.find("via") == name.npos && name.find("Via") == name.npos;
 }
 
+// A camera that draws into a texture is the eye of a lens, and a crane's pivot is what a view swings about: no player
+// stands at either.
+bool isStoodAt(const ElementRef& element) {
+    const Handle<Camera> camera = element->gameObject->get<Camera>();
+    if (camera && camera->target) return false;
+    return std::ranges::none_of(CameraControls::elements,
+                                [&](const ElementRef& other) { return other && other->cameraCrane == element; });
+}
+
 ViewpointPose poseOf(GameObject& object) {
     Element unregistered;
     unregistered.gameObject = object;
@@ -68,7 +77,7 @@ List<View> viewpoints() {
         const std::string name(element->shortName());
         const bool taken = std::ranges::any_of(views, [&](const View& view) { return view.name == name; });
         // One secret level calls its only viewpoint something else.
-        if (namesViewpoint(name) || element == CameraControls::escapeCamera->reference) {
+        if ((namesViewpoint(name) && isStoodAt(element)) || element == CameraControls::escapeCamera->reference) {
             views.push_back({taken ? element->name : name, viewpointPose(element), element});
         }
     }

@@ -79,10 +79,11 @@ private:
         return Primitive::None;
     }
 
+    // For a class that the stream gives no member types.
     static Primitive knownPrimitive(const Class& type, const std::string& name) {
         const auto member = std::ranges::find(type.members, name, &Member::name);
         require(member != type.members.end(), "a member is neither known nor given a type");
-        return member->primitive;
+        return member->enumName.empty() ? member->primitive : Primitive::None;
     }
 
     const Layout& readLayout(Record record) {

@@ -24,10 +24,10 @@ const Class classes[] = {
     {"MetaCompressed", {{"animateMaterialTo", Int16}, {"current", Byte}, {"visible", Boolean}, {"timestamp", UInt16}}},
     {"CameraDataCompressed", {{"position", None, "Vector3"}, {"rotation", None, "Quaternion"}, {"timestamp", UInt16}}},
     {"ItemData", {{"items", UInt64}, {"selected", Byte}, {"timestamp", Single}}},
-    {"FingerData", {{"position", None, "Vector3"}, {"state", Byte}, {"timestamp", Single}}},
+    {"FingerData", {{"position", None, "Vector3"}, {"state", Byte, {}, "FingerState"}, {"timestamp", Single}}},
     {"Vector3", {{"x", Single}, {"y", Single}, {"z", Single}}},
     {"Quaternion", {{"w", Single}, {"x", Single}, {"y", Single}, {"z", Single}}},
-    // Some writers box an enumeration in a class of its own.
+    // An enumeration that a writer boxes in a class of its own.
     {"FingerState", {{"value__", Byte}}},
 };
 

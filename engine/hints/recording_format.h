@@ -52,6 +52,9 @@ struct Member {
     Primitive primitive = Primitive::None;
     // Of a member that is no primitive; an array's ends in "[]".
     std::string_view className;
+    // Of an enumeration, which the game writes as its primitive. A stream that gives its classes no member types
+    // holds a record of the enumeration in its place.
+    std::string_view enumName;
 };
 
 struct Class {

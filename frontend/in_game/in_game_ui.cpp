@@ -110,7 +110,9 @@ private:
         if (hints->walkthroughScreen->activeSelf()) return hints->walkthroughClose();
         if (photos->browserScreen->activeSelf()) return photos->CloseScreenshotBrowser();
         if (menu->menuScreen->activeSelf()) return menu->close();
-        menu->menuScreen->setActive(true);
+        if (noteOpened()) return noteClose();
+        // A note on its way out has been closed already.
+        if (!noteOverlay->activeSelf()) menu->menuScreen->setActive(true);
     }
 
     void showNoteCount() {

@@ -33,6 +33,8 @@ void noteOpen() {
     Menu::animateColor(card, Color::white, 0.3f, 0.4f);
 }
 
+bool noteOpened() { return noteOverlay->activeSelf() && note->object().get<Button>()->enabled(); }
+
 void noteClose() {
     constexpr float duration = 0.6f;
     GameObject& card = note->object();

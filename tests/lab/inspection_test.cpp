@@ -2,6 +2,8 @@
 #include "lab/monkey.h"
 #include "lab/scene_check.h"
 #include "lab/viewpoints.h"
+#include "platform/render/pictures.h"
+#include "platform/scene/camera.h"
 #include "tests/lab/vault_test.h"
 
 namespace vellaro::Lab {
@@ -34,6 +36,21 @@ TEST_F(InspectionTest, AViewIsDrawnAsFarAsThePlayerCanTurnIt) {
 
     const View rightmost = turnedViews(viewpoints().front()).back();
     EXPECT_EQ(rightmost.pose.rotation, CameraControls::mainCamera->object().rotation());
+}
+
+TEST_F(InspectionTest, NoViewIsDrawnFromTheEyeOfALensOrThePivotOfACrane) {
+    alsoInit = [] {
+        element("camLens")->gameObject->add<Camera>().target = Pictures::filled(4, 4, {});
+        element("camSwing")->cameraType = CameraType::LookCraneFree2;
+        element("camSwing")->cameraCrane = element("camPivot");
+    };
+    open(
+        R"(view "camLens" { at = {0, 9, -20} }, view "camSwing" { at = {0, 9, -30} }, view "camPivot" { at = {0, 9, -40} })");
+    List<std::string> names;
+    for (const View& view : viewpoints()) names.push_back(view.name);
+    EXPECT_THAT(names, Contains("camSwing"));
+    EXPECT_THAT(names, Not(Contains("camLens")));
+    EXPECT_THAT(names, Not(Contains("camPivot")));
 }
 
 TEST_F(InspectionTest, TheMonkeyFindsAnErrorOffTheWalkthroughsPath) {

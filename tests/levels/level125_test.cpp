@@ -1,5 +1,7 @@
 #include "engine/level_base.h"
 #include "engine/level_flow.h"
+#include "lab/feel.h"
+#include "lab/player.h"
 #include "lab/viewpoints.h"
 #include "platform/core/stream.h"
 #include "platform/render/offscreen.h"
@@ -85,6 +87,52 @@ TEST(Level125, TheLabsPictureOfTheViewerShowsWhatAPlayerThereSees) {
     level.playUntil("MountainScan-MakeCube1-PlaceCube1");
     level.play("tap TelescopeViewerZoom");
     EXPECT_THAT(lensMiddle(), IsNear(drawn, 0.02f));
+}
+
+// How far the picture around that pixel moved from one capture to the next: right and up positive, in pixels.
+Vector2 shiftAround(const Texture& before, const Texture& after, Vector2 middle) {
+    constexpr int half = 90, reach = 60, stride = 3;
+    const auto at = [](const Texture& picture, int x, int y) { return picture.pixels.at(y * picture.width + x); };
+    const int x0 = static_cast<int>(middle.x), y0 = static_cast<int>(middle.y);
+    Vector2 best;
+    long leastDifference = std::numeric_limits<long>::max();
+    for (int dy = -reach; dy <= reach; dy += 2) {
+        for (int dx = -reach; dx <= reach; dx += 2) {
+            long difference = 0;
+            for (int y = y0 - half; y <= y0 + half; y += stride) {
+                for (int x = x0 - half; x <= x0 + half; x += stride) {
+                    const Color32 a = at(before, x, y), b = at(after, x + dx, y + dy);
+                    difference += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+                }
+            }
+            if (difference < leastDifference) leastDifference = difference, best = {float(dx), float(dy)};
+        }
+    }
+    return best;
+}
+
+TEST(Level125, TheBallRollsWithTheFingerAndTheTelescopeTurnsTheWayItRolls) {
+    PlayedLevel level(125);
+    level.playUntil("MountainScan-MakeCube1-PlaceCube1");
+    level.play("tap TelescopeViewerZoom");
+    const Vector3 lens = CameraControls::levelContainer->object().descendant("TelescopeViewer")->position();
+    const Vector2 middle = Camera::main()->worldToScreen(lens).xy();
+    const auto before = Offscreen::captureScreen();
+
+    const Lab::Step drag = Lab::Walkthrough::parse("aside\n drag TelescopeSphere 0.5 0.3", "test").blocks[0].steps[0];
+    Lab::Feel feel(level.stage);
+    feel.begin(drag);
+    Lab::Player(level.stage).perform(drag);
+    level.stage.settle();
+    feel.end();
+    ASSERT_EQ(feel.gestures().size(), 1u);
+    EXPECT_GT(feel.gestures()[0].gain, 0.15f);
+    EXPECT_LT(std::abs(feel.gestures()[0].aside), 0.15f);
+
+    // The telescope turns right and up, so that the mountain moves left and down in its picture.
+    const Vector2 shift = shiftAround(*before, *Offscreen::captureScreen(), middle);
+    EXPECT_LT(shift.x, -20);
+    EXPECT_LT(shift.y, -10);
 }
 
 TEST(Level125, TheFadeOfAJumpCoversTheItemsToo) {

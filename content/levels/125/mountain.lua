@@ -1,17 +1,20 @@
--- What the telescope sees: a mountainside far to the east, with the road that the explorer came by. The road leads from the
--- first view to the code of the first temple, and a side path past the four codes of the third note.
+-- What the telescope sees: a mountainside far to the east. The first view is of the shrine with the code of the first
+-- temple, where the explorer's road ends; four paths go on from it, each to the code of a page of the third note.
 
 local noteCodes = {
-  { at = {-130, -70}, rows = {".#.", "###", ".#."} },
-  { at = {-170, 110}, rows = {"#.#", ".#.", "#.#"} },
-  { at = {-20, 210}, rows = {"###", "...", "###"} },
-  { at = {260, -90}, rows = {"###", ".#.", "###"} },
+  { at = {-225, 100}, rows = {".#.", "###", ".#."} },
+  { at = {-235, -175}, rows = {"#.#", ".#.", "#.#"} },
+  { at = {165, -185}, rows = {"###", "...", "###"} },
+  { at = {175, 105}, rows = {"###", ".#.", "###"} },
 }
-local shrineAt = {170, 110}
-local road = {{-40, -220}, {30, -90}, {-25, -30}, {20, 10}, {90, 20}, {75, 60}, {130, 75}, {170, 88}}
+local shrineAt = {0, -4}
+local road = {{-30, -300}, {10, -210}, {-22, -130}, {14, -70}, {0, -36}}
+-- Each path leaves the first view at its second point.
 local paths = {
-  {{30, -90}, {-60, -115}, {-130, -92}, {-185, -20}, {-135, 40}, {-170, 88}, {-90, 140}, {-20, 188}},
-  {{30, -90}, {130, -60}, {190, -120}, {260, -112}},
+  {{-16, -24}, {-44, -4}, {-110, 55}, {-170, 78}, {-215, 66}},
+  {{-14, -34}, {-34, -42}, {-140, -112}, {-200, -160}, {-228, -208}},
+  {{14, -34}, {34, -44}, {120, -140}, {160, -218}},
+  {{16, -24}, {44, -2}, {120, 58}, {168, 72}},
 }
 
 local lean, step = 24, 50
@@ -47,14 +50,16 @@ end
 group { at = {1150, 250, -120}, turn = {lean, 90, 0},
   object "Mountain" { layer = "Mountain", castsShadow = false, face(),
     stroke { points = road, width = 7, coat = 30, color = "sand" },
-    each(paths, function(points) return stroke { points = points, width = 2.2, color = "sand" } end),
-    glyph { at = {4, -4, -2}, turn = {0, 0, -55}, sign = "arrow", size = 16, color = "trim" },
+    each(paths, function(points) return { stroke { points = points, width = 2.2, color = "sand" },
+      -- A page says what lies at its end.
+      glyph { at = {points[2][1], points[2][2], -3}, sign = "page", size = 8, color = "paper", glow = 0.3 } } end),
     waystone(shrineAt, temples[1].code, temples[1].sign, "orange"),
     each(noteCodes, function(code) return waystone(code.at, code.rows, "page", "paper") end),
     each(1, 70, function()
       return cylinder { at = {random(-260, 360), random(-200, 60), 6}, turn = {-lean, 0, 0}, radius = 5, height = random(15, 22), taper = 0, sides = 5, color = pick {"leaf", "leafDark"} }
     end) },
-  object "TelescopeViewerCamera" { at = {0, 0, -150},
+  -- It is upside down, and so is the picture on the viewer: moved along its own axes, it turns the way the ball rolls.
+  object "TelescopeViewerCamera" { at = {0, 0, -150}, turn = {0, 0, 180},
     components = { { type = "Camera", fieldOfView = 44, near = 20, depth = -1, only = {"Mountain"}, target = {384, 384} } } },
   object "camTelescope" { at = {0, 0, -150} },
   object "camTelescopeCrane" { at = {0, 0, -150} },

@@ -40,8 +40,13 @@ local function outerTemple(index, o)
     return group { at = at, turn = turn,
       puzzle < 3 and object(T .. "Puzzle" .. puzzle) { desk(o.nested and o.board(puzzle, camera)) },
       puzzle < 3 and not o.nested and group { at = {0, 4.3, 0}, turn = {45, 0, 0}, o.board(puzzle, camera) },
-      puzzle > 1 and block(T .. "Puzzle" .. puzzle .. "Lock") { at = {0, 0, -5.6}, size = {9.4, 8.6, 0.8}, color = "dark", tone = 1.25, slides = {0, -8.7, 0}, eased = true,
-        group { at = {0, 4.4, -0.4}, frame { size = {7.4, 6.6}, width = 0.3, depth = 0.12, color = temple.color }, pips { count = puzzle, size = 4.4, color = "pale" } } },
+      -- A pane of glass, so that the puzzle can be worked out before it opens; its frame says which puzzle it is.
+      puzzle > 1 and block(T .. "Puzzle" .. puzzle .. "Lock") { at = {0, 0, -5.6}, size = {9.4, 8.6, 0.3}, slides = {0, -8.7, 0}, eased = true, castsShadow = false,
+        material = { name = "LockGlass", shader = "Glass", _Color = { 0xFFFFFF, 0.22 } },
+        object(T .. "Puzzle" .. puzzle .. "LockFrame") {
+          each({-1, 1}, function(side) return block { at = {side * 4.45, 0, 0}, size = {0.5, 8.6, 0.7}, color = temple.color } end),
+          block { size = {9.4, 1.6, 0.7}, color = temple.color },
+          group { at = {0, 0.8, -0.36}, pips { count = puzzle, size = 1.5, color = "pale" } } } },
       puzzle > 1 and view(camT .. "Puzzle" .. puzzle - 1 .. "Cinema") { at = {0, 9, -21}, look = {0, 5, 0} },
       zoom(T .. "Puzzle" .. puzzle .. "Zoom") { at = {0, 4.5, 0}, size = {9, 9, 7}, from = court },
       view(camera) { at = {0, 11.6, -9.2}, look = {0, 4.9, 0} },

@@ -2,6 +2,9 @@
 -- no two of them hang together in the same way.
 
 local step, width = 1.5, 9.4
+-- How far the slider goes from its first stop to its last: as far as the finger does on the screen. Each stop has a
+-- chute down to its column.
+local reach = 2.05
 -- The pattern, row by row: o white, x black, . anything, # a cell that is walled up. `slopes` are the cells from which a
 -- sliding piece goes on to the right.
 local boards = {
@@ -59,7 +62,7 @@ local function partsOf(number)
 
   local from, kinds = "cam" .. A, #board.slopes > 0 and 3 or 2
   function parts.slider(inside)
-    return object(A .. "Slider") { at = {-step, 1, 0}, slides = {2 * step, 0, 0}, inside,
+    return object(A .. "Slider") { at = {-reach / 2, 1, 0}, slides = {reach, 0, 0}, inside,
       object(A .. "SpawnPos") { at = {0, 0, -0.05} },
       slider(A .. "sliderHandle") { at = {0, 0, -0.1}, size = 1.55, touch = 0.1, from = from },
       plate { at = {0, 1.65, 0}, points = rectangle(kinds * 1.3 + 0.2, 1.55, 0.3), depth = 0.15, color = "bronze" },
@@ -76,7 +79,8 @@ local function partsOf(number)
   parts.fittings = {
     object(number == 4 and "A4SldierFrame" or A .. "SliderFrame") {
       box { at = {1, 1.9, 0.65}, size = {width + 0.6, 3.8, 1.2}, bevel = 0.1, color = "slate" },
-      track { at = {-step, 1, 0.05}, to = {2 * step, 0}, stops = 3, width = 0.25 },
+      track { at = {-reach / 2, 1, 0.05}, to = {reach, 0}, stops = 3, width = 0.25 },
+      each(0, 2, function(i) return stroke { at = {0, 0, 0.04}, points = {{(i - 1) * reach / 2, 0.72}, {(i - 1) * step, 0.12}}, width = 0.2, color = "bronze" } end),
       pips { at = {4.7, 1.9, 0.05}, count = number, size = 1.5, color = "gold", glow = 0.3 },
       block { at = {1, -10.5, 1.7}, size = {width + 1.6, 15, 1}, color = "dark" },
       block { at = {1, -10.5, 0.2}, size = {width + 0.6, 10.5 - height, 2}, color = "stone" },
@@ -101,7 +105,7 @@ group { at = place(floorHeights[1]), a.views, a.whites(), a.blacks(), a.start(),
 
 a = partsOf(2)
 group { at = place(floorHeights[2]), a.views, a.lock, a.start(),
-  object "A2" { a.cells, a.fittings, a.slider { a.whites(1, step), a.blacks(1, step) }, object "A2Frame" { a.face } } }
+  object "A2" { a.cells, a.fittings, a.slider { a.whites(1, reach / 2), a.blacks(1, reach / 2) }, object "A2Frame" { a.face } } }
 
 a = partsOf(3)
 group { at = place(floorHeights[3]), a.views, a.lock,

@@ -56,7 +56,9 @@ view "camPuzzleBigCinema" { at = {4, -11, -6}, look = onShaft(-3) }
 jar "Pot21" { at = {-2.6, basement, 0}, from = "camFloorB" }
 
 floor "floor0" { side = -1 }
-object "floorAlt0" { castsShadow = false, walls(0, 16, {8, 12}), doorway { at = {0, 0, front} }, lantern {-7.6, 9, front - 1.8}, lantern {7.6, 9, front - 1.8},
+-- The door goes down as far as the finger does, so the doorway is a low one.
+local doorHeight = 8.8
+object "floorAlt0" { castsShadow = false, walls(0, 16, {8, doorHeight}), doorway { at = {0, 0, front}, opening = {8, doorHeight} }, lantern {-7.6, 9, front - 1.8}, lantern {7.6, 9, front - 1.8},
   vines { at = {-10, 15, front - 1.1}, size = {5, 10} }, vines { at = {11, 15, front - 1.1}, size = {4, 7} },
   banner { at = {-2.5, 13, back - 1}, size = {4, 9}, sign = "portal" }, lantern {2.5, 10, 14.2}, lantern {-7, 10, 14.2},
   balustrade { at = {-6.6, 0, 5}, turn = 90, length = 14 },
@@ -64,10 +66,10 @@ object "floorAlt0" { castsShadow = false, walls(0, 16, {8, 12}), doorway { at = 
 object "laserHatch" { at = onShaft(0), each({{"laserHatchL", -1}, {"laserHatchR", 1}}, function(leaf)
   return box(leaf[1]) { at = {leaf[2] * 1.1, -0.35, 0}, size = {2.16, 1.8, 4.2}, bevel = 0.15, color = "trim", slides = {leaf[2] * 2.2, 0, 0}, eased = true }
 end) }
-door "doorTriM" { at = {0, 0, front}, slides = {0, -12.1, 0}, eased = false,
-  glyph "sliderCol" { at = {0, 5, -0.5}, turn = {0, 0, 180}, sign = "arrow", size = 2.2, color = "pale" },
-  grip "sliderHandle" { at = {0, 8.4, -0.5}, from = "camTempleEntrance" } }
-zoom "zoomFloor0" { at = {0, 6, front + 1.5}, size = {8, 12, 1}, from = "camTempleEntrance" }
+door "doorTriM" { at = {0, 0, front}, size = {8, doorHeight, 1}, slides = {0, -doorHeight - 0.1, 0}, eased = false,
+  glyph "sliderCol" { at = {0, 3.6, -0.5}, turn = {0, 0, 180}, sign = "arrow", size = 2.2, color = "pale" },
+  grip "sliderHandle" { at = {0, 6.9, -0.5}, from = "camTempleEntrance" } }
+zoom "zoomFloor0" { at = {0, doorHeight / 2, front + 1.5}, size = {8, doorHeight, 1}, from = "camTempleEntrance" }
 jar "Pot22" { at = {3.6, 0.15, -31}, from = "camTempleEntrance" }
 view "camFloor0" { at = {0, 8, -21}, look = {0, 6.5, 16} }
 zoom "zoomFloorB" { at = {-10, 3.5, 5}, size = {6, 9, 20}, from = "camFloor0" }

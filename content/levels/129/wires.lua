@@ -5,15 +5,22 @@ local source, gates, bus, below, above, low, high, lamps = -5.1, -4.2, -3, -1.9,
 
 local function upright(column, from, to) return {{x(column), from}, {x(column), to}} end
 
+-- The slider bridges one of three gaps, which lie closer together than the columns, so that it goes as far as the
+-- finger does on the screen. The wires of columns 2 to 4 turn in to them.
+local reach = 2.07
+local function gap(column) return x(3) + (column - 3) * reach / 2 end
+local function intoGap(column, from) return {{x(column), from}, {x(column), below}, {gap(column), below}} end
+local function outOfGap(column, to) return {{gap(column), above}, {x(column), above}, {x(column), to}} end
+
 -- The lines of each wire.
 local wires = {
-  [0] = { upright(4, above, low), {{x(4), -0.2}, {x(5), -0.2}, {x(5), low}} },
+  [0] = { outOfGap(4, low), {{x(4), -0.2}, {x(5), -0.2}, {x(5), low}} },
   { upright(4, low, high) },
   { upright(5, low, high) },
-  { {{0, bus}, {x(6), bus}, {x(6), high}}, upright(5, gates, bus), upright(4, bus, below) },
-  { {{0, bus}, {x(1), bus}, {x(1), low}}, upright(2, gates, below), upright(3, bus, below) },
+  { {{0, bus}, {x(6), bus}, {x(6), high}}, upright(5, gates, bus), intoGap(4, bus) },
+  { {{0, bus}, {x(1), bus}, {x(1), low}}, intoGap(2, gates), upright(3, bus, below) },
   { {{x(2), gates}, {x(2), source}, {x(5), source}, {x(5), gates}} },
-  { upright(2, above, high) },
+  { outOfGap(2, high) },
   { upright(1, low, high) },
   { upright(3, above, high) },
 }
@@ -72,9 +79,9 @@ group { at = {5.5, -7.4, 14.2},
       each(triangleColumns, function(column, i)
         return object("puzleBigTriangle" .. i) { at = {x(column), lamps, 0}, from = "camPuzzleBig", numberedTriangle(i) }
       end),
-      track { at = {x(2), -1.2, 0}, to = {3, 0}, stops = 3, width = 0.2 },
-      each(0, 2, function(i) return object("puzzleBigSliderPos" .. i) { at = {x(2 + i), -1.2, 0} } end),
-      plate "puzzleBigSlider" { at = {x(2), -1.2, 0}, points = rectangle(1.15, 1.45, 0.25), depth = 0.4, color = "turquoise", slides = {3, 0, 0}, touch = 0.2, from = "camPuzzleBig",
+      track { at = {gap(2), -1.2, 0}, to = {reach, 0}, stops = 3, width = 0.2 },
+      each(0, 2, function(i) return object("puzzleBigSliderPos" .. i) { at = {gap(2 + i), -1.2, 0} } end),
+      plate "puzzleBigSlider" { at = {gap(2), -1.2, 0}, points = rectangle(0.9, 1.45, 0.2), depth = 0.4, color = "turquoise", slides = {reach, 0, 0}, touch = 0.2, from = "camPuzzleBig",
         plate "puzzleBigSliderActive" { at = {0, 0, -0.4}, size = {0.28, 1.4}, depth = 0.1, color = "white", tone = 0.62, glow = 0.7 } },
     },
   },

@@ -33,7 +33,7 @@ zoom "goShipZoom" { at = {0, 6, -19}, size = {16, 16, 2}, from = "camPanel" }
 view "camVias" { at = {0, 7, -30} }
 
 local function beacon(x, z)
-  return group { at = {x, 0, z}, frustum { size = {1.8, 7, 1.8}, taper = 0.5, color = "steel", shade = 0.3 }, gem { at = {0, 8, 0}, size = 1.5, glow = 0.8 } }
+  return group { at = {x, 0, z}, frustum { size = {1.8, 7, 1.8}, taper = 0.5, color = "steel", shade = 0.3 }, gem { at = {0, 8, 0}, size = 1.5, color = "white", glow = 0.9 } }
 end
 
 local function cactus(x, z)

@@ -64,6 +64,23 @@ TEST(RecordingTest, ReadsSharedClassesForwardReferencesNullRunsAndLibraries) {
     EXPECT_THAT(recording.data[2].scale, ElementsAre(FieldsAre(Vector3{1, 2, 3}, 512)));
 }
 
+TEST(RecordingTest, ClassesWithoutMemberTypesHoldTheFingersStateAsARecordOfItsEnumeration) {
+    // Three keyframes: the first declares its classes, the others share them; the last boxes its state as a primitive.
+    const Bytes finger = bytesOf(16_b, 3, 3,                                                         //
+                                 3_b, 4, "Game.FingerData", 3, "position", "state", "timestamp", 2,  //
+                                 3_b, 5, "Game.Vector3", 3, "x", "y", "z", 2, 1.0f, 2.0f, 3.0f,      //
+                                 3_b, 6, "Game.FingerState", 1, "value__", 2, 0_b, 0.5f,             //
+                                 1_b, 7, 4, 1_b, 8, 5, 4.0f, 5.0f, 6.0f, 1_b, 9, 6, 1_b, 0.75f,      //
+                                 1_b, 10, 4, 1_b, 11, 5, 7.0f, 8.0f, 9.0f, 8_b, 2_b, 2_b, 1.0f);
+    const Bytes stream =
+        bytesOf(header, 5_b, 1, "RecordingCompressed", 5, "duration", "data", "finger", "camera", "inventory", 0_b, 2_b,
+                2_b, 2_b, 2_b, 11_b, 2, 4.0f, 10_b, 9_b, 3, 13_b, 2_b, finger, 11_b);
+    EXPECT_THAT(RecordingCompressed::read(stream).finger,
+                ElementsAre(FieldsAre(Vector3{1, 2, 3}, FingerState::Down, 0.5f),
+                            FieldsAre(Vector3{4, 5, 6}, FingerState::Up, 0.75f),
+                            FieldsAre(Vector3{7, 8, 9}, FingerState::Moving, 1.0f)));
+}
+
 TEST(RecordingTest, WhatTheLabWritesReadsBackWithRotationsWFirst) {
     const Quaternion turn{0.5f, -0.5f, 0.1f, 0.7f};
     const Bytes bytes = Lab::writeRecording({{{.rotation = {{turn, 7}}, .meta = {{-256, 255, true, 65535}}}},
@@ -79,6 +96,10 @@ TEST(RecordingTest, WhatTheLabWritesReadsBackWithRotationsWFirst) {
     EXPECT_THAT(read.inventory, ElementsAre(FieldsAre(0xFF0000000102, 3, 0.5f)));
     EXPECT_THAT(read.finger, ElementsAre(FieldsAre(Vector3{4, 5, 6}, FingerState::Moving, 1.5f)));
     EXPECT_FALSE(std::ranges::search(bytes, bytesOf(0.7f, 0.5f, -0.5f, 0.1f)).empty());
+    // The finger's state is a byte, and declared as one.
+    const Bytes fingerClass =
+        bytesOf("FingerData", 3, "position", "state", "timestamp", 4_b, 0_b, 0_b, "Vector3", 2, 2_b, 11_b, 2);
+    EXPECT_FALSE(std::ranges::search(bytes, fingerClass).empty());
 }
 
 TEST(RecordingTest, RefusesWhatIsNoSoundRecording) {

@@ -158,6 +158,32 @@ TEST_F(InGameTest, ANoteClosedTheMomentItAppearsLeavesNothingInTheWay) {
     EXPECT_TRUE(EventSystem::widgetsAt(Screen::size() / 2).empty());
 }
 
+TEST_F(InGameTest, TheBackKeyPutsAFoundNoteAwayWhetherItIsUpOrOnItsWay) {
+    startLevel(threeNotes);
+    const Rect cardAtRest = UiRect::of(widget("noteCard")).screenRect();
+    for (const float wait : {0.0f, 1.2f}) {
+        SCOPED_TRACE(wait);
+        tap(element(wait == 0 ? "note1" : "note2"));
+        run(wait);
+        backKey();
+        // A second press while the card goes away is not one for the menu.
+        backKey();
+        run(1.2f);
+        EXPECT_FALSE(shown("noteOverlay"));
+        EXPECT_FALSE(InGameUI::menuActive);
+    }
+    EXPECT_EQ(widget("noteButtonText").get<Text>()->text, "(2/3)");
+
+    tap(element("note3"));
+    run(1.2f);
+    EXPECT_TRUE(InGameUI::noteShown());
+    EXPECT_THAT(UiRect::of(widget("noteCard")).screenRect().min(), IsNear(cardAtRest.min(), 0.1f));
+    backKey();
+    run(0.7f);
+    backKey();
+    EXPECT_TRUE(InGameUI::menuActive);
+}
+
 TEST_F(InGameTest, TheMenuGivesNothingOfANoteAwayBeforeItIsFound) {
     startLevel();
     push("notesButton");
