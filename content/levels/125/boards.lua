@@ -128,13 +128,13 @@ local function switchedStar(size)
   local left = {{0, -0.21}, {-0.294, -0.405}, {-0.2, -0.065}, {-0.476, 0.155}, {-0.123, 0.17}, {0, 0.5}}
   local right = each(left, function(p) return {-p[1], p[2]} end)
   local function scaled(points) return each(points, function(p) return {p[1] * size, p[2] * size} end) end
-  return { patch { points = scaled(left), coat = 2, color = "gold", glow = 0.5 }, patch { points = scaled(right), coat = 2, color = "slate", tone = 0.6 } }
+  return { patch { points = scaled(left), coat = 2, color = "gold", glow = 0.5 }, patch { points = scaled(right), coat = 2, color = "iron", tone = 1.6 } }
 end
 
 function buttonBoard(puzzle, from)
   local count = #switched[puzzle]
   local step = 7.2 / count
-  local miniStep = step * 0.88 / count
+  local miniStep = step * 0.92 / count
   return object("T4P" .. puzzle .. "Panel") {
     mural { at = {0, 3, -0.1}, size = {count * 1.1 + 0.4, 1.5}, depth = 0.1, face = "ink", border = "bronze", pattern { rows = { ("#"):rep(count) }, step = 1.1, corners = 8 } },
     each(switched[puzzle], function(row, i)
@@ -142,11 +142,11 @@ function buttonBoard(puzzle, from)
         button("T4P" .. puzzle .. "Button_" .. i - 1) { size = step * 0.85, corners = 8, color = "iron", sign = "star", ink = "pale", from = from },
         stroke { points = {{0, -1}, {0, -1.9}}, width = 0.1, color = "pale" },
         -- The whole row in small, with the stars that this one switches.
-        group { at = {0, -2.5, 0}, patch { points = rectangle(step * 0.93, 0.8), color = "black" },
+        group { at = {0, -2.55, 0}, patch { points = rectangle(step * 0.96, 0.9), color = "black" },
           each(1, count, function(j)
             local x = (j - (count + 1) / 2) * miniStep
-            if row:sub(j, j) == "#" then return group { at = {x, 0, 0}, switchedStar(miniStep * 1.15) } end
-            return group { at = {x, 0, 0}, patch { points = regular(8, miniStep * 0.12), coat = 2, color = "iron", tone = 1.4 } }
+            if row:sub(j, j) == "#" then return group { at = {x, 0, 0}, switchedStar(miniStep * 1.1) } end
+            return group { at = {x, 0, 0}, glyph { sign = "circle", size = miniStep * 0.45, weight = 0.12, coat = 2, color = "iron", tone = 1.6 } }
           end) } }
     end),
   }
