@@ -20,7 +20,7 @@ local function tapRule(tapped, level, reached)
              return group { at = at(k), patch { points = rectangle(cellSize * 0.9, cellSize * 0.9), color = k == tapped and levelColors[level] or "iron", tone = k == tapped and 1 or 1.3 },
                             k == tapped and pips { count = level, size = cellSize, coat = 2 } }
            end),
-           group { at = at(tapped), frame { size = {cellSize * 0.92, cellSize * 0.92}, width = 0.07, depth = 0.06, color = "white", glow = 0.4 } },
+           group { at = at(tapped), glyph { sign = "square", size = cellSize * 1.25, weight = 0.07, coat = 3, color = "white", glow = 0.4 } },
            each(reached, function(k)
              local from, to = at(tapped), at(k)
              return { stroke { points = { space.between(from, to, 0.34), space.between(to, from, 0.24) }, width = 0.06, coat = 3, color = "white" },
@@ -38,8 +38,10 @@ function prismBoard(puzzle, from)
     button(stem .. "ResetButton") { at = {2.95, -1.75, 0}, size = 1.3, corners = 10, sign = "anticlockwise", color = "bronze", ink = "white", from = from },
     each(0, 8, function(k)
       local place = space.add(cell(k, 3, 3, 1.8), {-0.6, -1.75, 0})
-      -- A frame around it makes it a key to press; the script rolls it about its own z axis.
-      return { group { at = place, frame { size = {1.56, 1.56}, width = 0.12, depth = 0.7, color = "bronze" } },
+      -- A rim around it makes it a key to press; the script rolls it about its own z axis.
+      return { group { at = place, color = "bronze", each({-1, 1}, function(side)
+                 return { box { at = {side * 0.84, 0, -0.3}, size = {0.12, 1.8, 0.65} }, box { at = {0, side * 0.84, -0.3}, size = {1.56, 0.12, 0.65} } }
+               end) },
                box(stem .. "Prism_" .. k) { at = space.add(place, {0, 0, 0.3}), size = 1.5, color = "dark", basis = {0, 90, 0}, from = from,
                  each(0, 3, function(level) return group { turn = {-90 * level, 0, 0}, group { at = {0, 0, -0.75}, levelFace(level, 1.36) } } end) } }
     end),
