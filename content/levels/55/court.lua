@@ -144,6 +144,17 @@ local function columnFace(k)
   } }
 end
 
+-- How the key looks in the hand: its tablet with the lines of a board.
+local function keyTablet()
+  return group { at = {0, 0, -0.62}, plate { at = {0, 0, 0.12}, size = {2.4, 2.4}, depth = 0.12, color = "slate" },
+                 each(0, 5, function(i)
+                   local at = -1.05 + i * 0.42
+                   return { stroke { points = {{at, -1.05}, {at, 1.05}}, width = 0.05, color = "ink" },
+                            stroke { points = {{-1.05, at}, {1.05, at}}, width = 0.05, color = "ink" } }
+                 end),
+                 frame { size = {2.1, 2.1}, width = 0.1, depth = 0.1, color = "snow" } }
+end
+
 local mazeColumn = {
   object "p5Base" { at = {-5, 0, 106},
     block { size = {2 * half + 1.4, 1.2, 2 * half + 1.4}, color = "dark", tone = 1.15, top = "snow" },
@@ -154,14 +165,14 @@ local mazeColumn = {
       view "camPuzzle5" { at = {0, 0.2, -11.6}, look = {0, 0, 0} } },
   },
   item "item_portalKey" { at = {-5, 12.3, 109.4}, turn = 180, scale = 0.75, pose = {0, 0, 0, 45.736, -140.012, -75.873, 8},
-    portalKey {}, plate { at = {0, 0, -0.32}, size = {1.6, 1.6}, depth = 0.06, color = "slate" } },
+    portalKey {}, keyTablet() },
   view "camPuzzle5Action" { at = {-5, 12.8, 119}, look = {-5, 12, 109} },
 }
 
 -- The portal -------------------------------------------------------------------------------------------------------
 
 -- The key's own maze lies on its face, and the stand has an arrow on each side of the socket.
-local keyMaze = group { at = {0, 0, -0.25},
+local keyMaze = group { at = {0, 0, -0.62},
   mazeBoard { columns = 5, rows = 5, step = 0.42, shape = "pSecretMovable", start = {4, 4}, finish = {0, 3},
               right = {{0, 1}}, below = {{4, 0}, {0, 3}}, marker = function(x, y) return "empPS" .. (25 - y - 5 * x) end } }
 
