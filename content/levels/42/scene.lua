@@ -25,8 +25,8 @@ hill { at = {70, 0, 230}, size = {220, 140, 140}, peak = snow }
 
 view "canAnimationStart" { at = {6, 15, -106}, look = {0, 10, -20} }
 view "camMenu" { at = {-44, 44, -124}, look = {0, 8, 12} }
-view "camBridge" { at = {-9, 6.5, -86}, look = {0, 3, -72} }
-view "camBridgeAction" { at = {12, 5, -62}, look = {0, 2, -72} }
+view "camBridge" { at = {-20, 7, -94}, look = {0, 3, -72} }
+view "camBridgeAction" { at = {18, 6, -56}, look = {0, 2, -72} }
 view "camLanterns" { at = {0, 7, -62}, look = {0, 5.5, -40} }
 view "camTemple" { at = {0, 9, -70}, look = {0, 17, 20} }
 view "camTempleVia" { at = {0, 8, -64} }
@@ -65,6 +65,7 @@ group { at = {0, 0, -20},
   wall { at = {0, 0, 1}, size = {30, 24, 4}, openings = {{8, 12}}, top = snow },
   roof { at = {0, 24, 1}, size = {30, 6, 4.5}, style = "gable", top = snow },
   doorway { at = {0, 0, -1.2}, opening = {8, 12}, depth = 1.6, sign = "portal" },
+  icicles { at = {0, 23.9, -1.1}, length = 28, size = 1.1 },
   each({-1, 1}, function(side)
     return { wall { at = {side * 26, 0, 1}, size = {22, 13, 3}, top = snow },
              tower { at = {side * 15.5, 0, 1}, height = 28, radius = 3.2, top = snow } }
@@ -78,7 +79,7 @@ group { at = {0, 0, -20},
       -- The pulley's wheel, and its rope up into the gatehouse.
       group { at = {0, 4.2, 0}, disc { radius = 1.4, hole = 0.35, depth = 0.5, color = "wood" } },
       tube { path = {{0, 5.6, -0.3}, {0, 14, -0.3}}, radius = 0.16, color = "rope" },
-      object(name) { slides = {side * pulleyWay, 0, 0}, from = "camDoor1", grip { upright = true, length = 3 },
+      object(name) { slides = {side * pulleyWay, 0, 0}, from = "camDoor1", grip { upright = true, length = 3, scale = 1.35 },
         tube { path = {{0, 0.5, -1}, {0, 2.8, -0.35}}, radius = 0.15, color = "rope" } },
       zoom(name .. "Area") { at = {side * pulleyWay / 2, 0, 0.4}, size = {pulleyWay + 2, 4.4, 0.6}, from = "camDoor1" },
     }
@@ -95,12 +96,23 @@ each({{-30, -14}, {-31, 40}, {30, 48}, {-20, 60}, {24, 62}, {-6, 18}}, function(
   return drift { at = {p[1], 0, p[2]}, size = {7, 1.1, 4.5} }
 end)
 each({-1, 1}, function(side) return brazier { at = {side * 7, 0, 20} } end)
+-- Pines grow in the corners of the yard, and banners hang on its walls.
+grove { kind = "pine", points = {{-25, 2, 15}, {-29, 50, 17}, {29, 56, 16}} }
+each({{-34.4, 2}, {-34.4, 44}, {34.4, 22}}, function(p)
+  return banner { at = {p[1], 13.2, p[2]}, turn = p[1] < 0 and -90 or 90, size = {3, 7}, sign = "portal" }
+end)
+drift { at = {-29, 0, 8}, size = {8, 1.3, 5} }
 jar "pot2" { at = {3.5, 0, 8}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camCourtyard" }
 
 -- The columns, before their wall of heights. The third one, pumped up and down, opens the hatch below it.
 local function columnTop(k) return 3 + columnRise * k / 4 end
 group { at = {-13.5, 0, 10.4}, turn = -30,
-  block { size = {16, 1.8, 5}, color = "stone", top = snow },
+  -- The dais, with a hollow in its front below the third column.
+  block { at = {-3.65, 0, 0}, size = {8.7, 1.8, 5}, color = "stone", top = snow },
+  block { at = {5.45, 0, 0}, size = {5.1, 1.8, 5}, color = "stone", top = snow },
+  block { at = {1.8, 0, 0.65}, size = {2.2, 1.8, 3.7}, color = "stone", top = snow },
+  block { at = {1.8, 1.45, -1.85}, size = {2.2, 0.35, 1.3}, color = "stone", top = snow },
+  box { at = {1.8, 0.72, -1.22}, size = {2.2, 1.44, 0.05}, color = "black" },
   wall { at = {0, 0, 3.6}, size = {17, 11.5, 1.2}, top = snow },
   each(0, 4, function(k)
     return stroke { at = {0, columnTop(k), 2.95}, points = {{-7.8, 0}, {7.8, 0}}, width = 0.18, color = "gold" }
@@ -111,11 +123,11 @@ group { at = {-13.5, 0, 10.4}, turn = -30,
       column("column" .. k) { at = {0, -columnRise, 0}, height = 1.2 + columnRise, radius = 1, slides = {0, columnRise, 0},
                              from = "camCourtyard", color = "bronze" } }
   end),
-  note "note3" { at = {1.8, 0.85, -2.1}, turn = {-10, 0, 0}, scale = 0.7, from = "camCourtyard" },
-  object "doorSecret" { at = {1.8, 0.1, -2.55}, slides = {2.2, 0, 0},
-    plate { at = {0, 0.8, 0}, size = {2, 1.5}, depth = 0.2, color = "dark" },
-    glyph { at = {-0.42, 0.8, -0.11}, sign = "arrow", size = 0.95, color = "gold" },
-    glyph { at = {0.42, 0.8, -0.11}, turn = {0, 0, 180}, sign = "arrow", size = 0.95, color = "gold" } },
+  note "note3" { at = {1.8, 0.72, -1.7}, turn = {-12, 0, 0}, scale = 0.62, from = "camCourtyard" },
+  object "doorSecret" { at = {1.8, 0.05, -2.5}, slides = {2.3, 0, 0},
+    plate { at = {0, 0.72, 0}, size = {2.3, 1.5}, depth = 0.15, color = "dark" },
+    glyph { at = {-0.45, 0.72, -0.16}, sign = "arrow", size = 0.95, color = "pale" },
+    glyph { at = {0.45, 0.72, -0.16}, turn = {0, 0, 180}, sign = "arrow", size = 0.95, color = "pale" } },
   object "rockMover" { at = {8.2, 0, -4.6}, slides = {3.2, 0, -1.2}, turns = {0, -30, 0}, eased = true, from = "camCourtyard",
     boulder { size = {3.6, 2.8, 3.2}, top = snow } },
   note "note2" { at = {7.3, 0.15, -5.7}, turn = {85, -20, 0}, from = "camCourtyard" },
