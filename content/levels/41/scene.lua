@@ -2,7 +2,7 @@
 -- it a precinct with a keypad pillar, the temple, and in its open court the chest of the key and the gate of the portal.
 -- The way leads towards -z, so the level is written facing +z and turned round as a whole: the tutorial hands count on it.
 
-theme "frost" { sun = {340, 30} }
+theme "frost" { sun = {340, 40} }
 
 local particles = import "kit/particles"
 

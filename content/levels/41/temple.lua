@@ -73,7 +73,7 @@ local precinct = {
 
 local front = {
   stairs { at = {0, 0, 65}, size = {12, 3, 7} },
-  view "camFinalDoor" { at = {0, 9.2, 60}, look = {0, 8.6, 74} },
+  view "camFinalDoor" { at = {0, 10.4, 54.5}, look = {0, 9.6, 74} },
   view "camGateAction" { at = {4, 13, 50}, look = {0, 8.6, 74} },
   zoom "templeZoom" { at = {0, 7, 71}, size = {14, 14, 10}, from = "camTemple" },
   object "templeZoom1" { at = {0, 7, 71} },
@@ -98,8 +98,9 @@ local court = {
   each({-1, 1}, function(side)
     return { group { at = {side * 18, 3, 93}, turn = side * 90, wall { size = {40, 13, 2.4}, course = 2.6 } },
              group { at = {side * 13.5, 3, 80}, column { height = 14, radius = 1.1 } },
-             group { at = {side * 13.5, 3, 94}, column { height = 14, radius = 1.1 } },
-             drift { at = {side * 15, 3, 104}, size = {5, 1, 6} } }
+             group { at = {side * 13.5, 3, 101}, column { height = 14, radius = 1.1 } },
+             group { at = {side * 16.6, 16, 93}, turn = side * 90, icicles { length = 38, size = 1 } },
+             drift { at = {side * 15, 3, 108}, size = {5, 1, 6} }, drift { at = {side * 15.5, 3, 84}, size = {3, 0.8, 7} } }
   end),
   group { at = {0, 3, 113}, wall { size = {38, 15, 2.4}, course = 2.6 },
           group { at = {0, 15, -1.4}, icicles { length = 36, size = 1.1 } } },
@@ -113,7 +114,7 @@ local court = {
   view "camPortalThrough" { facing = "zadnji", distance = 1 },
 
   -- The chest: a drum whose lid turns like a wheel, and a drawer that slides out under it with the key.
-  group { at = {-10, 3, 90}, turn = -90,
+  group { at = {-10, 3, 93}, turn = -90,
     object "Empty12" {
       cylinder { radius = 2.9, height = 3.2, sides = 12, bevel = 0.2, color = "stone", shade = 0.25 },
       cylinder { at = {0, 3.2, 0}, radius = 3.1, height = 0.3, sides = 12, color = "pale" },
@@ -122,9 +123,12 @@ local court = {
         touch = { at = {0, -0.8, 0}, size = {7.6, 4, 7.6} },
         group { turn = {90, 0, 0}, wheel { radius = 2.3, spokes = 6, crank = false } } },
       -- Which way the lid turns, painted round it on the rim.
-      flat { at = {0, 3.51, 0}, stroke { points = arc(2.72, 30, 300), width = 0.26, color = "turquoise", glow = 0.35 },
-             patch { points = each({clock(290, 3.1), clock(290, 2.34), clock(318, 2.72)}, function(p) return {p[1], p[2]} end),
-                     color = "turquoise", glow = 0.35 } },
+      flat { at = {0, 3.51, 0}, each({0, 180}, function(turn)
+        return group { turn = {0, 0, turn},
+          stroke { points = arc(2.72, 10, 140), width = 0.26, color = "turquoise", glow = 0.35 },
+          patch { points = each({clock(140, 3.16), clock(140, 2.28), clock(172, 2.72)}, function(p) return {p[1], p[2]} end),
+                  color = "turquoise", glow = 0.35 } }
+      end) },
     },
     object "wheelLidCenter" { at = {0, 3.5, 0} },
     object "drawer" { at = {0, 2.2, 0}, slides = {0, 0, -3.6},
@@ -135,8 +139,9 @@ local court = {
         from = "camTempleInsideChest", portalKey {} },
     },
   },
-  view "camTempleInsideChest" { at = {-1.6, 11.4, 90}, look = {-10, 5.6, 90} },
-  zoom "chestZoom" { at = {-10, 5.5, 90}, size = {7, 6, 7}, from = "camTempleInside" },
+  view "camTempleInsideChest" { at = {-1.4, 11.2, 93}, look = {-10, 5.8, 93} },
+  zoom "chestZoom" { at = {-10, 5.5, 93}, size = {7, 6, 7}, from = "camTempleInside" },
+  group { at = {-16.7, 15.4, 93}, turn = -90, banner { size = {3.6, 9}, sign = "key" } },
 
   object "p2aB2" { at = {0, 3, 96} },
   jar "pot06" { at = {5.6, 3, 89}, shards = {"pot06_1", "pot06_2", "pot06_3"}, from = "camTempleInside" },

@@ -96,6 +96,12 @@ each({{-30, -14}, {-31, 40}, {30, 48}, {-20, 60}, {24, 62}, {-6, 18}}, function(
   return drift { at = {p[1], 0, p[2]}, size = {7, 1.1, 4.5} }
 end)
 each({-1, 1}, function(side) return brazier { at = {side * 7, 0, 20} } end)
+-- Pines grow in the corners of the yard, and banners hang on its walls.
+grove { kind = "pine", points = {{-25, 2, 15}, {-29, 50, 17}, {29, 56, 16}} }
+each({{-34.4, 2}, {-34.4, 44}, {34.4, 22}}, function(p)
+  return banner { at = {p[1], 13.2, p[2]}, turn = p[1] < 0 and -90 or 90, size = {3, 7}, sign = "portal" }
+end)
+drift { at = {-29, 0, 8}, size = {8, 1.3, 5} }
 jar "pot2" { at = {3.5, 0, 8}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camCourtyard" }
 
 -- The columns, before their wall of heights. The third one, pumped up and down, opens the hatch below it.
