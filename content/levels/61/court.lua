@@ -5,8 +5,8 @@ view "camMiddleChoose" { at = {0, 8, 9}, look = {0, 5.5, 40} }
 paving { at = {0, 0, 29}, size = {46, 56}, worn = 0.05 }
 wall { at = {0, 0, 58}, size = {50, 15, 2} }
 each({-1, 1}, function(side)
-  return { wall { at = {side * 24, 0, 29}, turn = 90, size = {56, 15, 2}, openings = {{9, 12.5}} },
-           arch { at = {side * 22.6, 0, 29}, turn = 90, opening = {9, 12.5}, depth = 1.6 } }
+  return { wall { at = {side * 24, 0, 29}, turn = 90, size = {56, 15, 2}, openings = {{9, 12.5, x = 4.5}} },
+           arch { at = {side * 22.6, 0, 24.5}, turn = 90, opening = {9, 12.5}, depth = 1.6 } }
 end)
 each({{-18, 6}, {18, 8}, {-17, 51}, {17, 52}, {-8, 44}, {10, 46}}, function(p)
   return drift { at = {p[1], 0, p[2]}, size = {6, 1.1, 4} }
@@ -15,8 +15,8 @@ end)
 object "Empty" { at = {0, 0, 22}, each({-1, 1}, function(side) return brazier { at = {side * 9, 0, 0} } end) }
 jar "pot03" { at = {-5.5, 0, 17}, shards = {"pot03_1", "pot03_2", "pot03_3", "pot03_4"}, from = "camMiddleChoose" }
 
-zoom "goLeftZoom" { at = {-23, 6, 29}, size = {3, 12, 9}, from = "camMiddleChoose" }
-zoom "goRightZoom" { at = {23, 6, 29}, size = {3, 12, 9}, from = "camMiddleChoose" }
+zoom "goLeftZoom" { at = {-23, 6, 24.5}, size = {3, 12, 9}, from = "camMiddleChoose" }
+zoom "goRightZoom" { at = {23, 6, 24.5}, size = {3, 12, 9}, from = "camMiddleChoose" }
 
 -- The second board, on its stand under a canopy. Its triangle zigzags up, right, down, left, down, right, down, left
 -- and up to the end of the groove, where it comes up to be taken.

@@ -4,7 +4,7 @@
 -- Places here are written facing +z and turned towards the terrace's viewpoint, or to face east, towards the court.
 local west = -90
 
-view "camChooseGravPuzzle" { at = {-31, 8, 29}, turn = {6, -90, 0} }
+view "camChooseGravPuzzle" { at = {-31, 8, 27.5}, turn = {6, -90, 0} }
 paving { at = {-44, 0, 29}, size = {34, 52}, worn = 0.08 }
 each({{-34, 8}, {-58, 10}, {-36, 50}, {-58, 48}, {-56, 38}}, function(p)
   return drift { at = {p[1], 0, p[2]}, size = {6, 1.2, 4} }

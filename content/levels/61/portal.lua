@@ -4,7 +4,7 @@
 -- Places here are written facing +z and turned to face west, towards the court.
 local east = 90
 
-view "camRightBridge" { at = {31, 8, 29}, turn = {8, 90, 0} }
+view "camRightBridge" { at = {31, 8, 27.5}, turn = {8, 90, 0} }
 paving { at = {36, 0, 29}, size = {18, 30}, worn = 0.1 }
 jar "pot06" { at = {40, 0, 25.5}, shards = {"pot06_1", "pot06_2", "pot06_3"}, from = "camRightBridge" }
 drift { at = {40, 0, 38}, size = {6, 1.2, 4} }
