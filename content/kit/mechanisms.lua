@@ -189,9 +189,9 @@ local frostRing = piece({}, function()
       local far = outer + (i % 4 == 0 and 0.6 or 0)
       local corners = {clock(a, portalRadius), clock(a, far), clock(b, far), clock(b, portalRadius)}
       local depth = i % 4 == 0 and 2.8 or 2.3
-      return { prism { points = each(corners, function(p) return {p[1], p[2]} end), depth = depth, bevel = 0.18, color = i % 2 == 0 and "pale" or "stone",
-                       top = "snow", tone = random(0.95, 1.04) },
-               i % 4 == 0 and glyph { at = clock(i * 22.5, portalRadius + 1.3, -depth / 2), turn = {0, 0, -i * 22.5}, sign = codeSigns[i // 4 + 1], size = 1.2, color = "trim", glow = 0.3 } }
+      return { prism { points = each(corners, function(p) return {p[1], p[2]} end), depth = depth, bevel = 0.18,
+                       color = i % 4 == 0 and "dark" or i % 2 == 0 and "pale" or "stone", top = "snow", tone = random(0.95, 1.04) },
+               i % 4 == 0 and glyph { at = clock(i * 22.5, portalRadius + 1.3, -depth / 2), turn = {0, 0, -i * 22.5}, sign = "sun", size = 1.2, color = "trim", glow = 0.3 } }
     end),
     disc { at = {0, 0, 1.2}, radius = portalRadius + 0.3, hole = portalRadius - 0.15, depth = 2.5, color = "gold" },
     icicles { at = {0, -outer + 0.1, -1.2}, length = 6, size = 1 } },
@@ -211,7 +211,7 @@ gatePortal = piece({ gate = "portalGate", energy = "zadnji", target = "portalKey
   return {
     object(o.gate) { frostRing {}, from = o.camera, touch = { at = portalCenter, size = {2 * portalRadius, 2 * portalRadius, 1.5} } },
     portalEnergy(o.energy) { at = portalCenter },
-    object(o.effect) { at = portalCenter, turn = {-90, 0, 0},
+    object(o.effect) { at = space.add(portalCenter, {0, 0, -1.6}), turn = {-90, 0, 0},
       components = { import("kit/particles").frostRing {} }, group { components = { import("kit/particles").frostMotes {} } } },
     lectern { at = {0, 3.1, -10}, size = {2.7, 2.7}, height = 3.1, slope = 42,
       socket(o.target) { size = 2.1, corners = 6, sign = "portal", from = keyFrom, touch = 0.5 },

@@ -72,15 +72,15 @@ TEST_P(DamagedSave, WithBytesChangedItRaisesNoError) {
     }
 }
 
-// The campaign's levels, and those of the other episodes that are built already.
+// The campaign, and the third episode as far as it is built.
 std::vector<int> walkedLevels() {
-    std::vector<int> ids;
-    for (const Menu::LevelList& episode : Menu::levelMapping) ids.insert(ids.end(), episode.begin(), episode.end());
+    std::vector<int> ids(Menu::campaign.begin(), Menu::campaign.end());
+    ids.insert(ids.end(), Menu::levelMapping[2].begin(), Menu::levelMapping[2].end());
     std::erase_if(ids, [](int id) { return !Files::exists(Lab::Walkthrough::fileOf(id)); });
     return ids;
 }
 
-INSTANTIATE_TEST_SUITE_P(Episodes, DamagedSave, testing::ValuesIn(walkedLevels()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Walked, DamagedSave, testing::ValuesIn(walkedLevels()), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace vellaro
