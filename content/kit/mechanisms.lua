@@ -204,16 +204,18 @@ end)
 -- in the socket) and `effect` (the light of the open gate, which the script turns on). Named itself, it holds them;
 -- without a name, they stand beside one another in the level. `camera` is where all of it is pressed from, `keyCamera`
 -- where the key is put in, if not there. `keyParts` are things that the placed key carries, such as a part of it that
--- the script moves.
+-- the script moves. The key's stand is before the gate, unless `stand` = {at =, turn =} puts it elsewhere, in the gate's
+-- own space.
 gatePortal = piece({ gate = "portalGate", energy = "zadnji", target = "portalKeyHit", placed = "portalKeyPlaced",
-                     effect = "portalV3Effect", camera = false, keyCamera = false, keyParts = false }, function(o)
+                     effect = "portalV3Effect", camera = false, keyCamera = false, keyParts = false, stand = false }, function(o)
   local keyFrom = o.keyCamera or o.camera
+  local stand = o.stand or { at = {0, 3.1, -10} }
   return {
     object(o.gate) { frostRing {}, from = o.camera, touch = { at = portalCenter, size = {2 * portalRadius, 2 * portalRadius, 1.5} } },
     portalEnergy(o.energy) { at = portalCenter },
     object(o.effect) { at = portalCenter, turn = {-90, 0, 0},
       components = { import("kit/particles").frostRing {} }, group { components = { import("kit/particles").frostMotes {} } } },
-    lectern { at = {0, 3.1, -10}, size = {2.7, 2.7}, height = 3.1, slope = 42,
+    lectern { at = stand.at, turn = stand.turn, size = {2.7, 2.7}, height = stand.at[2], slope = 42,
       socket(o.target) { size = 2.1, corners = 6, sign = "portal", from = keyFrom, touch = 0.5 },
       portalKey(o.placed) { at = {0, 0, -0.3}, o.keyParts } },
   }
