@@ -35,7 +35,7 @@ paving { at = {0, 0, -9}, size = {60, 52}, worn = 0.05 }
 each({{-20, -26}, {21, -25}, {-26, -4}, {25, -8}, {-14, -15}, {16, -12}}, function(p)
   return drift { at = {p[1], 0, p[2]}, size = {6, 1.1, 4} }
 end)
-each({-1, 1}, function(side) return brazier { at = {side * 13, 0, -2} } end)
+each({-1, 1}, function(side) return brazier { at = {side * 9, 0, -31} } end)
 jar "pot1" { at = {-11.5, 0, -4}, shards = {"pot1_1", "pot2_2", "pot1_3"}, from = "camMain" }
 
 -- Round the turntable, the ring of the staircase, which goes from the holder to the ice.

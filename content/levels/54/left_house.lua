@@ -31,7 +31,7 @@ local function marker(name, at) return object(name) { at = {at[1], at[2], -1.05}
 return {
   view "camTopLeftIn" { at = {0, 7.2, -5}, look = {0, 6.2, back} },
   view "camActions2" { at = {3.5, 9, -1.5}, look = {0, 5.4, back} },
-  jar "pot2" { at = {4.6, 0, 4.6}, shards = {"pot2_1", "pot2_3"}, from = "camTopLeftIn" },
+  jar "pot2" { at = {5.2, 0, 3.4}, shards = {"pot2_1", "pot2_3"}, from = "camTopLeftIn" },
 
   -- The wheel, on the left wall.
   group { at = {-side, 0, 2.6}, turn = -90,
@@ -72,8 +72,10 @@ return {
       block { size = {10.2, 8.3, 0.5}, color = "stone", tone = 1.1 },
       group { at = {0, 4.2, -0.26}, glyph { sign = "spiral", size = 2.2, color = "trim" } } },
     object "doorKey2" { at = {3.7, 9.5, -0.7}, slides = {0, 2.3, 0}, eased = true,
-      block { size = {2.4, 2.2, 0.3}, color = "dark", tone = 1.2 } },
+      block { size = {2.4, 2.2, 0.3}, color = "dark", tone = 1.2 },
+      frame { at = {0, 1.1, -0.16}, size = {1.8, 1.6}, width = 0.14, depth = 0.06, color = "trim" },
+      glyph { at = {0, 1.1, -0.2}, sign = "key", size = 1, color = "trim" } },
   },
-  view "camMine2" { at = {0.4, 6.6, -3.6}, look = {0.4, 6.2, back} },
+  view "camMine2" { at = {0.3, 7, -5.4}, look = {0.3, 6.6, back} },
   zoom "mine2Zoom" { at = {0, 6.2, back - 1}, size = {10.4, 9.6, 1.6}, from = "camTopLeftIn" },
 }

@@ -63,12 +63,17 @@ doorway(-doorAngle, {
         glyph { at = {1.2, 7, -0.25}, sign = "clockwise", size = 1, color = "gold", glow = 0.3 },
         lever "leverPortal" { at = {0, 2.6, -0.4}, turn = {0, 0, 27}, turns = {0, 0, -54}, length = 4, from = "camP1" },
         -- The shutters over the key's niche, which the lever draws apart.
-        group { at = {5.2, 4.4, 0}, plate { size = {3.4, 3.4}, depth = 0.3, color = "bronze" } },
-        object "handle2door1" { at = {4.4, 4.4, -0.35}, slides = {-1.7, 0, 0}, block { at = {0, -1.5, 0}, size = {1.6, 3, 0.3}, color = "dark" } },
-        object "handle2door2" { at = {6.0, 4.4, -0.35}, slides = {1.7, 0, 0}, block { at = {0, -1.5, 0}, size = {1.6, 3, 0.3}, color = "dark" } },
+        group { at = {5.2, 4.4, 0}, plate { size = {3.6, 3.4}, depth = 0.2, color = "black" },
+                frame { size = {3.6, 3.4}, width = 0.3, depth = 1.3, color = "bronze" } },
+        each({{"handle2door1", -1}, {"handle2door2", 1}}, function(s)
+          local name, way = table.unpack(s)
+          return object(name) { at = {5.2 + way * 0.85, 4.4, -1}, slides = {way * 1.7, 0, 0},
+            block { at = {0, -1.6, 0}, size = {1.7, 3.2, 0.3}, color = "bronze", tone = 0.9 },
+            box { at = {-way * 0.6, 0, -0.2}, size = {0.16, 1.6, 0.16}, color = "gold" } }
+        end),
       },
     },
-    item "item_key3" { at = {2.6, 4.4, room.depth - 0.9}, pose = {0, 0, 0, -132.19, 69.3, -77.3, 16}, from = "camP1", scale = 0.9,
+    item "item_key3" { at = {2.6, 4.4, room.depth - 0.55}, pose = {0, 0, 0, -132.19, 69.3, -77.3, 16}, from = "camP1", scale = 0.9,
                        key { stone = "turquoise" } },
     jar "pot3" { at = {4.4, 0, 11.4}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camP1" },
   },
@@ -81,8 +86,12 @@ view "camLeftVia" { at = {-9.5, 7.4, -11}, look = {-16, 6, 2} }
 local columnTop, columnWay = 6.2, 3.3
 local function window(low, high)
   local top, bottom = columnTop - low * columnWay, columnTop - high * columnWay
-  return { plate { at = {0, (top + bottom) / 2, 0.05}, size = {2.2, top - bottom}, depth = 0.1, color = "black" },
-           frame { at = {0, (top + bottom) / 2, 0}, size = {2.2, top - bottom}, width = 0.2, depth = 0.2, color = "gold", glow = 0.3 } }
+  local middle = (top + bottom) / 2
+  return { plate { at = {0, middle, 0.05}, size = {2.2, top - bottom}, depth = 0.1, color = "black" },
+           frame { at = {0, middle, 0}, size = {2.2, top - bottom}, width = 0.2, depth = 0.2, color = "gold", glow = 0.3 },
+           each({-1, 1}, function(side)
+             return plate { at = {side * 1.55, middle, -0.05}, points = {{side * 0.4, 0.35}, {side * 0.4, -0.35}, {-side * 0.15, 0}}, depth = 0.15, color = "gold", glow = 0.3 }
+           end) }
 end
 
 local function columnNiche(x, column, cover, low, high)
@@ -121,7 +130,7 @@ doorway(doorAngle, {
     group { at = {4.1, 3.4, room.depth - 0.05}, plate { size = {2.6, 2.6}, depth = 0.3, color = "dark" } },
     item "item_key2" { at = {4.1, 3.4, room.depth - 0.5}, pose = {0, 0, 0, -132.19, 69.3, -77.3, 16}, from = "camP3", scale = 0.75,
                        key { stone = "gold" } },
-    door "doorKeyBottom2" { at = {4.1, 2.1, room.depth - 0.9}, size = {2.4, 2.6, 0.3}, slides = {0, 2.7, 0} },
+    door "doorKeyBottom2" { at = {4.1, 2.1, room.depth - 0.9}, size = {2.4, 2.6, 0.3}, slides = {0, -2.7, 0} },
     jar "pot4" { at = {-3.3, 0, 11.6}, shards = {"pot4_1", "pot4_2", "pot4_3"}, from = "camP3" },
   },
 })

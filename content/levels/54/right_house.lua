@@ -7,9 +7,10 @@ local standX, standZ = portalStand[1], portalStand[3]
 return {
   view "camTopRightIn" { at = {0, 7.2, -5}, look = {0, 6.2, back} },
   view "camActionUp" { at = {-2.4, 9.4, -2}, look = {-0.6, 7, back} },
-  jar "pot5" { at = {-1.2, 0, 3}, shards = {"pot5_1", "pot5_2", "pot5_3"}, from = "camTopRightIn" },
-  block { at = {4.3, 0, 5.2}, size = {2.6, 1.2, 1.6}, color = "dark", tone = 1.2, top = "snow" },
-  note "note2" { at = {4.2, 1.45, 5.1}, turn = {60, -10, 0}, from = "camTopRightIn" },
+  -- A bench at the back, with a note and a small jar on it.
+  block { at = {4.2, 0, 5.3}, size = {3.8, 1.2, 1.6}, color = "dark", tone = 1.2, top = "snow" },
+  note "note2" { at = {3.3, 1.45, 5.1}, turn = {60, -10, 0}, from = "camTopRightIn" },
+  jar "pot5" { at = {5.2, 1.2, 5.4}, scale = 0.6, shards = {"pot5_1", "pot5_2", "pot5_3"}, from = "camTopRightIn" },
 
   -- The wheel, on the right wall.
   group { at = {side, 0, 2.6}, turn = 90,
@@ -33,7 +34,7 @@ return {
     item "item_portalKey" { at = {0, 0, -0.5}, pose = {0, 0, 0, -8.1, -6.9, -55.4, 12}, from = "camP5", scale = 0.55, portalKey {} },
     object "doorPkey" { at = {0, -1.1, -0.95}, slides = {0, 2.3, 0}, eased = true, block { size = {2.4, 2.2, 0.3}, color = "dark", tone = 1.2 } },
   },
-  view "camP5" { at = {0.6, 7.4, -4.2}, look = {0.6, 7.2, back} },
+  view "camP5" { at = {1.2, 7.6, -5.2}, look = {1.2, 7.6, back} },
   zoom "topRightPortZoom" { at = {0.6, 7.4, back - 1}, size = {10, 10, 1.6}, from = "camTopRightIn" },
 
   -- The stand of the portal key is the portal's own; this is where it is seen from.

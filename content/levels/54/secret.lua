@@ -8,7 +8,7 @@ return function(depth)
     each(1, 4, function(k)
       local x = slotX[k]
       return group { at = {x, 3.6, back},
-        socket("secretPlace" .. k) { size = 1, sign = "key", from = "camSecretClose", touch = 0.2 },
+        socket("secretPlace" .. k) { size = 1, from = "camSecretClose", touch = 0.2 },
         insertedKey("keySecretPlaced" .. k) { scale = 0.42, stone = "white" },
         pips { at = {0, 1.05, -0.05}, count = k, size = 0.55, color = "pale" } }
     end),
