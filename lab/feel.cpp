@@ -7,6 +7,7 @@
 #include "lab/walk.h"
 #include "platform/core/input.h"
 #include "platform/physics/physics.h"
+#include "platform/scene/mesh.h"
 
 namespace vellaro::Lab {
 namespace {
@@ -16,10 +17,25 @@ using enum Step::Kind;
 // The point has moved once it is this many pixels from where it was.
 constexpr float firstMotion = 2;
 // The stretch over which the gain is measured: the finger's first so much, in drag units or degrees.
-constexpr float firstStretch = 1;
-constexpr float firstArc = 60;
+constexpr float firstStretch = 0.4f;
+constexpr float firstArc = 30;
 
 bool measured(Step::Kind kind) { return kind == Drag || kind == DragTo || kind == Turn || kind == Look; }
+
+// Of what it shows, the point farthest from its origin, in its own space: a lever's knob, a wheel's rim.
+Vector3 farthestPoint(GameObject& object) {
+    Vector3 farthest;
+    const Matrix toLocal = object.localToWorld().inverse();
+    for (const Handle<MeshRenderer>& renderer : object.getAllInTree<MeshRenderer>()) {
+        if (!renderer->mesh) continue;
+        const Matrix toObject = toLocal * renderer->object().localToWorld();
+        for (const Vertex& vertex : renderer->mesh->vertices()) {
+            const Vector3 point = toObject.point(vertex.position);
+            if (point.squaredLength() > farthest.squaredLength()) farthest = point;
+        }
+    }
+    return farthest;
+}
 
 float angleOf(Vector2 spoke) { return std::atan2(spoke.y, spoke.x) * radiansToDegrees; }
 
@@ -41,7 +57,7 @@ void Feel::begin(const Step& step) {
     if (!measured(step.kind)) return;
     step_ = step;
     holding_ = released_ = false;
-    carrier_ = {};
+    carrier_ = mover_ = {};
     samples_.clear();
 }
 
@@ -67,6 +83,8 @@ bool Feel::takeHold() {
         carrier_ = nearest ? Handle<GameObject>(nearest->collider->object()) : focus->gameObject;
         point_ = carrier_->toLocal(nearest ? nearest->point : focus->gameObject->position());
         held_ = pathOf(*carrier_);
+        mover_ = focus->gameObject;
+        tip_ = farthestPoint(*mover_);
     }
     if (step_->kind == Turn) hub_ = elementNamed(step_->places.front())->gameObject->position();
     return true;
@@ -82,11 +100,11 @@ void Feel::sample() {
         released_ = true;
         return;
     }
-    const Vector3 world = carrier_ ? carrier_->toWorld(point_) : point_;
-    const Vector3 seen = CameraControls::mainCamera->worldToScreen(world);
-    const Vector3 hub = CameraControls::mainCamera->worldToScreen(hub_);
-    if (seen.z <= 0) return;
-    samples_.push_back({CameraControls::customMouseInput(), seen.xy(), hub.xy()});
+    const Camera& camera = *CameraControls::mainCamera;
+    const Vector3 seen = camera.worldToScreen(carrier_ ? carrier_->toWorld(point_) : point_);
+    const Vector3 tip = mover_ ? camera.worldToScreen(mover_->toWorld(tip_)) : seen;
+    if (seen.z <= 0 || tip.z <= 0) return;
+    samples_.push_back({CameraControls::customMouseInput(), seen.xy(), tip.xy(), camera.worldToScreen(hub_).xy()});
 }
 
 void Feel::end() {
@@ -113,13 +131,14 @@ Gesture Feel::measure() const {
         return gesture;
     }
     float travel = 0;
-    Vector2 fingerMotion, markMotion;
+    Vector2 fingerMotion, markMotion, tipMotion;
     for (int i = 1; i < samples_.size(); ++i) {
         travel += distance(samples_[i].finger, samples_[i - 1].finger) / unit;
         if (gesture.leadIn < 0 && distance(samples_[i].mark, first.mark) > firstMotion) gesture.leadIn = travel;
         if ((fingerMotion.length() / unit) < firstStretch) {
             fingerMotion = samples_[i].finger - first.finger;
             markMotion = samples_[i].mark - first.mark;
+            tipMotion = samples_[i].tip - first.tip;
         }
     }
     gesture.fingerTravel = travel;
@@ -127,6 +146,7 @@ Gesture Feel::measure() const {
     if (squared > 0) {
         gesture.gain = dot(markMotion, fingerMotion) / squared;
         gesture.aside = cross(fingerMotion, markMotion) / squared;
+        gesture.tipGain = dot(tipMotion, fingerMotion) / squared;
     }
     return gesture;
 }
@@ -136,9 +156,9 @@ std::string Feel::table(const List<Gesture>& gestures) {
     for (const Gesture& each : gestures) {
         const bool turn = each.kind == Turn;
         const std::string lead = each.leadIn < 0 ? "never" : fmt::format("{:.2f}{}", each.leadIn, turn ? " deg" : " u");
-        text += fmt::format("{:4}  {:<44} {:>9.2f}{}  first at {:<10} gain {:6.2f}  aside {:6.2f}  {}\n", each.line,
-                            each.text.substr(0, 44), each.fingerTravel, turn ? " deg" : " u  ", lead, each.gain,
-                            each.aside, each.held);
+        text += fmt::format("{:4}  {:<44} {:>9.2f}{}  first at {:<10} gain {:6.2f}  aside {:6.2f}  tip {:6.2f}  {}\n",
+                            each.line, each.text.substr(0, 44), each.fingerTravel, turn ? " deg" : " u  ", lead,
+                            each.gain, each.aside, each.tipGain, each.held);
     }
     return text;
 }

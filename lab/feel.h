@@ -22,6 +22,8 @@ struct Gesture {
     // 1 and 0 when the point stays under the finger; for a turn, the point's angle over the finger's.
     float gain = 0;
     float aside = 0;
+    // The same for the point of the dragged thing farthest from its origin, such as a lever's knob. 0 for a turn.
+    float tipGain = 0;
     // What was held: the collider's object, or for a look what the finger started on.
     std::string held;
 };
@@ -40,7 +42,7 @@ public:
 
 private:
     struct Sample {
-        Vector2 finger, mark, hub;
+        Vector2 finger, mark, tip, hub;
     };
 
     void sample();
@@ -52,8 +54,8 @@ private:
     bool holding_ = false;
     bool released_ = false;
     // The point held, in the pose of the object that carries it; a look holds a point of the world.
-    Handle<GameObject> carrier_;
-    Vector3 point_;
+    Handle<GameObject> carrier_, mover_;
+    Vector3 point_, tip_;
     Vector3 hub_;
     std::string held_;
     List<Sample> samples_;

@@ -29,9 +29,14 @@ constexpr float poseCreep = 1e-5f;
 
 bool running(const Element& element) { return element.stamp >= 0 && !element.paused && element.direction != 0; }
 
+// A run towards the bound that the value already holds has nothing left to do, however often it is started anew.
+bool pinned(const Element& element) {
+    return element.direction < 0 ? element.current <= element.min : element.current >= element.max;
+}
+
 // With a margin, as the first steps of a slow run may be too small to notice.
 bool aboutToRun(const Element& element) {
-    return running(element) && LevelTime::time <= element.stamp + element.delay + quietMoment / 2;
+    return running(element) && !pinned(element) && LevelTime::time <= element.stamp + element.delay + quietMoment / 2;
 }
 
 // One stamp that has lasted as long as the motion itself, and will end at a bound.

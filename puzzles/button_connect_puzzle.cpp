@@ -95,20 +95,24 @@ bool ButtonConnectPuzzle::checkSolved() const {
     return buttonLinks.size() == correctButtonPairs.size() && std::ranges::all_of(correctButtonPairs, isLinked);
 }
 
+// The buttons stay where they stood when the puzzle was built, so their places come back the same. Play never draws a
+// beam twice, and judges the beams after every tap, so a record that says otherwise is none that play wrote.
 void ButtonConnectPuzzle::record(Archive& archive) {
-    archive.fixed(buttons, correctButtonPairs);
-    archive(buttonOriginalPositions);
+    archive.fixed(buttons, correctButtonPairs, buttonOriginalPositions);
     archive.optionalMember(currentButton, buttons);
     archive(animatingButton1, animatingButton2, solved);
 
     if (archive.loading()) removeAllLinks();
     archive.growing(buttonLinks, buttons.size() * (buttons.size() - 1) / 2);
     if (!archive.loading()) return;
-    for (ButtonLink& link : buttonLinks) {
+    for (int i = 0; i < buttonLinks.size(); ++i) {
+        const ButtonLink& link = buttonLinks[i];
         const bool joinsButtons = contains(buttons, link.startElement) && contains(buttons, link.endElement);
         archive.require(joinsButtons && link.startElement != link.endElement, "a beam joins no two buttons");
-        draw(link);
+        archive.require(findLink(link.startElement, link.endElement) == i, "a beam is drawn twice");
     }
+    archive.require(solved == checkSolved(), "the puzzle is judged wrongly");
+    for (ButtonLink& link : buttonLinks) draw(link);
 }
 
 }  // namespace vellaro

@@ -309,12 +309,16 @@ brazier = piece({ height = 4.5 }, function(o)
            group { at = {0, h + 0.3, 0}, components = { import("kit/particles").fire {} } } }
 end)
 
--- A cloth that hangs down a wall from its origin.
-banner = piece({ size = {3, 8}, sign = "sun", color = "trim" }, function(o)
+-- A cloth that hangs down a wall from its origin. A sign on it belongs to the place; without one it is only woven bands,
+-- so that it is not read as a clue.
+banner = piece({ size = {3, 8}, sign = false, color = "trim" }, function(o)
   local x, length = o.size[1] / 2, o.size[2]
   return { plate { points = {{-x, 0}, {x, 0}, {x, -length}, {0, x - length}, {-x, -length}}, depth = 0.25, bevel = 0.05 },
            tube { path = {{-x - 0.5, 0, -0.3}, {x + 0.5, 0, -0.3}}, radius = 0.2, color = "bark" },
-           glyph { at = {0, -length * 0.4, -0.25}, sign = o.sign, size = x * 1.4, color = "pale" } }
+           o.sign and glyph { at = {0, -length * 0.4, -0.25}, sign = o.sign, size = x * 1.4, color = "pale" }
+             or each({0.18, 0.62}, function(t)
+               return stroke { at = {0, -length * t, -0.25}, points = {{-x + 0.25, 0}, {x - 0.25, 0}}, width = x * 0.22, color = "pale" }
+             end) }
 end)
 
 -- A seated guardian.

@@ -189,9 +189,9 @@ local frostRing = piece({}, function()
       local far = outer + (i % 4 == 0 and 0.6 or 0)
       local corners = {clock(a, portalRadius), clock(a, far), clock(b, far), clock(b, portalRadius)}
       local depth = i % 4 == 0 and 2.8 or 2.3
-      return { prism { points = each(corners, function(p) return {p[1], p[2]} end), depth = depth, bevel = 0.18, color = i % 2 == 0 and "pale" or "stone",
-                       top = "snow", tone = random(0.95, 1.04) },
-               i % 4 == 0 and glyph { at = clock(i * 22.5, portalRadius + 1.3, -depth / 2), turn = {0, 0, -i * 22.5}, sign = codeSigns[i // 4 + 1], size = 1.2, color = "trim", glow = 0.3 } }
+      return { prism { points = each(corners, function(p) return {p[1], p[2]} end), depth = depth, bevel = 0.18,
+                       color = i % 4 == 0 and "dark" or i % 2 == 0 and "pale" or "stone", top = "snow", tone = random(0.95, 1.04) },
+               i % 4 == 0 and glyph { at = clock(i * 22.5, portalRadius + 1.3, -depth / 2), turn = {0, 0, -i * 22.5}, sign = "sun", size = 1.2, color = "trim", glow = 0.3 } }
     end),
     disc { at = {0, 0, 1.2}, radius = portalRadius + 0.3, hole = portalRadius - 0.15, depth = 2.5, color = "gold" },
     icicles { at = {0, -outer + 0.1, -1.2}, length = 6, size = 1 } },
@@ -202,22 +202,28 @@ end)
 -- The way out of the snowbound levels. Its working parts are separate things, named by `gate` (the ring, which a press
 -- goes through), `energy` (what shows in it when it is open), `target` (the socket for the key), `placed` (the key
 -- in the socket) and `effect` (the light of the open gate, which the script turns on). Named itself, it holds them;
--- without a name, they stand beside one another in the level. `camera` is where all of it is pressed from, `keyCamera`
--- where the key is put in, if not there. `keyParts` are things that the placed key carries, such as a part of it that
--- the script moves. The key's stand is before the gate, unless `stand` = {at =, turn =} puts it elsewhere, in the gate's
--- own space.
+-- without a name, they stand beside one another in the level, unless the gate `holds` the energy and the placed key.
+-- `camera` is where all of it is pressed from, `keyCamera` where the key is put in, if not there. `keyParts` are things
+-- that the placed key carries, such as a part of it that the script moves. The key's stand is before the gate, unless
+-- `stand` = {at =, turn =} puts it elsewhere, in the gate's own space.
 gatePortal = piece({ gate = "portalGate", energy = "zadnji", target = "portalKeyHit", placed = "portalKeyPlaced",
-                     effect = "portalV3Effect", camera = false, keyCamera = false, keyParts = false, stand = false }, function(o)
+                     effect = "portalV3Effect", camera = false, keyCamera = false, keyParts = false, holds = false,
+                     stand = false }, function(o)
   local keyFrom = o.keyCamera or o.camera
   local stand = o.stand or { at = {0, 3.1, -10} }
+  local standAt, standTurn, slope = stand.at, stand.turn or 0, 42
+  local energy = portalEnergy(o.energy) { at = portalCenter }
+  local placed = portalKey(o.placed) { at = {0, 0, -0.3}, o.keyParts }
+  -- A key that the gate holds still lies where the stand would hold it.
+  local held = o.holds and { energy, group { at = standAt, turn = {slope, standTurn, 0}, placed } } or {}
   return {
-    object(o.gate) { frostRing {}, from = o.camera, touch = { at = portalCenter, size = {2 * portalRadius, 2 * portalRadius, 1.5} } },
-    portalEnergy(o.energy) { at = portalCenter },
-    object(o.effect) { at = portalCenter, turn = {-90, 0, 0},
+    object(o.gate) { frostRing {}, held, from = o.camera, touch = { at = portalCenter, size = {2 * portalRadius, 2 * portalRadius, 1.5} } },
+    not o.holds and energy,
+    object(o.effect) { at = space.add(portalCenter, {0, 0, -1.6}), turn = {-90, 0, 0},
       components = { import("kit/particles").frostRing {} }, group { components = { import("kit/particles").frostMotes {} } } },
-    lectern { at = stand.at, turn = stand.turn, size = {2.7, 2.7}, height = stand.at[2], slope = 42,
+    lectern { at = standAt, turn = standTurn, size = {2.7, 2.7}, height = standAt[2], slope = slope,
       socket(o.target) { size = 2.1, corners = 6, sign = "portal", from = keyFrom, touch = 0.5 },
-      portalKey(o.placed) { at = {0, 0, -0.3}, o.keyParts } },
+      not o.holds and placed },
   }
 end)
 

@@ -45,12 +45,12 @@ local presets = {
   },
   -- The cold light of an open gate: a ring that turns, and motes that stream out of it along y.
   frostRing = {
-    rate = 60, life = {1.4, 2.2}, size = {0.22, 0.5}, growth = 0.5, radius = 4.4, box = {0.4, 0.6, 0.4}, scatter = 0.3,
-    orbit = 60, color = 0xE8FBFF, endColor = 0x58D8E8, glows = true,
+    rate = 90, life = {1.4, 2.2}, size = {0.3, 0.7}, growth = 0.4, radius = 4.9, box = {0.5, 0.3, 0.5}, scatter = 0.3,
+    orbit = 60, color = 0xF0FCFF, endColor = 0x58D8E8, glows = true, prewarm = true,
   },
   frostMotes = {
-    rate = 24, life = {1.6, 2.4}, size = {0.12, 0.3}, radius = 3.8, box = {1, 0.4, 1}, velocity = {0, 1.6, 0}, outward = -1,
-    orbit = 120, scatter = 0.3, color = 0xFFF2C0, endColor = 0x9CE8FF, glows = true,
+    rate = 36, life = {1.6, 2.4}, size = {0.16, 0.36}, radius = 4.2, box = {1, 0.4, 1}, velocity = {0, 2.2, 0}, outward = 0.6,
+    orbit = 90, scatter = 0.4, color = 0xFFF2C0, endColor = 0x9CE8FF, glows = true, prewarm = true,
   },
   -- Motes that hang in sunlight.
   dust = {

@@ -18,6 +18,12 @@ function lerp(a, b, t) return a + (b - a) * t end
 -- How far t has come from `from` to `to`, held to 0..1: one phase of a longer motion.
 function phase(t, from, to) return clamp((t - from) / (to - from)) end
 function smooth(t) return t * t * (3 - 2 * t) end
+-- How far along its way a thing is at value t, when the first `share` of the value takes it only `reach` of the way: so
+-- that it can follow the finger for a while and then hurry on by itself.
+function twoPace(t, share, reach)
+  if t <= share then return t * reach / share end
+  return reach + (t - share) * (1 - reach) / (1 - share)
+end
 
 -- Chance --------------------------------------------------------------------------------------------------------------
 

@@ -124,9 +124,12 @@ TEST_F(WalkTest, DragsAndTurnsAreExactEvenAtTheEdgeOfTheScreen) {
 TEST_F(WalkTest, WaitsForDelayedAndSlowRunsButNotForWhatNeverStops) {
     alsoProcess = [](InteractionEventType type) {
         stateSet(element("buoy"), 0.5f + 0.4f * std::sin(LevelTime::time), true);
+        // Held at its bound by a run that starts anew every frame, as a puzzle holds its buttons up.
+        unstamp(element("rest"));
+        stampNow(element("rest"), -5);
         if (type == InteractionEventType::Up && element("lock")->focused) stampNow(element("gate"), 0.125f, 2);
     };
-    open(R"(thing "gate" { solid = false }, thing "buoy" { solid = false })");
+    open(R"(thing "gate" { solid = false }, thing "buoy" { solid = false }, thing "rest" { solid = false })");
 
     play("tap lock");
     EXPECT_EQ(element("gate")->current, 1);

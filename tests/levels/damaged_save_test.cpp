@@ -72,13 +72,15 @@ TEST_P(DamagedSave, WithBytesChangedItRaisesNoError) {
     }
 }
 
+// The campaign, and the third episode as far as it is built.
 std::vector<int> walkedLevels() {
     std::vector<int> ids(Menu::campaign.begin(), Menu::campaign.end());
+    ids.insert(ids.end(), Menu::levelMapping[2].begin(), Menu::levelMapping[2].end());
     std::erase_if(ids, [](int id) { return !Files::exists(Lab::Walkthrough::fileOf(id)); });
     return ids;
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, DamagedSave, testing::ValuesIn(walkedLevels()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Walked, DamagedSave, testing::ValuesIn(walkedLevels()), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace vellaro

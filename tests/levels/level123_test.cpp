@@ -7,19 +7,13 @@
 namespace vellaro {
 namespace {
 
-// No viewpoint lets a finger reach these presses, so they are handed to the script directly.
-void tapDirectly(ElementRef element) {
-    element->focused = element->hit = true;
-    CameraControls::levelDelegates[123 - 1].processEvent(InteractionEventType::Up);
-    element->focused = element->hit = false;
-}
-
 TEST(Level123, AFullPedestalRefusesTheSecondKey) {
     PlayedLevel level(123);
     level.playUntil("PlacePortalKey");
     level.play("select KeyElevator");
     const int slot = CameraControls::selectedItemIndex;
-    tapDirectly(level["WaterKeyBase"]);
+    // No viewpoint lets a finger reach these presses.
+    level.tapDirectly("WaterKeyBase");
     EXPECT_TRUE(CameraControls::inventory[slot]);
 
     level.play("select none\n tap WaterKeyPlaced\n use KeyElevator WaterKeyBase\n use KeyWater ElevatorKeyBase");
@@ -30,7 +24,7 @@ TEST(Level123, APlateOfAnotherBoardIsNoPartner) {
     PlayedLevel level(123);
     level.playUntil("SolveLeftPuzzle1");
     level.play("tap RoomLZoom Sudoku1Zoom SuPlate1_0");
-    tapDirectly(level["SuPlate2_0"]);
+    level.tapDirectly("SuPlate2_0");
     level.play("tap SuPlate1_1");
     EXPECT_FALSE(LevelBase::isQuestOpen("SolveLeftPuzzle1"));
 }

@@ -4,6 +4,7 @@
 #include "engine/camera_stack.h"
 #include "engine/level_base.h"
 #include "engine/level_flow.h"
+#include "engine/pointer.h"
 #include "tests/support/played_level.h"
 
 namespace vellaro {
@@ -44,6 +45,33 @@ TEST(Level42, TheDiscClimbsPastTheRingsThatAreOutAndNoRingStopsItFromBelow) {
     level.play("drag sliderRing4 1.5 0");
     EXPECT_FLOAT_EQ(mover->current, 1);
     EXPECT_TRUE(level["insideRightZoom"]->usable);
+}
+
+// What presses from the present viewpoint at an element and around it reach. Walls stop none of them.
+List<ElementRef> pressedAround(ElementRef element) {
+    const Vector3 eye = CameraControls::getCurrentCamera()->gameObject->position();
+    const Vector3 middle = element->gameObject->position();
+    List<ElementRef> reached;
+    for (const Vector3 offset : {Vector3::zero, {0, 0.5f, 0}, {0, -0.5f, 0}, {0, 0, 0.5f}, {0, 0, -0.5f}})
+        reached.push_back(CameraControls::elementUnder({eye, (middle + offset - eye).normalized()}));
+    return reached;
+}
+
+// The outer door covers the rings until the disc is in, and the cupboard covers the small door until the columns are
+// set.
+TEST(Level42, TheRingsAndTheKeysDoorCannotBeReachedBeforeTheirTime) {
+    PlayedLevel level(42);
+    level.playThrough("OpenDoor");
+    level.play("tap courtyardZoom\n look -2.5 0\n tap item_Weight\n look -1.5 0\n tap rightDoorZoom");
+    for (const ElementRef ring :
+         {level["sliderRing1"], level["sliderRing2"], level["sliderRing3"], level["sliderRing4"]}) {
+        for (const ElementRef reached : pressedAround(ring)) EXPECT_EQ(reached, level["doorRight1"]) << ring->name;
+    }
+
+    level.play("use Weight weightPlace\n drag sliderRing1 -1.5 0\n drag sliderRing3 -1.5 0\n drag sliderRing4 1.5 0");
+    level.play("tap insideRightZoom");
+    for (const ElementRef reached : pressedAround(level["portalSmallDoor"]))
+        EXPECT_TRUE(reached == level["hintDoorLeft"] || reached == level["hintDoorRight"]) << reached->name;
 }
 
 TEST(Level42, TheStairsLeadUpOnlyWhenEachBlockIsAStepAboveTheLast) {

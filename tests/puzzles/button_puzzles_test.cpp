@@ -86,6 +86,33 @@ TEST_F(ButtonConnectTest, OnlyTheRequiredBeamsSolveIt) {
     expectDamageIsCaught(halfWay);
 }
 
+TEST_F(ButtonConnectTest, ARecordThatNoPlayCouldWriteIsRefused) {
+    start(threeButtons, [] {
+        const Elements b = family("b");
+        return ButtonConnectPuzzle(b, {{b[0], b[1]}, {b[1], b[2]}}, element("reset"));
+    });
+    const Elements b = family("b");
+    List<Vector3> places;
+    for (const ElementRef button : b) places.push_back(positionOf(button));
+    const auto spelt = [&](const List<Vector3>& at, bool solved, const Spelt& beams) -> Bytes {
+        return Spelt(3, b, 2, 2, b[0], b[1], b[1], b[2], 3, at, none, none, none, solved, beams);
+    };
+    EXPECT_FALSE(refuses(spelt(places, true, Spelt(2, b[0], b[1], b[2], b[1])))) << "the pairs, either way round";
+
+    List<Vector3> moved = places;
+    moved[1].y += 1;
+    const struct {
+        const char* what;
+        Bytes record;
+    } faults[] = {
+        {"a beam drawn twice, once each way", spelt(places, false, Spelt(2, b[0], b[1], b[1], b[0]))},
+        {"solved with no beams", spelt(places, true, Spelt(0))},
+        {"unsolved with just the right beams", spelt(places, false, Spelt(2, b[0], b[1], b[1], b[2]))},
+        {"a button that stood elsewhere", spelt(moved, false, Spelt(0))},
+    };
+    for (const auto& fault : faults) EXPECT_TRUE(refuses(fault.record)) << fault.what;
+}
+
 using GridInputTest = PuzzleTest<GridInputPuzzle>;
 
 TEST_F(GridInputTest, AnyRegisteredPatternSolvesIt) {

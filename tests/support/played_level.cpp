@@ -2,6 +2,7 @@
 
 #include "engine/level_flow.h"
 #include "engine/level_save.h"
+#include "engine/level_table.h"
 #include "lab/names.h"
 #include "lab/walk.h"
 #include "levels/level_table.h"
@@ -76,5 +77,12 @@ bool PlayedLevel::refusesSaveWith(int blockOffset, int value) {
 }
 
 ElementRef PlayedLevel::operator[](std::string_view name) const { return Lab::elementNamed(name); }
+
+void PlayedLevel::tapDirectly(std::string_view name) const {
+    const ElementRef element = (*this)[name];
+    element->focused = element->hit = true;
+    CameraControls::levelDelegates[stage.levelId() - 1].processEvent(InteractionEventType::Up);
+    element->focused = element->hit = false;
+}
 
 }  // namespace vellaro

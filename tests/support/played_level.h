@@ -27,6 +27,8 @@ public:
     bool refusesSaveWith(int blockOffset, int value);
 
     ElementRef operator[](std::string_view name) const;
+    // A tap on it that goes to the script straight, for a press that no viewpoint lets a finger make.
+    void tapDirectly(std::string_view name) const;
 
     Lab::Stage stage;
 

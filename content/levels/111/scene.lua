@@ -45,7 +45,8 @@ local shore = {
 local gate = {
   view "camDoor1" { at = {0, 7, -8.5}, look = {0, 7.4, 10} },
   gateway "firstWall" { at = {0, 0, 10}, size = {64, 18, 2.6}, ruin = 0.3, sign = "sun",
-    door "firstDoor" { sign = "chevron", slides = {0, 11, 0}, eased = false,
+    -- It follows the finger until the script lets it go on by itself, just short of half-way.
+    door "firstDoor" { sign = "chevron", eased = false, motion = function(t) return {0, 11 * twoPace(t, 0.45, 0.27), 0} end,
       grip "handleDoor" { at = {0, 3.2, -0.5}, length = 3.4, from = "camDoor1" },
     },
     -- The gatehouse that the door rises into.
@@ -85,8 +86,9 @@ local ravine = {
     dial "disc" { at = {0, 4, -1.55}, radius = 2, depth = 0.35, axis = "y", from = "camPuzzle1" },
     object "leverBase" { at = {0, 8.2, 0},
       disc { at = {0, 0, 1}, radius = 1.7, depth = 2, arc = {-90, 90}, sides = 8, bevel = 0.2, color = "bronze" },
-      lever "handle" { at = {0, 0.2, -1.2}, turn = {0, 0, 24}, turns = {0, 0, -48}, length = 5.8, from = "camPuzzle1" },
-      object "handleFw" { touch = { at = {0, 4, -1}, size = {6.5, 6, 0.5} }, forward = "handle", from = "camPuzzle1" },
+      -- Its knob keeps up with the finger, which throws it in 0.7 units.
+      lever "handle" { at = {0, 0.2, -1.2}, turn = {0, 0, 15}, turns = {0, 0, -30}, length = 3.4, from = "camPuzzle1" },
+      object "handleFw" { touch = { at = {0, 2.6, -1}, size = {4.6, 4.2, 0.5} }, forward = "handle", from = "camPuzzle1" },
     },
   },
   jar "Pot20" { at = {-6.6, 0.1, 47}, stem = "Pot2_", from = "camPuzzle1" },

@@ -53,10 +53,11 @@ end)
 view "camMain" { at = {0, 9, -84}, look = {0, 8.5, -22} }
 view "camCinemaTemple" { at = {-22, 16, -70}, look = {0, 14, 0} }
 
--- Half a turn, which is as far as the script lets it go, brings its keyhole to the front.
+-- Half its way, which is as far as the script lets it go, brings its keyhole to the front. Its bark keeps up with the
+-- finger, which drags ten units for its whole way, so that way is three turns.
 local function oldTree(name, side, number)
   local girth = 1.7
-  return object("tree" .. name) { at = {side * 7.6, 0, -63}, turn = side * 20, turns = -360, frames = 96,
+  return object("tree" .. name) { at = {side * 7.6, 0, -63}, turn = side * 20, turns = -1080, frames = 288,
     lathe { sides = 10, turn = 18, color = "bark", mottle = 0.08, shade = 0.2,
             profile = {{2.9, 0}, {2, 1}, {girth, 3}, {girth, 10}, {1.3, 17}, {1.5, 21}, {0, 23}} },
     each(0, 4, function(i)

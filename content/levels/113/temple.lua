@@ -68,7 +68,8 @@ local topViews = group { at = {0, 2 * storey, 0},
   zoom "zoomTemple1Door" { at = {0, 12, front}, size = {30, 24, 1}, from = { "camMain", "cam_zoomPanel" } },
   view "cam_zoomTemple1Door" { at = {0, 7.5, -34}, look = {0, 7, 0} },
   zoom "zoomTemple1" { at = {0, 7, 0}, size = {7, 14, 5}, from = "cam_zoomTemple1Door" },
-  view "cam_zoomTemple1" { at = {0, 7.6, -13}, look = {0, 6.4, 0} },
+  -- Far enough that the sections do not turn too far ahead of the finger.
+  view "cam_zoomTemple1" { at = {0, 7.9, -16.5}, look = {0, 6.3, 0} },
 }
 
 -- The middle floor: two stands, the right one behind bars ---------------------------------------------------------------

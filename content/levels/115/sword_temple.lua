@@ -34,9 +34,11 @@ local handles = leaningWall(-1, {
 })
 
 -- A ribbed drum to push round. Its axle is its z axis.
-local drum = piece({ axis = "z", touch = 0.4, from = "cam_templeBright" }, function()
-  return group { at = {0, 0, 0.9}, disc { radius = 1.35, depth = 1.8, bevel = 0.15, sides = 16, color = "gold" },
-    each(0, 9, function(i) return box { at = clock(i * 36, 1.38, -0.9), turn = {0, 0, -i * 36}, size = {0.3, 0.3, 1.5}, bevel = 0.06, color = "turquoise" } end) }
+-- So thick that its face rolls along with the finger, which drags 2.5 units for each of its turns.
+local drumRadius = 0.78
+local drum = piece({ axis = "z", touch = 0.6, from = "cam_templeBright" }, function()
+  return group { at = {0, 0, 0.9}, disc { radius = drumRadius, depth = 1.8, bevel = 0.12, sides = 14, color = "gold" },
+    each(0, 6, function(i) return box { at = clock(i * 360 / 7, drumRadius + 0.03, -0.9), turn = {0, 0, -i * 360 / 7}, size = {0.26, 0.26, 1.5}, bevel = 0.05, color = "turquoise" } end) }
 end)
 
 -- The script's path, as seen on the wall.
@@ -45,8 +47,8 @@ local groove = {{0, 0}, {0, -2.9}, {across, -2.9}, {across, -8}, {0, -8}, {0, -1
 local upDown, sideways = {2.7, 3.4, 0}, {2.7, -2.6, 0}
 
 local function wheelWell(at, turn)
-  return group { at = at, turn = {0, 0, turn}, patch { points = rectangle(2.3, 3.2, 0.2), color = "black" },
-    each({0, 180}, function(way) return glyph { at = clock(way, 2.1), turn = {0, 0, way}, sign = "chevron", size = 0.8, weight = 0.2, color = "pale" } end) }
+  return group { at = at, turn = {0, 0, turn}, patch { points = rectangle(2.3, 2.2, 0.2), color = "black" },
+    each({0, 180}, function(way) return glyph { at = clock(way, 1.6), turn = {0, 0, way}, sign = "chevron", size = 0.8, weight = 0.2, color = "pale" } end) }
 end
 
 local traveler = leaningWall(1, {

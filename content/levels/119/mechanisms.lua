@@ -62,7 +62,8 @@ function tileView(storey) return view("cam" .. storey .. "Squares") { at = {0, 9
 stepSigns = { "sun", "leaf", "drop", "moon" }
 
 function pistonTable(storey)
-  local travel, camera = 3.4, "cam" .. storey .. "StairCtrl"
+  -- The pistons rise with the finger, which drags 2.5 units for their whole way.
+  local travel, camera = 4.4, "cam" .. storey .. "StairCtrl"
   return object("Table" .. storey .. "Base") {
     pillar { size = {7.4, 3.4, 3.6} }, frieze { at = {0, 1.5, -1.8}, length = 6.4 },
     each({-1, 1}, function(side)
@@ -104,7 +105,8 @@ end
 -- A column comes up until its buttons are clear, and sinks away once it is locked. `names` gives those of its parts.
 function columnBank(storey, rows, names, ...)
   local height, head, step, camera = 3, 1.9, 1.35, "cam" .. storey .. "Columns"
-  local rise = rows * step + 0.4
+  -- At least so much, for a short column to keep up with the finger.
+  local rise = math.max(rows * step + 0.4, 3.7)
   local function column(index)
     return group { turn = 90 * index, object(("Column%s_%d"):format(storey, index)) { at = {0, height, -2.7}, from = camera,
       touch = { at = {0, (head - rise) / 2, 0}, size = {3.1, head + rise, 1.5} },

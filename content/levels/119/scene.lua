@@ -47,7 +47,7 @@ object "TempleLow" {
   view "camLowRoom1" { at = {0, 8.5, -13} },
   group { at = {9.5, 0, 4}, turn = -30, pistonTable "Low",
     zoom "LowRoom1Zoom" { at = {0, 4, 0}, size = {8, 8, 4}, from = "camLowEnter" },
-    view "camLowStairCtrl" { at = {0, 10, -11.5}, look = {0, 6.6, 0} } },
+    view "camLowStairCtrl" { at = {0, 10.4, -10.4}, look = {0, 7.2, 0} } },
 
   each(stepSigns, function(sign, i) return risingPillar("PillarLow_" .. i - 1) { at = {0, 0, 8 + 4 * i}, sign = sign, slides = {0, 10, 0} } end),
   zoom "LowStairsZoom" { at = {0, 10, 19}, size = {8, 20, 16}, from = "camLowEnter" },

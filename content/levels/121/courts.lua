@@ -166,7 +166,8 @@ rightCourt = group { at = {courtX, 0, courtZ},
   zoom "zoomRpillar" { at = {0, 9, -12.5}, size = {13, 14, 1}, from = { "camRroom", "camRpuzzle" } },
   view "camRpillar" { at = {0, 8.5, 2}, look = {-0.6, 8.4, crystalZ} },
   object "standR" { at = winchPlace, winchStand() },
-  panel "wheelFrameR" { at = space.add(winchPlace, winchHub), size = {4.4, 4.4}, depth = 0.3, winchFace("R", "camRpillar") },
+  -- Turned to face the viewpoint that it is wound from, so that it goes round with the finger.
+  panel "wheelFrameR" { at = space.add(winchPlace, winchHub), turn = {18, -14, 0}, size = {4.4, 4.4}, depth = 0.3, winchFace("R", "camRpillar") },
   crystalPillar("R", "laserBeam2", space.sub(lensPlace, {courtX, crystalLow + crystalTravel, courtZ + crystalZ})),
   jar "Pot40" { at = {4.2, 0.1, 15}, from = "camRpillar" },
 }

@@ -78,7 +78,8 @@ local forecourt = {
 
 -- The hall of three doors -----------------------------------------------------------------------------------------------
 
-local doorSigns, knobWay = { "spiral", "portal", "mountain" }, 4
+-- The knobs' way, which the finger drags a unit for.
+local doorSigns, knobWay = { "spiral", "portal", "mountain" }, 2
 
 -- They swing inwards, away from the way that the player takes.
 local function hallDoor(name, index, extras)
@@ -94,7 +95,7 @@ local spinner = object "spinner" { at = {0, 4.6, 0}, turn = {40, 0, 0}, turns = 
     glyph { at = {0, 0.95, 0}, turn = {0, 0, -90}, sign = "arrow", size = 1.2, color = "gold" },
     slider "sliderHandle" { at = {-knobWay / 2, -0.6, 0}, slides = {knobWay, 0, 0}, from = "camTriPuzzle" } },
   group { at = {0, 0, 0.4}, turn = {180, 0, 0}, track { at = {-knobWay / 2, -0.7, 0}, to = {knobWay, 0}, stops = 3 },
-    each(doorSigns, function(sign, i) return glyph { at = {(i - 2) * knobWay / 2, 1, 0}, sign = sign, size = 1.2, color = "gold", glow = 0.3 } end),
+    each(doorSigns, function(sign, i) return glyph { at = {(i - 2) * knobWay / 2, 0.9, 0}, sign = sign, size = 0.85, color = "gold", glow = 0.3 } end),
     slider "spinnerHandle" { at = {-knobWay / 2, -0.7, 0}, slides = {knobWay, 0, 0}, from = "camTriPuzzle" } },
 }
 

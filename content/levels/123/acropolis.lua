@@ -55,10 +55,11 @@ local landing = group { at = {0, -16, -80},
 -- Switch 1 slides down, and the others follow clockwise.
 local function switchAngle(number) return 135 + number * 45 end
 
+-- The finger drags the straight ones less far than the slanting ones, so their ways are longer.
 local function switchTracks(scale, make)
   return each(1, 8, function(number)
     local angle = switchAngle(number)
-    local way = clock(angle, 1.9 * scale)
+    local way = clock(angle, (number % 2 == 1 and 2.3 or 1.9) * scale)
     return group { at = clock(angle, 1.75 * scale), make(number, way) }
   end)
 end
@@ -132,7 +133,7 @@ local function room(side, letter, word, sign, name, boards)
           return { track { to = way, width = 0.2 }, slider(("Door%sSwitch%d"):format(letter, number)) { size = 1.05, touch = 0.1, slides = way, from = doorView } }
         end) } } },
     zoom("Acro" .. word .. "Zoom") { at = {0, 9, -1}, size = {16, 18, 3}, from = "camAcroEnter" },
-    view(doorView) { at = {0, 7.4, -14.5}, look = {0, 7.6, 0} },
+    view(doorView) { at = {0, 7.4, -12.5}, look = {0, 7.2, 0} },
     zoom("Room" .. letter .. "Zoom") { at = {0, 6.5, 1.5}, size = {10, 13, 1}, from = doorView },
     view(roomView) { at = {0, 8, 3.5}, look = {0, 7.5, 40} },
     each({{-11, 0}, {0, 11}, {11, 0}}, function(place, number) return station(place[1], name, number, roomView, place[2]) end),

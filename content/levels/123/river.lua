@@ -50,7 +50,8 @@ local teleport = {
   view "camTeleportKey" { facing = "TeleportKeyPedestal", distance = 12, pitch = -12, shift = {0, 0.6, 0} },
 }
 
-local pistonTravel, pillarTravel = 2.7, 9
+-- The pistons' way is long enough for them to keep up with the finger, which drags 2.5 units for it.
+local pistonTravel, pillarTravel = 4, 9
 
 local function riverPillar(number, top)
   return pillar("RiverPillar" .. number) { at = {-16 + number * 5.4, top - 14, 32}, size = {4.4, 14, 4.4}, color = number < 4 and "pale" or "stone",
@@ -85,9 +86,10 @@ local river = group { at = {-22, 0, 30}, turn = -38,
   jar "Pot21" { at = {9.8, 13.1, 33}, from = "camRiverKey" },
 
   -- The table shows the stair that its pistons must make.
-  lectern "TableMidMiddle" { at = {-4, 4.2, 14}, size = {7, 6.2}, height = 4.2, slope = 48, each(1, 3, piston),
+  lectern "TableMidMiddle" { at = {-4, 4.2, 14}, size = {7, 7.6}, height = 4.2, slope = 48, each(1, 3, piston),
     stroke { at = {0, -pistonTravel / 2, 0}, width = 0.1, color = "turquoise",
-             points = {{-3.2, 0}, {-3, 0}, {-3, 0.9}, {-1, 0.9}, {-1, 1.8}, {1, 1.8}, {1, 2.7}, {3, 2.7}, {3, 2.9}} } },
+             points = each({{-3.2, 0}, {-3, 0}, {-3, 1}, {-1, 1}, {-1, 2}, {1, 2}, {1, 3}, {3, 3}, {3, 3.07}},
+                           function(p) return {p[1], p[2] * pistonTravel / 3} end) } },
   paving { at = {0, 0, 12}, size = {22, 18}, worn = 0.08 },
   fern { at = {7, 0, 20} }, fern { at = {-12, 0, 21} },
 

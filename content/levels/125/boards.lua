@@ -20,7 +20,7 @@ local function tapRule(tapped, level, reached)
              return group { at = at(k), patch { points = rectangle(cellSize * 0.9, cellSize * 0.9), color = k == tapped and levelColors[level] or "iron", tone = k == tapped and 1 or 1.3 },
                             k == tapped and pips { count = level, size = cellSize, coat = 2 } }
            end),
-           group { at = at(tapped), frame { size = {cellSize * 0.92, cellSize * 0.92}, width = 0.07, depth = 0.06, color = "white", glow = 0.4 } },
+           group { at = at(tapped), glyph { sign = "square", size = cellSize * 1.25, weight = 0.07, coat = 3, color = "white", glow = 0.4 } },
            each(reached, function(k)
              local from, to = at(tapped), at(k)
              return { stroke { points = { space.between(from, to, 0.34), space.between(to, from, 0.24) }, width = 0.06, coat = 3, color = "white" },
@@ -38,8 +38,10 @@ function prismBoard(puzzle, from)
     button(stem .. "ResetButton") { at = {2.95, -1.75, 0}, size = 1.3, corners = 10, sign = "anticlockwise", color = "bronze", ink = "white", from = from },
     each(0, 8, function(k)
       local place = space.add(cell(k, 3, 3, 1.8), {-0.6, -1.75, 0})
-      -- A frame around it makes it a key to press; the script rolls it about its own z axis.
-      return { group { at = place, frame { size = {1.56, 1.56}, width = 0.12, depth = 0.7, color = "bronze" } },
+      -- A rim around it makes it a key to press; the script rolls it about its own z axis.
+      return { group { at = place, color = "bronze", each({-1, 1}, function(side)
+                 return { box { at = {side * 0.84, 0, -0.3}, size = {0.12, 1.8, 0.65} }, box { at = {0, side * 0.84, -0.3}, size = {1.56, 0.12, 0.65} } }
+               end) },
                box(stem .. "Prism_" .. k) { at = space.add(place, {0, 0, 0.3}), size = 1.5, color = "dark", basis = {0, 90, 0}, from = from,
                  each(0, 3, function(level) return group { turn = {-90 * level, 0, 0}, group { at = {0, 0, -0.75}, levelFace(level, 1.36) } } end) } }
     end),
@@ -128,13 +130,13 @@ local function switchedStar(size)
   local left = {{0, -0.21}, {-0.294, -0.405}, {-0.2, -0.065}, {-0.476, 0.155}, {-0.123, 0.17}, {0, 0.5}}
   local right = each(left, function(p) return {-p[1], p[2]} end)
   local function scaled(points) return each(points, function(p) return {p[1] * size, p[2] * size} end) end
-  return { patch { points = scaled(left), coat = 2, color = "gold", glow = 0.5 }, patch { points = scaled(right), coat = 2, color = "slate", tone = 0.6 } }
+  return { patch { points = scaled(left), coat = 2, color = "gold", glow = 0.5 }, patch { points = scaled(right), coat = 2, color = "iron", tone = 1.6 } }
 end
 
 function buttonBoard(puzzle, from)
   local count = #switched[puzzle]
   local step = 7.2 / count
-  local miniStep = step * 0.88 / count
+  local miniStep = step * 0.92 / count
   return object("T4P" .. puzzle .. "Panel") {
     mural { at = {0, 3, -0.1}, size = {count * 1.1 + 0.4, 1.5}, depth = 0.1, face = "ink", border = "bronze", pattern { rows = { ("#"):rep(count) }, step = 1.1, corners = 8 } },
     each(switched[puzzle], function(row, i)
@@ -142,11 +144,11 @@ function buttonBoard(puzzle, from)
         button("T4P" .. puzzle .. "Button_" .. i - 1) { size = step * 0.85, corners = 8, color = "iron", sign = "star", ink = "pale", from = from },
         stroke { points = {{0, -1}, {0, -1.9}}, width = 0.1, color = "pale" },
         -- The whole row in small, with the stars that this one switches.
-        group { at = {0, -2.5, 0}, patch { points = rectangle(step * 0.93, 0.8), color = "black" },
+        group { at = {0, -2.55, 0}, patch { points = rectangle(step * 0.96, 0.9), color = "black" },
           each(1, count, function(j)
             local x = (j - (count + 1) / 2) * miniStep
-            if row:sub(j, j) == "#" then return group { at = {x, 0, 0}, switchedStar(miniStep * 1.15) } end
-            return group { at = {x, 0, 0}, patch { points = regular(8, miniStep * 0.12), coat = 2, color = "iron", tone = 1.4 } }
+            if row:sub(j, j) == "#" then return group { at = {x, 0, 0}, switchedStar(miniStep * 1.1) } end
+            return group { at = {x, 0, 0}, glyph { sign = "circle", size = miniStep * 0.45, weight = 0.12, coat = 2, color = "iron", tone = 1.6 } }
           end) } }
     end),
   }

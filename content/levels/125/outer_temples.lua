@@ -89,7 +89,7 @@ local function outerTemple(index, o)
     zoom(T .. "CtrlZoom") { at = {0, 11, 30}, size = {14, 14, 12}, from = camT .. "Puzzle3" },
     view("camVia" .. T .. "Laser") { at = {0, 16, 20} },
     view(camT .. "Ctrl") { at = {0, deckHeight + 7, 29}, look = {0, deckHeight + 6, 42} },
-    leverPost("LaserCtrl" .. index) { at = {-3, deckHeight, 42}, pullLever("Laser" .. index .. "Lever", camT .. "Ctrl") },
+    leverPost("LaserCtrl" .. index) { at = {-3, deckHeight, 42}, pullLever("Laser" .. index .. "Lever", camT .. "Ctrl", 13.4) },
     stele { at = {2.4, deckHeight, 42.4}, size = {5.8, 9, 1.6} },
     coming and codeTablet("TeleportHint" .. T) { at = {2.4, deckHeight + 4.8, 42}, rows = coming.code, sign = coming.sign }
       or mural("TeleportHint" .. T) { at = {2.4, deckHeight + 4.8, 42}, size = {4.6, 6.2}, face = "slate", border = "bronze",

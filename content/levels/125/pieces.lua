@@ -56,8 +56,9 @@ leverPost = piece({}, function()
            group { at = {0, 4, 0}, track { at = {0, -1.6, 0}, to = {0, 3.2}, stops = 0 }, glyph { at = {1.1, 0, 0}, turn = {0, 0, 180}, sign = "arrow", size = 0.9, color = "gold" } } }
 end)
 
-function pullLever(name, from)
-  return lever(name) { at = {0, 4, 0}, turn = {-35, 0, 0}, turns = {-105, 0, 0}, length = 2.8, touch = 0.7, from = from }
+-- Its knob keeps up with a finger that pulls it from `from`, which stands that far from it.
+function pullLever(name, from, distance)
+  return lever(name) { at = {0, 4, 0}, turn = {-40, 0, 0}, turns = {-80, 0, 0}, length = distance / 6.2, touch = 0.7, from = from }
 end
 
 -- A barrel along z around its origin.

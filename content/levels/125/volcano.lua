@@ -85,7 +85,7 @@ group { at = shore,
       each({-1, 1}, function(side) return column { at = {side * 5.8, 0, -3}, height = 12, radius = 0.8 } end),
       each(0, 3, function(i) return box { at = {0, 11.7, -3 + i * 2.3}, size = {13, 0.6, 0.7}, color = "wood" } end),
       roof { at = {0, 12, 1}, size = {13, 4, 10}, style = "pyramid" } },
-    leverPost "FreezeRayCtrl" { at = {0, 0, 2.4} }, group { at = {0, 0, 2.4}, pullLever("FreezeRayLever", "camVulcanoHut") },
+    leverPost "FreezeRayCtrl" { at = {0, 0, 2.4} }, group { at = {0, 0, 2.4}, pullLever("FreezeRayLever", "camVulcanoHut", 17.5) },
     -- Three lights make the cold.
     mural "Roundcube" { at = {0, 9.3, 3.9}, size = {8, 2.4}, face = "slate", border = "bronze",
       each(temples, function(temple, i) return glyph { at = {i * 1.5 - 4.5, 0, 0}, sign = temple.sign, size = 1.3, color = temple.color, glow = 0.5 } end),

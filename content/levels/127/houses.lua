@@ -58,7 +58,8 @@ local function scaleView(name, z, y) return view(name) { at = {0, (y or 0) + 7.2
 -- `way` is 1 for a lever that is thrown to the right.
 local function bridgeLever(number, at, way, from)
   local name = "lever" .. number
-  local handle = lever(name .. "Handle") { at = {0, 2.4, -0.9}, turn = {0, 0, way * 35}, turns = {0, 0, way * -70}, length = 3, from = from,
+  -- Its knob keeps up with the finger, which throws it in 0.7 units.
+  local handle = lever(name .. "Handle") { at = {0, 2.4, -0.9}, turn = {0, 0, way * 13}, turns = {0, 0, way * -26}, length = 2.6, from = from,
     number == 1 and object "handle1Fw" { touch = { at = {0, 2.6, 0}, radius = 1.5 }, forward = name .. "Handle", from = from } }
   return object(name .. "Base") { at = at, handle,
     number == 2 and object "handle2Fw" { touch = { at = {0, 4.2, -0.9}, size = {5, 3, 0.5} }, forward = name .. "Handle", from = from },
@@ -233,7 +234,7 @@ local house4 = {
         cubeTrack("X2", { from = "camH4X2", radius = 1.42, tables = roofTurntables, start = {2.75, 5.05, 0}, goal = {-0.45, -5.1, 0} }),
         casket("X2Door", {-2.2, 4.2, 0}, 1.9) },
       shapePrize("square", {-2.2, 4.2, 0}, 11, "camH4X2") },
-    view "camH4X2" { at = {0, 7.3, -11.6} },
+    view "camH4X2" { at = {0, 7.3, -15} },
     zoom "zoomH4X2" { at = {0, 7, 0}, size = {9, 14, 2}, from = "camH4Roof" } },
   roofZoom("zoomH4X2Alt", "camCross01"),
   view "viaH4X2" { at = {1, roofHeight + 8, -16} },

@@ -36,7 +36,8 @@ door "X1Frame" { slides = {0, -12.1, 0}, color = "trim", tone = 1,
     cubeTrack("X1", { from = "camX1", radius = 1.9, start = {0, 4.3, 0}, goal = {0, -4.3, 0},
                       tables = {{ at = space.zero, entry = 0, exit = 180, slot = 0, color = "pale" }} }) } }
 zoom "zoomX1" { at = {0, 7, -1}, size = {13, 15, 1}, from = "camMain" }
-view "camX1" { at = {0, 6.8, -13.5}, look = {0, 6.4, 0} }
+-- Far enough that the cube does not run too far ahead of the finger, which drags two units for its whole way.
+view "camX1" { at = {0, 6.8, -17.5}, look = {0, 6.4, 0} }
 zoom "zoomPanel" { at = {0, 6, -2.6}, size = {8, 12, 1}, from = { "camMain", "camX1" } }
 jar "Pot11" { at = {-6, 0, -12}, shards = 3, from = "camMain" }
 jar "Pot12" { at = {6.6, 0, -9}, shards = 3, from = "camMain" }
@@ -64,7 +65,8 @@ object "leverMasterStand" { at = {0, 0.6, 23},
     gear "gearPlaced" { turn = {0, 0, 22}, radius = 0.92, teeth = 8, color = "gold", turns = {0, 0, -360} } },
   object "leverMasterBase" { at = {0, 4.4, 0},
     disc { at = {0, 0, 0.8}, radius = 1.3, depth = 1.4, arc = {-90, 90}, sides = 8, color = "bronze" },
-    lever "leverMasterHandle" { at = {0, 0.2, -0.9}, turn = {0, 0, 42}, turns = {0, 0, -84}, length = 2.9, from = "camPanel" },
+    -- Its knob keeps up with the finger, which throws it in 0.7 units.
+    lever "leverMasterHandle" { at = {0, 0.2, -0.9}, turn = {0, 0, 14}, turns = {0, 0, -28}, length = 2.6, from = "camPanel" },
     object "handleMasterFw" { touch = { at = {0, 1.7, -0.6}, size = {6, 3.2, 0.5} }, forward = "leverMasterHandle", from = "camPanel" } } }
 object "gearTarget" { at = {0, 2.6, 21.3}, touch = { size = {3, 2.8, 1} }, from = "camPanel" }
 jar "Pot20" { at = {-6.4, 0.1, 28}, stem = "Pot2_", from = "camPanel" }

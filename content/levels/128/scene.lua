@@ -116,8 +116,9 @@ end
 local function islandLever(letter, side, icon, sign)
   return group { at = {side * 1.7, 4, -0.2},
     panel("Island" .. letter .. "CtrlPanel") { size = {2.2, 5.2}, depth = 0.3,
-      track { at = {0, 1.6, 0}, to = {0, -3.2}, width = 0.3 },
-      lever(letter .. "CtrlLever") { length = 2.3, turn = {-35, 0, 0}, turns = {-110, 0, 0}, from = "camIslandCtrl" } },
+      -- Its knob comes down the screen with the finger, a unit for its whole throw.
+      track { at = {0, 0.4, 0}, to = {0, -2.2}, width = 0.3 },
+      lever(letter .. "CtrlLever") { at = {0, -0.9, 0}, length = 2.5, turn = {-15, 0, 0}, turns = {-50, 0, 0}, from = "camIslandCtrl" } },
     glyph(icon) { at = {0, 3.9, 0.2}, sign = sign, size = 1.4, weight = 0.16, color = "trim" },
   }
 end

@@ -15,16 +15,18 @@ island "Plane" { at = {0, 0, 0}, size = {260, 320}, depth = 3, edge = "shore", g
 group { at = {0, 30, 0}, components = { particles.snow { rate = 60 } } }
 grove { points = {{-26, -66, 24}, {28, -70, 26}, {-36, -96}, {34, -100}, {-50, -44}, {52, -40}, {-50, -8, 30}, {50, -4, 28},
                   {-48, 30, 34}, {50, 36, 32}, {-30, 84, 36}, {26, 88, 34}, {-60, 70}, {62, 76}} }
-crag { at = {-82, 0, 52}, size = {44, 66, 60} }
-crag { at = {86, 0, 60}, size = {48, 58, 60} }
-crag { at = {0, 0, 118}, size = {90, 80, 40} }
+crag { at = {-84, 0, 56}, size = {44, 52, 60}, cap = snow }
+crag { at = {88, 0, 64}, size = {48, 46, 60}, cap = snow }
+-- Mountains close the view beyond the temple.
+hill { at = {-30, 0, 190}, size = {200, 110, 120}, peak = snow }
+hill { at = {70, 0, 230}, size = {220, 140, 140}, peak = snow }
 
 -- The approach ----------------------------------------------------------------------------------------------------------
 
 view "canAnimationStart" { at = {6, 15, -106}, look = {0, 10, -20} }
 view "camMenu" { at = {-44, 44, -124}, look = {0, 8, 12} }
-view "camBridge" { at = {-9, 6.5, -86}, look = {0, 3, -72} }
-view "camBridgeAction" { at = {12, 5, -62}, look = {0, 2, -72} }
+view "camBridge" { at = {-20, 7, -94}, look = {0, 3, -72} }
+view "camBridgeAction" { at = {18, 6, -56}, look = {0, 2, -72} }
 view "camLanterns" { at = {0, 7, -62}, look = {0, 5.5, -40} }
 view "camTemple" { at = {0, 9, -70}, look = {0, 17, 20} }
 view "camTempleVia" { at = {0, 8, -64} }
@@ -63,6 +65,7 @@ group { at = {0, 0, -20},
   wall { at = {0, 0, 1}, size = {30, 24, 4}, openings = {{8, 12}}, top = snow },
   roof { at = {0, 24, 1}, size = {30, 6, 4.5}, style = "gable", top = snow },
   doorway { at = {0, 0, -1.2}, opening = {8, 12}, depth = 1.6, sign = "portal" },
+  icicles { at = {0, 23.9, -1.1}, length = 28, size = 1.1 },
   each({-1, 1}, function(side)
     return { wall { at = {side * 26, 0, 1}, size = {22, 13, 3}, top = snow },
              tower { at = {side * 15.5, 0, 1}, height = 28, radius = 3.2, top = snow } }
@@ -76,7 +79,7 @@ group { at = {0, 0, -20},
       -- The pulley's wheel, and its rope up into the gatehouse.
       group { at = {0, 4.2, 0}, disc { radius = 1.4, hole = 0.35, depth = 0.5, color = "wood" } },
       tube { path = {{0, 5.6, -0.3}, {0, 14, -0.3}}, radius = 0.16, color = "rope" },
-      object(name) { slides = {side * pulleyWay, 0, 0}, from = "camDoor1", grip { upright = true, length = 3 },
+      object(name) { slides = {side * pulleyWay, 0, 0}, from = "camDoor1", grip { upright = true, length = 3, scale = 1.35 },
         tube { path = {{0, 0.5, -1}, {0, 2.8, -0.35}}, radius = 0.15, color = "rope" } },
       zoom(name .. "Area") { at = {side * pulleyWay / 2, 0, 0.4}, size = {pulleyWay + 2, 4.4, 0.6}, from = "camDoor1" },
     }
@@ -93,12 +96,23 @@ each({{-30, -14}, {-31, 40}, {30, 48}, {-20, 60}, {24, 62}, {-6, 18}}, function(
   return drift { at = {p[1], 0, p[2]}, size = {7, 1.1, 4.5} }
 end)
 each({-1, 1}, function(side) return brazier { at = {side * 7, 0, 20} } end)
+-- Pines grow in the corners of the yard, and banners hang on its walls.
+grove { kind = "pine", points = {{-25, 2, 15}, {-29, 50, 17}, {29, 56, 16}} }
+each({{-34.4, 2}, {-34.4, 44}, {34.4, 22}}, function(p)
+  return banner { at = {p[1], 13.2, p[2]}, turn = p[1] < 0 and -90 or 90, size = {3, 7}, sign = "portal" }
+end)
+drift { at = {-29, 0, 8}, size = {8, 1.3, 5} }
 jar "pot2" { at = {3.5, 0, 8}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camCourtyard" }
 
 -- The columns, before their wall of heights. The third one, pumped up and down, opens the hatch below it.
 local function columnTop(k) return 3 + columnRise * k / 4 end
 group { at = {-13.5, 0, 10.4}, turn = -30,
-  block { size = {16, 1.8, 5}, color = "stone", top = snow },
+  -- The dais, with a hollow in its front below the third column.
+  block { at = {-3.65, 0, 0}, size = {8.7, 1.8, 5}, color = "stone", top = snow },
+  block { at = {5.45, 0, 0}, size = {5.1, 1.8, 5}, color = "stone", top = snow },
+  block { at = {1.8, 0, 0.65}, size = {2.2, 1.8, 3.7}, color = "stone", top = snow },
+  block { at = {1.8, 1.45, -1.85}, size = {2.2, 0.35, 1.3}, color = "stone", top = snow },
+  box { at = {1.8, 0.72, -1.22}, size = {2.2, 1.44, 0.05}, color = "black" },
   wall { at = {0, 0, 3.6}, size = {17, 11.5, 1.2}, top = snow },
   each(0, 4, function(k)
     return stroke { at = {0, columnTop(k), 2.95}, points = {{-7.8, 0}, {7.8, 0}}, width = 0.18, color = "gold" }
@@ -109,11 +123,11 @@ group { at = {-13.5, 0, 10.4}, turn = -30,
       column("column" .. k) { at = {0, -columnRise, 0}, height = 1.2 + columnRise, radius = 1, slides = {0, columnRise, 0},
                              from = "camCourtyard", color = "bronze" } }
   end),
-  note "note3" { at = {1.8, 0.85, -2.1}, turn = {-10, 0, 0}, scale = 0.7, from = "camCourtyard" },
-  object "doorSecret" { at = {1.8, 0.1, -2.55}, slides = {2.2, 0, 0},
-    plate { at = {0, 0.8, 0}, size = {2, 1.5}, depth = 0.2, color = "dark" },
-    glyph { at = {-0.42, 0.8, -0.11}, sign = "arrow", size = 0.95, color = "gold" },
-    glyph { at = {0.42, 0.8, -0.11}, turn = {0, 0, 180}, sign = "arrow", size = 0.95, color = "gold" } },
+  note "note3" { at = {1.8, 0.72, -1.7}, turn = {-12, 0, 0}, scale = 0.62, from = "camCourtyard" },
+  object "doorSecret" { at = {1.8, 0.05, -2.5}, slides = {2.3, 0, 0},
+    plate { at = {0, 0.72, 0}, size = {2.3, 1.5}, depth = 0.15, color = "dark" },
+    glyph { at = {-0.45, 0.72, -0.16}, sign = "arrow", size = 0.95, color = "pale" },
+    glyph { at = {0.45, 0.72, -0.16}, turn = {0, 0, 180}, sign = "arrow", size = 0.95, color = "pale" } },
   object "rockMover" { at = {8.2, 0, -4.6}, slides = {3.2, 0, -1.2}, turns = {0, -30, 0}, eased = true, from = "camCourtyard",
     boulder { size = {3.6, 2.8, 3.2}, top = snow } },
   note "note2" { at = {7.3, 0.15, -5.7}, turn = {85, -20, 0}, from = "camCourtyard" },
@@ -132,7 +146,7 @@ end)
 group { at = {-4.6, 0, 30.5}, turn = -90,
   wall { size = {12, 9, 1.2}, top = snow },
   stroke { at = {0, 0, -0.65}, width = 0.3, color = "gold", glow = 0.3,
-           points = {{6, 0.2}, {6, 2.2}, {2, 2.2}, {2, 4.2}, {-2, 4.2}, {-2, 6.2}, {-6, 6.2}} },
+           points = {{-6, 0.2}, {-6, 2.2}, {-2, 2.2}, {-2, 4.2}, {2, 4.2}, {2, 6.2}, {6, 6.2}} },
 }
 zoom "stairsZoom" { at = {0, 4, 30.5}, size = {9, 8, 12.4}, from = "camCourtyard" }
 terrace { at = {0, 6.2, 51.7}, size = {32, 30.6}, depth = 6.2 }
@@ -203,7 +217,10 @@ local function ring(k)
 end
 
 group { at = {18, 0, 3}, turn = 90,
-  house { at = {0, 0, 8}, size = {22, 15, 16}, front = {{8, 12.6}}, back = {{5, 5.4, y = 0.6}}, roof = "flat", top = snow },
+  house { at = {0, 0.08, 8}, size = {14, 15, 16}, front = {{8, 12.6}}, back = {{5, 5.4, y = 0.6}}, roof = "flat", top = snow },
+  doorway { at = {0, 0, -0.9}, opening = {8.2, 12.9}, depth = 1.3, sign = "sun" },
+  icicles { at = {0, 15.4, -0.1}, length = 15, size = 1 },
+  each({-1, 1}, function(side) return drift { at = {side * 7, 0, -2.5}, size = {4, 1, 2.5} } end),
   -- The cupboard behind the back wall, which the key's holder rises in.
   group { at = {0, 0, 16},
     block { at = {0, 0, 1.6}, size = {6.6, 7.4, 0.6}, color = "dark" },
@@ -220,11 +237,14 @@ group { at = {18, 0, 3}, turn = 90,
       weightDisc("weightPlaced", { at = {0, 0, -0.2} }) },
     ring(1), ring(2), ring(3), ring(4),
   },
-  socket "weightPlace" { at = {5.5, 5, -0.05}, size = 1.5, sign = "sun", from = "camRightDoor" },
+  -- The disc goes into the stand, and rolls along its groove under the door to the mover.
+  lectern { at = {5.9, 3.4, -3.6}, size = {2.4, 2.4}, height = 3.4, slope = 30,
+    socket "weightPlace" { size = 1.5, sign = "sun", from = "camRightDoor" } },
+  flat { at = {2.6, 0.16, -2}, stroke { points = {{3.3, -1.2}, {0, 1.4}, {-2.6, 1.4}}, width = 0.5, color = "black" } },
   snowDrop "V3SnowDrop" { at = {0, 13.2, -1.2}, width = 9 },
   zoom "rightDoorZoom" { at = {0, 7, -1}, size = {12, 14, 2}, from = "camCourtyard" },
   zoom "insideRightZoom" { at = {0, 6.3, 0.2}, size = {8, 12.6, 1}, from = "camRightDoor" },
-  view "camRightDoor" { at = {0, 7.5, -15}, look = {0, 6.5, 0} },
+  view "camRightDoor" { at = {1.2, 8, -20}, look = {1.2, 6.8, 0} },
 
   -- The hint room: the heights of the columns, and the cupboard that the key rises in.
   view "camHint" { at = {0, 7.5, 2}, look = {0, 7, 15} },
@@ -239,9 +259,13 @@ group { at = {18, 0, 3}, turn = 90,
     return door(name) { at = {side * 1.25, 0.6, 14.1}, size = {2.5, 5.4, 0.4}, slides = {side * 2.5, 0, 0}, from = "camHint", touch = 0.3 }
   end),
   object "portalHolderRiser" { at = {0, 0.6, 16.4}, slides = {0, 2.2, 0}, from = "camHint",
-    block { size = {2.6, 2.4, 1.6}, color = "pale" },
-    item "item_Portal" { at = {0, 1.2, -0.3}, pose = {0, 0, 0, -27.7, 39.1, -64.44, 13.5}, from = "camHint", scale = 0.5, portalKey {} },
-    object "portalSmallDoor" { at = {0, 1.2, -0.85}, slides = {-1.5, 0, 0}, from = "camHint",
-      plate { size = {1.5, 1.3}, depth = 0.12, color = "bronze" }, ball { at = {0.5, 0, -0.1}, radius = 0.15, color = "turquoise" } },
+    -- A stone box with a hollow in its front, which the small door closes, on a shaft that comes up out of the floor.
+    block { at = {0, -3, 0}, size = {1.8, 3, 1.2}, color = "dark" },
+    block { size = {2.6, 0.55, 1.6}, color = "pale" }, block { at = {0, 1.85, 0}, size = {2.6, 0.55, 1.6}, color = "pale" },
+    each({-1, 1}, function(side) return block { at = {side * 1.05, 0.55, 0}, size = {0.5, 1.3, 1.6}, color = "pale" } end),
+    block { at = {0, 0.55, 0.55}, size = {1.6, 1.3, 0.5}, color = "dark" },
+    item "item_Portal" { at = {0, 1.2, -0.1}, pose = {0, 0, 0, -27.7, 39.1, -64.44, 13.5}, from = "camHint", scale = 0.5, portalKey {} },
+    object "portalSmallDoor" { at = {0, 1.2, -0.88}, slides = {-1.55, 0, 0}, from = "camHint",
+      plate { size = {1.7, 1.45}, depth = 0.12, color = "bronze" }, ball { at = {0.55, 0, -0.1}, radius = 0.16, color = "turquoise" } },
   },
 }

@@ -1,0 +1,304 @@
+-- A snowy valley strewn with the bones of something enormous. The way in is through its jaw. Three stands of stones
+-- stand beside the path, each before a heap of bones that bars the next stretch of it; past the last an arch opens on an
+-- aisle of three bone columns, and at its end stands the temple whose court keeps the key and the portal.
+
+theme "frost" { sun = {200, 30} }
+
+local particles = import "kit/particles"
+
+local ivory = 0xE4DAC2
+local snow = "snow"
+-- The colour of the threads of light, for the pictures of them.
+local beamColor = 0xFF7A30
+
+-- A long bone from a to b, with its knuckles.
+local function boneShape(a, b, radius)
+  local r = radius or 0.5
+  return { tube { path = {a, b}, radius = r, sides = 8, color = ivory },
+           each({a, b}, function(p)
+             return { ball { at = {p[1], p[2] + r * 0.7, p[3]}, radius = r * 1.3, sides = 10, color = ivory },
+                      ball { at = {p[1], p[2] - r * 0.7, p[3]}, radius = r * 1.3, sides = 10, color = ivory } }
+           end) }
+end
+
+-- The valley ---------------------------------------------------------------------------------------------------------------
+
+horizon { at = {0, -0.4, 60}, floor = "ground", distance = 540, height = 180, peak = "white" }
+island { at = {0, 0, 40}, size = {220, 340}, depth = 3, edge = "shore", growth = 0 }
+group { at = {0, 30, 20}, components = { particles.snow { rate = 70, box = {60, 6, 160} } } }
+-- The walls of rock that keep the valley to its path.
+each({-1, 1}, function(side)
+  return { crag { at = {side * 31, 0, -62}, size = {22, 34, 36}, cap = snow },
+           crag { at = {side * 28, 0, -24}, size = {18, 30, 40}, cap = snow },
+           crag { at = {side * 29, 0, 16}, size = {20, 36, 40}, cap = snow },
+           crag { at = {side * 28, 0, 54}, size = {18, 30, 36}, cap = snow },
+           crag { at = {side * 36, 0, 96}, size = {24, 40, 50}, cap = snow },
+           crag { at = {side * 40, 0, 150}, size = {26, 46, 60}, cap = snow } }
+end)
+grove { points = {{-20, -80, 20}, {22, -76, 22}, {-40, -92}, {38, -98}, {-16, -66, 14}, {18, -62, 16}, {-15, 70, 16}, {16, 74, 18}} }
+trail { points = {{0, -100}, {1, -64}, {0, -40}, {-1, -8}, {0, 18}, {1, 44}, {0, 80}} }
+-- Old bones half under the snow, here and there.
+each({{-12, -34, 20}, {13, -8, -30}, {-13, 30, 60}, {12, 58, 10}, {-9, 72, -40}}, function(p)
+  return group { at = {p[1], 0.4, p[2]}, turn = p[3], boneShape({-2.5, 0, 0}, {2.5, 0, 0}, 0.35) }
+end)
+
+-- The jaw ------------------------------------------------------------------------------------------------------------------
+
+view "camMain" { at = {0, 9, -88}, look = {0, 7.5, -52} }
+jar "pot2" { at = {6.5, 0, -74}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camMain" }
+drift { at = {-9, 0, -72}, size = {8, 1.4, 5} }
+drift { at = {11, 0, -66}, size = {7, 1.2, 4} }
+
+-- The upper jaw arches over the way with its teeth hanging down; two tusks stand beside it.
+group { at = {0, 0, -52},
+  tube { path = each(0, 16, function(i) local a = -90 + i * 11.25 return {10 * sin(a), 14 * cos(a), 0} end), radius = 1.5, sides = 10, color = ivory },
+  each(2, 14, function(i)
+    local a = -90 + i * 11.25
+    return cylinder { at = {8.7 * sin(a), 12.7 * cos(a) + 0.2, -0.2}, turn = {0, 0, 180 + a * 0.5}, radius = 0.5, height = 2.2, taper = 0, sides = 6, color = ivory }
+  end),
+  each({-1, 1}, function(side)
+    return { drift { at = {side * 10.5, 0, 0.5}, size = {6, 2.4, 5} },
+             cylinder { at = {side * 14, 0, 2}, turn = {0, 0, side * 16}, radius = 1.2, height = 10, taper = 0.1, sides = 8, color = ivory } }
+  end),
+  zoom "mawZoom" { at = {0, 6, 0}, size = {14, 12, 4}, from = "camMain" },
+}
+view "camMawVia1" { at = {0, 7.5, -52} }
+view "camMaw" { at = {0, 8, -40}, look = {-3, 4.5, -20} }
+jar "pot3" { at = {1.5, 0, -30}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camMaw" }
+
+-- The stands ---------------------------------------------------------------------------------------------------------------
+
+-- A stand of stones to join. Its panel holds the stones, {number, x, y} from its middle, and the reset; below it a little
+-- door shows the rings to join, and drops to uncover the handle, which is pulled to the right along its groove. The stand
+-- faces -z; `camera` is where it is worked from.
+local panelMiddle = 7.7
+local handleFrom, handleWay = -2.3, 4.4
+
+local function stand(k, o)
+  local p = "p" .. k
+  local function stones()
+    return each(o.stones, function(s)
+      local number, x, y = table.unpack(s)
+      return object(p .. "b" .. number .. "slot") { at = {x, panelMiddle + y, -0.05},
+        disc { radius = 0.7, hole = 0.55, depth = 0.12, color = "bronze" },
+        -- The threads of light run from the stone's own origin, a little before the panel.
+        object(p .. "b" .. number) { at = {0, 0, -0.3}, slides = {0, 0, 0.22}, frames = 12, from = o.camera, touch = 0.12,
+          group { at = {0, 0, 0.25}, disc { radius = 0.5, depth = 0.5, bevel = 0.14, sides = 16, color = "turquoise" } } } }
+    end)
+  end
+  -- The picture on the door: every stone as a dot, and the rings as threads.
+  local function picture(scale)
+    local places = {}
+    for _, s in ipairs(o.stones) do places[s[1]] = {s[2] * scale, s[3] * scale} end
+    return group { at = {0, 1.15, -0.31},
+      plate { size = {6.2 * scale + 0.8, 4 * scale + 0.7}, depth = 0.06, bevel = 0.02, color = "slate" },
+      each(o.rings, function(pair)
+        return stroke { at = {0, 0, -0.07}, points = {places[pair[1]], places[pair[2]]}, width = 0.13, coat = 2, color = beamColor, glow = 0.5 }
+      end),
+      each(o.stones, function(s) return patch { at = {s[2] * scale, s[3] * scale, -0.07}, points = regular(10, 0.13), coat = 3, color = "pale" } end) }
+  end
+  return object("empP" .. k) { at = o.at, turn = o.turn,
+    object(p) {
+      block { at = {0, 0, 0.9}, size = {9, 0.8, 3.4}, color = "dark", tone = 1.15 },
+      -- The niche of the handle, and the groove along its back.
+      block { at = {0, 0.8, 1.5}, size = {8, 3.3, 1}, color = "stone" },
+      block { at = {0, 0.8, 0.7}, size = {8, 0.45, 2.6}, color = "stone" },
+      each({-1, 1}, function(side) return block { at = {side * 3.7, 0.8, 1}, size = {0.6, 3.3, 2}, color = "stone" } end),
+      block { at = {0, 3.55, 1}, size = {8, 0.55, 2}, color = "stone" },
+      stroke { at = {0, 2.4, 0.99}, points = {{handleFrom, 0}, {handleFrom + handleWay, 0}}, width = 0.45, color = "black" },
+      -- The body and its panel.
+      block { at = {0, 4.1, 1}, size = {8, 7.1, 2}, color = "stone", shade = 0.15 },
+      block { at = {0, 11.2, 1}, size = {8.8, 0.6, 2.8}, color = "pale", top = snow },
+      mural { at = {0, panelMiddle, -0.05}, size = {7.4, 5.5}, depth = 0.3, face = "slate", border = "bronze" },
+      object("empP" .. k .. "Buttons") { stones() },
+      object("empP" .. k .. "Reset") { at = {3.05, 5.4, -0.05},
+        disc { radius = 0.6, hole = 0.47, depth = 0.12, color = "bronze" },
+        object(p .. "Reset") { at = {0, 0, -0.3}, slides = {0, 0, 0.22}, frames = 12, from = o.camera, touch = 0.12,
+          group { at = {0, 0, 0.25}, disc { radius = 0.42, depth = 0.5, bevel = 0.12, sides = 12, color = "gold" },
+                  glyph { at = {0, 0, -0.51}, sign = "anticlockwise", size = 0.62, weight = 0.14, color = "ink" } } } },
+      object(p .. "hintDoor") { at = {0, 1.25, -0.2}, slides = {0, -2.4, 0}, eased = true, from = o.camera,
+        block { size = {6.9, 2.3, 0.3}, bevel = 0.08, color = "stone", tone = 1.12 }, picture(o.scale) },
+      object(p .. "handle") { at = {handleFrom, 2.4, 1}, slides = {handleWay, 0, 0}, from = o.camera,
+        grip { upright = true, length = 1.6, scale = 0.7 } },
+    },
+  }
+end
+
+-- Each solution is a ring; the third stand's is two that share its middle stone.
+local ring = {{1, 2}, {2, 3}, {3, 4}, {4, 1}}
+local stands = {
+  { stones = {{1, -1.5, 1.2}, {2, 1.5, 1.2}, {3, 1.5, -1.2}, {4, -1.5, -1.2}}, rings = ring, scale = 0.45 },
+  { stones = each({1, 5, 2, 6, 3, 7, 4, 8}, function(number, i) return {number, 2.05 * sin(45 * (i - 1)), 2.05 * cos(45 * (i - 1))} end),
+    rings = ring, scale = 0.42 },
+  { stones = {{6, -2.8, 1.3}, {2, -1.4, 1.3}, {5, 0, 1.3}, {9, 1.4, 1.3}, {7, 2.8, 1.3}, {3, -2.8, 0}, {1, 0, 0}, {10, 2.8, 0},
+              {4, -1.4, -1.3}, {8, 0, -1.3}, {11, 1.4, -1.3}},
+    rings = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 9}, {9, 10}, {10, 11}, {11, 1}}, scale = 0.5 },
+}
+
+-- Two great bones crossed over the path, which a handle drags apart. `clear` is the value at which they are out of the way.
+local function barrier(root, names, at, clear)
+  return object(root) { at = at,
+    each({{-1, names[1]}, {1, names[2]}}, function(b)
+      local side, name = table.unpack(b)
+      return object("empBone" .. name:sub(5)) { at = {side * 0.6, 3.6, side * 0.5},
+        object(name) { frames = 24, eased = true, motion = function(t)
+            local u = clear == 1 and t or 1 - t
+            return {side * 9 * u, -2.4 * u, 1.5 * u}, {0, side * 20 * u, -side * 28 * u}
+          end,
+          group { turn = {0, 0, side * 28}, boneShape({-6.5, 0, 0}, {6.5, 0, 0}, 0.75) } } }
+    end),
+  }
+end
+
+-- The first stand and its bones.
+view "camP1Via1" { at = {-2.5, 7.5, -35} }
+stand(1, { at = {-7.5, 0, -25}, turn = -35, camera = "camP1", stones = stands[1].stones, rings = stands[1].rings, scale = stands[1].scale })
+view "camP1" { facing = "p1", distance = 11.5 }
+zoom "p1Zoom" { around = "p1", from = "camMaw" }
+group { at = {-7.5, 0, -25}, turn = -35,
+  boulder { at = {5.6, 0, -0.6}, size = {2.6, 1.4, 2.2}, top = snow },
+  note "note1" { at = {5.6, 1.55, -0.8}, turn = {-65, 10, 0}, from = {"camP1", "camMaw"} },
+}
+barrier("empBonesP1", {"bone11", "bone12"}, {0, 0, -16}, 1)
+drift "snowRov1" { at = {-3.2, 0, -18.6}, size = {7, 2.4, 3.6}, slides = {-8, -1.4, 0}, eased = true }
+drift "snowRov2" { at = {3.6, 0, -18.2}, size = {6.5, 2.2, 3.4}, slides = {8, -1.4, 0}, eased = true }
+zoom "obstacle2Zoom" { at = {0, 5, -16}, size = {16, 10, 6}, from = "camMaw" }
+view "camP1Action" { at = {7, 10, -34}, look = {0, 2.5, -16} }
+
+-- The second stand.
+view "camObstacle2Via1" { at = {0, 7.5, -24} }
+view "camObstacle2Via2" { at = {0, 7.5, -9} }
+view "camObstacle2" { at = {0, 8, -2}, look = {3, 4.5, 20} }
+stand(2, { at = {7, 0, 12}, turn = 35, camera = "camP2", stones = stands[2].stones, rings = stands[2].rings, scale = stands[2].scale })
+view "camP2" { facing = "p2", distance = 11.5 }
+zoom "p2Zoom" { around = "p2", from = "camObstacle2" }
+jar "pot6" { at = {2.5, 0, 7}, shards = {"pot6_2", "pot6_1", "pot6_3", "pot6_4"}, style = 2, from = "camObstacle2",
+  holds = note "note2" { at = {0, 1, 0.4}, turn = 0, scale = 0.65, from = "camObstacle2" } }
+barrier("empBonesP2", {"bone21", "bone22"}, {0, 0, 24}, 0)
+zoom "obstacle3Zoom" { at = {0, 5, 24}, size = {16, 10, 6}, from = "camObstacle2" }
+view "camP2Action" { at = {-7, 10, 6}, look = {0, 2.5, 24} }
+
+-- The third stand.
+view "camObstacle3" { at = {0, 8, 36}, look = {-3, 4.5, 58} }
+stand(3, { at = {-7, 0, 50}, turn = -35, camera = "camP3", stones = stands[3].stones, rings = stands[3].rings, scale = stands[3].scale })
+view "camP3" { facing = "p3", distance = 11.5 }
+zoom "p3Zoom" { around = "p3", from = "camObstacle3" }
+jar "pot5" { at = {1.5, 0, 44}, shards = {"pot5_1", "pot5_2", "pot5_3"}, from = "camObstacle3" }
+barrier("empBones3", {"bone31", "bone32"}, {0, 0, 62}, 0)
+zoom "templeOutsideZoom" { at = {0, 5, 62}, size = {16, 10, 6}, from = "camObstacle3" }
+view "camP3Action" { at = {7, 10, 46}, look = {0, 2.5, 62} }
+
+-- The aisle of columns -------------------------------------------------------------------------------------------------
+
+view "camTempleOutsideVia1" { at = {0, 7.5, 65} }
+view "camTempleOutside" { at = {0, 10, 71}, look = {0, 8, 130} }
+paving { at = {0, 0, 106}, size = {20, 48}, worn = 0.05 }
+-- The arch into the aisle, in a low wall.
+group { at = {0, 0, 82},
+  arch "gate" { opening = {8, 11}, depth = 2.4, top = snow },
+  each({-1, 1}, function(side) return wall { at = {side * 8.5, 0, 0}, size = {9, 7, 2}, top = snow } end),
+  zoom "bonePuzzleZoom" { at = {0, 5, 0}, size = {8, 10, 3}, from = "camTempleOutside" },
+}
+each({-1, 1}, function(side) return wall { at = {side * 11, 0, 106}, turn = 90, size = {48, 7, 2}, top = snow } end)
+
+-- Column by column: its side of the aisle, how far along it stands, its viewpoints, and the stop it must take.
+local columnRise, columnTop = 6.5, 1.75
+local columns = {
+  { side = -1, z = 96, before = "camBonePuzzle", mover = "camMover1", past = "camBone1" },
+  { side = 1, z = 106, before = "camBone1", mover = "camMover2", past = "camBone2" },
+  { side = -1, z = 116, before = "camBone2", mover = "camMover3", past = "camTempleDoor" },
+}
+
+-- A column of vertebrae that rises out of the ground, with the heights of its stops on the wall behind it, numbered by
+-- pips; and the ground beside it, which leads on up the aisle.
+local function boneColumn(k)
+  local c = columns[k]
+  local x = 4 * c.side
+  return {
+    group { at = {x, 0, c.z}, disc { at = {0, 0.03, 0}, turn = {90, 0, 0}, radius = 1.8, hole = 1.5, depth = 0.1, color = "black" } },
+    object("column" .. k) { at = {x, columnTop - 8.75, c.z}, slides = {0, columnRise, 0}, from = c.mover,
+      each(0, 5, function(i)
+        return { cylinder { at = {0, i * 1.4, 0}, radius = 0.95, height = 1.1, sides = 10, color = ivory },
+                 cylinder { at = {0, i * 1.4 + 1.1, 0}, radius = 1.4, height = 0.3, sides = 10, color = ivory, tone = 0.94 } }
+      end),
+      cylinder { at = {0, 8.4, 0}, radius = 1.25, height = 0.35, sides = 12, bevel = 0.08, color = "bronze" },
+      ball { at = {0, 9.1, 0}, radius = 0.5, sides = 10, color = "turquoise" } },
+    group { at = {x + c.side * 2.6, 0, c.z}, turn = 90 * c.side,
+      block { at = {0, 0, 0.5}, size = {4.6, 9.6, 1}, color = "stone", top = snow },
+      each(0, 4, function(i)
+        return stroke { at = {0, columnTop + columnRise * i / 4, -0.01}, points = {{-2.1, 0}, {2.1, 0}}, width = 0.14, color = "gold" }
+      end),
+      pips { at = {0, 8.9, -0.01}, count = k, size = 1.1, color = "dark" } },
+    zoom("column" .. k .. "MoveZoom") { at = {x, 5, c.z}, size = {3.6, 10, 3.6}, from = c.before },
+    zoom("column" .. k .. "MidZoom") { at = {-0.5 * c.side, 0.6, c.z + 2}, size = {4.5, 1.2, 5}, from = c.before },
+    view(c.mover) { at = {-6 * c.side, 7.5, c.z}, look = {x, 5, c.z} },
+  }
+end
+each(1, 3, boneColumn)
+view "camBonePuzzle" { at = {2.5, 10, 84.5}, look = {-0.5, 1.5, 95} }
+view "camBone1" { at = {-3, 8, 97}, look = {1.2, 4, 106} }
+view "camBone2" { at = {3, 8, 107}, look = {-1.2, 4, 116} }
+
+-- On the floor past the arch, the columns as they should stand, each over its number.
+flat { at = {0, 0.08, 89.5},
+  mural { size = {6.2, 4.6}, depth = 0.1, face = "pale", border = "dark",
+    each(0, 4, function(i) return stroke { at = {0, -1.5 + 0.8 * i, 0}, points = {{-2.7, 0}, {2.7, 0}}, width = 0.07, color = "gold" } end),
+    each({4, 2, 3}, function(stop, k)
+      local x = (k - 2) * 1.7
+      return { plate { at = {x, -1.5 + 0.4 * stop, -0.04}, size = {0.9, 0.8 * stop}, depth = 0.06, color = ivory },
+               plate { at = {x, -1.5 + 0.8 * stop, -0.08}, size = {1.1, 0.2}, depth = 0.06, color = "bronze" },
+               pips { at = {x, -1.95, -0.02}, count = k, size = 0.55, color = "dark" } }
+    end) } }
+
+-- The temple ---------------------------------------------------------------------------------------------------------------
+
+view "camTempleDoor" { at = {0.5, 8.5, 114}, look = {2.5, 5.5, 130} }
+view "camTempleDoorAction" { at = {7, 12, 108}, look = {0, 6.5, 130} }
+group { at = {0, 0, 131},
+  wall { size = {36, 17, 2}, openings = {{8, 12}}, top = snow },
+  doorway { at = {0, 0, -1.3}, opening = {8, 12}, depth = 1.6, sign = "portal" },
+  each({-1, 1}, function(side) return banner { at = {side * 10, 15, -1.2}, size = {2.6, 7}, sign = "mountain" } end),
+  group { at = {0, 17, -1.2}, icicles { length = 30, size = 1 } },
+}
+object "empTempleDoor" { at = {0, 0, 131},
+  door "templeDoor" { size = {8, 12, 1}, slides = {0, -12.2, 0}, color = "dark" } }
+zoom "templeInsideZoom" { at = {0, 6, 129.4}, size = {8, 12, 1.5}, from = "camTempleDoor" }
+-- A shrine in the wall beside the door, shut by a stone that slides aside.
+group { at = {6.4, 0, 129.6},
+  block { at = {0, 1.2, 0}, size = {2.8, 3.2, 1.8}, color = "pale" },
+  block { at = {0, 4.4, 0}, size = {3.3, 0.5, 2.2}, color = "stone", top = snow },
+  note "note3" { at = {0, 2.8, -0.55}, turn = {-8, 0, 0}, scale = 0.65, from = "camTempleDoor" },
+  object "note3Hider" { at = {0, 2.8, -0.95}, slides = {2.5, 0, 0}, eased = true, from = "camTempleDoor",
+    plate { size = {2, 2}, depth = 0.25, color = "stone", tone = 1.1 }, glyph { at = {0, 0, -0.26}, sign = "star", size = 1.1, color = "trim" } },
+}
+
+-- Inside: an open court, the heap of bones on its altar, and the portal.
+paving { at = {0, 0, 154}, size = {34, 44}, worn = 0.05 }
+each({-1, 1}, function(side) return wall { at = {side * 17.5, 0, 154}, turn = 90, size = {44, 16, 2}, top = snow } end)
+wall { at = {0, 0, 176.5}, size = {36, 16, 2}, top = snow }
+view "camTempleInside" { at = {0, 8, 134}, look = {-2.5, 4, 150} }
+block "Cube" { at = {7, 0, 146}, size = {2.6, 2.2, 2.6}, color = "stone", top = snow }
+each({-1, 1}, function(side) return brazier { at = {side * 12, 0, 160} } end)
+
+object "boneWithKey" { at = {-5, 0, 146},
+  block { size = {4.2, 2.6, 3.2}, color = "dark", tone = 1.1 },
+  block { at = {0, 2.6, 0}, size = {4.8, 0.35, 3.8}, color = "pale" },
+  item "item_portalKey" { at = {0, 3.55, 0}, pose = {0, 0, 0, 35.8, -111.7, -97.8, 22.5}, scale = 0.55, portalKey {},
+    object "explodeBones" { touch = { size = {3.4, 3.4, 3.4} }, from = "camTempleInside" },
+    object "keyPickup" { touch = { size = {2, 2, 2} }, from = "camTempleInside" } },
+}
+-- The bones heaped over the key, which burst off it.
+each({{"explode1", {-0.9, 0.4}, 30, {-5, 18}}, {"explode2", {0.9, 0.6}, -40, {4.5, -16}}, {"explode3", {0, -0.8}, 80, {-1, 24}}}, function(b)
+  local name, at, turn, throw = table.unpack(b)
+  return object(name) { at = {-5 + at[1], 3.5, 146 + at[2]}, frames = 24, motion = function(t)
+      return {throw[1] * t, 2.5 * sin(180 * t) - 3.1 * t, 2 * t}, {0, 0, throw[2] * 10 * t}
+    end,
+    group { turn = {0, turn, 24}, boneShape({-1.5, 0, 0}, {1.5, 0, 0}, 0.28) } }
+end)
+
+view "camPortal" { at = {0, 9.5, 145}, look = {0, 7, 166} }
+zoom "portalZoom" { at = {0, 8, 163}, size = {20, 16, 10}, from = "camTempleInside" }
+group { at = {0, 0, 166},
+  gatePortal { camera = "camPortal", target = "placeKey", holds = true },
+  view "camPortalFinish" { facing = "zadnji", distance = 1 },
+}
