@@ -423,8 +423,8 @@ void processEvent(InteractionEventType type) {
     }
 }
 
-// The orders are places to look up, the selection two tiles of the boards, and the slots hold keys. Each key is in one
-// place at most, and the three entries past the holder's six slots are always empty.
+// The orders are places to look up, the selection two tiles of the boards picked in turn, and the slots hold keys. Each
+// key is in one place at most, and the three entries past the holder's six slots are always empty.
 void block(Archive& archive) {
     archive(state.maze, state.startCamWasTriggered);
     for (SwapperOrder& order : state.orders) archive.permutation(order);
@@ -433,6 +433,7 @@ void block(Archive& archive) {
     tiles.insert(tiles.end(), swapper2_List.begin(), swapper2_List.end());
     archive.optionalMember(state.swappers.first, tiles);
     archive.optionalMember(state.swappers.second, tiles);
+    archive.require(state.swappers.first || !state.swappers.second, "a second tile is picked before a first");
     archive(state.swappers.countdown);
     archive.require(between(state.swappers.countdown, -1, 0.25f), "a swap is due too late");
 
