@@ -62,6 +62,7 @@ Album::Album(std::string folder) : folder_(std::move(folder)) {
 std::string Album::shoot(const std::string& name, const std::string& caption) {
     const std::shared_ptr<Texture> picture = Offscreen::captureScreen();
     if (!picture) fail("this machine cannot draw without a window");
+    if (touchUp) touchUp(*picture);
     if (waiting_.size() == picturesPerSheet) writeSheet();
     waiting_.push_back({picture, caption});
     return write(name, *picture);

@@ -1,6 +1,7 @@
 // Pictures of the screen in a folder: a file for each, and labelled contact sheets of them all.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,8 @@ public:
 
     // Draws the screen into NAME.png, and gives that file's path.
     std::string shoot(const std::string& name, const std::string& caption);
+    // Changes each picture before it is kept.
+    std::function<void(Texture&)> touchUp;
     // Writes the last sheet, and gives the paths of all.
     List<std::string> close();
     // The same, but prints them.

@@ -15,6 +15,8 @@ struct WalkOptions {
     bool resume = false;
     // Where pictures go, and the lines whose steps get one.
     std::string shots;
+    // Tints the pictures by what a tap reaches.
+    bool taps = false;
     int firstLine = 0;
     int lastLine = std::numeric_limits<int>::max();
 };

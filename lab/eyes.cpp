@@ -342,6 +342,28 @@ std::optional<Vector2> pixelOf(Vector3 point) {
 
 bool onScreen(Vector2 pixel) { return wholeScreen().contains(pixel); }
 
+void paintTaps(Texture& picture) {
+    constexpr int cell = 6;
+    constexpr float strength = 0.45f;
+    const float across = static_cast<float>(picture.width) / Screen::size().x;
+    for (int top = 0; top < picture.height; top += cell) {
+        for (int left = 0; left < picture.width; left += cell) {
+            const Vector2 pixel = Vector2{left + cell / 2.0f, top + cell / 2.0f} / across;
+            if (widgetAt(pixel)) continue;
+            const ElementRef element = elementAt(pixel);
+            if (!element) continue;
+            const uint32_t hash = static_cast<uint32_t>(std::hash<std::string>{}(element->name)) * 2654435761u;
+            const Color tint{(hash >> 8 & 255) / 255.0f, (hash >> 16 & 255) / 255.0f, (hash >> 24 & 255) / 255.0f, 1};
+            for (int y = top; y < std::min(top + cell, picture.height); ++y) {
+                for (int x = left; x < std::min(left + cell, picture.width); ++x) {
+                    Color32& each = picture.pixels[y * picture.width + x];
+                    each = Color32::from(lerp(Color(each), tint, strength));
+                }
+            }
+        }
+    }
+}
+
 float pixelsPerDragUnit() {
     const float screenQuadDistance = CameraControls::screenQuad->localPosition().z;
     return Screen::size().y / (2 * screenQuadDistance * std::tan(camera().fieldOfView / 2 * degreesToRadians));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/element.h"
+#include "platform/scene/texture.h"
 
 namespace vellaro::Lab {
 
@@ -33,6 +34,10 @@ ElementRef receiverOf(ElementRef element);
 std::optional<Vector2> screenPointOf(ElementRef element);
 std::optional<Vector2> pixelOf(Vector3 point);
 bool onScreen(Vector2 pixel);
+
+// Tints each part of the picture, which is of the screen, by the element that a tap there would reach: the same
+// colour for the same element, and none where a tap reaches nothing or the interface.
+void paintTaps(Texture& picture);
 
 // A drag is measured on the screen quad.
 float pixelsPerDragUnit();

@@ -1,7 +1,10 @@
 #include "lab/feel.h"
 
+#include "engine/camera_stack.h"
+#include "engine/inventory.h"
 #include "engine/level_flow.h"
 #include "engine/pointer.h"
+#include "frontend/in_game_widgets.h"
 #include "lab/eyes.h"
 #include "lab/names.h"
 #include "lab/walk.h"
@@ -21,6 +24,7 @@ constexpr float firstStretch = 0.4f;
 constexpr float firstArc = 30;
 
 bool measured(Step::Kind kind) { return kind == Drag || kind == DragTo || kind == Turn || kind == Look; }
+bool tapped(Step::Kind kind) { return kind == Tap || kind == Use; }
 
 // Of what it shows, the point farthest from its origin, in its own space: a lever's knob, a wheel's rim.
 Vector3 farthestPoint(GameObject& object) {
@@ -54,6 +58,17 @@ Feel::~Feel() = default;
 
 void Feel::begin(const Step& step) {
     step_.reset();
+    if (tapped(step.kind)) {
+        // What changes by itself at rest, such as a wheel that always turns, tells nothing.
+        before_ = look();
+        stage_.step();
+        const List<std::string> next = look();
+        restless_.assign(before_.size(), false);
+        for (int i = 0; i < before_.size() && i < next.size(); ++i) restless_[i] = before_[i] != next[i];
+        step_ = step;
+        answered_ = false;
+        return;
+    }
     if (!measured(step.kind)) return;
     step_ = step;
     holding_ = released_ = false;
@@ -90,7 +105,33 @@ bool Feel::takeHold() {
     return true;
 }
 
+List<std::string> Feel::look() {
+    using namespace CameraControls;
+    List<std::string> words{escapeCamera->reference ? escapeCamera->reference->name : "",
+                            mainCamera ? describe(mainCamera->object().position()) : "",
+                            InGameUI::noteShown() ? "note" : ""};
+    for (const std::optional<Item>& item : inventory) words.push_back(item ? std::to_string(item->itemId) : "-");
+    for (const ElementRef& element : elements) {
+        words.push_back(
+            fmt::format("{:.3f}{}{}", element->current, element->visible ? 'v' : 'h', element->usable ? 'u' : 'n'));
+    }
+    return words;
+}
+
+bool Feel::changed() const {
+    const List<std::string> now = look();
+    if (now.size() != before_.size()) return true;
+    for (int i = 0; i < now.size(); ++i) {
+        if (now[i] != before_[i] && !restless_[i]) return true;
+    }
+    return false;
+}
+
 void Feel::sample() {
+    if (step_ && tapped(step_->kind)) {
+        answered_ |= stage_.ended() || changed();
+        return;
+    }
     if (!step_ || released_ || !CameraControls::mainCamera) return;
     if (!holding_) {
         if (!Input::held()) return;
@@ -109,6 +150,12 @@ void Feel::sample() {
 
 void Feel::end() {
     if (!step_) return;
+    if (tapped(step_->kind)) {
+        if (!answered_)
+            gestures_.push_back({.line = step_->line, .text = step_->text, .kind = step_->kind, .answered = false});
+        step_.reset();
+        return;
+    }
     if (samples_.size() >= 2) gestures_.push_back(measure());
     step_.reset();
 }
@@ -154,6 +201,10 @@ Gesture Feel::measure() const {
 std::string Feel::table(const List<Gesture>& gestures) {
     std::string text;
     for (const Gesture& each : gestures) {
+        if (!each.answered) {
+            text += fmt::format("{:4}  {:<44} no answer\n", each.line, each.text.substr(0, 44));
+            continue;
+        }
         const bool turn = each.kind == Turn;
         const std::string lead = each.leadIn < 0 ? "never" : fmt::format("{:.2f}{}", each.leadIn, turn ? " deg" : " u");
         text += fmt::format("{:4}  {:<44} {:>9.2f}{}  first at {:<10} gain {:6.2f}  aside {:6.2f}  tip {:6.2f}  {}\n",

@@ -26,6 +26,8 @@ struct Gesture {
     float tipGain = 0;
     // What was held: the collider's object, or for a look what the finger started on.
     std::string held;
+    // For a tap: whether anything changed that a player could see, from the press until the level was at rest.
+    bool answered = true;
 };
 
 class Feel {
@@ -37,7 +39,7 @@ public:
     void end();
     const List<Gesture>& gestures() const { return gestures_; }
 
-    // A table, a gesture a line.
+    // A table, a gesture a line; of the taps, only those that had no answer.
     static std::string table(const List<Gesture>& gestures);
 
 private:
@@ -48,6 +50,9 @@ private:
     void sample();
     bool takeHold();
     Gesture measure() const;
+    // Words for how the level stands, to tell whether a tap changed it.
+    static List<std::string> look();
+    bool changed() const;
 
     Stage& stage_;
     std::optional<Step> step_;
@@ -59,6 +64,9 @@ private:
     Vector3 hub_;
     std::string held_;
     List<Sample> samples_;
+    List<std::string> before_;
+    List<bool> restless_;
+    bool answered_ = false;
     List<Gesture> gestures_;
     Stage::Watch watch_;
 };

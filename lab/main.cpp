@@ -109,6 +109,7 @@ private:
         command.add_option("--file", walk_.file, "Another walkthrough than the level's own");
         command.add_flag("--resume", walk_.resume, "Save, load anew and restore after every step");
         CLI::Option* shots = command.add_option("--shots", walk_.shots, "A folder for a picture after each step");
+        command.add_flag("--taps", walk_.taps, "Tint the pictures by what a tap would reach")->needs(shots);
         addNumbers<int>(command, "--lines", "A-B", "-", "Only these lines get pictures", [this](auto& lines) {
             walk_.firstLine = lines[0];
             walk_.lastLine = lines[1];

@@ -1,5 +1,6 @@
 #include "lab/album.h"
 #include "lab/commands.h"
+#include "lab/eyes.h"
 #include "lab/failure.h"
 #include "lab/stopwatch.h"
 #include "lab/walk.h"
@@ -10,6 +11,7 @@ namespace {
 
 WalkResult playWithPictures(Walk& walk, const WalkOptions& options) {
     Album album(options.shots);
+    if (options.taps) album.touchUp = paintTaps;
     int stepNumber = 0;
     walk.afterStep = [&](const Step& step) {
         ++stepNumber;

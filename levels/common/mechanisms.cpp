@@ -21,4 +21,12 @@ void dragBy(InteractionEventType type, ElementRef element, float change) {
 
 void toggle(ElementRef element, float speed) { stampNow(element, element->current < 0.5f ? speed : -speed); }
 
+void pushIn(ElementRef button, float speed) { stampNow(button, speed); }
+
+void springBack(ElementRef button, float speed) {
+    if (button->direction <= 0 || !runEnded(button)) return;
+    ++button->soundSkipPlays;
+    stampNow(button, -speed);
+}
+
 }  // namespace vellaro

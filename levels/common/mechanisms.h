@@ -22,6 +22,11 @@ void dragBy(InteractionEventType type, ElementRef element, float change);
 // Runs it to the other end. A tap while it moves turns it back only once it is past half-way.
 void toggle(ElementRef element, float speed);
 
+// A press that goes in and comes back out by itself, so that a tap shows even where it changes nothing else: `pushIn`
+// at the tap, and `springBack` in every frame. Its sound plays on the way in only.
+void pushIn(ElementRef button, float speed);
+void springBack(ElementRef button, float speed);
+
 // Whether its value is at 0, or at 1: a button is up at the start of its way and down at the end.
 inline bool atStart(ElementRef element) { return LevelBase::closeEnough(element->current, 0, 0.01f); }
 inline bool atEnd(ElementRef element) { return LevelBase::closeEnough(element->current, 1, 0.01f); }

@@ -95,7 +95,8 @@ local ravine = {
   jar "Pot21" { at = {6.8, 0.1, 49}, from = "camPuzzle1" },
 
   bridge "Bridge" { at = {0, -24, 80}, size = {10, 42}, slides = {0, 24.1, 0}, eased = true },
-  zoom "zoomPuzzle2" { at = {0, 5, 84}, size = {26, 20, 30}, from = "camPuzzle1" },
+  -- The whole bridge and the court beyond it.
+  zoom "zoomPuzzle2" { at = {0, 5, 80}, size = {26, 20, 42}, from = "camPuzzle1" },
   view "camBridge" { at = {0, 13, 50}, look = {0, 7, 90} },
   view "camBridge2" { at = {0, 8, 92}, look = {0, 6, 120} },
 }

@@ -65,7 +65,7 @@ hall(0, 0, {12, 15}, {
   group { at = {0, 0, 16.5},
     pillar "CollumnNoteBase" { size = {3.8, 7, 3.8} },
     each({{"L", -1, 2}, {"R", 1, 3}}, function(knocker)
-      return object("NoteButton" .. knocker[1]) { at = {knocker[2] * 2.8, 5.6, -1}, from = "camGroundFloor", touch = 0.3,
+      return object("NoteButton" .. knocker[1]) { at = {knocker[2] * 2.8, 5.6, -1}, from = "camGroundFloor", touch = 0.3, slides = {0, 0, 0.3},
         box { at = {0, 0, 0.4}, size = {2, 2.2, 0.8}, bevel = 0.15, color = "wood" }, ball { at = {0, 0.55, -0.1}, radius = 0.3, sides = 6, color = "bronze" },
         disc { at = {0, -0.1, -0.05}, radius = 0.72, hole = 0.48, depth = 0.25, sides = 12, color = "gold" },
         plate { at = {knocker[2] * 0.4, 1.9, 0.2}, size = {1.5, 1.6}, depth = 0.4, color = "pale", pips { at = {0, 0, -0.4}, count = knocker[3], size = 1.3 } } }

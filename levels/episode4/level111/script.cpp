@@ -71,6 +71,8 @@ void updateLever() {
     snapWhenReleased(handle, hotspots1, 0.5f);
     if (handle->current <= 0.9f || wasStamped(puzzle1Pillar)) return;
     stampNow(puzzle1Pillar, 1, 0.5f);
+    // Thrown for good, it leaves the way over the bridge to the taps.
+    setUsable({handle, handleFw}, false);
     disc->usable = true;
     showActionCamera(getCurrentCamera(), 1, 0, 0.5f);
     solveQuest("PullHandle");

@@ -81,6 +81,8 @@ struct Knocker {
 };
 // More than anyone will knock, and safe to count on from.
 constexpr int mostKnocks = 1 << 30;
+// A knocker goes in and out in a fifth of a second.
+constexpr float knockSpeed = 10;
 
 struct State {
     Knocker left, right;
@@ -97,6 +99,7 @@ void initSounds() {
     for (const ElementRef tile : BoatTile_List) tile->soundActivate = once(AudioLib::stoneClickShort);
     Empty->soundSlide = looping(AudioLib::boat);
     for (const auto& leaves : {LeavesMover1, LeavesMover2}) leaves->soundActivate = once(AudioLib::shakeBranch);
+    for (const auto& knocker : {NoteButtonL, NoteButtonR}) knocker->soundActivate = once(AudioLib::hitStoneTarget);
     initWalks(walks);
 }
 
@@ -113,6 +116,7 @@ void update() {
     Lift::update();
     Prisms::update();
     Memory::update();
+    for (const auto& knocker : {NoteButtonL, NoteButtonR}) springBack(knocker, knockSpeed);
 }
 
 void placeKey() {
@@ -139,6 +143,9 @@ void tapSecrets() {
     if (LeavesNote->focused) sweepLeaves();
     if (NoteButtonL->focused) knock(state.left, state.right);
     if (NoteButtonR->focused) knock(state.right, state.left);
+    for (const auto& knocker : {NoteButtonL, NoteButtonR}) {
+        if (knocker->focused) pushIn(knocker, knockSpeed);
+    }
     if (state.left.count >= 2 && state.right.count >= 3 && stampNow(CollumnNote)) Note3Zoom->usable = true;
 }
 

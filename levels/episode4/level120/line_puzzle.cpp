@@ -8,6 +8,8 @@ namespace {
 using namespace LevelScript;
 
 constexpr float pressSpeed = 5, releaseSpeed = -4;
+// A tap on the button that is down lets it spring up this far and down again, to show that it was heard.
+constexpr float bounceDepth = 0.7f;
 
 void initButton(ElementRef button) {
     button->animateMaterialTo = 0.8f;
@@ -26,8 +28,10 @@ void LinePuzzle::init() {
 void LinePuzzle::tap() {
     if (currentButtonIndex_ == Resetting) return;
     const bool open = currentButtonIndex_ < 0 || atEnd(parts_.buttons[currentButtonIndex_]);
-    if (const int button = focusedIndex(parts_.buttons); open && button >= 0 && atStart(parts_.buttons[button]))
-        press(button);
+    const int button = focusedIndex(parts_.buttons);
+    if (open && button >= 0 && atStart(parts_.buttons[button])) press(button);
+    if (button >= 0 && button == currentButtonIndex_ && atEnd(parts_.buttons[button]))
+        stampNow(parts_.buttons[button], releaseSpeed);
     if (parts_.reset->focused && atStart(parts_.reset)) {
         stampNow(parts_.reset, pressSpeed);
         currentButtonIndex_ = Resetting;
@@ -35,6 +39,11 @@ void LinePuzzle::tap() {
 }
 
 void LinePuzzle::update() {
+    // Only a bounce sends the button that is down back up.
+    if (currentButtonIndex_ >= 0) {
+        const ElementRef down = parts_.buttons[currentButtonIndex_];
+        if (down->direction < 0 && down->current < bounceDepth) stampNow(down, pressSpeed);
+    }
     if (currentButtonIndex_ == Refused || (currentButtonIndex_ == Resetting && atEnd(parts_.reset))) wipe();
     if (lastButtonIndex_ >= 0 && currentButtonIndex_ >= 0 && atEnd(parts_.buttons[currentButtonIndex_])) judgeMove();
 }

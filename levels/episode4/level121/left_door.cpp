@@ -26,6 +26,9 @@ constexpr Array<Array<int, columns>, 4> leftPuzzleCorrect{{
 constexpr Array secretOrder{1, 3, 0, 2};
 constexpr float buttonSpeed = 5;
 constexpr float pillarsSinkAfter = 8;
+// A touched pillar that has come up bobs, to show that it felt the touch: down and up again where it stands raised, up
+// and down again where it has sunk. Its run tells which: the speed, and where it began.
+constexpr float bobSpeed = 3, bobDepth = 0.06f;
 
 // By their targets: a combination counts as soon as its last step is tapped.
 bool rotatorsShow(const Array<int, columns>& combination) {
@@ -48,8 +51,18 @@ void openDoor() {
     if (LevelTime::time <= doorL->stamp + pillarsSinkAfter) return;
     for (const ElementRef pillar : pillarLList) {
         if (pillar->soundSlide.source) pillar->soundSlide.source->mute = true;
-        stampNow(pillar, -1);
+        if (pillar->direction != bobSpeed) stampNow(pillar, -1);
     }
+}
+
+void bob(ElementRef pillar) {
+    if (wasStamped(pillar) && !isAnimating(pillar)) stampNow(pillar, atStart(pillar) ? bobSpeed : -bobSpeed);
+}
+
+void endBob(ElementRef pillar) {
+    const bool fromTop = pillar->currentAtStamp > 0.5f;
+    if (pillar->direction == -bobSpeed && fromTop && pillar->current <= 1 - bobDepth) stampNow(pillar, bobSpeed);
+    if (pillar->direction == bobSpeed && !fromTop && pillar->current >= bobDepth) stampNow(pillar, -bobSpeed);
 }
 
 }  // namespace
@@ -72,6 +85,7 @@ void LeftDoor::init() {
 
 // The first five buttons step the rotators back, and the other five forward.
 void LeftDoor::tap() {
+    if (const int pillar = focusedIndex(pillarLList); pillar >= 0) bob(pillarLList[pillar]);
     const int button = focusedIndex(doorLbuttonList);
     if (button < 0 || !atStart(doorLbuttonList[button])) return;
     stampNow(doorLbuttonList[button], buttonSpeed);
@@ -86,6 +100,7 @@ void LeftDoor::update() {
     }
     for (int pillar = 0; pillar < pillarLList.size(); ++pillar) {
         if (!wasStamped(pillarLList[pillar]) && rotatorsShow(leftPuzzleCorrect[pillar])) raisePillar(pillar);
+        endBob(pillarLList[pillar]);
     }
     if (std::ranges::all_of(pillarLList, wasStamped)) openDoor();
 }
