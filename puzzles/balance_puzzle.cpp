@@ -92,7 +92,15 @@ void BalancePuzzle::record(Archive& archive) {
     archive.index(currentCrossing, crossings.size());
     archive.range(tiltHorizontal, -MAX_TILT, MAX_TILT);
     archive.range(tiltVertical, -MAX_TILT, MAX_TILT);
-    archive(originalRotation, isFinished, usable);
+    // The board's rest is where it stood at the start, which play never changes. Rotations count as equal when they
+    // point alike, which a rotation that is no longer of length 1 may do too: so each number must come back.
+    const Quaternion rest = originalRotation;
+    archive(originalRotation);
+    const auto same = [](float a, float b) { return LevelBase::closeEnough(a, b, 1e-5f); };
+    archive.require(same(originalRotation.x, rest.x) && same(originalRotation.y, rest.y) &&
+                        same(originalRotation.z, rest.z) && same(originalRotation.w, rest.w),
+                    "a board rests turned otherwise");
+    archive(isFinished, usable);
 }
 
 }  // namespace vellaro

@@ -199,30 +199,39 @@ local frostRing = piece({}, function()
   }
 end)
 
+-- Where the middle of the face of a gate's stand is, and how far the stand leans back.
+local standAt, standSlope = {0, 3.1, -10}, 42
+
 -- The way out of the snowbound levels. Its working parts are separate things, named by `gate` (the ring, which a press
 -- goes through), `energy` (what shows in it when it is open), `target` (the socket for the key), `placed` (the key
 -- in the socket) and `effect` (the light of the open gate, which the script turns on). Named itself, it holds them;
 -- without a name, they stand beside one another in the level, unless the gate `holds` the energy and the placed key.
 -- `camera` is where all of it is pressed from, `keyCamera` where the key is put in, if not there. `keyParts` are things
--- that the placed key carries, such as a part of it that the script moves.
+-- that the placed key carries, such as a part of it that the script moves, and `gateParts` things that the gate
+-- carries, such as buttons `onGateStand`. `stand` is the size of the face of the key's stand.
 gatePortal = piece({ gate = "portalGate", energy = "zadnji", target = "portalKeyHit", placed = "portalKeyPlaced",
-                     effect = "portalV3Effect", camera = false, keyCamera = false, keyParts = false, holds = false }, function(o)
+                     effect = "portalV3Effect", camera = false, keyCamera = false, keyParts = false, holds = false,
+                     gateParts = false, stand = {2.7, 2.7} }, function(o)
   local keyFrom = o.keyCamera or o.camera
-  local standAt, slope = {0, 3.1, -10}, 42
   local energy = portalEnergy(o.energy) { at = portalCenter }
   local placed = portalKey(o.placed) { at = {0, 0, -0.3}, o.keyParts }
   -- A key that the gate holds still lies where the stand would hold it.
-  local held = o.holds and { energy, group { at = standAt, turn = {slope, 0, 0}, placed } } or {}
+  local held = o.holds and { energy, group { at = standAt, turn = {standSlope, 0, 0}, placed } } or {}
   return {
-    object(o.gate) { frostRing {}, held, from = o.camera, touch = { at = portalCenter, size = {2 * portalRadius, 2 * portalRadius, 1.5} } },
+    object(o.gate) { frostRing {}, held, from = o.camera, touch = { at = portalCenter, size = {2 * portalRadius, 2 * portalRadius, 1.5} },
+                     o.gateParts },
     not o.holds and energy,
     object(o.effect) { at = space.add(portalCenter, {0, 0, -1.6}), turn = {-90, 0, 0},
       components = { import("kit/particles").frostRing {} }, group { components = { import("kit/particles").frostMotes {} } } },
-    lectern { at = standAt, size = {2.7, 2.7}, height = 3.1, slope = slope,
+    lectern { at = standAt, size = o.stand, height = standAt[2], slope = standSlope,
       socket(o.target) { size = 2.1, corners = 6, sign = "portal", from = keyFrom, touch = 0.5 },
       not o.holds and placed },
   }
 end)
+
+-- Puts what it holds on the face of the stand of a `gatePortal` at the same place, written as for a wall, with the
+-- key's socket in its middle.
+onGateStand = piece({}, function(o) o.at, o.turn = standAt, {standSlope, 0, 0} end)
 
 -- A whole portal, with the stand for its key in front. `energy`, `target` and `placed` name its three working parts, which
 -- are its children; false leaves one out. `keyFrom` is where the key can be put in from, if not `from`.

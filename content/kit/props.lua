@@ -67,6 +67,12 @@ function insertedKey(name)
   end
 end
 
+-- A pick for stone and ice, its shaft along y and its head at the top.
+pickaxe = piece({}, function()
+  return { tube { path = {{0, -2, 0}, {0, 1.5, 0}}, radius = 0.21, color = "wood" }, box { at = {0, 1.3, 0}, size = {0.55, 0.6, 0.45}, color = "gold" },
+           tube { path = {{-1.7, 0.7, 0}, {-0.9, 1.2, 0}, {0, 1.35, 0}, {0.9, 1.2, 0}, {1.7, 0.7, 0}}, radii = {0.04, 0.28, 0.36, 0.28, 0.04}, color = "iron", tone = 1.5 } }
+end)
+
 spade = piece({}, function()
   return { tube { path = {{0, -0.6, 0}, {0, 2, 0}}, radius = 0.13, color = "wood" }, tube { path = {{-0.45, 2, 0}, {0.45, 2, 0}}, radius = 0.14, color = "wood" },
            prism { points = {{-0.65, -0.5}, {0.65, -0.5}, {0.6, -1.5}, {0, -2.1}, {-0.6, -1.5}}, depth = 0.18, bevel = 0.06, color = "iron", tone = 1.7 } }

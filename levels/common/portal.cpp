@@ -55,7 +55,8 @@ bool GatePortal::placeKey() const {
 
 bool GatePortal::tap() const {
     const bool placed = placeKey();
-    if (gate->focused && isOpen()) CameraControls::finishLevel(cameraThrough);
+    const ElementRef pressed = entrance ? entrance : gate;
+    if (pressed->focused && isOpen()) CameraControls::finishLevel(cameraThrough);
     return placed;
 }
 

@@ -35,6 +35,8 @@ struct GatePortal {
     bool targetIsHit = false;
     // The scene's light of the open gate, which no save knows of.
     const char* effect = "portalV3Effect";
+    // What a press goes through, when that is not the gate itself.
+    SceneElement entrance = {};
 
     // Closed, with its sounds, and its light off.
     void init() const;

@@ -202,6 +202,11 @@ TEST_F(BalanceTest, TheSliderRollsDownhillAlongItsTrack) {
                        n[1], n[1], none, n[3], n[0], none, n[3], n[1], none, none, none, 0, 0.f, 0.f, Quaternion{},
                        false, true));
     const Bytes halfWay = record();
+    // In the record the rest rotation follows the node that the slider reached last and the two tilts.
+    Bytes askew = halfWay;
+    const float tipped = 0.5f;
+    std::memcpy(&askew.at(112), &tipped, sizeof tipped);
+    EXPECT_TRUE(refuses(askew)) << "a board that rests turned otherwise";
     EXPECT_THAT(hold("b1", 1), IsNear(nodes.of(0, 1), 0.001f));
     puzzle.togglePuzzle(false);
     hold("b4", 1);

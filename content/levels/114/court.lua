@@ -124,11 +124,6 @@ jar "Pot32" { at = {28, court + 0.1, 85}, shards = 3, from = "camMagnet02" }
 -- The grove -------------------------------------------------------------------------------------------------------------
 
 local travel = 6.4
-local function pickaxe()
-  return { tube { path = {{0, -2, 0}, {0, 1.5, 0}}, radius = 0.21, color = "wood" }, box { at = {0, 1.3, 0}, size = {0.55, 0.6, 0.45}, color = "gold" },
-           tube { path = {{-1.7, 0.7, 0}, {-0.9, 1.2, 0}, {0, 1.35, 0}, {0.9, 1.2, 0}, {1.7, 0.7, 0}}, radii = {0.04, 0.28, 0.36, 0.28, 0.04}, color = "iron", tone = 1.5 } }
-end
-
 group { at = {-36, court, 92}, turn = -90,
   island "GrovePlatoe" { at = {0, -0.05, 29}, size = {34, 42}, depth = 20, squareness = 6, growth = 0.5 },
   footing { at = {0, -0.1, 5}, size = {30, 20, 10} },
@@ -161,7 +156,7 @@ group { at = {-36, court, 92}, turn = -90,
   meadow "grass02" { at = {0, 0, 30}, size = {26, 22}, count = 30 },
   grove { points = {{-11, 36, 24}, {10, 40, 28}, {-3, 46, 30}, {13, 22, 26}, {-13, 16, 28}} },
   boulder "Cube" { at = {-2.6, 0, 27}, size = {4.4, 3.6, 4}, color = "rust" },
-  item "PickAxePickUp" { at = {-2.4, 4.4, 26}, turn = {0, 0, -15}, pose = {0.101, 0.28, -0.226, -138, 140, 7, 5}, from = "camGrove03", pickaxe() },
+  item "PickAxePickUp" { at = {-2.4, 4.4, 26}, turn = {0, 0, -15}, pose = {0.101, 0.28, -0.226, -138, 140, 7, 5}, from = "camGrove03", pickaxe {} },
 
   -- Where the floating stones must stand to reach the ledge with the page.
   stele "Column_08" { at = {0.5, 0, 34}, size = {8, 13, 1.6},

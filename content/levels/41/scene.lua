@@ -50,6 +50,9 @@ local function iceLever(name, side)
     disc { at = {0, 1.2, 0.5}, radius = 1.3, depth = 1, sides = 10, color = "bronze" },
     lever(name) { at = {0, 1.2, 0}, turn = {0, 0, side * 25}, turns = {0, 0, -side * 50}, length = 5.4,
       zoom(name .. "Zoom") { at = {0, 3, 0}, size = {3.4, 7, 3}, from = "camBeforeBridge" } },
+    -- Which way it is pulled, painted on the flags before it.
+    group { at = {-side * 1.1, 0.12, -2.5}, turn = {90, 0, -side * 90},
+      glyph { sign = "arrow", size = 1.8, coat = 2, color = "turquoise", glow = 0.4 } },
     -- A chain that runs down to the block it lifts.
     tube { path = {{0, 0.3, 0.8}, {-side * 1.5, 0.2, 4}, {-side * 2.5, -3, 7}}, radius = 0.16, sides = 4, color = "iron" },
   }

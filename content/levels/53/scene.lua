@@ -63,7 +63,7 @@ group { at = {0, 0, -52},
   zoom "mawZoom" { at = {0, 6, 0}, size = {14, 12, 4}, from = "camMain" },
 }
 view "camMawVia1" { at = {0, 7.5, -52} }
-view "camMaw" { at = {0, 8, -40}, look = {-3, 4.5, -20} }
+view "camMaw" { at = {0, 8, -40}, look = {-4.5, 4.5, -20} }
 jar "pot3" { at = {1.5, 0, -30}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camMaw" }
 
 -- The stands ---------------------------------------------------------------------------------------------------------------
@@ -156,8 +156,7 @@ stand(1, { at = {-7.5, 0, -25}, turn = -35, camera = "camP1", stones = stands[1]
 view "camP1" { facing = "p1", distance = 11.5 }
 zoom "p1Zoom" { around = "p1", from = "camMaw" }
 group { at = {-7.5, 0, -25}, turn = -35,
-  boulder { at = {5.6, 0, -0.6}, size = {2.6, 1.4, 2.2}, top = snow },
-  note "note1" { at = {5.6, 1.55, -0.8}, turn = {-65, 10, 0}, from = {"camP1", "camMaw"} },
+  note "note1" { at = {-2.4, 11.75, -0.5}, turn = {-50, 12, 0}, scale = 0.8, from = {"camP1", "camMaw"} },
 }
 barrier("empBonesP1", {"bone11", "bone12"}, {0, 0, -16}, 1)
 drift "snowRov1" { at = {-3.2, 0, -18.6}, size = {7, 2.4, 3.6}, slides = {-8, -1.4, 0}, eased = true }
@@ -168,7 +167,7 @@ view "camP1Action" { at = {7, 10, -34}, look = {0, 2.5, -16} }
 -- The second stand.
 view "camObstacle2Via1" { at = {0, 7.5, -24} }
 view "camObstacle2Via2" { at = {0, 7.5, -9} }
-view "camObstacle2" { at = {0, 8, -2}, look = {3, 4.5, 20} }
+view "camObstacle2" { at = {0, 8, -2}, look = {6, 4.5, 20} }
 stand(2, { at = {7, 0, 12}, turn = 35, camera = "camP2", stones = stands[2].stones, rings = stands[2].rings, scale = stands[2].scale })
 view "camP2" { facing = "p2", distance = 11.5 }
 zoom "p2Zoom" { around = "p2", from = "camObstacle2" }
@@ -179,7 +178,7 @@ zoom "obstacle3Zoom" { at = {0, 5, 24}, size = {16, 10, 6}, from = "camObstacle2
 view "camP2Action" { at = {-7, 10, 6}, look = {0, 2.5, 24} }
 
 -- The third stand.
-view "camObstacle3" { at = {0, 8, 36}, look = {-3, 4.5, 58} }
+view "camObstacle3" { at = {0, 8, 36}, look = {-4.5, 4.5, 58} }
 stand(3, { at = {-7, 0, 50}, turn = -35, camera = "camP3", stones = stands[3].stones, rings = stands[3].rings, scale = stands[3].scale })
 view "camP3" { facing = "p3", distance = 11.5 }
 zoom "p3Zoom" { around = "p3", from = "camObstacle3" }
@@ -228,26 +227,27 @@ local function boneColumn(k)
       each(0, 4, function(i)
         return stroke { at = {0, columnTop + columnRise * i / 4, -0.01}, points = {{-2.1, 0}, {2.1, 0}}, width = 0.14, color = "gold" }
       end),
-      pips { at = {0, 8.9, -0.01}, count = k, size = 1.1, color = "dark" } },
+      plate { at = {0, 8.9, -0.01}, size = {3.4, 1.1}, depth = 0.08, color = "dark" },
+      pips { at = {0, 8.9, -0.1}, count = k, size = 1.3, color = "gold" } },
     zoom("column" .. k .. "MoveZoom") { at = {x, 5, c.z}, size = {3.6, 10, 3.6}, from = c.before },
     zoom("column" .. k .. "MidZoom") { at = {-0.5 * c.side, 0.6, c.z + 2}, size = {4.5, 1.2, 5}, from = c.before },
-    view(c.mover) { at = {-6 * c.side, 7.5, c.z}, look = {x, 5, c.z} },
+    view(c.mover) { at = {-4.5 * c.side, 7, c.z}, look = {x, 4.8, c.z} },
   }
 end
 each(1, 3, boneColumn)
-view "camBonePuzzle" { at = {2.5, 10, 84.5}, look = {-0.5, 1.5, 95} }
+view "camBonePuzzle" { at = {2.5, 10, 84.5}, look = {-0.5, 1.5, 96} }
 view "camBone1" { at = {-3, 8, 97}, look = {1.2, 4, 106} }
 view "camBone2" { at = {3, 8, 107}, look = {-1.2, 4, 116} }
 
 -- On the floor past the arch, the columns as they should stand, each over its number.
-flat { at = {0, 0.08, 89.5},
-  mural { size = {6.2, 4.6}, depth = 0.1, face = "pale", border = "dark",
-    each(0, 4, function(i) return stroke { at = {0, -1.5 + 0.8 * i, 0}, points = {{-2.7, 0}, {2.7, 0}}, width = 0.07, color = "gold" } end),
+flat { at = {0, 0.08, 92},
+  mural { size = {6.4, 5}, depth = 0.1, face = "slate", border = "dark",
+    each(0, 4, function(i) return stroke { at = {0, -1.3 + 0.8 * i, 0}, points = {{-2.9, 0}, {2.9, 0}}, width = 0.08, color = "gold" } end),
     each({4, 2, 3}, function(stop, k)
-      local x = (k - 2) * 1.7
-      return { plate { at = {x, -1.5 + 0.4 * stop, -0.04}, size = {0.9, 0.8 * stop}, depth = 0.06, color = ivory },
-               plate { at = {x, -1.5 + 0.8 * stop, -0.08}, size = {1.1, 0.2}, depth = 0.06, color = "bronze" },
-               pips { at = {x, -1.95, -0.02}, count = k, size = 0.55, color = "dark" } }
+      local x = (k - 2) * 1.9
+      return { plate { at = {x, -1.3 + 0.4 * stop, -0.04}, size = {1, 0.8 * stop}, depth = 0.06, color = ivory },
+               plate { at = {x, -1.3 + 0.8 * stop, -0.08}, size = {1.25, 0.22}, depth = 0.06, color = "bronze" },
+               pips { at = {x, -1.95, -0.02}, count = k, size = 0.75, color = "gold" } }
     end) } }
 
 -- The temple ---------------------------------------------------------------------------------------------------------------
@@ -269,31 +269,33 @@ group { at = {6.4, 0, 129.6},
   block { at = {0, 4.4, 0}, size = {3.3, 0.5, 2.2}, color = "stone", top = snow },
   note "note3" { at = {0, 2.8, -0.55}, turn = {-8, 0, 0}, scale = 0.65, from = "camTempleDoor" },
   object "note3Hider" { at = {0, 2.8, -0.95}, slides = {2.5, 0, 0}, eased = true, from = "camTempleDoor",
-    plate { size = {2, 2}, depth = 0.25, color = "stone", tone = 1.1 }, glyph { at = {0, 0, -0.26}, sign = "star", size = 1.1, color = "trim" } },
+    plate { size = {2, 2}, depth = 0.25, bevel = 0.12, color = "stone", tone = 1.05 } },
 }
 
 -- Inside: an open court, the heap of bones on its altar, and the portal.
 paving { at = {0, 0, 154}, size = {34, 44}, worn = 0.05 }
 each({-1, 1}, function(side) return wall { at = {side * 17.5, 0, 154}, turn = 90, size = {44, 16, 2}, top = snow } end)
 wall { at = {0, 0, 176.5}, size = {36, 16, 2}, top = snow }
-view "camTempleInside" { at = {0, 8, 134}, look = {-2.5, 4, 150} }
+view "camTempleInside" { at = {0, 8, 134}, look = {-3, 3.5, 149} }
 block "Cube" { at = {7, 0, 146}, size = {2.6, 2.2, 2.6}, color = "stone", top = snow }
 each({-1, 1}, function(side) return brazier { at = {side * 12, 0, 160} } end)
 
-object "boneWithKey" { at = {-5, 0, 146},
-  block { size = {4.2, 2.6, 3.2}, color = "dark", tone = 1.1 },
-  block { at = {0, 2.6, 0}, size = {4.8, 0.35, 3.8}, color = "pale" },
-  item "item_portalKey" { at = {0, 3.55, 0}, pose = {0, 0, 0, 35.8, -111.7, -97.8, 22.5}, scale = 0.55, portalKey {},
-    object "explodeBones" { touch = { size = {3.4, 3.4, 3.4} }, from = "camTempleInside" },
-    object "keyPickup" { touch = { size = {2, 2, 2} }, from = "camTempleInside" } },
+local altarAt = {-3.5, 0, 145}
+object "boneWithKey" { at = altarAt,
+  block { size = {4.4, 2.6, 3.4}, color = "dark", tone = 1.1 },
+  block { at = {0, 2.6, 0}, size = {5, 0.35, 4}, color = "pale" },
+  item "item_portalKey" { at = {0, 4.05, 0.2}, turn = {0, -15, 0}, pose = {0, 0, 0, 35.8, -111.7, -97.8, 22.5}, scale = 0.8, portalKey {},
+    object "explodeBones" { touch = { size = {3.6, 3.6, 3.6} }, from = "camTempleInside" },
+    object "keyPickup" { touch = { size = {2.2, 2.2, 2.2} }, from = "camTempleInside" } },
 }
 -- The bones heaped over the key, which burst off it.
-each({{"explode1", {-0.9, 0.4}, 30, {-5, 18}}, {"explode2", {0.9, 0.6}, -40, {4.5, -16}}, {"explode3", {0, -0.8}, 80, {-1, 24}}}, function(b)
+each({{"explode1", {0, 4, -0.9}, {0, -15, 40}, {-5, 18}}, {"explode2", {0, 4, -1.3}, {0, -15, -40}, {4.5, -16}},
+      {"explode3", {0, 5.1, -0.4}, {0, -15, 4}, {-1, 24}}}, function(b)
   local name, at, turn, throw = table.unpack(b)
-  return object(name) { at = {-5 + at[1], 3.5, 146 + at[2]}, frames = 24, motion = function(t)
-      return {throw[1] * t, 2.5 * sin(180 * t) - 3.1 * t, 2 * t}, {0, 0, throw[2] * 10 * t}
+  return object(name) { at = {altarAt[1] + at[1], at[2], altarAt[3] + at[3]}, frames = 24, motion = function(t)
+      return {throw[1] * t, 2.5 * sin(180 * t) - (at[2] - 2.9) * t, 2 * t}, {0, 0, throw[2] * 10 * t}
     end,
-    group { turn = {0, turn, 24}, boneShape({-1.5, 0, 0}, {1.5, 0, 0}, 0.28) } }
+    group { turn = turn, boneShape({-1.7, 0, 0}, {1.7, 0, 0}, 0.3) } }
 end)
 
 view "camPortal" { at = {0, 9.5, 145}, look = {0, 7, 166} }
