@@ -85,6 +85,7 @@ float haze(float fog) {
 
 constexpr Source litSource{R"(
 varying vec3 inShade, fromSun, inMap;
+varying vec2 inClose;
 varying float fog;
 #ifdef TEXTURED
 varying vec2 at;
@@ -114,6 +115,7 @@ void main() {
     fromSun -= accent * saturate(dot(n, toSun.xyz) * 2.0);
     vec4 lifted = vec4(world + n * 0.06, 1.0);
     inMap = vec3(dot(toShadow[0], lifted), dot(toShadow[1], lifted), dot(toShadow[2], lifted));
+    inClose = inMap.xy * wideToClose.xy + wideToClose.zw;
 #ifdef TEXTURED
     at = uv + extra.xy;
 #endif
@@ -123,14 +125,14 @@ uniform highp sampler2DShadow shadows;
 
 // The wide map is the left half of the image and the close one the right.
 float sunshine() {
-    vec2 close = inMap.xy * wideToClose.xy + wideToClose.zw;
-    bool isClose = max(abs(close.x), abs(close.y)) < 0.99;
+    bool isClose = max(abs(inClose.x), abs(inClose.y)) < 0.99;
     if (toSun.w == 0.0 || (!isClose && max(abs(inMap.x), abs(inMap.y)) > 0.99)) return 1.0;
-    vec3 p = vec3((isClose ? close + vec2(3.0, 1.0) : inMap.xy + 1.0) * vec2(0.25, 0.5), inMap.z);
+    vec3 p = vec3((isClose ? inClose + vec2(3.0, 1.0) : inMap.xy + 1.0) * vec2(0.25, 0.5), inMap.z);
     const vec3 texel = vec3(0.5, 1.0, 0.0) / SHADOW_SIZE;
 #define tap(x, y) textureLod(shadows, p + texel * vec3(x, y, 0.0), 0.0)
 #ifdef SOFTWARE
-    return (tap(0.75, 0.2) + tap(-0.55, 0.55) + tap(-0.2, -0.75)) / 3.0;
+    // Shadows cost a software driver more than anything else that it draws: one filtered look, four texels, must do.
+    return tap(0.0, 0.0);
 #else
     return (tap(0.9, 0.4) + tap(-0.4, 0.9) + tap(-0.9, -0.4) + tap(0.4, -0.9)) * 0.25;
 #endif

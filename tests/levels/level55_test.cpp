@@ -3,6 +3,7 @@
 #include "engine/camera_stack.h"
 #include "engine/level_base.h"
 #include "engine/level_flow.h"
+#include "engine/pointer.h"
 #include "tests/support/played_level.h"
 
 namespace vellaro {
@@ -89,6 +90,27 @@ TEST(Level55, TheKeysSocketLeadsToItsMazeOnlyOnceTheKeyIsIn) {
     EXPECT_EQ(view(), level["camPortal"]);
     level.play("tap placeKey");
     EXPECT_EQ(view(), level["camNote3"]);
+}
+
+// What presses from the present viewpoint at an element's middle and around it, that far out, reach.
+List<ElementRef> pressedAround(ElementRef element, float reach) {
+    const Vector3 eye = CameraControls::getCurrentCamera()->gameObject->position();
+    const Vector3 middle = element->gameObject->position();
+    List<ElementRef> reached;
+    for (const Vector3 offset : {Vector3::zero, {reach, 0, 0}, {-reach, 0, 0}, {0, reach, 0}, {0, -reach, 0}})
+        reached.push_back(CameraControls::elementUnder({eye, (middle + offset - eye).normalized()}));
+    return reached;
+}
+
+// The socket stays pressable once the key is in, and lies before the gate and among the arrows of the key's maze.
+TEST(Level55, TheKeysSocketShieldsNeitherTheWayOutNorTheArrowsOfItsMaze) {
+    PlayedLevel level(55);
+    level.playThrough("UsePortalKey");
+    for (const ElementRef reached : pressedAround(level["finishClick"], 2.5f)) EXPECT_EQ(reached, level["finishClick"]);
+    level.play("tap placeKey");
+    for (const char* arrow : {"secretButton1", "secretButton2", "secretButton3", "secretButton4"}) {
+        for (const ElementRef reached : pressedAround(level[arrow], 0.3f)) EXPECT_EQ(reached, level[arrow]) << arrow;
+    }
 }
 
 bool portalEffectShows() {

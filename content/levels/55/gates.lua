@@ -21,7 +21,7 @@ local start = {
   zoom "pick" { around = "item_Pick", margin = 0.5, from = "camMain" },
   jar "pot01" { at = {5.2, 0, -49}, shards = {"pot01_1", "pot01_2", "pot01_3"}, from = "camMain" },
   boulder { at = {3.2, 0, -55.5}, size = {2.6, 2, 2.2}, top = "snow" },
-  note "note1" { at = {3.2, 2.25, -55.7}, turn = {-62, 8, 0}, from = "camMain" },
+  note "note1" { at = {3.1, 2.5, -56.2}, turn = {32, -12, 6}, from = "camMain" },
   drift { at = {-9, 0, -46}, size = {7, 1.4, 4} }, drift { at = {10, 0, -44}, size = {6, 1.2, 4} },
 
   object "p1gateFrame" { at = {0, 0, -40},
@@ -106,7 +106,7 @@ local iceCourt = {
     },
   },
   zoom "puzzle2Zoom" { at = {0, 7, -1.5}, size = {10, 14, 1}, from = "camFork1" },
-  view "camPuzzle2" { facing = "p2gate", distance = 13, shift = {0, -0.3, 0} },
+  view "camPuzzle2" { facing = "p2gate", distance = 15, shift = {0, -0.3, 0} },
   zoom "fork2Zoom" { at = {0, 7, 1}, size = {10, 14, 1}, from = "camPuzzle2" },
 }
 
@@ -123,7 +123,6 @@ local thirdGate = object "p3gateFrame" { at = {-15, 0, 28}, turn = -90,
   object "p3gate" { slides = {0, 4.2, 0}, eased = true,
     block { at = {0, 0, 0.3}, size = {8.4, 17.4, 1}, color = "dark", tone = 1.25, shade = 0.2 },
     -- What hangs on its foot, out of sight behind the sill.
-    group { at = {0, 1.6, -0.2}, disc { radius = 0.3, depth = 0.2, color = "bronze" } },
     item "item_key1" { at = {0, 1.45, -0.45}, turn = {0, 0, 8}, pose = {0, 0, 0, -118.6, 51.7, 107.6, 10.5}, key { stone = "blue" } },
     zoom "key1Pickup" { at = {0, 1.4, -0.8}, size = {2.8, 3.6, 1.2}, from = "camPuzzle3" },
     object "empP3B" { at = {0, 5.5, -0.2}, arrowPad { names = {"p3b2", "p3b3", "p3b1", "p3b4"}, spread = 1.15, size = 0.95, camera = "camPuzzle3" } },
@@ -172,7 +171,7 @@ local keysCourt = {
   view "camKey2Via1" { at = {4, 7.5, 16}, look = {12, 5.5, 26} },
   view "camKey2" { at = {5.5, 7, 27}, look = {15, 4.6, 28} },
   boulder { at = {12.4, 0, 30.4}, size = {2, 1.5, 1.8}, top = "snow" },
-  note "note2" { at = {12.3, 1.7, 30.2}, turn = {-70, -80, 0}, from = "camKey2" },
+  note "note2" { at = {12, 1.9, 30.1}, turn = {35, 80, 0}, from = "camKey2" },
 
   -- The keys gate: a socket for each key, and once both are in and turned it sinks.
   object "keysGateFrame" { at = {0, 0, 44},
