@@ -72,7 +72,7 @@ jar "pot3" { at = {1.5, 0, -30}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from =
 -- door shows the rings to join, and drops to uncover the handle, which is pulled to the right along its groove. The stand
 -- faces -z; `camera` is where it is worked from.
 local panelMiddle = 7.7
-local handleFrom, handleWay = -2.3, 4.4
+local handleFrom, handleWay = -2.3, 3.55
 
 local function stand(k, o)
   local p = "p" .. k
@@ -201,7 +201,7 @@ group { at = {0, 0, 82},
 each({-1, 1}, function(side) return wall { at = {side * 11, 0, 106}, turn = 90, size = {48, 7, 2}, top = snow } end)
 
 -- Column by column: its side of the aisle, how far along it stands, its viewpoints, and the stop it must take.
-local columnRise, columnTop = 6.5, 1.75
+local columnRise, columnTop = 5.55, 1.75
 local columns = {
   { side = -1, z = 96, before = "camBonePuzzle", mover = "camMover1", past = "camBone1" },
   { side = 1, z = 106, before = "camBone1", mover = "camMover2", past = "camBone2" },
@@ -222,13 +222,14 @@ local function boneColumn(k)
       end),
       cylinder { at = {0, 8.4, 0}, radius = 1.25, height = 0.35, sides = 12, bevel = 0.08, color = "bronze" },
       ball { at = {0, 9.1, 0}, radius = 0.5, sides = 10, color = "turquoise" } },
-    group { at = {x + c.side * 2.6, 0, c.z}, turn = 90 * c.side,
-      block { at = {0, 0, 0.5}, size = {4.6, 9.6, 1}, color = "stone", top = snow },
+    -- Beside it, just as far from its viewpoint, a post banded at the heights of its stops.
+    group { at = {x, 0, c.z + 2.4}, turn = 90 * c.side,
+      cylinder { radius = 0.28, height = columnTop + columnRise + 2.6, sides = 8, color = "stone", top = snow },
       each(0, 4, function(i)
-        return stroke { at = {0, columnTop + columnRise * i / 4, -0.01}, points = {{-2.1, 0}, {2.1, 0}}, width = 0.14, color = "gold" }
+        return cylinder { at = {0, columnTop + columnRise * i / 4 - 0.09, 0}, radius = 0.4, height = 0.18, sides = 8, color = "gold" }
       end),
-      plate { at = {0, 8.9, -0.01}, size = {3.4, 1.1}, depth = 0.08, color = "dark" },
-      pips { at = {0, 8.9, -0.1}, count = k, size = 1.3, color = "gold" } },
+      plate { at = {0, columnTop + columnRise + 1.7, -0.3}, size = {1.6, 1.6}, depth = 0.2, color = "dark" },
+      pips { at = {0, columnTop + columnRise + 1.7, -0.55}, count = k, size = 1.3, color = "gold" } },
     zoom("column" .. k .. "MoveZoom") { at = {x, 5, c.z}, size = {3.6, 10, 3.6}, from = c.before },
     zoom("column" .. k .. "MidZoom") { at = {-0.5 * c.side, 0.6, c.z + 2}, size = {4.5, 1.2, 5}, from = c.before },
     view(c.mover) { at = {-4.5 * c.side, 7, c.z}, look = {x, 4.8, c.z} },
