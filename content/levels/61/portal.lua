@@ -4,13 +4,13 @@
 -- Places here are written facing +z and turned to face west, towards the court.
 local east = 90
 
-view "camRightBridge" { at = {31, 8, 27.5}, turn = {8, 90, 0} }
+view "camRightBridge" { at = {31, 9, 27.5}, look = {45, 4.8, 29.5} }
 paving { at = {36, 0, 29}, size = {18, 30}, worn = 0.1 }
-jar "pot06" { at = {40, 0, 25.5}, shards = {"pot06_1", "pot06_2", "pot06_3"}, from = "camRightBridge" }
+jar "pot06" { at = {37.5, 0, 25}, shards = {"pot06_1", "pot06_2", "pot06_3"}, from = "camRightBridge" }
 drift { at = {40, 0, 38}, size = {6, 1.2, 4} }
 
 -- The socket of the triangle, on a desk at the edge.
-group { at = {40, 0, 31}, turn = east - 10,
+group { at = {38.5, 0, 30.5}, turn = east - 25,
   lectern { at = {0, 5, 0}, size = {2.8, 2.8}, height = 5, slope = 40,
     socket "trianglePlace" { size = 1.9, corners = 3, sign = "triangle", from = "camRightBridge", touch = 0.4 },
     object "trianglePlaced" { at = {0, 0, -0.35}, prism { points = regular(3, 0.75), depth = 0.45, bevel = 0.1, color = "gold", glow = 0.15 } } },
