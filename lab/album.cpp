@@ -63,6 +63,11 @@ std::string Album::shoot(const std::string& name, const std::string& caption) {
     const std::shared_ptr<Texture> picture = Offscreen::captureScreen();
     if (!picture) fail("this machine cannot draw without a window");
     if (touchUp) touchUp(*picture);
+    lastShot = picture;
+    return add(name, caption, picture);
+}
+
+std::string Album::add(const std::string& name, const std::string& caption, std::shared_ptr<Texture> picture) {
     if (waiting_.size() == picturesPerSheet) writeSheet();
     waiting_.push_back({picture, caption});
     return write(name, *picture);

@@ -17,8 +17,12 @@ public:
 
     // Draws the screen into NAME.png, and gives that file's path.
     std::string shoot(const std::string& name, const std::string& caption);
+    // Keeps a picture that was drawn before, and gives its file's path.
+    std::string add(const std::string& name, const std::string& caption, std::shared_ptr<Texture> picture);
     // Changes each picture before it is kept.
     std::function<void(Texture&)> touchUp;
+    // The last one that `shoot` drew.
+    std::shared_ptr<Texture> lastShot;
     // Writes the last sheet, and gives the paths of all.
     List<std::string> close();
     // The same, but prints them.

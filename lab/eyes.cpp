@@ -352,8 +352,11 @@ void paintTaps(Texture& picture) {
             if (widgetAt(pixel)) continue;
             const ElementRef element = elementAt(pixel);
             if (!element) continue;
+            // A vivid hue for each element, so that none passes for the scene's own colours.
             const uint32_t hash = static_cast<uint32_t>(std::hash<std::string>{}(element->name)) * 2654435761u;
-            const Color tint{(hash >> 8 & 255) / 255.0f, (hash >> 16 & 255) / 255.0f, (hash >> 24 & 255) / 255.0f, 1};
+            const float hue = (hash >> 16) % 360 / 60.0f;
+            const auto channel = [&](float offset) { return clamp01(std::abs(std::fmod(hue + offset, 6.0f) - 3) - 1); };
+            const Color tint{channel(0), channel(4), channel(2), 1};
             for (int y = top; y < std::min(top + cell, picture.height); ++y) {
                 for (int x = left; x < std::min(left + cell, picture.width); ++x) {
                     Color32& each = picture.pixels[y * picture.width + x];

@@ -111,9 +111,9 @@ List<std::string> Feel::look() {
                             mainCamera ? describe(mainCamera->object().position()) : "",
                             InGameUI::noteShown() ? "note" : ""};
     for (const std::optional<Item>& item : inventory) words.push_back(item ? std::to_string(item->itemId) : "-");
+    // Not whether it can be pressed, which nobody sees.
     for (const ElementRef& element : elements) {
-        words.push_back(
-            fmt::format("{:.3f}{}{}", element->current, element->visible ? 'v' : 'h', element->usable ? 'u' : 'n'));
+        words.push_back(fmt::format("{:.3f}{}", element->current, element->visible ? 'v' : 'h'));
     }
     return words;
 }

@@ -1,27 +1,47 @@
+#include <map>
+
+#include "engine/camera_stack.h"
+#include "engine/level_flow.h"
 #include "lab/album.h"
 #include "lab/commands.h"
 #include "lab/eyes.h"
 #include "lab/failure.h"
 #include "lab/stopwatch.h"
 #include "lab/walk.h"
+#include "platform/core/files.h"
 #include "platform/scene/lua_catalog.h"
 
 namespace vellaro::Lab {
 namespace {
 
+// With the taps shown, the last picture from each viewpoint goes into a folder of its own too: the level as the player
+// last saw it from there, with most ways open.
+void keepLastViews(const std::map<std::string, std::pair<std::string, std::shared_ptr<Texture>>>& views,
+                   const WalkOptions& options) {
+    Album album(Files::join(options.shots, "views"));
+    for (const auto& [view, shot] : views) album.add(view, fmt::format("{} after {}", view, shot.first), shot.second);
+    album.closeAndList();
+}
+
 WalkResult playWithPictures(Walk& walk, const WalkOptions& options) {
     Album album(options.shots);
     if (options.taps) album.touchUp = paintTaps;
+    std::map<std::string, std::pair<std::string, std::shared_ptr<Texture>>> lastViews;
     int stepNumber = 0;
     walk.afterStep = [&](const Step& step) {
         ++stepNumber;
         if (step.line < options.firstLine || step.line > options.lastLine || step.kind == Step::Kind::ExpectView)
             return;
-        album.shoot(fmt::format("step{:03}", stepNumber), fmt::format("{}: {}", step.line, step.text));
+        const std::string caption = fmt::format("{}: {}", step.line, step.text);
+        album.shoot(fmt::format("step{:03}", stepNumber), caption);
+        const ElementRef view = CameraControls::getCurrentCamera();
+        if (options.taps && view && !CameraControls::actionCamera)
+            lastViews[std::string(view->shortName())] = {caption, album.lastShot};
     };
     try {
         const WalkResult result = walk.play();
         album.closeAndList();
+        if (options.taps) keepLastViews(lastViews, options);
         return result;
     } catch (const Failure& failure) {
         const std::string picture = album.shoot("failure", "FAILED");

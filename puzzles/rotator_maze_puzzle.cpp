@@ -21,6 +21,8 @@ constexpr float panelQuarter = 0.2475f;
 constexpr float panelFullTurnFrom = 0.9f;
 // The outer places of the panel that can be passed: its left side in its first and second row, and the way out.
 constexpr int upperLeftPlace = 7, lowerLeftPlace = 6, lowerRightPlace = 3;
+// No player taps a tile a hundred thousand times, and not far beyond that a quarter turn is lost in a float.
+constexpr int mostTurns = 25000;
 
 }  // namespace
 
@@ -188,6 +190,11 @@ void RotatorMazePuzzle::updatePanel() {
 void RotatorMazePuzzle::record(Archive& archive) {
     archive.fixed(moverStartPos, moverEndPos);
     archive(rotatorCurrent, rotatorTarget);
+    // A tap only adds to a tile's target, and the tile turns only towards it.
+    for (int i = 0; i < rotatorCurrent.size(); ++i) {
+        archive.require(between(rotatorCurrent[i], 0, rotatorTarget[i]) && rotatorTarget[i] <= mostTurns,
+                        "a tile has turned further than it was tapped");
+    }
     archive.fixed(mover, startEmpty, endEmpty, empties, rotators, buttons);
     archive.fixed(panelPosition, panelButton, panelLifter, panelRotator);
     if (!archive.savedAsNone(panelOuterPaths)) archive(panelOuterPaths);

@@ -3,12 +3,6 @@
 #include "platform/core/log.h"
 
 namespace vellaro {
-namespace {
-
-// Far more than any board has; it keeps a damaged count from claiming memory.
-constexpr int mostLinks = 4096;
-
-}  // namespace
 
 void CellLink::record(Archive& archive) {
     int pointCount = 2;
@@ -23,8 +17,9 @@ Cell nearestCell(Vector2 point) {
 }
 
 void recordLinks(Archive& archive, std::optional<CellLinks>& links) {
+    // Play moves links about, but never adds or takes away one: a puzzle built without links has none.
     int count = links ? links->size() : -1;
-    archive.range(count, -1, mostLinks);
+    archive.fixed(count);
     if (count < 0) return links.reset();
     if (archive.loading()) links.emplace(count);
     archive.items(*links);

@@ -25,7 +25,7 @@ void requireCell(const Archive& archive, const Rows<T>& table, Cell cell) {
     archive.require(hasCell(table, cell), "a cell is off the board");
 }
 
-// The count, or -1 for no list at all, and the links. Loading rebuilds the list.
+// The count, or -1 for no list at all, and the links. The count is the one that the puzzle was built with.
 void recordLinks(Archive& archive, std::optional<CellLinks>& links);
 
 // The number of lists, then each with its count. The items are indexes into something of `itemCount` items.

@@ -1,4 +1,5 @@
 // The lab's other ways of finding fault with a level.
+#include "lab/feel.h"
 #include "lab/monkey.h"
 #include "lab/scene_check.h"
 #include "lab/viewpoints.h"
@@ -26,6 +27,43 @@ TEST_F(InspectionTest, TheSceneCheckFindsMissingMeshesAndBuriedViewpoints) {
             view "camBuried" { at = {0, 0, 90} }, view "camViaRock" { at = {0, 0, 90} }, view "camBeside" { at = {0, 0, 85} })");
     EXPECT_THAT(sceneFaults(), UnorderedElementsAre(StartsWith("glow is highlighted"), StartsWith("ghost is an item"),
                                                     "camBuried at (0.0, 0.0, 90.0) is inside rock"));
+}
+
+TEST_F(InspectionTest, TheSceneCheckFindsItemsThatStandOutOfTheirSlots) {
+    const auto run = [&](float seconds) { stage->run(seconds); };
+    // Without a pose of its own the key fills a ball wider than the ring.
+    open().settle();
+    EXPECT_THAT(itemFaults(run), ElementsAre(StartsWith("Key stands out of its slot")));
+    EXPECT_THAT(CameraControls::inventory, Each(Eq(std::nullopt)));
+
+    alsoInit = [] { LevelBase::itemTransforms = {ItemTransformOffset(0, 0, 0, 0, 0, 0, 0.2f)}; };
+    open().settle();
+    EXPECT_THAT(itemFaults(run), IsEmpty());
+}
+
+TEST_F(InspectionTest, TheFeelMeasuresHowADragFollowsAndNamesTheTapsThatShowNothing) {
+    open();
+    Feel feel(*stage);
+    const Walkthrough walkthrough = Walkthrough::parse(solution, "vault");
+    Walk walk(*stage, walkthrough);
+    walk.beforeStep = [&](const Step& step) { feel.begin(step); };
+    walk.afterStep = [&](const Step&) { feel.end(); };
+    walk.play();
+
+    List<std::string> unanswered;
+    std::optional<Gesture> lever;
+    for (const Gesture& gesture : feel.gestures()) {
+        if (!gesture.answered) unanswered.push_back(gesture.text);
+        if (gesture.kind == Step::Kind::Drag) lever = gesture;
+    }
+    // The right button only lets the zoom be pressed.
+    EXPECT_THAT(unanswered, ElementsAre("tap right"));
+    ASSERT_TRUE(lever);
+    // It rises 3 units, 10 from the camera, for a unit of the finger on the quad 6 units ahead; and with two frames it
+    // is at the top at half its value.
+    EXPECT_NEAR(lever->gain, 2 * 3 * 6 / 10.0f, 0.25f);
+    EXPECT_NEAR(lever->aside, 0, 0.05f);
+    EXPECT_LT(lever->leadIn, 0.1f);
 }
 
 TEST_F(InspectionTest, AViewIsDrawnAsFarAsThePlayerCanTurnIt) {

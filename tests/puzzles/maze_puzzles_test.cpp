@@ -146,6 +146,26 @@ TEST_F(RotatorMazeTest, AStepNeedsTwoTilesThatFaceEachOther) {
     expectDamageIsCaught(halfWay);
 }
 
+// A record that the puzzle could not have written would strand the player: links where it was built without any stop
+// every step between cells, and a tile turned past its taps no longer turns where they say.
+TEST_F(RotatorMazeTest, ARecordWithLinksThatItWasBuiltWithoutOrTurnsPastItsTapsIsRefused) {
+    start(scene, [] { return make(); });
+    turn(1, 3);
+    const Bytes sound = record();
+    const auto with = [&](size_t offset, auto value) {
+        Bytes damaged = sound;
+        std::memcpy(&damaged[offset], &value, sizeof value);
+        return damaged;
+    };
+    constexpr size_t firstTurn = 20, firstTarget = 72;
+    EXPECT_FALSE(refuses(sound));
+    EXPECT_FALSE(refuses(with(firstTarget, 2.75f))) << "taps that are still to be turned";
+    EXPECT_TRUE(refuses(with(sound.size() - sizeof(int), 0))) << "an empty list of links";
+    EXPECT_TRUE(refuses(with(firstTurn, 1.f))) << "a turn past the taps";
+    EXPECT_TRUE(refuses(with(firstTurn, -0.25f))) << "a turn back";
+    EXPECT_TRUE(refuses(with(firstTarget, 1e6f))) << "more taps than a player makes";
+}
+
 TEST_F(RotatorMazeTest, ThePanelTurnsItsLinksAndItsGates) {
     start(scene, [] {
         List<bool> gates(8);

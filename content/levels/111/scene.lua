@@ -70,6 +70,13 @@ local function bridgeMark(angle)
   return group { turn = {0, 0, angle}, plate { points = {{-0.55, 2.95}, {0.55, 2.95}, {0, 2.2}}, depth = 0.15, color = "turquoise", glow = 0.4 } }
 end
 
+-- The outline of a part of a ring, `half` degrees either side of straight up.
+local function sector(inner, outer, half)
+  local points = arc(outer, -half, half)
+  for _, point in ipairs(arc(inner, half, -half)) do points[#points + 1] = point end
+  return points
+end
+
 local ravine = {
   paving { at = {0, 0, 36}, size = {18, 50}, worn = 0.03 },
   meadow { at = {-14, 0, 40}, size = {8, 34}, count = 14 }, meadow { at = {14, 0, 40}, size = {8, 34}, count = 14 },
@@ -86,6 +93,16 @@ local ravine = {
     dial "disc" { at = {0, 4, -1.55}, radius = 2, depth = 0.35, axis = "y", from = "camPuzzle1" },
     object "leverBase" { at = {0, 8.2, 0},
       disc { at = {0, 0, 1}, radius = 1.7, depth = 2, arc = {-90, 90}, sides = 8, bevel = 0.2, color = "bronze" },
+      -- The quadrant behind the lever: a groove that the arm swings along, from its stop on the left to the one on the
+      -- right, and a curved arrow over the knob that points the throw.
+      group { at = {0, 0.2, -0.75},
+        plate { points = sector(1.9, 5.1, 28), depth = 0.12, color = "slate" },
+        group { at = {0, 0, -0.12},
+          stroke { points = arc(2.7, -15, 15), width = 0.34, color = "black" },
+          patch { at = clock(-15, 2.7), points = regular(10, 0.3), color = "stone" },
+          patch { at = clock(15, 2.7), points = regular(10, 0.3), color = "gold", glow = 0.3 },
+          stroke { points = arc(4.55, -15, 9), width = 0.26, color = "gold", glow = 0.3 },
+          group { at = clock(9, 4.55), turn = {0, 0, -99}, patch { points = {{0, 0.55}, {0.42, -0.25}, {-0.42, -0.25}}, color = "gold", glow = 0.3 } } } },
       -- Its knob keeps up with the finger, which throws it in 0.7 units.
       lever "handle" { at = {0, 0.2, -1.2}, turn = {0, 0, 15}, turns = {0, 0, -30}, length = 3.4, from = "camPuzzle1" },
       object "handleFw" { touch = { at = {0, 2.6, -1}, size = {4.6, 4.2, 0.5} }, forward = "handle", from = "camPuzzle1" },
@@ -117,6 +134,20 @@ local function halfOfPattern(rows, lost)
         group { turn = {0, 0, 90 - 90 * lost}, patch { points = gap, color = "stone" },
           glyph { at = {0, 2, 0}, turn = {0, 0, 90}, sign = "arrow", size = 2, coat = 2, color = "trim" } } },
     } }
+end
+
+-- A flat picture of the pillar of buttons: its board with the buttons lit or dark, and the hatch with the page below.
+local function paintedPillar(rows)
+  return { patch { at = {0, 0.75, 0}, points = rectangle(2.75, 3.55), color = "slate" },
+           stroke { at = {0, 0.75, 0}, points = rectangle(2.75, 3.55), closed = true, width = 0.14, coat = 2, color = "bronze" },
+           each(0, 11, function(i)
+             local lit = rows[i // 3 + 1]:sub(i % 3 + 1, i % 3 + 1) == "#"
+             local at = cell(i, 3, 4, 0.8)
+             return patch { at = {at[1], at[2] + 0.75, 0}, points = regular(12, 0.3), coat = 2, color = lit and "gold" or "stone",
+                            glow = lit and 0.4 or 0 }
+           end),
+           group { at = {0, -2.25, 0}, stroke { points = rectangle(1.3, 1.05), closed = true, width = 0.12, color = "dark" },
+                   glyph { sign = "page", size = 0.75, color = "dark" } } }
 end
 
 -- A line in the floor from the panel to a stele, so that the player thinks of looking round.
@@ -172,10 +203,11 @@ local temple = group { at = {14, 0, 150},
     end),
     group { at = {0, 17, 16}, block { size = {26, 3.2, 2.8}, bevel = 0.25, color = "pale" },
             glyph { at = {0, 1.6, -1.4}, sign = "VELLARO", size = 2.2, color = "trim" } },
-    -- The hidden note's pattern is beside the portal: whoever heeds it has to walk back.
-    group { at = {6.6, 0, 3.6}, turn = 20, stele { size = {4, 7.6, 1.2},
-      glyph { at = {0, 6.5, 0}, sign = "page", size = 1.1, color = "dark" },
-      group { at = {0, 3.6, 0}, patch { points = rectangle(3.3, 4.4), color = "slate", coat = 0.5 }, buttonChart({"###", "#.#", "#.#", "###"}, 1.05) } } },
+    -- The hidden note's pattern is beside the portal: whoever heeds it has to walk back. It is a picture, painted flat
+    -- in a frame, of the pillar of twelve buttons as it must be lit, with the page on the hatch below them.
+    group { at = {6.1, 0, 3.6}, turn = 20, stele { size = {4, 7.6, 1.2},
+      mural { at = {0, 3.95, 0}, size = {3.3, 6.1}, depth = 0.25, face = "pale", border = "dark",
+        paintedPillar({"###", "#.#", "#.#", "###"}) } } },
   },
   stairs { at = {0, 0, -7}, size = {11, 3, 7} },
   portal "portal" { at = {0, 3, 31}, from = "camPortal",

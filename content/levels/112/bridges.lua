@@ -1,8 +1,10 @@
 -- The three bridges over the canyon, and the lasers that raise the middle one.
 
-local function deck(width)
-  return { paving { at = {0, 0, 48}, size = {width, 76}, stone = 6 }, box { at = {0, -1, 48}, size = {width + 1, 2, 76}, color = "stone" },
-           each({-1, 1}, function(side) return block { at = {side * width / 2, 0, 48}, size = {0.8, 1.6, 76}, color = "pale" } end) }
+-- From z = 10 to `far`.
+local function deck(width, far)
+  local middle, length = (10 + far) / 2, far - 10
+  return { paving { at = {0, 0, middle}, size = {width, length}, stone = 6 }, box { at = {0, -1, middle}, size = {width + 1, 2, length}, color = "stone" },
+           each({-1, 1}, function(side) return block { at = {side * width / 2, 0, middle}, size = {0.8, 1.6, length}, color = "pale" } end) }
 end
 
 -- A laser that looks along +z, with its viewpoint riding on it.
@@ -18,7 +20,7 @@ local function sideBridge(letter, side, segment, gates, boardOn)
   local x = side * 20
   local function viewAt(number) return ("camBridge_%s_0%d"):format(letter, number) end
   return {
-    object(segment) { at = {x, 0, 0}, deck(12), each(gates, function(gate, number)
+    object(segment) { at = {x, 0, 0}, deck(12, 86), each(gates, function(gate, number)
       return group { at = {0, 0, 6 + number * 20}, doorway { opening = {9.4, 13}, depth = 2.4, sign = side < 0 and "equals" or "flower" },
         door(gate) { size = {9.4, 13, 1}, slides = {0, -13.2, 0}, boardOn(number, viewAt(number)) } }
     end) },
@@ -79,8 +81,10 @@ group { at = {0, -0.5, 25.6},
   each({0, -rise - 1}, function(y) return box { at = {0, y, 0}, size = {12, 0.5, 0.5}, color = "iron" } end),
   each(-4, 4, function(i) return tube { path = {{i, -rise - 1, 0}, {i, 0, 0}}, radius = 0.17, sides = 5, color = "iron" } end) }
 
-object "BridgeSegment_center" { at = {0, -rise, 0}, slides = {0, rise, 0}, eased = true, deck(10),
-  each({28, 64}, function(z) return pillar { at = {0, -47, z}, size = {7, 45, 6} } end),
+-- It ends in a railing short of the portal's island, which is reached by the path below.
+object "BridgeSegment_center" { at = {0, -rise, 0}, slides = {0, rise, 0}, eased = true, deck(10, 53),
+  balustrade { at = {0, 0, 52.6}, length = 10, height = 3.4 },
+  each({28, 48}, function(z) return pillar { at = {0, -47, z}, size = {7, 45, 6} } end),
   each({{"BridgeHatchL", -1}, {"BridgeHatchR", 1}}, function(hatch)
     return block(hatch[1]) { at = {hatch[2] * 0.9, 0.1, 22}, size = {1.8, 0.3, 3.6}, bevel = 0.08, color = "bronze", slides = {hatch[2] * 1.8, 0, 0} }
   end),

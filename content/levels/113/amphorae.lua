@@ -41,20 +41,38 @@ local function handles(radius, low, high)
   end)
 end
 
--- One of the procession.
-local function walker()
-  return group { color = "ink", patch { at = {0, 0.5, 0}, points = regular(8, 0.15) }, patch { points = {{0, 0.38}, {0.24, -0.3}, {-0.24, -0.3}} },
-                 stroke { points = {{-0.22, -0.64}, {0, -0.2}, {0.24, -0.64}}, width = 0.09 }, stroke { points = {{0, 0.2}, {0.36, 0.06}}, width = 0.08 } }
+-- What each section bears on its other seven sides: the same plain lozenge, so that only the teal side stands out.
+local function ornament()
+  return group { color = "ink", glyph { sign = "diamond", size = 0.7 }, stroke { points = rectangle(1.5, 1.5), closed = true, width = 0.08 } }
+end
+
+-- The fronts of the three sections, from the bottom up: a teal ground, and on it a part of a key.
+local function gilded(points) return stroke { points = points, width = 0.26, coat = 2, color = "gold", glow = 0.3 } end
+local function ground(low, high, half) return patch { points = {{-low, -half}, {-high, half}, {high, half}, {low, -half}}, color = "turquoise", tone = 0.6 } end
+local function keyPart(i)
+  return ({
+    function() return { ground(0.62, 1, 1), gilded {{0, 1}, {0, -0.6}, {0.5, -0.6}}, gilded {{0, 0}, {0.5, 0}} } end,
+    function() return { ground(1, 1, 0.86), gilded {{0, -0.8}, {0, 0.8}}, gilded {{-0.4, 0.45}, {0.4, 0.45}} } end,
+    function() return { ground(1, 0.62, 1), gilded(arc(0.45, 0, 360, 0, 0.05)), gilded {{0, -0.45}, {0, -1}} } end,
+  })[i]()
+end
+
+-- The amphora as it must look: its three fronts stacked between the arrows, on clay. For the stand below it.
+function keyPicture(o)
+  return group { at = o.at, scale = o.scale,
+    patch { points = {{-1.5, -3.6}, {-1.7, 3.6}, {1.7, 3.6}, {1.5, -3.6}}, color = "clay" },
+    each(1, 3, function(i) return group { at = {0, (i - 2) * 2.05, -0.01}, keyPart(i) } end),
+    each({{-1, 0}, {1, 180}}, function(tip)
+      return glyph { at = {0, tip[1] * 3.25, -0.02}, turn = {0, 0, tip[2]}, sign = "arrow", size = 0.55, coat = 2, color = "gold" }
+    end) }
 end
 
 -- The top floor: three sections, whose fronts make up a key between the arrows on the neck and the foot.
 function greatAmphora()
-  local function gilded(points) return stroke { points = points, width = 0.26, coat = 2, color = "gold", glow = 0.3 } end
-  local function ground(low, high, half) return patch { points = {{-low, -half}, {-high, half}, {high, half}, {low, -half}}, color = "turquoise", tone = 0.6 } end
   local sections = {
-    { "Bot", {1.7, 0.8}, {2.7, 2.6}, { ground(0.62, 1, 1), gilded {{0, 1}, {0, -0.6}, {0.5, -0.6}}, gilded {{0, 0}, {0.5, 0}} } },
-    { "Mid", {2.7, 2.68}, {2.7, 4.4}, { ground(1, 1, 0.86), gilded {{0, -0.8}, {0, 0.8}}, gilded {{-0.4, 0.45}, {0.4, 0.45}} } },
-    { "Top", {2.7, 4.48}, {1.7, 6.3}, { ground(1, 0.62, 1), gilded(arc(0.45, 0, 360, 0, 0.05)), gilded {{0, -0.45}, {0, -1}} } },
+    { "Bot", {1.7, 0.8}, {2.7, 2.6}, keyPart(1) },
+    { "Mid", {2.7, 2.68}, {2.7, 4.4}, keyPart(2) },
+    { "Top", {2.7, 4.48}, {1.7, 6.3}, keyPart(3) },
   }
   local function pointer(y, z, roll) return glyph { at = {0, y, z}, turn = {0, 0, roll}, sign = "arrow", size = 0.7, color = "gold", glow = 0.3 } end
   return object "amphora00" { at = {0, standHeight, 0}, color = "clay",
@@ -63,7 +81,7 @@ function greatAmphora()
     each(sections, function(section)
       local name, low, high, front = table.unpack(section)
       return object("amphoraSlide" .. name .. "00") { basis = upright, touch = "mesh", from = "cam_zoomTemple1",
-        drum(low, high, function(side) return side == 0 and front or walker() end) }
+        drum(low, high, function(side) return side == 0 and front or ornament() end) }
     end),
   }
 end

@@ -88,11 +88,12 @@ object "note3Area" { at = {-1.6, -4.2, -70}, slides = {0, 4.2, 0}, eased = true,
 
 local trackX, trackHalf = 2.2, 2.1
 
--- A bolt across the handle's track, and the keyholes that draw it, all on one line.
+-- A bolt across the handle's track, and the keyholes that draw it, all on one line. It bears the stop that it bars.
 local function bolt(number, y, keyholes)
   return {
     stroke { points = {{keyholes[1].x, y}, {trackX, y}}, width = 0.22, color = "gold" },
-    plate("PanelLock" .. number) { at = {trackX - 1.6, y, 0}, size = {1.5, 0.5}, depth = 0.4, color = "red", slides = {1.6, 0, 0} },
+    plate("PanelLock" .. number) { at = {trackX - 1.6, y, 0}, size = {1.5, 0.5}, depth = 0.4, color = "red", slides = {1.6, 0, 0},
+      glyph { at = {0, 0, -0.42}, sign = number + 1, size = 0.42, weight = 0.16, color = "pale" } },
     each(keyholes, function(hole)
       return socket("keyTarget0" .. hole.number) { at = {hole.x, y, 0}, size = 1.1, sign = "key", touch = 0.1, from = "cam_zoomPanel",
         key("keyPlaced0" .. hole.number) { at = {0, 0.05, -0.35}, scale = 0.62 } }

@@ -53,8 +53,8 @@ local topFloor = object "TopFloor" { at = {0, 2 * storey, 0}, castsShadow = fals
   amphoraStand "amphoraStand00" { at = {0, 0.2, 0}, number = 0, greatAmphora(),
     -- The picture to make, which starts out of sight.
     each({-1, 1}, function(side)
-      return plate { at = {side * 2.25, 1.65, -2}, size = {1.2, 2.1}, depth = 0.06, color = "turquoise", tone = 0.6,
-                     glyph { at = {0, 0, -0.06}, sign = "key", size = 1.7, color = "gold", tone = 1.6, glow = 0.3 } }
+      return plate { at = {side * 2.25, 1.65, -2}, size = {1.3, 2.4}, depth = 0.06, color = "ink",
+                     keyPicture { at = {0, 0, -0.07}, scale = 0.32 } }
     end),
     prize = item "key00PickUp" { turn = {0, 0, -50}, scale = 0.8, pose = keyPose, from = "cam_zoomTemple1", key {} } },
   jar "Pot12" { at = {-4.6, 0.1, -17}, shards = 3, style = 2, scale = 1.15, from = "cam_zoomTemple1Door",

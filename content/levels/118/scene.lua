@@ -117,7 +117,8 @@ local keyPedestal = object "keyPedestal" { at = {0, 3.2, 0}, from = "camRight", 
 }
 
 group { at = {27, 0, 54}, turn = 28,
-  view "camRight" { at = {0, 9, -16.5}, look = {0, 6.2, 0} },
+  -- High enough to look down on the pedestal, which turns under the finger.
+  view "camRight" { at = {0, 14, -15}, look = {0, 5.6, 1} },
   paving { at = {0, 0, -8.6}, size = {22, 18.4} },
   house { at = {0, 0, 7}, size = {20, 16, 14}, front = {{8, 12}}, roof = false },
   doorway { at = {0, 0, 0.6}, depth = 2.4, sign = "key" },

@@ -59,7 +59,8 @@ each({{-17, -26}, {18, -25}, {-6, -33}}, function(p) return drift { at = {p[1], 
 
 view "camDoor1" { at = {0, 8, -58}, look = {0, 8.5, -20} }
 
--- The door rises into the gatehouse on the ropes of two pulleys, each pulled out along its groove.
+-- The door rises into the gatehouse on the ropes of two pulleys, hidden in the wall. Each is wound by a handle that is
+-- drawn outwards along its groove, as the arrows over and under it point, to the far stop.
 local pulleyFrom, pulleyWay = 6.6, 4.6
 group { at = {0, 0, -20},
   wall { at = {0, 0, 1}, size = {30, 24, 4}, openings = {{8, 12}}, top = snow },
@@ -76,11 +77,13 @@ group { at = {0, 0, -20},
     local side, name = table.unpack(p)
     return group { at = {side * pulleyFrom, 5, -1.05},
       track { to = {side * pulleyWay, 0}, stops = 2, width = 0.6 },
-      -- The pulley's wheel, and its rope up into the gatehouse.
-      group { at = {0, 4.2, 0}, disc { radius = 1.4, hole = 0.35, depth = 0.5, color = "wood" } },
-      tube { path = {{0, 5.6, -0.3}, {0, 14, -0.3}}, radius = 0.16, color = "rope" },
-      object(name) { slides = {side * pulleyWay, 0, 0}, from = "camDoor1", grip { upright = true, length = 3, scale = 1.35 },
-        tube { path = {{0, 0.5, -1}, {0, 2.8, -0.35}}, radius = 0.15, color = "rope" } },
+      -- Arrows over and under the groove point the handle's way, out towards the towers.
+      each({2.75, -2.75}, function(y)
+        return each({0.35, 0.7}, function(t)
+          return glyph { at = {side * pulleyWay * t, y, -0.02}, turn = {0, 0, -side * 90}, sign = "arrow", size = 1.5, color = "gold", glow = 0.3 }
+        end)
+      end),
+      object(name) { slides = {side * pulleyWay, 0, 0}, from = "camDoor1", grip { upright = true, length = 3, scale = 1.35 } },
       zoom(name .. "Area") { at = {side * pulleyWay / 2, 0, 0.4}, size = {pulleyWay + 2, 4.4, 0.6}, from = "camDoor1" },
     }
   end),
@@ -117,11 +120,15 @@ group { at = {-13.5, 0, 10.4}, turn = -30,
   each(0, 4, function(k)
     return stroke { at = {0, columnTop(k), 2.95}, points = {{-7.8, 0}, {7.8, 0}}, width = 0.18, color = "gold" }
   end),
+  -- Each column bears a handle on its head, and an arrow on the wall over it points up the way it is drawn.
   each(1, 4, function(k)
-    return group { at = {-5.4 + (k - 1) * 3.6, 1.8, 0},
-      disc { at = {0, 0.02, 0}, turn = {90, 0, 0}, radius = 1.45, hole = 1.05, depth = 0.1, color = "black" },
-      column("column" .. k) { at = {0, -columnRise, 0}, height = 1.2 + columnRise, radius = 1, slides = {0, columnRise, 0},
-                             from = "camCourtyard", color = "bronze" } }
+    local x = -5.4 + (k - 1) * 3.6
+    return { glyph { at = {x, columnTop(0) + 0.95, 2.93}, sign = "arrow", size = 1.3, color = "gold", glow = 0.3 },
+      group { at = {x, 1.8, 0},
+        disc { at = {0, 0.02, 0}, turn = {90, 0, 0}, radius = 1.45, hole = 1.05, depth = 0.1, color = "black" },
+        column("column" .. k) { at = {0, -columnRise, 0}, height = 1.2 + columnRise, radius = 1, slides = {0, columnRise, 0},
+                               from = "camCourtyard", color = "bronze",
+          grip { at = {0, columnRise + 0.55, -0.95}, length = 1.5, scale = 0.5 } } } }
   end),
   note "note3" { at = {1.8, 0.72, -1.7}, turn = {-12, 0, 0}, scale = 0.62, from = "camCourtyard" },
   object "doorSecret" { at = {1.8, 0.05, -2.5}, slides = {2.3, 0, 0},
@@ -265,7 +272,16 @@ group { at = {18, 0, 3}, turn = 90,
     each({-1, 1}, function(side) return block { at = {side * 1.05, 0.55, 0}, size = {0.5, 1.3, 1.6}, color = "pale" } end),
     block { at = {0, 0.55, 0.55}, size = {1.6, 1.3, 0.5}, color = "dark" },
     item "item_Portal" { at = {0, 1.2, -0.1}, pose = {0, 0, 0, -27.7, 39.1, -64.44, 13.5}, from = "camHint", scale = 0.5, portalKey {} },
+    -- The small door runs to the left in a groove along the box's sill and lintel, out past a stop beyond its edge. It
+    -- bears an arrow its way, and a handle at its right.
+    each({0.27, 2.12}, function(y)
+      return group { at = {-0.35, y, -0.81},
+        box { at = {-1.6, 0, 0.05}, size = {1.2, 0.5, 0.4}, color = "pale" },
+        track { at = {0.85, 0, 0}, to = {-2.9, 0}, stops = 2, width = 0.18 } }
+    end),
     object "portalSmallDoor" { at = {0, 1.2, -0.88}, slides = {-1.55, 0, 0}, from = "camHint",
-      plate { size = {1.7, 1.45}, depth = 0.12, color = "bronze" }, ball { at = {0.55, 0, -0.1}, radius = 0.16, color = "turquoise" } },
+      plate { size = {1.7, 1.45}, depth = 0.12, color = "bronze" },
+      glyph { at = {-0.2, 0, -0.14}, turn = {0, 0, 90}, sign = "arrow", size = 0.9, color = "gold", glow = 0.3 },
+      grip { at = {0.58, 0, -0.12}, upright = true, length = 0.9, scale = 0.5 } },
   },
 }

@@ -39,7 +39,8 @@ grove { points = {{-20, -80, 20}, {22, -76, 22}, {-40, -92}, {38, -98}, {-16, -6
 trail { points = {{0, -100}, {1, -64}, {0, -40}, {-1, -8}, {0, 18}, {1, 44}, {0, 80}} }
 -- Old bones half under the snow, here and there.
 each({{-12, -34, 20}, {13, -8, -30}, {-13, 30, 60}, {12, 58, 10}, {-9, 72, -40}}, function(p)
-  return group { at = {p[1], 0.4, p[2]}, turn = p[3], boneShape({-2.5, 0, 0}, {2.5, 0, 0}, 0.35) }
+  return group { at = {p[1], 0.05, p[2]}, turn = {8, p[3], 0}, drift { at = {0.6, 0, 0}, size = {3.6, 0.8, 1.8} },
+                 boneShape({-2.5, 0, 0}, {2.5, 0, 0}, 0.35) }
 end)
 
 -- The jaw ------------------------------------------------------------------------------------------------------------------
@@ -63,7 +64,7 @@ group { at = {0, 0, -52},
   zoom "mawZoom" { at = {0, 6, 0}, size = {14, 12, 4}, from = "camMain" },
 }
 view "camMawVia1" { at = {0, 7.5, -52} }
-view "camMaw" { at = {0, 8, -40}, look = {-4.5, 4.5, -20} }
+view "camMaw" { at = {0, 8, -40}, look = {-6.2, 4.5, -21} }
 jar "pot3" { at = {1.5, 0, -30}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camMaw" }
 
 -- The stands ---------------------------------------------------------------------------------------------------------------
@@ -72,7 +73,7 @@ jar "pot3" { at = {1.5, 0, -30}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from =
 -- door shows the rings to join, and drops to uncover the handle, which is pulled to the right along its groove. The stand
 -- faces -z; `camera` is where it is worked from.
 local panelMiddle = 7.7
-local handleFrom, handleWay = -2.3, 4.4
+local handleFrom, handleWay = -2.3, 3.55
 
 local function stand(k, o)
   local p = "p" .. k
@@ -152,10 +153,10 @@ end
 
 -- The first stand and its bones.
 view "camP1Via1" { at = {-2.5, 7.5, -35} }
-stand(1, { at = {-7.5, 0, -25}, turn = -35, camera = "camP1", stones = stands[1].stones, rings = stands[1].rings, scale = stands[1].scale })
+stand(1, { at = {-6.5, 0, -25}, turn = -32, camera = "camP1", stones = stands[1].stones, rings = stands[1].rings, scale = stands[1].scale })
 view "camP1" { facing = "p1", distance = 11.5 }
 zoom "p1Zoom" { around = "p1", from = "camMaw" }
-group { at = {-7.5, 0, -25}, turn = -35,
+group { at = {-6.5, 0, -25}, turn = -32,
   note "note1" { at = {-2.4, 11.75, -0.5}, turn = {-50, 12, 0}, scale = 0.8, from = {"camP1", "camMaw"} },
 }
 barrier("empBonesP1", {"bone11", "bone12"}, {0, 0, -16}, 1)
@@ -167,8 +168,8 @@ view "camP1Action" { at = {7, 10, -34}, look = {0, 2.5, -16} }
 -- The second stand.
 view "camObstacle2Via1" { at = {0, 7.5, -24} }
 view "camObstacle2Via2" { at = {0, 7.5, -9} }
-view "camObstacle2" { at = {0, 8, -2}, look = {6, 4.5, 20} }
-stand(2, { at = {7, 0, 12}, turn = 35, camera = "camP2", stones = stands[2].stones, rings = stands[2].rings, scale = stands[2].scale })
+view "camObstacle2" { at = {0, 8, -2}, look = {5.4, 4.5, 18} }
+stand(2, { at = {6.5, 0, 15}, turn = 32, camera = "camP2", stones = stands[2].stones, rings = stands[2].rings, scale = stands[2].scale })
 view "camP2" { facing = "p2", distance = 11.5 }
 zoom "p2Zoom" { around = "p2", from = "camObstacle2" }
 jar "pot6" { at = {2.5, 0, 7}, shards = {"pot6_2", "pot6_1", "pot6_3", "pot6_4"}, style = 2, from = "camObstacle2",
@@ -178,8 +179,8 @@ zoom "obstacle3Zoom" { at = {0, 5, 24}, size = {16, 10, 6}, from = "camObstacle2
 view "camP2Action" { at = {-7, 10, 6}, look = {0, 2.5, 24} }
 
 -- The third stand.
-view "camObstacle3" { at = {0, 8, 36}, look = {-4.5, 4.5, 58} }
-stand(3, { at = {-7, 0, 50}, turn = -35, camera = "camP3", stones = stands[3].stones, rings = stands[3].rings, scale = stands[3].scale })
+view "camObstacle3" { at = {0, 8, 36}, look = {-5.4, 4.5, 56} }
+stand(3, { at = {-6.5, 0, 53}, turn = -32, camera = "camP3", stones = stands[3].stones, rings = stands[3].rings, scale = stands[3].scale })
 view "camP3" { facing = "p3", distance = 11.5 }
 zoom "p3Zoom" { around = "p3", from = "camObstacle3" }
 jar "pot5" { at = {1.5, 0, 44}, shards = {"pot5_1", "pot5_2", "pot5_3"}, from = "camObstacle3" }
@@ -201,7 +202,7 @@ group { at = {0, 0, 82},
 each({-1, 1}, function(side) return wall { at = {side * 11, 0, 106}, turn = 90, size = {48, 7, 2}, top = snow } end)
 
 -- Column by column: its side of the aisle, how far along it stands, its viewpoints, and the stop it must take.
-local columnRise, columnTop = 6.5, 1.75
+local columnRise, columnTop = 5.55, 1.75
 local columns = {
   { side = -1, z = 96, before = "camBonePuzzle", mover = "camMover1", past = "camBone1" },
   { side = 1, z = 106, before = "camBone1", mover = "camMover2", past = "camBone2" },
@@ -222,13 +223,14 @@ local function boneColumn(k)
       end),
       cylinder { at = {0, 8.4, 0}, radius = 1.25, height = 0.35, sides = 12, bevel = 0.08, color = "bronze" },
       ball { at = {0, 9.1, 0}, radius = 0.5, sides = 10, color = "turquoise" } },
-    group { at = {x + c.side * 2.6, 0, c.z}, turn = 90 * c.side,
-      block { at = {0, 0, 0.5}, size = {4.6, 9.6, 1}, color = "stone", top = snow },
+    -- Beside it, just as far from its viewpoint, a post banded at the heights of its stops.
+    group { at = {x, 0, c.z + 2.4}, turn = 90 * c.side,
+      cylinder { radius = 0.28, height = columnTop + columnRise + 2.6, sides = 8, color = "stone", top = snow },
       each(0, 4, function(i)
-        return stroke { at = {0, columnTop + columnRise * i / 4, -0.01}, points = {{-2.1, 0}, {2.1, 0}}, width = 0.14, color = "gold" }
+        return cylinder { at = {0, columnTop + columnRise * i / 4 - 0.09, 0}, radius = 0.4, height = 0.18, sides = 8, color = "gold" }
       end),
-      plate { at = {0, 8.9, -0.01}, size = {3.4, 1.1}, depth = 0.08, color = "dark" },
-      pips { at = {0, 8.9, -0.1}, count = k, size = 1.3, color = "gold" } },
+      plate { at = {0, columnTop + columnRise + 1.7, -0.3}, size = {1.6, 1.6}, depth = 0.2, color = "dark" },
+      pips { at = {0, columnTop + columnRise + 1.7, -0.55}, count = k, size = 1.3, color = "gold" } },
     zoom("column" .. k .. "MoveZoom") { at = {x, 5, c.z}, size = {3.6, 10, 3.6}, from = c.before },
     zoom("column" .. k .. "MidZoom") { at = {-0.5 * c.side, 0.6, c.z + 2}, size = {4.5, 1.2, 5}, from = c.before },
     view(c.mover) { at = {-4.5 * c.side, 7, c.z}, look = {x, 4.8, c.z} },

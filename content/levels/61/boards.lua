@@ -22,9 +22,9 @@ end
 -- The groove between two nodes, with a round hollow at each end.
 local function groove(a, b, z)
   return group { at = {0, 0, z},
-    stroke { points = {a, b}, width = grooveWidth + 0.3, color = "bronze" },
-    stroke { points = {a, b}, width = grooveWidth, coat = 2, color = "black" },
-    each({a, b}, function(p) return patch { at = {p[1], p[2], 0}, points = regular(12, grooveWidth * 0.62), coat = 3, color = "black" } end) }
+    stroke { points = {a, b}, width = grooveWidth + 0.3, coat = 2, color = "bronze" },
+    stroke { points = {a, b}, width = grooveWidth, coat = 3, color = "black" },
+    each({a, b}, function(p) return patch { at = {p[1], p[2], 0}, points = regular(12, grooveWidth * 0.62), coat = 4, color = "black" } end) }
 end
 
 -- A board of `size` with its nodes at `nodes` ({name, x, y}), its grooves along `links` (pairs of node numbers), its

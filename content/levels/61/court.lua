@@ -37,7 +37,7 @@ group { at = {0, 0, 41},
     block { at = {0, 3.6, 1}, size = {6, 2.2, 3}, color = "pale" } },
   tiltingBoard("sojenicaBoard", { at = {0, 6.6, 0}, turn = {50, 0, 0}, size = {8, 10.4}, from = "camSojenica",
       nodes = track, links = {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}}, rideHeight = rideHeight,
-      goalMark = stroke { points = regular(3, 0.95), closed = true, width = 0.14, coat = 4, color = "gold", glow = 0.3 },
+      goalMark = stroke { points = regular(3, 0.95), closed = true, width = 0.14, coat = 5, color = "gold", glow = 0.3 },
       handles = { right = "sojenicaHandle2", left = "sojenicaHandle4", up = "sojenicaHandle1", down = "sojenicaHandle3" },
       slider = object "triangle" { at = {track[1][2], track[1][3], rideHeight}, triangleToken(0.7) },
       extras = item "item_triAnimated" { at = {track[10][2], track[10][3], rideHeight}, slides = {0, 0, -1.2}, eased = true,
@@ -48,5 +48,5 @@ group { at = {0, 0, 41},
   block { at = {0, 15, 3}, size = {18, 1.2, 6}, color = "pale", top = "snow" },
   zoom "goSojenicaZoom" { at = {0, 6, 0}, size = {14, 12, 8}, from = "camMiddleChoose" },
 }
-view "camSojenica" { at = {0, 17.4, 32}, look = {0, 6.6, 41} }
+view "camSojenica" { at = {0, 19.2, 30.4}, look = {0, 6.6, 41} }
 view "camSojenicaVia" { at = {0, 10, 24} }

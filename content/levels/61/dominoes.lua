@@ -15,34 +15,37 @@ jar "pot05" { at = {-39, 0, 32}, shards = {"pot05_1", "pot05_2", "pot05_3"}, fro
 
 -- Each stands at 0.5 and lies flat at 0 to the left or at 1 to the right, turning on the edge of its foot that it leans
 -- towards. At 0.13 and 0.88 one leans on an upright neighbour.
-local dominoHeight, dominoThickness, dominoStep = 4.2, 0.8, 4.7
+local dominoHeight, dominoThickness, dominoStep = 3.8, 0.7, 4.25
+-- They stand on a dais, which brings them up to the eye.
+local dais = 2.4
 local function domino(name, x)
   local half = dominoThickness / 2
-  return object(name) { at = {x, 0, 0}, from = "camGravPuzzle", frames = 96, motion = function(t)
+  return object(name) { at = {x, dais, 0}, from = "camGravPuzzle", frames = 96, motion = function(t)
       local lean = (t - 0.5) * 180
       local edge = lean >= 0 and half or -half
       return {edge * (1 - cos(lean)), edge * sin(lean), 0}, {0, 0, -lean}
     end,
-    block { size = {dominoThickness, dominoHeight, 2.6}, bevel = 0.12, color = "bronze" },
+    block { size = {dominoThickness, dominoHeight, 2.4}, bevel = 0.12, color = "bronze" },
     each({-1, 1}, function(side)
-      return group { at = {0, dominoHeight * (0.5 + side * 0.22), -1.32}, disc { radius = 0.26, depth = 0.1, sides = 10, color = "gold" } }
+      return group { at = {0, dominoHeight * (0.5 + side * 0.22), -1.22}, disc { radius = 0.24, depth = 0.1, sides = 10, color = "gold" } }
     end),
-    box { at = {0, dominoHeight / 2, -1.31}, size = {0.5, 0.08, 0.04}, color = "gold" } }
+    box { at = {0, dominoHeight / 2, -1.21}, size = {0.45, 0.08, 0.04}, color = "gold" } }
 end
 
 group { at = {-50, 0, 13}, turn = -128,
-  block { at = {0, 0, 0}, size = {30, 0.5, 7}, color = "stone", top = "snow" },
-  wall { at = {0, 0, 4.5}, size = {30, 8, 1.6} },
+  block { at = {0, 0, 0.5}, size = {30, dais, 8}, color = "stone" },
+  frieze { at = {0, dais / 2, -3.56}, length = 28, height = 0.9 },
+  wall { at = {0, dais, 4}, size = {30, 5, 1.6} },
   domino("gravPuz1", -1.5 * dominoStep), domino("gravPuz2", -0.5 * dominoStep),
   domino("gravPuz3", 0.5 * dominoStep), domino("gravPuz4", 1.5 * dominoStep),
   -- The hatch in the floor before the middle two, and the note under it.
-  group { at = {0, 0.5, -2.6},
+  group { at = {0, dais, -2.6},
     flat { patch { points = rectangle(2.4, 1.8), color = "black" } },
     note "note3" { at = {0, 0.1, 0}, turn = {90, 0, 0}, scale = 0.6, from = "camGravPuzzle" },
     object "note3Hider" { at = {0, 0.05, 0}, slides = {0, 0, -2.2}, eased = true,
       flat { plate { size = {2.6, 2}, depth = 0.12, color = "pale" }, stroke { points = {{-0.8, 0}, {0.8, 0}}, width = 0.1, color = "dark" } } },
   },
-  view "camGravPuzzle" { at = {0, 11.5, -16}, look = {0, 2, 0} },
+  view "camGravPuzzle" { at = {0, 8.8, -19}, look = {0, dais + 2, 0} },
   zoom "gravPuzzleZoom" { at = {0, 3, -0.5}, size = {26, 6, 7}, from = "camChooseGravPuzzle" },
 }
 
@@ -50,21 +53,21 @@ group { at = {-50, 0, 13}, turn = -128,
 -- The mural: four dominoes standing, and the bridge that they raise. Beside it, the cracked stone: a touch breaks it
 -- into its three rocks, and the second note lies in it.
 group { at = {-46, 0, 44}, turn = -45,
-  group { at = {-1.6, 0, 0},
+  group { at = {-1.2, 0, 0},
     stele { size = {7.4, 8.4, 1.6} },
     mural { at = {0, 4.6, -0.2}, size = {6.2, 6.2}, depth = 0.3,
       each(1, 4, function(k) return plate { at = {-2.1 + (k - 1) * 1.4, -1.3, -0.1}, size = {0.4, 2.5}, depth = 0.15, color = "bronze" } end),
       stroke { at = {0, 1.6, -0.1}, points = {{-2.6, 0}, {-1.6, 0.6}, {1.6, 0.6}, {2.6, 0}}, width = 0.35, color = "gold" },
       glyph { at = {0, 0.4, -0.1}, sign = "arrow", size = 0.9, color = "ink" } },
   },
-  group { at = {4.4, 0, -1.2},
+  group { at = {4.2, 0, -1.2},
     zoom "breakStone" { at = {0, 1.5, 0}, size = {3.6, 3.2, 3.2}, from = "camHintGrav" },
-    object "rock1" { at = {-0.75, 0, 0}, slides = {-1.6, 0, -0.8}, turns = {0, 0, 35}, eased = true, boulder { size = {1.9, 2.7, 2.6}, top = "snow" } },
-    object "rock2" { at = {0.85, 0, 0.3}, slides = {1.8, 0, 0.3}, turns = {0, 0, -40}, eased = true, boulder { size = {1.8, 2.4, 2.3}, top = "snow" } },
-    object "rock3" { at = {0.1, 0, -0.9}, slides = {0.2, 0, -2}, turns = {-50, 0, 0}, eased = true, boulder { size = {1.8, 1.5, 1.1}, top = "snow" } },
+    object "rock1" { at = {-0.75, 0, 0}, slides = {-1.6, 0, -0.8}, turns = {0, 0, 35}, eased = true, boulder { size = {1.9, 2.7, 2.6}, color = "dark", tone = 1.2 } },
+    object "rock2" { at = {0.85, 0, 0.3}, slides = {1.8, 0, 0.3}, turns = {0, 0, -40}, eased = true, boulder { size = {1.8, 2.4, 2.3}, color = "dark", tone = 1.3 } },
+    object "rock3" { at = {0.1, 0, -0.9}, slides = {0.2, 0, -2}, turns = {-50, 0, 0}, eased = true, boulder { size = {1.8, 1.5, 1.1}, color = "dark", tone = 1.1 } },
     note "note2" { at = {0, 0.45, 0}, turn = {-70, 0, 10}, scale = 0.7, from = "camHintGrav" },
   },
-  view "camHintGrav" { at = {1, 6.2, -12}, look = {1, 4, 0} },
+  view "camHintGrav" { at = {0.6, 6.5, -14}, look = {0.6, 4, 0} },
   zoom "gravHintZoom" { at = {0, 4.5, -0.5}, size = {13, 9, 3}, from = "camChooseGravPuzzle" },
 }
 
@@ -73,34 +76,36 @@ group { at = {-46, 0, 44}, turn = -45,
 local keyIsland = -89
 island { at = {keyIsland, 0, 29}, size = {28, 30}, depth = 40, squareness = 6, growth = 0 }
 object "bridgeKeyPortal" { at = {-69.5, -10, 29}, slides = {0, 10, 0}, eased = true, bridge { turn = 90, size = {7, 17} } }
-view "camActionLeftBridge" { at = {-55, 15, 6}, look = {-70, -1, 29} }
+view "camActionLeftBridge" { at = {-58, 12, 47}, look = {-70, -2, 29} }
 zoom "portalKeyPuzzleZoom" { at = {-76, 4, 29}, size = {6, 8, 8}, from = "camChooseGravPuzzle" }
 
--- Six bolts hold the two doors over the portal key, each in a groove that shows which way it is drawn out.
-local boltTravel = 2.1
+-- Six bolts hold the two doors over the portal key shut, each lying in a channel as long as its way out.
+local boltTravel = 2
 local function keyBolt(name, at, size, way)
+  local out = {way[1] * boltTravel, way[2] * boltTravel}
   return group {
-    group { at = space.add(at, {0, 0, 0.1}), track { to = {way[1] * boltTravel, way[2] * boltTravel}, stops = 0, width = math.min(size[1], size[2]) * 0.55 } },
-    object(name) { at = at, slides = {way[1] * boltTravel, way[2] * boltTravel, 0}, from = "camPkeyPuzzle",
+    group { at = space.add(at, {out[1] / 2, out[2] / 2, 0.35}),
+      patch { points = rectangle(size[1] + math.abs(out[1]) + 0.25, size[2] + math.abs(out[2]) + 0.25, 0.15), coat = 2, color = "black" } },
+    object(name) { at = at, slides = {out[1], out[2], 0}, from = "camPkeyPuzzle",
       plate { size = size, depth = 0.45, bevel = 0.1, color = "bronze" },
-      disc { at = {0, 0, -0.45}, radius = 0.3, depth = 0.25, sides = 10, color = "turquoise" } },
+      disc { at = {0, 0, -0.45}, radius = 0.28, depth = 0.25, sides = 10, color = "turquoise" } },
   }
 end
 
 group { at = {keyIsland - 4, 0, 29}, turn = west,
-  stele { size = {10, 11, 2} },
-  panel { at = {0, 5.8, -0.3}, size = {9, 9}, depth = 0.3 },
-  group { at = {0, 5.8, -0.6},
-    patch { points = rectangle(3.6, 3.6, 0.3), coat = 2, color = "black" },
+  stele { size = {12.4, 12.8, 2} },
+  panel { at = {0, 6.9, -0.3}, size = {11.2, 11.4}, depth = 0.3 },
+  group { at = {0, 6.9, -0.6},
+    patch { points = rectangle(3.4, 3.6, 0.3), coat = 2, color = "black" },
     item "item_portalKey" { at = {0, 0, -0.2}, pose = {0, 0, 0, -38.556, 81.553, -159.457, 21.77833}, from = "camPkeyPuzzle", scale = 0.8, portalKey {} },
-    object "portalDoor1" { at = {-0.9, 0, -0.55}, slides = {-1.85, 0, 0}, eased = true, plate { size = {1.8, 3.6}, depth = 0.3, color = "pale" } },
-    object "portalDoor2" { at = {0.9, 0, -0.55}, slides = {1.85, 0, 0}, eased = true, plate { size = {1.8, 3.6}, depth = 0.3, color = "pale" } },
-    keyBolt("keyPuzzleMover1", {-2.4, 1.1, -0.9}, {2.6, 0.7}, {-1, 0}),
-    keyBolt("keyPuzzleMover6", {-2.4, -1.1, -0.9}, {2.6, 0.7}, {-1, 0}),
-    keyBolt("keyPuzzleMover3", {2.4, 1.1, -0.9}, {2.6, 0.7}, {1, 0}),
-    keyBolt("keyPuzzleMover4", {2.4, -1.1, -0.9}, {2.6, 0.7}, {1, 0}),
-    keyBolt("keyPuzzleMover5", {0, 2.5, -0.9}, {0.7, 2.6}, {0, 1}),
-    keyBolt("keyPuzzleMover2", {0, -2.5, -0.9}, {0.7, 2.6}, {0, -1}),
+    object "portalDoor1" { at = {-0.8, 0, -0.55}, slides = {-1.7, 0, 0}, eased = true, plate { size = {1.6, 3.4}, depth = 0.3, color = "pale" } },
+    object "portalDoor2" { at = {0.8, 0, -0.55}, slides = {1.7, 0, 0}, eased = true, plate { size = {1.6, 3.4}, depth = 0.3, color = "pale" } },
+    keyBolt("keyPuzzleMover1", {-2, 1, -0.9}, {2.2, 0.6}, {-1, 0}),
+    keyBolt("keyPuzzleMover6", {-2, -1, -0.9}, {2.2, 0.6}, {-1, 0}),
+    keyBolt("keyPuzzleMover3", {2, 1, -0.9}, {2.2, 0.6}, {1, 0}),
+    keyBolt("keyPuzzleMover4", {2, -1, -0.9}, {2.2, 0.6}, {1, 0}),
+    keyBolt("keyPuzzleMover5", {0, 2.1, -0.9}, {0.6, 2.2}, {0, 1}),
+    keyBolt("keyPuzzleMover2", {0, -2.1, -0.9}, {0.6, 2.2}, {0, -1}),
   },
-  view "camPkeyPuzzle" { at = {0, 6.5, -12.5}, look = {0, 5.8, 0} },
+  view "camPkeyPuzzle" { at = {0, 7.6, -16.5}, look = {0, 6.9, 0} },
 }

@@ -68,7 +68,7 @@ object "rightHolder" {
     slider = keyRight,
     extras = note "note1" { at = {2.2, -1.3, -0.62}, turn = {0, 0, 14}, scale = 0.55, from = "camPuzzleRight" } }),
 },
-view "camPuzzleRight" { at = {0, 14, -10}, look = {0, 5.3, 0} },
+view "camPuzzleRight" { at = {0, 15.6, -11.6}, look = {0, 5.2, 0} },
 -- An empty marker before the stand.
 object "rightInsideZoom" { at = {0, 0, -4} },
 }
@@ -78,7 +78,7 @@ zoom "rightStartZoom" { around = "rightHolder", margin = 0.8, from = "camMain" }
 
 -- A dial of the triangle door, turned by the finger about its hub, clockwise as its arrow shows. Pieces 1 to 6 are
 -- the bolts of its lock, which go one by one into the catch above it as the dial turns; piece 7 is its face and grip.
-local dialRadius = 1.75
+local dialRadius = 1.5
 local function lockDial(stem, at, gripName)
   local function bolt(k)
     local angle = -360 * (k / 7 + 0.06)
@@ -88,7 +88,7 @@ local function lockDial(stem, at, gripName)
   local grip = {0, dialRadius - 0.55, -0.85}
   local gripBox = { at = {grip[1], grip[2], grip[3] - 0.6}, size = {1.6, 1.6, 1.6} }
   local face = { dial { radius = dialRadius, depth = 0.5, pointer = false },
-                 glyph { at = {0, 0, -0.62}, sign = "clockwise", size = 1.9, weight = 0.16, coat = 2, color = "ink" },
+                 glyph { at = {0, 0, -0.62}, sign = "clockwise", size = 1.6, weight = 0.16, coat = 2, color = "ink" },
                  group { at = grip, cylinder { turn = {-90, 0, 0}, radius = 0.4, height = 0.7, sides = 10, color = "bronze" },
                          ball { at = {0, 0, -0.8}, radius = 0.5, sides = 10, color = "turquoise" } } }
   -- Dial m takes the finger on a zoom around its grip, the others on the grip itself.
@@ -106,7 +106,7 @@ group { at = {0, 0, 0},
   group { at = {0, 16.3, -1.8}, icicles { length = 44, size = 1 } },
   each({-1, 1}, function(side)
     return { tower { at = {side * 27, 0, 0}, height = 22, radius = 3.6 },
-             banner { at = {side * 11.5, 14.6, -1.7}, size = {2.8, 7}, sign = "triangle" } }
+             banner { at = {side * 11.5, 14.6, -1.7}, size = {2.8, 7}, sign = "mountain" } }
   end),
 
   -- The main door, and a keyhole on each post of its doorway.

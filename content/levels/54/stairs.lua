@@ -1,0 +1,93 @@
+-- The staircase on its turntable, the holder of its keys and the ice with the first key.
+
+local width, rise, run = 5, upper + 0.4, 12
+local deckFrom = 2 + run
+
+-- The staircase, written pointing at +z, at its rest towards the upper left door. Its viewpoint at the top sees what
+-- its deck points at.
+object "rotatingStairs" { turn = -sweep, turns = {0, 2 * sweep, 0}, frames = 96,
+  cylinder { radius = 4.6, height = 0.5, sides = 20, bevel = 0.12, color = "dark", tone = 1.2 },
+  flat { at = {0, 0.52, 0}, stroke { points = arc(3.9, 0, 360), width = 0.22, color = "bronze" } },
+  stairs { at = {0, 0.5, 2}, size = {width, rise - 0.5, run}, cheeks = false },
+  -- The deck, and its railings, which stop short of the doors.
+  block { at = {0, rise - 0.5, (deckFrom + deckEnd) / 2}, size = {width, 0.5, deckEnd - deckFrom}, color = "paving" },
+  block { at = {0, rise - 1.6, deckFrom + 1}, size = {width - 1, 1.1, 2}, color = "stone" },
+  each({-1, 1}, function(side)
+    local x = side * (width / 2 + 0.3)
+    return { tube { path = {{x, 1.6, 1.2}, {x, rise + 1.6, deckFrom}, {x, rise + 1.6, deckEnd - 3}}, radius = 0.16, sides = 6, color = "bronze" },
+             each({{1.2, 0.5}, {deckFrom / 2 + 1, rise / 2}, {deckFrom, rise}, {deckEnd - 3, rise}}, function(p)
+               return cylinder { at = {x, p[2], p[1]}, radius = 0.14, height = 1.7, sides = 6, color = "bronze" }
+             end) }
+  end),
+  zoom "stairsUpZoom" { at = {0, 2.4, 4.4}, size = {width + 0.4, 4.2, 5}, from = "camStairs" },
+  view "camStairsVia" { at = {0, rise / 2 + 7, deckFrom / 2 + 1} },
+  view "camTopStairs" { at = {0, rise + 7, deckFrom + 1}, look = {0, rise + 5.6, upperWall} },
+  zoom "topInsideZoom" { at = {0, rise + 4.6, deckEnd + 0.4}, size = {6.6, 9, 1.2}, from = "camTopStairs" },
+}
+object "Cylinder" { cylinder { radius = 5.4, height = 0.3, sides = 24, color = "stone" } }
+-- Where the staircase can point, painted on the courtyard: a groove round its foot with three marks.
+flat { at = {0, 0.32, 0}, each({0, 0.5, 1}, function(t)
+  return patch { points = each(regular(3, 0.5, 180), function(p) return {p[1] + 6.2 * sin(stairAngle(t)), p[2] + 6.2 * cos(stairAngle(t))} end),
+                 color = "gold" }
+end) }
+
+-- The holder ---------------------------------------------------------------------------------------------------------------
+
+view "camStairs" { at = {0.2, 8.2, -23}, look = {0.2, 3, -8} }
+
+-- The slots in three groups, each under an arrow that points where they send the staircase, with the sign that the place
+-- up there bears. Any key fits any slot.
+local slots = {
+  { "triPlace", "triPlaced", 3, {-2.3, -0.6} },
+  { "circlePlace1", "circledPlaced1", 16, {-0.65, -1.05} }, { "circlePlace2", "circledPlaced2", 16, {0.65, -1.05} },
+  { "circlePlace3", "circledPlaced3", 16, {0, 0.05} },
+  { "squarePlace1", "squarePlaced1", 4, {2.3, -1.05} }, { "squarePlace2", "squarePlaced2", 4, {2.3, 0.05} },
+}
+local ways = { {-2.3, 0.75, 45, "triangle"}, {0, 1.2, 0, "circle"}, {2.3, 1.2, -45, "square"} }
+
+lectern "holderKeys" { at = {-3.3, 3.1, -9.6}, turn = 12, size = {6.4, 4.2}, height = 3.1, slope = 46,
+  each(ways, function(w)
+    return { group { at = {w[1], w[2], 0}, turn = {0, 0, w[3]}, glyph { sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } },
+             group { at = {w[1] - 0.7 * sin(w[3]), w[2] + 0.7 * cos(w[3]), 0}, glyph { sign = w[4], size = 0.42, weight = 0.2, color = "pale" } } }
+  end),
+  each(slots, function(s)
+    local at = s[4]
+    return { socket(s[1]) { at = {at[1], at[2], 0}, size = 0.85, corners = s[3], from = "camStairs", touch = 0.15 },
+             insertedKey(s[2]) { at = {at[1], at[2], -0.14}, scale = 0.4 } }
+  end),
+}
+note "note1" { at = {-2.2, 0.35, -14.6}, turn = {82, 30, 0}, from = "camStairs" }
+
+-- The ice ---------------------------------------------------------------------------------------------------------------------
+
+-- The first key on its block, in ice that three taps break: a crack, a deeper crack, and the burst.
+local iceGlass = { name = "IceGlass", shader = "Glass", _Color = { 0xB8E4F4, 0.55 } }
+local iceSize = {3.6, 4.4, 3.6}
+local function cracks(count, spread)
+  return each(1, count, function(i)
+    local x = -1.2 + 2.4 * (i - 0.5) / count
+    return stroke { at = {0, 0, -iceSize[3] / 2 - 0.02},
+                    points = {{x, 4.1}, {x + jitter(spread), 3.1}, {x + jitter(spread), 2.1}, {x + jitter(spread), 0.8}},
+                    width = 0.1, color = "white", glow = 0.4 }
+  end)
+end
+
+group { at = {3.9, 0, -10}, turn = -14,
+  object "p2Bottom" { block { size = {1.8, 1.4, 1.8}, color = "dark", tone = 1.2 },
+    item "item_key1" { at = {0, 2.3, 0}, turn = {0, 0, 20}, pose = {0, 0, 0, -132.19, 69.3, -77.3, 16}, from = "camStairs",
+                       key { stone = "red" } } },
+  object "ice1" { block { size = iceSize, bevel = 0.4, material = iceGlass, top = "snow" } },
+  object "iceCrack1" { group { at = {0, 0, 0}, cracks(1, 0.3) } },
+  object "ice2" { block { size = iceSize, bevel = 0.4, material = iceGlass, top = "snow" }, cracks(3, 0.5) },
+  object "ice3" { block { size = iceSize, bevel = 0.4, material = iceGlass, top = "snow" }, cracks(6, 0.7),
+    each({-1, 1}, function(side) return stroke { at = {0, 0, -iceSize[3] / 2 - 0.02}, points = {{side * 1.7, 2.6}, {0, 2.2}, {side * -1.7, 1.4}}, width = 0.1, color = "white" } end) },
+  each({{"iceImplode1", -1, 0.6}, {"iceImplode2", 1, 0.4}, {"iceImplode3", 0.2, -1}}, function(p)
+    local name, x, z = table.unpack(p)
+    return object(name) { at = {x * 0.9, 0, z * 0.9}, frames = 24, motion = function(t)
+        local out = smooth(t)
+        return {x * 2.6 * out, 1.2 * sin(180 * t), z * 2.6 * out}, {0, 60 * x * out, -x * 70 * out}
+      end,
+      lump { at = {0, 1.2, 0}, size = {1.8, 1.4, 1.6}, rough = 0.25, material = iceGlass } }
+  end),
+  zoom "destroyIce" { at = {0, 2.3, 0}, size = {4.2, 4.9, 4.2}, from = "camStairs" },
+}
