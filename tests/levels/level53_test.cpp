@@ -58,6 +58,7 @@ TEST(Level53, AHandleWaitsForItsDoorAndPullsTheBonesOnlyPastThreeQuarters) {
     PlayedLevel level(53);
     level.play(toStand(1));
     const ElementRef handle = level["p1handle"], door = level["p1hintDoor"];
+    EXPECT_THROW(level.play("drag p1handle 2 0"), std::runtime_error) << "out of the finger's reach";
     pull(handle, 2);
     EXPECT_EQ(handle->current, 0) << "behind its shut door";
 

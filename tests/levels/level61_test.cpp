@@ -67,6 +67,9 @@ TEST(Level61, ALeftBarMovesOnlyOnceTheBarBeforeItIsOutAndGoesOnFromAFifthOfItsWa
 
 TEST(Level61, TheRightKeyIsTakenOnlyAtTheEndOfItsGrooveAndThenTheBoardLetsGo) {
     PlayedLevel level(61);
+    // Both sliders start on their first nodes.
+    EXPECT_LT(boardDistance(level["item_keyRight"], level["empRight1"]), 1e-4f);
+    EXPECT_LT(boardDistance(level["triangle"], level["empSoj1"]), 1e-4f);
     level.play("look -1 0\n tap rightStartZoom\n tap item_keyRight");
     EXPECT_FALSE(CameraControls::inventory[0]);
 
@@ -137,6 +140,7 @@ TEST(Level61, ADominoIsNotRaisedAgainstOneThatLiesOnItAndTheLastRisesFirst) {
     EXPECT_EQ(level["gravPuz3"]->current, 0.13f);
     level.play("drag gravPuz4 1.25 0");
     EXPECT_EQ(level["gravPuz4"]->current, 0.5f);
+    EXPECT_GT(level["gravPuz4"]->gameObject->up().y, 0.9999f) << "it stands upright";
 }
 
 // From the start, where they all lie to the left: the pattern first, and the bridge after.

@@ -47,6 +47,8 @@ local networks = {
     -- Two runs of pipe cross at X, Y and J without mixing, each in a colour of its own. The outlet's gate opens once the
     -- basin at l is full, or while X holds a stopper: a chain joins both to it.
     routes = { blossom = "ab bc cd dX Xe ef fJ JY Ym mn", leafLight = "at tu uv vY Yw wx xJ JX Xk kl" },
+    -- Where they cross, the first run bridges the second, which passes beneath it.
+    bridges = { over = "blossom", at = "X Y J", drain = "J" },
     gate = { at = {0, -0.55}, chain = {"X", "l"}, basin = "l" } },
   { name = "%02d", budget = 10, stoppers = 3, step = 1.65, slots = "h i j R L f e c b", lift = -0.4,
     points = { s = {0, 3}, a = {0, 2}, b = {-1, 2}, c = {1, 2}, k = {-2, 2}, l = {2, 2}, P = {-2, 1}, Q = {2, 1}, e = {-1, 1}, m = {0, 1}, f = {1, 1},
@@ -80,6 +82,28 @@ function waterWall(number, reward, slides)
              object(stem .. "water" .. net.name:format(k - 1)) { at = from, turn = space.heading(along), localScale = {1, 1, 2}, castsShadow = false,
                box { at = {0, 0, net.step / 2}, size = {0.3, 0.3, net.step + 0.3}, color = "spring", glow = 0.7 } } }
   end)
+  -- Over each crossing, the bridging run again, the board showing around it, so that the other breaks off beneath.
+  local bridges = net.bridges and (function()
+    local at = {}
+    for _, letter in ipairs(words(net.bridges.at)) do at[letter] = true end
+    local parts = {}
+    for _, ends in ipairs(words(net.routes[net.bridges.over])) do
+      for _, pair in ipairs({{ends:sub(1, 1), ends:sub(2, 2)}, {ends:sub(2, 2), ends:sub(1, 1)}}) do
+        if at[pair[1]] then
+          local from = point(pair[1])
+          local to, gap = space.between(from, point(pair[2]), 0.6), space.between(from, point(pair[2]), 0.4)
+          parts[#parts + 1] = { stroke { points = {from, gap}, width = 1.06, coat = 4, color = "slate" },
+                                stroke { points = {from, to}, width = 0.66, coat = 5, color = net.bridges.over, glow = 0.3 },
+                                stroke { points = {from, to}, width = 0.4, coat = 6, color = "black" } }
+        end
+      end
+    end
+    -- The outlet drains both runs where they cross over its mouth.
+    for letter in pairs(at) do
+      parts[#parts + 1] = patch { at = point(letter), points = regular(6, 0.13), coat = 7, color = net.bridges.drain == letter and "pale" or net.bridges.over, glow = 0.3 }
+    end
+    return parts
+  end)()
   local gate = net.gate and (function()
     local at = {net.gate.at[1] * net.step, (net.gate.at[2] + (net.lift or 0)) * net.step, 0}
     local chain = { at, table.unpack(each(net.gate.chain, point)) }
@@ -91,7 +115,7 @@ function waterWall(number, reward, slides)
       local count = math.max(2, math.floor(space.length(space.sub(b, a)) / 0.32))
       for j = 0, count - 1 do links[#links + 1] = space.between(a, b, (j + 0.5) / count) end
     end
-    return { each(links, function(p) return patch { at = p, points = regular(6, 0.11), coat = 6, color = "white" } end),
+    return { each(links, function(p) return patch { at = p, points = regular(6, 0.11), coat = 8, color = "white" } end),
              group { at = basin, stroke { points = {{-0.5, 0.45}, {-0.5, -0.4}, {0.5, -0.4}, {0.5, 0.45}}, width = 0.14, coat = 4, color = "pale", glow = 0.3 } },
              group { at = at, plate { at = {0, 0, -0.05}, size = {0.95, 0.26}, depth = 0.1, bevel = 0.03, color = "iron", tone = 1.3 },
                      each({-1, 1}, function(side) return patch { at = {side * 0.5, 0, -0.1}, points = regular(8, 0.12), coat = 1, color = "iron", tone = 1.6 } end) } }
@@ -111,20 +135,22 @@ function waterWall(number, reward, slides)
         plate { at = {0.45, 0.2, -0.05}, turn = {0, 0, 90}, size = {0.6, 0.18}, depth = 0.08, color = "iron", tone = 1.3 },
         glyph { at = {0, -0.5, 0}, sign = "drop", size = 0.4, color = "spring", glow = 0.5 } }
     end
-    return mural { at = {0, 18.45, -0.4}, size = {8.8, 1.5}, face = "slate", border = "bronze",
-      group { at = {-2.2, 0, 0},
+    -- Two tablets, for either way opens it.
+    local function tablet(x, parts) return mural { at = {x, 18.45, -0.4}, size = {4.2, 1.5}, face = "slate", border = "bronze", parts } end
+    return {
+      tablet(-2.3, group { at = {0.1, 0, 0},
         stroke { points = {{-1.45, 0.35}, {-1.45, -0.35}, {-0.75, -0.35}, {-0.75, 0.35}}, width = 0.12, coat = 3, color = "pale", glow = 0.3 },
         patch { points = rectangle(0.58, 0.5), at = {-1.1, -0.06, 0}, coat = 2, color = "spring", glow = 0.5 },
-        chained({-0.65, 0, 0}, {0.55, 0, 0}), openGate(0.95) },
-      stroke { points = {{0, 0.5}, {0, -0.5}}, width = 0.08, color = "bronze" },
-      group { at = {2.2, 0, 0},
-        stroke { at = {-1.1, 0, 0}, points = regular(12, 0.45), closed = true, width = 0.1, color = "bronze" },
-        patch { at = {-1.1, 0, 0}, points = regular(12, 0.36), coat = 2, color = "turquoise" }, glyph { at = {-1.1, 0, 0}, sign = "cross", size = 0.4, weight = 0.2, coat = 3 },
-        chained({-0.6, 0, 0}, {0.55, 0, 0}), openGate(0.95) } }
+        chained({-0.65, 0, 0}, {0.55, 0, 0}), openGate(0.95) }),
+      tablet(2.3, group { at = {0.1, 0, 0},
+        disc { at = {-1.1, 0, 0}, radius = 0.5, hole = 0.34, depth = 0.06, sides = 12, color = "gold" },
+        patch { at = {-1.1, 0, 0}, points = regular(12, 0.34), coat = 2, color = "turquoise" }, glyph { at = {-1.1, 0, 0}, sign = "cross", size = 0.36, weight = 0.18, coat = 3 },
+        chained({-0.55, 0, 0}, {0.55, 0, 0}), openGate(0.95) }),
+    }
   end)()
 
   return object(stem .. "frame") { slides = slides, eased = true, backWall(net.gate and 20 or 18.4), gateLegend,
-    panel { at = {0, 10, -0.5}, size = {8.8, 9.8}, channels, gate,
+    panel { at = {0, 10, -0.5}, size = {8.8, 9.8}, channels, bridges, gate,
       each(slots, function(letter) return stroke { at = point(letter), points = regular(12, 0.68), closed = true, width = 0.12, color = "bronze" } end),
       object(stem .. "puzzle") { basis = pieceHolder.basis, localScale = pieceHolder.scale, plugs },
       stroke { points = { point "z", {0, -4.9} }, width = 0.4, color = "gold" }, stroke { points = { point "s", {0, 4.9} }, width = 0.4, color = "spring" } },

@@ -39,7 +39,8 @@ grove { points = {{-20, -80, 20}, {22, -76, 22}, {-40, -92}, {38, -98}, {-16, -6
 trail { points = {{0, -100}, {1, -64}, {0, -40}, {-1, -8}, {0, 18}, {1, 44}, {0, 80}} }
 -- Old bones half under the snow, here and there.
 each({{-12, -34, 20}, {13, -8, -30}, {-13, 30, 60}, {12, 58, 10}, {-9, 72, -40}}, function(p)
-  return group { at = {p[1], 0.4, p[2]}, turn = p[3], boneShape({-2.5, 0, 0}, {2.5, 0, 0}, 0.35) }
+  return group { at = {p[1], 0.05, p[2]}, turn = {8, p[3], 0}, drift { at = {0.6, 0, 0}, size = {3.6, 0.8, 1.8} },
+                 boneShape({-2.5, 0, 0}, {2.5, 0, 0}, 0.35) }
 end)
 
 -- The jaw ------------------------------------------------------------------------------------------------------------------
@@ -63,7 +64,7 @@ group { at = {0, 0, -52},
   zoom "mawZoom" { at = {0, 6, 0}, size = {14, 12, 4}, from = "camMain" },
 }
 view "camMawVia1" { at = {0, 7.5, -52} }
-view "camMaw" { at = {0, 8, -40}, look = {-4.5, 4.5, -20} }
+view "camMaw" { at = {0, 8, -40}, look = {-6.2, 4.5, -21} }
 jar "pot3" { at = {1.5, 0, -30}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camMaw" }
 
 -- The stands ---------------------------------------------------------------------------------------------------------------
@@ -152,10 +153,10 @@ end
 
 -- The first stand and its bones.
 view "camP1Via1" { at = {-2.5, 7.5, -35} }
-stand(1, { at = {-7.5, 0, -25}, turn = -35, camera = "camP1", stones = stands[1].stones, rings = stands[1].rings, scale = stands[1].scale })
+stand(1, { at = {-6.5, 0, -25}, turn = -32, camera = "camP1", stones = stands[1].stones, rings = stands[1].rings, scale = stands[1].scale })
 view "camP1" { facing = "p1", distance = 11.5 }
 zoom "p1Zoom" { around = "p1", from = "camMaw" }
-group { at = {-7.5, 0, -25}, turn = -35,
+group { at = {-6.5, 0, -25}, turn = -32,
   note "note1" { at = {-2.4, 11.75, -0.5}, turn = {-50, 12, 0}, scale = 0.8, from = {"camP1", "camMaw"} },
 }
 barrier("empBonesP1", {"bone11", "bone12"}, {0, 0, -16}, 1)
@@ -167,8 +168,8 @@ view "camP1Action" { at = {7, 10, -34}, look = {0, 2.5, -16} }
 -- The second stand.
 view "camObstacle2Via1" { at = {0, 7.5, -24} }
 view "camObstacle2Via2" { at = {0, 7.5, -9} }
-view "camObstacle2" { at = {0, 8, -2}, look = {6, 4.5, 20} }
-stand(2, { at = {7, 0, 12}, turn = 35, camera = "camP2", stones = stands[2].stones, rings = stands[2].rings, scale = stands[2].scale })
+view "camObstacle2" { at = {0, 8, -2}, look = {5.4, 4.5, 18} }
+stand(2, { at = {6.5, 0, 15}, turn = 32, camera = "camP2", stones = stands[2].stones, rings = stands[2].rings, scale = stands[2].scale })
 view "camP2" { facing = "p2", distance = 11.5 }
 zoom "p2Zoom" { around = "p2", from = "camObstacle2" }
 jar "pot6" { at = {2.5, 0, 7}, shards = {"pot6_2", "pot6_1", "pot6_3", "pot6_4"}, style = 2, from = "camObstacle2",
@@ -178,8 +179,8 @@ zoom "obstacle3Zoom" { at = {0, 5, 24}, size = {16, 10, 6}, from = "camObstacle2
 view "camP2Action" { at = {-7, 10, 6}, look = {0, 2.5, 24} }
 
 -- The third stand.
-view "camObstacle3" { at = {0, 8, 36}, look = {-4.5, 4.5, 58} }
-stand(3, { at = {-7, 0, 50}, turn = -35, camera = "camP3", stones = stands[3].stones, rings = stands[3].rings, scale = stands[3].scale })
+view "camObstacle3" { at = {0, 8, 36}, look = {-5.4, 4.5, 56} }
+stand(3, { at = {-6.5, 0, 53}, turn = -32, camera = "camP3", stones = stands[3].stones, rings = stands[3].rings, scale = stands[3].scale })
 view "camP3" { facing = "p3", distance = 11.5 }
 zoom "p3Zoom" { around = "p3", from = "camObstacle3" }
 jar "pot5" { at = {1.5, 0, 44}, shards = {"pot5_1", "pot5_2", "pot5_3"}, from = "camObstacle3" }

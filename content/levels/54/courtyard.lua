@@ -36,7 +36,7 @@ each({{-20, -26}, {21, -25}, {-26, -4}, {25, -8}, {-14, -15}, {16, -12}}, functi
   return drift { at = {p[1], 0, p[2]}, size = {6, 1.1, 4} }
 end)
 each({-1, 1}, function(side) return brazier { at = {side * 9, 0, -31} } end)
-jar "pot1" { at = {-11.5, 0, -4}, shards = {"pot1_1", "pot2_2", "pot1_3"}, from = "camMain" }
+jar "pot1" { at = {-11.5, 0, -4}, shards = {"pot1_1", "pot2_2", "pot1_3"}, from = {"camMain", "camStairs"} }
 
 -- Round the turntable, the ring of the staircase, which goes from the holder to the ice.
 zoom "middleZoom" { at = {0, 2.5, -5}, size = {17, 5, 12}, from = "camMain" }

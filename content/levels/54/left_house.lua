@@ -63,6 +63,15 @@ return {
       pushButton("p1B3", {0.9, -3.7, -0.2}, 0), pushButton("p1B2", {2.7, -3.7, -0.2}, -90),
     },
   },
+  -- Above the maze, its rule: the mover passes between two tiles whose ways out meet.
+  group { at = {-1.6, 10.7, back}, mural { size = {4.4, 1.8}, face = "slate", border = "bronze",
+    each({-1, 1}, function(side)
+      return group { at = {side * 0.62, 0, -0.05}, plate { size = {1.1, 1.1}, depth = 0.08, color = "pale" },
+                     plate { at = {-side * 0.28, 0, -0.08}, size = {0.55, 0.34}, depth = 0.04, color = "black" } }
+    end),
+    group { at = {-0.62, 0, -0.14}, disc { radius = 0.24, depth = 0.08, color = "gold", glow = 0.25 } },
+    group { at = {1.6, 0, -0.06}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } },
+    group { at = {-1.6, 0, -0.06}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } } } },
   -- The bottom key, in a niche above the end pad.
   group { at = {3.7, 10.6, back}, plate { size = {2.2, 2}, depth = 0.4, color = "black" } },
   item "item_DoorBottom" { at = {3.7, 10.6, back - 0.35}, turn = {0, 0, 30}, pose = {0, 0, 0, 145.3, 48.6, -19.11, 12}, from = "camMine2",

@@ -34,7 +34,7 @@ end
 
 -- The lower left door: two handles, each pulled down to its end, open it half-way --------------------------------------
 
-local handleWay = 2.2
+local handleWay = 1.9
 local function handle(name, x)
   return group { at = {x, 5.8, -0.85},
     plate { at = {0, -handleWay / 2, 0.05}, size = {1.1, handleWay + 1.4}, depth = 0.12, color = "dark" },
@@ -54,7 +54,7 @@ doorway(-doorAngle, {
   -- The room: a lever that opens the two shutters over the third key.
   group { at = {0, 0, 0.8},
     view "camP1" { at = {0, 5.8, 0.8}, look = {0, 4.2, room.depth} },
-    object "camTopLever" { at = {0, 6, 4} },
+    view "camTopLever" { at = {-1.2, 7.4, 5}, look = {-2.6, 4.6, room.depth} },
     object "base_hand_o" { at = {-2.6, 0, room.depth - 1.2}, block { size = {2.6, 1.4, 2}, color = "dark", tone = 1.2 } },
     object "empHandle2Holder" { at = {0, 0, room.depth - 0.05},
       object "handle2Base" { at = {-2.6, 0, 0},
@@ -83,7 +83,7 @@ view "camLeftVia" { at = {-9.5, 7.4, -11}, look = {-16, 6, 2} }
 -- The lower right door: the bottom key lowers the two covers, and the two columns set into their windows open it ---
 
 -- How far a column sinks, and the heights between which its top must stand.
-local columnTop, columnWay = 6.2, 3.3
+local columnTop, columnWay = 6.2, 2.75
 local function window(low, high)
   local top, bottom = columnTop - low * columnWay, columnTop - high * columnWay
   local middle = (top + bottom) / 2

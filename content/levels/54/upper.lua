@@ -97,7 +97,7 @@ local function front(doorName, sign)
 end
 
 facingIn(-houseAngle, houseAt, upper, {
-  house { size = houseSize, front = {{7, 10}}, left = {}, right = {}, roof = "gable", top = "snow" },
+  house { size = houseSize, front = {{7, 10}}, roof = "gable", top = "snow" },
   front("topLeftDoor", { {0, "triangle", 1.3} }),
   include "levels/54/left_house",
 })

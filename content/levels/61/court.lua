@@ -48,5 +48,5 @@ group { at = {0, 0, 41},
   block { at = {0, 15, 3}, size = {18, 1.2, 6}, color = "pale", top = "snow" },
   zoom "goSojenicaZoom" { at = {0, 6, 0}, size = {14, 12, 8}, from = "camMiddleChoose" },
 }
-view "camSojenica" { at = {0, 17.4, 32}, look = {0, 6.6, 41} }
+view "camSojenica" { at = {0, 19.2, 30.4}, look = {0, 6.6, 41} }
 view "camSojenicaVia" { at = {0, 10, 24} }

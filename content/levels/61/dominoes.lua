@@ -45,7 +45,7 @@ group { at = {-50, 0, 13}, turn = -128,
     object "note3Hider" { at = {0, 0.05, 0}, slides = {0, 0, -2.2}, eased = true,
       flat { plate { size = {2.6, 2}, depth = 0.12, color = "pale" }, stroke { points = {{-0.8, 0}, {0.8, 0}}, width = 0.1, color = "dark" } } },
   },
-  view "camGravPuzzle" { at = {0, 8.5, -17.5}, look = {0, dais + 2, 0} },
+  view "camGravPuzzle" { at = {0, 8.8, -19}, look = {0, dais + 2, 0} },
   zoom "gravPuzzleZoom" { at = {0, 3, -0.5}, size = {26, 6, 7}, from = "camChooseGravPuzzle" },
 }
 
@@ -107,5 +107,5 @@ group { at = {keyIsland - 4, 0, 29}, turn = west,
     keyBolt("keyPuzzleMover5", {0, 2.1, -0.9}, {0.6, 2.2}, {0, 1}),
     keyBolt("keyPuzzleMover2", {0, -2.1, -0.9}, {0.6, 2.2}, {0, -1}),
   },
-  view "camPkeyPuzzle" { at = {0, 7.6, -15}, look = {0, 6.9, 0} },
+  view "camPkeyPuzzle" { at = {0, 7.6, -16.5}, look = {0, 6.9, 0} },
 }

@@ -6,7 +6,7 @@ local east = 90
 
 view "camRightBridge" { at = {31, 9, 27.5}, look = {45, 4.8, 29.5} }
 paving { at = {36, 0, 29}, size = {18, 30}, worn = 0.1 }
-jar "pot06" { at = {37.5, 0, 25}, shards = {"pot06_1", "pot06_2", "pot06_3"}, from = "camRightBridge" }
+jar "pot06" { at = {40, 0, 24.2}, shards = {"pot06_1", "pot06_2", "pot06_3"}, from = "camRightBridge" }
 drift { at = {40, 0, 38}, size = {6, 1.2, 4} }
 
 -- The socket of the triangle, on a desk at the edge.
@@ -26,8 +26,8 @@ group { at = {portalIsland + 6, 0, 29}, turn = east,
   gatePortal { camera = "camPortal", target = "portalKey" },
   view "camPortal" { at = {0, 9, -24}, look = {0, 7.5, 0} },
   view "camEnd" { facing = "zadnji", distance = 1 },
-  -- A pot that broke long ago: its shards lie in the snow.
-  object "pot07_1" { at = {-7.4, 0.12, -12.6}, turn = {0, 30, 0}, lathe { profile = {{0.55, 0}, {1.05, 0.6}, {0.9, 0.75}, {0.5, 0.1}}, arc = {0, 150}, sides = 5, color = "clay" } },
-  object "pot07_2" { at = {-8.8, 0.1, -13.6}, turn = {-80, 40, 0}, lathe { profile = {{0.9, 0}, {1.1, 0.7}, {0.95, 0.7}, {0.75, 0}}, arc = {0, 70}, sides = 3, color = "clay" } },
-  object "pot07_3" { at = {-6.1, 0.1, -14.2}, turn = {-85, -30, 0}, lathe { profile = {{0.9, 0}, {1.1, 0.6}, {0.95, 0.6}, {0.75, 0}}, arc = {0, 60}, sides = 3, color = "clay" } },
+  -- A pot that broke long ago: its shards lie in the snow behind the gate.
+  object "pot07_1" { at = {-7.4, 0.12, 9.4}, turn = {0, 30, 0}, lathe { profile = {{0.55, 0}, {1.05, 0.6}, {0.9, 0.75}, {0.5, 0.1}}, arc = {0, 150}, sides = 5, color = "clay" } },
+  object "pot07_2" { at = {-8.8, 0.1, 8.4}, turn = {-80, 40, 0}, lathe { profile = {{0.9, 0}, {1.1, 0.7}, {0.95, 0.7}, {0.75, 0}}, arc = {0, 70}, sides = 3, color = "clay" } },
+  object "pot07_3" { at = {-6.1, 0.1, 7.8}, turn = {-85, -30, 0}, lathe { profile = {{0.9, 0}, {1.1, 0.6}, {0.95, 0.6}, {0.75, 0}}, arc = {0, 60}, sides = 3, color = "clay" } },
 }

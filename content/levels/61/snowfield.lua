@@ -68,7 +68,7 @@ object "rightHolder" {
     slider = keyRight,
     extras = note "note1" { at = {2.2, -1.3, -0.62}, turn = {0, 0, 14}, scale = 0.55, from = "camPuzzleRight" } }),
 },
-view "camPuzzleRight" { at = {0, 14, -10}, look = {0, 5.3, 0} },
+view "camPuzzleRight" { at = {0, 15.6, -11.6}, look = {0, 5.2, 0} },
 -- An empty marker before the stand.
 object "rightInsideZoom" { at = {0, 0, -4} },
 }
