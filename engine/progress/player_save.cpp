@@ -84,7 +84,8 @@ std::vector<int> copyNumbers() {
         const char* const end = digits.data() + digits.size();
         int number = 0;
         const auto [stop, error] = std::from_chars(digits.data(), end, number);
-        if (error == std::errc() && stop == end && number > 0) numbers.push_back(number);
+        // A number that no run of copies could have reached is someone else's file.
+        if (error == std::errc() && stop == end && number > 0 && number < 1'000'000) numbers.push_back(number);
     }
     std::ranges::sort(numbers);
     return numbers;
@@ -117,7 +118,8 @@ void PlayerSave::init() {
     if (loaded) return;
     loaded = true;
     current = {};
-    Files::removeDrafts(Device::dataFolder);
+    // The progress file, its damaged copies and the level saves all begin so.
+    Files::removeDrafts(Device::dataFolder, "Vellaro");
 
     const std::string path = savePath();
     if (!Files::exists(path)) {

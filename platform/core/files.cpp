@@ -63,9 +63,9 @@ bool replace(const std::string& path, ByteView bytes) {
     return false;
 }
 
-void removeDrafts(const std::string& folder) {
+void removeDrafts(const std::string& folder, std::string_view prefix) {
     for (const std::string& name : list(folder)) {
-        if (name.ends_with(draftEnding)) remove(join(folder, name));
+        if (name.starts_with(prefix) && name.ends_with(draftEnding)) remove(join(folder, name));
     }
 }
 

@@ -16,8 +16,9 @@ std::optional<Bytes> read(const std::string& path);
 std::optional<std::string> readText(const std::string& path);
 // Writes the file whole or not at all, making its folder when needed.
 [[nodiscard]] bool replace(const std::string& path, ByteView bytes);
-// Removes what a replace left in the folder when the process was killed during it.
-void removeDrafts(const std::string& folder);
+// Removes what a replace of a file whose name begins with `prefix` left in the folder when the process was killed
+// during it. A folder may be shared with other programs, whose drafts are not ours to remove.
+void removeDrafts(const std::string& folder, std::string_view prefix);
 // True when the file is gone afterwards.
 bool remove(const std::string& path);
 bool makeFolder(const std::string& path);

@@ -37,7 +37,7 @@ struct Budget {
 
 Limits currentLimits;
 
-// The interpreter that is answering a question on this thread, for the timer's signal.
+// The interpreter that is answering a question, for the timer's signal. Scenes are read on the main thread only.
 std::atomic<lua_State*> running = nullptr;
 
 // "file:line" of the innermost script that is running, where there is one.

@@ -168,8 +168,12 @@ TEST_F(PlayerSaveTest, DraftsThatAKillLeftAreRemoved) {
     const std::string level = Files::join(Device::dataFolder, "Vellaro-LevelId111.save");
     for (const std::string& draft : {path + ".tmp", level + ".tmp"}) ASSERT_TRUE(Files::replace(draft, asBytes("x")));
     ASSERT_TRUE(Files::replace(level, asBytes("level")));
+    // The data folder may be one that the player shares with other programs.
+    const std::string strangers = Files::join(Device::dataFolder, "notes.txt.tmp");
+    ASSERT_TRUE(Files::replace(strangers, asBytes("theirs")));
     startWith(fileOfVersion(7));
-    EXPECT_THAT(Files::list(Device::dataFolder), testing::ElementsAre("Vellaro-LevelId111.save", "Vellaro.save"));
+    EXPECT_THAT(Files::list(Device::dataFolder),
+                testing::ElementsAre("Vellaro-LevelId111.save", "Vellaro.save", "notes.txt.tmp"));
 }
 
 TEST_F(PlayerSaveTest, AFailedWriteLeavesTheOldFileAndSendsNothing) {
