@@ -201,6 +201,13 @@ local elevator = skyRock "PortalElevator" { at = {7, -lift, 50}, size = {30, 46}
   zoom "PortalZoom" { at = {0, 8, 4}, size = {16, 18, 6}, from = "camAcroMiddle" },
   -- Used while the elevator is down: it then lies over the steps.
   zoom "BasementZoom" { at = {-26, lift, 4}, size = {22, 20, 10}, from = "camAcroMiddle" },
+  -- Hung from the elevator, under the star's arch: it comes up with it and bars the way down once the portal is up.
+  group { at = {-35.03, -8, 14.82}, turn = -20,
+    each(-5, 5, function(i)
+      local x = i * 1.2
+      return tube { path = {{x, -0.5, 0.2}, {x, 9.5 + math.sqrt(6.5 ^ 2 - x ^ 2) - 0.3, 0.2}}, radius = 0.2, sides = 6, color = "iron" }
+    end),
+    each({3, 8.5}, function(y) return box { at = {0, y, 0.2}, size = {12.6, 0.4, 0.4}, color = "iron" } end) },
   -- Behind the portal, where only the teleport leads.
   teleportPad "TeleportNote" { at = {1.5, 0, 20}, scale = 0.5 }, teleportMotes("TeleportParticles2", {1.5, 0.6, 20}),
   pillar "Note3Pedestal" { at = {-3, 0, 19}, turn = -105, size = {2, 3, 2}, note "note3" { at = {0, 4, 0}, turn = {16, 0, 0}, from = "camTeleportNote" } },

@@ -157,6 +157,8 @@ void releaseBrake() {
     stampNow(keyPlaced);
     removeUsedItem();
     keyPlaced->visible = true;
+    // It has done its work, and would only take taps that do nothing.
+    keyBase->usable = false;
     stampNow(Spinner_break);
 }
 
