@@ -13,7 +13,7 @@ bool takeBack(int item, ElementRef shownKey) {
 }
 
 int KeyPlace::afterTap(int held, std::initializer_list<int> keyItems) const {
-    if (!target->hit) return held;
+    if (!(atPress ? target->focused : target->hit)) return held;
     int key = noKey;
     for (const int item : keyItems) {
         ++key;

@@ -16,6 +16,8 @@ bool takeBack(int item, ElementRef shownKey);
 struct KeyPlace {
     // The key that is shown in it has no collider, so that a tap on it reaches the target.
     SceneElement target, shownKey;
+    // Whether the tap counts where it began rather than where the finger was let go.
+    bool atPress = false;
 
     // For the Up event: puts the selected key into an empty place, or empties a full one into the inventory, whatever
     // is selected. `keyItems` are the items of key 1, key 2 ... Gives what the place holds afterwards.

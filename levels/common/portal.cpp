@@ -54,9 +54,11 @@ bool GatePortal::placeKey() const {
 }
 
 bool GatePortal::tap() const {
+    // The gate is tried first, so that one tap never both puts the key in and goes through.
+    const bool wasOpen = isOpen();
     const bool placed = placeKey();
     const ElementRef pressed = entrance ? entrance : gate;
-    if (pressed->focused && isOpen()) CameraControls::finishLevel(cameraThrough);
+    if (pressed->focused && wasOpen) CameraControls::finishLevel(cameraThrough);
     return placed;
 }
 

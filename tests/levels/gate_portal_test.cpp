@@ -74,5 +74,28 @@ TEST_F(GatePortalTest, ARestoredOpenGateIsLit) {
     EXPECT_TRUE(lit());
 }
 
+// A key place that takes the tap where the finger is let go: a tap that begins on the gate and ends on the socket puts
+// the key in, but does not go through the gate that was still closed when it began.
+TEST_F(GatePortalTest, OneTapNeverBothPutsTheKeyInAndGoesThrough) {
+    const GatePortal byRelease{gate, energy, socket, placed, camThrough, 0, "UseKey", true};
+    script.processEvent = [&](InteractionEventType type) {
+        if (type == Up && key->focused) takeItem(0);
+        if (type == Up) byRelease.tap();
+    };
+    startLevel(R"(
+        thing "key" { at = {-6, 6, 0} }, thing "gate" { at = {0, 2, 0}, size = 4 },
+        thing "energy" { at = {0, 2, -2.5}, solid = false }, thing "portalV3Effect" { at = {0, 2, -2.5}, solid = false },
+        thing "socket" { at = {0, -0.8, 0} }, thing "placed" { at = {0, -0.8, -0.6}, solid = false },
+        view "camThrough" { at = {0, 2, -4} })");
+    tap(key);
+    tapSlot(0);
+    press(pixelOf(Vector3{0, 0.4f, 0}));  // the gate's foot, just above the socket
+    moveTo(pixelOf(Vector3{0, -0.8f, 0}));
+    release();
+    settle();
+    EXPECT_TRUE(placed->visible);
+    EXPECT_EQ(levelEndTimestamp, -1);
+}
+
 }  // namespace
 }  // namespace vellaro

@@ -46,15 +46,15 @@ group { at = {22, 0, 70},
     paving { at = {0, 0, -4}, size = {10, 8} },
     zoom "zoomHouse" { at = {0, 7, -1}, size = {13, 15, 2}, from = "camCrossPool" },
     view "viaHouse1" { at = {2, 9, -22} }, view "viaHouse2" { at = {0, 7.5, -10} },
-    view "camHouse" { at = {0, 6.6, -2.5}, look = {0, 6, 10} },
+    view "camHouse" { at = {0, 6.4, -9}, look = {0, 6, 10} },
     -- A full pool on the lever's left, an empty one on its right.
     panel "leverBase" { at = {0, 6.4, 9.9}, size = {7, 6.4},
       each({-1, 1}, function(side)
         return group { at = {side * 2.3, 2.2, 0}, stroke { points = {{-0.9, 0.6}, {-0.9, -0.6}, {0.9, -0.6}, {0.9, 0.6}}, width = 0.14, color = "pale" },
                        glyph { turn = {0, 0, side > 0 and 180 or 0}, sign = side < 0 and "waves" or "arrow", size = side < 0 and 1.2 or 0.9, color = "spring", glow = 0.4 } }
       end),
-      stroke { at = {0, -2.4, 0}, points = arc(3.2, -28, 28), width = 0.3, color = "black" },
-      lever "handle" { at = {0, -2.4, -0.5}, length = 3.2, turn = {0, 0, 28}, turns = {0, 0, -56}, from = "camHouse" },
+      stroke { at = {0, -2.4, 0}, points = arc(2, -28, 28), width = 0.3, color = "black" },
+      lever "handle" { at = {0, -2.4, -0.5}, length = 2, turn = {0, 0, 28}, turns = {0, 0, -56}, from = "camHouse" },
       zoom "handleFw" { at = {0, -0.6, 0}, size = {5, 4, 0.2}, from = "camHouse", forward = "handle" } },
     tube { path = {{0, 3, 9.8}, {0, 0.5, 9.8}, {6, 0.5, 9.8}}, radius = 0.45, color = "bronze" },
     jar "Pot21" { at = {-3.4, 0.1, 8}, style = 2, scale = 0.85, from = "camHouse" },

@@ -2,7 +2,7 @@
 
 local particles = import "kit/particles"
 
-cubePose, cubeFill = {0, 0, 0, -48, 7, -176, 60}, 0.45
+cubePose = {0, 0, 0, -48, 7, -176, 60}
 
 -- The three temples, each with the code that leads to it.
 temples = {

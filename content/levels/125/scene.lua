@@ -41,7 +41,7 @@ lectern { at = {3.9, 3.4, -251}, turn = 14, size = {2.9, 2.9}, height = 3.4, slo
   keyCube "Teleport1KeyPlaced" { at = {0, 0, -1.4}, motion = function(t) return {0, 0, 1.5 * phase(t, 0, 0.33)} end },
 }
 column { at = {-4.2, 0, -251}, height = 2.6, radius = 1.1, broken = true }
-item "Teleport1KeyPickUp" { at = {-4.2, 3.45, -251}, turn = -8, pose = cubePose, fill = cubeFill, from = { "camMain", "cam1TeleportPuzzle" }, keyCube {} }
+item "Teleport1KeyPickUp" { at = {-4.2, 3.45, -251}, turn = -8, pose = cubePose, from = { "camMain", "cam1TeleportPuzzle" }, keyCube {} }
 
 note "note1" { at = {-4.4, 0.6, -279}, turn = {60, -12, 0}, from = "camMain" }
 boulder "rockNote1" { at = {-4.4, 0, -279}, size = {3.8, 2.8, 3.4}, color = "stone", slides = {-2.6, 0, 2.6}, turns = 40, eased = true, from = "camMain",
@@ -78,7 +78,7 @@ group { at = {-25, 0, -74}, turn = -20,
   each(oreSpots, function(at, i)
     return { boulder("Ore_" .. i - 1) { at = at, size = {4.4, 4.6, 3.8}, tone = 0.9, from = "camQuarry",
                each(1, 4, function(k) return gem { at = {(k - 2.5) * 0.7, 1.2 + k % 2 * 1.1, -1.45 + k % 2 * 0.2}, turn = {jitter(40), 0, jitter(50)}, size = 0.9, color = "gold" } end) },
-             i % 2 == 0 and item("CubeBlank" .. i // 2 .. "PickUp") { at = space.add(at, {0, 0.9, 0.1}), pose = cubePose, fill = cubeFill, from = "camQuarry", cube {} } }
+             i % 2 == 0 and item("CubeBlank" .. i // 2 .. "PickUp") { at = space.add(at, {0, 0.9, 0.1}), pose = cubePose, from = "camQuarry", cube {} } }
   end),
   -- The stump on which the quarrymen left their pickaxe.
   cylinder { at = {-2.6, 0, -7}, radius = 1.4, height = 1, sides = 9, color = "wood", tone = 0.75, top = "sand" },

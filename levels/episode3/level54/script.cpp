@@ -96,13 +96,14 @@ const GatePortal wayOut{portalGate,      zadnji,    portalKeyPlace, portalKeyPla
                         camPortalInside, PortalKey, "UsePortalKey"};
 
 // The six slots of the holder, by their shapes, and the four behind the secret gate. Any key fits any slot.
-const KeyPlace keySlots[] = {{triPlace, triPlaced},          {circlePlace1, circledPlaced1},
-                             {circlePlace2, circledPlaced2}, {circlePlace3, circledPlaced3},
-                             {squarePlace1, squarePlaced1},  {squarePlace2, squarePlaced2}};
-const KeyPlace secretSlots[] = {{secretPlace1, keySecretPlaced1},
-                                {secretPlace2, keySecretPlaced2},
-                                {secretPlace3, keySecretPlaced3},
-                                {secretPlace4, keySecretPlaced4}};
+// A slot takes the tap that began on it.
+const KeyPlace keySlots[] = {{triPlace, triPlaced, true},          {circlePlace1, circledPlaced1, true},
+                             {circlePlace2, circledPlaced2, true}, {circlePlace3, circledPlaced3, true},
+                             {squarePlace1, squarePlaced1, true},  {squarePlace2, squarePlaced2, true}};
+const KeyPlace secretSlots[] = {{secretPlace1, keySecretPlaced1, true},
+                                {secretPlace2, keySecretPlaced2, true},
+                                {secretPlace3, keySecretPlaced3, true},
+                                {secretPlace4, keySecretPlaced4, true}};
 constexpr int keySlotCount = 6;
 
 // A door whose board, once in order, makes its key pickable after a moment.
