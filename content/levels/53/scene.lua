@@ -87,16 +87,41 @@ local function stand(k, o)
           group { at = {0, 0, 0.25}, disc { radius = 0.5, depth = 0.5, bevel = 0.14, sides = 16, color = "turquoise" } } } }
     end)
   end
-  -- The picture on the door: every stone as a dot, and the rings as threads.
+  -- The picture on the door: every stone as a dot, and the rings as threads. Each thread stops short of its stones and
+  -- bears its number at both ends, outside the picture's middle, so that it reads as one pair of stones to press, not as a line to trace.
   local function picture(scale)
-    local places = {}
+    local places, middle = {}, {0, 0}
     for _, s in ipairs(o.stones) do places[s[1]] = {s[2] * scale, s[3] * scale} end
+    for _, pair in ipairs(o.rings) do
+      for _, n in ipairs(pair) do middle = {middle[1] + places[n][1] / (2 * #o.rings), middle[2] + places[n][2] / (2 * #o.rings)} end
+    end
+    local function along(a, b, t) return {a[1] + (b[1] - a[1]) * t, a[2] + (b[2] - a[2]) * t} end
     return group { at = {0, 1.15, -0.31},
       plate { size = {6.2 * scale + 0.8, 4 * scale + 0.7}, depth = 0.06, bevel = 0.02, color = "slate" },
-      each(o.rings, function(pair)
-        return stroke { at = {0, 0, -0.07}, points = {places[pair[1]], places[pair[2]]}, width = 0.13, coat = 2, color = beamColor, glow = 0.5 }
+      each(o.rings, function(pair, i)
+        local a, b = places[pair[1]], places[pair[2]]
+        local mid = along(a, b, 0.5)
+        local out = {mid[1] - middle[1], mid[2] - middle[2]}
+        local length = math.sqrt(out[1] ^ 2 + out[2] ^ 2)
+        out = {out[1] / length * (o.numberGap or 0.2), out[2] / length * (o.numberGap or 0.2)}
+        return { stroke { at = {0, 0, -0.07}, points = {along(a, b, 0.16), along(a, b, 0.84)}, width = 0.11, coat = 2, color = beamColor, glow = 0.5 },
+                 each({0.27, 0.73}, function(t)
+                   local p = along(a, b, t)
+                   return glyph { at = {p[1] + out[1], p[2] + out[2], -0.08}, sign = i, size = (o.numberSize or 0.26), weight = 0.16, coat = 3, color = "pale" }
+                 end) }
       end),
       each(o.stones, function(s) return patch { at = {s[2] * scale, s[3] * scale, -0.07}, points = regular(10, 0.13), coat = 3, color = "pale" } end) }
+  end
+  -- Beside the first picture, how a thread is drawn: two stones, each pressed, and the thread between them.
+  local function legend()
+    return group { at = {-2.55, 1.15, -0.31},
+      plate { size = {1.55, 2.1}, depth = 0.06, bevel = 0.02, color = "slate" },
+      each({{-0.42, 0.5}, {0.22, -0.5}}, function(at)
+        return { patch { at = {at[1], at[2], -0.07}, points = regular(10, 0.16), coat = 3, color = "turquoise" },
+                 stroke { at = {at[1], at[2], -0.07}, points = arc(0.3, 0, 360), width = 0.06, coat = 2, color = "pale" },
+                 glyph { at = {at[1] + 0.4, at[2] + 0.12, -0.08}, sign = 1, size = 0.3, weight = 0.16, coat = 3, color = "pale" } }
+      end),
+      stroke { at = {0, 0, -0.07}, points = {{-0.33, 0.36}, {0.13, -0.36}}, width = 0.11, coat = 2, color = beamColor, glow = 0.5 } }
   end
   return object("empP" .. k) { at = o.at, turn = o.turn,
     object(p) {
@@ -118,7 +143,7 @@ local function stand(k, o)
           group { at = {0, 0, 0.25}, disc { radius = 0.42, depth = 0.5, bevel = 0.12, sides = 12, color = "gold" },
                   glyph { at = {0, 0, -0.51}, sign = "anticlockwise", size = 0.62, weight = 0.14, color = "ink" } } } },
       object(p .. "hintDoor") { at = {0, 1.25, -0.2}, slides = {0, -2.4, 0}, eased = true, from = o.camera,
-        block { size = {6.9, 2.3, 0.3}, bevel = 0.08, color = "stone", tone = 1.12 }, picture(o.scale) },
+        block { size = {6.9, 2.3, 0.3}, bevel = 0.08, color = "stone", tone = 1.12 }, picture(o.scale), o.legend and legend() },
       object(p .. "handle") { at = {handleFrom, 2.4, 1}, slides = {handleWay, 0, 0}, from = o.camera,
         grip { upright = true, length = 1.6, scale = 0.7 } },
     },
@@ -128,7 +153,7 @@ end
 -- Each solution is a ring; the third stand's is two that share its middle stone.
 local ring = {{1, 2}, {2, 3}, {3, 4}, {4, 1}}
 local stands = {
-  { stones = {{1, -1.5, 1.2}, {2, 1.5, 1.2}, {3, 1.5, -1.2}, {4, -1.5, -1.2}}, rings = ring, scale = 0.45 },
+  { stones = {{1, -1.5, 1.2}, {2, 1.5, 1.2}, {3, 1.5, -1.2}, {4, -1.5, -1.2}}, rings = ring, scale = 0.45, legend = true },
   { stones = each({1, 5, 2, 6, 3, 7, 4, 8}, function(number, i) return {number, 2.05 * sin(45 * (i - 1)), 2.05 * cos(45 * (i - 1))} end),
     rings = ring, scale = 0.42 },
   { stones = {{6, -2.8, 1.3}, {2, -1.4, 1.3}, {5, 0, 1.3}, {9, 1.4, 1.3}, {7, 2.8, 1.3}, {3, -2.8, 0}, {1, 0, 0}, {10, 2.8, 0},
@@ -153,7 +178,8 @@ end
 
 -- The first stand and its bones.
 view "camP1Via1" { at = {-2.5, 7.5, -35} }
-stand(1, { at = {-6.5, 0, -25}, turn = -32, camera = "camP1", stones = stands[1].stones, rings = stands[1].rings, scale = stands[1].scale })
+stand(1, { at = {-6.5, 0, -25}, turn = -32, camera = "camP1", stones = stands[1].stones, rings = stands[1].rings, scale = stands[1].scale,
+  legend = stands[1].legend })
 view "camP1" { facing = "p1", distance = 11.5 }
 zoom "p1Zoom" { around = "p1", from = "camMaw" }
 group { at = {-6.5, 0, -25}, turn = -32,
@@ -169,7 +195,8 @@ view "camP1Action" { at = {7, 10, -34}, look = {0, 2.5, -16} }
 view "camObstacle2Via1" { at = {0, 7.5, -24} }
 view "camObstacle2Via2" { at = {0, 7.5, -9} }
 view "camObstacle2" { at = {0, 8, -2}, look = {5.4, 4.5, 18} }
-stand(2, { at = {6.5, 0, 15}, turn = 32, camera = "camP2", stones = stands[2].stones, rings = stands[2].rings, scale = stands[2].scale })
+stand(2, { at = {6.5, 0, 15}, turn = 32, camera = "camP2", stones = stands[2].stones, rings = stands[2].rings, scale = stands[2].scale,
+  legend = stands[2].legend })
 view "camP2" { facing = "p2", distance = 11.5 }
 zoom "p2Zoom" { around = "p2", from = "camObstacle2" }
 jar "pot6" { at = {2.5, 0, 7}, shards = {"pot6_2", "pot6_1", "pot6_3", "pot6_4"}, style = 2, from = "camObstacle2",
@@ -180,7 +207,8 @@ view "camP2Action" { at = {-7, 10, 6}, look = {0, 2.5, 24} }
 
 -- The third stand.
 view "camObstacle3" { at = {0, 8, 36}, look = {-5.4, 4.5, 56} }
-stand(3, { at = {-6.5, 0, 53}, turn = -32, camera = "camP3", stones = stands[3].stones, rings = stands[3].rings, scale = stands[3].scale })
+stand(3, { at = {-6.5, 0, 53}, turn = -32, camera = "camP3", stones = stands[3].stones, rings = stands[3].rings, scale = stands[3].scale,
+  legend = stands[3].legend })
 view "camP3" { facing = "p3", distance = 11.5 }
 zoom "p3Zoom" { around = "p3", from = "camObstacle3" }
 jar "pot5" { at = {1.5, 0, 44}, shards = {"pot5_1", "pot5_2", "pot5_3"}, from = "camObstacle3" }
