@@ -100,6 +100,8 @@ local boardMiddle = 7.8
 local right = { {6, 0}, {8, 0}, {14, 0}, {0, 1}, {4, 1}, {10, 1}, {0, 2}, {8, 2}, {4, 3}, {6, 3}, {9, 3}, {12, 3}, {14, 3} }
 local below = { {13, 0}, {5, 1}, {10, 1} }
 
+local cornerMarks = { {"star", "gold"}, {"moon", "pale"}, {"leaf", "green"}, {"drop", "turquoise"} }
+
 local function columnFace(k)
   local function at(column, y, z) return {(column - 1.5) * step, boardMiddle + (1.5 - y) * step, z or 0} end
   local function ours(list)
@@ -118,6 +120,14 @@ local function columnFace(k)
     -- Its top and bottom edges stop the shape; its sides lead on round the corners.
     each({-1, 1}, function(side)
       return box { at = {0, boardMiddle + side * 2 * step, -0.1 - step * 0.14}, size = {2 * half, step * 0.22, step * 0.28}, bevel = 0.04, color = "snow" }
+    end),
+    -- Each corner bears its own sign on both faces that meet there, at the head and the foot of the edge.
+    each({{-1, (k + 3) % 4 + 1}, {1, k + 1}}, function(c)
+      local side, corner = table.unpack(c)
+      local mark = cornerMarks[corner]
+      return each({boardMiddle + 2 * step + 0.75, boardMiddle - 2 * step - 0.65}, function(y)
+        return glyph { at = {side * (half - 0.55), y, -0.02}, sign = mark[1], size = 0.85, weight = 0.16, color = mark[2], glow = 0.3 }
+      end)
     end),
     each(0, 3, function(y) return object("empP5Edge" .. (4 * k + y + 1)) { at = {half, boardMiddle + (1.5 - y) * step, -0.1} } end),
     cylinder { at = {half, boardMiddle - 2 * step, 0}, radius = 0.16, height = 4 * step, sides = 6, color = "slate" },
