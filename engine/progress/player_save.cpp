@@ -75,17 +75,28 @@ struct FieldReader {
 constexpr int copiesKept = 5;
 constexpr std::string_view copyPrefix = "Vellaro.save.damaged-";
 
+// The number in `prefix` + number + `suffix`, written as this game writes numbers.
+std::optional<int> numberAfter(std::string_view name, std::string_view prefix, std::string_view suffix) {
+    if (!name.starts_with(prefix) || !name.ends_with(suffix) || name.size() <= prefix.size() + suffix.size()) return {};
+    const std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    int number = 0;
+    const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || stop != digits.data() + digits.size() || number <= 0) return {};
+    if (fmt::format("{}", number) != digits) return {};
+    return number;
+}
+
+// What the game itself keeps in the data folder, which alone it may tidy up after a kill.
+bool isOurFile(std::string_view name) {
+    return name == PlayerSave::FILE_NAME || name == "notifications.txt" || numberAfter(name, copyPrefix, "") ||
+           numberAfter(name, "Vellaro-LevelId", ".save");
+}
+
 // The numbers of the copies there are, lowest first.
 std::vector<int> copyNumbers() {
     std::vector<int> numbers;
     for (const std::string& name : Files::list(Device::dataFolder)) {
-        if (!name.starts_with(copyPrefix)) continue;
-        const std::string_view digits = std::string_view(name).substr(copyPrefix.size());
-        const char* const end = digits.data() + digits.size();
-        int number = 0;
-        const auto [stop, error] = std::from_chars(digits.data(), end, number);
-        // A number that no run of copies could have reached is someone else's file.
-        if (error == std::errc() && stop == end && number > 0 && number < 1'000'000) numbers.push_back(number);
+        if (const std::optional<int> number = numberAfter(name, copyPrefix, "")) numbers.push_back(*number);
     }
     std::ranges::sort(numbers);
     return numbers;
@@ -118,8 +129,7 @@ void PlayerSave::init() {
     if (loaded) return;
     loaded = true;
     current = {};
-    // The progress file, its damaged copies and the level saves all begin so.
-    Files::removeDrafts(Device::dataFolder, "Vellaro");
+    Files::removeDrafts(Device::dataFolder, isOurFile);
 
     const std::string path = savePath();
     if (!Files::exists(path)) {

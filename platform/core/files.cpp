@@ -63,9 +63,10 @@ bool replace(const std::string& path, ByteView bytes) {
     return false;
 }
 
-void removeDrafts(const std::string& folder, std::string_view prefix) {
+void removeDrafts(const std::string& folder, const std::function<bool(std::string_view name)>& isOurs) {
     for (const std::string& name : list(folder)) {
-        if (name.starts_with(prefix) && name.ends_with(draftEnding)) remove(join(folder, name));
+        if (!name.ends_with(draftEnding)) continue;
+        if (isOurs(std::string_view(name).substr(0, name.size() - draftEnding.size()))) remove(join(folder, name));
     }
 }
 

@@ -1,6 +1,7 @@
 // Files and folders. Nothing here raises or logs: the caller knows what a failure means.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,9 +17,9 @@ std::optional<Bytes> read(const std::string& path);
 std::optional<std::string> readText(const std::string& path);
 // Writes the file whole or not at all, making its folder when needed.
 [[nodiscard]] bool replace(const std::string& path, ByteView bytes);
-// Removes what a replace of a file whose name begins with `prefix` left in the folder when the process was killed
-// during it. A folder may be shared with other programs, whose drafts are not ours to remove.
-void removeDrafts(const std::string& folder, std::string_view prefix);
+// Removes what a replace left in the folder when the process was killed during it, for the files that `isOurs` knows by
+// name. A folder may be shared with other programs, whose drafts are not ours to remove.
+void removeDrafts(const std::string& folder, const std::function<bool(std::string_view name)>& isOurs);
 // True when the file is gone afterwards.
 bool remove(const std::string& path);
 bool makeFolder(const std::string& path);

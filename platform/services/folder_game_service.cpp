@@ -20,7 +20,7 @@ std::string fileOfGame(std::string_view name) { return fmt::format("{}.game", na
 
 FolderGameService::FolderGameService(std::string folder)
     : folder_(std::move(folder)), signedIn_(Files::exists(pathOf(SIGNED_IN_FILE))) {
-    Files::removeDrafts(folder_, "");  // the folder is the service's own
+    Files::removeDrafts(folder_, [](std::string_view) { return true; });  // the folder is the service's own
 }
 
 void FolderGameService::configure(GameServiceSettings settings) {

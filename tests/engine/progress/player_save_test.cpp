@@ -169,11 +169,14 @@ TEST_F(PlayerSaveTest, DraftsThatAKillLeftAreRemoved) {
     for (const std::string& draft : {path + ".tmp", level + ".tmp"}) ASSERT_TRUE(Files::replace(draft, asBytes("x")));
     ASSERT_TRUE(Files::replace(level, asBytes("level")));
     // The data folder may be one that the player shares with other programs.
-    const std::string strangers = Files::join(Device::dataFolder, "notes.txt.tmp");
-    ASSERT_TRUE(Files::replace(strangers, asBytes("theirs")));
+    for (const char* name : {"notes.txt.tmp", "VellaroNotes.txt.tmp", "Vellaro.save.damaged-02.tmp"}) {
+        ASSERT_TRUE(Files::replace(Files::join(Device::dataFolder, name), asBytes("theirs")));
+    }
+    ASSERT_TRUE(Files::replace(path + ".damaged-2.tmp", asBytes("x")));
     startWith(fileOfVersion(7));
     EXPECT_THAT(Files::list(Device::dataFolder),
-                testing::ElementsAre("Vellaro-LevelId111.save", "Vellaro.save", "notes.txt.tmp"));
+                testing::UnorderedElementsAre("Vellaro-LevelId111.save", "Vellaro.save", "notes.txt.tmp",
+                                              "VellaroNotes.txt.tmp", "Vellaro.save.damaged-02.tmp"));
 }
 
 TEST_F(PlayerSaveTest, AFailedWriteLeavesTheOldFileAndSendsNothing) {
