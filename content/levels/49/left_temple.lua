@@ -52,8 +52,9 @@ local columns = {
       buttonGrid { rows = 4, columns = 4, step = 0.72, size = 0.58, z = -0.1, from = "camColumnRight",
                    names = function(row, column) return "columnb" .. ((3 - row) * 4 + column + 1) end } },
     group { at = {0, 8.3, -1.72}, patternMural({"##..", "####", "....", ".##."}, { sign = "star", step = 0.5 }) } }),
-  object "empCamColumnRight" { at = {5, 6.3, 18},
-    view "camColumnRight" { at = {0, 0, -6}, look = {0, 0, 0} } },
+  -- A crane rests at no turn in the world, and the hall is turned a quarter: so each crane turns it back.
+  object "empCamColumnRight" { at = {5, 6.3, 18}, turn = 90,
+    group { turn = -90, view "camColumnRight" { at = {0, 0, -6}, look = {0, 0, 0} } } },
   view "camColumnRightAction" { at = {4, 4, 10}, look = {0, 14, 21} },
   view "camLeftLeftAction" { at = {-4, 4, 10}, look = {0, 14, 21} },
   zoom "tLeftColumnRightZoom" { at = {5, 7, 18}, size = {4.2, 14, 4.2}, from = "camLeftInside" },
@@ -61,8 +62,8 @@ local columns = {
   hallColumn("columnLeft", {-5, 0, 18}, {
     group { at = {0, 9.8, -1.72}, banner { size = {2.6, 6}, sign = "page" } } }),
   note "note2" { at = {-5, 1.3, 15.9}, turn = {-70, 0, 0}, from = "camColumnLeft" },
-  object "empCamColumnLeft" { at = {-5, 5, 18},
-    view "camColumnLeft" { at = {0, 0, -6}, look = {0, -1.6, 0} } },
+  object "empCamColumnLeft" { at = {-5, 5, 18}, turn = 90,
+    group { turn = -90, view "camColumnLeft" { at = {0, 0, -6}, look = {0, -1.6, 0} } } },
   zoom "tLeftColumnLeftZoom" { at = {-5, 7, 18}, size = {4.2, 14, 4.2}, from = "camLeftInside" },
 }
 
