@@ -2,7 +2,7 @@
 -- to the terrace of the portal.
 
 island { at = {0, 0, 180}, size = {70, 80}, depth = 50, squareness = 7, growth = 0 }
-view "camAcrossBridge2" { at = {0, 11, 145}, look = {0, 12, 170} }
+view "camAcrossBridge2" { at = {8, 11, 145}, look = {4, 12, 170} }
 view "camPuzzle3Choose" { at = {-6, 7.5, 151}, look = {-18, 12, 166} }
 trail { points = {{0, 142}, {-1, 154}, {0, 166}} }
 jar "pot6" { at = {8, 0, 151}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camAcrossBridge2" }

@@ -83,7 +83,7 @@ zoom "templeDoorInsideZoom" { at = {0, 6, 83}, size = {10, 12, 3}, from = "camTe
 zoom "p2GoToZoom" { at = {0, 6, 86}, size = {8, 12, 2}, from = "camTempleInsideDoor" }
 jar "pot5" { at = {9.5, 0, 80}, shards = {"pot5_1", "pot5_2", "pot5_3"}, from = "camTempleInside" }
 
-view "camp2Via" { at = {0, 7.5, 91}, look = {1, 10, 115} }
+view "camp2Via" { at = {3, 7.5, 91}, look = {1, 10, 115} }
 
 -- The tall frame of four drums. A wall stands between the second and the third until the lever draws it aside.
 local p2Top = {source = 35.5, d1 = 30.5, d2 = 22.5, wall = 18.5, d3 = 14.5, d4 = 6.5, target = 2}
@@ -108,18 +108,18 @@ group { at = {-7, 0, 113},
   group { at = {4.5, p2Top.wall, -drumOut - 0.2}, patch { points = rectangle(14, 0.5, 0.2), coat = 2, color = "black" } },
   object "rings2Mover" { at = {0, p2Top.wall, -drumOut}, slides = {9, 0, 0},
     block { at = {0, -1.3, 0}, size = {5, 2.6, 1.4}, color = "dark", tone = 1.1 } },
-  object "p2Holder_2" { at = {9, 0, -3},
+  object "p2Holder_2" { at = {8, 0, -3},
     block { size = {5, 13.5, 5}, color = "stone", top = "snow" } },
-  lever "leverRings2" { at = {9, 13.6, -3}, turn = {0, 0, 20}, turns = {0, 0, -39}, length = 4, from = "camRingsMover" },
-  group { at = {9, 13.6, -3}, stroke { points = arc(4, -19, 20), width = 0.2, color = "bronze" } },
+  lever "leverRings2" { at = {8, 13.6, -3}, turn = {0, 0, 20}, turns = {0, 0, -39}, length = 4, from = "camRingsMover" },
+  group { at = {8, 13.6, -3}, stroke { points = arc(4, -19, 20), width = 0.2, color = "bronze" } },
   group { at = {-8.6, 16, -0.5}, secretTablet({0, 3}) },
   group { at = {-8.6, 1, -0.5}, secretTablet({0, 3}) },
   view "camPuzzle2_1" { at = {0, 30, -22.2}, look = {0, 29.5, 0} },
   view "camPuzzle2_2" { at = {0, 11.5, -22.2}, look = {0, 11, 0} },
-  view "camRingsMover" { at = {5, 19, -13}, look = {5, 17, 0} },
+  view "camRingsMover" { at = {4, 19, -13}, look = {4, 17, 0} },
   zoom "p2LeftZoom" { at = {0, 28, -3}, size = {12, 16, 6}, from = "camp2Via" },
   zoom "p2RightZoom" { at = {0, 10, -3}, size = {12, 16, 6}, from = "camp2Via" },
-  zoom "rings2MoverZoom" { at = {9, 14, -3}, size = {6, 8, 6}, from = "camp2Via" },
+  zoom "rings2MoverZoom" { at = {8, 14, -3}, size = {6, 8, 6}, from = "camp2Via" },
 }
 
 -- The second gorge, and its bridge, which the four drums let down.
