@@ -106,10 +106,10 @@ button = piece({ size = 1.6, corners = 16, depth = 0.55, sign = false, ink = "in
 end)
 
 -- The rim around a button, or the empty place that a thing is put into. A `sign` says what belongs there.
-socket = piece({ size = 2, corners = 16, sign = false }, function(o)
+socket = piece({ size = 2, corners = 16, sign = false, signColor = "gold" }, function(o)
   return { plate { points = outlineOf(o.corners, o.size + 0.4), depth = 0.12, bevel = 0.06, color = "bronze" },
            patch { at = {0, 0, -0.12}, points = outlineOf(o.corners, o.size), color = "black" },
-           o.sign and glyph { at = {0, 0, -0.12}, sign = o.sign, size = o.size * 0.65, coat = 2, color = "gold", glow = 0.4 } }
+           o.sign and glyph { at = {0, 0, -0.12}, sign = o.sign, size = o.size * 0.65, coat = 2, color = o.signColor, glow = 0.4 } }
 end)
 
 -- A counter that is sunk into a wall and rolls about its x axis. `face(k)` draws what it shows after k of its `faces`

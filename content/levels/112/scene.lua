@@ -1,6 +1,6 @@
 -- A red canyon with a river far below. Three bridges cross it, from a forecourt to the portal.
 
-theme "desert" { sun = {205, 44} }
+theme "desert" { sun = {25, 44} }
 
 include "levels/112/boards"
 include "levels/112/bridges"
@@ -92,3 +92,7 @@ jar "Pot40" { at = {-5.4, 0.1, 134}, from = "camPortal" }
 jar "Pot41" { at = {5.6, 0.1, 135}, from = "camPortal" }
 
 spade "SpadeInventory" { at = {0, -8, -40} }
+
+-- The lasers pitch about the level's axes: turned round as a whole, each view rises as the finger does, the near ones'
+-- reversed rise included. The sun turns with it.
+group { turn = 180, looseNodes() }
