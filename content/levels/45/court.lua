@@ -19,7 +19,7 @@ each({-1, 1}, function(side) return banner { at = {side * 7.5, 13.4, 17.3}, size
 -- A token row: its slot, with its five places, and the token at its left-hand end, which the finger slides along it.
 local function tokenRow(holder, token, y)
   return {
-    group { at = {-tokenWay / 2, y, -0.51}, track { to = {tokenWay, 0}, stops = 5, width = 0.42 } },
+    group { at = {-tokenWay / 2, y, -0.51}, slot({tokenWay, 0}, 5, 0.3) },
     object(holder) { at = {-tokenWay / 2, y, -0.56},
       object(token) { slides = {tokenWay, 0, 0}, eased = false, frames = 48, from = "camP1a", touch = 0.25,
         plate { points = rectangle(0.5, 0.5, 0.1), depth = 0.3, bevel = 0.08, color = "gold" },
@@ -50,7 +50,7 @@ object "empW1" { at = {-2.4, 1.1, 19.4},
 
 -- The fork ------------------------------------------------------------------------------------------------------------
 
-view "camFork1" { at = {0, 7.5, 23}, look = {0, 4.5, 42} }
+view "camFork1" { at = {1.5, 7.5, 21.5}, look = {1.5, 4.5, 44} }
 boulder { at = {-2.5, 0, 31}, size = {2.6, 1.4, 2}, top = "snow" }
 note "note1" { at = {-2.5, 1.6, 30.6}, turn = {-55, 15, 0}, from = "camFork1" }
 drift { at = {2, 0, 36}, size = {7, 1.2, 4} }
@@ -58,7 +58,7 @@ drift { at = {2, 0, 36}, size = {7, 1.2, 4} }
 -- The first frame: four arms, each pulled by its handle, and under them the niche with the stick. Once the arms stand
 -- level the works rise out of the plinth, and the niche with them.
 local p1Levels = 5
-object "p1Frame" { at = {-9, 0, 44},
+object "p1Frame" { at = {-5.6, 0, 47},
   block { at = {0, 0, 1.2}, size = {11.4, 14.5, 1.6}, color = "stone", top = "snow" },
   each({-1, 1}, function(side) return block { at = {side * 5.25, 0, -0.4}, size = {1, 14.5, 1.8}, color = "pale", top = "snow" } end),
   block { at = {0, 0, -2.7}, size = {11.4, 3.2, 1}, color = "pale", top = "snow" },
@@ -87,15 +87,15 @@ object "p1Frame" { at = {-9, 0, 44},
   },
 }
 zoom "p1Zoom" { around = "p1Frame", from = "camFork1" }
-view "camP1" { at = {-10.1, 7.2, 32}, look = {-10.1, 7.2, 44} }
+view "camP1" { at = {-6.7, 7.2, 35}, look = {-6.7, 7.2, 47} }
 
 -- The hook that the free arms raise, set high, low, low, high, from its hatch before the frame. A tablet by the hatch
 -- shows the pattern.
-group { at = {-14.6, 0.05, 40.5}, flat { plate { size = {1.6, 1.6}, depth = 0.1, color = "dark" } } }
-group { at = {-14.6, 0, 42.2}, block { size = {2, 1.6, 0.5}, color = "stone", top = "snow" },
+group { at = {-11.2, 0.05, 43.5}, flat { plate { size = {1.6, 1.6}, depth = 0.1, color = "dark" } } }
+group { at = {-11.2, 0, 45.2}, block { size = {2, 1.6, 0.5}, color = "stone", top = "snow" },
   group { at = {0, 1, -0.26}, mural { size = {1.7, 1}, depth = 0.1 },
     group { at = {0, 0, -0.12}, pattern { rows = {"#..#", "....", ".##."}, step = 0.28, corners = 8 } } } }
-object "hookSecret" { at = {-14.6, -6.6, 40.5}, slides = {0, 6.6, 0}, eased = true,
+object "hookSecret" { at = {-11.2, -6.6, 43.5}, slides = {0, 6.6, 0}, eased = true,
   cylinder { radius = 0.28, height = 6.2, sides = 8, color = "bronze" },
   box { at = {0, 6.2, 0}, size = {1.2, 0.3, 0.5}, color = "gold" },
   each({{"secret1_1", "secret1_2"}, {"secret2_1", "secret2_2"}, {"secret3_1", "secret3_2"}}, function(s, i)

@@ -3,9 +3,9 @@
 
 local floor = -14
 
-island { at = {8, floor, 160}, size = {74, 104}, depth = 20, squareness = 6 }
+island { at = {8, floor, 166}, size = {74, 116}, depth = 20, squareness = 6 }
 drift { at = {-16, floor, 122}, size = {8, 1.4, 5} }; drift { at = {30, floor, 124}, size = {8, 1.4, 5} }
-grove { points = {{-22, 150, 18}, {-24, 172, 22}, {-18, 192, 20}, {38, 162, 18}, {40, 182, 22}} }
+grove { points = {{-22, 150, 18}, {-24, 176, 22}, {-18, 200, 20}, {40, 166, 18}, {42, 190, 22}} }
 view "camFork3" { at = {3, floor + 7.5, 117}, look = {3.5, floor + 5, 145} }
 
 -- The second token board ----------------------------------------------------------------------------------------------
@@ -17,7 +17,7 @@ local discRadius = 2.65
 local function discRow(i)
   local y = (4 - i) * rowStep
   return {
-    group { at = {-tokenWay / 2, y, -0.32}, track { to = {tokenWay, 0}, stops = 5, width = 0.36 } },
+    group { at = {-tokenWay / 2, y, -0.32}, slot({tokenWay, 0}, 5, 0.26) },
     object("p2aToken" .. i) { at = {-tokenWay / 2, y, -0.42}, slides = {tokenWay, 0, 0}, eased = false, frames = 48,
       from = "camP2a", touch = 0.18,
       plate { points = rectangle(0.44, 0.44, 0.09), depth = 0.26, bevel = 0.07, color = "gold" },
@@ -95,7 +95,7 @@ object "p3Frame" { at = {doorX, floor, wallZ - 1.3},
   },
 }
 -- The clue, over the doorway: the pulled arm and the carriage four down, and on the carriage the second arm one down.
-group { at = {doorX, floor + 15.1, wallZ - 2.75}, mural { size = {5.4, 3.2}, depth = 0.15 },
+group { at = {doorX, floor + 15, wallZ - 2.75}, mural { size = {5.4, 3.2}, depth = 0.15 },
   group { at = {0, 0, -0.17},
     levelColumn(p3Levels, 4, 0.42, {-1.9, 0, 0}),
     levelColumn(p3Levels, 4, 0.42, {1.9, 0, 0}),
@@ -110,17 +110,17 @@ object "empKeyDoor" { at = {doorX, floor, wallZ - 3},
 }
 zoom "p3Zoom" { at = {doorX, floor + 6.5, wallZ - 3.6}, size = {10, 13, 1.5}, from = "camFork3" }
 view "camP3Via1" { at = {8, floor + 7, 128}, look = {doorX, floor + 6, wallZ} }
-view "camP3" { at = {doorX, floor + 6.8, wallZ - 3.6 - 12}, look = {doorX, floor + 6.8, wallZ} }
+view "camP3" { at = {doorX, floor + 7.4, wallZ - 3.6 - 12}, look = {doorX, floor + 7.4, wallZ} }
 zoom "fork5Zoom" { at = {doorX, floor + 6.5, wallZ - 0.5}, size = {8.6, 12.4, 2.4}, from = "camP3" }
 view "camFork5Via1" { at = {doorX, floor + 7, wallZ - 6} }
 view "camFork5Via2" { at = {doorX, floor + 7, wallZ + 4} }
 
 -- Beyond the wall: the fourth frame and the way to the portal ---------------------------------------------------------
 
-view "camFork5" { at = {doorX, floor + 7.5, 154}, look = {8, floor + 4, 176} }
+view "camFork5" { at = {doorX, floor + 7.5, 153}, look = {doorX, floor + 4, 182} }
 
 local p4Levels = 5
-object "p4Frame" { at = {0, floor, 176},
+object "p4Frame" { at = {4, floor, 184},
   block { at = {0, 0, 1}, size = {12, 17.6, 1.6}, color = "stone", top = "snow" },
   each({-1, 1}, function(side) return block { at = {side * 5.6, 0, -0.4}, size = {0.8, 17.6, 1.8}, color = "pale", top = "snow" } end),
   block { at = {0, 0, -2.4}, size = {12, 2.6, 1}, color = "pale", top = "snow" },
@@ -153,19 +153,19 @@ object "p4Frame" { at = {0, floor, 176},
       group { at = {0.1, -0.1, -0.02}, plate { size = {1.9, 1.3}, depth = 0.05, color = "slate" },
         levelColumn(p4Levels, 1, 0.18, {-0.45, 0, -0.06}), levelColumn(p4Levels, 1, 0.18, {0.45, 0, -0.06}) } } },
 }
-view "camP4Via1" { at = {7, floor + 7, 161} }
+view "camP4Via1" { at = {9, floor + 7, 166} }
 zoom "p4Zoom" { around = "p4Frame", from = "camFork5" }
-view "camP4" { at = {0.3, floor + 8.2, 164}, look = {0.3, floor + 8.2, 176} }
+view "camP4" { at = {4.3, floor + 8.2, 172}, look = {4.3, floor + 8.2, 184} }
 
-view "camGroundVia1" { at = {18, floor + 7, 164} }
-zoom "groundZoom" { at = {22, floor + 2, 172}, size = {8, 4, 8}, from = "camFork5" }
-view "camGround" { at = {24, floor + 7, 168}, look = {25, floor + 5, 196} }
-jar "pot6" { at = {19.5, floor, 178}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camGround" }
+view "camGroundVia1" { at = {18, floor + 7, 168} }
+zoom "groundZoom" { at = {20, floor + 2, 176}, size = {8, 4, 8}, from = "camFork5" }
+view "camGround" { at = {23, floor + 7, 178}, look = {25, floor + 5, 206} }
+jar "pot6" { at = {19.5, floor, 188}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camGround" }
 
-group { at = {25, floor, 198},
+group { at = {25, floor, 208},
   gatePortal { camera = "camPortal", target = "portalKeyPlace", holds = "stand",
     gateParts = { view "camPortalFinish" { at = {0, 8.6, 3}, look = {0, 8.6, 20} } } },
   wall { at = {0, 0, 10}, size = {34, 16, 2}, top = "snow" },
 }
-zoom "portalZoom" { at = {25, floor + 5, 192}, size = {12, 10, 8}, from = "camGround" }
-view "camPortal" { at = {25, floor + 8, 179}, look = {25, floor + 6, 196} }
+zoom "portalZoom" { at = {25, floor + 5, 202}, size = {12, 10, 8}, from = "camGround" }
+view "camPortal" { at = {25, floor + 8, 189}, look = {25, floor + 6, 206} }

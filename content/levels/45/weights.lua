@@ -11,12 +11,22 @@ panelFace, armFront = -0.3, -0.45
 -- the arm's pointer meets.
 function groove(levels, x, y)
   return group { at = {x, y or 0, panelFace},
-    track { to = {0, -armWay}, stops = levels + 1, width = 0.5 },
+    slot({0, -armWay}, levels + 1, 0.34),
     each(0, levels, function(k)
       local h = -armWay * k / levels
       return { stroke { points = {{-1.35, h}, {-0.95, h}}, width = 0.12, color = "pale" },
                stroke { points = {{0.95, h}, {1.35, h}}, width = 0.12, color = "pale" } }
     end) }
+end
+
+-- A narrow groove from its origin by `to` = {x, y}, with a small mark at each of its `stops` places.
+function slot(to, stops, width)
+  local line = {{0, 0}, to}
+  return { stroke { points = line, width = width + 0.2, color = "bronze" }, stroke { points = line, width = width, coat = 2, color = "black" },
+           each(0, stops - 1, function(i)
+             local t = i / (stops - 1)
+             return group { at = {to[1] * t, to[2] * t, 0}, patch { points = regular(8, width * 0.3), coat = 3, color = "pale" } }
+           end) }
 end
 
 -- A weight hangs from its origin. The small one bears one pip and the large one three, which are the levels they lift.

@@ -456,18 +456,24 @@ void processEvent(InteractionEventType type) {
     }
 }
 
-// The hook holds each weight once at most, and no weight is in two places.
+// The hook and the pegs hold weights only, and no weight is in two places.
 void block(Archive& archive) {
     archive(state.weightsPuzzle1, state.weightsPuzzle2, state.weightsPuzzle3, state.weightsPuzzle4);
     archive.growing(state.placedSecretWeights, secretWeightCount);
-    archive.range(state.placedSecretWeights, Weight1, Weight3);
+    archive.requireRange(state.placedSecretWeights, Weight1, Weight3);
     archive.index(state.doorRotatorPuzzleCurrentHotspot, doorRotatorHotspots.size());
     if (!archive.loading()) return;
+    const WeightsPuzzle* puzzles[] = {&state.weightsPuzzle1, &state.weightsPuzzle2, &state.weightsPuzzle3,
+                                      &state.weightsPuzzle4};
+    for (const WeightsPuzzle* puzzle : puzzles) {
+        for (const List<int>& stack : puzzle->placed()) {
+            for (const int item : stack)
+                archive.require(item == noWeight || between(item, Weight1, Weight3), "a peg holds what is no weight");
+        }
+    }
     for (const int weight : weightItems) {
         int places = static_cast<int>(std::ranges::count(state.placedSecretWeights, weight));
-        for (const WeightsPuzzle* puzzle :
-             {&state.weightsPuzzle1, &state.weightsPuzzle2, &state.weightsPuzzle3, &state.weightsPuzzle4})
-            places += puzzle->countPlaced(weight);
+        for (const WeightsPuzzle* puzzle : puzzles) places += puzzle->countPlaced(weight);
         archive.require(places <= 1, "a weight is in two places");
     }
 }

@@ -42,7 +42,8 @@ public:
 
     // The level that an arm stands at: the one nearest its committed value.
     int levelOf(int arm) const;
-    int placedWeight(int arm, int position) const { return placedWeights[arm][position]; }
+    // The item on each slot, [arm][stack position], or emptySlot.
+    const Grid<int>& placed() const { return placedWeights; }
     // On how many slots that item is.
     int countPlaced(int item) const;
 
