@@ -111,9 +111,12 @@ List<std::string> Feel::look() {
                             mainCamera ? describe(mainCamera->object().position()) : "",
                             InGameUI::noteShown() ? "note" : ""};
     for (const std::optional<Item>& item : inventory) words.push_back(item ? std::to_string(item->itemId) : "-");
-    // Not whether it can be pressed, which nobody sees.
+    // Not whether it can be pressed, which nobody sees; but where it stands and how large, which a script may change
+    // without its value, as a button that dips.
     for (const ElementRef& element : elements) {
         words.push_back(fmt::format("{:.3f}{}", element->current, element->visible ? 'v' : 'h'));
+        const GameObject& object = *element->gameObject;
+        words.push_back(describe(object.localPosition()) + describe(object.localScale()));
     }
     return words;
 }

@@ -106,10 +106,10 @@ button = piece({ size = 1.6, corners = 16, depth = 0.55, sign = false, ink = "in
 end)
 
 -- The rim around a button, or the empty place that a thing is put into. A `sign` says what belongs there.
-socket = piece({ size = 2, corners = 16, sign = false }, function(o)
+socket = piece({ size = 2, corners = 16, sign = false, signColor = "gold" }, function(o)
   return { plate { points = outlineOf(o.corners, o.size + 0.4), depth = 0.12, bevel = 0.06, color = "bronze" },
            patch { at = {0, 0, -0.12}, points = outlineOf(o.corners, o.size), color = "black" },
-           o.sign and glyph { at = {0, 0, -0.12}, sign = o.sign, size = o.size * 0.65, coat = 2, color = "gold", glow = 0.4 } }
+           o.sign and glyph { at = {0, 0, -0.12}, sign = o.sign, size = o.size * 0.65, coat = 2, color = o.signColor, glow = 0.4 } }
 end)
 
 -- A counter that is sunk into a wall and rolls about its x axis. `face(k)` draws what it shows after k of its `faces`
@@ -205,33 +205,32 @@ local standAt, standSlope = {0, 3.1, -10}, 42
 -- The way out of the snowbound levels. Its working parts are separate things, named by `gate` (the ring, which a press
 -- goes through), `energy` (what shows in it when it is open), `target` (the socket for the key), `placed` (the key
 -- in the socket) and `effect` (the light of the open gate, which the script turns on). Named itself, it holds them;
--- without a name, they stand beside one another in the level, unless the gate `holds` the energy and the placed key,
--- or with holds = "stand" the energy and the whole stand, socket and key in it.
+-- without a name, they stand beside one another in the level, unless the gate `holds` the energy and the placed key.
 -- `camera` is where all of it is pressed from, `keyCamera` where the key is put in, if not there. `keyParts` are things
 -- that the placed key carries, such as a part of it that the script moves, and `gateParts` things that the gate
 -- carries, such as buttons `onGateStand`. `stand` is the size of the face of the key's stand, which is before the gate
--- unless `standPlace` = {at =, turn =} puts it elsewhere, in the gate's own space.
+-- unless `standPlace` = {at =, turn =} puts it elsewhere, in the gate's own space. A gate that `holdsStand` holds the
+-- stand and its socket too, as one that moves as a whole must.
 gatePortal = piece({ gate = "portalGate", energy = "zadnji", target = "portalKeyHit", placed = "portalKeyPlaced",
                      effect = "portalV3Effect", camera = false, keyCamera = false, keyParts = false, holds = false,
-                     gateParts = false, stand = {2.7, 2.7}, standPlace = false }, function(o)
+                     holdsStand = false, gateParts = false, stand = {2.7, 2.7}, standPlace = false }, function(o)
   local keyFrom = o.keyCamera or o.camera
   local place = o.standPlace or { at = standAt }
   local at, turn = place.at, place.turn or 0
   local energy = portalEnergy(o.energy) { at = portalCenter }
   local placed = portalKey(o.placed) { at = {0, 0, -0.3}, o.keyParts }
   -- A key that the gate holds still lies where the stand would hold it.
-  local holdsStand = o.holds == "stand"
-  local held = o.holds and { energy, not holdsStand and group { at = at, turn = {standSlope, turn, 0}, placed } } or {}
+  local held = o.holds and { energy, group { at = at, turn = {standSlope, turn, 0}, placed } } or {}
   local stand = lectern { at = at, turn = turn, size = o.stand, height = at[2], slope = standSlope,
     socket(o.target) { size = 2.1, corners = 6, sign = "portal", from = keyFrom, touch = 0.5 },
-    (not o.holds or holdsStand) and placed }
+    not o.holds and placed }
   return {
-    object(o.gate) { frostRing {}, held, holdsStand and stand, from = o.camera,
-                     touch = { at = portalCenter, size = {2 * portalRadius, 2 * portalRadius, 1.5} }, o.gateParts },
+    object(o.gate) { frostRing {}, held, from = o.camera, touch = { at = portalCenter, size = {2 * portalRadius, 2 * portalRadius, 1.5} },
+                     o.gateParts, o.holdsStand and stand },
     not o.holds and energy,
     object(o.effect) { at = space.add(portalCenter, {0, 0, -1.6}), turn = {-90, 0, 0},
       components = { import("kit/particles").frostRing {} }, group { components = { import("kit/particles").frostMotes {} } } },
-    not holdsStand and stand,
+    not o.holdsStand and stand,
   }
 end)
 

@@ -28,10 +28,21 @@ float yawLimit(CameraType type) {
 
 void stampHint() { rotationHintTimestamp = LevelTime::time; }
 
+// The crane rules turn a view about itself the finger's way. A view that looks at the pivot of its crane (it lies in
+// the middle half of the picture), as one that circles a column or watches a laser that it aims, sees the side that
+// faces it move against that, so its crane yaws the other way.
+float yawSense(const Element& viewpoint) {
+    if (!mainCamera) return 1;
+    const Vector3 pivot = mainCamera->worldToViewport(viewpoint.cameraCrane->gameObject->position());
+    const auto middle = [](float at) { return std::abs(at - 0.5f) < 0.25f; };
+    return pivot.z > 0 && middle(pivot.x) && middle(pivot.y) ? -1 : 1;
+}
+
 void turnFreeCrane(const Element& viewpoint) {
     GameObject& crane = *viewpoint.cameraCrane->gameObject;
     Vector3 angles = crane.eulerAngles();
-    angles.y = clamp(angles.y + differenceFrame.x * craneSpeed, viewpoint.cameraMinX, viewpoint.cameraMaxX);
+    angles.y = clamp(angles.y + yawSense(viewpoint) * differenceFrame.x * craneSpeed, viewpoint.cameraMinX,
+                     viewpoint.cameraMaxX);
     angles.x = clamp(angles.x - differenceFrame.y * craneSpeed, viewpoint.cameraMinY, viewpoint.cameraMaxY);
     crane.setEulerAngles(angles);
 }
@@ -39,7 +50,8 @@ void turnFreeCrane(const Element& viewpoint) {
 void turnCraneByOwnAngles(const Element& viewpoint) {
     Element& crane = *viewpoint.cameraCrane;
     const float rise = viewpoint.cameraType == LookCraneFree2InvertY ? -differenceFrame.y : differenceFrame.y;
-    crane.craneX = clamp(crane.craneX + differenceFrame.x * craneSpeed, viewpoint.cameraMinX, viewpoint.cameraMaxX);
+    crane.craneX = clamp(crane.craneX + yawSense(viewpoint) * differenceFrame.x * craneSpeed, viewpoint.cameraMinX,
+                         viewpoint.cameraMaxX);
     crane.craneY = clamp(crane.craneY - rise * craneSpeed, viewpoint.cameraMinY, viewpoint.cameraMaxY);
     crane.gameObject->setLocalRotation(Quaternion::euler(0, crane.craneX, 0) * Quaternion::euler(crane.craneY, 0, 0) *
                                        crane.originalLocalRotation);
@@ -49,8 +61,8 @@ void turnCraneByOwnAngles(const Element& viewpoint) {
 void swingCrane(const Element& viewpoint) {
     GameObject& crane = *viewpoint.cameraCrane->gameObject;
     Vector3 angles = crane.eulerAngles();
-    angles.y =
-        clamp(angles.y + difference.x * Time::deltaTime * swingSpeed, viewpoint.cameraMinX, viewpoint.cameraMaxX);
+    angles.y = clamp(angles.y + yawSense(viewpoint) * difference.x * Time::deltaTime * swingSpeed, viewpoint.cameraMinX,
+                     viewpoint.cameraMaxX);
     crane.setEulerAngles(angles);
     stampHint();
 }

@@ -33,6 +33,13 @@ Highlight highlightOf(float amount) {
     return {lerp(Vector3::one, full.factor, strength), full.addition * strength + Vector3::all(blaze)};
 }
 
+// As it is drawn: a material may lift it along its own up.
+Matrix poseOf(const MeshRenderer& renderer) {
+    Matrix pose = renderer.object().localToWorld();
+    pose.origin += pose.y.normalized() * renderer.currentMaterial().getFloat("_Lift");
+    return pose;
+}
+
 // A camera that draws over another shows things held before the eye, which the world does not shade. One that draws
 // into a texture looks elsewhere, and would have the whole shadow map redrawn twice a frame.
 bool hasShadows(const Camera& camera) { return camera.clears && !camera.target; }
@@ -74,6 +81,7 @@ void CameraPass::draw(const View& view, GLuint framebuffer, Renderer::Statistics
     Gl::setScissor(view.pixels);
     describeView(view);
     gatherPieces(view);
+    if (cullsAhead_) collectFrontFaces(view);
     softShores_ = wantsSoftShores(view.camera);
     if (softShores_) {
         depths_.beginDrawing(view.pixels);
@@ -135,6 +143,8 @@ void CameraPass::gatherPieces(const View& view) {
             }
         }
     }
+    std::ranges::sort(opaque_, {}, &Piece::order);
+    std::ranges::sort(seeThrough_, {}, &Piece::order);
 }
 
 bool CameraPass::wantsSoftShores(const Camera& camera) const {
@@ -143,27 +153,59 @@ bool CameraPass::wantsSoftShores(const Camera& camera) const {
            std::ranges::any_of(seeThrough_, isWater);
 }
 
-void CameraPass::drawPieces(std::vector<Piece>& pieces, bool opaque, Renderer::Statistics& statistics) {
-    std::ranges::sort(pieces, {}, &Piece::order);
+void CameraPass::collectFrontFaces(const View& view) {
+    frontFaces_.freeOrphans();
+    frontIndices_.clear();
+    frontStarts_.clear();
+    const MeshRenderer* posed = nullptr;
+    Vector3 eye;
+    bool flat = false;
+    for (const Piece& piece : opaque_) {
+        if (piece.renderer != posed) {
+            const Matrix pose = poseOf(*(posed = piece.renderer));
+            // What is squashed flat has no sides of its own to tell apart.
+            flat = !(std::abs(pose.determinant()) > 1e-12f);
+            eye = pose.inverse().point(view.pose.origin);
+        }
+        frontStarts_.push_back(static_cast<uint32_t>(frontIndices_.size()));
+        if (flat) {
+            FrontFaces::collectAll(*posed->mesh, *piece.chunk, frontIndices_);
+        } else {
+            frontFaces_.collect(*posed->mesh, *piece.chunk, eye, frontIndices_);
+        }
+    }
+    frontStarts_.push_back(static_cast<uint32_t>(frontIndices_.size()));
+    // Not through the binding for indices, which belongs to whichever layout is bound.
+    glBindBuffer(GL_COPY_WRITE_BUFFER, frontBuffer_);
+    glBufferData(GL_COPY_WRITE_BUFFER, std::ssize(frontIndices_) * sizeof(uint32_t), frontIndices_.data(),
+                 GL_STREAM_DRAW);
+}
+
+void CameraPass::drawPieces(const std::vector<Piece>& pieces, bool opaque, Renderer::Statistics& statistics) {
     // Shapes are described from the ground up. Drawn last first, details spare the pixels of what they lie on, and
     // still win where both are equally near.
     glDepthFunc(opaque ? GL_LESS : GL_LEQUAL);
+    const bool culled = opaque && cullsAhead_;
     const MeshRenderer* prepared = nullptr;
-    for (const Piece& piece : pieces) {
-        if (piece.renderer != prepared) prepare(*(prepared = piece.renderer));
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
         const Mesh::Chunk& chunk = *piece.chunk;
-        batches_.draw(opaque ? GpuCopies::firstIndexLastFirst(*prepared->mesh, chunk) : chunk.firstIndex,
-                      chunk.indexCount);
+        const uint32_t first = culled   ? frontStarts_[i]
+                               : opaque ? GpuCopies::firstIndexLastFirst(*piece.renderer->mesh, chunk)
+                                        : chunk.firstIndex;
+        const uint32_t count = culled ? frontStarts_[i + 1] - first : chunk.indexCount;
+        if (count == 0) continue;
+        if (piece.renderer != prepared) prepare(*(prepared = piece.renderer), culled ? frontBuffer_ : 0);
+        batches_.draw(first, count);
         ++statistics.drawCalls;
-        statistics.triangles += static_cast<int>(chunk.indexCount / 3);
+        statistics.triangles += static_cast<int>(count / 3);
     }
     glDepthFunc(GL_LEQUAL);
 }
 
-void CameraPass::prepare(const MeshRenderer& renderer) {
+void CameraPass::prepare(const MeshRenderer& renderer, GLuint indices) {
     const Material& material = renderer.currentMaterial();
-    Matrix pose = renderer.object().localToWorld();
-    pose.origin += pose.y.normalized() * material.getFloat("_Lift");
+    const Matrix pose = poseOf(renderer);
     const bool rippled = material.shader == Shader::Water || material.shader == Shader::Vortex;
     if (rippled) {
         Gl::bind(Gl::Unit::Picture, ripples_);
@@ -183,7 +225,7 @@ void CameraPass::prepare(const MeshRenderer& renderer) {
     program.setItem(std::array<Gl::Vector4, 7>{Gl::row(pose, 0), Gl::row(pose, 1), Gl::row(pose, 2), colorOf(material),
                                                highlight.factor, highlight.addition,
                                                extraOf(material, *renderer.mesh)});
-    copies_.bind(*renderer.mesh);
+    copies_.bind(*renderer.mesh, indices);
 }
 
 }  // namespace vellaro

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/render/depth_texture.h"
+#include "platform/render/front_faces.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shadow_map.h"
 #include "platform/render/sky.h"
@@ -13,6 +14,8 @@ class CameraPass {
 public:
     CameraPass(GpuCopies& copies, const Shaders& shaders);
     void draw(const View& view, GLuint framebuffer, Renderer::Statistics& statistics);
+    // See Renderer::setCullingAhead.
+    void cullAhead(bool on) { cullsAhead_ = on; }
 
 private:
     // A chunk in view. Pieces are drawn in rising order.
@@ -25,8 +28,10 @@ private:
     void describeView(const View& view);
     void gatherPieces(const View& view);
     bool wantsSoftShores(const Camera& camera) const;
-    void drawPieces(std::vector<Piece>& pieces, bool opaque, Renderer::Statistics& statistics);
-    void prepare(const MeshRenderer& renderer);
+    void drawPieces(const std::vector<Piece>& pieces, bool opaque, Renderer::Statistics& statistics);
+    // Fills frontIndices_ and its buffer with what the opaque pieces, in their order, turn towards the eye.
+    void collectFrontFaces(const View& view);
+    void prepare(const MeshRenderer& renderer, GLuint indices = 0);
 
     GpuCopies& copies_;
     const Shaders& shaders_;
@@ -39,6 +44,12 @@ private:
     Gl::Buffer viewBlock_;
     Gl::Image ripples_;
     std::vector<Piece> opaque_, seeThrough_;
+    bool cullsAhead_ = Gl::isSoftware();
+    FrontFaces frontFaces_;
+    std::vector<uint32_t> frontIndices_;
+    // For each opaque piece: where its triangles begin in frontIndices_. One more marks the end.
+    std::vector<uint32_t> frontStarts_;
+    Gl::Buffer frontBuffer_;
 };
 
 }  // namespace vellaro

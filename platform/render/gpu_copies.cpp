@@ -44,7 +44,12 @@ GpuCopies::MeshCopy::MeshCopy(const Mesh& mesh) : original(mesh) {
     Gl::describe(Gl::Attribute::Color, 4, sizeof(Vertex), offsetof(Vertex, color));
 }
 
-void GpuCopies::bind(const Mesh& mesh) { glBindVertexArray(copyOf(meshes_, mesh).layout); }
+void GpuCopies::bind(const Mesh& mesh, GLuint indices) {
+    const MeshCopy& copy = copyOf(meshes_, mesh);
+    glBindVertexArray(copy.layout);
+    // The layout keeps the buffer of indices that was bound last.
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices ? indices : static_cast<GLuint>(copy.indices));
+}
 
 uint32_t GpuCopies::firstIndexLastFirst(const Mesh& mesh, const Mesh::Chunk& chunk) {
     return 2 * static_cast<uint32_t>(mesh.indices().size()) - chunk.firstIndex - chunk.indexCount;

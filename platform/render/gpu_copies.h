@@ -12,8 +12,9 @@ namespace vellaro {
 
 class GpuCopies {
 public:
-    // Its triangles are there twice: in their order, and then last first.
-    void bind(const Mesh& mesh);
+    // Its triangles are there twice: in their order, and then last first. Or they are drawn from `indices`, a buffer of
+    // the caller's.
+    void bind(const Mesh& mesh, GLuint indices = 0);
     static uint32_t firstIndexLastFirst(const Mesh& mesh, const Mesh::Chunk& chunk);
     // To the picture unit, with alpha multiplied in.
     void bind(const Texture& texture, bool repeats = false);

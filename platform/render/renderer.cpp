@@ -147,6 +147,10 @@ void close() { delete std::exchange(drawing, nullptr); }
 
 bool canAffordMultisampling() { return !Gl::isSoftware(); }
 
+void setCullingAhead(bool on) {
+    if (available()) drawing->cameraPass.cullAhead(on);
+}
+
 void drawFrame() {
     if (available()) drawScreen(windowFramebuffer, 1);
 }

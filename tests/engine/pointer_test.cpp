@@ -178,6 +178,24 @@ TEST_F(PointerTest, DragTurnsTheCraneInPlaceOfTheView) {
     EXPECT_THAT(events, IsEmpty());
 }
 
+// A view that circles its crane's pivot, or watches a crane that it turns, sees the side of it that faces the view go
+// the finger's way only when the crane yaws against the way that it turns a view about itself.
+TEST_F(PointerTest, ACraneWhosePivotIsInViewYawsTheOtherWay) {
+    using enum CameraType;
+    for (const CameraType type : {LookCraneFree, LookCraneFree2, LookCraneHorizontal}) {
+        float yaw[2];
+        for (const bool shown : {false, true}) {
+            startLevel(shown ? R"(thing "crane" { at = {0, 5, 0} })" : R"(thing "crane" { at = {0, 30, 0} })");
+            element("camMain")->cameraType = type;
+            element("camMain")->cameraCrane = element("crane");
+            dragBy(emptySpot, {-2, 0}, 1);
+            yaw[shown] = deltaAngle(0, element("crane")->gameObject->eulerAngles().y);
+        }
+        EXPECT_GT(std::abs(yaw[false]), 1) << int(type);
+        EXPECT_NEAR(yaw[true], -yaw[false], 0.05f) << int(type);
+    }
+}
+
 TEST_F(PointerTest, AllButTwoJarsClearTheLevel) {
     levelId = 118;
     PlayerSave::init();

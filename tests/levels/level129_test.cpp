@@ -98,14 +98,19 @@ TEST(Level129, ATriangleDipsWhenItIsTapped) {
     level.play("tap zoomFloorB zoomPuzzleBig");
     const ElementRef triangle = level["puzleBigTriangle3"];
     const float rest = triangle->gameObject->localPosition().z;
+    // Seen from straight ahead, a dip alone hardly shows.
+    const auto width = [&] { return triangle->gameObject->localScale().x; };
+    const float size = width();
 
     Lab::Finger finger(level.stage);
     finger.press(pixelOf(triangle));
     EXPECT_GT(triangle->gameObject->localPosition().z, rest + 0.1f);
+    EXPECT_LT(width(), 0.9f * size);
     finger.release();
     EXPECT_GT(triangle->gameObject->localPosition().z, rest + 0.1f) << "gone before the eye sees it";
     level.stage.run(0.5f);
     EXPECT_EQ(triangle->gameObject->localPosition().z, rest);
+    EXPECT_EQ(width(), size);
     EXPECT_EQ(triangle->current, 0) << "a tap lights nothing";
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/camera_stack.h"
+#include "engine/driver/camera_steps.h"
 #include "engine/inventory.h"
 #include "engine/level_base.h"
 #include "engine/level_flow.h"
@@ -191,6 +192,24 @@ TEST(Level54, TheLeverLetGoOfShortOfHalfWayStaysThereAndPastItOpensTheShutters) 
     EXPECT_FALSE(level["item_key3"]->usable);
     level.play("drag leverPortal 0.06 0");
     EXPECT_TRUE(level["item_key3"]->usable);
+}
+
+// The socket over the lower right door answers any other item with a jolt of the view, and keeps it; the bottom key
+// still goes in afterwards.
+TEST(Level54, TheRightDoorsSocketRefusesAWrongKeyAndTakesTheBottomKey) {
+    PlayedLevel level(54);
+    level.playUntil("OpenSwapper1Door");
+    level.play("back to camStairs\n tap triPlace\n look -1.25 0\n tap bottomRightZoom");
+    const float before = CameraControls::shakeTimestamp;
+    level.play("use Key1 rigthKeyPlace now");
+    EXPECT_GT(CameraControls::shakeTimestamp, before);
+    level.play("wait 1");
+    EXPECT_TRUE(carries(Key1));
+    EXPECT_FALSE(level["keyLeftPlaced"]->visible);
+    EXPECT_FALSE(wasStamped(level["columnCoverLeft"]));
+    level.play("use KeyDoorBottom rigthKeyPlace");
+    EXPECT_TRUE(level["keyLeftPlaced"]->visible);
+    EXPECT_FALSE(carries(KeyDoorBottom));
 }
 
 bool portalEffectShows() {

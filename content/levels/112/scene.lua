@@ -1,6 +1,6 @@
 -- A red canyon with a river far below. Three bridges cross it, from a forecourt to the portal.
 
-theme "desert" { sun = {205, 44} }
+theme "desert" { sun = {25, 44} }
 
 include "levels/112/boards"
 include "levels/112/bridges"
@@ -59,8 +59,9 @@ group { at = {42, 0, -4}, turn = -28,
   paving { at = {0, 0, -4}, size = {14, 14}, worn = 0.06 },
   -- It rises out of the ground, with the note in its foot.
   object "LeverPedestal" { at = {1.6, 0, 0}, slides = {0, 2.8, 0}, eased = true,
-    block { at = {0, -3, 1.2}, size = {3.6, 9.6, 2}, color = "stone" }, panel { at = {0, 3.6, 0}, size = {2.4, 4.6}, depth = 0.2, track { at = {0, -1.5, 0}, to = {0, 3} } },
-    grip "Lever" { at = {0, 2.1, 0}, length = 1.6, slides = {0, 3, 0}, from = "camBridge01" },
+    -- The grip's slot is as long as keeps it under the finger.
+    block { at = {0, -3, 1.2}, size = {3.6, 10.6, 2}, color = "stone" }, panel { at = {0, 4.1, 0}, size = {2.4, 5.6}, depth = 0.2, track { at = {0, -2, 0}, to = {0, 4} } },
+    grip "Lever" { at = {0, 2.1, 0}, length = 1.6, slides = {0, 4, 0}, from = "camBridge01" },
     note "note3" { at = {0, -1.3, 0}, from = "camBridge01" } },
   jar "Pot20" { at = {-3.8, 0.1, 0}, stem = "Pot2_", from = "camBridge01" },
   stele { at = {-5.4, 0, 5}, size = {3.6, 8, 1},
@@ -92,3 +93,7 @@ jar "Pot40" { at = {-5.4, 0.1, 134}, from = "camPortal" }
 jar "Pot41" { at = {5.6, 0.1, 135}, from = "camPortal" }
 
 spade "SpadeInventory" { at = {0, -8, -40} }
+
+-- The lasers pitch about the level's axes: turned round as a whole, each view rises as the finger does, the near ones'
+-- reversed rise included. The sun turns with it.
+group { turn = 180, looseNodes() }

@@ -69,7 +69,7 @@ local topViews = group { at = {0, 2 * storey, 0},
   view "cam_zoomTemple1Door" { at = {0, 7.5, -34}, look = {0, 7, 0} },
   zoom "zoomTemple1" { at = {0, 7, 0}, size = {7, 14, 5}, from = "cam_zoomTemple1Door" },
   -- Far enough that the sections do not turn too far ahead of the finger.
-  view "cam_zoomTemple1" { at = {0, 7.9, -16.5}, look = {0, 6.3, 0} },
+  view "cam_zoomTemple1" { at = {0, 8.1, -22}, look = {0, 6.1, 0} },
 }
 
 -- The middle floor: two stands, the right one behind bars ---------------------------------------------------------------

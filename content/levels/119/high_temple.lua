@@ -76,7 +76,7 @@ local temple = object "TempleHigh" {
   view "camHighLvl2" { at = {8, upper + 7.5, 29}, look = {8, upper + 7, 50} },
   group { at = court.at,
     zoom "HighColumnsZoom" { at = {0, 4, 0}, size = {11, 9, 10}, from = "camHighLvl2" },
-    view "camHighColumns" { at = {0, 9.5, -18}, look = {0, 6.6, 0} },
+    view "camHighColumns" { at = {0, 10, -21.5}, look = {0, 6.4, 0} },
     each(patterns, function(rows, number)
       local x, z = ({-14, -7.6, 7.6, 14})[number], number % 3 == 1 and -6 or 8
       return stele { at = {x, 0, z}, turn = x * 2.4, size = {5.4, 13.5, 1.6}, group { at = {0, 8.2, -0.4}, patternTablet(number, rows) } }
@@ -134,6 +134,6 @@ group { at = {14, 36, 296},
 
   group { at = court.at,
     columnBank("High", 4, { target = "CHTarget_", base = "ButtonBaseHigh_%02d", button = function(n) return (n < 8 and "ButtonHigh_%d" or "ButtonHigh_%02d"):format(n) end },
-               view "camHighColumns_crane" { at = {0, 9.5, -18}, look = {0, 6.6, 0} }),
+               view "camHighColumns_crane" { at = {0, 10, -21.5}, look = {0, 6.4, 0} }),
     item "HandlePickUp" { at = {0, 7.2, 11.55}, scale = 1.6, pose = {-0.37, -0.1, -0.19, -59, -73, 14.5, 10}, from = "camHighColumns", handle {} } },
 }

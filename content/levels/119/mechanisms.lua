@@ -108,7 +108,7 @@ function columnBank(storey, rows, names, ...)
   -- At least so much, for a short column to keep up with the finger.
   local rise = math.max(rows * step + 0.4, 3.7)
   local function column(index)
-    return group { turn = 90 * index, object(("Column%s_%d"):format(storey, index)) { at = {0, height, -2.7}, from = camera,
+    return group { turn = 90 * index, object(("Column%s_%d"):format(storey, index)) { at = {0, height, -2.5}, from = camera,
       touch = { at = {0, (head - rise) / 2, 0}, size = {3.1, head + rise, 1.5} },
       motion = function(t) return {0, rise * phase(t, 0, 0.5) - (rise + head - 0.1) * smooth(phase(t, 0.5, 1)), 0} end,
       block { at = {0, -rise, 0}, size = {3, rise, 1.4}, color = "slate" }, block { size = {3.1, head, 1.5}, color = "gold" },
@@ -121,13 +121,14 @@ function columnBank(storey, rows, names, ...)
           button(names.button(number)) { size = 1.2, corners = 10, depth = 0.4, color = "dark", from = camera } }
       end) } }
   end
-  -- Held with z up, so that its front follows the finger.
+  -- Held with z up, so that its front follows the finger; as small as its columns allow, so that it keeps up with the
+  -- finger and no more.
   return object("Columns" .. storey .. "Base") { basis = {-90, 0, 0}, touch = "mesh", from = camera,
-    cylinder { radius = 4.5, height = height, sides = 16, bevel = 0.2, color = "pale" },
-    cylinder { at = {0, 1.2, 0}, radius = 4.7, height = 1, sides = 16, color = "bronze" },
+    cylinder { radius = 4, height = height, sides = 16, bevel = 0.2, color = "pale" },
+    cylinder { at = {0, 1.2, 0}, radius = 4.2, height = 1, sides = 16, color = "bronze" },
     each(0, 7, function(i)
-      return group { turn = 45 * i, ball { at = {0, 1.7, -4.8}, radius = 0.5, sides = 6, color = "turquoise" },
-        group { turn = 22.5, glyph { at = {0, 1.7, -4.72}, turn = {0, 0, i % 2 == 0 and 90 or -90}, sign = "arrow", size = 0.85, color = "gold" } } }
+      return group { turn = 45 * i, ball { at = {0, 1.7, -4.3}, radius = 0.5, sides = 6, color = "turquoise" },
+        group { turn = 22.5, glyph { at = {0, 1.7, -4.22}, turn = {0, 0, i % 2 == 0 and 90 or -90}, sign = "arrow", size = 0.85, color = "gold" } } }
     end),
     each(0, 3, column), ... }
 end

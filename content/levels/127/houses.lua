@@ -234,7 +234,7 @@ local house4 = {
         cubeTrack("X2", { from = "camH4X2", radius = 1.42, tables = roofTurntables, start = {2.75, 5.05, 0}, goal = {-0.45, -5.1, 0} }),
         casket("X2Door", {-2.2, 4.2, 0}, 1.9) },
       shapePrize("square", {-2.2, 4.2, 0}, 11, "camH4X2") },
-    view "camH4X2" { at = {0, 7.3, -15} },
+    view "camH4X2" { at = {0, 7.3, -22} },
     zoom "zoomH4X2" { at = {0, 7, 0}, size = {9, 14, 2}, from = "camH4Roof" } },
   roofZoom("zoomH4X2Alt", "camCross01"),
   view "viaH4X2" { at = {1, roofHeight + 8, -16} },

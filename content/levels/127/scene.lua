@@ -36,8 +36,8 @@ door "X1Frame" { slides = {0, -12.1, 0}, color = "trim", tone = 1,
     cubeTrack("X1", { from = "camX1", radius = 1.9, start = {0, 4.3, 0}, goal = {0, -4.3, 0},
                       tables = {{ at = space.zero, entry = 0, exit = 180, slot = 0, color = "pale" }} }) } }
 zoom "zoomX1" { at = {0, 7, -1}, size = {13, 15, 1}, from = "camMain" }
--- Far enough that the cube does not run too far ahead of the finger, which drags two units for its whole way.
-view "camX1" { at = {0, 6.8, -17.5}, look = {0, 6.4, 0} }
+-- Far enough that the cube keeps up with the finger and no more: it drags two units for its whole way.
+view "camX1" { at = {0, 6.8, -23}, look = {0, 6.4, 0} }
 zoom "zoomPanel" { at = {0, 6, -2.6}, size = {8, 12, 1}, from = { "camMain", "camX1" } }
 jar "Pot11" { at = {-6, 0, -12}, shards = 3, from = "camMain" }
 jar "Pot12" { at = {6.6, 0, -9}, shards = 3, from = "camMain" }

@@ -14,7 +14,7 @@ horizon "Landscape" { at = {0, -0.4, 40}, floor = "ground", distance = 520, heig
 island "Plane" { at = {0, 0, 0}, size = {260, 320}, depth = 3, edge = "shore", growth = 0 }
 group { at = {0, 30, 0}, components = { particles.snow { rate = 60 } } }
 grove { points = {{-26, -66, 24}, {28, -70, 26}, {-36, -96}, {34, -100}, {-50, -44}, {52, -40}, {-50, -8, 30}, {50, -4, 28},
-                  {-48, 30, 34}, {50, 36, 32}, {-30, 84, 36}, {26, 88, 34}, {-60, 70}, {62, 76}} }
+                  {-48, 30, 34}, {50, 36, 32}, {-30, 84, 36}, {26, 88, 34}} }
 crag { at = {-84, 0, 56}, size = {44, 52, 60}, cap = snow }
 crag { at = {88, 0, 64}, size = {48, 46, 60}, cap = snow }
 -- Mountains close the view beyond the temple.
@@ -95,7 +95,7 @@ view "camCourtyard" { at = {0, 7.5, -13}, look = {0, 7, 20} }
 paving { at = {0, 0, 23}, size = {70, 86}, worn = 0.03 }
 each({-1, 1}, function(side) return wall { at = {side * 35.5, 0, 23}, turn = 90, size = {86, 14, 2}, top = snow } end)
 wall { at = {0, 0, 66.5}, size = {72, 16, 2}, top = snow }
-each({{-30, -14}, {-31, 40}, {30, 48}, {-20, 60}, {24, 62}, {-6, 18}}, function(p)
+each({{-30, -14}, {-31, 40}, {30, 48}, {24, 62}, {-6, 18}}, function(p)
   return drift { at = {p[1], 0, p[2]}, size = {7, 1.1, 4.5} }
 end)
 each({-1, 1}, function(side) return brazier { at = {side * 7, 0, 20} } end)
@@ -117,6 +117,8 @@ group { at = {-13.5, 0, 10.4}, turn = -30,
   block { at = {1.8, 1.45, -1.85}, size = {2.2, 0.35, 1.3}, color = "stone", top = snow },
   box { at = {1.8, 0.72, -1.22}, size = {2.2, 1.44, 0.05}, color = "black" },
   wall { at = {0, 0, 3.6}, size = {17, 11.5, 1.2}, top = snow },
+  -- The crest on the wall, which the plaque of the key comes up out of.
+  block { at = {0, 11.5, 3.6}, size = {3, 2.3, 1.6}, color = "stone", top = snow },
   each(0, 4, function(k)
     return stroke { at = {0, columnTop(k), 2.95}, points = {{-7.8, 0}, {7.8, 0}}, width = 0.18, color = "gold" }
   end),
@@ -131,6 +133,12 @@ group { at = {-13.5, 0, 10.4}, turn = -30,
           grip { at = {0, columnRise + 0.55, -0.95}, length = 1.5, scale = 0.5 } } } }
   end),
   note "note3" { at = {1.8, 0.72, -1.7}, turn = {-12, 0, 0}, scale = 0.62, from = "camCourtyard" },
+  -- Fifteen strokes scratched beside the hatch count the rides up and down that open it.
+  each(0, 2, function(g)
+    local x = -2.6 + g * 0.95
+    return { each(0, 3, function(i) return patch { at = {x + i * 0.16, 0.75, -2.5}, points = rectangle(0.07, 0.76), color = "ink" } end),
+             patch { at = {x + 0.24, 0.75, -2.51}, points = {{-0.38, -0.27}, {-0.34, -0.32}, {0.38, 0.27}, {0.34, 0.32}}, color = "ink" } }
+  end),
   object "doorSecret" { at = {1.8, 0.05, -2.5}, slides = {2.3, 0, 0},
     plate { at = {0, 0.72, 0}, size = {2.3, 1.5}, depth = 0.15, color = "dark" },
     glyph { at = {-0.45, 0.72, -0.16}, sign = "arrow", size = 0.95, color = "pale" },
@@ -266,6 +274,11 @@ group { at = {18, 0, 3}, turn = 90,
     return door(name) { at = {side * 1.25, 0.6, 14.1}, size = {2.5, 5.4, 0.4}, slides = {side * 2.5, 0, 0}, from = "camHint", touch = 0.3 }
   end),
   object "portalHolderRiser" { at = {0, 0.6, 16.4}, slides = {0, 2.2, 0}, from = "camHint",
+                                touch = {at = {0, -0.6, 0}, size = {2.6, 6, 1.6}},
+    -- As it rises, so does a plaque with a key behind the wall of the columns, across the yard: set right, they show it.
+    group { at = {-10.52, 12.05, -49.7}, turn = -120,
+      plate { size = {2.4, 2.1}, depth = 0.2, color = "bronze" },
+      glyph { at = {0, 0, -0.21}, sign = "key", size = 1.7, color = "gold", glow = 0.6 } },
     -- A stone box with a hollow in its front, which the small door closes, on a shaft that comes up out of the floor.
     block { at = {0, -3, 0}, size = {1.8, 3, 1.2}, color = "dark" },
     block { size = {2.6, 0.55, 1.6}, color = "pale" }, block { at = {0, 1.85, 0}, size = {2.6, 0.55, 1.6}, color = "pale" },

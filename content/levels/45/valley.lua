@@ -163,7 +163,7 @@ view "camGround" { at = {23, floor + 7, 178}, look = {25, floor + 5, 206} }
 jar "pot6" { at = {19.5, floor, 188}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camGround" }
 
 group { at = {25, floor, 208},
-  gatePortal { camera = "camPortal", target = "portalKeyPlace", holds = "stand",
+  gatePortal { camera = "camPortal", target = "portalKeyPlace", holds = true, holdsStand = true,
     gateParts = { view "camPortalFinish" { at = {0, 8.6, 3}, look = {0, 8.6, 20} } } },
   wall { at = {0, 0, 10}, size = {34, 16, 2}, top = "snow" },
 }

@@ -39,8 +39,12 @@ local function handle(name, x)
   return group { at = {x, 5.8, -0.85},
     plate { at = {0, -handleWay / 2, 0.05}, size = {1.1, handleWay + 1.4}, depth = 0.12, color = "dark" },
     track { to = {0, -handleWay}, stops = 3, width = 0.36 },
+    -- Arrows down the groove, below the handle, point the way it is pulled.
+    each({1.05, 1.85}, function(y)
+      return glyph { at = {0, -y, -0.04}, turn = {0, 0, 180}, sign = "arrow", size = 0.6, color = "gold", glow = 0.3 }
+    end),
     object(name) { slides = {0, -handleWay, 0}, from = "camDoorLeftBottom", touch = 0.5,
-      grip { length = 1.3 } },
+      grip { length = 0.9 } },
   }
 end
 
@@ -63,7 +67,8 @@ doorway(-doorAngle, {
         glyph { at = {1.2, 7, -0.25}, sign = "clockwise", size = 1, color = "gold", glow = 0.3 },
         lever "leverPortal" { at = {0, 2.6, -0.4}, turn = {0, 0, 27}, turns = {0, 0, -54}, length = 4, from = "camP1" },
         -- The shutters over the key's niche, which the lever draws apart.
-        group { at = {5.2, 4.4, 0}, plate { size = {3.6, 3.4}, depth = 0.2, color = "black" },
+        group { at = {5.2, 4.4, 0}, plate { size = {3.6, 3.4}, depth = 0.2, color = "slate" },
+                box { at = {0, 1.05, -0.45}, size = {0.22, 0.22, 0.9}, color = "wood" },
                 frame { size = {3.6, 3.4}, width = 0.3, depth = 1.3, color = "bronze" } },
         each({{"handle2door1", -1}, {"handle2door2", 1}}, function(s)
           local name, way = table.unpack(s)
@@ -73,7 +78,8 @@ doorway(-doorAngle, {
         end),
       },
     },
-    item "item_key3" { at = {2.6, 4.4, room.depth - 0.55}, pose = {0, 0, 0, -132.19, 69.3, -77.3, 16}, from = "camP1", scale = 0.9,
+    -- It hangs on a peg, off the niche's back, so that it reads as a key to take and not as a slot for one.
+    item "item_key3" { at = {2.6, 4.2, room.depth - 0.85}, turn = {0, 30, 12}, pose = {0, 0, 0, -132.19, 69.3, -77.3, 16}, from = "camP1", scale = 0.9,
                        key { stone = "turquoise" } },
     jar "pot3" { at = {4.4, 0, 11.4}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camP1" },
   },
@@ -104,8 +110,7 @@ local function columnNiche(x, column, cover, low, high)
       cylinder { at = {0, columnTop - 0.3, 0}, radius = 0.74, height = 0.3, sides = 10, color = "gold", glow = 0.2 },
     },
     object(cover) { at = {0, 0, -2.1}, slides = {0, -7.8, 0}, from = "camDoorRightBottom",
-      block { size = {2.6, 7.6, 0.5}, color = "stone", tone = 1.1 },
-      glyph { at = {0, 4.6, -0.26}, sign = "key", size = 1.2, color = "trim" } },
+      block { size = {2.6, 7.6, 0.5}, color = "stone", tone = 1.1 } },
   }
 end
 
@@ -117,7 +122,9 @@ doorway(doorAngle, {
   snowDrop "V3SnowDrop" { at = {-4.2, 7.9, -3}, width = 2.6 },
   snowDrop "V3SnowDrop2" { at = {4.2, 7.9, -3}, width = 2.6 },
   group { at = {0, 8.75, -0.85},
-    socket "rigthKeyPlace" { size = 1.1, sign = "key", from = "camDoorRightBottom", touch = 0.3 },
+    -- It takes the bronze key with the white stone, and shows it so.
+    socket "rigthKeyPlace" { size = 1.1, sign = "key", signColor = "bronze", from = "camDoorRightBottom", touch = 0.3 },
+    disc { at = {0, 0.19, -0.15}, turn = {0, 0, 0}, radius = 0.09, depth = 0.04, color = "white", glow = 0.5 },
     insertedKey("keyLeftPlaced") { scale = 0.45, stone = "white" } },
   zoom "rightDoorZoom" { at = {0, 4, 0.6}, size = {opening[1], opening[2], 1.4}, from = "camDoorRightBottom" },
   zoom "bottomRightZoom" { at = {0, 4, -1.2}, size = {9, 8.6, 2.4}, from = "camStairs" },

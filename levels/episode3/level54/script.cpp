@@ -11,6 +11,7 @@
 
 #include "levels/common/key_place.h"
 #include "levels/common/particles.h"
+#include "levels/common/refusal.h"
 #include "levels/episode3/level54/objects.h"
 #include "levels/episode3/level54/swappers.h"
 #include "platform/core/clock.h"
@@ -360,7 +361,12 @@ void tap() {
     tapSlots(keySlots, state.keySlotSelections);
     tapSlots(secretSlots, state.secretSelections);
     updateSecretSlots();
-    if (rigthKeyPlace->focused && usingItem(KeyDoorBottom)) placeBottomKey();
+    if (rigthKeyPlace->focused && !keyLeftPlaced->visible) {
+        if (usingItem(KeyDoorBottom))
+            placeBottomKey();
+        else if (holdingItem())
+            refuse();
+    }
     if (destroyIce->focused) breakIce();
     tapGate();
 }

@@ -57,8 +57,9 @@ constexpr float sphereGlow = 0.5f, sphereGlowSpeed = 8;
 const char* const latchNames[] = {"sphereLatch", "buttonLatch"};
 constexpr float latchSwing = -90, latchSpeed = 300;
 
-// A tapped triangle dips into the panel for a moment: they take the taps of a secret, and make no sound.
-constexpr float triangleDip = 0.25f, triangleDipTime = 0.15f;
+// A tapped triangle dips into the panel for a moment, and shrinks so that a camera straight ahead of it sees it: they
+// take the taps of a secret, and make no sound.
+constexpr float triangleDip = 0.25f, triangleDipTime = 0.25f, triangleDipScale = 0.8f;
 
 const LevelPortal wayOut{zoomPortal, portalEnergy, portalKeyTarget, portalKeyPlaced, camThroughPortalEnd};
 
@@ -118,7 +119,7 @@ struct State {
 struct Looks {
     Array<ObjectRef, 2> latches;
     Array<float, 2> latchAngles;
-    List<Vector3> trianglesAtRest;
+    List<Vector3> trianglesAtRest, triangleSizes;
     List<float> trianglesTapped;
 } looks;
 
@@ -168,6 +169,7 @@ void initLooks() {
     for (int k = 0; k < looks.latches.size(); ++k) looks.latches[k] = miniTower->gameObject->child(latchNames[k]);
     for (const ElementRef triangle : puzleBigTriangleList) {
         looks.trianglesAtRest.push_back(triangle->gameObject->localPosition());
+        looks.triangleSizes.push_back(triangle->gameObject->localScale());
         looks.trianglesTapped.push_back(-triangleDipTime);
     }
 }
@@ -258,6 +260,7 @@ void dipTappedTriangles() {
         const ElementRef triangle = puzleBigTriangleList[k];
         const bool down = triangle->focused || LevelTime::time < looks.trianglesTapped[k] + triangleDipTime;
         triangle->gameObject->setLocalPosition(looks.trianglesAtRest[k] + Vector3{0, 0, down ? triangleDip : 0});
+        triangle->gameObject->setLocalScale(looks.triangleSizes[k] * (down ? triangleDipScale : 1));
     }
 }
 

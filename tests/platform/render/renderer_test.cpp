@@ -115,6 +115,40 @@ TEST_F(RendererTest, ShadowsThatFollowTheCameraComeOutAsIfDrawnAnew) {
     }
 }
 
+TEST_F(RendererTest, LeavingOutWhatFacesAwayChangesNoPixel) {
+    show(R"(thing("rocks", {0, 2, 0}, (function()
+              local rocks = {}
+              for i = 0, 24 do
+                rocks[#rocks + 1] = { kind = "rock", size = 3, seed = i, at = {i % 5 * 6 - 12, 0, i // 5 * 6 - 12} }
+              end
+              return rocks
+            end)()),
+            thing("mirrored", {5, 6, -4}, { kind = "rock", size = 4, seed = 99 }),
+            thing("lifted", {-6, 5, 5}, slab(0xC04020), { floats = { _Lift = 2 } }))");
+    // Turned inside out, stretched unevenly and turned, which must not change what faces the eye. The last eye is
+    // between the slab's place and where its material lifts it to, and sees its underside.
+    GameObject::find("mirrored")->setLocalScale({-1.5f, 0.5f, 2});
+    GameObject::find("mirrored")->setEulerAngles({30, 20, 70});
+    GameObject& camera = Camera::main()->object();
+    const struct {
+        Vector3 position, angles;
+    } eyes[] = {{{0, 40, 0}, {90, 0, 0}},
+                {{-20, 8, -20}, {15, 45, 0}},
+                {{3, 3.5f, 1}, {5, 200, 10}},
+                {{-16, 6, 5}, {0, 90, 0}}};
+    for (const auto& [position, angles] : eyes) {
+        camera.setPosition(position);
+        camera.setEulerAngles(angles);
+        Renderer::setCullingAhead(false);
+        const auto whole = Offscreen::captureScreen();
+        const int sentWhole = Renderer::statistics().triangles;
+        Renderer::setCullingAhead(true);
+        const auto culled = Offscreen::captureScreen();
+        EXPECT_TRUE(whole->pixels == culled->pixels) << position;
+        EXPECT_LT(Renderer::statistics().triangles, sentWhole * 2 / 3) << position;
+    }
+}
+
 TEST_F(RendererTest, HighlightsArePlainOnAnyColourAndMarkOneObject) {
     show(R"(thing("marked", {-6, 1, 0}, slab(0xFFFFFF)), thing("twin", {6, 1, 0}, slab(0xFFFFFF)))");
     const auto warmth = [](Vector3 color) { return color.x - color.z; };
