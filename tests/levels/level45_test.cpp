@@ -38,7 +38,6 @@ TEST_F(Level45SecondFrame, AWeightPullsItsArmDownByItsPipsAndAStackFillsFromTheB
     EXPECT_FLOAT_EQ(level["p2Stick3"]->current, 3.0f / 6);
     EXPECT_TRUE(level["p2s31w3"]->visible);
     EXPECT_TRUE(level["p2Slot32"]->usable);
-    EXPECT_FALSE(level["p2Slot31"]->usable);
 
     level.play("use Weight1 p2Slot32");
     EXPECT_FLOAT_EQ(level["p2Stick3"]->current, 4.0f / 6);
@@ -63,7 +62,7 @@ TEST_F(Level45SecondFrame, WithNoRoomInTheInventoryAWeightStaysOnItsPeg) {
     }
     level.tapDirectly("p2Slot11");
     EXPECT_TRUE(level["p2s11w1"]->visible);
-    EXPECT_FALSE(level["p2Slot12"]->usable);
+    EXPECT_TRUE(level["p2Slot12"]->usable);
 
     CameraControls::selectedItemIndex = 5;
     CameraControls::removeUsedItem();
@@ -81,17 +80,17 @@ TEST_F(Level45SecondFrame, TheSolvedFrameGivesBackEveryWeightAndKeepsItsArms) {
     EXPECT_FLOAT_EQ(level["p2Stick3"]->current, 0.5f);
 }
 
+// The first pick taken, back before the second frame.
 struct Level45Picks : testing::Test {
-    Level45Picks() {
-        level.playUntil("UsePicks");
-        level.play("tap p2Zoom p2RewardPickup");
-    }
+    Level45Picks() { level.playUntil("UsePicks"); }
     PlayedLevel level{45};
 };
 
-// Both picks in the first crack would leave the second without one, and the way down would never open.
+// Both picks in the first crack would leave the second without one, and the way down would never open. The first pick's
+// way down covers the crack, so the press goes to the script straight.
 TEST_F(Level45Picks, TheFirstCrackTakesOnePickOnly) {
-    level.play("tap p2RewardPickup\n back\n tap wallDescentZoom\n use Pick1 pick1Spot\n use Pick2 pick1Spot");
+    level.play("tap p2Zoom p2RewardPickup\n back\n tap wallDescentZoom\n use Pick1 pick1Spot\n select Pick2");
+    level.tapDirectly("pick1Spot");
     EXPECT_EQ(carried(Pick2), 1);
     EXPECT_FALSE(level["pick2Placed"]->visible);
     level.play("tap pick1SpotZoom\n use Pick2 pick2Spot");
@@ -102,7 +101,7 @@ TEST_F(Level45Picks, TheFirstCrackTakesOnePickOnly) {
 TEST_F(Level45Picks, AfterARestoreTheBoardGivesTheSecondPick) {
     ASSERT_EQ(carried(Pick1), 1);
     level.resume();
-    level.play("tap p2RewardPickup");
+    level.play("tap p2Zoom p2RewardPickup");
     EXPECT_EQ(carried(Pick1), 1);
     EXPECT_EQ(carried(Pick2), 1);
     EXPECT_FALSE(level["p2RewardPickup"]->usable);

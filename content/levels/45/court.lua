@@ -44,7 +44,7 @@ view "camP1a" { at = {0, 5.8, 9}, look = {0, 5.6, 20} }
 -- The first small weight rises from a stone in the gateway as the board sinks.
 block { at = {-2.4, 0, 19.6}, size = {1.6, 1.1, 1.6}, color = "pale" }
 object "empW1" { at = {-2.4, 1.1, 19.4},
-  item "item_w1" { at = {0, -0.7, 0}, slides = {0, 0.7, 0}, pose = {0, 0, 0, -68.2, 11.2, -154.59, 10.5}, from = "camP1a",
+  item "item_w1" { at = {0, -0.7, 0}, slides = {0, 0.7, 0}, pose = smallWeightPose, from = "camP1a",
                    group { at = {0, 0.66, 0}, weightLook(false) } },
 }
 
@@ -101,8 +101,7 @@ object "hookSecret" { at = {-11.2, -6.6, 43.5}, slides = {0, 6.6, 0}, eased = tr
   each({{"secret1_1", "secret1_2"}, {"secret2_1", "secret2_2"}, {"secret3_1", "secret3_2"}}, function(s, i)
     local y = 1.5 + (i - 1) * 1.5
     return { tube { path = {{0, y, 0}, {0, y, -0.6}}, radius = 0.09, sides = 6, color = "bronze" },
-             object(s[1]) { at = {0, y - 0.05, -0.6}, weightLook(false) },
-             object(s[2]) { at = {0, y - 0.05, -0.6}, weightLook(true) } }
+             hungWeight(s[1], false, {0, y - 0.05, -0.6}), hungWeight(s[2], true, {0, y - 0.05, -0.6}) }
   end),
   object "secretSlot" { from = "camP1", touch = { at = {0, 3.2, -0.4}, size = {1.6, 5.4, 1.4} } },
 }

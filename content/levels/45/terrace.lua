@@ -14,20 +14,20 @@ boulder { at = {4, top, 53}, size = {2.6, 1.6, 2}, top = "snow" }
 each({-1, 1}, function(side) return pillar { at = {9 + side * 4.5, top, 70.5}, size = {1.4, 4, 1.4}, color = "pale", top = "snow" } end)
 
 view "camBalcony" { at = {9, top + 7, 71}, look = {-1, top + 2, 82} }
-item "item_w3" { at = {3.4, top + 0.1, 78}, pose = {0, 0, 0, -68.2, 11.2, -154.59, 9.5}, from = "camBalcony",
+item "item_w3" { at = {3.4, top + 0.1, 78}, pose = largeWeightPose, from = "camBalcony",
                  group { at = {0, 1.12, 0}, weightLook(true) } }
 block { at = {3.4, top, 78}, size = {1.4, 0.12, 1.4}, color = "dark" }
 zoom "fork2Zoom" { at = {-3, top + 2, 79}, size = {5, 4, 4}, from = "camBalcony" }
 paving { at = {-3, top + 0.03, 82}, size = {12, 14}, worn = 0.3 }
 
-view "camFork2" { at = {-3, top + 7, 76}, look = {-6, top + 3, 92} }
-jar "pot3" { at = {-9.5, top, 84}, shards = {"pot3_2", "pot3_3"}, from = "camFork2" }
-boulder { at = {1.4, top, 86}, size = {2.2, 1.2, 1.8}, top = "snow" }
-note "note2" { at = {1.4, top + 1.4, 85.7}, turn = {-55, -15, 0}, from = "camFork2" }
+view "camFork2" { at = {-2, top + 7, 73}, look = {-1.5, top + 2.5, 94} }
+jar "pot3" { at = {-6, top, 83.5}, shards = {"pot3_2", "pot3_3"}, from = "camFork2" }
+boulder { at = {1, top, 84}, size = {2.2, 1.2, 1.8}, top = "snow" }
+note "note2" { at = {1, top + 1.4, 83.7}, turn = {-55, -15, 0}, from = "camFork2" }
 
 -- The second frame: the outer arms carry weights, the middle one is pulled. The weights' rule is beside it.
 local p2Levels = 6
-object "p2Frame" { at = {-15, top, 92},
+object "p2Frame" { at = {-9.5, top, 93},
   block { at = {0, 0, 1}, size = {9.6, 11, 1.6}, color = "stone", top = "snow" },
   each({-1, 1}, function(side) return block { at = {side * 4.4, 0, -0.4}, size = {0.9, 11, 1.8}, color = "pale", top = "snow" } end),
   block { at = {0, 0, -2.4}, size = {9.6, 2.6, 1}, color = "pale", top = "snow" },
@@ -48,13 +48,13 @@ object "p2Frame" { at = {-15, top, 92},
     },
   },
 }
-weightRule({-15 + 7.6, top + 3.6, 91.6})
-block { at = {-15 + 7.6, top, 92.4}, size = {6.2, 1.8, 1.4}, color = "stone", top = "snow" }
+weightRule({-1.9, top + 3.6, 92.6})
+block { at = {-1.9, top, 93.4}, size = {6.2, 1.8, 1.4}, color = "stone", top = "snow" }
 zoom "p2Zoom" { around = "p2Frame", from = "camFork2" }
-view "camP2" { at = {-13.6, top + 6.6, 80}, look = {-13.6, top + 6.6, 92} }
+view "camP2" { at = {-8.1, top + 6.6, 81}, look = {-8.1, top + 6.6, 93} }
 
 -- The ruin of a fifth frame, fallen on its back long ago. The second small weight lies on it.
-object "p5Base" { at = {-5, top, 93}, turn = {0, 20, 0},
+object "p5Base" { at = {4.5, top, 90}, turn = {0, 20, 0},
   block { size = {6, 0.8, 3.4}, color = "stone", top = "snow" },
   object "empW1n2" { at = {1.2, 0.8, 0} },
   object "empP5Door" { at = {0, 0.8, 0},
@@ -67,24 +67,24 @@ object "p5Base" { at = {-5, top, 93}, turn = {0, 20, 0},
         object("p5Pull" .. i) { at = {0, 1.2 - i * 0.15, 0}, box { size = {0.3, 0.2, 0.3}, color = "iron" } } } }
   end),
 }
-item "item_w1n2" { at = {-3.8, top + 0.9, 93.4}, pose = {0, 0, 0, -68.2, 11.2, -154.59, 10.5}, from = "camFork2",
+item "item_w1n2" { at = {5.6, top + 0.8, 90.4}, pose = smallWeightPose, from = "camFork2",
                    group { at = {0, 0.66, 0}, weightLook(false) } }
-object "p5Zoom" { at = {-5, top + 1, 93} }
-view "camP5" { at = {-5, top + 5, 86}, look = {-5, top + 0.5, 93} }
+object "p5Zoom" { at = {4.5, top + 1, 90} }
+view "camP5" { at = {4.5, top + 5, 83}, look = {4.5, top + 0.5, 90} }
 
 -- The ice slope. Its top is the terrace's far edge; two cracks in it take the picks.
 local slopeTop, slopeBottom, slopeFoot = 99, -14, 113
 local function onSlope(y) return slopeTop + (top - y) * (slopeFoot - slopeTop) / (top - slopeBottom) end
 facets { color = "ice", mottle = 0.05, faces = {
-  {{-6, top + 0.05, slopeTop - 0.6}, {14, top + 0.05, slopeTop - 0.6}, {14, slopeBottom, slopeFoot}, {-6, slopeBottom, slopeFoot}},
+  {{0, top + 0.05, slopeTop - 0.6}, {18, top + 0.05, slopeTop - 0.6}, {18, slopeBottom, slopeFoot}, {0, slopeBottom, slopeFoot}},
 } }
-each({-1, 1}, function(side) return peak({4 + side * 16, -30, 106}, {14, 44, 14}) end)
-zoom "wallDescentZoom" { at = {4, top + 1.5, 97.5}, size = {6, 3, 3}, from = "camFork2" }
-view "camWallDescent" { at = {4, top + 5.5, 97.6}, look = {4, 4, onSlope(4)} }
+each({-1, 1}, function(side) return peak({9 + side * 16, -30, 106}, {14, 44, 14}) end)
+zoom "wallDescentZoom" { at = {9, top + 1.5, 97.5}, size = {6, 3, 3}, from = "camFork2" }
+view "camWallDescent" { at = {9, top + 5.5, 97.6}, look = {9, 4, onSlope(4)} }
 
 -- A crack, and the pick once it is in.
 local function crack(spot, placed, y, view)
-  local at = {4, y, onSlope(y) - 0.15}
+  local at = {9, y, onSlope(y) - 0.15}
   return {
     object(spot) { at = at, turn = {-30, 0, 0}, from = view, touch = 0.6,
       plate { points = {{-1.2, 0.1}, {-0.4, 0.3}, {0.3, -0.1}, {1.2, 0.15}, {1.1, -0.1}, {0.3, -0.35}, {-0.4, 0}, {-1.1, -0.15}}, depth = 0.05, color = "black" } },
@@ -93,7 +93,7 @@ local function crack(spot, placed, y, view)
 end
 crack("pick1Spot", "pick1Placed", 4, "camWallDescent")
 crack("pick2Spot", "pick2Placed", -5, "camPick1Spot")
-zoom "pick1SpotZoom" { at = {4, 4.6, onSlope(4) - 1}, size = {3, 3, 2}, from = "camWallDescent" }
-zoom "pick2SpotZoom" { at = {4, -4.4, onSlope(-5) - 1}, size = {3, 3, 2}, from = "camPick1Spot" }
-view "camPick1Spot" { at = {4, 7.5, onSlope(4) + 2.2}, look = {4, -5, onSlope(-5)} }
-view "camPick2Spot" { at = {4, -1.5, onSlope(-5) + 2.2}, look = {4, -12, onSlope(-14) + 4} }
+zoom "pick1SpotZoom" { at = {9, 4.6, onSlope(4) - 1}, size = {3, 3, 2}, from = "camWallDescent" }
+zoom "pick2SpotZoom" { at = {9, -4.4, onSlope(-5) - 1}, size = {3, 3, 2}, from = "camPick1Spot" }
+view "camPick1Spot" { at = {9, 7.5, onSlope(4) + 2.2}, look = {9, -5, onSlope(-5)} }
+view "camPick2Spot" { at = {9, -1.5, onSlope(-5) + 2.2}, look = {6, -12, onSlope(-14) + 4} }

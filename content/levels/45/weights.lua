@@ -40,6 +40,12 @@ function weightLook(large)
   }
 end
 
+-- A weight that hangs from its origin, and that is taken into the inventory as the item it stands for.
+smallWeightPose, largeWeightPose = {0, 0, 0, -68.2, 11.2, -154.59, 10.5}, {0, 0, 0, -68.2, 11.2, -154.59, 9.5}
+function hungWeight(name, large, at)
+  return item(name) { at = at, pose = large and largeWeightPose or smallWeightPose, weightLook(large) }
+end
+
 -- An arm: a pale head with a gold pointer across its top at its level, that runs down its groove as its value rises.
 function arm(name, x, y, height, parts)
   return object(name) { at = {x, y or 0, armFront}, slides = {0, -armWay, 0}, eased = false, frames = armFrames,
@@ -64,8 +70,8 @@ function pegs(view, stack, x)
       object(s[1]) { at = {x or 0, y, -0.3}, from = view, touch = { at = {0, -0.42, -0.4}, size = {1.3, 1.08, 1.1} },
         tube { path = {{0, 0, 0}, {0, 0, -0.55}}, radius = 0.1, sides = 6, color = "bronze" },
         tube { path = {{0, 0, -0.55}, {0, 0.22, -0.6}}, radius = 0.08, sides = 6, color = "turquoise" } },
-      object(s[2]) { at = {x or 0, y - 0.05, -0.72}, weightLook(false) },
-      object(s[3]) { at = {x or 0, y - 0.05, -0.72}, weightLook(true) },
+      hungWeight(s[2], false, {x or 0, y - 0.05, -0.72}),
+      hungWeight(s[3], true, {x or 0, y - 0.05, -0.72}),
     }
   end)
 end
