@@ -17,21 +17,19 @@ for k = 1, 5 do
 end
 
 -- The balcony: five levers in a row, the fifth missing until its handle is put in place.
-local balcony = {36, 10, 352}
+local balcony = {30, 1, 352}
 group { at = balcony,
-  box { at = {0, -0.5, 0}, size = {8, 1, 16}, color = "stone", top = "snow" },
-  box { at = {-3.6, 1, 0}, size = {0.6, 2, 16}, color = "stone" },
-  box { at = {2, -12, 0}, size = {4, 22, 16}, color = "rock" },
+  box { at = {-8.6, 0.6, 0}, size = {0.6, 1.2, 20}, color = "stone" },
 }
-view "camPlatforms2" { at = {balcony[1] + 2.5, balcony[2] + 6, balcony[3] - 3}, look = {balcony[1] - 5, balcony[2] - 2, balcony[3] + 1} }
+view "camPlatforms2" { at = {balcony[1] + 6, balcony[2] + 7, balcony[3]}, look = {balcony[1] - 10, balcony[2] - 1, balcony[3] + 2} }
 
-local function leverAt(k) return {balcony[1] - 3.2, balcony[2] + 2, balcony[3] - 6 + 2.6 * (k - 1)} end
+local function leverAt(k) return {balcony[1] - 7, balcony[2], balcony[3] - 3.6 + 1.8 * (k - 1)} end
 object "platforms2Holder" {
   -- At the bottom of the shaft: up brings the platform back up.
-  lever "goBackUpLever" { at = {-3.8, floor - 20, 110}, turn = {0, 90, 0}, turns = {-70, 0, 0}, length = 2.6, from = "camCart" },
+  lever "goBackUpLever" { at = {-2.2, floor - 18, 129.6}, turn = {-40, 0, 0}, turns = {80, 0, 0}, length = 2.6, from = "camCart" },
   each({5, 4, 2, 1, 3}, function(k)
     local inner = k == 1 and object "handlePiecePlaceTo" { at = {0, 3, 0} } or nil
-    return lever("platforms2rotator" .. k) { at = leverAt(k), turn = {0, 90, 0}, turns = {60, 0, 0}, length = 2.4, from = "camPlatforms2",
+    return lever("platforms2rotator" .. k) { at = leverAt(k), turn = {-30, 90, 0}, turns = {60, 0, 0}, length = 2.4, from = "camPlatforms2",
       cylinder { at = {0, -0.6, 0}, radius = 0.5, height = 0.4, sides = 10, color = colours[k] }, inner }
   end),
 }
@@ -78,17 +76,17 @@ group { at = {g2[1], floor + 5, g2[3] + 20},
     object "portalBase" { box { at = {0, 0, 0.3}, size = {4.4, 4.4, 0.6}, color = "dark" },
       object "handlePort2" { at = {1.05, 0, -0.1}, slides = {2, 0, 0}, box { size = {2.1, 4, 0.3}, color = "bronze" } },
       object "handlePort1" { at = {-1.05, 0, -0.1}, slides = {-2, 0, 0}, box { size = {2.1, 4, 0.3}, color = "bronze" } } },
-    grip "portalOpenHandle" { at = {2.8, -2.8, -0.4}, length = 2, slides = {-3, 0, 0}, from = "camBigGateInside" } },
+    grip "portalOpenHandle" { at = {-2.8, -2.8, -0.4}, length = 2, slides = {3, 0, 0}, from = "camBigGateInside" } },
   item "item_handle" { at = {0, 0, 0.1}, pose = {0, 0, 0, 143.2, 20.3, -31.8, 15}, from = "camBigGateInside",
     box { size = {0.5, 2.4, 0.5}, color = "gold" }, box { at = {0, 1.2, 0}, size = {1.4, 0.4, 0.5}, color = "turquoise" } },
 }
 
 -- The second rising piece, before waypoint 59.
 object "risingPlatform2" { at = at(504), slides = {0, 4, 0}, rails.rails({0, -4, -4}, {0, -4, 4}) }
-object "platform2Holder2" { at = {9, floor, 498},
+object "platform2Holder2" { at = {5.5, floor, 514},
   lever "riserTrackHandle2" { turn = {0, 0, 40}, turns = {0, 0, -80}, length = 3, from = "camRisingTrack2" } }
-view "camRisingTrack2" { at = {3, floor + 6, 494}, look = {9, floor + 2, 500} }
-zoom "secondRiserZoom" { at = {9, floor + 2, 498}, size = {4, 6, 4}, from = "camCart" }
+view "camRisingTrack2" { at = {-1.5, floor + 7, 499}, look = {3, floor + 1, 512} }
+zoom "secondRiserZoom" { at = {5.5, floor + 2, 514}, size = {4, 6, 4}, from = "camCart" }
 
 -- The elevator at the end of the track, and the portal above -----------------------------------------------------
 

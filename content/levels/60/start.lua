@@ -13,27 +13,27 @@ group {
   wall { at = {-11, 0, -26}, turn = -90, size = {28, 16, 2} },
   wall { at = {11, 0, -26}, turn = 90, size = {28, 16, 2} },
   wall { at = {0, 0, -40}, turn = 180, size = {24, 16, 2} },
-  wall { at = {0, 0, -12}, size = {24, 16, 2}, openings = {{0, 10, 12}} },
+  wall { at = {0, 0, -12}, size = {24, 16, 2}, openings = {{10.4, 12.4}} },
   roof { at = {0, 16, -26}, size = {26, 5, 30} },
   -- The cart's room, open to the sky, its walls of rock.
   box { at = {-13, 6, 4}, size = {6, 12, 30}, color = "rock", top = "snow" },
   box { at = {13, 6, 4}, size = {6, 12, 30}, color = "rock", top = "snow" },
-  wall { at = {0, 0, 14}, size = {20, 18, 2}, openings = {{0, 10, 12}} },
+  wall { at = {0, 0, 14}, size = {20, 18, 2}, openings = {{10.4, 12.4}} },
 }
 
-view "camMain" { at = {0, 7, -36}, look = {0, 6, -12} }
-view "camPuzzle1" { at = {-3.2, 6, -26}, look = {-10, 6, -26} }
-view "camPuzzle2" { at = {3.2, 6, -26}, look = {10, 6, -26} }
-view "camPuzzle1Action" { at = {0, 8, -30}, look = {10, 5, -26} }
+view "camMain" { at = {0, 7, -38}, look = {0, 6, -12} }
+view "camPuzzle1" { at = {-2.7, 6, -20}, look = {-10, 6, -20} }
+view "camPuzzle2" { at = {4, 6, -20}, look = {10, 6, -20} }
+view "camPuzzle1Action" { at = {-2, 8, -32}, look = {10, 5, -20} }
 view "camPuzzle2Action" { at = {0, 8, -30}, look = {0, 5, -12} }
 
-zoom "puzzle1Zoom" { at = {-9.8, 6, -26}, size = {1, 8, 8}, from = "camMain" }
-zoom "puzzle2Zoom" { at = {9.8, 6, -26}, size = {1, 8, 8}, from = "camMain" }
+zoom "puzzle1Zoom" { at = {-9.8, 6, -20}, size = {1, 8, 8}, from = "camMain" }
+zoom "puzzle2Zoom" { at = {9.8, 6, -20}, size = {1, 8, 8}, from = "camMain" }
 zoom "firstRoomZoom" { at = {0, 5, -12.5}, size = {10, 10, 1}, from = "camMain" }
 
 -- The first board: four blocks in the middle row, the slider at its left end; the slider must reach the gold ring at
 -- the right end, and the blocks make way up and down.
-group { at = {-10, 6, -26}, turn = 90,
+group { at = {-10, 6, -20}, turn = -90,
   boards.slide { name = "puzzle1Holder", from = "camPuzzle1",
     layout = { {1, 2, 1, 2, 1}, {1, 2, 1, 2, 1}, {6, 6, 6, 6, 14}, {1, 1, 2, 1, 1}, {1, 1, 2, 1, 1} },
     marker = function(r, c)
@@ -46,7 +46,7 @@ group { at = {-10, 6, -26}, turn = 90,
 }
 
 -- The second board, behind its slab. The slider may cross the narrow groove that the blocks cannot.
-group { at = {10, 6, -26}, turn = -90,
+group { at = {10, 6, -20}, turn = 90,
   boards.slide { name = "puzzle2Holder", from = "camPuzzle2",
     layout = { {1, 14}, {2, 6}, {2, 5}, {2, 6}, {1, 6} },
     marker = function(r, c)
@@ -90,10 +90,10 @@ local cart = object "cart" { basis = {0, -90, 0}, touch = 0,
   box { at = {0, 3.3, 0}, size = {4.8, 0.3, 6.8}, color = "bronze", tone = 0.8 },
   object "wheels2" { each({-1.9, 1.9}, function(x) return cylinder { at = {x, 0.9, 2}, turn = {0, 0, 90}, radius = 0.9, height = 0.4, sides = 12, color = "dark" } end) },
   object "wheels1" { each({-1.9, 1.9}, function(x) return cylinder { at = {x, 0.9, -2}, turn = {0, 0, 90}, radius = 0.9, height = 0.4, sides = 12, color = "dark" } end) },
-  note "note1" { at = {-1.2, 3.55, -1.6}, turn = {-90, 0, 0}, scale = 0.7, from = {"camCart", "camCartLook"} },
+  note "note1" { at = {-1.1, 4.3, 2.9}, turn = {-15, 0, 0}, scale = 0.6, from = "camCart" },
   view "camCart" { at = {0, 5.6, -1.8}, turn = {10, 0, 0} },
   -- Forward drives the cart on, back drives it back.
-  lever "cartControl" { at = {1.3, 3.3, 1.4}, turn = {-35, 0, 0}, turns = {70, 0, 0}, length = 1.8, from = "camCart" },
+  lever "cartControl" { at = {1.5, 3.3, 1.2}, scale = 0.6, turn = {-35, 0, 0}, turns = {70, 0, 0}, length = 3, from = "camCart" },
 }
 
 object "startRoParent" { rails.turntable("roPlatformStart", {0, 0, 0}, 0, 1, cart) }

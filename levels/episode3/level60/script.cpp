@@ -19,9 +19,10 @@ using namespace LevelBase60;
 
 enum Items { Handle, Key };
 
-const Quests quests{"SolveSlide1",   "SolveSlide2", "OpenCartDoorAndSetCart", "SolveRotation1",
-                    "SolveRotation2", "SolveRotation3AndGetPortalKey", "RiseTrack1", "OpenTempleGate",
-                    "SolveSlide3",   "GetHandle",   "RiseTrack2",             "UsePortalKey"};
+const Quests quests{"SolveSlide1",    "SolveSlide2",    "OpenCartDoorAndSetCart",
+                    "SolveRotation1", "SolveRotation2", "SolveRotation3AndGetPortalKey",
+                    "RiseTrack1",     "OpenTempleGate", "SolveSlide3",
+                    "GetHandle",      "RiseTrack2",     "UsePortalKey"};
 
 // Seconds of looking at the sign in the shaft from the cart before the platform under it goes down.
 constexpr float SECRET_LOOKING_TIME = 10;
@@ -52,6 +53,7 @@ const Zoom zooms[] = {
     {beforePortZoom, camElevatorOut},
     {goPortZoom, camPortal, {camPortVia1, camPortVia2}},
     {cartLeftZoom, camCartLeft},
+    {cartRightZoom, camCartRight},
 };
 
 // The ways on from the cart, which it must have stopped near.
@@ -179,9 +181,7 @@ JoinedRotationPuzzle buildRotation(Rows<JoinedRotationPuzzle::RotationGrid> grid
     return {std::move(grid), refs(discs), refs(buttons), std::move(targets)};
 }
 
-ElementRef topCamera() {
-    return cameraStack.empty() ? ElementRef{} : cameraStack.back()->reference;
-}
+ElementRef topCamera() { return cameraStack.empty() ? ElementRef{} : cameraStack.back()->reference; }
 
 void initSounds() {
     const Reach far500{Sound::DEFAULT_MIN_DISTANCE, 500}, far1000{Sound::DEFAULT_MIN_DISTANCE, 1000},
@@ -201,8 +201,8 @@ void initSounds() {
         stone->soundSlide = once(AudioLib::rockSlide_05_V3, 1, far1000);
     doorBig1->soundSlide = once(AudioLib::rockSlide_05_V3, 1, far1500);
     for (const ElementRef platform : ro2PlatformList) platform->soundSlide = once(AudioLib::rockSlide_05_V3, 1, far350);
-    for (const ElementRef bar : {puzzle3RotatingPlaster.get(), puzzle4RotatingPlaster1.get(),
-                                 puzzle4RotatingPlaster2.get()})
+    for (const ElementRef bar :
+         {puzzle3RotatingPlaster.get(), puzzle4RotatingPlaster1.get(), puzzle4RotatingPlaster2.get()})
         bar->soundSlide = once(AudioLib::rockSlide_03_V3);
     platformDownSecret->soundSlide = once(AudioLib::weirdMotor);
     elevator->soundSlide = once(AudioLib::weirdMotor);
@@ -211,9 +211,9 @@ void initSounds() {
     gatePortOut->soundActivate = once(AudioLib::doorLarge_01_V3);
     gateTemple2->soundActivate = once(AudioLib::doorLarge_01_V3);
     platforms2rotator1->soundActivate = once(AudioLib::useSmall_01_V3);
-    for (const SceneList& buttons : {p1bRightList, p1bTopList, p1bLeftList, p1bBotList, p2bRightList, p2bTopList,
-                                     p2bLeftList, p2bBotList, p3bRightList, p3bTopList, p3bLeftList, p3bBotList,
-                                     p4bRightList, p4bTopList, p4bLeftList, p4bBotList})
+    for (const SceneList& buttons :
+         {p1bRightList, p1bTopList, p1bLeftList, p1bBotList, p2bRightList, p2bTopList, p2bLeftList, p2bBotList,
+          p3bRightList, p3bTopList, p3bLeftList, p3bBotList, p4bRightList, p4bTopList, p4bLeftList, p4bBotList})
         for (const ElementRef button : buttons) button->soundActivate = once(AudioLib::rockDragShort);
     cart->soundCustom = once(AudioLib::train);
     wayOut.init();
@@ -243,10 +243,12 @@ void tap() {
     if (backToCartZoom->focused) popCamera();
     // Until the cart first moves, the start turntable's frame may still settle under it.
     if (cartRightZoom->focused && !wasStamped(startRoParent) && !state.cartInitialMoved) stampNow(startRoParent);
-    if (item_handle->focused && portalOpenHandle->current > 0.9f && CameraControls::takeItem(item_handle, Handle, true, true)) {
+    if (item_handle->focused && portalOpenHandle->current > 0.9f &&
+        CameraControls::takeItem(item_handle, Handle, true, true)) {
         solveQuest("GetHandle");
     }
-    if (portalKeyPickup->focused && wasStamped(handleDoor1) && CameraControls::takeItem(portalKeyPickup, Key, true, true)) {
+    if (portalKeyPickup->focused && wasStamped(handleDoor1) &&
+        CameraControls::takeItem(portalKeyPickup, Key, true, true)) {
         solveQuest("SolveRotation3AndGetPortalKey");
     }
     if (handlePlace->hit && usingItem(Handle)) {
@@ -299,8 +301,7 @@ void drag(InteractionEventType type) {
         for (const ElementRef part : {portalOpenHandle.get(), handlePort1.get(), handlePort2.get()})
             stateOffset(part, dx * -0.5f, commit);
         if (commit && portalOpenHandle->current > 0.7f) {
-            for (const ElementRef part : {portalOpenHandle.get(), handlePort1.get(), handlePort2.get()})
-                stampNow(part);
+            for (const ElementRef part : {portalOpenHandle.get(), handlePort1.get(), handlePort2.get()}) stampNow(part);
             portalOpenHandle->usable = false;
         }
     }
@@ -419,8 +420,8 @@ void updateBackButton() {
 // A developer's shortcut past the doors of the first part.
 void developerKey() {
     if (!Input::keyPressed(Input::Key{'O'})) return;
-    for (const ElementRef opened : {temple1p2Blocker.get(), doorBig1.get(), cart.get(), ladderDoor1.get(),
-                                    ladderDoor2.get(), laddersRise.get()})
+    for (const ElementRef opened :
+         {temple1p2Blocker.get(), doorBig1.get(), cart.get(), ladderDoor1.get(), ladderDoor2.get(), laddersRise.get()})
         stampNow(opened);
     cart->usable = true;
 }
@@ -514,18 +515,15 @@ void init() {
     state.rot1 = buildRotation({{Normal, Normal}, {Normal, Normal}}, {{p1rot1, p1rot2}, {p1rot3, p1rot4}},
                                {{p1bTop1, p1bTop2}, {p1bLeft1, p1bRight1}, {p1bLeft2, p1bRight2}, {p1bBot1, p1bBot2}},
                                {{0.25f, 0.25f}, {0.75f, 0.75f}});
-    state.rot2 = buildRotation({{Inverse, Normal}, {Normal, Inverse}},
-                               {{p2rotLeft1, p2rotRight1}, {p2rotLeft2, p2rotRight2}},
-                               {{p2bTop1, p2bTop2}, {p2bLeft1, p2bRight1}, {p2bLeft2, p2bRight2}, {p2bBot1, p2bBot2}},
-                               {{0.75f, 0.25f}, {0.75f, 0.25f}});
-    state.rot3 = buildRotation({{Inverse, Normal}, {Normal, Inverse}, {Inverse, Normal}},
-                               {{p3rotLeft1, p3rotRight1}, {p3rotRight2, p3rotLeft2}, {p3rotLeft3, p3rotRight3}},
-                               {{p3bTop1, p3bTop2},
-                                {p3bLeft1, p3bRight1},
-                                {p3bLeft2, p3bRight2},
-                                {p3bLeft3, p3bRight3},
-                                {p3bBot1, p3bBot2}},
-                               {{0.5f, 0.25f}, {0.75f, 0.5f}, {0.5f, 0.25f}});
+    state.rot2 =
+        buildRotation({{Inverse, Normal}, {Normal, Inverse}}, {{p2rotLeft1, p2rotRight1}, {p2rotLeft2, p2rotRight2}},
+                      {{p2bTop1, p2bTop2}, {p2bLeft1, p2bRight1}, {p2bLeft2, p2bRight2}, {p2bBot1, p2bBot2}},
+                      {{0.75f, 0.25f}, {0.75f, 0.25f}});
+    state.rot3 = buildRotation(
+        {{Inverse, Normal}, {Normal, Inverse}, {Inverse, Normal}},
+        {{p3rotLeft1, p3rotRight1}, {p3rotRight2, p3rotLeft2}, {p3rotLeft3, p3rotRight3}},
+        {{p3bTop1, p3bTop2}, {p3bLeft1, p3bRight1}, {p3bLeft2, p3bRight2}, {p3bLeft3, p3bRight3}, {p3bBot1, p3bBot2}},
+        {{0.5f, 0.25f}, {0.75f, 0.5f}, {0.5f, 0.25f}});
 
     platforms2rotator5->visible = false;
     ro2Platform5->current = ro2Platform5->commited = 0.5f;
@@ -559,7 +557,7 @@ void block(Archive& archive) {
     archive(state.cartInitialMoved);
     archive(state.currentCartWP, state.currentCartRoute);
     archive.requireRange(static_cast<int>(state.currentCartRoute), 0, 2);
-    archive.index(state.currentCartWP, routeWaypoints(state.currentCartRoute).size());
+    archive.requireRange(state.currentCartWP, 0, routeWaypoints(state.currentCartRoute).size() - 1);
     archive(state.camInsideCartPastFrameRot, state.camInsideCartPastFramePos);
     archive(state.docks);
     archive(state.slowDownForDock, state.cameraRotateAnimationShown, state.dEnableBackButton, state.portalGateUsable);
