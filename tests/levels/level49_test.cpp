@@ -40,6 +40,27 @@ TEST(Level49, TheFirstKeypadOpensToItsPatternOrToTheOppositeOne) {
     EXPECT_FALSE(isQuestOpen("OpenFirstDoor"));
 }
 
+// Taps that no viewpoint lets a finger make so early.
+TEST(Level49, AtTheStartOnlyTheFirstKeypadTheTwoOfTheLeftTempleAndTheThirdBoardTakeTaps) {
+    PlayedLevel level(49);
+    for (const char* waiting : {"p1b1", "p2b1", "moverRP1_1", "rotatorRP1_1", "moverRP2_1", "rotatorRP2_1"}) {
+        const Vector3 before = level[waiting]->gameObject->position();
+        const float value = level[waiting]->current;
+        level.tapDirectly(waiting);
+        level.stage.settle();
+        EXPECT_FALSE(wasStamped(level[waiting])) << waiting;
+        EXPECT_EQ(level[waiting]->gameObject->position(), before) << waiting;
+        EXPECT_EQ(level[waiting]->current, value) << waiting;
+    }
+    for (const char* ready : {"p0b1", "pTLb1", "columnb1"}) {
+        level.tapDirectly(ready);
+        EXPECT_TRUE(wasStamped(level[ready])) << ready;
+    }
+    level.tapDirectly("rotatorRP3_1");
+    level.stage.settle();
+    EXPECT_FLOAT_EQ(level["rotatorRP3_1"]->current, 0.5f);
+}
+
 TEST(Level49, TheFirstBoardsCoverFollowsItsLeverAtHalfAndTheBoardWaitsForTheLeverToBeLetGoOfPastThreeQuarters) {
     PlayedLevel level(49);
     level.playUntil("SolvePuzzle1");
