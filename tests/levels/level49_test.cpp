@@ -76,6 +76,16 @@ TEST(Level49, TheFirstBoardsCoverFollowsItsLeverAtHalfAndTheBoardWaitsForTheLeve
     EXPECT_FALSE(level["leverPuzzleLeft"]->usable);
 }
 
+TEST(Level49, ATileLiftedWhenTheGameStoppedIsStillTheFirstOfItsPairAfterTheRestore) {
+    PlayedLevel level(49);
+    level.playUntil("SolvePuzzle1");
+    level.play("tap templeRightUpZoom tRightInsideLZoom\n drag leverPuzzleLeft 0 -2\n tap moverRP1_2");
+    level.resume();
+    level.play("tap moverRP1_1");
+    EXPECT_EQ(level["moverRP1_2"]->gameObject->position(), level["empRP1_2"]->gameObject->position());
+    EXPECT_EQ(level["moverRP1_1"]->gameObject->position(), level["empRP1_1"]->gameObject->position());
+}
+
 // The second keypad of the left temple is solved and the player goes back before its last button has settled: both
 // quests close all the same, and the ceiling opens without showing itself.
 TEST(Level49, BothKeypadsOfTheLeftTempleCloseTheirQuestsWhereverThePlayerIsWhenTheSecondIsDone) {
