@@ -87,9 +87,9 @@ view "camp2Via" { at = {3, 7.5, 91}, look = {1, 10, 115} }
 
 -- The tall frame of four drums. A wall stands between the second and the third until the lever draws it aside.
 local p2Top = {source = 35.5, d1 = 30.5, d2 = 22.5, wall = 18.5, d3 = 14.5, d4 = 6.5, target = 2}
-group { at = {-7, 0, 113},
+group { at = {-7, 0, 117},
   object "p2Holder_1" {
-    drumFrame(1, 37.5, 11),
+    drumFrame(1, 37.5, 14),
     beamSource(p2Top.source), drumBearings(p2Top.d1), drumBearings(p2Top.d2), drumBearings(p2Top.d3), drumBearings(p2Top.d4),
     beamTarget(p2Top.target),
     object "empP2Laser1" { at = {0, p2Top.source, -drumOut} },
@@ -110,23 +110,19 @@ group { at = {-7, 0, 113},
     block { at = {0, -1.3, 0}, size = {5, 2.6, 1.4}, color = "dark", tone = 1.1 } },
   object "p2Holder_2" { at = {8, 0, -3},
     block { size = {5, 13.5, 5}, color = "stone", top = "snow" } },
-  lever "leverRings2" { at = {8, 13.6, -3}, turn = {0, 0, 20}, turns = {0, 0, -39}, length = 4, from = "camRingsMover" },
-  group { at = {8, 13.6, -3}, stroke { points = arc(4, -19, 20), width = 0.2, color = "bronze" } },
-  group { at = {-8.6, 16, -0.5}, secretTablet({0, 3}) },
-  group { at = {-8.6, 1, -0.5}, secretTablet({0, 3}) },
-  view "camPuzzle2_1" { at = {0, 30, -22.2}, look = {0, 29.5, 0} },
-  view "camPuzzle2_2" { at = {0, 11.5, -22.2}, look = {0, 11, 0} },
-  view "camRingsMover" { at = {4, 19, -13}, look = {4, 17, 0} },
+  lever "leverRings2" { at = {8, 13.6, -3}, turn = {0, 0, 27}, turns = {0, 0, -55}, length = 4, from = "camRingsMover" },
+  group { at = {8, 13.6, -3}, stroke { points = arc(4, -28, 27), width = 0.2, color = "bronze" } },
+  group { at = {-9.6, 16, -0.5}, secretTablet({0, 3}) },
+  group { at = {-9.6, 1, -0.5}, secretTablet({0, 3}) },
+  view "camPuzzle2_1" { at = {0, 30, -29.2}, look = {0, 29.5, 0} },
+  view "camPuzzle2_2" { at = {0, 11.5, -29.2}, look = {0, 11, 0} },
+  view "camRingsMover" { at = {4.5, 18.5, -17}, look = {4.5, 17.5, 0} },
   zoom "p2LeftZoom" { at = {0, 28, -3}, size = {12, 16, 6}, from = "camp2Via" },
   zoom "p2RightZoom" { at = {0, 10, -3}, size = {12, 16, 6}, from = "camp2Via" },
   zoom "rings2MoverZoom" { at = {8, 14, -3}, size = {6, 8, 6}, from = "camp2Via" },
 }
 
 -- The second gorge, and its bridge, which the four drums let down.
-each({-1, 1}, function(side)
-  return pillar { at = {8 + side * 5.2, 0, 120}, size = {1.6, 5, 1.6}, color = "pale" }
-end)
-object "bridge2" { at = {8, 0, 120.5}, turn = {-88, 0, 0}, turns = {88, 0, 0}, eased = true,
-  group { at = {0, 0, 11}, bridge { size = {8, 22} } } }
+slidingBridge("bridge2", {8, 0, 141.2}, 23.2)
 zoom "acrossBridge2Zoom" { at = {8, 2, 131}, size = {8, 6, 20}, from = "camp2Via" }
 view "camPuzzle2Action" { at = {32, 14, 123}, look = {8, 2, 131} }
