@@ -3,10 +3,10 @@
 
 island "Plane" { at = {0, 0, -6}, size = {80, 52}, depth = 50, squareness = 7, growth = 0 }
 view "camMain" { at = {0, 7.5, -28}, look = {0, 5.5, -6} }
-view "camStartVia" { at = {0, 7.5, -14}, look = {0, 6, 4} }
-view "camChoose1" { at = {0, 7.5, -4}, look = {-2.5, 7, 14} }
+view "camStartVia" { at = {0.5, 7.5, -19}, look = {-1, 7, 4} }
+view "camChoose1" { at = {2, 7.5, -12}, look = {-2.5, 8, 14} }
 trail { points = {{0, -30}, {1, -16}, {-1, -4}, {0, 14}} }
-zoom "startZoom" { at = {0, 4, -10}, size = {12, 9, 10}, from = "camMain" }
+zoom "startZoom" { at = {0, 4, -14}, size = {8, 9, 6}, from = "camMain" }
 grove { points = {{-30, -24, 22}, {28, -26, 20}, {-34, -6, 24}, {32, -10, 22}} }
 each({{-9, -22, 6}, {10, -18, 7}, {16, -2, 6}, {-20, 4, 5}}, function(d)
   return drift { at = {d[1], 0, d[2]}, size = {d[3], 1.2, d[3] * 0.6} }

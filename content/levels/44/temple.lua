@@ -83,11 +83,13 @@ zoom "templeDoorInsideZoom" { at = {0, 6, 83}, size = {10, 12, 3}, from = "camTe
 zoom "p2GoToZoom" { at = {0, 6, 86}, size = {8, 12, 2}, from = "camTempleInsideDoor" }
 jar "pot5" { at = {9.5, 0, 80}, shards = {"pot5_1", "pot5_2", "pot5_3"}, from = "camTempleInside" }
 
-view "camp2Via" { at = {3, 7.5, 91}, look = {1, 10, 115} }
+view "camp2Via" { at = {3, 7.5, 91}, look = {1, 11, 125} }
 
--- The tall frame of four drums. A wall stands between the second and the third until the lever draws it aside.
+-- On a rock in the second gorge, the tall frame of four drums. A wall stands in the beam between the second and the third
+-- until the lever on this side draws it aside into its housing.
 local p2Top = {source = 35.5, d1 = 30.5, d2 = 22.5, wall = 18.5, d3 = 14.5, d4 = 6.5, target = 2}
-group { at = {-7, 0, 117},
+crag { at = {-7, -60, 131}, size = {20, 60, 13}, cap = "snow" }
+group { at = {-7, 0, 130},
   object "p2Holder_1" {
     drumFrame(1, 37.5, 14),
     beamSource(p2Top.source), drumBearings(p2Top.d1), drumBearings(p2Top.d2), drumBearings(p2Top.d3), drumBearings(p2Top.d4),
@@ -104,22 +106,26 @@ group { at = {-7, 0, 117},
     drum("p2Ring3", p2Top.d3, "camPuzzle2_2"),
     drum("p2Ring4", p2Top.d4, "camPuzzle2_2"),
   },
-  -- The wall in the beam's way slides out to the right, along its groove.
-  group { at = {4.5, p2Top.wall, -drumOut - 0.2}, patch { points = rectangle(14, 0.5, 0.2), coat = 2, color = "black" } },
+  -- The wall's housing, on the frame's right, which it slides into along its groove.
+  group { at = {3.5, p2Top.wall, -drumOut - 0.2}, patch { points = rectangle(7, 0.5, 0.2), coat = 2, color = "black" } },
+  block { at = {9.8, p2Top.wall - 2.4, -drumOut / 2 - 0.6}, size = {6, 5, drumOut + 2.4}, color = "stone", shade = 0.2, top = "snow" },
   object "rings2Mover" { at = {0, p2Top.wall, -drumOut}, slides = {9, 0, 0},
     block { at = {0, -1.3, 0}, size = {5, 2.6, 1.4}, color = "dark", tone = 1.1 } },
-  object "p2Holder_2" { at = {8, 0, -3},
-    block { size = {5, 13.5, 5}, color = "stone", top = "snow" } },
-  lever "leverRings2" { at = {8, 13.6, -3}, turn = {0, 0, 27}, turns = {0, 0, -55}, length = 4, from = "camRingsMover" },
-  group { at = {8, 13.6, -3}, stroke { points = arc(4, -28, 27), width = 0.2, color = "bronze" } },
   group { at = {-9.6, 16, -0.5}, secretTablet({0, 3}) },
   group { at = {-9.6, 1, -0.5}, secretTablet({0, 3}) },
   view "camPuzzle2_1" { at = {0, 30, -29.2}, look = {0, 29.5, 0} },
   view "camPuzzle2_2" { at = {0, 11.5, -29.2}, look = {0, 11, 0} },
-  view "camRingsMover" { at = {4.5, 18.5, -17}, look = {4.5, 17.5, 0} },
-  zoom "p2LeftZoom" { at = {0, 28, -3}, size = {12, 16, 6}, from = "camp2Via" },
-  zoom "p2RightZoom" { at = {0, 10, -3}, size = {12, 16, 6}, from = "camp2Via" },
-  zoom "rings2MoverZoom" { at = {8, 14, -3}, size = {6, 8, 6}, from = "camp2Via" },
+  zoom "p2LeftZoom" { at = {0, 28, -3}, size = {12, 16, 8}, from = "camp2Via" },
+  zoom "p2RightZoom" { at = {0, 10, -3}, size = {12, 16, 8}, from = "camp2Via" },
+}
+
+-- The lever, at the near edge of the gorge, in sight of the wall.
+group { at = {-1, 0, 110},
+  object "p2Holder_2" { block { size = {3, 1.6, 2.4}, color = "stone", top = "snow" } },
+  lever "leverRings2" { at = {0, 1.6, -0.3}, turn = {0, 0, 18}, turns = {0, 0, -36}, length = 3.2, from = "camRingsMover" },
+  group { at = {0, 1.6, -1.3}, stroke { points = arc(3.2, -19, 19), width = 0.2, color = "bronze" } },
+  view "camRingsMover" { at = {1, 8.5, -9}, look = {-3, 9, 20} },
+  zoom "rings2MoverZoom" { at = {0, 3, 0}, size = {5, 6, 4}, from = "camp2Via" },
 }
 
 -- The second gorge, and its bridge, which the four drums let down.
