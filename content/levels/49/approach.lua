@@ -3,7 +3,7 @@
 local wallZ = -48
 
 view "camAnimationStart" { at = {2, 8, -86}, look = {0, 8, wallZ} }
-view "camDoor1" { at = {0, 8, -63}, look = {0, 9.5, wallZ} }
+view "camDoor1" { at = {0, 8.5, -65}, look = {0, 7.6, wallZ} }
 trail { points = {{2, -110}, {0, -86}, {1, -66}, {0, -52}} }
 each({{-14, -62}, {16, -66}, {-9, -80}, {12, -92}, {-20, -100}}, function(p)
   return drift { at = {p[1], 0, p[2]}, size = {7, 1.3, 4.5} }
@@ -26,9 +26,9 @@ object "doorStart" { at = {0, 0, wallZ}, slides = {0, -12.2, 0}, eased = true,
 zoom "doorStartZoom" { at = {0, 8, wallZ - 2}, size = {16, 16, 3}, from = "camAnimationStart" }
 zoom "startTopZoom" { at = {0, 6, wallZ + 0.5}, size = {8, 12, 2}, from = "camDoor1" }
 
-jar "pot2" { at = {-4.4, 0, wallZ - 5}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camDoor1" }
-boulder { at = {4.6, 0, wallZ - 5.4}, size = {2.6, 1.9, 2}, top = "snow" }
-note "note1" { at = {4.5, 2.05, wallZ - 5.6}, turn = {-62, -12, 0}, from = "camDoor1" }
+jar "pot2" { at = {-3.3, 0, wallZ - 4.5}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camDoor1" }
+boulder { at = {3.3, 0, wallZ - 4.2}, size = {2.6, 1.9, 2}, top = "snow" }
+note "note1" { at = {3.2, 2.05, wallZ - 4.4}, turn = {-62, -12, 0}, from = "camDoor1" }
 
 -- The stair behind the wall, up to the square.
 stairs { at = {0, 0, wallZ + 2}, size = {10, floor, 22} }

@@ -26,12 +26,12 @@ local sideWall = 13.6
 
 -- The keypad on the left wall, with its pattern above it.
 local panel = {
-  object "buttonPanel3" { at = {-sideWall, 6.4, 13}, turn = -90,
+  object "buttonPanel3" { at = {-sideWall, 5.8, 13}, turn = -90,
     plate { size = {6.4, 6.4}, depth = 0.3, color = "bronze" },
     buttonGrid { rows = 4, columns = 4, step = 1.4, size = 1.1, z = -0.3, from = "camLeftLeft",
                  names = function(row, column) return "pTLb" .. (row * 4 + column + 1) end } },
-  group { at = {-sideWall + 0.1, 11.75, 13}, turn = -90,
-          patternMural({"##.#", "#.#.", ".#..", "##.."}, { sign = "moon", step = 0.5 }) },
+  group { at = {-sideWall + 0.1, 11.5, 13}, turn = -90,
+          patternMural({"##.#", "#.#.", ".#..", "##.."}, { sign = "moon", step = 0.7 }) },
   view "camLeftLeft" { at = {-sideWall + 12, 8.6, 13}, look = {-sideWall, 9, 13} },
   zoom "tLeftPuzzleLeftZoom" { at = {-sideWall + 1, 9, 13}, turn = -90, size = {7.6, 11, 2}, from = "camLeftInside" },
 }
@@ -46,25 +46,25 @@ local function hallColumn(name, at, parts)
 end
 
 local columns = {
-  hallColumn("columnRight", {5, 0, 18}, {
+  hallColumn("columnRight", {5, 0, 16}, {
     group { at = {0, 4.4, -1.7},
       plate { size = {3.1, 3.1}, depth = 0.1, color = "bronze" },
       buttonGrid { rows = 4, columns = 4, step = 0.72, size = 0.58, z = -0.1, from = "camColumnRight",
                    names = function(row, column) return "columnb" .. ((3 - row) * 4 + column + 1) end } },
     group { at = {0, 8.3, -1.72}, patternMural({"##..", "####", "....", ".##."}, { sign = "star", step = 0.5 }) } }),
   -- A crane rests at no turn in the world, and the hall is turned a quarter: so each crane turns it back.
-  object "empCamColumnRight" { at = {5, 6.3, 18}, turn = 90,
-    group { turn = -90, view "camColumnRight" { at = {0, 0, -6}, look = {0, 0, 0} } } },
+  object "empCamColumnRight" { at = {5, 6.4, 16}, turn = 90,
+    group { turn = -90, view "camColumnRight" { at = {0, 0, -8}, look = {0, -0.4, 0} } } },
   view "camColumnRightAction" { at = {4, 4, 10}, look = {0, 14, 21} },
   view "camLeftLeftAction" { at = {-4, 4, 10}, look = {0, 14, 21} },
-  zoom "tLeftColumnRightZoom" { at = {5, 7, 18}, size = {4.2, 14, 4.2}, from = "camLeftInside" },
+  zoom "tLeftColumnRightZoom" { at = {5, 7, 16}, size = {4.2, 14, 4.2}, from = "camLeftInside" },
 
-  hallColumn("columnLeft", {-5, 0, 18}, {
+  hallColumn("columnLeft", {-5, 0, 16}, {
     group { at = {0, 9.8, -1.72}, banner { size = {2.6, 6}, sign = "page" } } }),
-  note "note2" { at = {-5, 1.3, 15.9}, turn = {-70, 0, 0}, from = "camColumnLeft" },
-  object "empCamColumnLeft" { at = {-5, 5, 18}, turn = 90,
-    group { turn = -90, view "camColumnLeft" { at = {0, 0, -6}, look = {0, -1.6, 0} } } },
-  zoom "tLeftColumnLeftZoom" { at = {-5, 7, 18}, size = {4.2, 14, 4.2}, from = "camLeftInside" },
+  note "note2" { at = {-5, 2.25, 14.05}, turn = {-18, 0, 4}, from = "camColumnLeft" },
+  object "empCamColumnLeft" { at = {-5, 5.6, 16}, turn = 90,
+    group { turn = -90, view "camColumnLeft" { at = {0, 0, -8}, look = {0, -1.8, 0} } } },
+  zoom "tLeftColumnLeftZoom" { at = {-5, 7, 16}, size = {4.2, 14, 4.2}, from = "camLeftInside" },
 }
 
 -- On the right wall, the two keypads' signs lead to the ceiling's.

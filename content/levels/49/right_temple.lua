@@ -29,11 +29,11 @@ local firstBoard = {
           start = {{1, 0, 2}},
           betweenColumns = {{{"rotatorRP1_1", "MB"}, {"rotatorRP1_2", "BM"}}} },
   object "leftPuzzleHider" { at = {-8, 8.5, back - 1.6}, slides = {0, -4.9, 0},
-    block { at = {0, -2.1, 0}, size = {9.6, 4.2, 0.5}, color = "stone", tone = 1.05 },
-    frame { at = {0, 0, -0.26}, size = {9, 3.4}, width = 0.22, depth = 0.08, color = "trim", tone = 0.8 } },
-  group { at = {-2.5, 10.6, back - 0.05}, slot("leverPuzzleLeft", { travel = -3.8, from = "camRightInsideP1" }) },
-  boardRule({-8.6, 12.3, back - 0.2}),
-  view "camRightInsideP1" { at = {-7.6, 8.6, back - 14}, look = {-7.6, 9, back} },
+    block { at = {0, -2.1, 0}, size = {9.4, 4.2, 0.5}, color = "stone", tone = 1.05 },
+    frame { at = {0, 0, -0.26}, size = {8.8, 3.4}, width = 0.22, depth = 0.08, color = "trim", tone = 0.8 } },
+  group { at = {-2.6, 10.6, back - 0.05}, slot("leverPuzzleLeft", { travel = -3.8, from = "camRightInsideP1" }) },
+  boardRule({-7.6, 12.3, back - 0.2}),
+  view "camRightInsideP1" { at = {-7.3, 9.4, back - 14}, look = {-7.3, 9.8, back} },
 }
 
 local secondBoard = {
@@ -73,7 +73,7 @@ local top = group { at = {0, roof, 0},
   view "camRightTop" { at = {0, 7, 9}, look = {0, 5.4, back} },
   group { at = {0, 0, back + 0.2}, stele { size = {20, 11, 1.6}, top = "snow" } },
   group { at = {0, 11.5, back - 0.6}, icicles { length = 18, size = 0.9 } },
-  jar "pot11" { at = {-3.4, 0, 17.5}, shards = {"pot11_1", "pot11_2", "pot11_3"}, from = "camRightTop" },
+  jar "pot11" { at = {4.2, 0, 20.5}, shards = {"pot11_1", "pot11_2", "pot11_3"}, from = "camRightTop" },
 }
 
 local shrine = {

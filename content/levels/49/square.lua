@@ -18,5 +18,5 @@ object "Cube" { at = {21, floor, -19}, block { size = {3.4, 2.2, 2.6}, color = "
 object "Text" { at = {21, floor + 2.2, -19.2}, turn = {-20, 0, 0},
   plate { size = {3, 1.4}, depth = 0.2, color = "pale" },
   each(0, 3, function(i) return stroke { at = {0, 0, -0.2}, points = {{-1.2 + i * 0.7, 0.3}, {-0.8 + i * 0.7, -0.3}}, width = 0.1, color = "dark" } end) }
-jar "pot05" { at = {-9, floor, 1}, shards = {"pot05_1", "pot05_2", "pot05_3"}, from = "camSquare" }
-jar "pot06" { at = {9.5, floor, 3}, shards = {"pot06_1", "pot06_2", "pot06_3"}, from = "camSquare" }
+jar "pot05" { at = {-4.5, floor, -8}, shards = {"pot05_1", "pot05_2", "pot05_3"}, from = "camSquare" }
+jar "pot06" { at = {5, floor, -6}, shards = {"pot06_1", "pot06_2", "pot06_3"}, from = "camSquare" }

@@ -33,7 +33,7 @@ local function lidAndKeypad(o)
         block { at = {0, 0.7, -2.2}, size = {1.8, 5.2, 1.2}, color = "stone" },
         group { at = {0, 5.9, -2.2}, block { size = {2.2, 0.5, 1.6}, color = "pale", top = "snow" } },
         group { at = {0, 4.6, -2.85},
-          slot(names.lever, { travel = -1.9, from = o.camera,
+          slot(names.lever, { travel = -1.6, from = o.camera,
             touchParts = zoom(names.grip) { size = {2.6, 2.2, 1.6}, from = o.camera } }) } },
     },
     object(names.holder) { at = {0, -11.2, 0}, slides = {0, 11.2, 0}, eased = true,
@@ -83,6 +83,10 @@ local function hall(o)
       return group { at = {side * (x - 1.2), 0, z / 2 + 1.2}, turn = 90, wall { size = {z + 2.4, hallHeight + 2, 2.4}, top = "snow" } }
     end),
     paving { at = {0, 0, z / 2 + 1.2}, size = {hallWidth - 4, z - 0.4}, stone = 3 },
+    each({-1, 1}, function(side)
+      return group { at = {side * (x - 2.45), 12.8, 5.6}, turn = side * 90, banner { size = {2.6, 7} } }
+    end),
+    group { at = {0, 13.3, z - 0.05}, frieze { length = hallWidth - 5, height = 0.8 } },
     -- The ceiling, in four slabs round the hole.
     box { at = {0, ceiling + 0.6, (holeZ - hole / 2) / 2 + 1.2}, size = {hallWidth - 2, 1.2, holeZ - hole / 2 - 2.4}, color = "stone", top = "snow" },
     box { at = {0, ceiling + 0.6, (holeZ + hole / 2 + z) / 2 + 0.6}, size = {hallWidth - 2, 1.2, z - holeZ - hole / 2 + 1.2}, color = "stone", top = "snow" },
@@ -110,7 +114,7 @@ function side(o)
   local names = o.names
   o.camera, o.doorCamera, o.hallCamera = names.camera, names.doorCamera, names.hallCamera
   return group { at = o.at, turn = o.turn,
-    view(names.camera) { at = {0, 7, -40}, look = {0, 3.5, -22} },
+    view(names.camera) { at = {1.5, 7, -40}, look = {3.6, 3.4, -26} },
     view(names.via) { at = {14 * o.south, 7, -36}, look = {0, 4, -20} },
     lidAndKeypad(o),
     bridge(names.bridge),
@@ -121,7 +125,7 @@ function side(o)
     front(o),
     view(names.entry1) { at = {0, 7, -4}, look = {0, 7, 10} },
     view(names.entry2) { at = {0, 7, 1.2}, look = {0, 7, 12} },
-    view(names.hallCamera) { at = {0, 7, 3.4}, look = {0, 6.4, hallDepth} },
+    view(names.hallCamera) { at = {0, 7, 3.4}, look = {0, 8.4, hallDepth} },
     hall(o),
     o.inside,
   }
@@ -192,24 +196,30 @@ function board(o)
   return object(o.name) { at = o.at, parts }
 end
 
--- The rule of the boards: two tiles change places, and an edge must have the colour of the rotator's face that it
--- touches.
+-- The rule of the boards, in three pictures: two tiles change places; a tile's edge of the colour of the rotator's face
+-- that it touches is right; one of the other colour is wrong.
+local function miniTile(at, edges, size)
+  local h = size / 2
+  local corners = { {{-h, h}, {h, h}}, {{h, -h}, {-h, -h}}, {{-h, -h}, {-h, h}}, {{h, h}, {h, -h}} }
+  return group { at = at, plate { size = {size + 0.2, size + 0.2}, depth = 0.1, color = "bronze" },
+    each(1, 4, function(i)
+      return plate { at = {0, 0, -0.1}, points = {corners[i][1], corners[i][2], {0, 0}}, depth = 0.05, bevel = 0.02, color = colors[edges:sub(i, i)] }
+    end) }
+end
+
+local function miniRotator(at, faces)
+  return group { at = at,
+    disc { at = {0, 0, -0.1}, radius = 0.42, depth = 0.08, sides = 12, arc = {180, 360}, color = colors[faces:sub(1, 1)] },
+    disc { at = {0, 0, -0.1}, radius = 0.42, depth = 0.08, sides = 12, arc = {0, 180}, color = colors[faces:sub(2, 2)] } }
+end
+
 function boardRule(at)
-  local function miniTile(x, color)
-    return group { at = {x, 0, 0}, plate { size = {1.3, 1.3}, depth = 0.1, color = "bronze" },
-                   plate { at = {0, 0, -0.1}, size = {1.1, 1.1}, depth = 0.06, color = color } }
-  end
-  return group { at = at, mural { size = {8.6, 2.8}, face = "slate", border = "bronze",
-    group { at = {-2.5, 0, -0.05}, miniTile(-1.4, mustard), miniTile(1.4, burgundy),
-      group { at = {0, 0.32, -0.06}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } },
-      group { at = {0, -0.32, -0.06}, turn = {0, 0, 90}, glyph { sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } } },
-    group { at = {2.3, 0, -0.05},
-      group { at = {-0.9, 0, 0}, plate { size = {1.5, 1.5}, depth = 0.1, color = "bronze" },
-              plate { at = {0, 0, -0.1}, points = {{0.6, 0.6}, {0.6, -0.6}, {0, 0}}, depth = 0.06, color = mustard },
-              plate { at = {0, 0, -0.1}, points = {{-0.6, 0.6}, {-0.6, -0.6}, {0, 0}}, depth = 0.06, color = burgundy } },
-      group { at = {0.2, 0, -0.08}, disc { radius = 0.5, depth = 0.1, arc = {180, 360}, color = mustard },
-              disc { radius = 0.5, depth = 0.1, arc = {0, 180}, color = burgundy } },
-      group { at = {1.5, 0, -0.06}, glyph { sign = "sun", size = 0.9, color = "gold", glow = 0.3 } } } } }
+  local function arrow(y, turn) return group { at = {0, y, -0.1}, turn = {0, 0, turn}, glyph { sign = "arrow", size = 0.7, color = "gold", glow = 0.3 } } end
+  local function verdict(x, sign, color) return group { at = {x, -0.95, -0.08}, glyph { sign = sign, size = 0.6, weight = 0.16, color = color, glow = 0.3 } } end
+  return group { at = at, mural { size = {8.8, 2.9}, face = "slate", border = "bronze",
+    group { at = {-2.95, 0.25, -0.02}, miniTile({-0.85, 0, 0}, "MMMM", 1.2), miniTile({0.85, 0, 0}, "BBBB", 1.2), arrow(0.28, -90), arrow(-0.28, 90) },
+    group { at = {0.3, 0.25, -0.02}, miniTile({-0.55, 0, 0}, "BBBM", 1.2), miniRotator({0.35, 0, 0}, "MB"), verdict(-0.1, "sun", "gold") },
+    group { at = {3.1, 0.25, -0.02}, miniTile({-0.55, 0, 0}, "MMMB", 1.2), miniRotator({0.35, 0, 0}, "MB"), verdict(-0.1, "cross", "red") } } }
 end
 
 include "levels/49/right_temple"
