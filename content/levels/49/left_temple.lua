@@ -32,7 +32,7 @@ local panel = {
                  names = function(row, column) return "pTLb" .. (row * 4 + column + 1) end } },
   group { at = {-sideWall + 0.1, 11.5, 13}, turn = -90,
           patternMural({"##.#", "#.#.", ".#..", "##.."}, { sign = "moon", step = 0.7 }) },
-  view "camLeftLeft" { at = {-sideWall + 12, 8.6, 13}, look = {-sideWall, 9, 13} },
+  view "camLeftLeft" { at = {-sideWall + 9.5, 8.4, 13}, look = {-sideWall, 8.4, 13} },
   zoom "tLeftPuzzleLeftZoom" { at = {-sideWall + 1, 9, 13}, turn = -90, size = {7.6, 11, 2}, from = "camLeftInside" },
 }
 
@@ -55,8 +55,8 @@ local columns = {
   -- A crane rests at no turn in the world, and the hall is turned a quarter: so each crane turns it back.
   object "empCamColumnRight" { at = {5, 6.4, 16}, turn = 90,
     group { turn = -90, view "camColumnRight" { at = {0, 0, -8}, look = {0, -0.4, 0} } } },
-  view "camColumnRightAction" { at = {4, 4, 10}, look = {0, 14, 21} },
-  view "camLeftLeftAction" { at = {-4, 4, 10}, look = {0, 14, 21} },
+  view "camColumnRightAction" { at = {1.4, 2.6, 9}, look = {0, 15, 21} },
+  view "camLeftLeftAction" { at = {-1.4, 2.6, 9}, look = {0, 15, 21} },
   zoom "tLeftColumnRightZoom" { at = {5, 7, 16}, size = {4.2, 14, 4.2}, from = "camLeftInside" },
 
   hallColumn("columnLeft", {-5, 0, 16}, {
@@ -77,7 +77,7 @@ local story = {
     group { at = {0, 2.3, -0.05}, plate { size = {4.4, 0.5}, depth = 0.06, color = "pale" },
             plate { at = {0, 0.5, 0}, size = {1.4, 0.5}, depth = 0.06, color = "dark" } } } },
   jar "pot07" { at = {sideWall - 2.5, 0, 9.5}, shards = {"pot07_1", "pot07_2", "pot07_3"}, from = "camRightRight" },
-  view "camRightRight" { at = {sideWall - 12, 8, 13}, look = {sideWall, 7.6, 13} },
+  view "camRightRight" { at = {sideWall - 9.5, 7.6, 13}, look = {sideWall, 7.2, 13} },
   zoom "tLeftPuzzleRightZoom" { at = {sideWall - 1, 8, 13}, turn = 90, size = {7.6, 10, 2}, from = "camLeftInside" },
 }
 

@@ -54,8 +54,8 @@ local hall = {
   zoom "tRightInsideLZoom" { at = {-8, 9, back - 1.5}, size = {11, 9, 2}, from = "camRightInside" },
   zoom "tRightInsideRZoom" { at = {8.5, 9, back - 1.5}, size = {8.5, 9, 2}, from = "camRightInside" },
   view "camRightInsideAction" { at = {3, 8, back - 14}, look = {8.5, 8.6, back} },
-  view "canCellingAction1" { at = {-4, 4, 10}, look = {0, 14, 21} },
-  view "canCellingAction2" { at = {4, 4, 10}, look = {0, 14, 21} },
+  view "canCellingAction1" { at = {-1.4, 2.6, 9}, look = {0, 15, 21} },
+  view "canCellingAction2" { at = {1.4, 2.6, 9}, look = {0, 15, 21} },
 }
 
 -- The roof: the third board on the shrine, the lowering stone behind its little door on the right and the note behind
