@@ -85,7 +85,7 @@ object "p3Frame" { at = {doorX, floor, wallZ - 1.3},
     object "empP3Stick1" { pulledArm("p3Stick1", "p3Pull1", "camP3", -3.1, 12) },
     object "empP3Stick2" {}, object "empP3Stick3" {},
     groove(p3Levels, 3.5, 12),
-    carriage("p3Stick3", 0.8, 12, 4.2, 8.2, {
+    carriage("p3Stick3", 0.8, 12, 4.2, 8.7, {
       group { at = {1.05, 0, -0.3}, pegs("camP3", {{"p3Slot31", "p3s31w1", "p3s31w3"}, {"p3Slot32", "p3s32w1", "p3s32w3"}}) },
       group { at = {-0.85, -0.9, -0.3}, groove(p3Levels, 0, 0),
         loadedArm("p3Stick2", "camP3", 0, 0, {{"p3Slot21", "p3s21w1", "p3s21w3"}, {"p3Slot22", "p3s22w1", "p3s22w3"}}) },
@@ -95,13 +95,12 @@ object "p3Frame" { at = {doorX, floor, wallZ - 1.3},
   },
 }
 -- The clue, over the doorway: the pulled arm and the carriage four down, and on the carriage the second arm one down.
-group { at = {doorX, floor + 15, wallZ - 2.75}, mural { size = {5.4, 3.2}, depth = 0.15 },
+group { at = {doorX, floor + 14.9, wallZ - 2.75}, mural { size = {5.4, 2.8}, depth = 0.15 },
   group { at = {0, 0, -0.17},
-    levelColumn(p3Levels, 4, 0.42, {-1.9, 0, 0}),
-    levelColumn(p3Levels, 4, 0.42, {1.9, 0, 0}),
-    group { at = {0.4, -0.84 - 0.6, -0.02}, plate { size = {1.6, 1.7}, depth = 0.05, color = "slate" },
-      group { at = {-0.3, 0.15, -0.06}, levelColumn(p3Levels, 1, 0.2, {0, 0, 0}) } },
-    group { at = {0.4, 0.84 + 0.21, -0.02}, box { size = {2.6, 0.08, 0.04}, color = "gold", glow = 0.3 } } } }
+    levelColumn(p3Levels, 4, 0.38, {-1.9, 0, 0}),
+    levelColumn(p3Levels, 4, 0.38, {1.9, 0, 0}),
+    group { at = {0.4, -0.76 - 0.5, -0.02}, plate { size = {1.6, 1.5}, depth = 0.05, color = "slate" },
+      group { at = {-0.3, 0.1, -0.06}, levelColumn(p3Levels, 1, 0.18, {0, 0, 0}) } } } }
 object "empKeyDoor" { at = {doorX, floor, wallZ - 3},
   door "keyDoor" { size = {9.8, 13.4, 0.8}, slides = {-10.4, 0, 0}, eased = true, color = "dark",
     object "keyBase" { at = {0, 6.4, -0.42}, from = "camP3", touch = 0.6,
@@ -110,7 +109,7 @@ object "empKeyDoor" { at = {doorX, floor, wallZ - 3},
 }
 zoom "p3Zoom" { at = {doorX, floor + 6.5, wallZ - 3.6}, size = {10, 13, 1.5}, from = "camFork3" }
 view "camP3Via1" { at = {8, floor + 7, 128}, look = {doorX, floor + 6, wallZ} }
-view "camP3" { at = {doorX, floor + 7.4, wallZ - 3.6 - 12}, look = {doorX, floor + 7.4, wallZ} }
+view "camP3" { at = {doorX, floor + 7.9, wallZ - 3.6 - 12}, look = {doorX, floor + 7.9, wallZ} }
 zoom "fork5Zoom" { at = {doorX, floor + 6.5, wallZ - 0.5}, size = {8.6, 12.4, 2.4}, from = "camP3" }
 view "camFork5Via1" { at = {doorX, floor + 7, wallZ - 6} }
 view "camFork5Via2" { at = {doorX, floor + 7, wallZ + 4} }
@@ -132,7 +131,7 @@ object "p4Frame" { at = {4, floor, 184},
     object "empP4Stick2" {}, object "empP4Stick4" {},
     groove(p4Levels, 4.5, 14.6),
     object "empP4Stick3" {
-      carriage("p4Stick3", 0.3, 14.6, 5.6, 8.4, {
+      carriage("p4Stick3", 0.3, 14.6, 5.6, 8.7, {
         group { at = {1.75, 0, -0.3}, pegs("camP4", {{"p4Slot31", "p4s31w1", "p4s31w3"}, {"p4Slot32", "p4s32w1", "p4s32w3"}}) },
         group { at = {-1.5, -0.9, -0.3}, groove(p4Levels, 0, 0), pulledArm("p4Stick2", "p4Pull2", "camP4", 0, 0) },
         group { at = {0.25, -0.9, -0.3}, groove(p4Levels, 0, 0),
@@ -155,7 +154,7 @@ object "p4Frame" { at = {4, floor, 184},
 }
 view "camP4Via1" { at = {9, floor + 7, 166} }
 zoom "p4Zoom" { around = "p4Frame", from = "camFork5" }
-view "camP4" { at = {4.3, floor + 8.2, 172}, look = {4.3, floor + 8.2, 184} }
+view "camP4" { at = {4.3, floor + 9.2, 172}, look = {4.3, floor + 9.2, 184} }
 
 view "camGroundVia1" { at = {18, floor + 7, 168} }
 zoom "groundZoom" { at = {20, floor + 2, 176}, size = {8, 4, 8}, from = "camFork5" }
@@ -164,7 +163,7 @@ jar "pot6" { at = {19.5, floor, 188}, shards = {"pot6_1", "pot6_2", "pot6_3", "p
 
 group { at = {25, floor, 208},
   gatePortal { camera = "camPortal", target = "portalKeyPlace", holds = true, holdsStand = true,
-    gateParts = { view "camPortalFinish" { at = {0, 8.6, 3}, look = {0, 8.6, 20} } } },
+    gateParts = { view "camPortalFinish" { facing = "zadnji", distance = 1 } } },
   wall { at = {0, 0, 10}, size = {34, 16, 2}, top = "snow" },
 }
 zoom "portalZoom" { at = {25, floor + 5, 202}, size = {12, 10, 8}, from = "camGround" }

@@ -31,12 +31,12 @@ end
 
 -- A weight hangs from its origin. The small one bears one pip and the large one three, which are the levels they lift.
 function weightLook(large)
-  local r, h = large and 0.5 or 0.38, large and 0.95 or 0.5
+  local r, h = large and 0.56 or 0.44, large and 1.05 or 0.56
   return {
     tube { path = {{0, 0.05, 0}, {0, -0.16, 0}}, radius = 0.07, sides = 6, color = "gold" },
     cylinder { at = {0, -0.16 - h, 0}, radius = r, height = h, sides = 14, bevel = 0.06, color = "bronze" },
     disc { at = {0, -0.16, 0}, turn = {90, 0, 0}, radius = r * 0.6, depth = 0.06, color = "gold" },
-    group { at = {0, -0.16 - h / 2, -r - 0.02}, pips { count = large and 3 or 1, size = large and 0.85 or 0.6, color = "pale", coat = 2 } },
+    group { at = {0, -0.16 - h / 2, -r - 0.02}, pips { count = large and 3 or 1, size = large and 0.95 or 0.7, color = "pale", coat = 2 } },
   }
 end
 
@@ -65,11 +65,12 @@ end
 -- large}.
 function pegs(view, stack, x)
   return each(stack, function(s, i)
-    local y = -1.95 + (i - 1) * 1.2
+    local y = -2.1 + (i - 1) * 1.3
     return {
-      object(s[1]) { at = {x or 0, y, -0.3}, from = view, touch = { at = {0, -0.42, -0.4}, size = {1.3, 1.08, 1.1} },
-        tube { path = {{0, 0, 0}, {0, 0, -0.55}}, radius = 0.1, sides = 6, color = "bronze" },
-        tube { path = {{0, 0, -0.55}, {0, 0.22, -0.6}}, radius = 0.08, sides = 6, color = "turquoise" } },
+      object(s[1]) { at = {x or 0, y, -0.3}, from = view, touch = { at = {0, -0.42, -0.4}, size = {1.4, 1.08, 1.1} },
+        disc { at = {0, 0, 0}, radius = 0.28, depth = 0.08, sides = 10, color = "bronze" },
+        tube { path = {{0, 0, -0.05}, {0, 0, -0.6}}, radius = 0.12, sides = 6, color = "gold" },
+        tube { path = {{0, 0, -0.6}, {0, 0.26, -0.66}}, radius = 0.1, sides = 6, color = "turquoise" } },
       hungWeight(s[2], false, {x or 0, y - 0.05, -0.72}),
       hungWeight(s[3], true, {x or 0, y - 0.05, -0.72}),
     }
@@ -77,7 +78,7 @@ function pegs(view, stack, x)
 end
 
 function loadedArm(name, view, x, y, stack)
-  return arm(name, x, y, 2.95, pegs(view, stack))
+  return arm(name, x, y, 3.1, pegs(view, stack))
 end
 
 -- The board behind the arms' grooves, from `y` up.
