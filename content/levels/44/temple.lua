@@ -15,7 +15,7 @@ object "doorLeft" { at = {0, 0, 53.9}, from = "camTempleFront", frames = 48,
     local drop = t < 0.6 and doorGive * t or doorGive * 0.6 + (t - 0.6) / 0.4 * (12.4 - doorGive * 0.6)
     return {0, -drop, 0}, {0, 0, 0}
   end,
-  door { size = {8.1, 12.1, 0.8}, sign = "eye" },
+  door { size = {8.1, 12.1, 0.8} },
   group { at = {0, 9.4, -0.45}, each({-1, 1}, function(side)
     return plate { at = {side * 1.2, 0, 0}, points = {{-0.55, 0.5}, {0.55, 0.5}, {0, -0.5}}, depth = 0.15, color = "gold", glow = 0.3 }
   end) } }
