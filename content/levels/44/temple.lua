@@ -132,3 +132,8 @@ group { at = {-1, 0, 110},
 slidingBridge("bridge2", {8, 0, 141.2}, 23.2)
 zoom "acrossBridge2Zoom" { at = {8, 2, 131}, size = {8, 6, 20}, from = "camp2Via" }
 view "camPuzzle2Action" { at = {32, 14, 123}, look = {8, 2, 131} }
+
+-- Snow in the yard behind the temple.
+each({{-9, 96, 6}, {12, 99, 5}, {-14, 108, 5}}, function(d)
+  return drift { at = {d[1], 0, d[2]}, size = {d[3], 1.2, d[3] * 0.6} }
+end)
