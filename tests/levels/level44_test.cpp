@@ -13,6 +13,19 @@ namespace {
 using Level44::PushPuzzle, Level44::RingLaserPuzzle;
 using LevelBase::isQuestOpen, LevelBase::wasStamped;
 
+// The registry's order is the save's: each element is known there by its place.
+TEST(Level44, ElementsKeepTheirPlacesInTheRegistry) {
+    PlayedLevel level(44);
+    ASSERT_EQ(CameraControls::elementCount(), 250);
+    const struct {
+        int index;
+        const char* name;
+    } places[] = {{0, "note3Hider"}, {65, "p3ButtonsHolder"}, {173, "p2Holder_1.empRings2Wall"},
+                  {211, "camMain"},  {226, "item_PortalKey"}, {247, "portalGate.portalKeyPlaced"},
+                  {249, "note1"}};
+    for (const auto& place : places) EXPECT_EQ(CameraControls::elements[place.index]->name, place.name);
+}
+
 bool portalEffectShows() {
     return CameraControls::levelContainer->object().descendant("portalV3Effect")->activeInHierarchy();
 }

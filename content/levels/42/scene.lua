@@ -276,8 +276,8 @@ group { at = {18, 0, 3}, turn = 90,
                                 touch = {at = {0, -0.6, 0}, size = {2.6, 6, 1.6}},
     -- As it rises, so does a plaque with a key behind the wall of the columns, across the yard: set right, they show it.
     group { at = {-10.52, 12.05, -49.7}, turn = -120,
-      plate { size = {2.4, 2.1}, depth = 0.2, color = "bronze" },
-      glyph { at = {0, 0, -0.21}, sign = "key", size = 1.7, color = "gold", glow = 0.6 } },
+      plate { size = {2.4, 2.1}, depth = 0.2, color = "dark" },
+      glyph { at = {0, 0, -0.21}, sign = "key", size = 1.7, color = "ice", glow = 0.7 } },
     -- A stone box with a hollow in its front, which the small door closes, on a shaft that comes up out of the floor.
     block { at = {0, -3, 0}, size = {1.8, 3, 1.2}, color = "dark" },
     block { size = {2.6, 0.55, 1.6}, color = "pale" }, block { at = {0, 1.85, 0}, size = {2.6, 0.55, 1.6}, color = "pale" },

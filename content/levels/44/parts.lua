@@ -38,7 +38,7 @@ function drumBearings(y)
       local x = side * (drumLength / 2 + 0.9)
       return { block { at = {x, -0.8, -drumOut / 2 - 0.2}, size = {1.1, 1.6, drumOut + 0.4}, color = "stone" },
                block { at = {x, -0.05, -drumOut - 0.2}, size = {1.1, 0.1, 0.6}, bevel = 0.02, color = "dark" },
-               plate { at = {x - side * 0.2, 0, -drumOut - drumRadius - 0.3}, points = {{-side * 0.45, 0}, {side * 0.35, 0.32}, {side * 0.35, -0.32}}, depth = 0.2, color = "gold", glow = 0.35 } }
+               plate { at = {x - side * 0.2, 0, -drumOut - drumRadius - 0.3}, points = {{-side * 0.45, 0}, {side * 0.35, 0.32}, {side * 0.35, -0.32}}, depth = 0.2, color = "trim", glow = 0.2 } }
     end) }
 end
 
@@ -51,7 +51,7 @@ end
 function beamTarget(y)
   return group { at = {0, y, -drumOut},
     block { at = {0, -1.6, drumOut / 2}, size = {3.4, 1.2, drumOut + 0.8}, color = "stone" },
-    disc { at = {0, -0.9, 0}, turn = {90, 0, 0}, radius = 1.3, depth = 0.3, color = "gold" },
+    disc { at = {0, -0.9, 0}, turn = {90, 0, 0}, radius = 1.3, depth = 0.3, color = "trim" },
     gem { at = {0, -0.3, 0}, size = 1.1, color = "ice", glow = 0.3 } }
 end
 
@@ -80,9 +80,10 @@ function secretTablet(digits)
       local y = 2.2 * (rows - i) + 1.3
       local d = digits[i]
       return group { at = {0, y, -0.05},
-        patch { points = rectangle(2.4, 1.8, 0.3), color = "bronze" },
-        d == 0 and box { at = {0, 0, -0.05}, size = {2, 0.45, 0.1}, color = "black" }
-          or glyph { at = {0, 0, -0.05}, sign = d, size = 1.2, color = "ink" } }
+        patch { points = rectangle(2.4, 1.8, 0.3), color = "slate" },
+        d == 0 and { box { at = {0, 0, -0.05}, size = {2, 0.5, 0.1}, color = "black" },
+                     each({-1, 1}, function(side) return box { at = {0, side * 0.36, -0.06}, size = {2.1, 0.16, 0.1}, color = "pale" } end) }
+          or glyph { at = {0, 0, -0.05}, sign = d, size = 1.2, color = "pale" } }
     end),
   }
 end
@@ -101,7 +102,7 @@ end
 function grooveRule()
   return group {
     patch { points = rectangle(3.2, 4.6, 0.3), color = "pale" },
-    disc { at = {0, 0.5, -0.05}, radius = 1.05, depth = 0.15, sides = 16, color = "bronze" },
+    disc { at = {0, 0.5, -0.05}, radius = 1.05, depth = 0.15, sides = 16, color = "stone" },
     box { at = {0, -0.35, -0.15}, size = {0.5, 0.55, 0.1}, color = "black" },
     box { at = {0, 1.85, -0.12}, size = {0.22, 1.3, 0.05}, color = "red", glow = 0.6 },
     box { at = {0, -1.3, -0.12}, size = {0.22, 1.5, 0.05}, color = "red", glow = 0.6 },

@@ -63,8 +63,8 @@ local hall = {
 local function niche(x, door, doorTravel, inside)
   return group { at = {x, roof + 4, back + 0.2},
     plate { at = {0, 0, 0.05}, size = {2.6, 2.8}, depth = 0.3, color = "black" },
-    frame { at = {0, 0, -0.3}, size = {2.6, 2.8}, width = 0.3, depth = 0.3, color = "bronze" },
-    object(door) { at = {0, 0, -0.45}, slides = {0, doorTravel, 0}, eased = true,
+    frame { at = {0, 0, -0.3}, size = {2.6, 2.8}, width = 0.3, depth = 0.7, color = "bronze" },
+    object(door) { at = {0, 0, -0.95}, slides = {0, doorTravel, 0}, eased = true,
       block { at = {0, -1.4, 0}, size = {2.6, 2.8, 0.3}, color = "dark", tone = 1.15 } },
     inside }
 end

@@ -107,6 +107,7 @@ local function hall(o)
       return group { at = {side * (x - 0.6), ceiling + 1.2, z / 2 + 1.2}, turn = 90, balustrade { length = z, height = 2.4 } }
     end),
     group { at = {0, ceiling + 1.2, 1.6}, balustrade { length = hallWidth - 2, height = 2.4 } },
+    each({-1, 1}, function(side) return drift { at = {side * 10.5, ceiling + 1.2, 4.5}, size = {6, 0.9, 4} } end),
   }
 end
 

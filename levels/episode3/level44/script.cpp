@@ -1,8 +1,8 @@
-// The temples of the beams. Two rings turned to their marks send a beam across the gorge, and the first bridge swings
-// over. The temple's door is pushed open by hand. Inside, charges pushed into a small grid until it is full uncover a
-// second grid, and filling that one opens the back door. Behind it a lever draws a wall out of the second beam's way,
-// and four rings then bring the second bridge over. Across it, six rings in three frames open the tower, whose ladder
-// leads up to the portal, and a third grid uncovers the portal key.
+// The temples of the beams. Two rings turned to their marks send a beam down to its crystal, and the first bridge
+// slides over the gorge. The temple's door is pushed open by hand. Inside, charges pushed into a small grid until it is
+// full uncover a second grid, and filling that one opens the back door. Behind it a lever draws a wall out of the
+// second beam's way, and four rings then bring the second bridge out. Across it, six rings in three frames open the
+// tower, whose ladder leads up to the portal, and a third grid uncovers the portal key.
 //
 // Twelve rings set as the tablet beside each frame shows, all at once, open the niche of the third note by the portal.
 #include <algorithm>
@@ -33,7 +33,7 @@ constexpr float doorOpensPast = 0.6f;
 constexpr float wallClearPast = 0.38f;
 constexpr float handDrag = 0.8f;
 
-// Where each zoom leads, and the stamp that it waits for, if any.
+// A zoom that leads on only once the stamp that opens its way has been given.
 struct Gate {
     SceneElement zoom, opener;
 };
