@@ -106,3 +106,8 @@ group { at = {6.5, 30, 209}, turn = -15,
     plate { size = {3.2, 3.2}, depth = 0.3, bevel = 0.12, color = "stone", tone = 1.05 },
     glyph { at = {0, 0, -0.3}, sign = "page", size = 1.8, color = "trim" } },
 }
+
+-- Snow blown against the far side's stones.
+each({{-4, 150, 6}, {14, 152, 5}, {-12, 176, 7}, {16, 184, 6}, {-24, 190, 8}}, function(d)
+  return drift { at = {d[1], 0, d[2]}, size = {d[3], 1.2, d[3] * 0.6} }
+end)

@@ -15,7 +15,7 @@ object "doorLeft" { at = {0, 0, 53.9}, from = "camTempleFront", frames = 48,
     local drop = t < 0.6 and doorGive * t or doorGive * 0.6 + (t - 0.6) / 0.4 * (12.4 - doorGive * 0.6)
     return {0, -drop, 0}, {0, 0, 0}
   end,
-  door { size = {8.1, 12.1, 0.8}, sign = "eye" },
+  door { size = {8.1, 12.1, 0.8} },
   group { at = {0, 9.4, -0.45}, each({-1, 1}, function(side)
     return plate { at = {side * 1.2, 0, 0}, points = {{-0.55, 0.5}, {0.55, 0.5}, {0, -0.5}}, depth = 0.15, color = "gold", glow = 0.3 }
   end) } }
@@ -132,3 +132,8 @@ group { at = {-1, 0, 110},
 slidingBridge("bridge2", {8, 0, 141.2}, 23.2)
 zoom "acrossBridge2Zoom" { at = {8, 2, 131}, size = {8, 6, 20}, from = "camp2Via" }
 view "camPuzzle2Action" { at = {32, 14, 123}, look = {8, 2, 131} }
+
+-- Snow in the yard behind the temple.
+each({{-9, 96, 6}, {12, 99, 5}, {-14, 108, 5}}, function(d)
+  return drift { at = {d[1], 0, d[2]}, size = {d[3], 1.2, d[3] * 0.6} }
+end)
