@@ -18,7 +18,7 @@ local function discRow(i)
   local y = (4 - i) * rowStep
   return {
     group { at = {-tokenWay / 2, y, -0.32}, slot({tokenWay, 0}, 5, 0.26) },
-    object("p2aToken" .. i) { at = {-tokenWay / 2, y, -0.42}, slides = {tokenWay, 0, 0}, eased = false, frames = 48,
+    object("p2aToken" .. i) { at = {-tokenWay / 2, y, -0.42}, slides = {tokenWay, 0, 0}, eased = false, frames = 24,
       from = "camP2a", touch = 0.18,
       plate { points = rectangle(0.44, 0.44, 0.09), depth = 0.26, bevel = 0.07, color = "gold" },
       disc { at = {0, 0, -0.26}, radius = 0.12, depth = 0.08, sides = 8, color = "turquoise" },
@@ -40,7 +40,7 @@ object "empP2a" { at = {-4, floor, 144.4},
     discButton("empP2aB1", "p2aB1", -3.55, "anticlockwise"),
     discButton("empP2aB2", "p2aB2", 3.55, "clockwise"),
     object "empP2aR" { at = {0, 7.2, -0.3},
-      object "p2aR" { turns = {0, 0, 360}, eased = false, frames = 110,
+      object "p2aR" { turns = {0, 0, 360}, eased = false, frames = 60,
         disc { radius = discRadius, depth = 0.3, color = "slate" },
         group { turn = {0, 0, 180}, each(1, 7, discRow),
                 group { at = {0, discRadius - 0.35, -0.32}, glyph { sign = "sun", size = 0.4, color = "pale" } } } } },
@@ -58,7 +58,7 @@ object "empP2a" { at = {-4, floor, 144.4},
 item "item_key" { at = {-1.8, floor + 2.6, 144.4}, pose = {0, 0, 0, 179.93, -26.9, -12.1, 13.5}, key {} }
 object "p2aRewardPickup" { at = {-1.8, floor + 2.6, 144}, from = "camP2a", touch = { size = {2.4, 2.4, 1} } }
 zoom "p2aZoom" { around = "empP2a", from = "camFork3" }
-view "camP2a" { at = {-4, floor + 6.2, 134.2}, look = {-4, floor + 6.2, 144} }
+view "camP2a" { at = {-4, floor + 6.2, 133.2}, look = {-4, floor + 6.2, 144} }
 
 -- The wall with the third frame's doorway, and the key door before it ----------------------------------------------
 
@@ -70,7 +70,7 @@ local p3Levels = 5
 -- A carriage: an arm that is a board, which rides down its own groove to the right of it and carries the grooves of
 -- other arms. Its pointer reaches out to its groove.
 local function carriage(name, x, y, width, height, parts)
-  return object(name) { at = {x, y, armFront}, slides = {0, -armWay, 0}, eased = false, frames = 60,
+  return object(name) { at = {x, y, armFront}, slides = {0, -armWay, 0}, eased = false, frames = 30,
     plate { at = {0, 0.4 - height / 2, 0}, size = {width, height}, depth = 0.3, color = "slate" },
     frame { at = {0, 0.4 - height / 2, -0.3}, size = {width, height}, width = 0.25, depth = 0.2, color = "bronze" },
     box { at = {width / 2 + 0.45, 0, -0.33}, size = {1.1, 0.14, 0.08}, color = "gold", glow = 0.35 },
@@ -154,7 +154,7 @@ object "p4Frame" { at = {4, floor, 184},
 }
 view "camP4Via1" { at = {9, floor + 7, 166} }
 zoom "p4Zoom" { around = "p4Frame", from = "camFork5" }
-view "camP4" { at = {4.3, floor + 9.2, 172}, look = {4.3, floor + 9.2, 184} }
+view "camP4" { at = {4.3, floor + 9.2, 168.8}, look = {4.3, floor + 9.2, 184} }
 
 view "camGroundVia1" { at = {18, floor + 7, 168} }
 zoom "groundZoom" { at = {20, floor + 2, 176}, size = {8, 4, 8}, from = "camFork5" }

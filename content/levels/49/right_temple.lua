@@ -28,9 +28,10 @@ local firstBoard = {
           tiles = {{"moverRP1_1", "MMMM"}, {"moverRP1_2", "BBBB"}, {"moverRP1_3", "MMMM"}},
           start = {{1, 0, 2}},
           betweenColumns = {{{"rotatorRP1_1", "MB"}, {"rotatorRP1_2", "BM"}}} },
+  -- A pane of ice over the board, through which its tiles show until it is let down into the floor.
   object "leftPuzzleHider" { at = {-8, 8.5, back - 1.6}, slides = {0, -4.9, 0},
-    block { at = {0, -2.1, 0}, size = {9.4, 4.2, 0.5}, color = "stone", tone = 1.05 },
-    frame { at = {0, 0, -0.26}, size = {8.8, 3.4}, width = 0.22, depth = 0.08, color = "trim", tone = 0.8 } },
+    block { at = {0, -2.1, 0}, size = {9.4, 4.2, 0.4}, bevel = 0.1, material = "glass", color = "ice" },
+    frame { at = {0, 0, -0.22}, size = {8.8, 3.6}, width = 0.2, depth = 0.08, color = "pale" } },
   group { at = {-2.6, 10.6, back - 0.05}, slot("leverPuzzleLeft", { travel = -3.8, from = "camRightInsideP1" }) },
   boardRule({-7.6, 12.3, back - 0.2}),
   view "camRightInsideP1" { at = {-7.3, 9.4, back - 14}, look = {-7.3, 9.8, back} },
@@ -44,8 +45,8 @@ local secondBoard = {
           betweenColumns = {{{"rotatorRP2_4", "MB"}}, {{"rotatorRP2_2", "BM"}}},
           betweenRows = {{{"rotatorRP2_1", "MB"}, {"rotatorRP2_3", "BM"}}} },
   object "rightPuzzleHider" { at = {8.5, 8.6, back - 1.6}, slides = {0, -8.2, 0}, eased = true,
-    block { at = {0, -3.7, 0}, size = {7.4, 7.4, 0.5}, color = "stone", tone = 1.05 },
-    frame { at = {0, 0, -0.26}, size = {6.4, 6.4}, width = 0.22, depth = 0.08, color = "trim", tone = 0.8 } },
+    block { at = {0, -3.7, 0}, size = {7.4, 7.4, 0.4}, bevel = 0.1, material = "glass", color = "ice" },
+    frame { at = {0, 0, -0.22}, size = {6.8, 6.8}, width = 0.2, depth = 0.08, color = "pale" } },
   view "camRightInsideP2" { at = {8.5, 8.6, back - 12}, look = {8.5, 8.6, back} },
 }
 

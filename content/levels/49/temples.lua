@@ -29,10 +29,11 @@ local function lidAndKeypad(o)
     object(names.empLid) {
       object(names.lid) { slides = {7.4 * o.away, 0.4, 0}, eased = true,
         block { size = {6.8, 0.7, 6.8}, color = "dark", tone = 1.15, top = "snow" },
-        -- The post, with the lever's groove down its front.
-        block { at = {0, 0.7, -2.2}, size = {1.8, 5.2, 1.2}, color = "stone" },
-        group { at = {0, 5.9, -2.2}, block { size = {2.2, 0.5, 1.6}, color = "pale", top = "snow" } },
-        group { at = {0, 4.6, -2.85},
+        -- The post, with the lever's groove down its front, and the pattern of the keypad below at its top.
+        block { at = {0, 0.7, -2.2}, size = {3.4, 8.6, 1.2}, color = "stone" },
+        group { at = {0, 9.3, -2.2}, block { size = {3.8, 0.5, 1.6}, color = "pale", top = "snow" } },
+        group { at = {0, 7.1, -2.85}, patternMural(o.pattern, { sign = o.sign, step = 0.46 }) },
+        group { at = {-0.3, 4.4, -2.85},
           slot(names.lever, { travel = -1.6, from = o.camera,
             touchParts = zoom(names.grip) { size = {2.6, 2.2, 1.6}, from = o.camera } }) } },
     },
@@ -115,7 +116,7 @@ function side(o)
   local names = o.names
   o.camera, o.doorCamera, o.hallCamera = names.camera, names.doorCamera, names.hallCamera
   return group { at = o.at, turn = o.turn,
-    view(names.camera) { at = {1.5, 7, -40}, look = {3.6, 3.4, -26} },
+    view(names.camera) { at = {1.5, 7.6, -40}, look = {3.6, 4.6, -26} },
     view(names.via) { at = {14 * o.south, 7, -36}, look = {0, 4, -20} },
     lidAndKeypad(o),
     bridge(names.bridge),
@@ -149,7 +150,7 @@ function colorTile(name, edges, at, from)
       local function toward(p) return {p[1] * (1 - inset) , p[2] * (1 - inset)} end
       return plate { at = {0, 0, -0.3}, points = {toward(a), toward(b), {0, 0}}, depth = 0.1, bevel = 0.03, color = colors[edges:sub(i, i)] }
     end),
-    disc { at = {0, 0, -0.42}, radius = 0.22, depth = 0.06, color = "bronze" } }
+    disc { at = {0, 0, -0.42}, radius = 0.22, depth = 0.06, sides = 8, color = "bronze" } }
 end
 
 -- A rotator on the border between two tiles: its first face towards the left or upper tile and its second towards the
