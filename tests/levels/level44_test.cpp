@@ -2,6 +2,7 @@
 #include "engine/level_base.h"
 #include "engine/level_flow.h"
 #include "engine/pointer.h"
+#include "levels/episode3/level44/objects.h"
 #include "levels/episode3/level44/push_puzzle.h"
 #include "levels/episode3/level44/ring_laser_puzzle.h"
 #include "platform/scene/line_renderer.h"
@@ -24,6 +25,14 @@ TEST(Level44, ElementsKeepTheirPlacesInTheRegistry) {
                   {211, "camMain"},  {226, "item_PortalKey"}, {247, "portalGate.portalKeyPlaced"},
                   {249, "note1"}};
     for (const auto& place : places) EXPECT_EQ(CameraControls::elements[place.index]->name, place.name);
+
+    // Lists take the names that end in digits, in the order of their numbers.
+    EXPECT_EQ(LevelBase44::p1bList.size(), 4);
+    EXPECT_EQ(LevelBase44::p2bList.size(), 9);
+    EXPECT_EQ(LevelBase44::p3bList[4]->name, "p1ButtonsHolder.p3b5");
+    EXPECT_EQ(LevelBase44::empP1_List.size(), 25);
+    EXPECT_EQ(LevelBase44::p1b14hList.size(), 1);
+    EXPECT_EQ(LevelBase44::empP1LaserList.size(), 3);
 }
 
 bool portalEffectShows() {

@@ -21,7 +21,7 @@ local function tokenRow(holder, token, y)
   return {
     group { at = {-tokenWay / 2, y, -0.51}, slot({tokenWay, 0}, 5, 0.3) },
     object(holder) { at = {-tokenWay / 2, y, -0.56},
-      object(token) { slides = {tokenWay, 0, 0}, eased = false, frames = 48, from = "camP1a", touch = 0.25,
+      object(token) { slides = {tokenWay, 0, 0}, eased = false, frames = 24, from = "camP1a", touch = 0.25,
         plate { points = rectangle(0.5, 0.5, 0.1), depth = 0.3, bevel = 0.08, color = "gold" },
         disc { at = {0, 0, -0.3}, radius = 0.14, depth = 0.1, sides = 8, color = "turquoise" } } },
   }
@@ -39,7 +39,7 @@ object "empP1a" { at = {0, 0, 18.6},
 }
 zoom "fork1Zoom" { at = {0, 6.6, 19.8}, size = {7.6, 7, 1.5}, from = "camP1a" }
 zoom "p1aZoom" { around = "p1aBoard", from = "camMain" }
-view "camP1a" { at = {0, 5.8, 9}, look = {0, 5.6, 20} }
+view "camP1a" { at = {0, 5.8, 7.3}, look = {0, 5.7, 20} }
 
 -- The first small weight rises from a stone in the gateway as the board sinks.
 block { at = {-2.4, 0, 19.6}, size = {1.6, 1.1, 1.6}, color = "pale" }
@@ -87,7 +87,7 @@ object "p1Frame" { at = {-5.6, 0, 47},
   },
 }
 zoom "p1Zoom" { around = "p1Frame", from = "camFork1" }
-view "camP1" { at = {-6.4, 7.4, 35}, look = {-6.4, 7.4, 47} }
+view "camP1" { at = {-6.4, 7.6, 32.6}, look = {-6.4, 7.6, 47} }
 
 -- The hook that the free arms raise, set high, low, low, high, out of its hatch before the frame. A stone by the hatch
 -- shows the pattern.

@@ -51,7 +51,7 @@ object "p2Frame" { at = {-9.5, top, 93},
   },
 }
 zoom "p2Zoom" { around = "p2Frame", from = "camFork2" }
-view "camP2" { at = {-9.3, top + 5.9, 81}, look = {-9.3, top + 5.9, 93} }
+view "camP2" { at = {-9.3, top + 6.3, 78.6}, look = {-9.3, top + 6.3, 93} }
 
 -- The ruin of a fifth frame, fallen on its back long ago. The second small weight lies on it.
 object "p5Base" { at = {4.5, top, 90}, turn = {0, 20, 0},

@@ -18,7 +18,7 @@ local function discRow(i)
   local y = (4 - i) * rowStep
   return {
     group { at = {-tokenWay / 2, y, -0.32}, slot({tokenWay, 0}, 5, 0.26) },
-    object("p2aToken" .. i) { at = {-tokenWay / 2, y, -0.42}, slides = {tokenWay, 0, 0}, eased = false, frames = 48,
+    object("p2aToken" .. i) { at = {-tokenWay / 2, y, -0.42}, slides = {tokenWay, 0, 0}, eased = false, frames = 24,
       from = "camP2a", touch = 0.18,
       plate { points = rectangle(0.44, 0.44, 0.09), depth = 0.26, bevel = 0.07, color = "gold" },
       disc { at = {0, 0, -0.26}, radius = 0.12, depth = 0.08, sides = 8, color = "turquoise" },
@@ -40,7 +40,7 @@ object "empP2a" { at = {-4, floor, 144.4},
     discButton("empP2aB1", "p2aB1", -3.55, "anticlockwise"),
     discButton("empP2aB2", "p2aB2", 3.55, "clockwise"),
     object "empP2aR" { at = {0, 7.2, -0.3},
-      object "p2aR" { turns = {0, 0, 360}, eased = false, frames = 110,
+      object "p2aR" { turns = {0, 0, 360}, eased = false, frames = 60,
         disc { radius = discRadius, depth = 0.3, color = "slate" },
         group { turn = {0, 0, 180}, each(1, 7, discRow),
                 group { at = {0, discRadius - 0.35, -0.32}, glyph { sign = "sun", size = 0.4, color = "pale" } } } } },
@@ -58,7 +58,7 @@ object "empP2a" { at = {-4, floor, 144.4},
 item "item_key" { at = {-1.8, floor + 2.6, 144.4}, pose = {0, 0, 0, 179.93, -26.9, -12.1, 13.5}, key {} }
 object "p2aRewardPickup" { at = {-1.8, floor + 2.6, 144}, from = "camP2a", touch = { size = {2.4, 2.4, 1} } }
 zoom "p2aZoom" { around = "empP2a", from = "camFork3" }
-view "camP2a" { at = {-4, floor + 6.2, 134.2}, look = {-4, floor + 6.2, 144} }
+view "camP2a" { at = {-4, floor + 6.2, 133.2}, look = {-4, floor + 6.2, 144} }
 
 -- The wall with the third frame's doorway, and the key door before it ----------------------------------------------
 
@@ -70,7 +70,7 @@ local p3Levels = 5
 -- A carriage: an arm that is a board, which rides down its own groove to the right of it and carries the grooves of
 -- other arms. Its pointer reaches out to its groove.
 local function carriage(name, x, y, width, height, parts)
-  return object(name) { at = {x, y, armFront}, slides = {0, -armWay, 0}, eased = false, frames = 60,
+  return object(name) { at = {x, y, armFront}, slides = {0, -armWay, 0}, eased = false, frames = 30,
     plate { at = {0, 0.4 - height / 2, 0}, size = {width, height}, depth = 0.3, color = "slate" },
     frame { at = {0, 0.4 - height / 2, -0.3}, size = {width, height}, width = 0.25, depth = 0.2, color = "bronze" },
     box { at = {width / 2 + 0.45, 0, -0.33}, size = {1.1, 0.14, 0.08}, color = "gold", glow = 0.35 },
@@ -94,20 +94,25 @@ object "p3Frame" { at = {doorX, floor, wallZ - 1.3},
     object "p3Board" { at = {0, 12.75, -0.3}, box { size = {9.2, 0.3, 0.2}, color = "pale" } },
   },
 }
--- The clue, over the doorway: the pulled arm and the carriage four down, and on the carriage the second arm one down.
+-- The clue, over the doorway: the pulled arm four down, the second arm one down on the carriage, which is drawn as the
+-- carriage is, and the carriage four down.
+local function onCarriage(width, columns)
+  return group { plate { size = {width, 2.5}, depth = 0.05, color = "slate" },
+                 frame { size = {width, 2.5}, width = 0.1, depth = 0.08, color = "bronze" },
+                 group { at = {0, 0, -0.06}, columns } }
+end
 group { at = {doorX, floor + 14.9, wallZ - 2.75}, mural { size = {5.4, 2.8}, depth = 0.15 },
   group { at = {0, 0, -0.17},
     levelColumn(p3Levels, 4, 0.38, {-1.9, 0, 0}),
-    levelColumn(p3Levels, 4, 0.38, {1.9, 0, 0}),
-    group { at = {0.4, -0.76 - 0.5, -0.02}, plate { size = {1.6, 1.5}, depth = 0.05, color = "slate" },
-      group { at = {-0.3, 0.1, -0.06}, levelColumn(p3Levels, 1, 0.18, {0, 0, 0}) } } } }
-object "empKeyDoor" { at = {doorX, floor, wallZ - 3},
+    onCarriage(1, levelColumn(p3Levels, 1, 0.38, {0, 0, 0})),
+    levelColumn(p3Levels, 4, 0.38, {1.9, 0, 0}) } }
+object "empKeyDoor" { at = {doorX, floor, wallZ - 3.7},
   door "keyDoor" { size = {9.8, 13.4, 0.8}, slides = {-10.4, 0, 0}, eased = true, color = "dark",
     object "keyBase" { at = {0, 6.4, -0.42}, from = "camP3", touch = 0.6,
       socket { size = 1.5, sign = "key" },
       insertedKey("keyPlaced") { slides = {0, -0.5, 0}, turns = {0, 90, 0}, frames = 20 } } },
 }
-zoom "p3Zoom" { at = {doorX, floor + 6.5, wallZ - 3.6}, size = {10, 13, 1.5}, from = "camFork3" }
+zoom "p3Zoom" { at = {doorX, floor + 6.5, wallZ - 4.4}, size = {10, 13, 1.5}, from = "camFork3" }
 view "camP3Via1" { at = {8, floor + 7, 128}, look = {doorX, floor + 6, wallZ} }
 view "camP3" { at = {doorX, floor + 7.9, wallZ - 3.6 - 12}, look = {doorX, floor + 7.9, wallZ} }
 zoom "fork5Zoom" { at = {doorX, floor + 6.5, wallZ - 0.5}, size = {8.6, 12.4, 2.4}, from = "camP3" }
@@ -120,8 +125,8 @@ view "camFork5" { at = {doorX, floor + 7.5, 153}, look = {doorX, floor + 4, 182}
 
 local p4Levels = 5
 object "p4Frame" { at = {4, floor, 184},
-  block { at = {0, 0, 1}, size = {12, 17.6, 1.6}, color = "stone", top = "snow" },
-  each({-1, 1}, function(side) return block { at = {side * 5.6, 0, -0.4}, size = {0.8, 17.6, 1.8}, color = "pale", top = "snow" } end),
+  block { at = {0, 0, 1}, size = {12, 19.4, 1.6}, color = "stone", top = "snow" },
+  each({-1, 1}, function(side) return block { at = {side * 5.6, 0, -0.4}, size = {0.8, 19.4, 1.8}, color = "pale", top = "snow" } end),
   block { at = {0, 0, -2.4}, size = {12, 2.6, 1}, color = "pale", top = "snow" },
   object "empP4" { slides = {0, 2.5, 0}, eased = true, frames = 30,
     backing(10.4, 13, 2.4),
@@ -144,17 +149,17 @@ object "p4Frame" { at = {4, floor, 184},
       object "p4RewardPickup" { at = {-3.8, 1.2, -0.6}, from = "camP4", touch = { size = {2, 1.6, 1} } },
     },
   },
-  -- The clue: the first arm at the top, the carriage at the bottom, and on it the second and the fourth one down.
-  group { at = {0, 16.4, 0.18}, mural { size = {5.4, 2.2}, depth = 0.2 },
+  -- The clue: the first arm at the top, the second and the fourth one down on the carriage, and the carriage at the
+  -- bottom.
+  group { at = {0, 17.3, 0.18}, mural { size = {5.4, 2.8}, depth = 0.2 },
     group { at = {0, 0, -0.22},
-      levelColumn(p4Levels, 0, 0.3, {-2, 0, 0}),
-      levelColumn(p4Levels, 5, 0.3, {2, 0, 0}),
-      group { at = {0.1, -0.1, -0.02}, plate { size = {1.9, 1.3}, depth = 0.05, color = "slate" },
-        levelColumn(p4Levels, 1, 0.18, {-0.45, 0, -0.06}), levelColumn(p4Levels, 1, 0.18, {0.45, 0, -0.06}) } } },
+      levelColumn(p4Levels, 0, 0.38, {-2, 0, 0}),
+      onCarriage(1.7, { levelColumn(p4Levels, 1, 0.38, {-0.4, 0, 0}), levelColumn(p4Levels, 1, 0.38, {0.4, 0, 0}) }),
+      levelColumn(p4Levels, 5, 0.38, {2, 0, 0}) } },
 }
 view "camP4Via1" { at = {9, floor + 7, 166} }
 zoom "p4Zoom" { around = "p4Frame", from = "camFork5" }
-view "camP4" { at = {4.3, floor + 9.2, 172}, look = {4.3, floor + 9.2, 184} }
+view "camP4" { at = {4.3, floor + 9.2, 168.8}, look = {4.3, floor + 9.2, 184} }
 
 view "camGroundVia1" { at = {18, floor + 7, 168} }
 zoom "groundZoom" { at = {20, floor + 2, 176}, size = {8, 4, 8}, from = "camFork5" }

@@ -3,7 +3,7 @@
 -- An arm's way from its first level, at the top, down to its last, whatever the number of levels between. Weights pull
 -- an arm down, and a handle is pulled down, so a rising value takes an arm down.
 armWay = 4
-local armFrames = 60
+local armFrames = 30
 -- Where a panel's face is, and how far before it the arms run.
 panelFace, armFront = -0.3, -0.45
 
@@ -43,7 +43,8 @@ end
 -- A weight that hangs from its origin, and that is taken into the inventory as the item it stands for.
 smallWeightPose, largeWeightPose = {0, 0, 0, -68.2, 11.2, -154.59, 10.5}, {0, 0, 0, -68.2, 11.2, -154.59, 9.5}
 function hungWeight(name, large, at)
-  return item(name) { at = at, pose = large and largeWeightPose or smallWeightPose, weightLook(large) }
+  return item(name) { at = at, pose = large and largeWeightPose or smallWeightPose, alike = large and "large" or "small",
+                      weightLook(large) }
 end
 
 -- An arm: a pale head with a gold pointer across its top at its level, that runs down its groove as its value rises.
