@@ -14,17 +14,15 @@ namespace {
 constexpr float quietTime = 0.6f;
 constexpr float joltTime = 0.12f;
 
-float lastRefusal = -1;
-
 }  // namespace
 
-void refuse() {
+void refuse(bool jolt) {
     const float now = LevelTime::time;
     // A new level starts its clock again, which shows as time running backwards.
-    if (lastRefusal >= 0 && now >= lastRefusal && now - lastRefusal < quietTime) return;
-    lastRefusal = now;
+    if (refusedAt >= 0 && now >= refusedAt && now - refusedAt < quietTime) return;
+    refusedAt = now;
     AudioPlayer::play2D(once(AudioLib::rockHit, 0.7f));
-    CameraControls::shakeCamera(joltTime);
+    if (jolt) CameraControls::shakeCamera(joltTime);
 }
 
 bool holdingItem() {

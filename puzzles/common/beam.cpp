@@ -7,12 +7,11 @@ namespace vellaro {
 
 Material loadBeamMaterial() { return Material::from(*Resources::describe("LaserPuzzle")); }
 
-ObjectRef drawBeam(std::string name, Vector3 from, Vector3 to, const Material& material) {
-    constexpr float beamWidth = 0.5f;
+ObjectRef drawBeam(std::string name, Vector3 from, Vector3 to, const Material& material, float width) {
     GameObject& beam = GameObject::create(std::move(name));
     LineRenderer& line = beam.add<LineRenderer>();
     line.positions = {from, to};
-    line.startWidth = line.endWidth = beamWidth;
+    line.startWidth = line.endWidth = width;
     line.material = material;
     return beam;
 }

@@ -66,6 +66,31 @@ TEST_F(InspectionTest, TheFeelMeasuresHowADragFollowsAndNamesTheTapsThatShowNoth
     EXPECT_LT(lever->leadIn, 0.1f);
 }
 
+TEST_F(InspectionTest, ATapThatOnlyMovesOrSizesAThingIsAnswered) {
+    // The bell dips while it is held and the gong swells after it, neither by its value; the dud does nothing.
+    alsoProcess = [](InteractionEventType type) {
+        GameObject& bell = *element("bell")->gameObject;
+        bell.setLocalPosition({-3, -8, element("bell")->focused ? 0.3f : 0});
+        if (type == InteractionEventType::Up && element("gong")->focused)
+            element("gong")->gameObject->setLocalScale(Vector3::all(1.2f));
+    };
+    open(R"(thing "bell" { at = {-3, -8, 0} }, thing "gong" { at = {0, -8, 0} }, thing "dud" { at = {3, -8, 0} })");
+    Feel feel(*stage);
+    std::string text = solution;
+    text.insert(text.find("aside the note"), "aside the bells\n tap bell gong dud\n ");
+    const Walkthrough walkthrough = Walkthrough::parse(text, "vault");
+    Walk walk(*stage, walkthrough);
+    walk.beforeStep = [&](const Step& step) { feel.begin(step); };
+    walk.afterStep = [&](const Step&) { feel.end(); };
+    walk.play();
+
+    List<std::string> unanswered;
+    for (const Gesture& gesture : feel.gestures()) {
+        if (!gesture.answered) unanswered.push_back(gesture.text);
+    }
+    EXPECT_THAT(unanswered, ElementsAre("tap right", "tap dud"));
+}
+
 TEST_F(InspectionTest, AViewIsDrawnAsFarAsThePlayerCanTurnIt) {
     alsoInit = [] { element("camMain")->cameraType = CameraType::LookX50; };
     open().settle();

@@ -4,6 +4,7 @@
 #include "engine/level_base.h"
 #include "engine/level_flow.h"
 #include "engine/pointer.h"
+#include "levels/common/refusal.h"
 #include "tests/support/played_level.h"
 
 namespace vellaro {
@@ -59,8 +60,11 @@ TEST(Level55, TheShapesOfARingCannotPassEachOther) {
     PlayedLevel level(55);
     level.playUntil("SolveRotationLeft");
     level.play("tap fork3Zoom\n look 1.25 0\n tap fork3LZoom");
+    refusedAt = -1;
     level.play("turn square 1/4 about empR1Square");
     EXPECT_FLOAT_EQ(level["empR1Square"]->current, 0);
+    // Held off, it knocks against the other shape.
+    EXPECT_GE(refusedAt, 0);
     level.play("turn circle -1/4 about empR1Circle");
     EXPECT_FLOAT_EQ(level["empR1Circle"]->current, 0.875f);
     EXPECT_TRUE(LevelBase::isQuestOpen("SolveRotationLeft"));

@@ -5,6 +5,7 @@
 #include "engine/level_base.h"
 #include "engine/level_flow.h"
 #include "lab/finger.h"
+#include "levels/common/refusal.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/mesh.h"
 #include "tests/support/played_level.h"
@@ -73,6 +74,12 @@ TEST(Level61, TheRightKeyIsTakenOnlyAtTheEndOfItsGrooveAndThenTheBoardLetsGo) {
     level.play("look -1 0\n tap rightStartZoom\n tap item_keyRight");
     EXPECT_FALSE(CameraControls::inventory[0]);
 
+    // A handle sinks in while it is held, and comes back out when it is let go.
+    level.play("hold rightNagni2 1 now");
+    EXPECT_GT(level["rightNagni2"]->current, 0.8f);
+    level.play("wait 1");
+    EXPECT_FLOAT_EQ(level["rightNagni2"]->current, 0);
+
     level.play("hold rightNagni2 4\n tap item_keyRight");
     EXPECT_TRUE(CameraControls::inventory[0]);
     EXPECT_FALSE(isQuestOpen("GetKeyRight"));
@@ -135,10 +142,14 @@ TEST(Level61, ADominoIsNotRaisedAgainstOneThatLiesOnItAndTheLastRisesFirst) {
     EXPECT_EQ(level["gravPuz1"]->current, 0);
     EXPECT_EQ(level["gravPuz2"]->current, 0.13f);
 
+    refusedAt = -1;
     level.play("drag gravPuz1 5/3 0\n drag gravPuz3 1.25 0");
     EXPECT_EQ(level["gravPuz1"]->current, 0);
     EXPECT_EQ(level["gravPuz3"]->current, 0.13f);
+    EXPECT_GE(refusedAt, 0) << "a domino held down by another knocks against it";
+    refusedAt = -1;
     level.play("drag gravPuz4 1.25 0");
+    EXPECT_LT(refusedAt, 0);
     EXPECT_EQ(level["gravPuz4"]->current, 0.5f);
     EXPECT_GT(level["gravPuz4"]->gameObject->up().y, 0.9999f) << "it stands upright";
 }

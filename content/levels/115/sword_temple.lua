@@ -66,7 +66,7 @@ local traveler = leaningWall(1, {
                      each(-1, 1, function(i) return box { at = {i * 0.95, 0, -1.7}, size = {0.3, 3.6, 0.25}, color = "red" } end) }
     end) },
   zoom "zoomTempleBright" { at = {0, 8.5, 0}, size = {11, 17, 1}, from = "cam_templeBinside" },
-  view "cam_templeBright" { at = {0, 8.6, -14.5}, look = {0, 8.6, 0} },
+  view "cam_templeBright" { at = {0, 8.6, -17}, look = {0, 8.6, 0} },
   view "cam_templeBrightCinema" { at = {-1, 9, -12}, look = {2, 9, 0} },
 })
 

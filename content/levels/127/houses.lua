@@ -166,7 +166,7 @@ local house2 = {
       zoom "zoomH2Pond" { at = {0, 3, 2}, size = {6, 7, 7}, from = "camH2Roof" },
       view "camH2Pond" { at = {-0.6, 7.4, -8}, look = {-1, 3, 5} },
       view "camA3Cinematic" { at = {-2, 10, -9}, look = {0, 1, 1} } },
-    object "spearPlantPotNote2" { at = {-3.8, 0, -0.5}, slides = {-0.6, 0, 4.4}, turns = 180, from = "camH2Roof", touch = { at = {0, 2, 0}, size = {3.4, 4.4, 3.4} },
+    object "spearPlantPotNote2" { at = {-3.8, 0, -0.5}, slides = {-0.4, 0, 3}, turns = 180, from = "camH2Roof", touch = { at = {0, 2, 0}, size = {3.4, 4.4, 3.4} },
       lathe { color = "turquoise", profile = {{0, 0}, {1.5, 0}, {1.7, 1.9}, {1.45, 1.9}, {0, 1.7}} }, cylinder { at = {0, 1.3, 0}, radius = 1.72, height = 0.3, color = "gold" },
       fern { at = {0, 1.7, 0}, size = 2.6 }, tuft { at = {0, 1.7, 0}, height = 3.4, color = "leaf" },
       -- It is tucked into the foot of the pot, which turns its back to the front as it is pushed.

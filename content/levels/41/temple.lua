@@ -125,8 +125,8 @@ local court = {
       -- Which way the lid turns, painted round it on the rim.
       flat { at = {0, 3.51, 0}, each({0, 180}, function(turn)
         return group { turn = {0, 0, turn},
-          stroke { points = arc(2.72, 10, 140), width = 0.26, color = "turquoise", glow = 0.35 },
-          patch { points = each({clock(136, 3.5), clock(136, 1.94), clock(168, 2.72)}, function(p) return {p[1], p[2]} end),
+          stroke { points = arc(2.72, -10, -140), width = 0.26, color = "turquoise", glow = 0.35 },
+          patch { points = each({clock(-136, 3.5), clock(-136, 1.94), clock(-168, 2.72)}, function(p) return {p[1], p[2]} end),
                   color = "turquoise", glow = 0.35 } }
       end) },
     },

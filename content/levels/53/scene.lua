@@ -270,12 +270,13 @@ view "camBone1" { at = {-3, 8, 97}, look = {1.2, 4, 106} }
 view "camBone2" { at = {3, 8, 107}, look = {-1.2, 4, 116} }
 
 -- On the floor past the arch, the columns as they should stand, each over its number.
-flat { at = {0, 0.08, 92},
-  mural { size = {6.4, 5}, depth = 0.1, face = "slate", border = "dark",
-    each(0, 4, function(i) return stroke { at = {0, -1.3 + 0.8 * i, 0}, points = {{-2.9, 0}, {2.9, 0}}, width = 0.08, color = "gold" } end),
+flat { at = {0, 0.3, 92},
+  mural { size = {6.4, 5}, depth = 0.1, face = "black", border = "dark",
+    -- The lines of the stops, as bold as the bands on the posts, so that they can be counted from the arch.
+    each(0, 4, function(i) return stroke { at = {0, -1.3 + 0.8 * i, 0}, points = {{-2.9, 0}, {2.9, 0}}, width = 0.17, color = "gold", glow = 0.35 } end),
     each({4, 2, 3}, function(stop, k)
       local x = (k - 2) * 1.9
-      return { plate { at = {x, -1.3 + 0.4 * stop, -0.04}, size = {1, 0.8 * stop}, depth = 0.06, color = ivory },
+      return { plate { at = {x, -1.3 + 0.4 * stop, -0.04}, size = {0.7, 0.8 * stop}, depth = 0.06, color = ivory },
                plate { at = {x, -1.3 + 0.8 * stop, -0.08}, size = {1.25, 0.22}, depth = 0.06, color = "bronze" },
                pips { at = {x, -1.95, -0.02}, count = k, size = 0.75, color = "gold" } }
     end) } }

@@ -11,7 +11,7 @@ local grooveWidth, handleReach = 0.9, 0.75
 
 -- One handle, on the middle of the edge that it presses down, pointing out.
 local function handle(name, at, angle, from)
-  return object(name) { at = at, from = from, touch = 0.35,
+  return object(name) { at = at, from = from, touch = 0.35, slides = {0, 0, 0.2},
     group { turn = {0, 0, -angle},
       box { at = {0, -0.55, 0.1}, size = {0.7, 0.9, 0.4}, color = "bronze" },
       disc { at = {0, 0.25, -0.1}, radius = 0.85, depth = 0.45, bevel = 0.14, sides = 14, color = "bronze" },

@@ -45,20 +45,24 @@ group { at = {-50, 0, 13}, turn = -128,
     object "note3Hider" { at = {0, 0.05, 0}, slides = {0, 0, -2.2}, eased = true,
       flat { plate { size = {2.6, 2}, depth = 0.12, color = "pale" }, stroke { points = {{-0.8, 0}, {0.8, 0}}, width = 0.1, color = "dark" } } },
   },
-  view "camGravPuzzle" { at = {0, 8.8, -19}, look = {0, dais + 2, 0} },
+  view "camGravPuzzle" { at = {0, 9.6, -24.5}, look = {0, dais + 1.6, 0} },
   zoom "gravPuzzleZoom" { at = {0, 3, -0.5}, size = {26, 6, 7}, from = "camChooseGravPuzzle" },
 }
 
 
--- The mural: four dominoes standing, and the bridge that they raise. Beside it, the cracked stone: a touch breaks it
+-- The mural: four dominoes standing, and the order in which they are stood up. Beside it, the cracked stone: a touch breaks it
 -- into its three rocks, and the second note lies in it.
 group { at = {-46, 0, 44}, turn = -45,
   group { at = {-1.2, 0, 0},
     stele { size = {7.4, 8.4, 1.6} },
     mural { at = {0, 4.6, -0.2}, size = {6.2, 6.2}, depth = 0.3,
-      each(1, 4, function(k) return plate { at = {-2.1 + (k - 1) * 1.4, -1.3, -0.1}, size = {0.4, 2.5}, depth = 0.15, color = "bronze" } end),
-      stroke { at = {0, 1.6, -0.1}, points = {{-2.6, 0}, {-1.6, 0.6}, {1.6, 0.6}, {2.6, 0}}, width = 0.35, color = "gold" },
-      glyph { at = {0, 0.4, -0.1}, sign = "arrow", size = 0.9, color = "ink" } },
+      -- Over each one, the turn at which it is stood up: the last first, for each leans on the one before it.
+      each(1, 4, function(k)
+        local x = -2.1 + (k - 1) * 1.4
+        return { plate { at = {x, -1.6, -0.1}, size = {0.4, 2.5}, depth = 0.15, color = "bronze" },
+                 glyph { at = {x, 0.35, -0.1}, sign = 5 - k, size = 0.85, color = "ink" } }
+      end),
+      glyph { at = {0, 1.85, -0.1}, sign = "arrow", size = 1.1, color = "ink" } },
   },
   group { at = {4.2, 0, -1.2},
     zoom "breakStone" { at = {0, 1.5, 0}, size = {3.6, 3.2, 3.2}, from = "camHintGrav" },

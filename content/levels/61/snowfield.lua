@@ -88,7 +88,6 @@ local function lockDial(stem, at, gripName)
   local grip = {0, dialRadius - 0.55, -0.85}
   local gripBox = { at = {grip[1], grip[2], grip[3] - 0.6}, size = {1.6, 1.6, 1.6} }
   local face = { dial { radius = dialRadius, depth = 0.5, pointer = false },
-                 glyph { at = {0, 0, -0.62}, sign = "clockwise", size = 1.6, weight = 0.16, coat = 2, color = "ink" },
                  group { at = grip, cylinder { turn = {-90, 0, 0}, radius = 0.4, height = 0.7, sides = 10, color = "bronze" },
                          ball { at = {0, 0, -0.8}, radius = 0.5, sides = 10, color = "turquoise" } } }
   -- Dial m takes the finger on a zoom around its grip, the others on the grip itself.
@@ -122,11 +121,18 @@ group { at = {0, 0, 0},
   object "triangleDoor" { at = {0, 0, 2.2}, slides = {0, -13.5, 0}, from = "camDoorCenter", touch = { at = {0, 6.6, -0.3}, size = {9, 13.2, 0.6} },
     block { size = {9, 13.2, 0.8}, color = "dark", tone = 1.15 },
     group { at = {0, 0, -0.42},
-      stroke { points = {{dialSpots.m[1], dialSpots.m[2]}, {dialSpots.s[1], dialSpots.s[2]}, {dialSpots.t[1], dialSpots.t[2]}}, closed = true, width = 0.5, color = "gold", glow = 0.2 },
+      stroke { points = {{dialSpots.m[1], dialSpots.m[2]}, {dialSpots.s[1], dialSpots.s[2]}, {dialSpots.t[1], dialSpots.t[2]}}, closed = true, width = 0.3, color = "trim" },
+      -- Round each dial's ring runs an arrow, clockwise over the top: the way it turns.
       each({dialSpots.m, dialSpots.s, dialSpots.t}, function(spot)
+        local r, head = dialRadius + 0.9, 45
+        local tip, back = {r * sin(head), r * cos(head)}, {cos(head), -sin(head)}
         return group { at = {spot[1], spot[2], 0},
           disc { radius = dialRadius + 0.7, hole = dialRadius + 0.1, depth = 0.15, color = "stone" },
-          block { at = {0, dialRadius + 0.3, -0.1}, size = {1.1, 1.2, 0.4}, color = "black" } }
+          group { at = {0, 0, -0.02},
+            stroke { points = arc(r, 300, 360 + head), width = 0.22, color = "gold", glow = 0.3 },
+            patch { points = { {tip[1] + back[1] * 0.45, tip[2] + back[2] * 0.45},
+                               {tip[1] - 0.32 * sin(head), tip[2] - 0.32 * cos(head)},
+                               {tip[1] + 0.32 * sin(head), tip[2] + 0.32 * cos(head)} }, color = "gold", glow = 0.3 } } }
       end),
     },
     lockDial("m", dialSpots.m, "m7Zoom"), lockDial("s", dialSpots.s), lockDial("t", dialSpots.t),

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "levels/common/particles.h"
+#include "levels/common/refusal.h"
 #include "levels/episode3/level55/mazes.h"
 #include "levels/episode3/level55/objects.h"
 #include "platform/core/clock.h"
@@ -236,8 +237,11 @@ void turnShape(InteractionEventType type, const RingShape& ring) {
     dragRotate(type, ring.pivot, true, -1, 20);
     const float other = ring.other->current;
     if (closeEnough(ring.pivot->current, other, rotateBuffer) ||
-        closeEnough(ring.pivot->current, other + 1, rotateBuffer))
+        closeEnough(ring.pivot->current, other + 1, rotateBuffer)) {
         stateSet(ring.pivot, before, false);
+        // The shapes never pass each other: the one held knocks against the other.
+        refuse(false);
+    }
     stateSet(ring.shape, ring.pivot->current, false);
 }
 

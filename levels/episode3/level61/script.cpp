@@ -5,6 +5,7 @@
 // sliding blocks over the portal key once they all stand; and to the socket of the triangle, which raises the bridge
 // to the portal. The first domino flat to the left, the last flat to the right and the two between standing lift the
 // cover of the third note.
+#include "levels/common/refusal.h"
 #include "levels/episode3/level61/objects.h"
 #include "platform/scene/mesh.h"
 #include "puzzles/balance_puzzle.h"
@@ -39,6 +40,8 @@ constexpr Array dominoMaxs{0.88f, 1.0f};
 constexpr float upright = 0.5f, standing = 0.05f;
 constexpr float pushesNext = 0.65f, pushesPrevious = 0.35f, liesOnNext = 0.2f, liesOnPrevious = 0.8f;
 constexpr float dominoDrag = -0.3f, dominoFalls = 1, dominoSettles = 0.5f;
+// How fast a held handle sinks in, and comes back out, in its way a second.
+constexpr float handleSinks = 6;
 // The pattern that lifts the cover of the third note.
 constexpr Array secretPattern{0.0f, 0.5f, 0.5f, 1.0f};
 constexpr float secretWithin = 0.02f;
@@ -268,7 +271,11 @@ void dragDominoes(InteractionEventType type) {
     const float moved = stateOffset(domino, difference.x * dominoDrag, type == DragEnd);
     const bool intoNext = moved > 0 && gravPuzList.get().has(k + 1) && gravPuzList[k + 1]->current < liesOnNext;
     const bool intoPrevious = moved < 0 && k > 0 && gravPuzList[k - 1]->current > liesOnPrevious;
-    if (intoNext || intoPrevious) stateSet(domino, before, type == DragEnd);
+    if (intoNext || intoPrevious) {
+        stateSet(domino, before, type == DragEnd);
+        // It knocks against the one that lies on it.
+        refuse(false);
+    }
 }
 
 // One pass over the dominoes: each one that leans falls on, and pushes its neighbour on that side over with it; each
@@ -336,6 +343,13 @@ void updateTriangle() {
     triangle->visible = false;
     setUsable({sojenicaHandle1, sojenicaHandle2, sojenicaHandle3, sojenicaHandle4}, false);
     state.balancePuzzle2.togglePuzzle(false);
+}
+
+// A handle that is held sinks into the board's edge, so that the press shows before the tilt does.
+void pressHandles() {
+    for (const ElementRef handle : {rightNagni1, rightNagni2, rightNagni3, rightNagni4, sojenicaHandle1,
+                                    sojenicaHandle2, sojenicaHandle3, sojenicaHandle4})
+        stateTowards(handle, handle->focused ? 1 : 0, handleSinks, true, true);
 }
 
 void updatePortalDoors() {
@@ -411,6 +425,7 @@ void update() {
     updateTriangle();
     updateKeyBridge();
     updatePortalDoors();
+    pressHandles();
     wayOut.update();
 }
 

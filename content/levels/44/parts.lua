@@ -1,0 +1,181 @@
+-- The two kinds of puzzle of this level: the columns of drums that a beam falls through, and the grids of cells that
+-- take charges from the buttons round them.
+
+-- Drums -------------------------------------------------------------------------------------------------------------------
+
+drumRadius, drumLength = 3.2, 3.4
+-- How far in front of its frame a drum's axle runs, and the drop from one drum to the next.
+drumOut, drumPitch = 4.2, 8
+
+-- The digits round a drum, one every twelfth of a turn. The groove is the twelfth; the drum shows 9 at the front
+-- when the groove faces down, and as the front rises the next digit comes up from below.
+local function drumFace(k)
+  return group { turn = {-(90 + 30 * k), 0, 0},
+    k == 0 and { box { at = {0, 0, -drumRadius + 0.42}, size = {drumLength + 0.1, 1.25, 1}, color = "black" },
+                 each({-1, 1}, function(side)
+                   return box { at = {0, side * 0.78, -drumRadius + 0.1}, size = {drumLength + 0.2, 0.32, 0.4}, color = "gold", glow = 0.25 }
+                 end) }
+      or glyph { at = {0, 0, -drumRadius - 0.03}, sign = k, size = 1.1, color = "pale" } }
+end
+
+-- A drum of the beam, turned by the script about its local z, which runs along the world's x: dragged up, its front
+-- rises with the finger.
+function drum(name, y, from)
+  return object(name) { at = {0, y, -drumOut}, basis = {0, 90, 0}, from = from, touch = 0.1,
+    group { turn = {0, 0, 90}, cylinder { at = {0, -drumLength / 2, 0}, radius = drumRadius, height = drumLength, sides = 18, color = "bronze" } },
+    each({-1, 1}, function(side)
+      return group { at = {side * (drumLength / 2 + 0.1), 0, 0}, turn = {0, 0, 90},
+                     cylinder { at = {0, -0.12, 0}, radius = drumRadius + 0.15, height = 0.24, sides = 18, color = "gold" } }
+    end),
+    each(0, 11, drumFace),
+  }
+end
+
+-- The axle blocks at both ends of a drum, with the gold tick that reads the digit at its front.
+function drumBearings(y)
+  return group { at = {0, y, 0},
+    each({-1, 1}, function(side)
+      local x = side * (drumLength / 2 + 0.9)
+      return { block { at = {x, -0.8, -drumOut / 2 - 0.2}, size = {1.1, 1.6, drumOut + 0.4}, color = "stone" },
+               block { at = {x, -0.05, -drumOut - 0.2}, size = {1.1, 0.1, 0.6}, bevel = 0.02, color = "dark" },
+               plate { at = {x - side * 0.2, 0, -drumOut - drumRadius - 0.3}, points = {{-side * 0.45, 0}, {side * 0.35, 0.32}, {side * 0.35, -0.32}}, depth = 0.2, color = "trim", glow = 0.2 } }
+    end) }
+end
+
+-- The crystal that the beam falls from, and the one that takes it at the foot of the column.
+function beamSource(y)
+  return group { at = {0, y, -drumOut},
+    block { at = {0, 0.9, drumOut / 2}, size = {2.6, 1, drumOut + 0.6}, color = "stone" },
+    gem { at = {0, 0.3, 0}, size = 1.5, color = "ice", glow = 0.7 } }
+end
+function beamTarget(y)
+  return group { at = {0, y, -drumOut},
+    block { at = {0, -1.6, drumOut / 2}, size = {3.4, 1.2, drumOut + 0.8}, color = "stone" },
+    disc { at = {0, -0.9, 0}, turn = {90, 0, 0}, radius = 1.3, depth = 0.3, color = "trim" },
+    gem { at = {0, -0.3, 0}, size = 1.1, color = "ice", glow = 0.3 } }
+end
+
+-- The stone face behind a column of drums, from `low` to `high`, with the channel that the beam runs down.
+function drumFrame(low, high, width)
+  local height = high - low
+  return group {
+    group { at = {-(width / 2 - 2), high - 3.4, -0.05}, grooveRule() },
+    block { at = {0, low - 1, 0.6}, size = {width, height + 2, 1.2}, color = "stone", shade = 0.2, top = "snow" },
+    patch { at = {0, (low + high) / 2, -0.02}, points = rectangle(1.5, height, 0.2), coat = 2, color = "black" },
+    each({-1, 1}, function(side)
+      return box { at = {side * (width / 2 - 0.5), (low + high) / 2, -0.3}, size = {0.6, height + 1, 0.6}, color = "pale" }
+    end),
+  }
+end
+
+-- A small tablet beside a frame: the digit that each drum of the frame shows at its front, top to bottom, in the
+-- setting that opens the niche by the portal. The groove is drawn as itself.
+function secretTablet(digits)
+  local rows = #digits
+  return group {
+    stele { size = {3.4, 2.2 * rows + 2.6, 0.8}, color = "pale" },
+    block { at = {2.9, -0.6, 0.4}, size = {2.6, 1.1, 1.8}, color = "stone" },
+    glyph { at = {0, 2.2 * rows + 1.1, -0.05}, sign = "page", size = 1.3, color = "trim" },
+    each(1, rows, function(i)
+      local y = 2.2 * (rows - i) + 1.3
+      local d = digits[i]
+      return group { at = {0, y, -0.05},
+        patch { points = rectangle(2.4, 1.8, 0.3), color = "slate" },
+        d == 0 and { box { at = {0, 0, -0.05}, size = {2, 0.5, 0.1}, color = "black" },
+                     each({-1, 1}, function(side) return box { at = {0, side * 0.36, -0.06}, size = {2.1, 0.16, 0.1}, color = "pale" } end) }
+          or glyph { at = {0, 0, -0.05}, sign = d, size = 1.2, color = "pale" } }
+    end),
+  }
+end
+
+-- A bridge that lies in a slot under the far side of a gorge, from `at` onwards, and slides out over it by `span`.
+function slidingBridge(name, at, span)
+  return object(name) { at = at, slides = {0, 0, -span}, eased = true,
+    group { at = {0, -0.15, span / 2 + 1},
+      box { at = {0, -0.5, 0}, size = {7, 1, span + 2}, bevel = 0.1, color = "stone", top = "snow" },
+      each({-1, 1}, function(side)
+        return box { at = {side * 3.2, 0.1, 0}, size = {0.6, 0.3, span + 2}, bevel = 0.05, color = "pale" }
+      end) } }
+end
+
+-- A small plaque on a frame: a beam passes down through a drum whose groove faces down.
+function grooveRule()
+  return group {
+    patch { points = rectangle(3.2, 4.6, 0.3), color = "pale" },
+    disc { at = {0, 0.5, -0.05}, radius = 1.05, depth = 0.15, sides = 16, color = "stone" },
+    box { at = {0, -0.35, -0.15}, size = {0.5, 0.55, 0.1}, color = "black" },
+    box { at = {0, 1.85, -0.12}, size = {0.22, 1.3, 0.05}, color = "red", glow = 0.6 },
+    box { at = {0, -1.3, -0.12}, size = {0.22, 1.5, 0.05}, color = "red", glow = 0.6 },
+  }
+end
+
+-- Grids of cells --------------------------------------------------------------------------------------------------------
+
+-- The holders of the grids are held at the scale of a hundred, so that the pitch of three is 0.03 of their own units.
+cellPitch = 3
+local cellOut = 0.7
+
+-- A grid `o.marks` (rows of "N" and "B"), its cell markers `o.cells` (rows of names, false for none), its buttons
+-- `o.top`, `o.bottom`, `o.left`, `o.right` (lists of false or {button, charges, lights}), all seen `from` one place.
+-- Written facing -z round the middle of the grid; `extra` are names of markers that nothing uses.
+function chargeGrid(o)
+  local rows, columns = #o.marks, #o.marks[1]
+  local function x(c) return (c - 1 - (columns - 1) / 2) * cellPitch end
+  local function y(r) return ((rows - 1) / 2 - (r - 1)) * cellPitch end
+  local parts = {}
+  local function add(node) table.insert(parts, node) end
+  local width, height = columns * cellPitch + 6, rows * cellPitch + 6
+
+  add(panel { at = {0, 0, 0.3}, size = {width + 1, height + 1}, depth = 0.5 })
+  for r = 1, rows do
+    for c = 1, columns do
+      local broken = o.marks[r]:sub(c, c) == "B"
+      if broken then
+        add(group { at = {x(c), y(r), -0.1},
+          patch { points = rectangle(2.5, 2.5, 0.2), color = "dark", tone = 0.5 },
+          glyph { at = {0, 0, -0.05}, sign = "cross", size = 1.7, color = "stone", tone = 0.7 } })
+      else
+        add(group { at = {x(c), y(r), -0.1}, socket { size = 1.9, corners = 16 } })
+      end
+      local name = o.cells[r][c]
+      if name then add(object(name) { at = {x(c), y(r), -cellOut} }) end
+    end
+  end
+  for i, name in ipairs(o.extra or {}) do add(object(name) { at = {0, 0, 0.4} }) end
+
+  -- A button with its lights and its charges, and the groove from it into its line.
+  local function pushButton(b, at, groove)
+    local name, charges, lights = table.unpack(b)
+    add(group { at = {groove[1], groove[2], -0.12}, patch { points = rectangle(groove[3], groove[4], 0.2), coat = 2, color = "black", tone = 0.8 } })
+    add(socket { at = {at[1], at[2], -0.05}, size = 2.1 })
+    local gems = {}
+    for i, light in ipairs(lights) do
+      gems[i] = gem(light) { at = {(i - (#lights + 1) / 2) * 0.62, 0.1, -0.62}, size = 0.42, color = "ice", glow = 0.2 }
+    end
+    add(button(name) { at = {at[1], at[2], -0.1}, size = 2, from = o.from, color = "bronze", gems })
+    for _, charge in ipairs(charges) do
+      add(object(charge) { at = {at[1], at[2], -cellOut},
+        disc { radius = 1.05, depth = 0.55, sides = 16, bevel = 0.12, color = "turquoise", glow = 0.35 },
+        disc { at = {0, 0, -0.55}, radius = 0.5, depth = 0.1, sides = 10, color = "ice", glow = 0.5 } })
+    end
+  end
+  local off = cellPitch * 1.15
+  local top, bottom, left, right = y(1) + off, y(rows) - off, x(1) - off, x(columns) + off
+  for c, b in ipairs(o.top or {}) do
+    if b then pushButton(b, {x(c), top}, {x(c), (top + bottom) / 2 + cellPitch * 0.6, 0.5, height - 4}) end
+  end
+  for c, b in ipairs(o.bottom or {}) do
+    if b then pushButton(b, {x(c), bottom}, {x(c), (top + bottom) / 2 - cellPitch * 0.6, 0.5, height - 4}) end
+  end
+  for r, b in ipairs(o.left or {}) do
+    if b then pushButton(b, {left, y(r)}, {(left + right) / 2 - cellPitch * 0.6, y(r), width - 4, 0.5}) end
+  end
+  for r, b in ipairs(o.right or {}) do
+    if b then pushButton(b, {right, y(r)}, {(left + right) / 2 + cellPitch * 0.6, y(r), width - 4, 0.5}) end
+  end
+  local reset = o.reset
+  if not reset then return parts end
+  add(socket { at = {reset.at[1], reset.at[2], -0.05}, size = 2.1 })
+  add(button(reset.name) { at = {reset.at[1], reset.at[2], -0.1}, size = 2, from = o.from, color = "gold", sign = "anticlockwise", ink = "black" })
+  return parts
+end

@@ -1,0 +1,228 @@
+-- The two sides of the square, each written facing +z from the middle of the square: the lid and its keypad on the
+-- square, the bridge over the chasm, and the temple beyond with its double door, its hall and its roof. The right side
+-- is turned to face east and the left one west. Locally the temple's front is at z = 0 and the square's edge at z = -14.
+
+local hallWidth, hallDepth, hallHeight = 32, 26, 14
+local holeZ, hole = 21, 6
+
+-- A handle in a groove on a wall, which slides by `travel` along y as its value rises.
+function slot(name, o)
+  local travel = o.travel
+  return { group { at = {0, math.min(0, travel), 0}, track { to = {0, math.abs(travel)}, stops = 2, width = 0.5 } },
+           -- One that is pressed through a larger area of its own takes no press itself.
+           object(name) { slides = {0, travel, 0}, from = not o.touchParts and o.from or nil, touch = not o.touchParts and 0.6 or nil,
+             o.touchParts,
+             plate { size = {1.4, 1.1}, depth = 0.5, bevel = 0.15, color = "gold" },
+             disc { at = {0, 0, -0.5}, radius = 0.4, depth = 0.35, sides = 10, color = "turquoise" } },
+           -- Which way it goes, painted beside the groove.
+           group { at = {1.4, travel / 2, -0.02}, turn = {0, 0, travel < 0 and 180 or 0},
+                   glyph { sign = "arrow", size = 1.1, coat = 2, color = "turquoise", glow = 0.35 } } }
+end
+
+-- The lid on the square, with its lever on a post, and the keypad under it. The keypad rises on a slab that bears its
+-- pattern above the buttons.
+local function lidAndKeypad(o)
+  local names = o.names
+  return group { at = {4, 0, -28},
+    -- The pit's rim.
+    flat { at = {0, 0.06, 0}, frame { size = {6.6, 6.6}, width = 0.5, depth = 0.12, color = "bronze" } },
+    object(names.empLid) {
+      object(names.lid) { slides = {7.4 * o.away, 0.4, 0}, eased = true,
+        block { size = {6.8, 0.7, 6.8}, color = "dark", tone = 1.15, top = "snow" },
+        -- The post, with the lever's groove down its front, and the pattern of the keypad below at its top.
+        block { at = {0, 0.7, -2.2}, size = {3.4, 8.6, 1.2}, color = "stone" },
+        group { at = {0, 9.3, -2.2}, block { size = {3.8, 0.5, 1.6}, color = "pale", top = "snow" } },
+        group { at = {0, 7.1, -2.85}, patternMural(o.pattern, { sign = o.sign, step = 0.46 }) },
+        group { at = {-0.3, 4.4, -2.85},
+          slot(names.lever, { travel = -1.6, from = o.camera,
+            touchParts = zoom(names.grip) { size = {2.6, 2.2, 1.6}, from = o.camera } }) } },
+    },
+    object(names.holder) { at = {0, -11.2, 0}, slides = {0, 11.2, 0}, eased = true,
+      block { size = {6, 11, 1.4}, color = "stone", shade = 0.2 },
+      block { at = {0, 11, 0}, size = {6.6, 0.6, 2}, color = "pale" },
+      group { at = {0, 8.3, -0.7}, patternMural(o.pattern, { sign = o.sign, step = 0.62 }) },
+      o.keypad { at = {0, 3.6, -0.7} } },
+    view(names.closeCamera) { at = {0, 6, -10.5}, look = {0, 5.4, 0} },
+    zoom(names.wayBack) { at = {0, 5.5, -0.8}, size = {6.4, 11, 2.4}, from = o.camera },
+  }
+end
+
+-- The bridge that the keypad runs out over the chasm, from under the edge of the square.
+local function bridge(name)
+  return object(name) { at = {0, -0.9, -21}, slides = {0, 0.88, 14}, eased = true,
+    box { at = {0, -0.4, 0}, size = {6, 0.8, 14}, color = "stone", shade = 0.2 },
+    paving { at = {0, 0, 0}, size = {5.6, 13.6}, stone = 2 },
+    each({-1, 1}, function(side) return box { at = {side * 3.1, 0.3, 0}, size = {0.3, 0.6, 14}, color = "bronze" } end) }
+end
+
+-- The front wall, with the double door and the levers on its two leaves: the left one is pulled down and the right one
+-- pushed up.
+local function front(o)
+  local names = o.names
+  return group { at = {0, 0, 1.2},
+    wall { size = {hallWidth, hallHeight + 2, 2.4}, openings = {{8, 12}}, top = "snow" },
+    doorway { opening = {8, 12}, depth = 3.2, sign = o.sign },
+    group { at = {0, hallHeight + 2, -1.4}, icicles { length = hallWidth - 2, size = 1.1 } },
+    each({{names.door1, names.lever1, -1, -2.6}, {names.door2, names.lever2, 1, 2.6}}, function(leaf)
+      local doorName, leverName, side, travel = table.unpack(leaf)
+      return object(doorName) { at = {side * 2, 0, 0}, slides = {side * 4.1, 0, 0}, eased = true,
+        block { size = {4, 12, 0.8}, color = "dark", tone = 1.1 },
+        frame { at = {0, 6, -0.4}, size = {3, 10.6}, width = 0.25, depth = 0.1, color = "trim", tone = 0.8 },
+        group { at = {-side * 0.6, travel < 0 and 8.2 or 4.2, -0.42}, slot(leverName, { travel = travel, from = o.doorCamera }) } }
+    end),
+    zoom(names.wayIn) { at = {0, 6, 0.4}, size = {8, 12, 2}, from = o.doorCamera },
+  }
+end
+
+-- The hall: its walls, its ceiling round the hole that its slab closes, and the ladder up to the hole.
+local function hall(o)
+  local x, z = hallWidth / 2, hallDepth
+  local ceiling = hallHeight
+  return {
+    group { at = {0, 0, z + 1.2}, wall { size = {hallWidth, hallHeight + 2, 2.4}, top = "snow" } },
+    each({-1, 1}, function(side)
+      return group { at = {side * (x - 1.2), 0, z / 2 + 1.2}, turn = 90, wall { size = {z + 2.4, hallHeight + 2, 2.4}, top = "snow" } }
+    end),
+    paving { at = {0, 0, z / 2 + 1.2}, size = {hallWidth - 4, z - 0.4}, stone = 3 },
+    each({-1, 1}, function(side)
+      return group { at = {side * (x - 2.45), 12.8, 5.6}, turn = side * 90, banner { size = {2.6, 7} } }
+    end),
+    group { at = {0, 13.3, z - 0.05}, frieze { length = hallWidth - 5, height = 0.8 } },
+    -- The ceiling, in four slabs round the hole.
+    box { at = {0, ceiling + 0.6, (holeZ - hole / 2) / 2 + 1.2}, size = {hallWidth - 2, 1.2, holeZ - hole / 2 - 2.4}, color = "stone", top = "snow" },
+    box { at = {0, ceiling + 0.6, (holeZ + hole / 2 + z) / 2 + 0.6}, size = {hallWidth - 2, 1.2, z - holeZ - hole / 2 + 1.2}, color = "stone", top = "snow" },
+    each({-1, 1}, function(side)
+      return box { at = {side * (hole / 2 + (x - 1 - hole / 2) / 2), ceiling + 0.6, holeZ}, size = {x - 1 - hole / 2, 1.2, hole}, color = "stone", top = "snow" }
+    end),
+    object(o.names.ceiling) { at = {0, ceiling, holeZ}, slides = {hole + 1.4, 1.25, 0}, eased = true,
+      block { size = {hole + 0.2, 1.2, hole + 0.2}, color = "dark", tone = 1.2, top = "snow" } },
+    -- The ladder up to the hole, against the back wall.
+    group { at = {0, 0, hole / 2 + holeZ + 0.3},
+      each({-1, 1}, function(side) return tube { path = {{side * 1.1, 0, 0}, {side * 1.1, ceiling + 1.6, -0.9}}, radius = 0.16, sides = 5, color = "wood" } end),
+      each(1, 15, function(i) return tube { path = {{-1.1, i * 0.95, -i * 0.055}, {1.1, i * 0.95, -i * 0.055}}, radius = 0.1, sides = 4, color = "wood" } end) },
+    zoom(o.names.wayUp) { at = {0, ceiling - 3, holeZ}, size = {5, 6, 6}, from = o.hallCamera },
+    view(o.names.upVia1) { at = {0, 8, holeZ - 5}, look = {0, 14, holeZ + 2} },
+    view(o.names.upVia2) { at = {0, ceiling + 5, holeZ + 0.5}, look = {0, ceiling + 5, hallDepth + 4} },
+    -- The roof: a parapet round it, and a shrine at its back.
+    each({-1, 1}, function(side)
+      return group { at = {side * (x - 0.6), ceiling + 1.2, z / 2 + 1.2}, turn = 90, balustrade { length = z, height = 2.4 } }
+    end),
+    group { at = {0, ceiling + 1.2, 1.6}, balustrade { length = hallWidth - 2, height = 2.4 } },
+    each({-1, 1}, function(side) return drift { at = {side * 10.5, ceiling + 1.2, 4.5}, size = {6, 0.9, 4} } end),
+  }
+end
+
+function side(o)
+  local names = o.names
+  o.camera, o.doorCamera, o.hallCamera = names.camera, names.doorCamera, names.hallCamera
+  return group { at = o.at, turn = o.turn,
+    view(names.camera) { at = {1.5, 7.6, -40}, look = {3.6, 4.6, -26} },
+    view(names.via) { at = {14 * o.south, 7, -36}, look = {0, 4, -20} },
+    lidAndKeypad(o),
+    bridge(names.bridge),
+    zoom(names.over) { at = {0, 5, -7}, size = {9, 10, 14}, from = o.camera },
+    -- The temple's ground, across the chasm.
+    terrace { at = {0, 0, 13}, size = {40, 30}, depth = floor },
+    view(names.doorCamera) { at = {0, 7, -12.5}, look = {0, 6.2, 0} },
+    front(o),
+    view(names.entry1) { at = {0, 7, -4}, look = {0, 7, 10} },
+    view(names.entry2) { at = {0, 7, 1.2}, look = {0, 7, 12} },
+    view(names.hallCamera) { at = {0, 7, 3.4}, look = {0, 8.4, hallDepth} },
+    hall(o),
+    o.inside,
+  }
+end
+
+-- The boards of tiles ---------------------------------------------------------------------------------------------------
+
+local colors = { M = mustard, B = burgundy }
+boardPitch, tileSize = 2.8, 2.3
+
+-- A tile with an edge of its colour on each side, up, down, left and right ("MBMB"). It rises towards the player along
+-- its own z axis, which the script takes for its forward.
+function colorTile(name, edges, at, from)
+  local h, inset = tileSize / 2 - 0.12, 0.16
+  local corners = { {{-h, h}, {h, h}}, {{h, -h}, {-h, -h}}, {{-h, -h}, {-h, h}}, {{h, h}, {h, -h}} }
+  return object(name) { at = at, localTurn = {0, 180, 0}, from = from, touch = 0.04,
+    plate { size = {tileSize, tileSize}, depth = 0.3, color = "bronze" },
+    each(1, 4, function(i)
+      local a, b = corners[i][1], corners[i][2]
+      local function toward(p) return {p[1] * (1 - inset) , p[2] * (1 - inset)} end
+      return plate { at = {0, 0, -0.3}, points = {toward(a), toward(b), {0, 0}}, depth = 0.1, bevel = 0.03, color = colors[edges:sub(i, i)] }
+    end),
+    disc { at = {0, 0, -0.42}, radius = 0.22, depth = 0.06, sides = 8, color = "bronze" } }
+end
+
+-- A rotator on the border between two tiles: its first face towards the left or upper tile and its second towards the
+-- other, half a turn apart. `across` is true for one between two columns.
+function rotator(name, faces, across, at, from)
+  local first, second = colors[faces:sub(1, 1)], colors[faces:sub(2, 2)]
+  local firstArc = across and {180, 360} or {-90, 90}
+  local secondArc = across and {0, 180} or {90, 270}
+  return object(name) { at = at, axis = "z", from = from, touch = 0.08,
+    disc { radius = 0.72, depth = 0.2, sides = 12, arc = firstArc, color = first },
+    disc { radius = 0.72, depth = 0.2, sides = 12, arc = secondArc, color = second },
+    disc { at = {0, 0, -0.2}, radius = 0.8, hole = 0.66, depth = 0.08, sides = 16, color = "bronze" },
+    disc { at = {0, 0, -0.2}, radius = 0.2, depth = 0.12, sides = 8, color = "turquoise" } }
+end
+
+-- A board on a wall facing -z: `tiles` rows of {name, edges}, its cell markers `cells`, and the rotators between columns
+-- and between rows as rows of {name, faces}. Tiles stand in the cells where the script first puts them.
+function board(o)
+  local rows, columns, p = #o.cells, #o.cells[1], boardPitch
+  local function cellAt(r, c) return {(c - (columns + 1) / 2) * p, ((rows + 1) / 2 - r) * p} end
+  local parts = {
+    plate { at = {0, 0, 0}, size = {columns * p + 0.6, rows * p + 0.6}, depth = 0.3, color = "slate" },
+    frame { at = {0, 0, -0.3}, size = {columns * p + 0.6, rows * p + 0.6}, width = 0.3, depth = 0.2, color = "bronze" },
+  }
+  for r = 1, rows do
+    for c = 1, columns do
+      local at = cellAt(r, c)
+      parts[#parts + 1] = object(o.cells[r][c]) { at = {at[1], at[2], -0.6} }
+      local tile = o.tiles[o.start[r][c] + 1]
+      parts[#parts + 1] = colorTile(tile[1], tile[2], {at[1], at[2], -0.6}, o.from)
+    end
+  end
+  for r, row in ipairs(o.betweenColumns or {}) do
+    for c, spin in ipairs(row) do
+      local a = cellAt(r, c)
+      parts[#parts + 1] = rotator(spin[1], spin[2], true, {a[1] + p / 2, a[2], -0.95}, o.from)
+    end
+  end
+  for r, row in ipairs(o.betweenRows or {}) do
+    for c, spin in ipairs(row) do
+      local a = cellAt(r, c)
+      parts[#parts + 1] = rotator(spin[1], spin[2], false, {a[1], a[2] - p / 2, -0.95}, o.from)
+    end
+  end
+  return object(o.name) { at = o.at, parts }
+end
+
+-- The rule of the boards, in three pictures: two tiles change places; a tile's edge of the colour of the rotator's face
+-- that it touches is right; one of the other colour is wrong.
+local function miniTile(at, edges, size)
+  local h = size / 2
+  local corners = { {{-h, h}, {h, h}}, {{h, -h}, {-h, -h}}, {{-h, -h}, {-h, h}}, {{h, h}, {h, -h}} }
+  return group { at = at, plate { size = {size + 0.2, size + 0.2}, depth = 0.1, color = "bronze" },
+    each(1, 4, function(i)
+      return plate { at = {0, 0, -0.1}, points = {corners[i][1], corners[i][2], {0, 0}}, depth = 0.05, bevel = 0.02, color = colors[edges:sub(i, i)] }
+    end) }
+end
+
+local function miniRotator(at, faces)
+  return group { at = at,
+    disc { at = {0, 0, -0.1}, radius = 0.42, depth = 0.08, sides = 12, arc = {180, 360}, color = colors[faces:sub(1, 1)] },
+    disc { at = {0, 0, -0.1}, radius = 0.42, depth = 0.08, sides = 12, arc = {0, 180}, color = colors[faces:sub(2, 2)] } }
+end
+
+function boardRule(at)
+  local function arrow(y, turn) return group { at = {0, y, -0.1}, turn = {0, 0, turn}, glyph { sign = "arrow", size = 0.7, color = "gold", glow = 0.3 } } end
+  local function verdict(x, sign, color) return group { at = {x, -0.95, -0.08}, glyph { sign = sign, size = 0.6, weight = 0.16, color = color, glow = 0.3 } } end
+  return group { at = at, mural { size = {8.8, 2.9}, face = "slate", border = "bronze",
+    group { at = {-2.95, 0.25, -0.02}, miniTile({-0.85, 0, 0}, "MMMM", 1.2), miniTile({0.85, 0, 0}, "BBBB", 1.2), arrow(0.28, -90), arrow(-0.28, 90) },
+    group { at = {0.3, 0.25, -0.02}, miniTile({-0.55, 0, 0}, "BBBM", 1.2), miniRotator({0.35, 0, 0}, "MB"), verdict(-0.1, "sun", "gold") },
+    group { at = {3.1, 0.25, -0.02}, miniTile({-0.55, 0, 0}, "MMMB", 1.2), miniRotator({0.35, 0, 0}, "MB"), verdict(-0.1, "cross", "red") } } }
+end
+
+include "levels/49/right_temple"
+include "levels/49/left_temple"
