@@ -94,20 +94,25 @@ object "p3Frame" { at = {doorX, floor, wallZ - 1.3},
     object "p3Board" { at = {0, 12.75, -0.3}, box { size = {9.2, 0.3, 0.2}, color = "pale" } },
   },
 }
--- The clue, over the doorway: the pulled arm and the carriage four down, and on the carriage the second arm one down.
+-- The clue, over the doorway: the pulled arm four down, the second arm one down on the carriage, which is drawn as the
+-- carriage is, and the carriage four down.
+local function onCarriage(width, columns)
+  return group { plate { size = {width, 2.5}, depth = 0.05, color = "slate" },
+                 frame { size = {width, 2.5}, width = 0.1, depth = 0.08, color = "bronze" },
+                 group { at = {0, 0, -0.06}, columns } }
+end
 group { at = {doorX, floor + 14.9, wallZ - 2.75}, mural { size = {5.4, 2.8}, depth = 0.15 },
   group { at = {0, 0, -0.17},
     levelColumn(p3Levels, 4, 0.38, {-1.9, 0, 0}),
-    levelColumn(p3Levels, 4, 0.38, {1.9, 0, 0}),
-    group { at = {0.4, -0.76 - 0.5, -0.02}, plate { size = {1.6, 1.5}, depth = 0.05, color = "slate" },
-      group { at = {-0.3, 0.1, -0.06}, levelColumn(p3Levels, 1, 0.18, {0, 0, 0}) } } } }
-object "empKeyDoor" { at = {doorX, floor, wallZ - 3},
+    onCarriage(1, levelColumn(p3Levels, 1, 0.38, {0, 0, 0})),
+    levelColumn(p3Levels, 4, 0.38, {1.9, 0, 0}) } }
+object "empKeyDoor" { at = {doorX, floor, wallZ - 3.7},
   door "keyDoor" { size = {9.8, 13.4, 0.8}, slides = {-10.4, 0, 0}, eased = true, color = "dark",
     object "keyBase" { at = {0, 6.4, -0.42}, from = "camP3", touch = 0.6,
       socket { size = 1.5, sign = "key" },
       insertedKey("keyPlaced") { slides = {0, -0.5, 0}, turns = {0, 90, 0}, frames = 20 } } },
 }
-zoom "p3Zoom" { at = {doorX, floor + 6.5, wallZ - 3.6}, size = {10, 13, 1.5}, from = "camFork3" }
+zoom "p3Zoom" { at = {doorX, floor + 6.5, wallZ - 4.4}, size = {10, 13, 1.5}, from = "camFork3" }
 view "camP3Via1" { at = {8, floor + 7, 128}, look = {doorX, floor + 6, wallZ} }
 view "camP3" { at = {doorX, floor + 7.9, wallZ - 3.6 - 12}, look = {doorX, floor + 7.9, wallZ} }
 zoom "fork5Zoom" { at = {doorX, floor + 6.5, wallZ - 0.5}, size = {8.6, 12.4, 2.4}, from = "camP3" }
@@ -120,8 +125,8 @@ view "camFork5" { at = {doorX, floor + 7.5, 153}, look = {doorX, floor + 4, 182}
 
 local p4Levels = 5
 object "p4Frame" { at = {4, floor, 184},
-  block { at = {0, 0, 1}, size = {12, 17.6, 1.6}, color = "stone", top = "snow" },
-  each({-1, 1}, function(side) return block { at = {side * 5.6, 0, -0.4}, size = {0.8, 17.6, 1.8}, color = "pale", top = "snow" } end),
+  block { at = {0, 0, 1}, size = {12, 19.4, 1.6}, color = "stone", top = "snow" },
+  each({-1, 1}, function(side) return block { at = {side * 5.6, 0, -0.4}, size = {0.8, 19.4, 1.8}, color = "pale", top = "snow" } end),
   block { at = {0, 0, -2.4}, size = {12, 2.6, 1}, color = "pale", top = "snow" },
   object "empP4" { slides = {0, 2.5, 0}, eased = true, frames = 30,
     backing(10.4, 13, 2.4),
@@ -144,13 +149,13 @@ object "p4Frame" { at = {4, floor, 184},
       object "p4RewardPickup" { at = {-3.8, 1.2, -0.6}, from = "camP4", touch = { size = {2, 1.6, 1} } },
     },
   },
-  -- The clue: the first arm at the top, the carriage at the bottom, and on it the second and the fourth one down.
-  group { at = {0, 16.4, 0.18}, mural { size = {5.4, 2.2}, depth = 0.2 },
+  -- The clue: the first arm at the top, the second and the fourth one down on the carriage, and the carriage at the
+  -- bottom.
+  group { at = {0, 17.3, 0.18}, mural { size = {5.4, 2.8}, depth = 0.2 },
     group { at = {0, 0, -0.22},
-      levelColumn(p4Levels, 0, 0.3, {-2, 0, 0}),
-      levelColumn(p4Levels, 5, 0.3, {2, 0, 0}),
-      group { at = {0.1, -0.1, -0.02}, plate { size = {1.9, 1.3}, depth = 0.05, color = "slate" },
-        levelColumn(p4Levels, 1, 0.18, {-0.45, 0, -0.06}), levelColumn(p4Levels, 1, 0.18, {0.45, 0, -0.06}) } } },
+      levelColumn(p4Levels, 0, 0.38, {-2, 0, 0}),
+      onCarriage(1.7, { levelColumn(p4Levels, 1, 0.38, {-0.4, 0, 0}), levelColumn(p4Levels, 1, 0.38, {0.4, 0, 0}) }),
+      levelColumn(p4Levels, 5, 0.38, {2, 0, 0}) } },
 }
 view "camP4Via1" { at = {9, floor + 7, 166} }
 zoom "p4Zoom" { around = "p4Frame", from = "camFork5" }
