@@ -160,9 +160,9 @@ function rotator(name, faces, across, at, from)
   local firstArc = across and {180, 360} or {-90, 90}
   local secondArc = across and {0, 180} or {90, 270}
   return object(name) { at = at, axis = "z", from = from, touch = 0.08,
-    disc { radius = 0.72, depth = 0.2, sides = 12, arc = firstArc, color = first },
-    disc { radius = 0.72, depth = 0.2, sides = 12, arc = secondArc, color = second },
-    disc { at = {0, 0, -0.2}, radius = 0.8, hole = 0.66, depth = 0.08, sides = 16, color = "bronze" },
+    disc { radius = 0.62, depth = 0.2, sides = 12, arc = firstArc, color = first },
+    disc { radius = 0.62, depth = 0.2, sides = 12, arc = secondArc, color = second },
+    disc { at = {0, 0, -0.2}, radius = 0.7, hole = 0.57, depth = 0.08, sides = 16, color = "bronze" },
     disc { at = {0, 0, -0.2}, radius = 0.2, depth = 0.12, sides = 8, color = "turquoise" } }
 end
 
