@@ -28,13 +28,19 @@ end
 
 -- Something that goes into the inventory. Give it its looks as they should be seen in the slot, facing -z, and as `pose`
 -- the seven numbers that the script gives its ItemTransformOffset. It then fits inside its slot's ring whatever those
--- are. One that should look smaller beside the others may `fill` less of it.
-item = piece({ pose = false, fill = 1, touch = 0.45 }, function(o)
+-- are. One that should look smaller beside the others may `fill` less of it. Items that look alike, with the same looks,
+-- pose and fill, may say so by one word in `alike`: they are measured once, which saves the time of a load.
+local alikeShrinks = {}
+item = piece({ pose = false, fill = 1, touch = 0.45, alike = false }, function(o)
   local looks = group { table.move(o, 1, #o, 1, {}) }
   for i = #o, 1, -1 do o[i] = nil end
   local whole = wholeLook(looks)
   local low, high = measure(whole)
-  local shrink = o.fill * slotReach / reachInSlot(whole, space.between(low, high, 0.5))
+  local shrink = o.alike and alikeShrinks[o.alike]
+  if not shrink then
+    shrink = o.fill * slotReach / reachInSlot(whole, space.between(low, high, 0.5))
+    if o.alike then alikeShrinks[o.alike] = shrink end
+  end
 
   local pose, untip = o.pose or fail("an item needs the script's pose"), space.inverse(space.rotation(slotTurn))
   o.basis = space.compose(untip, space.rotation {pose[4], pose[5], pose[6]})

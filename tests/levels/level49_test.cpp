@@ -40,6 +40,27 @@ TEST(Level49, TheFirstKeypadOpensToItsPatternOrToTheOppositeOne) {
     EXPECT_FALSE(isQuestOpen("OpenFirstDoor"));
 }
 
+// Taps that no viewpoint lets a finger make so early.
+TEST(Level49, AtTheStartOnlyTheFirstKeypadTheTwoOfTheLeftTempleAndTheThirdBoardTakeTaps) {
+    PlayedLevel level(49);
+    for (const char* waiting : {"p1b1", "p2b1", "moverRP1_1", "rotatorRP1_1", "moverRP2_1", "rotatorRP2_1"}) {
+        const Vector3 before = level[waiting]->gameObject->position();
+        const float value = level[waiting]->current;
+        level.tapDirectly(waiting);
+        level.stage.settle();
+        EXPECT_FALSE(wasStamped(level[waiting])) << waiting;
+        EXPECT_EQ(level[waiting]->gameObject->position(), before) << waiting;
+        EXPECT_EQ(level[waiting]->current, value) << waiting;
+    }
+    for (const char* ready : {"p0b1", "pTLb1", "columnb1"}) {
+        level.tapDirectly(ready);
+        EXPECT_TRUE(wasStamped(level[ready])) << ready;
+    }
+    level.tapDirectly("rotatorRP3_1");
+    level.stage.settle();
+    EXPECT_FLOAT_EQ(level["rotatorRP3_1"]->current, 0.5f);
+}
+
 TEST(Level49, TheFirstBoardsCoverFollowsItsLeverAtHalfAndTheBoardWaitsForTheLeverToBeLetGoOfPastThreeQuarters) {
     PlayedLevel level(49);
     level.playUntil("SolvePuzzle1");
@@ -53,6 +74,16 @@ TEST(Level49, TheFirstBoardsCoverFollowsItsLeverAtHalfAndTheBoardWaitsForTheLeve
     level.play("drag leverPuzzleLeft 0 -0.5\n tap moverRP1_2 moverRP1_1");
     EXPECT_EQ(level["moverRP1_2"]->gameObject->position(), level["empRP1_2"]->gameObject->position());
     EXPECT_FALSE(level["leverPuzzleLeft"]->usable);
+}
+
+TEST(Level49, ATileLiftedWhenTheGameStoppedIsStillTheFirstOfItsPairAfterTheRestore) {
+    PlayedLevel level(49);
+    level.playUntil("SolvePuzzle1");
+    level.play("tap templeRightUpZoom tRightInsideLZoom\n drag leverPuzzleLeft 0 -2\n tap moverRP1_2");
+    level.resume();
+    level.play("tap moverRP1_1");
+    EXPECT_EQ(level["moverRP1_2"]->gameObject->position(), level["empRP1_2"]->gameObject->position());
+    EXPECT_EQ(level["moverRP1_1"]->gameObject->position(), level["empRP1_1"]->gameObject->position());
 }
 
 // The second keypad of the left temple is solved and the player goes back before its last button has settled: both
@@ -89,7 +120,8 @@ TEST(Level49, ARestoredPortalWithItsKeyInShowsItsEffect) {
 }
 
 // The block: five keypads (71, 71, 106, 106 and 106 bytes), three boards (264, 366 and 836) and the hidden note's
-// count. In the first board's record the first tile's column is at 494, and the first rotator's rest at 691.
+// count. The first keypad's pressed buttons are counted at 53, the first board's first tile's column is at 494, and its
+// first rotator's rest at 691.
 TEST(Level49, AtRestTheBlockHoldsTheEightPuzzlesAndTheCount) {
     PlayedLevel level(49);
     BinaryWriter writer;
@@ -104,6 +136,7 @@ TEST(Level49, ValuesThatPlayCannotMakeMakeTheSaveUnreadable) {
         bool refused = true;
     } cases[] = {
         {"a button of the first keypad that is another element", 9, 0},
+        {"the first keypad's pressed buttons in four rows", 53, 4},
         {"the first tile in the cell it stands in", 494, 1, false},
         {"the first tile in the cell of another", 494, 0},
         {"the first tile beyond the board", 494, 3},

@@ -104,7 +104,6 @@ grove { kind = "pine", points = {{-25, 2, 15}, {-29, 50, 17}, {29, 56, 16}} }
 each({{-34.4, 2}, {-34.4, 44}, {34.4, 22}}, function(p)
   return banner { at = {p[1], 13.2, p[2]}, turn = p[1] < 0 and -90 or 90, size = {3, 7}, sign = "portal" }
 end)
-drift { at = {-29, 0, 8}, size = {8, 1.3, 5} }
 jar "pot2" { at = {3.5, 0, 8}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camCourtyard" }
 
 -- The columns, before their wall of heights. The third one, pumped up and down, opens the hatch below it.
@@ -133,11 +132,11 @@ group { at = {-13.5, 0, 10.4}, turn = -30,
           grip { at = {0, columnRise + 0.55, -0.95}, length = 1.5, scale = 0.5 } } } }
   end),
   note "note3" { at = {1.8, 0.72, -1.7}, turn = {-12, 0, 0}, scale = 0.62, from = "camCourtyard" },
-  -- Fifteen strokes scratched beside the hatch count the rides up and down that open it.
-  each(0, 2, function(g)
-    local x = -2.6 + g * 0.95
-    return { each(0, 3, function(i) return patch { at = {x + i * 0.16, 0.75, -2.5}, points = rectangle(0.07, 0.76), color = "ink" } end),
-             patch { at = {x + 0.24, 0.75, -2.51}, points = {{-0.38, -0.27}, {-0.34, -0.32}, {0.38, 0.27}, {0.34, 0.32}}, color = "ink" } }
+  -- Thirty strokes scratched beside the hatch count the rides that open it, up or down.
+  each(0, 5, function(g)
+    local x, y = -2.6 + (g % 3) * 0.95, g < 3 and 1.2 or 0.45
+    return { each(0, 3, function(i) return patch { at = {x + i * 0.16, y, -2.5}, points = rectangle(0.07, 0.56), color = "ink" } end),
+             patch { at = {x + 0.24, y, -2.51}, points = {{-0.36, -0.2}, {-0.32, -0.25}, {0.36, 0.2}, {0.32, 0.25}}, color = "ink" } }
   end),
   object "doorSecret" { at = {1.8, 0.05, -2.5}, slides = {2.3, 0, 0},
     plate { at = {0, 0.72, 0}, size = {2.3, 1.5}, depth = 0.15, color = "dark" },
@@ -277,8 +276,8 @@ group { at = {18, 0, 3}, turn = 90,
                                 touch = {at = {0, -0.6, 0}, size = {2.6, 6, 1.6}},
     -- As it rises, so does a plaque with a key behind the wall of the columns, across the yard: set right, they show it.
     group { at = {-10.52, 12.05, -49.7}, turn = -120,
-      plate { size = {2.4, 2.1}, depth = 0.2, color = "bronze" },
-      glyph { at = {0, 0, -0.21}, sign = "key", size = 1.7, color = "gold", glow = 0.6 } },
+      plate { size = {2.4, 2.1}, depth = 0.2, color = "dark" },
+      glyph { at = {0, 0, -0.21}, sign = "key", size = 1.7, color = "ice", glow = 0.7 } },
     -- A stone box with a hollow in its front, which the small door closes, on a shaft that comes up out of the floor.
     block { at = {0, -3, 0}, size = {1.8, 3, 1.2}, color = "dark" },
     block { size = {2.6, 0.55, 1.6}, color = "pale" }, block { at = {0, 1.85, 0}, size = {2.6, 0.55, 1.6}, color = "pale" },

@@ -13,7 +13,7 @@ local p3At = {source = 53, d = {48, 40, 32, 24, 16, 8}, target = 3}
 local p3Views = {{"camPuzzle3_1", 44, "puzzle3_1Zoom", 33}, {"camPuzzle3_2", 28, "puzzle3_2Zoom", 21}, {"camPuzzle3_3", 11.5, "puzzle3_3Zoom", 8}}
 group { at = {-19, 0, 167}, turn = -42,
   object "p3Holder_1" {
-    drumFrame(1, 55, 11),
+    drumFrame(1, 55, 14),
     beamSource(p3At.source), beamTarget(p3At.target),
     each(1, 6, function(i) return drumBearings(p3At.d[i]) end),
     object "empP3Laser1" { at = {0, p3At.source, -drumOut} },
@@ -24,12 +24,12 @@ group { at = {-19, 0, 167}, turn = -42,
   },
   object "p3Holder_2" { drum("p3Ring3", p3At.d[3], "camPuzzle3_2"), drum("p3Ring4", p3At.d[4], "camPuzzle3_2") },
   object "p3Holder_3" { drum("p3Ring5", p3At.d[5], "camPuzzle3_3"), drum("p3Ring6", p3At.d[6], "camPuzzle3_3") },
-  group { at = {-8.6, 37, -0.5}, secretTablet({0, 4}) },
-  group { at = {-8.6, 21, -0.5}, secretTablet({10, 3}) },
-  group { at = {-8.6, 5, -0.5}, secretTablet({4, 3}) },
+  group { at = {-9.6, 37, -0.5}, secretTablet({0, 4}) },
+  group { at = {-9.6, 21, -0.5}, secretTablet({10, 3}) },
+  group { at = {-9.6, 5, -0.5}, secretTablet({4, 3}) },
   each(p3Views, function(v)
     local camera, y, zoomName, zoomAt = table.unpack(v)
-    return { view(camera) { at = {0, y, -22.2}, look = {0, y - 0.5, 0} },
+    return { view(camera) { at = {0, y, -29.2}, look = {0, y - 0.5, 0} },
              zoom(zoomName) { at = {0, zoomAt, -3}, size = {12, 12, 8}, from = {"camAcrossBridge2", "camPuzzle3Choose"} } }
   end),
   note "note2" { at = {6.5, 1.2, -3}, turn = {-70, 0, 0}, scale = 0.8, from = "camPuzzle3_3" },
@@ -55,12 +55,12 @@ group { at = {21, 9, 161}, turn = 52,
       reset = { name = "p2Reset", at = {-8, -8} },
       from = "camPkey",
     },
-    object "portalKeyHider" { at = {6.5, 10.5, -1.2}, slides = {0, 4.2, 0}, eased = true,
+    object "portalKeyHider" { at = {6.5, 11.6, -1.2}, slides = {0, 4.2, 0}, eased = true,
       block { at = {0, -1.9, 0}, size = {4.4, 3.8, 0.8}, color = "stone", tone = 1.05 },
       glyph { at = {0, 0, -0.45}, sign = "portal", size = 2, color = "trim" } },
   },
-  group { at = {6.5, 10.5, 0}, patch { points = rectangle(4, 3.6, 0.3), coat = 3, color = "slate", tone = 0.6 } },
-  item "item_PortalKey" { at = {6.5, 10.5, -0.5}, pose = {0, 0, 0, -0.5, -1.92, -45.29, 22}, scale = 0.7, from = "camPkey",
+  group { at = {6.5, 11.6, 0}, patch { points = rectangle(4, 3.6, 0.3), coat = 3, color = "slate", tone = 0.6 } },
+  item "item_PortalKey" { at = {6.5, 11.6, -0.5}, pose = {0, 0, 0, -0.5, -1.92, -45.29, 22}, scale = 0.7, from = "camPkey",
                           portalKey {} },
   view "camPkey" { at = {0, 1.5, -24}, look = {0, 1.4, 0} },
   zoom "RightPanelZoom" { at = {0, 1, -2}, size = {20, 22, 2}, from = "camAcrossBridge2" },
@@ -106,3 +106,8 @@ group { at = {6.5, 30, 209}, turn = -15,
     plate { size = {3.2, 3.2}, depth = 0.3, bevel = 0.12, color = "stone", tone = 1.05 },
     glyph { at = {0, 0, -0.3}, sign = "page", size = 1.8, color = "trim" } },
 }
+
+-- Snow blown against the far side's stones.
+each({{-4, 150, 6}, {14, 152, 5}, {-12, 176, 7}, {16, 184, 6}, {-24, 190, 8}}, function(d)
+  return drift { at = {d[1], 0, d[2]}, size = {d[3], 1.2, d[3] * 0.6} }
+end)

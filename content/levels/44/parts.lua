@@ -38,7 +38,7 @@ function drumBearings(y)
       local x = side * (drumLength / 2 + 0.9)
       return { block { at = {x, -0.8, -drumOut / 2 - 0.2}, size = {1.1, 1.6, drumOut + 0.4}, color = "stone" },
                block { at = {x, -0.05, -drumOut - 0.2}, size = {1.1, 0.1, 0.6}, bevel = 0.02, color = "dark" },
-               plate { at = {x - side * 0.2, 0, -drumOut - drumRadius - 0.3}, points = {{-side * 0.45, 0}, {side * 0.35, 0.32}, {side * 0.35, -0.32}}, depth = 0.2, color = "gold", glow = 0.35 } }
+               plate { at = {x - side * 0.2, 0, -drumOut - drumRadius - 0.3}, points = {{-side * 0.45, 0}, {side * 0.35, 0.32}, {side * 0.35, -0.32}}, depth = 0.2, color = "trim", glow = 0.2 } }
     end) }
 end
 
@@ -51,7 +51,7 @@ end
 function beamTarget(y)
   return group { at = {0, y, -drumOut},
     block { at = {0, -1.6, drumOut / 2}, size = {3.4, 1.2, drumOut + 0.8}, color = "stone" },
-    disc { at = {0, -0.9, 0}, turn = {90, 0, 0}, radius = 1.3, depth = 0.3, color = "gold" },
+    disc { at = {0, -0.9, 0}, turn = {90, 0, 0}, radius = 1.3, depth = 0.3, color = "trim" },
     gem { at = {0, -0.3, 0}, size = 1.1, color = "ice", glow = 0.3 } }
 end
 
@@ -59,6 +59,7 @@ end
 function drumFrame(low, high, width)
   local height = high - low
   return group {
+    group { at = {-(width / 2 - 2), high - 3.4, -0.05}, grooveRule() },
     block { at = {0, low - 1, 0.6}, size = {width, height + 2, 1.2}, color = "stone", shade = 0.2, top = "snow" },
     patch { at = {0, (low + high) / 2, -0.02}, points = rectangle(1.5, height, 0.2), coat = 2, color = "black" },
     each({-1, 1}, function(side)
@@ -73,15 +74,38 @@ function secretTablet(digits)
   local rows = #digits
   return group {
     stele { size = {3.4, 2.2 * rows + 2.6, 0.8}, color = "pale" },
+    block { at = {2.9, -0.6, 0.4}, size = {2.6, 1.1, 1.8}, color = "stone" },
     glyph { at = {0, 2.2 * rows + 1.1, -0.05}, sign = "page", size = 1.3, color = "trim" },
     each(1, rows, function(i)
       local y = 2.2 * (rows - i) + 1.3
       local d = digits[i]
       return group { at = {0, y, -0.05},
-        patch { points = rectangle(2.4, 1.8, 0.3), color = "bronze" },
-        d == 0 and box { at = {0, 0, -0.05}, size = {2, 0.45, 0.1}, color = "black" }
-          or glyph { at = {0, 0, -0.05}, sign = d, size = 1.2, color = "ink" } }
+        patch { points = rectangle(2.4, 1.8, 0.3), color = "slate" },
+        d == 0 and { box { at = {0, 0, -0.05}, size = {2, 0.5, 0.1}, color = "black" },
+                     each({-1, 1}, function(side) return box { at = {0, side * 0.36, -0.06}, size = {2.1, 0.16, 0.1}, color = "pale" } end) }
+          or glyph { at = {0, 0, -0.05}, sign = d, size = 1.2, color = "pale" } }
     end),
+  }
+end
+
+-- A bridge that lies in a slot under the far side of a gorge, from `at` onwards, and slides out over it by `span`.
+function slidingBridge(name, at, span)
+  return object(name) { at = at, slides = {0, 0, -span}, eased = true,
+    group { at = {0, -0.15, span / 2 + 1},
+      box { at = {0, -0.5, 0}, size = {7, 1, span + 2}, bevel = 0.1, color = "stone", top = "snow" },
+      each({-1, 1}, function(side)
+        return box { at = {side * 3.2, 0.1, 0}, size = {0.6, 0.3, span + 2}, bevel = 0.05, color = "pale" }
+      end) } }
+end
+
+-- A small plaque on a frame: a beam passes down through a drum whose groove faces down.
+function grooveRule()
+  return group {
+    patch { points = rectangle(3.2, 4.6, 0.3), color = "pale" },
+    disc { at = {0, 0.5, -0.05}, radius = 1.05, depth = 0.15, sides = 16, color = "stone" },
+    box { at = {0, -0.35, -0.15}, size = {0.5, 0.55, 0.1}, color = "black" },
+    box { at = {0, 1.85, -0.12}, size = {0.22, 1.3, 0.05}, color = "red", glow = 0.6 },
+    box { at = {0, -1.3, -0.12}, size = {0.22, 1.5, 0.05}, color = "red", glow = 0.6 },
   }
 end
 

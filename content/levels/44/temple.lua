@@ -15,7 +15,7 @@ object "doorLeft" { at = {0, 0, 53.9}, from = "camTempleFront", frames = 48,
     local drop = t < 0.6 and doorGive * t or doorGive * 0.6 + (t - 0.6) / 0.4 * (12.4 - doorGive * 0.6)
     return {0, -drop, 0}, {0, 0, 0}
   end,
-  door { size = {8.1, 12.1, 0.8}, sign = "eye" },
+  door { size = {8.1, 12.1, 0.8} },
   group { at = {0, 9.4, -0.45}, each({-1, 1}, function(side)
     return plate { at = {side * 1.2, 0, 0}, points = {{-0.55, 0.5}, {0.55, 0.5}, {0, -0.5}}, depth = 0.15, color = "gold", glow = 0.3 }
   end) } }
@@ -83,13 +83,15 @@ zoom "templeDoorInsideZoom" { at = {0, 6, 83}, size = {10, 12, 3}, from = "camTe
 zoom "p2GoToZoom" { at = {0, 6, 86}, size = {8, 12, 2}, from = "camTempleInsideDoor" }
 jar "pot5" { at = {9.5, 0, 80}, shards = {"pot5_1", "pot5_2", "pot5_3"}, from = "camTempleInside" }
 
-view "camp2Via" { at = {3, 7.5, 91}, look = {1, 10, 115} }
+view "camp2Via" { at = {3, 7.5, 91}, look = {1, 11, 125} }
 
--- The tall frame of four drums. A wall stands between the second and the third until the lever draws it aside.
+-- On a rock in the second gorge, the tall frame of four drums. A wall stands in the beam between the second and the third
+-- until the lever on this side draws it aside into its housing.
 local p2Top = {source = 35.5, d1 = 30.5, d2 = 22.5, wall = 18.5, d3 = 14.5, d4 = 6.5, target = 2}
-group { at = {-7, 0, 113},
+crag { at = {-7, -60, 131}, size = {20, 60, 13}, cap = "snow" }
+group { at = {-7, 0, 130},
   object "p2Holder_1" {
-    drumFrame(1, 37.5, 11),
+    drumFrame(1, 37.5, 14),
     beamSource(p2Top.source), drumBearings(p2Top.d1), drumBearings(p2Top.d2), drumBearings(p2Top.d3), drumBearings(p2Top.d4),
     beamTarget(p2Top.target),
     object "empP2Laser1" { at = {0, p2Top.source, -drumOut} },
@@ -104,29 +106,34 @@ group { at = {-7, 0, 113},
     drum("p2Ring3", p2Top.d3, "camPuzzle2_2"),
     drum("p2Ring4", p2Top.d4, "camPuzzle2_2"),
   },
-  -- The wall in the beam's way slides out to the right, along its groove.
-  group { at = {4.5, p2Top.wall, -drumOut - 0.2}, patch { points = rectangle(14, 0.5, 0.2), coat = 2, color = "black" } },
+  -- The wall's housing, on the frame's right, which it slides into along its groove.
+  group { at = {3.5, p2Top.wall, -drumOut - 0.2}, patch { points = rectangle(7, 0.5, 0.2), coat = 2, color = "black" } },
+  block { at = {9.8, p2Top.wall - 2.4, -drumOut / 2 - 0.6}, size = {6, 5, drumOut + 2.4}, color = "stone", shade = 0.2, top = "snow" },
   object "rings2Mover" { at = {0, p2Top.wall, -drumOut}, slides = {9, 0, 0},
     block { at = {0, -1.3, 0}, size = {5, 2.6, 1.4}, color = "dark", tone = 1.1 } },
-  object "p2Holder_2" { at = {8, 0, -3},
-    block { size = {5, 13.5, 5}, color = "stone", top = "snow" } },
-  lever "leverRings2" { at = {8, 13.6, -3}, turn = {0, 0, 20}, turns = {0, 0, -39}, length = 4, from = "camRingsMover" },
-  group { at = {8, 13.6, -3}, stroke { points = arc(4, -19, 20), width = 0.2, color = "bronze" } },
-  group { at = {-8.6, 16, -0.5}, secretTablet({0, 3}) },
-  group { at = {-8.6, 1, -0.5}, secretTablet({0, 3}) },
-  view "camPuzzle2_1" { at = {0, 30, -22.2}, look = {0, 29.5, 0} },
-  view "camPuzzle2_2" { at = {0, 11.5, -22.2}, look = {0, 11, 0} },
-  view "camRingsMover" { at = {4, 19, -13}, look = {4, 17, 0} },
-  zoom "p2LeftZoom" { at = {0, 28, -3}, size = {12, 16, 6}, from = "camp2Via" },
-  zoom "p2RightZoom" { at = {0, 10, -3}, size = {12, 16, 6}, from = "camp2Via" },
-  zoom "rings2MoverZoom" { at = {8, 14, -3}, size = {6, 8, 6}, from = "camp2Via" },
+  group { at = {-9.6, 16, -0.5}, secretTablet({0, 3}) },
+  group { at = {-9.6, 1, -0.5}, secretTablet({0, 3}) },
+  view "camPuzzle2_1" { at = {0, 30, -29.2}, look = {0, 29.5, 0} },
+  view "camPuzzle2_2" { at = {0, 11.5, -29.2}, look = {0, 11, 0} },
+  zoom "p2LeftZoom" { at = {0, 28, -3}, size = {12, 16, 8}, from = "camp2Via" },
+  zoom "p2RightZoom" { at = {0, 10, -3}, size = {12, 16, 8}, from = "camp2Via" },
+}
+
+-- The lever, at the near edge of the gorge, in sight of the wall.
+group { at = {-1, 0, 110},
+  object "p2Holder_2" { block { size = {3, 1.6, 2.4}, color = "stone", top = "snow" } },
+  lever "leverRings2" { at = {0, 1.6, -0.3}, turn = {0, 0, 18}, turns = {0, 0, -36}, length = 3.2, from = "camRingsMover" },
+  group { at = {0, 1.6, -1.3}, stroke { points = arc(3.2, -19, 19), width = 0.2, color = "bronze" } },
+  view "camRingsMover" { at = {1, 8.5, -9}, look = {-3, 9, 20} },
+  zoom "rings2MoverZoom" { at = {0, 3, 0}, size = {5, 6, 4}, from = "camp2Via" },
 }
 
 -- The second gorge, and its bridge, which the four drums let down.
-each({-1, 1}, function(side)
-  return pillar { at = {8 + side * 5.2, 0, 120}, size = {1.6, 5, 1.6}, color = "pale" }
-end)
-object "bridge2" { at = {8, 0, 120.5}, turn = {-88, 0, 0}, turns = {88, 0, 0}, eased = true,
-  group { at = {0, 0, 11}, bridge { size = {8, 22} } } }
+slidingBridge("bridge2", {8, 0, 141.2}, 23.2)
 zoom "acrossBridge2Zoom" { at = {8, 2, 131}, size = {8, 6, 20}, from = "camp2Via" }
 view "camPuzzle2Action" { at = {32, 14, 123}, look = {8, 2, 131} }
+
+-- Snow in the yard behind the temple.
+each({{-9, 96, 6}, {12, 99, 5}, {-14, 108, 5}}, function(d)
+  return drift { at = {d[1], 0, d[2]}, size = {d[3], 1.2, d[3] * 0.6} }
+end)

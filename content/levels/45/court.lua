@@ -21,7 +21,7 @@ local function tokenRow(holder, token, y)
   return {
     group { at = {-tokenWay / 2, y, -0.51}, slot({tokenWay, 0}, 5, 0.3) },
     object(holder) { at = {-tokenWay / 2, y, -0.56},
-      object(token) { slides = {tokenWay, 0, 0}, eased = false, frames = 48, from = "camP1a", touch = 0.25,
+      object(token) { slides = {tokenWay, 0, 0}, eased = false, frames = 24, from = "camP1a", touch = 0.25,
         plate { points = rectangle(0.5, 0.5, 0.1), depth = 0.3, bevel = 0.08, color = "gold" },
         disc { at = {0, 0, -0.3}, radius = 0.14, depth = 0.1, sides = 8, color = "turquoise" } } },
   }
@@ -39,12 +39,12 @@ object "empP1a" { at = {0, 0, 18.6},
 }
 zoom "fork1Zoom" { at = {0, 6.6, 19.8}, size = {7.6, 7, 1.5}, from = "camP1a" }
 zoom "p1aZoom" { around = "p1aBoard", from = "camMain" }
-view "camP1a" { at = {0, 5.8, 9}, look = {0, 5.6, 20} }
+view "camP1a" { at = {0, 5.8, 7.3}, look = {0, 5.7, 20} }
 
 -- The first small weight rises from a stone in the gateway as the board sinks.
 block { at = {-2.4, 0, 19.6}, size = {1.6, 1.1, 1.6}, color = "pale" }
 object "empW1" { at = {-2.4, 1.1, 19.4},
-  item "item_w1" { at = {0, -0.7, 0}, slides = {0, 0.7, 0}, pose = smallWeightPose, from = "camP1a",
+  item "item_w1" { at = {0, -0.7, 0}, slides = {0, 0.7, 0}, pose = smallWeightPose, alike = "small", from = "camP1a",
                    group { at = {0, 0.66, 0}, weightLook(false) } },
 }
 
@@ -59,51 +59,51 @@ drift { at = {2, 0, 36}, size = {7, 1.2, 4} }
 -- level the works rise out of the plinth, and the niche with them.
 local p1Levels = 5
 object "p1Frame" { at = {-5.6, 0, 47},
-  block { at = {0, 0, 1.2}, size = {11.4, 14.5, 1.6}, color = "stone", top = "snow" },
-  each({-1, 1}, function(side) return block { at = {side * 5.25, 0, -0.4}, size = {1, 14.5, 1.8}, color = "pale", top = "snow" } end),
-  block { at = {0, 0, -2.7}, size = {11.4, 3.2, 1}, color = "pale", top = "snow" },
-  group { at = {0, 1.6, -3.22}, frieze { length = 9.6, height = 0.7 } },
+  block { at = {0, 0, 1.2}, size = {10, 14.5, 1.6}, color = "stone", top = "snow" },
+  each({-1, 1}, function(side) return block { at = {side * 4.6, 0, -0.4}, size = {0.8, 14.5, 1.8}, color = "pale", top = "snow" } end),
+  block { at = {0, 0, -2.7}, size = {10, 3.2, 1}, color = "pale", top = "snow" },
+  group { at = {0, 1.6, -3.22}, frieze { length = 8.4, height = 0.7 } },
   -- The clue: the four arms at one level.
   group { at = {0, 13.1, 0.38}, mural { size = {4.6, 2.2}, depth = 0.2 },
-    group { at = {0, 0, -0.22}, pattern { rows = {"....", "....", "####", "....", "...."}, step = 0.42, corners = 10 } } },
+    group { at = {0, 0, -0.22}, pattern { rows = {"....", "....", "####", "....", "....", "...."}, step = 0.36, corners = 10 } } },
   object "empP1" { slides = {0, 3.1, 0}, eased = true, frames = 30,
-    backing(9, 6.6, 3.2),
-    each({-3, -1, 1, 3}, function(x) return groove(p1Levels, x, 9.6) end),
-    pulledArm("p1Stick1", "p1Pull1", "camP1", -3, 9.6), pulledArm("p1Stick2", "p1Pull2", "camP1", -1, 9.6),
-    pulledArm("p1Stick3", "p1Pull3", "camP1", 1, 9.6), pulledArm("p1Stick4", "p1Pull4", "camP1", 3, 9.6),
+    backing(8.4, 6.6, 3.2),
+    rules(p1Levels, 9.6, -4, 4), each({-2.7, -0.9, 0.9, 2.7}, function(x) return groove(p1Levels, x, 9.6) end),
+    pulledArm("p1Stick1", "p1Pull1", "camP1", -2.7, 9.6), pulledArm("p1Stick2", "p1Pull2", "camP1", -0.9, 9.6),
+    pulledArm("p1Stick3", "p1Pull3", "camP1", 0.9, 9.6), pulledArm("p1Stick4", "p1Pull4", "camP1", 2.7, 9.6),
     object "p1Board" { at = {0, 0, -0.2},
-      block { at = {0, 0.4, 0.5}, size = {9, 1.8, 1}, color = "dark" },
-      block { at = {0, 0, -0.6}, size = {9, 0.4, 1.2}, color = "pale" },
+      block { at = {0, 0.4, 0.5}, size = {8.4, 1.8, 1}, color = "dark" },
+      block { at = {0, 0, -0.6}, size = {8.4, 0.4, 1.2}, color = "pale" },
       item "item_stick" { at = {-1.2, 0.75, -0.5}, pose = {0, 0, 0, 59.1, 106.1, 108.9, 8},
         tube { path = {{-2, 0, 0}, {2, 0, 0}}, radius = 0.14, sides = 6, color = "wood" },
         box { at = {2.05, 0.05, 0}, size = {0.3, 0.4, 0.3}, color = "iron", tone = 1.4 } },
-      object "p1RewardPickup" { at = {-1.2, 0.8, -0.5}, from = "camP1", touch = { size = {4.6, 1.2, 1} } },
+      object "p1RewardPickup" { at = {-1.2, 0.8, -0.5}, from = "camP1", touch = { size = {4.4, 1.2, 1} } },
       -- The third note's niche, behind its little door.
-      block { at = {3.1, 0.4, 0.1}, size = {1.8, 1.6, 0.2}, color = "black" },
-      note "note3" { at = {3.1, 1.2, -0.05}, scale = 0.7, from = "camP1" },
-      object "noteHider" { at = {3.1, 0.35, -0.25}, slides = {0, 0, 0}, turns = {0, -100, 0}, about = {-0.9, 0, 0},
+      block { at = {2.9, 0.4, 0.1}, size = {1.8, 1.6, 0.2}, color = "black" },
+      note "note3" { at = {2.9, 1.2, -0.05}, scale = 0.7, from = "camP1" },
+      object "noteHider" { at = {2.9, 0.35, -0.25}, slides = {0, 0, 0}, turns = {0, -100, 0}, about = {-0.9, 0, 0},
         block { size = {1.8, 1.7, 0.16}, color = "bronze" } },
     },
   },
 }
 zoom "p1Zoom" { around = "p1Frame", from = "camFork1" }
-view "camP1" { at = {-6.7, 7.2, 35}, look = {-6.7, 7.2, 47} }
+view "camP1" { at = {-6.4, 7.6, 32.6}, look = {-6.4, 7.6, 47} }
 
--- The hook that the free arms raise, set high, low, low, high, from its hatch before the frame. A tablet by the hatch
+-- The hook that the free arms raise, set high, low, low, high, out of its hatch before the frame. A stone by the hatch
 -- shows the pattern.
-group { at = {-11.2, 0.05, 43.5}, flat { plate { size = {1.6, 1.6}, depth = 0.1, color = "dark" } } }
-group { at = {-11.2, 0, 45.2}, block { size = {2, 1.6, 0.5}, color = "stone", top = "snow" },
-  group { at = {0, 1, -0.26}, mural { size = {1.7, 1}, depth = 0.1 },
-    group { at = {0, 0, -0.12}, pattern { rows = {"#..#", "....", ".##."}, step = 0.28, corners = 8 } } } }
-object "hookSecret" { at = {-11.2, -6.6, 43.5}, slides = {0, 6.6, 0}, eased = true,
-  cylinder { radius = 0.28, height = 6.2, sides = 8, color = "bronze" },
-  box { at = {0, 6.2, 0}, size = {1.2, 0.3, 0.5}, color = "gold" },
+group { at = {-9, 0.05, 42.4}, flat { plate { size = {1.5, 1.5}, depth = 0.1, color = "dark" } } }
+group { at = {-7.7, 0, 42.4}, block { size = {1.1, 4.2, 0.6}, color = "stone", top = "snow" },
+  group { at = {0, 3.6, -0.31}, mural { size = {0.95, 0.9}, depth = 0.1 },
+    group { at = {0, 0, -0.12}, pattern { rows = {"#..#", "....", ".##."}, step = 0.2, corners = 8 } } } }
+object "hookSecret" { at = {-9, -8.4, 42.4}, slides = {0, 8.4, 0}, eased = true,
+  cylinder { radius = 0.28, height = 8, sides = 8, color = "bronze" },
+  box { at = {0, 8, 0}, size = {1.2, 0.3, 0.5}, color = "gold" },
   each({{"secret1_1", "secret1_2"}, {"secret2_1", "secret2_2"}, {"secret3_1", "secret3_2"}}, function(s, i)
-    local y = 1.5 + (i - 1) * 1.5
-    return { tube { path = {{0, y, 0}, {0, y, -0.6}}, radius = 0.09, sides = 6, color = "bronze" },
+    local y = 3.3 + (i - 1) * 1.5
+    return { tube { path = {{0, y, 0}, {0, y, -0.6}}, radius = 0.1, sides = 6, color = "gold" },
              hungWeight(s[1], false, {0, y - 0.05, -0.6}), hungWeight(s[2], true, {0, y - 0.05, -0.6}) }
   end),
-  object "secretSlot" { from = "camP1", touch = { at = {0, 3.2, -0.4}, size = {1.6, 5.4, 1.4} } },
+  object "secretSlot" { from = "camP1", touch = { at = {0, 4.8, -0.4}, size = {1.6, 6, 1.4} } },
 }
 
 -- The rock at the foot of the stair, and the stick that levers it off ------------------------------------------------

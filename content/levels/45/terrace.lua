@@ -14,7 +14,7 @@ boulder { at = {4, top, 53}, size = {2.6, 1.6, 2}, top = "snow" }
 each({-1, 1}, function(side) return pillar { at = {9 + side * 4.5, top, 70.5}, size = {1.4, 4, 1.4}, color = "pale", top = "snow" } end)
 
 view "camBalcony" { at = {9, top + 7, 71}, look = {-1, top + 2, 82} }
-item "item_w3" { at = {3.4, top + 0.1, 78}, pose = largeWeightPose, from = "camBalcony",
+item "item_w3" { at = {3.4, top + 0.1, 78}, pose = largeWeightPose, alike = "large", from = "camBalcony",
                  group { at = {0, 1.12, 0}, weightLook(true) } }
 block { at = {3.4, top, 78}, size = {1.4, 0.12, 1.4}, color = "dark" }
 zoom "fork2Zoom" { at = {-3, top + 2, 79}, size = {5, 4, 4}, from = "camBalcony" }
@@ -28,30 +28,30 @@ note "note2" { at = {1, top + 1.4, 83.7}, turn = {-55, -15, 0}, from = "camFork2
 -- The second frame: the outer arms carry weights, the middle one is pulled. The weights' rule is beside it.
 local p2Levels = 6
 object "p2Frame" { at = {-9.5, top, 93},
-  block { at = {0, 0, 1}, size = {9.6, 11, 1.6}, color = "stone", top = "snow" },
-  each({-1, 1}, function(side) return block { at = {side * 4.4, 0, -0.4}, size = {0.9, 11, 1.8}, color = "pale", top = "snow" } end),
-  block { at = {0, 0, -2.4}, size = {9.6, 2.6, 1}, color = "pale", top = "snow" },
-  group { at = {0, 9.7, 0.18}, mural { size = {3.6, 2.6}, depth = 0.2 },
-    group { at = {0, 0, -0.22}, pattern { rows = {"...", "...", "...", "###", "...", "...", "..."}, step = 0.32, corners = 10 } } },
-  object "empP2" { slides = {0, 2.5, 0}, eased = true, frames = 30,
+  block { at = {0, 0, 1}, size = {9.6, 13.4, 1.6}, color = "stone", top = "snow" },
+  each({-1, 1}, function(side) return block { at = {side * 4.4, 0, -0.4}, size = {0.9, 13.4, 1.8}, color = "pale", top = "snow" } end),
+  block { at = {0, 0, -2.4}, size = {9.6, 3, 1}, color = "pale", top = "snow" },
+  -- How far each weight pulls its arm, on the plinth.
+  group { at = {0, 1.5, -2.92}, scale = 0.75, weightRule({0, 0, 0}) },
+  group { at = {0, 11.7, 0.18}, mural { size = {3.4, 3.2}, depth = 0.2 },
+    group { at = {0, 0, -0.22}, pattern { rows = {"...", "...", "...", "###", "...", "...", "..."}, step = 0.4, corners = 10 } } },
+  object "empP2" { slides = {0, 3, 0}, eased = true, frames = 30,
     backing(8, 7.4, 2.6),
-    each({-2.6, 0, 2.6}, function(x) return groove(p2Levels, x, 8.6) end),
+    rules(p2Levels, 8.6, -3.8, 3.8), each({-2.6, 0, 2.6}, function(x) return groove(p2Levels, x, 8.6) end),
     loadedArm("p2Stick1", "camP2", -2.6, 8.6, {{"p2Slot11", "p2s11w1", "p2s11w3"}, {"p2Slot12", "p2s12w1", "p2s12w3"}}),
     pulledArm("p2Stick2", "p2Pull2", "camP2", 0, 8.6),
     loadedArm("p2Stick3", "camP2", 2.6, 8.6, {{"p2Slot31", "p2s31w1", "p2s31w3"}, {"p2Slot32", "p2s32w1", "p2s32w3"}}),
     object "p2Board" { at = {0, 0, -0.2},
       block { at = {0, 0.3, 0.5}, size = {8, 1.8, 1}, color = "dark" },
       block { at = {0, 0, -0.6}, size = {8, 0.3, 1.2}, color = "pale" },
-      item "item_pick1" { at = {-1.4, 1.1, -0.5}, turn = {0, 0, 90}, scale = 0.45, pose = {0, 0, 0, -55.58, -74.7, 67.4, 8}, pickaxe {} },
-      item "item_pick2" { at = {1.4, 1.1, -0.5}, turn = {0, 0, -90}, scale = 0.45, pose = {0, 0, 0, -55.58, -74.7, 67.4, 8}, pickaxe {} },
+      item "item_pick1" { at = {-1.4, 1.1, -0.5}, turn = {0, 0, 90}, scale = 0.45, pose = {0, 0, 0, -55.58, -74.7, 67.4, 8}, alike = "pick", pickaxe {} },
+      item "item_pick2" { at = {1.4, 1.1, -0.5}, turn = {0, 0, -90}, scale = 0.45, pose = {0, 0, 0, -55.58, -74.7, 67.4, 8}, alike = "pick", pickaxe {} },
       object "p2RewardPickup" { at = {0, 1.1, -0.5}, from = "camP2", touch = { size = {5, 1.4, 1} } },
     },
   },
 }
-weightRule({-1.9, top + 3.6, 92.6})
-block { at = {-1.9, top, 93.4}, size = {6.2, 1.8, 1.4}, color = "stone", top = "snow" }
 zoom "p2Zoom" { around = "p2Frame", from = "camFork2" }
-view "camP2" { at = {-8.1, top + 6.6, 81}, look = {-8.1, top + 6.6, 93} }
+view "camP2" { at = {-9.3, top + 6.3, 78.6}, look = {-9.3, top + 6.3, 93} }
 
 -- The ruin of a fifth frame, fallen on its back long ago. The second small weight lies on it.
 object "p5Base" { at = {4.5, top, 90}, turn = {0, 20, 0},
@@ -67,7 +67,7 @@ object "p5Base" { at = {4.5, top, 90}, turn = {0, 20, 0},
         object("p5Pull" .. i) { at = {0, 1.2 - i * 0.15, 0}, box { size = {0.3, 0.2, 0.3}, color = "iron" } } } }
   end),
 }
-item "item_w1n2" { at = {5.6, top + 0.8, 90.4}, pose = smallWeightPose, from = "camFork2",
+item "item_w1n2" { at = {5.6, top + 0.8, 90.4}, pose = smallWeightPose, alike = "small", from = "camFork2",
                    group { at = {0, 0.66, 0}, weightLook(false) } }
 object "p5Zoom" { at = {4.5, top + 1, 90} }
 view "camP5" { at = {4.5, top + 5, 83}, look = {4.5, top + 0.5, 90} }
@@ -79,21 +79,29 @@ facets { color = "ice", mottle = 0.05, faces = {
   {{0, top + 0.05, slopeTop - 0.6}, {18, top + 0.05, slopeTop - 0.6}, {18, slopeBottom, slopeFoot}, {0, slopeBottom, slopeFoot}},
 } }
 each({-1, 1}, function(side) return peak({9 + side * 16, -30, 106}, {14, 44, 14}) end)
-zoom "wallDescentZoom" { at = {9, top + 1.5, 97.5}, size = {6, 3, 3}, from = "camFork2" }
-view "camWallDescent" { at = {9, top + 5.5, 97.6}, look = {9, 4, onSlope(4)} }
+-- The way down: an arch at the top of the slope.
+arch { at = {9, top, 98.4}, opening = {6.4, 9.4}, depth = 1.2, width = 1.3, color = "pale", top = "snow" }
+zoom "wallDescentZoom" { at = {9, top + 4.5, 97.8}, size = {6.4, 9, 2}, from = "camFork2" }
+view "camWallDescent" { at = {9, top + 8.4, 99.6}, look = {9, 1, onSlope(1)} }
 
 -- A crack, and the pick once it is in.
+-- The slope's outward normal, and the turn that lays a thing for a wall flat on the slope.
+local slopeNormal = {0, 0.504, 0.864}
+local onFace = {149.7, 0, 0}
+local crackOutline = {{-1.9, 0.25}, {-0.7, 0.6}, {0.4, 0}, {1.9, 0.35}, {1.8, -0.2}, {0.4, -0.65}, {-0.7, -0.05}, {-1.8, -0.35}}
 local function crack(spot, placed, y, view)
-  local at = {9, y, onSlope(y) - 0.15}
+  local at = space.add({9, y, onSlope(y)}, space.times(slopeNormal, 0.04))
   return {
-    object(spot) { at = at, turn = {-30, 0, 0}, from = view, touch = 0.6,
-      plate { points = {{-1.2, 0.1}, {-0.4, 0.3}, {0.3, -0.1}, {1.2, 0.15}, {1.1, -0.1}, {0.3, -0.35}, {-0.4, 0}, {-1.1, -0.15}}, depth = 0.05, color = "black" } },
-    object(placed) { at = at, turn = {-30, 0, 0}, group { at = {0, 0, -0.9}, turn = {-80, 0, 90}, scale = 0.6, pickaxe {} } },
+    object(spot) { at = at, turn = onFace, from = view, touch = 0.6,
+      plate { points = crackOutline, depth = 0.06, color = "black" },
+      stroke { at = {0, 0, -0.07}, points = crackOutline, width = 0.16, color = "turquoise", glow = 0.5 } },
+    -- The pick stands out of the crack with its head in the ice.
+    object(placed) { at = at, turn = onFace, group { at = {0, 0, -1.2}, turn = {-90, 0, 0}, scale = 0.7, pickaxe {} } },
   }
 end
 crack("pick1Spot", "pick1Placed", 4, "camWallDescent")
 crack("pick2Spot", "pick2Placed", -5, "camPick1Spot")
 zoom "pick1SpotZoom" { at = {9, 4.6, onSlope(4) - 1}, size = {3, 3, 2}, from = "camWallDescent" }
 zoom "pick2SpotZoom" { at = {9, -4.4, onSlope(-5) - 1}, size = {3, 3, 2}, from = "camPick1Spot" }
-view "camPick1Spot" { at = {9, 7.5, onSlope(4) + 2.2}, look = {9, -5, onSlope(-5)} }
-view "camPick2Spot" { at = {9, -1.5, onSlope(-5) + 2.2}, look = {6, -12, onSlope(-14) + 4} }
+view "camPick1Spot" { at = {9, 8, onSlope(4) + 2.4}, look = {9, -7, onSlope(-7)} }
+view "camPick2Spot" { at = {9, -1.5, onSlope(-5) + 2.4}, look = {4, -8, 140} }

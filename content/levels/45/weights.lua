@@ -3,47 +3,49 @@
 -- An arm's way from its first level, at the top, down to its last, whatever the number of levels between. Weights pull
 -- an arm down, and a handle is pulled down, so a rising value takes an arm down.
 armWay = 4
-local armFrames = 60
+local armFrames = 30
 -- Where a panel's face is, and how far before it the arms run.
 panelFace, armFront = -0.3, -0.45
 
--- The notches of an arm's groove, from its first level at `y` down: a ring at each level, and a tick on either side that
--- the arm's pointer meets.
+-- An arm's groove, from its first level at `y` down, with a mark at each level.
 function groove(levels, x, y)
-  return group { at = {x, y or 0, panelFace},
-    slot({0, -armWay}, levels + 1, 0.34),
-    each(0, levels, function(k)
-      local h = -armWay * k / levels
-      return { stroke { points = {{-1.35, h}, {-0.95, h}}, width = 0.12, color = "pale" },
-               stroke { points = {{0.95, h}, {1.35, h}}, width = 0.12, color = "pale" } }
-    end) }
+  return group { at = {x, y or 0, panelFace}, slot({0, -armWay}, levels + 1, 0.34) }
+end
+
+-- The lines of the levels across a panel, from x = `from` to `to`, the first at `y`: the arms' pointers meet them.
+function rules(levels, y, from, to)
+  return group { at = {0, y, panelFace}, each(0, levels, function(k)
+    local h = -armWay * k / levels
+    return stroke { points = {{from, h}, {to, h}}, width = 0.12, color = "pale" }
+  end) }
 end
 
 -- A narrow groove from its origin by `to` = {x, y}, with a small mark at each of its `stops` places.
 function slot(to, stops, width)
   local line = {{0, 0}, to}
-  return { stroke { points = line, width = width + 0.2, color = "bronze" }, stroke { points = line, width = width, coat = 2, color = "black" },
+  return { stroke { points = line, width = width + 0.2, coat = 2, color = "bronze" }, stroke { points = line, width = width, coat = 3, color = "black" },
            each(0, stops - 1, function(i)
              local t = i / (stops - 1)
-             return group { at = {to[1] * t, to[2] * t, 0}, patch { points = regular(8, width * 0.3), coat = 3, color = "pale" } }
+             return group { at = {to[1] * t, to[2] * t, 0}, patch { points = regular(8, width * 0.3), coat = 4, color = "pale" } }
            end) }
 end
 
 -- A weight hangs from its origin. The small one bears one pip and the large one three, which are the levels they lift.
 function weightLook(large)
-  local r, h = large and 0.5 or 0.38, large and 0.95 or 0.5
+  local r, h = large and 0.56 or 0.44, large and 1.05 or 0.56
   return {
     tube { path = {{0, 0.05, 0}, {0, -0.16, 0}}, radius = 0.07, sides = 6, color = "gold" },
     cylinder { at = {0, -0.16 - h, 0}, radius = r, height = h, sides = 14, bevel = 0.06, color = "bronze" },
     disc { at = {0, -0.16, 0}, turn = {90, 0, 0}, radius = r * 0.6, depth = 0.06, color = "gold" },
-    group { at = {0, -0.16 - h / 2, -r - 0.02}, pips { count = large and 3 or 1, size = large and 0.85 or 0.6, color = "pale", coat = 2 } },
+    group { at = {0, -0.16 - h / 2, -r - 0.02}, pips { count = large and 3 or 1, size = large and 0.95 or 0.7, color = "pale", coat = 2 } },
   }
 end
 
 -- A weight that hangs from its origin, and that is taken into the inventory as the item it stands for.
 smallWeightPose, largeWeightPose = {0, 0, 0, -68.2, 11.2, -154.59, 10.5}, {0, 0, 0, -68.2, 11.2, -154.59, 9.5}
 function hungWeight(name, large, at)
-  return item(name) { at = at, pose = large and largeWeightPose or smallWeightPose, weightLook(large) }
+  return item(name) { at = at, pose = large and largeWeightPose or smallWeightPose, alike = large and "large" or "small",
+                      weightLook(large) }
 end
 
 -- An arm: a pale head with a gold pointer across its top at its level, that runs down its groove as its value rises.
@@ -65,11 +67,12 @@ end
 -- large}.
 function pegs(view, stack, x)
   return each(stack, function(s, i)
-    local y = -1.95 + (i - 1) * 1.2
+    local y = -2.1 + (i - 1) * 1.3
     return {
-      object(s[1]) { at = {x or 0, y, -0.3}, from = view, touch = { at = {0, -0.42, -0.4}, size = {1.3, 1.08, 1.1} },
-        tube { path = {{0, 0, 0}, {0, 0, -0.55}}, radius = 0.1, sides = 6, color = "bronze" },
-        tube { path = {{0, 0, -0.55}, {0, 0.22, -0.6}}, radius = 0.08, sides = 6, color = "turquoise" } },
+      object(s[1]) { at = {x or 0, y, -0.3}, from = view, touch = { at = {0, -0.42, -0.4}, size = {1.4, 1.08, 1.1} },
+        disc { at = {0, 0, 0}, radius = 0.28, depth = 0.08, sides = 10, color = "bronze" },
+        tube { path = {{0, 0, -0.05}, {0, 0, -0.6}}, radius = 0.12, sides = 6, color = "gold" },
+        tube { path = {{0, 0, -0.6}, {0, 0.26, -0.66}}, radius = 0.1, sides = 6, color = "turquoise" } },
       hungWeight(s[2], false, {x or 0, y - 0.05, -0.72}),
       hungWeight(s[3], true, {x or 0, y - 0.05, -0.72}),
     }
@@ -77,7 +80,7 @@ function pegs(view, stack, x)
 end
 
 function loadedArm(name, view, x, y, stack)
-  return arm(name, x, y, 2.95, pegs(view, stack))
+  return arm(name, x, y, 3.1, pegs(view, stack))
 end
 
 -- The board behind the arms' grooves, from `y` up.

@@ -2,7 +2,7 @@
 
 local wallZ = -48
 
-view "camAnimationStart" { at = {2, 8, -86}, look = {0, 8, wallZ} }
+view "camAnimationStart" { at = {2, 8.5, -79}, look = {0, 8.5, wallZ} }
 view "camDoor1" { at = {0, 8.5, -65}, look = {0, 7.6, wallZ} }
 trail { points = {{2, -110}, {0, -86}, {1, -66}, {0, -52}} }
 each({{-14, -62}, {16, -66}, {-9, -80}, {12, -92}, {-20, -100}}, function(p)

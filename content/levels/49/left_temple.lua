@@ -32,7 +32,7 @@ local panel = {
                  names = function(row, column) return "pTLb" .. (row * 4 + column + 1) end } },
   group { at = {-sideWall + 0.1, 11.5, 13}, turn = -90,
           patternMural({"##.#", "#.#.", ".#..", "##.."}, { sign = "moon", step = 0.7 }) },
-  view "camLeftLeft" { at = {-sideWall + 12, 8.6, 13}, look = {-sideWall, 9, 13} },
+  view "camLeftLeft" { at = {-sideWall + 9.5, 8.4, 13}, look = {-sideWall, 8.4, 13} },
   zoom "tLeftPuzzleLeftZoom" { at = {-sideWall + 1, 9, 13}, turn = -90, size = {7.6, 11, 2}, from = "camLeftInside" },
 }
 
@@ -55,8 +55,8 @@ local columns = {
   -- A crane rests at no turn in the world, and the hall is turned a quarter: so each crane turns it back.
   object "empCamColumnRight" { at = {5, 6.4, 16}, turn = 90,
     group { turn = -90, view "camColumnRight" { at = {0, 0, -8}, look = {0, -0.4, 0} } } },
-  view "camColumnRightAction" { at = {4, 4, 10}, look = {0, 14, 21} },
-  view "camLeftLeftAction" { at = {-4, 4, 10}, look = {0, 14, 21} },
+  view "camColumnRightAction" { at = {1.4, 2.6, 9}, look = {0, 15, 21} },
+  view "camLeftLeftAction" { at = {-1.4, 2.6, 9}, look = {0, 15, 21} },
   zoom "tLeftColumnRightZoom" { at = {5, 7, 16}, size = {4.2, 14, 4.2}, from = "camLeftInside" },
 
   hallColumn("columnLeft", {-5, 0, 16}, {
@@ -77,7 +77,7 @@ local story = {
     group { at = {0, 2.3, -0.05}, plate { size = {4.4, 0.5}, depth = 0.06, color = "pale" },
             plate { at = {0, 0.5, 0}, size = {1.4, 0.5}, depth = 0.06, color = "dark" } } } },
   jar "pot07" { at = {sideWall - 2.5, 0, 9.5}, shards = {"pot07_1", "pot07_2", "pot07_3"}, from = "camRightRight" },
-  view "camRightRight" { at = {sideWall - 12, 8, 13}, look = {sideWall, 7.6, 13} },
+  view "camRightRight" { at = {sideWall - 9.5, 7.6, 13}, look = {sideWall, 7.2, 13} },
   zoom "tLeftPuzzleRightZoom" { at = {sideWall - 1, 8, 13}, turn = 90, size = {7.6, 10, 2}, from = "camLeftInside" },
 }
 
@@ -88,12 +88,18 @@ local snow = {
 
 -- The roof: the throne, whose bar, pushed up, lets the key out of its seat.
 local throne = group { at = {0, roof, 0},
-  view "camLeftTop" { at = {0, 7, 6}, look = {0, 4.6, 24} },
+  view "camLeftTop" { at = {0, 7.4, 9.5}, look = {0, 5.6, 23} },
+  each({-1, 1}, function(side)
+    return { group { at = {side * 5.2, 0, 23.4}, pillar { size = {1.6, 10.5, 1.6}, color = "pale", top = "snow" } },
+             drift { at = {side * 9, 0, 20}, size = {6, 1, 5} }, drift { at = {side * 11, 0, 8}, size = {4, 0.8, 6} } }
+  end),
   object "KeyThrone" { at = {0, 0, 23},
-    block { size = {7, 1, 5}, color = "dark", tone = 1.15, top = "snow" },
+    block { size = {8.4, 1, 5.4}, color = "dark", tone = 1.15, top = "snow" },
     block { at = {0, 1, 0.6}, size = {5.6, 2.6, 3.6}, color = "stone" },
-    group { at = {0, 3.6, 2}, block { size = {5.6, 8, 1.2}, color = "stone", shade = 0.2, top = "snow" } },
-    group { at = {0, 11.6, 2}, glyph { at = {0, 0, -0.62}, sign = "key", size = 1.6, color = "gold", glow = 0.3 } },
+    each({-1, 1}, function(side) return block { at = {side * 3.2, 1, 0.4}, size = {0.9, 3.6, 4}, color = "pale", top = "snow" } end),
+    group { at = {0, 3.6, 2}, block { size = {5.6, 8, 1.2}, color = "stone", shade = 0.2 } },
+    group { at = {0, 11.6, 2.6}, prism { points = {{-3.4, 0}, {0, 2}, {3.4, 0}}, depth = 1.8, bevel = 0.15, color = "pale", top = "snow" } },
+    group { at = {0, 10.2, 1.38}, glyph { sign = "key", size = 1.5, color = "gold", glow = 0.3 } },
     -- The key's niche in the back of the seat, and the bar across it.
     group { at = {0, 6.2, 1.38}, plate { size = {2.6, 2.6}, depth = 0.3, color = "black" },
             frame { at = {0, 0, -0.3}, size = {2.6, 2.6}, width = 0.3, depth = 0.3, color = "bronze" },

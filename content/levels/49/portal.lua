@@ -20,6 +20,7 @@ object "portalColumn" { at = {0, floor, columnZ}, slides = {0, -sink, 0}, eased 
           group { at = {0, sink - 1.3, -0.5}, icicles { length = 19, size = 0.8 } },
           -- The socket of the lowering stone, at the height of a hand, with a track that shows the column going down.
           group { at = {0, 4, 0}, socket { size = 2.4, corners = 8, sign = "diamond" } },
+          each({-1, 1}, function(side) return banner { at = {side * 7.4, 14.6, -0.05}, size = {2.6, 8} } end),
           group { at = {-4.5, 5, 0}, track { to = {0, -4}, stops = 2 } }, group { at = {4.5, 5, 0}, track { to = {0, -4}, stops = 2 } },
           each({-1, 1}, function(side)
             return group { at = {side * 4.5, 6.8, -0.06}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 1.4, coat = 2, color = "turquoise", glow = 0.35 } }

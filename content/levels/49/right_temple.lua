@@ -28,9 +28,10 @@ local firstBoard = {
           tiles = {{"moverRP1_1", "MMMM"}, {"moverRP1_2", "BBBB"}, {"moverRP1_3", "MMMM"}},
           start = {{1, 0, 2}},
           betweenColumns = {{{"rotatorRP1_1", "MB"}, {"rotatorRP1_2", "BM"}}} },
+  -- A pane of ice over the board, through which its tiles show until it is let down into the floor.
   object "leftPuzzleHider" { at = {-8, 8.5, back - 1.6}, slides = {0, -4.9, 0},
-    block { at = {0, -2.1, 0}, size = {9.4, 4.2, 0.5}, color = "stone", tone = 1.05 },
-    frame { at = {0, 0, -0.26}, size = {8.8, 3.4}, width = 0.22, depth = 0.08, color = "trim", tone = 0.8 } },
+    block { at = {0, -2.1, 0}, size = {9.4, 4.2, 0.4}, bevel = 0.1, material = "glass", color = "ice" },
+    frame { at = {0, 0, -0.22}, size = {8.8, 3.6}, width = 0.2, depth = 0.08, color = "pale" } },
   group { at = {-2.6, 10.6, back - 0.05}, slot("leverPuzzleLeft", { travel = -3.8, from = "camRightInsideP1" }) },
   boardRule({-7.6, 12.3, back - 0.2}),
   view "camRightInsideP1" { at = {-7.3, 9.4, back - 14}, look = {-7.3, 9.8, back} },
@@ -44,8 +45,8 @@ local secondBoard = {
           betweenColumns = {{{"rotatorRP2_4", "MB"}}, {{"rotatorRP2_2", "BM"}}},
           betweenRows = {{{"rotatorRP2_1", "MB"}, {"rotatorRP2_3", "BM"}}} },
   object "rightPuzzleHider" { at = {8.5, 8.6, back - 1.6}, slides = {0, -8.2, 0}, eased = true,
-    block { at = {0, -3.7, 0}, size = {7.4, 7.4, 0.5}, color = "stone", tone = 1.05 },
-    frame { at = {0, 0, -0.26}, size = {6.4, 6.4}, width = 0.22, depth = 0.08, color = "trim", tone = 0.8 } },
+    block { at = {0, -3.7, 0}, size = {7.4, 7.4, 0.4}, bevel = 0.1, material = "glass", color = "ice" },
+    frame { at = {0, 0, -0.22}, size = {6.8, 6.8}, width = 0.2, depth = 0.08, color = "pale" } },
   view "camRightInsideP2" { at = {8.5, 8.6, back - 12}, look = {8.5, 8.6, back} },
 }
 
@@ -54,8 +55,8 @@ local hall = {
   zoom "tRightInsideLZoom" { at = {-8, 9, back - 1.5}, size = {11, 9, 2}, from = "camRightInside" },
   zoom "tRightInsideRZoom" { at = {8.5, 9, back - 1.5}, size = {8.5, 9, 2}, from = "camRightInside" },
   view "camRightInsideAction" { at = {3, 8, back - 14}, look = {8.5, 8.6, back} },
-  view "canCellingAction1" { at = {-4, 4, 10}, look = {0, 14, 21} },
-  view "canCellingAction2" { at = {4, 4, 10}, look = {0, 14, 21} },
+  view "canCellingAction1" { at = {-1.4, 2.6, 9}, look = {0, 15, 21} },
+  view "canCellingAction2" { at = {1.4, 2.6, 9}, look = {0, 15, 21} },
 }
 
 -- The roof: the third board on the shrine, the lowering stone behind its little door on the right and the note behind
@@ -63,8 +64,8 @@ local hall = {
 local function niche(x, door, doorTravel, inside)
   return group { at = {x, roof + 4, back + 0.2},
     plate { at = {0, 0, 0.05}, size = {2.6, 2.8}, depth = 0.3, color = "black" },
-    frame { at = {0, 0, -0.3}, size = {2.6, 2.8}, width = 0.3, depth = 0.3, color = "bronze" },
-    object(door) { at = {0, 0, -0.45}, slides = {0, doorTravel, 0}, eased = true,
+    frame { at = {0, 0, -0.3}, size = {2.6, 2.8}, width = 0.3, depth = 0.7, color = "bronze" },
+    object(door) { at = {0, 0, -0.95}, slides = {0, doorTravel, 0}, eased = true,
       block { at = {0, -1.4, 0}, size = {2.6, 2.8, 0.3}, color = "dark", tone = 1.15 } },
     inside }
 end

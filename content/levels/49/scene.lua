@@ -17,7 +17,7 @@ mustard, burgundy = 0xD9A02A, 0x8C2236
 
 -- A keypad's pattern, for a mural: rows like "#.#".
 function patternChart(rows, step)
-  return pattern { rows = rows, step = step or 1.1, on = "gold", off = "slate", corners = 10 }
+  return pattern { rows = rows, step = step or 1.1, on = "gold", off = "slate", corners = 8 }
 end
 
 -- A mural of a keypad's pattern, with the sign of the keypad that it belongs to above it.

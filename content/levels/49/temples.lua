@@ -29,10 +29,11 @@ local function lidAndKeypad(o)
     object(names.empLid) {
       object(names.lid) { slides = {7.4 * o.away, 0.4, 0}, eased = true,
         block { size = {6.8, 0.7, 6.8}, color = "dark", tone = 1.15, top = "snow" },
-        -- The post, with the lever's groove down its front.
-        block { at = {0, 0.7, -2.2}, size = {1.8, 5.2, 1.2}, color = "stone" },
-        group { at = {0, 5.9, -2.2}, block { size = {2.2, 0.5, 1.6}, color = "pale", top = "snow" } },
-        group { at = {0, 4.6, -2.85},
+        -- The post, with the lever's groove down its front, and the pattern of the keypad below at its top.
+        block { at = {0, 0.7, -2.2}, size = {3.4, 8.6, 1.2}, color = "stone" },
+        group { at = {0, 9.3, -2.2}, block { size = {3.8, 0.5, 1.6}, color = "pale", top = "snow" } },
+        group { at = {0, 7.1, -2.85}, patternMural(o.pattern, { sign = o.sign, step = 0.46 }) },
+        group { at = {-0.3, 4.4, -2.85},
           slot(names.lever, { travel = -1.6, from = o.camera,
             touchParts = zoom(names.grip) { size = {2.6, 2.2, 1.6}, from = o.camera } }) } },
     },
@@ -99,7 +100,8 @@ local function hall(o)
     group { at = {0, 0, hole / 2 + holeZ + 0.3},
       each({-1, 1}, function(side) return tube { path = {{side * 1.1, 0, 0}, {side * 1.1, ceiling + 1.6, -0.9}}, radius = 0.16, sides = 5, color = "wood" } end),
       each(1, 15, function(i) return tube { path = {{-1.1, i * 0.95, -i * 0.055}, {1.1, i * 0.95, -i * 0.055}}, radius = 0.1, sides = 4, color = "wood" } end) },
-    zoom(o.names.wayUp) { at = {0, ceiling - 3, holeZ}, size = {5, 6, 6}, from = o.hallCamera },
+    -- The ladder and the hole above it lead up.
+    zoom(o.names.wayUp) { at = {0, ceiling / 2, holeZ + 1.5}, size = {6, ceiling, 6}, from = o.hallCamera },
     view(o.names.upVia1) { at = {0, 8, holeZ - 5}, look = {0, 14, holeZ + 2} },
     view(o.names.upVia2) { at = {0, ceiling + 5, holeZ + 0.5}, look = {0, ceiling + 5, hallDepth + 4} },
     -- The roof: a parapet round it, and a shrine at its back.
@@ -107,6 +109,7 @@ local function hall(o)
       return group { at = {side * (x - 0.6), ceiling + 1.2, z / 2 + 1.2}, turn = 90, balustrade { length = z, height = 2.4 } }
     end),
     group { at = {0, ceiling + 1.2, 1.6}, balustrade { length = hallWidth - 2, height = 2.4 } },
+    each({-1, 1}, function(side) return drift { at = {side * 10.5, ceiling + 1.2, 4.5}, size = {6, 0.9, 4} } end),
   }
 end
 
@@ -114,7 +117,7 @@ function side(o)
   local names = o.names
   o.camera, o.doorCamera, o.hallCamera = names.camera, names.doorCamera, names.hallCamera
   return group { at = o.at, turn = o.turn,
-    view(names.camera) { at = {1.5, 7, -40}, look = {3.6, 3.4, -26} },
+    view(names.camera) { at = {1.5, 7.6, -40}, look = {3.6, 4.6, -26} },
     view(names.via) { at = {14 * o.south, 7, -36}, look = {0, 4, -20} },
     lidAndKeypad(o),
     bridge(names.bridge),
@@ -148,7 +151,7 @@ function colorTile(name, edges, at, from)
       local function toward(p) return {p[1] * (1 - inset) , p[2] * (1 - inset)} end
       return plate { at = {0, 0, -0.3}, points = {toward(a), toward(b), {0, 0}}, depth = 0.1, bevel = 0.03, color = colors[edges:sub(i, i)] }
     end),
-    disc { at = {0, 0, -0.42}, radius = 0.22, depth = 0.06, color = "bronze" } }
+    disc { at = {0, 0, -0.42}, radius = 0.22, depth = 0.06, sides = 8, color = "bronze" } }
 end
 
 -- A rotator on the border between two tiles: its first face towards the left or upper tile and its second towards the
@@ -158,9 +161,9 @@ function rotator(name, faces, across, at, from)
   local firstArc = across and {180, 360} or {-90, 90}
   local secondArc = across and {0, 180} or {90, 270}
   return object(name) { at = at, axis = "z", from = from, touch = 0.08,
-    disc { radius = 0.72, depth = 0.2, sides = 12, arc = firstArc, color = first },
-    disc { radius = 0.72, depth = 0.2, sides = 12, arc = secondArc, color = second },
-    disc { at = {0, 0, -0.2}, radius = 0.8, hole = 0.66, depth = 0.08, sides = 16, color = "bronze" },
+    disc { radius = 0.62, depth = 0.2, sides = 12, arc = firstArc, color = first },
+    disc { radius = 0.62, depth = 0.2, sides = 12, arc = secondArc, color = second },
+    disc { at = {0, 0, -0.2}, radius = 0.7, hole = 0.57, depth = 0.08, sides = 16, color = "bronze" },
     disc { at = {0, 0, -0.2}, radius = 0.2, depth = 0.12, sides = 8, color = "turquoise" } }
 end
 

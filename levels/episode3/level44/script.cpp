@@ -1,13 +1,14 @@
-// The temples of the beams. Two rings turned to their marks send a beam across the gorge, and the first bridge swings
-// over. The temple's door is pushed open by hand. Inside, charges pushed into a small grid until it is full uncover a
-// second grid, and filling that one opens the back door. Behind it a lever draws a wall out of the second beam's way,
-// and four rings then bring the second bridge over. Across it, six rings in three frames open the tower, whose ladder
-// leads up to the portal, and a third grid uncovers the portal key.
+// The temples of the beams. Two rings turned to their marks send a beam down to its crystal, and the first bridge
+// slides over the gorge. The temple's door is pushed open by hand. Inside, charges pushed into a small grid until it is
+// full uncover a second grid, and filling that one opens the back door. Behind it a lever draws a wall out of the
+// second beam's way, and four rings then bring the second bridge out. Across it, six rings in three frames open the
+// tower, whose ladder leads up to the portal, and a third grid uncovers the portal key.
 //
 // Twelve rings set as the tablet beside each frame shows, all at once, open the niche of the third note by the portal.
 #include <algorithm>
 
 #include "levels/common/particles.h"
+#include "levels/common/refusal.h"
 #include "levels/episode3/level44/objects.h"
 #include "levels/episode3/level44/push_puzzle.h"
 #include "levels/episode3/level44/ring_laser_puzzle.h"
@@ -32,7 +33,7 @@ constexpr float doorOpensPast = 0.6f;
 constexpr float wallClearPast = 0.38f;
 constexpr float handDrag = 0.8f;
 
-// Where each zoom leads, and the stamp that it waits for, if any.
+// A zoom that leads on only once the stamp that opens its way has been given.
 struct Gate {
     SceneElement zoom, opener;
 };
@@ -181,6 +182,42 @@ void initSounds() {
     doorTower->soundActivate = once(AudioLib::rockSlide_02_V3);
 }
 
+// Grids
+// ----------------------------------------------------------------------------------------------------------------------
+
+template <class Visit>
+void forEachButton(const PushPuzzle& push, Visit visit) {
+    for (const PushPuzzle::Side* side : {&push.topBtns, &push.botBtns, &push.leftBtns, &push.rightBtns}) {
+        if (!*side) continue;
+        for (const Button& button : **side) {
+            if (button.button) visit(button);
+        }
+    }
+}
+
+int chargesPushed(const PushPuzzle& push) {
+    int pushed = 0;
+    forEachButton(push, [&](const Button& button) { pushed += button.usedCharges; });
+    return pushed;
+}
+
+// Whether this tap is one that the grid answers, by a push or by refusing one.
+bool pressesAButton(const PushPuzzle& push) {
+    if (!push.canPress || push.resetTimer >= 0) return false;
+    bool pressed = false;
+    forEachButton(push,
+                  [&](const Button& button) { pressed |= button.button->focused && !isAnimating(button.button); });
+    return pressed;
+}
+
+// A button whose line is full, or that has no charge left, knocks: the player learns that the way is shut.
+void processGrid(PushPuzzle& push, InteractionEventType type) {
+    const bool pressed = type == Up && pressesAButton(push);
+    const int before = chargesPushed(push);
+    push.process(type);
+    if (pressed && chargesPushed(push) == before) refuse();
+}
+
 // Drags
 // -----------------------------------------------------------------------------------------------------------------
 
@@ -275,10 +312,10 @@ void processEvent(InteractionEventType type) {
     state.puzzle1.process(type);
     state.puzzle3.process(type);
     state.puzzle2.process(type);
-    state.push1.process(type);
-    state.push2.process(type);
+    processGrid(state.push1, type);
+    processGrid(state.push2, type);
     // The last grid lies under its cover until the first is full.
-    if (wasStamped(p2Hider)) state.push3.process(type);
+    if (wasStamped(p2Hider)) processGrid(state.push3, type);
     switch (type) {
         case Drag:
         case DragEnd:
