@@ -59,15 +59,10 @@ const Pickup pickups[] = {{item_Weight, Weight}, {item_Portal, PortalKey}};
 const GatePortal wayOut{portalGate,       zadnji,    portalKeyPlace,       portalKeyPlaced,
                         camThroughPortal, PortalKey, "RaiseStepsAndUseKey"};
 
-// Lever by lever: the area that takes its drags, the lever, and the stair block that it drives.
-struct Lever {
-    SceneElement area, lever, stair;
-};
-const Lever levers[] = {
-    {lever1Help, leverRightStairs, stairs3},
-    {lever2Help, leverMidStairs, stairs2},
-    {lever3Help, leverLeftStairs, stairs1},
-};
+// Lever by lever: the lever, the area that takes its drags, and the stair block that it drives.
+const SceneElement leverStairsList[] = {leverRightStairs, leverMidStairs, leverLeftStairs};
+const SceneElement leverZoomList[] = {lever1Help, lever2Help, lever3Help};
+const SceneElement leverMoveStair[] = {stairs3, stairs2, stairs1};
 
 // Ring by ring, from the lowest: how its value follows the finger. The odd rings slide out to the left.
 constexpr Array ringWays{0.75f, -0.75f, 0.75f, -0.75f};
@@ -79,7 +74,7 @@ struct State {
     float totalPumped = 0;
 } state;
 
-Handle<ParticleSystem> snowDrop;
+Handle<ParticleSystem> pParticlesSnowDrop;
 
 void initSounds() {
     doorStart->soundActivate = once(AudioLib::doorLarge_01_V3);
@@ -89,7 +84,7 @@ void initSounds() {
         light->soundSlide = once(AudioLib::rockSlide_04_V3);
     for (const ElementRef ring : sliderRingList) ring->soundSlide = once(AudioLib::rockSlide_04_V3);
     portalSmallDoor->soundSlide = once(AudioLib::rockSlide_03_V3);
-    for (const Lever& lever : levers) lever.lever->soundSlide = once(AudioLib::lever_01_V3);
+    for (const ElementRef lever : leverStairsList) lever->soundSlide = once(AudioLib::lever_01_V3);
     for (const ElementRef stair : stairsList) stair->soundCustom = once(AudioLib::rockSlide_05_V3, 1, {50, 500});
     rockMover->soundSlide = once(AudioLib::rockSlide_04_V3, 0.5f);
     initWalks(walks);
@@ -125,7 +120,7 @@ void updatePulleys() {
 
 void placeDisc() {
     removeUsedItem();
-    snowDrop->play();
+    pParticlesSnowDrop->play();
     stampNow(doorRight1, 0.6f, 0.3f);
     weightPlaced->visible = true;
     solveQuest("PlaceDisc");
@@ -194,9 +189,8 @@ void playWhile(Sound& sound, bool moving) {
 // settles on the nearest third.
 void updateLevers() {
     for (int i = 0; i < 3; ++i) {
-        const Lever& lever = levers[i];
-        if (!lever.area->focused) {
-            moveTowardsHotspot(lever.lever, leverRests[leverRest], LevelTime::deltaTime);
+        if (!leverZoomList[i]->focused) {
+            moveTowardsHotspot(leverStairsList[i], leverRests[leverRest], LevelTime::deltaTime);
             const ElementRef stair = stairsList[i];
             const float before = stair->current;
             moveTowardsHotspot(stair, *pickHotspot(stair, stairHeights), LevelTime::deltaTime * 0.4f);
@@ -204,14 +198,15 @@ void updateLevers() {
                 AudioPlayer::stop(stair->soundCustom);
             continue;
         }
-        const float value = lever.lever->current;
+        const float value = leverStairsList[i]->current;
+        const ElementRef stair = leverMoveStair[i];
         if (between(value, 0.4f, 0.6f)) {
-            playWhile(lever.stair->soundCustom, false);
+            playWhile(stair->soundCustom, false);
             continue;
         }
-        const float before = lever.stair->current;
-        stateOffset(lever.stair, (value > 0.6f ? 0.5f : -0.5f) * LevelTime::deltaTime, true);
-        playWhile(lever.stair->soundCustom, lever.stair->current != before);
+        const float before = stair->current;
+        stateOffset(stair, (value > 0.6f ? 0.5f : -0.5f) * LevelTime::deltaTime, true);
+        playWhile(stair->soundCustom, stair->current != before);
     }
 }
 
@@ -243,8 +238,8 @@ void startCamera() {
 void drag(InteractionEventType type) {
     dragPulley(type, leftPulley, leftPulleyArea, 0.75f);
     dragPulley(type, rightPulley, rightPulleyArea, -0.75f);
-    for (const Lever& lever : levers) {
-        if (lever.area->focused) dragBy(type, lever.lever, -difference.x);
+    for (int i = 0; i < 3; ++i) {
+        if (leverZoomList[i]->focused) dragBy(type, leverStairsList[i], -difference.x);
     }
     dragColumns(type);
     if (portalSmallDoor->focused) dragBy(type, portalSmallDoor, 0.75f * difference.x);
@@ -294,7 +289,7 @@ void init() {
     stateSet(sliderRing2, 1, true);
 
     wayOut.init();
-    snowDrop = stoppedParticles("V3SnowDrop");
+    pParticlesSnowDrop = stoppedParticles("V3SnowDrop");
     pushCamera(canAnimationStart);
     initSounds();
 }
