@@ -18,9 +18,9 @@ enum Items { Weight, PortalKey };
 const Quests quests{"OpenDoor", "PlaceDisc", "DiscPuzzle", "ColumnPuzzle", "RaiseStepsAndUseKey"};
 
 // A lever rests in the middle of its way; the stairs stand at thirds of theirs, the columns at quarters.
-const Hotspots leverRests = regularHotspots(2);
-const Hotspots stairHeights = regularHotspots(3);
-const Hotspots columnHeights = regularHotspots(4);
+const Hotspots hotspots3 = regularHotspots(2);
+const Hotspots hotspots4 = regularHotspots(3);
+const Hotspots hotspots5 = regularHotspots(4);
 constexpr int leverRest = 1;
 
 // Where the mover stops below each ring, from the lowest ring up. A ring further out than `ringIn` lets it pass.
@@ -30,7 +30,7 @@ constexpr float moverAcceleration = 3;
 // From a stop at the bottom to the top it gathers less than the root of 2 * 3 units a second.
 constexpr int fastestMover = 3;
 
-// The heights of the four columns, as stops of `columnHeights`, and of the three stairs, as stops of `stairHeights`.
+// The heights of the four columns, as stops of `hotspots5`, and of the three stairs, as stops of `hotspots4`.
 constexpr Array columnsCorrect{2, 3, 1, 4};
 constexpr Array stairsCorrect{1, 2, 3};
 
@@ -160,11 +160,10 @@ void dragColumns(InteractionEventType type) {
 
 void updateColumns() {
     for (const ElementRef column : columnList) {
-        if (!column->focused)
-            moveTowardsHotspot(column, *pickHotspot(column, columnHeights), LevelTime::deltaTime * 0.4f);
+        if (!column->focused) moveTowardsHotspot(column, *pickHotspot(column, hotspots5), LevelTime::deltaTime * 0.4f);
     }
     for (int k = 0; k < columnList.size(); ++k) {
-        if (selectedHotspot(columnList[k], columnHeights) != columnsCorrect[k]) return;
+        if (selectedHotspot(columnList[k], hotspots5) != columnsCorrect[k]) return;
     }
     if (wasStamped(portalHolderRiser)) return;
     for (const auto& door : {hintDoorLeft, hintDoorRight}) stampNow(door);
@@ -190,10 +189,10 @@ void playWhile(Sound& sound, bool moving) {
 void updateLevers() {
     for (int i = 0; i < 3; ++i) {
         if (!leverZoomList[i]->focused) {
-            moveTowardsHotspot(leverStairsList[i], leverRests[leverRest], LevelTime::deltaTime);
+            moveTowardsHotspot(leverStairsList[i], hotspots3[leverRest], LevelTime::deltaTime);
             const ElementRef stair = stairsList[i];
             const float before = stair->current;
-            moveTowardsHotspot(stair, *pickHotspot(stair, stairHeights), LevelTime::deltaTime * 0.4f);
+            moveTowardsHotspot(stair, *pickHotspot(stair, hotspots4), LevelTime::deltaTime * 0.4f);
             if (std::abs(stair->current - before) < 0.001f && stair->soundCustom.isPlaying())
                 AudioPlayer::stop(stair->soundCustom);
             continue;
@@ -212,7 +211,7 @@ void updateLevers() {
 
 bool stairsBuilt() {
     for (int k = 0; k < stairsList.size(); ++k) {
-        if (stairsList[k]->commited != stairHeights[stairsCorrect[k]].position) return false;
+        if (stairsList[k]->commited != hotspots4[stairsCorrect[k]].position) return false;
     }
     return true;
 }

@@ -136,9 +136,10 @@ const Pickup keyPickups[] = {{keyPickup, PortalKey, "GetKey"}};
 const GatePortal wayOut{portalGate, zadnji, placeKey, portalKeyPlaced, camPortalFinish, PortalKey, "UseKey"};
 
 ButtonConnectPuzzle build(const Stand& stand) {
-    Grid<ElementRef> pairs;
-    for (const auto& [from, to] : stand.solution) pairs.push_back({stand.buttons[from - 1], stand.buttons[to - 1]});
-    return {stand.buttons, std::move(pairs), stand.reset};
+    Grid<ElementRef> correctButtonPairs;
+    for (const auto& [from, to] : stand.solution)
+        correctButtonPairs.push_back({stand.buttons[from - 1], stand.buttons[to - 1]});
+    return {stand.buttons, std::move(correctButtonPairs), stand.reset};
 }
 
 void initSounds() {

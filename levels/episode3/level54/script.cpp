@@ -40,9 +40,9 @@ const Quests quests{"GetKey1",
 const ItemTransformOffset keyInSlot{0, 0, 0, -132.19f, 69.3f, -77.3f, 16};
 
 // The staircase rests towards the upper left door, in the middle before the portal, or towards the upper right door,
-// and the handles of the lower left door snap to the same thirds of their way.
+// and the handles of the lower left door snap to the same three stops of their way.
 enum StairRest { TowardsLeftDoor, TowardsPortal, TowardsRightDoor };
-const Hotspots& rests = hotspots2;
+const Hotspots& hotspots3 = hotspots2;
 constexpr float stairSpeed = 0.5f;
 // Where the staircase faces the secret gate, on its way from the middle to the right.
 constexpr float facesGateFrom = 0.6304201f, facesGateTo = 0.7914914f;
@@ -174,9 +174,9 @@ void initSounds() {
 }
 
 void buildMaze() {
-    const Grid<ElementRef> cells{{empP1_3, empP1_5}, {empP1_7, empP1_9}};
-    const Grid<ElementRef> tiles{{p1Roto1, p1Roto2}, {p1Roto3, p1Roto4}};
-    state.rotatorMazePuzzle1 = RotatorMazePuzzle(p1Mover, empP1_start, empP1_end, cells, tiles, p1BList);
+    const Grid<ElementRef> empties{{empP1_3, empP1_5}, {empP1_7, empP1_9}};
+    const Grid<ElementRef> rotators{{p1Roto1, p1Roto2}, {p1Roto3, p1Roto4}};
+    state.rotatorMazePuzzle1 = RotatorMazePuzzle(p1Mover, empP1_start, empP1_end, empties, rotators, p1BList);
 }
 
 // The staircase
@@ -197,11 +197,11 @@ int stairTarget() {
 // Without an arrangement it stays where it is, between two rests too.
 void updateStairs() {
     if (const int target = stairTarget(); target >= 0)
-        moveTowardsHotspot(rotatingStairs, rests[target], stairSpeed * LevelTime::deltaTime);
+        moveTowardsHotspot(rotatingStairs, hotspots3[target], stairSpeed * LevelTime::deltaTime);
     rotatingStairs->commited = rotatingStairs->current;
 }
 
-bool stairsAt(StairRest rest) { return selectedHotspot(rotatingStairs, rests) == rest; }
+bool stairsAt(StairRest rest) { return selectedHotspot(rotatingStairs, hotspots3) == rest; }
 
 bool facesLeftRoom() { return stairsAt(TowardsLeftDoor) && wasStamped(topLeftDoor); }
 bool facesRightRoom() { return stairsAt(TowardsRightDoor) && wasStamped(topRightDoor); }
@@ -256,12 +256,12 @@ void placeBottomKey() {
 // Each handle pulled down to its end opens the door by half; let go of, a handle snaps to the nearest third.
 void updateLowerLeftDoor() {
     int down = 0;
-    for (const ElementRef handle : {dLefth1, dLefth2}) down += pickHotspotIndex(handle, rests) == TowardsRightDoor;
+    for (const ElementRef handle : {dLefth1, dLefth2}) down += pickHotspotIndex(handle, hotspots3) == TowardsRightDoor;
     stateTowards(doorLeftBottom, 0.5f * static_cast<float>(down), 1, true, false);
     leftDoorInZoom->usable = down == 2;
     if (down == 2) setUsable({dLefth1, dLefth2}, false);
     for (const ElementRef handle : {dLefth1, dLefth2}) {
-        if (!handle->focused) moveTowardsHotspot(handle, *pickHotspot(handle, rests), LevelTime::deltaTime);
+        if (!handle->focused) moveTowardsHotspot(handle, *pickHotspot(handle, hotspots3), LevelTime::deltaTime);
     }
 }
 
@@ -408,7 +408,7 @@ void init() {
 
     buildMaze();
     setUsable({topInsideZoom, leftDoorInZoom, rightDoorZoom}, false);
-    currentToHotspot(rotatingStairs, rests[TowardsPortal]);
+    currentToHotspot(rotatingStairs, hotspots3[TowardsPortal]);
     for (const KeyPlace& slot : keySlots) slot.shownKey->visible = false;
     keyLeftPlaced->visible = false;
     setVisible({ice2, ice3}, false);

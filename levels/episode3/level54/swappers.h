@@ -18,8 +18,8 @@ struct SwapperSelection {
 };
 
 // One event for one board: its tiles, and the markers of the places they stand on, both in the order of their numbers.
-void updateSwapperPositions(InteractionEventType type, SwapperSelection& selection, const Elements& tiles,
-                            const Elements& places, SwapperOrder& order);
+void updateSwapperPositions(InteractionEventType type, SwapperSelection& selection, const Elements& elements,
+                            const Elements& positions, SwapperOrder& order);
 
 bool checkIfSwapCorrect(const SwapperOrder& order);
 
