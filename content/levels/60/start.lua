@@ -77,13 +77,12 @@ zoom "startBack3Zoom" { at = {-4, 3, 4}, size = {5, 6, 6}, from = "camCartRight"
 -- The door lever, on the left wall: pulled down, it raises the big door while it is held.
 object "startHolder1" { at = {-10, 3.5, 3},
   box { at = {0.3, 0, 0}, size = {0.6, 4, 3}, color = "dark" },
-  lever "leverStartRotator" { turn = {0, 0, 60}, turns = {0, 0, -90}, length = 3, from = "camCartLeft" },
-  track { at = {0.65, 0, 0}, turn = -90, to = {0, -2.6}, stops = 2 } }
+  lever "leverStartRotator" { at = {0.4, -1.5, 0}, turn = {20, 0, 0}, turns = {-110, 0, 0}, length = 3, from = "camCartLeft" } }
 
 -- The turntable's lever, on the right wall: up turns the table one way, down the other, and let go it comes back.
 object "startHolder2" { at = {10, 3, 3},
   box { at = {-0.3, 0, 0}, size = {0.6, 4, 3}, color = "dark" },
-  lever "leverStartRotator2" { turn = {0, 0, 40}, turns = {0, 0, -80}, length = 3, from = "camCartRight" } }
+  lever "leverStartRotator2" { at = {-0.4, -1.5, 0}, turn = {45, 0, 0}, turns = {-90, 0, 0}, length = 3, from = "camCartRight" } }
 
 local cart = object "cart" { basis = {0, -90, 0}, touch = 0,
   box { at = {0, 1.9, 0}, size = {4.4, 2.6, 6.4}, bevel = 0.25, color = "iron", tone = 1.2 },

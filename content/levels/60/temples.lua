@@ -51,7 +51,7 @@ group { at = {t1[1] + 4, 6, t1[3] - 9.9}, turn = 180,
 -- In the middle, two small doors with the portal key behind them.
 view "camTemple1IItem" { at = {t1[1] + 3, 5, t1[3]}, look = {t1[1] + 10, 4, t1[3]} }
 view "camActionItem" { at = {t1[1] + 2, 6, t1[3]}, look = {t1[1] + 10, 4, t1[3]} }
-group { at = {t1[1] + 10.6, 4, t1[3]}, turn = 90,
+group { at = {t1[1] + 9.9, 4, t1[3]}, turn = 90,
   box { at = {0, 0, 0.4}, size = {5, 5, 1}, color = "dark" },
   object "empHandleHolder" {
     object "handleBase" {
@@ -116,4 +116,4 @@ view "camPlatforms2Via1" { at = {t2[1] + 8, floor + 22, t2[3] + 6}, look = {t2[1
 view "camPlatforms2Via2" { at = {t2[1] - 2, floor + 24, t2[3] + 14}, look = {0, floor, t2[3] + 60} }
 
 -- The portal key, behind the small doors of temple 1.
-item "portalKeyPickup" { at = {t1[1] + 10.5, 4, t1[3]}, turn = 90, scale = 0.55, pose = {0, 0, 0, 35.8, -111.7, -97.8, 14}, from = "camTemple1IItem", portalKey {} }
+item "portalKeyPickup" { at = {t1[1] + 9.8, 4, t1[3]}, turn = 90, scale = 0.55, pose = {0, 0, 0, 35.8, -111.7, -97.8, 14}, from = "camTemple1IItem", portalKey {} }
