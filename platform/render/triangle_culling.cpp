@@ -1,7 +1,6 @@
 #include "platform/render/triangle_culling.h"
 
 #include <algorithm>
-#include <future>
 
 namespace vellaro {
 namespace {
@@ -15,8 +14,9 @@ constexpr float pastPlane = 1e-5f;
 // corners, and of the world's coordinates, which grows as the eye comes closer. Nearer than the least depth, the
 // middles are not looked for.
 constexpr float pixelMargin = 1.0f / 8, marginPerPixelOverDepth = 4e-4f, leastDepth = 1;
-// The tests take a good share of a frame on a long list, so that other threads help with every so many triangles.
-constexpr size_t trianglesPerHelper = 6000, mostHelpers = 3;
+// The tests take a good share of a frame on a long list, so that other threads help, in blocks of about so many
+// triangles.
+constexpr size_t trianglesPerBlock = 2000, helpers = 3;
 
 // A corner in clip space, and the planes around the view that it lies beyond, one bit each.
 struct Clipped {
@@ -95,57 +95,88 @@ void TriangleCulling::prepare(const Mesh& mesh) {
     meshes_.try_emplace(&mesh, mesh);
 }
 
+TriangleCulling::~TriangleCulling() {
+    {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& helper : helpers_) helper.join();
+}
+
 void TriangleCulling::collect(std::span<const Part> parts, std::span<const Placement> placements,
                               std::vector<uint32_t>& indices, std::vector<uint32_t>& starts) {
-    indices.clear();
-    starts.clear();
     size_t triangles = 0;
     for (const Part& part : parts) {
         prepare(*part.mesh);
         triangles += part.chunk->indexCount / 3;
     }
-    const size_t helpers = std::min<size_t>(triangles / trianglesPerHelper, mostHelpers);
-    if (helpers == 0) {
-        collectInTurn(parts, placements, indices, starts);
-        starts.push_back(static_cast<uint32_t>(indices.size()));
-        return;
+    const bool shared = triangles >= 2 * trianglesPerBlock;
+    {
+        const std::scoped_lock lock(mutex_);
+        parts_ = parts;
+        placements_ = placements;
+        blocks_.resize(std::max<size_t>(triangles / trianglesPerBlock, 1));
+        size_t begin = 0, counted = 0;
+        for (size_t block = 0; block < blocks_.size(); ++block) {
+            size_t end = begin;
+            while (end < parts.size() && (block + 1 == blocks_.size() || counted < trianglesPerBlock * (block + 1)))
+                counted += parts[end++].chunk->indexCount / 3;
+            blocks_[block].begin = std::exchange(begin, end);
+            blocks_[block].end = end;
+        }
+        nextBlock_ = 0;
+        blocksDone_ = 0;
+        if (shared) ++round_;
+    }
+    if (shared) {
+        while (helpers_.size() < helpers) helpers_.emplace_back([this] { help(); });
+        wake_.notify_all();
+    }
+    takeBlocks();
+    {
+        // A helper late for an earlier round may have joined this one.
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] { return blocksDone_ == blocks_.size() && busyHelpers_ == 0; });
     }
 
-    // Runs of parts with about as many triangles each; this thread takes the last.
-    shares_.resize(helpers);
-    std::vector<std::future<void>> helping;
-    size_t begin = 0, counted = 0;
-    for (size_t share = 0; share < helpers; ++share) {
-        size_t end = begin;
-        while (end < parts.size() && counted < triangles * (share + 1) / (helpers + 1))
-            counted += parts[end++].chunk->indexCount / 3;
-        helping.push_back(std::async(std::launch::async, [=, this, &parts, &placements] {
-            Share& mine = shares_[share];
-            mine.indices.clear();
-            mine.starts.clear();
-            collectInTurn(parts.subspan(begin, end - begin), placements, mine.indices, mine.starts);
-        }));
-        begin = end;
-    }
-    std::vector<uint32_t> ownIndices, ownStarts;
-    collectInTurn(parts.subspan(begin), placements, ownIndices, ownStarts);
-    for (size_t share = 0; share < helpers; ++share) {
-        helping[share].get();
+    indices.clear();
+    starts.clear();
+    for (const Block& block : blocks_) {
         const auto offset = static_cast<uint32_t>(indices.size());
-        for (const uint32_t start : shares_[share].starts) starts.push_back(start + offset);
-        indices.insert(indices.end(), shares_[share].indices.begin(), shares_[share].indices.end());
+        for (const uint32_t start : block.starts) starts.push_back(start + offset);
+        indices.insert(indices.end(), block.indices.begin(), block.indices.end());
     }
-    const auto offset = static_cast<uint32_t>(indices.size());
-    for (const uint32_t start : ownStarts) starts.push_back(start + offset);
-    indices.insert(indices.end(), ownIndices.begin(), ownIndices.end());
     starts.push_back(static_cast<uint32_t>(indices.size()));
 }
 
-void TriangleCulling::collectInTurn(std::span<const Part> parts, std::span<const Placement> placements,
-                                    std::vector<uint32_t>& indices, std::vector<uint32_t>& starts) const {
-    for (const Part& part : parts) {
-        starts.push_back(static_cast<uint32_t>(indices.size()));
-        collect(part, placements[part.placement], indices);
+void TriangleCulling::takeBlocks() {
+    for (size_t taken; (taken = nextBlock_++) < blocks_.size();) {
+        Block& block = blocks_[taken];
+        block.indices.clear();
+        block.starts.clear();
+        for (const Part& part : parts_.subspan(block.begin, block.end - block.begin)) {
+            block.starts.push_back(static_cast<uint32_t>(block.indices.size()));
+            collect(part, placements_[part.placement], block.indices);
+        }
+        if (++blocksDone_ == blocks_.size()) {
+            const std::scoped_lock lock(mutex_);
+            done_.notify_all();
+        }
+    }
+}
+
+void TriangleCulling::help() {
+    std::unique_lock lock(mutex_);
+    for (uint64_t seen = round_;;) {
+        wake_.wait(lock, [&] { return stopping_ || round_ != seen; });
+        if (stopping_) return;
+        seen = round_;
+        ++busyHelpers_;
+        lock.unlock();
+        takeBlocks();
+        lock.lock();
+        if (--busyHelpers_ == 0) done_.notify_all();
     }
 }
 

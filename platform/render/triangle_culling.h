@@ -7,7 +7,11 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <span>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +22,10 @@ namespace vellaro {
 
 class TriangleCulling {
 public:
+    TriangleCulling() = default;
+    TriangleCulling(const TriangleCulling&) = delete;
+    ~TriangleCulling();
+
     // How a mesh stands in the view.
     struct Placement {
         // Squashed flat, so that it has no sides to tell apart: all its triangles are sent.
@@ -40,7 +48,8 @@ public:
     };
 
     // Puts in `indices` the triangles of each part that can show, last first as the opaque are drawn, and in `starts`
-    // where each part's begin, with one more for the end. A few threads share a long list.
+    // where each part's begin, with one more for the end. A few threads share a long list, in blocks that this one
+    // takes too: one that the system keeps waiting holds nothing up but the block that it has begun.
     void collect(std::span<const Part> parts, std::span<const Placement> placements, std::vector<uint32_t>& indices,
                  std::vector<uint32_t>& starts);
     void freeOrphans();
@@ -58,23 +67,37 @@ private:
         std::vector<Plane> planes;
     };
 
+    // A run of parts, and what of them can show.
+    struct Block {
+        size_t begin = 0, end = 0;
+        std::vector<uint32_t> indices, starts;
+    };
+
     void prepare(const Mesh& mesh);
-    // Appends to `indices` and `starts`. The parts' meshes must be prepared; nothing else changes, so that several
+    // Takes blocks until none is left. The parts' meshes must be prepared; nothing else changes, so that several
     // threads can do this at once.
-    void collectInTurn(std::span<const Part> parts, std::span<const Placement> placements,
-                       std::vector<uint32_t>& indices, std::vector<uint32_t>& starts) const;
+    void takeBlocks();
     void collect(const Part& part, const Placement& placement, std::vector<uint32_t>& indices) const;
+    // What each helping thread does until the culling is destroyed.
+    void help();
 
     std::array<Gl::Vector4, 4> toClip_;
     Vector3 eye_;
     // Of the viewport, in whole pixels.
     float width_ = 0, height_ = 0;
     std::unordered_map<const Mesh*, Planes> meshes_;
-    // What each helping thread collects.
-    struct Share {
-        std::vector<uint32_t> indices, starts;
-    };
-    std::vector<Share> shares_;
+    // The list being collected, for all threads. They change only while no helper takes blocks.
+    std::span<const Part> parts_;
+    std::span<const Placement> placements_;
+    std::vector<Block> blocks_;
+    std::atomic<size_t> nextBlock_ = 0, blocksDone_ = 0;
+    // Under the mutex: a new round of blocks wakes the helpers; the last one done wakes the owner.
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    uint64_t round_ = 0;
+    int busyHelpers_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> helpers_;
 };
 
 }  // namespace vellaro
