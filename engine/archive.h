@@ -60,12 +60,16 @@ public:
         for (int i = 0; i < array.size(); ++i) item(array, i);
     }
 
-    // A rectangular array of arrays: both lengths (-1, -1 for none), then the items row by row.
+    // A rectangular array of arrays: both lengths (-1, -1 for none), then the items row by row. Loading fills the one
+    // that was built, so a grid of another shape is refused.
     template <class Rows>
     void grid(Rows& rows) {
-        int height = rows.size(), width = height > 0 ? rows[0].size() : 0;
+        const int builtHeight = rows.size(), builtWidth = builtHeight > 0 ? rows[0].size() : 0;
+        int height = builtHeight, width = builtWidth;
         (*this)(height, width);
-        if (height != -1 && width != -1) items(rows);
+        if (height == -1 && width == -1) return;
+        require(height == builtHeight && width == builtWidth, "a grid has another shape");
+        items(rows);
     }
 
     // A list that grows in play: its count and its items. Loading rebuilds it.

@@ -38,7 +38,7 @@ void GatePortal::init() const {
     keyPlaced->visible = false;
     energy->visible = false;
     registerPortalSounds(gate, keyPlaced, energy);
-    portalParticles = GameObject::find(effect);
+    portalEffect = GameObject::find(effect);
     update();
 }
 
@@ -63,7 +63,7 @@ bool GatePortal::tap() const {
 }
 
 // Whatever showed the key, the light goes with it.
-void GatePortal::update() const { portalParticles->setActive(isOpen()); }
+void GatePortal::update() const { portalEffect->setActive(isOpen()); }
 
 void LevelPortal::update() const {
     // The particles are no element, so no save knows of them: they follow the energy, which it does know.

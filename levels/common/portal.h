@@ -24,6 +24,9 @@ struct LevelPortal {
     void update() const;
 };
 
+// The light of the snowbound temples' open gate, found again at each level's start.
+inline ObjectRef portalEffect;
+
 // The way out of the snowbound temples: the key goes into its socket, the gate's energy shows and its light comes on,
 // and then a press on the gate ends the level. The gate hums from the start.
 struct GatePortal {

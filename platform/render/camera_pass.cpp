@@ -81,7 +81,7 @@ void CameraPass::draw(const View& view, GLuint framebuffer, Renderer::Statistics
     Gl::setScissor(view.pixels);
     describeView(view);
     gatherPieces(view);
-    if (cullsAhead_) collectFrontFaces(view);
+    if (cullsAhead_) collectShownTriangles(view);
     softShores_ = wantsSoftShores(view.camera);
     if (softShores_) {
         depths_.beginDrawing(view.pixels);
@@ -153,31 +153,20 @@ bool CameraPass::wantsSoftShores(const Camera& camera) const {
            std::ranges::any_of(seeThrough_, isWater);
 }
 
-void CameraPass::collectFrontFaces(const View& view) {
-    frontFaces_.freeOrphans();
-    frontIndices_.clear();
-    frontStarts_.clear();
+void CameraPass::collectShownTriangles(const View& view) {
+    culling_.freeOrphans();
+    culling_.beginView(view.toClip, view.pose.origin, view.pixels);
+    cullingParts_.clear();
+    placements_.clear();
     const MeshRenderer* posed = nullptr;
-    Vector3 eye;
-    bool flat = false;
     for (const Piece& piece : opaque_) {
-        if (piece.renderer != posed) {
-            const Matrix pose = poseOf(*(posed = piece.renderer));
-            // What is squashed flat has no sides of its own to tell apart.
-            flat = !(std::abs(pose.determinant()) > 1e-12f);
-            eye = pose.inverse().point(view.pose.origin);
-        }
-        frontStarts_.push_back(static_cast<uint32_t>(frontIndices_.size()));
-        if (flat) {
-            FrontFaces::collectAll(*posed->mesh, *piece.chunk, frontIndices_);
-        } else {
-            frontFaces_.collect(*posed->mesh, *piece.chunk, eye, frontIndices_);
-        }
+        if (piece.renderer != posed) placements_.push_back(culling_.place(poseOf(*(posed = piece.renderer))));
+        cullingParts_.push_back({posed->mesh.get(), piece.chunk, placements_.size() - 1});
     }
-    frontStarts_.push_back(static_cast<uint32_t>(frontIndices_.size()));
+    culling_.collect(cullingParts_, placements_, shownIndices_, shownStarts_);
     // Not through the binding for indices, which belongs to whichever layout is bound.
-    glBindBuffer(GL_COPY_WRITE_BUFFER, frontBuffer_);
-    glBufferData(GL_COPY_WRITE_BUFFER, std::ssize(frontIndices_) * sizeof(uint32_t), frontIndices_.data(),
+    glBindBuffer(GL_COPY_WRITE_BUFFER, shownBuffer_);
+    glBufferData(GL_COPY_WRITE_BUFFER, std::ssize(shownIndices_) * sizeof(uint32_t), shownIndices_.data(),
                  GL_STREAM_DRAW);
 }
 
@@ -190,12 +179,12 @@ void CameraPass::drawPieces(const std::vector<Piece>& pieces, bool opaque, Rende
     for (size_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
         const Mesh::Chunk& chunk = *piece.chunk;
-        const uint32_t first = culled   ? frontStarts_[i]
+        const uint32_t first = culled   ? shownStarts_[i]
                                : opaque ? GpuCopies::firstIndexLastFirst(*piece.renderer->mesh, chunk)
                                         : chunk.firstIndex;
-        const uint32_t count = culled ? frontStarts_[i + 1] - first : chunk.indexCount;
+        const uint32_t count = culled ? shownStarts_[i + 1] - first : chunk.indexCount;
         if (count == 0) continue;
-        if (piece.renderer != prepared) prepare(*(prepared = piece.renderer), culled ? frontBuffer_ : 0);
+        if (piece.renderer != prepared) prepare(*(prepared = piece.renderer), culled ? shownBuffer_ : 0);
         batches_.draw(first, count);
         ++statistics.drawCalls;
         statistics.triangles += static_cast<int>(count / 3);

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "platform/render/depth_texture.h"
-#include "platform/render/front_faces.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shadow_map.h"
 #include "platform/render/sky.h"
 #include "platform/render/sprite_pass.h"
+#include "platform/render/triangle_culling.h"
 
 namespace vellaro {
 
@@ -29,8 +29,8 @@ private:
     void gatherPieces(const View& view);
     bool wantsSoftShores(const Camera& camera) const;
     void drawPieces(const std::vector<Piece>& pieces, bool opaque, Renderer::Statistics& statistics);
-    // Fills frontIndices_ and its buffer with what the opaque pieces, in their order, turn towards the eye.
-    void collectFrontFaces(const View& view);
+    // Fills shownIndices_ and its buffer with what of the opaque pieces, in their order, can show.
+    void collectShownTriangles(const View& view);
     void prepare(const MeshRenderer& renderer, GLuint indices = 0);
 
     GpuCopies& copies_;
@@ -45,11 +45,13 @@ private:
     Gl::Image ripples_;
     std::vector<Piece> opaque_, seeThrough_;
     bool cullsAhead_ = Gl::isSoftware();
-    FrontFaces frontFaces_;
-    std::vector<uint32_t> frontIndices_;
-    // For each opaque piece: where its triangles begin in frontIndices_. One more marks the end.
-    std::vector<uint32_t> frontStarts_;
-    Gl::Buffer frontBuffer_;
+    TriangleCulling culling_;
+    std::vector<TriangleCulling::Part> cullingParts_;
+    std::vector<TriangleCulling::Placement> placements_;
+    std::vector<uint32_t> shownIndices_;
+    // For each opaque piece: where its triangles begin in shownIndices_. One more marks the end.
+    std::vector<uint32_t> shownStarts_;
+    Gl::Buffer shownBuffer_;
 };
 
 }  // namespace vellaro

@@ -40,8 +40,9 @@ void open();
 void close();
 // Not where the processor does the drawing. This needs only a current context.
 bool canAffordMultisampling();
-// Whether the triangles of opaque meshes that face away are left out before the driver sees them: by default only where
-// the processor draws, which pays for every triangle it is sent. Until the context is closed; for comparing pictures.
+// Whether the triangles of opaque meshes that the driver would draw nothing of (facing away, outside the view or
+// between the middles of pixels) are left out before it sees them: by default only where the processor draws, which
+// pays for every triangle that it is sent. Until the context is closed; for comparing pictures.
 void setCullingAhead(bool on);
 
 }  // namespace vellaro::Renderer

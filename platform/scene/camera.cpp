@@ -67,6 +67,28 @@ Vector3 Camera::worldToViewport(Vector3 point) const {
     return {0.5f + 0.5f * seen.x / half.x, 0.5f + 0.5f * seen.y / half.y, seen.z};
 }
 
+bool Camera::sees(const Bounds& bounds) const {
+    if (bounds.empty()) return false;
+    const Vector2 half = spread();
+    // A box is out of view when all of its corners lie beyond one of the six planes of the view.
+    int outside[6] = {};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                            corner & 4 ? bounds.max.z : bounds.min.z};
+        const Vector3 seen = object().rotation().inverse() * (point - object().position());
+        outside[0] += seen.z < nearPlane;
+        outside[1] += seen.z > farPlane;
+        outside[2] += seen.x < -half.x * seen.z;
+        outside[3] += seen.x > half.x * seen.z;
+        outside[4] += seen.y < -half.y * seen.z;
+        outside[5] += seen.y > half.y * seen.z;
+    }
+    for (const int count : outside) {
+        if (count == 8) return false;
+    }
+    return true;
+}
+
 Vector3 Camera::worldToScreen(Vector3 point) const {
     const Vector3 seen = worldToViewport(point);
     const Vector2 pixel = viewportToScreen(seen.xy());

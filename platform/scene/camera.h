@@ -45,6 +45,9 @@ public:
     Vector2 screenToViewport(Vector2 pixel) const;
     // Starts on the near plane.
     Ray screenPointToRay(Vector2 pixel) const;
+    // Whether any of the box lies within the view, between the near and the far plane. A box that straddles a
+    // corner of the view may count as seen though it is not.
+    bool sees(const Bounds& bounds) const;
 
 private:
     // Half the width and height of the view, one unit ahead.

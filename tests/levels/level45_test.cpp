@@ -71,13 +71,16 @@ TEST_F(Level45SecondFrame, WithNoRoomInTheInventoryAWeightStaysOnItsPeg) {
     EXPECT_EQ(carried(Weight1), 1);
 }
 
-TEST_F(Level45SecondFrame, TheSolvedFrameGivesBackEveryWeightAndKeepsItsArms) {
+TEST_F(Level45SecondFrame, TheSolvedFrameGivesBackEveryWeightAndKeepsItsArmsWhereTheyStand) {
     level.play("use Weight1 p2Slot11\n use Weight3 p2Slot31\n drag p2Pull2 0 2/3");
     EXPECT_FALSE(isQuestOpen("SolvePuzzle2"));
     EXPECT_EQ(carried(Weight1) + carried(Weight3), 2);
     EXPECT_FALSE(level["p2s11w1"]->visible || level["p2s31w3"]->visible);
     EXPECT_FLOAT_EQ(level["p2Stick1"]->current, 0.5f);
     EXPECT_FLOAT_EQ(level["p2Stick3"]->current, 0.5f);
+    // Solved, it no longer follows its handle.
+    level.play("drag p2Pull2 0 -1");
+    EXPECT_FLOAT_EQ(level["p2Stick2"]->current, 0.5f);
 }
 
 // The first pick taken, back before the second frame.

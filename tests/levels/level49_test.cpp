@@ -120,7 +120,8 @@ TEST(Level49, ARestoredPortalWithItsKeyInShowsItsEffect) {
 }
 
 // The block: five keypads (71, 71, 106, 106 and 106 bytes), three boards (264, 366 and 836) and the hidden note's
-// count. In the first board's record the first tile's column is at 494, and the first rotator's rest at 691.
+// count. The first keypad's pressed buttons are counted at 53, the first board's first tile's column is at 494, and its
+// first rotator's rest at 691.
 TEST(Level49, AtRestTheBlockHoldsTheEightPuzzlesAndTheCount) {
     PlayedLevel level(49);
     BinaryWriter writer;
@@ -135,6 +136,7 @@ TEST(Level49, ValuesThatPlayCannotMakeMakeTheSaveUnreadable) {
         bool refused = true;
     } cases[] = {
         {"a button of the first keypad that is another element", 9, 0},
+        {"the first keypad's pressed buttons in four rows", 53, 4},
         {"the first tile in the cell it stands in", 494, 1, false},
         {"the first tile in the cell of another", 494, 0},
         {"the first tile beyond the board", 494, 3},

@@ -35,7 +35,10 @@ local function line(side, from, to) return stroke { points = {clock(30 + 60 * si
 function hexagonBoard(letter, name, columns, step, from)
   local tiles = lines[letter]
   local rows = #tiles // columns
-  return panel(name) { at = {0, 6.6, -0.8}, size = {8.2, 10}, depth = 0.3, each(tiles, function(sides, number)
+  return panel(name) { at = {0, 6.6, -0.8}, size = {8.2, 10}, depth = 0.3,
+    -- The hexagons turn under a finger that circles them, as the first board shows.
+    letter == "F" and glyph { at = {0, 4.25, 0}, sign = "clockwise", size = 1, color = "gold" },
+    each(tiles, function(sides, number)
     local row, column = (number - 1) // columns, (number - 1) % columns
     local function drawn(near, far) return each(1, #sides, function(i) return line(tonumber(sides:sub(i, i)), near, far) end) end
     return group { at = {(column + row % 2 / 2 - (columns - 0.5) / 2) * step, ((rows - 1) / 2 - row) * step * 0.866, 0},

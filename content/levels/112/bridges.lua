@@ -64,7 +64,7 @@ local function receiver(pillarNumber, number, at, turn, travel)
   return object("Pillar_" .. pillarNumber) { at = at, turn = turn, pillar { at = {0, -height, 1.4}, size = {2, height + 1, 2} },
     disc("Frame_" .. number) { at = {0, -math.max(travel or 0, 0), 0.3}, radius = 2.7, depth = 0.4, color = "bronze", slides = travel and {0, travel, 0},
       disc("ReciverLens_" .. number) { radius = 2.1, depth = 0.8, bevel = 0.4, color = "white",
-        object("ReciverTrigger_" .. number) { at = {0, 0, -0.3}, touch = { radius = 2.1 }, glyph { at = {0, 0, -0.5}, sign = "sun", size = 3, color = "red" } } } } }
+        object("ReciverTrigger_" .. number) { at = {0, 0, -0.3}, touch = { radius = 2.7 }, glyph { at = {0, 0, -0.5}, sign = "sun", size = 3, color = "red" } } } } }
 end
 
 receiver(2, 1, {-8.5, 21, 36}, 0)
@@ -86,7 +86,9 @@ object "BridgeSegment_center" { at = {0, -rise, 0}, slides = {0, rise, 0}, eased
   balustrade { at = {0, 0, 52.6}, length = 10, height = 3.4 },
   each({28, 48}, function(z) return pillar { at = {0, -47, z}, size = {7, 45, 6} } end),
   each({{"BridgeHatchL", -1}, {"BridgeHatchR", 1}}, function(hatch)
-    return block(hatch[1]) { at = {hatch[2] * 0.9, 0.1, 22}, size = {1.8, 0.3, 3.6}, bevel = 0.08, color = "bronze", slides = {hatch[2] * 1.8, 0, 0} }
+    -- Each bears the sun of a lens: the two lit together open them.
+    return block(hatch[1]) { at = {hatch[2] * 0.9, 0.1, 22}, size = {1.8, 0.3, 3.6}, bevel = 0.08, color = "bronze", slides = {hatch[2] * 1.8, 0, 0},
+      flat { at = {0, 0.32, 0}, glyph { sign = "sun", size = 1.4, color = "red" } } }
   end),
   pillar "keyBase01" { at = {0, -6.4, 22}, size = {2, 3, 2}, slides = {0, 6.4, 0}, eased = true,
     item "keyPickUp" { at = {0, 4.6, 0}, pose = {0, 0, 0, 164, -8, -34, 15.5}, from = "camBridge_C_02", key {} } },

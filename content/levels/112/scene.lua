@@ -22,7 +22,7 @@ view "camMain" { at = {0, 9, -58}, look = {0, 8, 0} }
 trail { points = {{0, -80}, {0, -24}}, width = 7 }
 paving "BridgeSegment_static" { at = {0, 0, -7}, size = {54, 34}, stone = 6, worn = 0.04 }
 flat "Circle" { at = {0, 0.15, -2}, glyph { sign = "sun", size = 11, color = "trim" } }
-each({-1, 1}, function(side) return { meadow { at = {side * 13, 0, -40}, size = {10, 22}, count = 12 }, brazier { at = {side * 9.5, 0, 7} } } end)
+each({-1, 1}, function(side) return { meadow { at = {side * 13, 0, -40}, size = {10, 22}, count = 9 }, brazier { at = {side * 9.5, 0, 7} } } end)
 each(0, 4, function(i) return bush("Bush0" .. i) { at = {-18 - i * 4, 0, -44 + i * 5 + i % 2 * 6} } end)
 each(0, 3, function(i) return fern("SpearPlant0" .. i) { at = {17 + i * 6, 0, -48 + i % 2 * 4} } end)
 each(1, 6, function(i) return tuft("Leaf0" .. i) { at = {i % 2 * 9 - 4.5, 0, -52 + i * 4} } end)
@@ -65,7 +65,7 @@ group { at = {42, 0, -4}, turn = -28,
     note "note3" { at = {0, -1.3, 0}, from = "camBridge01" } },
   jar "Pot20" { at = {-3.8, 0.1, 0}, stem = "Pot2_", from = "camBridge01" },
   stele { at = {-5.4, 0, 5}, size = {3.6, 8, 1},
-    glyph { at = {0, 6.2, 0}, sign = "portal", size = 2.2, color = "trim" }, glyph { at = {0, 4, 0}, sign = "arrow", size = 1.6, color = "trim" } },
+    glyph { at = {0, 6.2, 0}, sign = "sun", size = 2.2, color = "red" }, glyph { at = {0, 4, 0}, sign = "arrow", size = 1.6, color = "trim" } },
   zoom "Bridge03Zoom" { at = {-2, 10, 3.5}, size = {18, 18, 1}, from = "camBridge01" },
 }
 view "camBridgeLever" { at = {17, 38, 58}, look = {0, 20, 120} }

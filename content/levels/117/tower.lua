@@ -108,10 +108,10 @@ group { at = floorAt(3), object "Lookout" { castsShadow = false, gallery() },
     arch { at = {0, 0, 1.5}, opening = {6, 12}, width = 1.4 },
     pillar "PortalKeyPedastal" { size = {2.2, 5.4, 2.2},
       item "portalKeyPickUp" { at = {0, 6.6, 0}, pose = {0, 0, 0, -30, 39, -71, 7.5}, from = "camPortalKey", portalKey {} } },
-    -- The portal is behind the player, whichever way they turn.
+    -- The portal is behind the player in the cab, who can turn all the way round up here.
     plate { at = {0, 3.2, -1.1}, size = {3.4, 1.4}, depth = 0.3, color = "trim", group { at = {0, 0, -0.3},
-      glyph { sign = "portal", size = 1.1, color = "gold", glow = 0.3 },
-      each({-1, 1}, function(side) return glyph { at = {side * 1.1, 0, 0}, turn = {0, 0, -side * 90}, sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } end) } },
+      glyph { at = {-0.75, 0, 0}, sign = "portal", size = 1.1, color = "gold", glow = 0.3 },
+      glyph { at = {0.8, 0, 0}, sign = "turnBack", size = 1.1, color = "gold", glow = 0.3 } } },
     zoom "PortalKeyZoom" { at = {0, 7, -2}, size = {7, 8, 0.5}, from = "camGroundFloor" },
     view "camPortalKey" { at = {0, 8, -8}, look = {0, 6.4, 0} },
   },

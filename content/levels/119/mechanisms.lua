@@ -78,6 +78,10 @@ function pistonTable(storey)
         return block(("Piston%s_%d"):format(storey, i - 1)) { at = {(i - 2.5) * 1.55, 0, 0}, size = {1.4, 1.2, 1.4}, color = "gold", slides = {0, travel, 0},
           touch = { at = {0, -1, 0}, size = {1.5, 4.6, 1.5} }, from = camera,
           box { at = {0, -travel / 2, 0}, size = {1.1, travel, 1.1}, color = "turquoise" }, glyph { at = {0, 0.6, -0.7}, sign = sign, size = 0.85 } }
+      end),
+      -- Under each piston, the way it goes.
+      each(1, #stepSigns, function(i)
+        return patch { at = {(i - 2.5) * 1.55, -0.3, -1.12}, points = {{-0.3, -0.2}, {0, 0.22}, {0.3, -0.2}}, color = "turquoise", glow = 0.2 }
       end) },
   }
 end

@@ -41,7 +41,7 @@ object "TempleLow" {
   view "camLowEnter" { at = {0, 8.5, -25}, look = {-1.5, 8.5, 20} },
   view "camPathLow5" { at = {0.5, 8, -30} },
   paving { at = {0, 0, 11}, size = {40, 32}, stone = 5 }, paving { at = {0, 0, -16}, size = {8, 22} },
-  object "GardenLow" { ferns {{-12, -9}, {13, -8}, {19, 14}, {-7, 24}, {7, 24}}, meadow { at = {10, 0, -11}, size = {10, 10}, count = 6 },
+  object "GardenLow" { ferns {{-12, -9}, {13, -8}, {19, 14}, {-7, 24}}, meadow { at = {10, 0, -11}, size = {10, 10}, count = 5 },
                        statue { at = {17, 0, 22}, turn = 20, height = 13 }, grove { points = {{-24, -8, 24}, {26, 2, 26}} } },
   group { at = panelPlace.at, turn = panelPlace.turn, tileView "Low", zoom "LowSquaresZoom" { at = {0, 9, 0}, size = {13, 18, 2}, from = "camLowEnter" } },
   view "camLowRoom1" { at = {0, 8.5, -13} },
@@ -57,11 +57,23 @@ object "TempleLow" {
   paving { at = {0, 10, 35}, size = {26, 17.4}, stone = 4.5 },
   each({-1, 1}, function(side)
     return { wall { at = {side * 8.2, 0, 35.2}, size = {9.6, 8.6, 17}, coping = false, course = 2.8 }, brazier { at = {side * 7, 10, 41} },
-             vines { at = {side * 9, 8.6, 26.6}, size = {4, 6} }, block { at = {side * 12.8, 10, 35}, size = {1, 2.2, 17.6}, color = "stone" } }
+             block { at = {side * 12.8, 10, 35}, size = {1, 2.2, 17.6}, color = "stone" } }
   end),
   group { at = {0, 10, 39}, each({{-4, -4}, {4, -4}, {-4, 4}, {4, 4}}, function(p) return column { at = {p[1], 0, p[2]}, height = 11, radius = 0.8 } end),
           roof { at = {0, 11, 0}, size = {10, 5, 10}, style = "pyramid", color = "trim" } },
   view "camLowRoom2" { at = {0, 17, 27}, look = {0, 14.5, 39} },
+  -- The pillars, seen from the side: as steps they climb to the portal key, lying flat they let the path run on.
+  mural { at = {8.2, 4.4, 26.3}, size = {9, 5}, each({-1, 1}, function(side)
+    local rising = side < 0
+    return group { at = {side * 2.3, 0, 0},
+      each(1, 4, function(i)
+        local height = rising and i * 0.6 or 0.16
+        return { patch { at = {(i - 2.5) * 0.9, height / 2 - 1.3, 0}, points = rectangle(0.8, height), color = "trim" },
+                 rising and glyph { at = {(i - 2.5) * 0.9, -1.85, 0}, sign = stepSigns[i], size = 0.6 } }
+      end),
+      rising and glyph { at = {1.6, 1.7, 0}, sign = "portal", size = 1.1 }
+             or glyph { at = {0.2, 0.2, 0}, turn = {0, 0, -90}, sign = "arrow", size = 1.3 } }
+  end) },
 
   view "camLowExit" { at = {0, 7, 46}, look = {0, 16, 100} },
   zoom "TempleMidZoom" { at = {0, 16, 80}, size = {22, 32, 16}, from = "camLowExit" },

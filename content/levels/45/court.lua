@@ -44,7 +44,7 @@ view "camP1a" { at = {0, 5.8, 7.3}, look = {0, 5.7, 20} }
 -- The first small weight rises from a stone in the gateway as the board sinks.
 block { at = {-2.4, 0, 19.6}, size = {1.6, 1.1, 1.6}, color = "pale" }
 object "empW1" { at = {-2.4, 1.1, 19.4},
-  item "item_w1" { at = {0, -0.7, 0}, slides = {0, 0.7, 0}, pose = smallWeightPose, from = "camP1a",
+  item "item_w1" { at = {0, -0.7, 0}, slides = {0, 0.7, 0}, pose = smallWeightPose, alike = "small", from = "camP1a",
                    group { at = {0, 0.66, 0}, weightLook(false) } },
 }
 
@@ -68,7 +68,7 @@ object "p1Frame" { at = {-5.6, 0, 47},
     group { at = {0, 0, -0.22}, pattern { rows = {"....", "....", "####", "....", "....", "...."}, step = 0.36, corners = 10 } } },
   object "empP1" { slides = {0, 3.1, 0}, eased = true, frames = 30,
     backing(8.4, 6.6, 3.2),
-    each({-2.7, -0.9, 0.9, 2.7}, function(x) return groove(p1Levels, x, 9.6) end),
+    rules(p1Levels, 9.6, -4, 4), each({-2.7, -0.9, 0.9, 2.7}, function(x) return groove(p1Levels, x, 9.6) end),
     pulledArm("p1Stick1", "p1Pull1", "camP1", -2.7, 9.6), pulledArm("p1Stick2", "p1Pull2", "camP1", -0.9, 9.6),
     pulledArm("p1Stick3", "p1Pull3", "camP1", 0.9, 9.6), pulledArm("p1Stick4", "p1Pull4", "camP1", 2.7, 9.6),
     object "p1Board" { at = {0, 0, -0.2},

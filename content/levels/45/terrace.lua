@@ -14,7 +14,7 @@ boulder { at = {4, top, 53}, size = {2.6, 1.6, 2}, top = "snow" }
 each({-1, 1}, function(side) return pillar { at = {9 + side * 4.5, top, 70.5}, size = {1.4, 4, 1.4}, color = "pale", top = "snow" } end)
 
 view "camBalcony" { at = {9, top + 7, 71}, look = {-1, top + 2, 82} }
-item "item_w3" { at = {3.4, top + 0.1, 78}, pose = largeWeightPose, from = "camBalcony",
+item "item_w3" { at = {3.4, top + 0.1, 78}, pose = largeWeightPose, alike = "large", from = "camBalcony",
                  group { at = {0, 1.12, 0}, weightLook(true) } }
 block { at = {3.4, top, 78}, size = {1.4, 0.12, 1.4}, color = "dark" }
 zoom "fork2Zoom" { at = {-3, top + 2, 79}, size = {5, 4, 4}, from = "camBalcony" }
@@ -37,15 +37,15 @@ object "p2Frame" { at = {-9.5, top, 93},
     group { at = {0, 0, -0.22}, pattern { rows = {"...", "...", "...", "###", "...", "...", "..."}, step = 0.4, corners = 10 } } },
   object "empP2" { slides = {0, 3, 0}, eased = true, frames = 30,
     backing(8, 7.4, 2.6),
-    each({-2.6, 0, 2.6}, function(x) return groove(p2Levels, x, 8.6) end),
+    rules(p2Levels, 8.6, -3.8, 3.8), each({-2.6, 0, 2.6}, function(x) return groove(p2Levels, x, 8.6) end),
     loadedArm("p2Stick1", "camP2", -2.6, 8.6, {{"p2Slot11", "p2s11w1", "p2s11w3"}, {"p2Slot12", "p2s12w1", "p2s12w3"}}),
     pulledArm("p2Stick2", "p2Pull2", "camP2", 0, 8.6),
     loadedArm("p2Stick3", "camP2", 2.6, 8.6, {{"p2Slot31", "p2s31w1", "p2s31w3"}, {"p2Slot32", "p2s32w1", "p2s32w3"}}),
     object "p2Board" { at = {0, 0, -0.2},
       block { at = {0, 0.3, 0.5}, size = {8, 1.8, 1}, color = "dark" },
       block { at = {0, 0, -0.6}, size = {8, 0.3, 1.2}, color = "pale" },
-      item "item_pick1" { at = {-1.4, 1.1, -0.5}, turn = {0, 0, 90}, scale = 0.45, pose = {0, 0, 0, -55.58, -74.7, 67.4, 8}, pickaxe {} },
-      item "item_pick2" { at = {1.4, 1.1, -0.5}, turn = {0, 0, -90}, scale = 0.45, pose = {0, 0, 0, -55.58, -74.7, 67.4, 8}, pickaxe {} },
+      item "item_pick1" { at = {-1.4, 1.1, -0.5}, turn = {0, 0, 90}, scale = 0.45, pose = {0, 0, 0, -55.58, -74.7, 67.4, 8}, alike = "pick", pickaxe {} },
+      item "item_pick2" { at = {1.4, 1.1, -0.5}, turn = {0, 0, -90}, scale = 0.45, pose = {0, 0, 0, -55.58, -74.7, 67.4, 8}, alike = "pick", pickaxe {} },
       object "p2RewardPickup" { at = {0, 1.1, -0.5}, from = "camP2", touch = { size = {5, 1.4, 1} } },
     },
   },
@@ -67,7 +67,7 @@ object "p5Base" { at = {4.5, top, 90}, turn = {0, 20, 0},
         object("p5Pull" .. i) { at = {0, 1.2 - i * 0.15, 0}, box { size = {0.3, 0.2, 0.3}, color = "iron" } } } }
   end),
 }
-item "item_w1n2" { at = {5.6, top + 0.8, 90.4}, pose = smallWeightPose, from = "camFork2",
+item "item_w1n2" { at = {5.6, top + 0.8, 90.4}, pose = smallWeightPose, alike = "small", from = "camFork2",
                    group { at = {0, 0.66, 0}, weightLook(false) } }
 object "p5Zoom" { at = {4.5, top + 1, 90} }
 view "camP5" { at = {4.5, top + 5, 83}, look = {4.5, top + 0.5, 90} }

@@ -81,12 +81,13 @@ end
 object "p3Frame" { at = {doorX, floor, wallZ - 1.3},
   object "empP3" { slides = {0, -13.6, 0}, eased = true, frames = 40,
     backing(9.2, 13, 0),
-    groove(p3Levels, -3.1, 12),
+    rules(p3Levels, 12, -4.4, 4.4), groove(p3Levels, -3.1, 12),
     object "empP3Stick1" { pulledArm("p3Stick1", "p3Pull1", "camP3", -3.1, 12) },
     object "empP3Stick2" {}, object "empP3Stick3" {},
     groove(p3Levels, 3.5, 12),
     carriage("p3Stick3", 0.8, 12, 4.2, 8.7, {
       group { at = {1.05, 0, -0.3}, pegs("camP3", {{"p3Slot31", "p3s31w1", "p3s31w3"}, {"p3Slot32", "p3s32w1", "p3s32w3"}}) },
+      group { at = {0, -0.9, -0.3}, rules(p3Levels, 0, -1.9, -0.1) },
       group { at = {-0.85, -0.9, -0.3}, groove(p3Levels, 0, 0),
         loadedArm("p3Stick2", "camP3", 0, 0, {{"p3Slot21", "p3s21w1", "p3s21w3"}, {"p3Slot22", "p3s22w1", "p3s22w3"}}) },
     }),
@@ -94,20 +95,25 @@ object "p3Frame" { at = {doorX, floor, wallZ - 1.3},
     object "p3Board" { at = {0, 12.75, -0.3}, box { size = {9.2, 0.3, 0.2}, color = "pale" } },
   },
 }
--- The clue, over the doorway: the pulled arm and the carriage four down, and on the carriage the second arm one down.
+-- The clue, over the doorway: the pulled arm four down, the second arm one down on the carriage, which is drawn as the
+-- carriage is, and the carriage four down.
+local function onCarriage(width, columns)
+  return group { plate { size = {width, 2.5}, depth = 0.05, color = "slate" },
+                 frame { size = {width, 2.5}, width = 0.1, depth = 0.08, color = "bronze" },
+                 group { at = {0, 0, -0.06}, columns } }
+end
 group { at = {doorX, floor + 14.9, wallZ - 2.75}, mural { size = {5.4, 2.8}, depth = 0.15 },
   group { at = {0, 0, -0.17},
     levelColumn(p3Levels, 4, 0.38, {-1.9, 0, 0}),
-    levelColumn(p3Levels, 4, 0.38, {1.9, 0, 0}),
-    group { at = {0.4, -0.76 - 0.5, -0.02}, plate { size = {1.6, 1.5}, depth = 0.05, color = "slate" },
-      group { at = {-0.3, 0.1, -0.06}, levelColumn(p3Levels, 1, 0.18, {0, 0, 0}) } } } }
-object "empKeyDoor" { at = {doorX, floor, wallZ - 3},
+    onCarriage(1, levelColumn(p3Levels, 1, 0.38, {0, 0, 0})),
+    levelColumn(p3Levels, 4, 0.38, {1.9, 0, 0}) } }
+object "empKeyDoor" { at = {doorX, floor, wallZ - 3.7},
   door "keyDoor" { size = {9.8, 13.4, 0.8}, slides = {-10.4, 0, 0}, eased = true, color = "dark",
     object "keyBase" { at = {0, 6.4, -0.42}, from = "camP3", touch = 0.6,
       socket { size = 1.5, sign = "key" },
       insertedKey("keyPlaced") { slides = {0, -0.5, 0}, turns = {0, 90, 0}, frames = 20 } } },
 }
-zoom "p3Zoom" { at = {doorX, floor + 6.5, wallZ - 3.6}, size = {10, 13, 1.5}, from = "camFork3" }
+zoom "p3Zoom" { at = {doorX, floor + 6.5, wallZ - 4.4}, size = {10, 13, 1.5}, from = "camFork3" }
 view "camP3Via1" { at = {8, floor + 7, 128}, look = {doorX, floor + 6, wallZ} }
 view "camP3" { at = {doorX, floor + 7.9, wallZ - 3.6 - 12}, look = {doorX, floor + 7.9, wallZ} }
 zoom "fork5Zoom" { at = {doorX, floor + 6.5, wallZ - 0.5}, size = {8.6, 12.4, 2.4}, from = "camP3" }
@@ -120,12 +126,12 @@ view "camFork5" { at = {doorX, floor + 7.5, 153}, look = {doorX, floor + 4, 182}
 
 local p4Levels = 5
 object "p4Frame" { at = {4, floor, 184},
-  block { at = {0, 0, 1}, size = {12, 17.6, 1.6}, color = "stone", top = "snow" },
-  each({-1, 1}, function(side) return block { at = {side * 5.6, 0, -0.4}, size = {0.8, 17.6, 1.8}, color = "pale", top = "snow" } end),
+  block { at = {0, 0, 1}, size = {12, 19.4, 1.6}, color = "stone", top = "snow" },
+  each({-1, 1}, function(side) return block { at = {side * 5.6, 0, -0.4}, size = {0.8, 19.4, 1.8}, color = "pale", top = "snow" } end),
   block { at = {0, 0, -2.4}, size = {12, 2.6, 1}, color = "pale", top = "snow" },
   object "empP4" { slides = {0, 2.5, 0}, eased = true, frames = 30,
     backing(10.4, 13, 2.4),
-    groove(p4Levels, -3.8, 14.6),
+    rules(p4Levels, 14.6, -5, 5), groove(p4Levels, -3.8, 14.6),
     object "p4Stick1" { at = {-3.8, 14.6, armFront}, block { at = {0, -0.55, 0}, size = {1.5, 1.1, 0.6}, color = "pale" },
       box { at = {0, 0, -0.33}, size = {2.1, 0.14, 0.08}, color = "gold", glow = 0.35 } },
     object "empP4Stick2" {}, object "empP4Stick4" {},
@@ -133,6 +139,7 @@ object "p4Frame" { at = {4, floor, 184},
     object "empP4Stick3" {
       carriage("p4Stick3", 0.3, 14.6, 5.6, 8.7, {
         group { at = {1.75, 0, -0.3}, pegs("camP4", {{"p4Slot31", "p4s31w1", "p4s31w3"}, {"p4Slot32", "p4s32w1", "p4s32w3"}}) },
+        group { at = {0, -0.9, -0.3}, rules(p4Levels, 0, -2.6, 1.2) },
         group { at = {-1.5, -0.9, -0.3}, groove(p4Levels, 0, 0), pulledArm("p4Stick2", "p4Pull2", "camP4", 0, 0) },
         group { at = {0.25, -0.9, -0.3}, groove(p4Levels, 0, 0),
           loadedArm("p4Stick4", "camP4", 0, 0, {{"p4Slot41", "p4s41w1", "p4s41w3"}, {"p4Slot42", "p4s42w1", "p4s42w3"}}) },
@@ -144,13 +151,13 @@ object "p4Frame" { at = {4, floor, 184},
       object "p4RewardPickup" { at = {-3.8, 1.2, -0.6}, from = "camP4", touch = { size = {2, 1.6, 1} } },
     },
   },
-  -- The clue: the first arm at the top, the carriage at the bottom, and on it the second and the fourth one down.
-  group { at = {0, 16.4, 0.18}, mural { size = {5.4, 2.2}, depth = 0.2 },
+  -- The clue: the first arm at the top, the second and the fourth one down on the carriage, and the carriage at the
+  -- bottom.
+  group { at = {0, 17.3, 0.18}, mural { size = {5.4, 2.8}, depth = 0.2 },
     group { at = {0, 0, -0.22},
-      levelColumn(p4Levels, 0, 0.3, {-2, 0, 0}),
-      levelColumn(p4Levels, 5, 0.3, {2, 0, 0}),
-      group { at = {0.1, -0.1, -0.02}, plate { size = {1.9, 1.3}, depth = 0.05, color = "slate" },
-        levelColumn(p4Levels, 1, 0.18, {-0.45, 0, -0.06}), levelColumn(p4Levels, 1, 0.18, {0.45, 0, -0.06}) } } },
+      levelColumn(p4Levels, 0, 0.38, {-2, 0, 0}),
+      onCarriage(1.7, { levelColumn(p4Levels, 1, 0.38, {-0.4, 0, 0}), levelColumn(p4Levels, 1, 0.38, {0.4, 0, 0}) }),
+      levelColumn(p4Levels, 5, 0.38, {2, 0, 0}) } },
 }
 view "camP4Via1" { at = {9, floor + 7, 166} }
 zoom "p4Zoom" { around = "p4Frame", from = "camFork5" }

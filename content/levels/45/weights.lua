@@ -7,25 +7,26 @@ local armFrames = 30
 -- Where a panel's face is, and how far before it the arms run.
 panelFace, armFront = -0.3, -0.45
 
--- The notches of an arm's groove, from its first level at `y` down: a ring at each level, and a tick on either side that
--- the arm's pointer meets.
+-- An arm's groove, from its first level at `y` down, with a mark at each level.
 function groove(levels, x, y)
-  return group { at = {x, y or 0, panelFace},
-    slot({0, -armWay}, levels + 1, 0.34),
-    each(0, levels, function(k)
-      local h = -armWay * k / levels
-      return { stroke { points = {{-1.35, h}, {-0.95, h}}, width = 0.12, color = "pale" },
-               stroke { points = {{0.95, h}, {1.35, h}}, width = 0.12, color = "pale" } }
-    end) }
+  return group { at = {x, y or 0, panelFace}, slot({0, -armWay}, levels + 1, 0.34) }
+end
+
+-- The lines of the levels across a panel, from x = `from` to `to`, the first at `y`: the arms' pointers meet them.
+function rules(levels, y, from, to)
+  return group { at = {0, y, panelFace}, each(0, levels, function(k)
+    local h = -armWay * k / levels
+    return stroke { points = {{from, h}, {to, h}}, width = 0.12, color = "pale" }
+  end) }
 end
 
 -- A narrow groove from its origin by `to` = {x, y}, with a small mark at each of its `stops` places.
 function slot(to, stops, width)
   local line = {{0, 0}, to}
-  return { stroke { points = line, width = width + 0.2, color = "bronze" }, stroke { points = line, width = width, coat = 2, color = "black" },
+  return { stroke { points = line, width = width + 0.2, coat = 2, color = "bronze" }, stroke { points = line, width = width, coat = 3, color = "black" },
            each(0, stops - 1, function(i)
              local t = i / (stops - 1)
-             return group { at = {to[1] * t, to[2] * t, 0}, patch { points = regular(8, width * 0.3), coat = 3, color = "pale" } }
+             return group { at = {to[1] * t, to[2] * t, 0}, patch { points = regular(8, width * 0.3), coat = 4, color = "pale" } }
            end) }
 end
 

@@ -100,7 +100,8 @@ local function hall(o)
     group { at = {0, 0, hole / 2 + holeZ + 0.3},
       each({-1, 1}, function(side) return tube { path = {{side * 1.1, 0, 0}, {side * 1.1, ceiling + 1.6, -0.9}}, radius = 0.16, sides = 5, color = "wood" } end),
       each(1, 15, function(i) return tube { path = {{-1.1, i * 0.95, -i * 0.055}, {1.1, i * 0.95, -i * 0.055}}, radius = 0.1, sides = 4, color = "wood" } end) },
-    zoom(o.names.wayUp) { at = {0, ceiling - 3, holeZ}, size = {5, 6, 6}, from = o.hallCamera },
+    -- The ladder and the hole above it lead up.
+    zoom(o.names.wayUp) { at = {0, ceiling / 2, holeZ + 1.5}, size = {6, ceiling, 6}, from = o.hallCamera },
     view(o.names.upVia1) { at = {0, 8, holeZ - 5}, look = {0, 14, holeZ + 2} },
     view(o.names.upVia2) { at = {0, ceiling + 5, holeZ + 0.5}, look = {0, ceiling + 5, hallDepth + 4} },
     -- The roof: a parapet round it, and a shrine at its back.
@@ -160,9 +161,9 @@ function rotator(name, faces, across, at, from)
   local firstArc = across and {180, 360} or {-90, 90}
   local secondArc = across and {0, 180} or {90, 270}
   return object(name) { at = at, axis = "z", from = from, touch = 0.08,
-    disc { radius = 0.72, depth = 0.2, sides = 12, arc = firstArc, color = first },
-    disc { radius = 0.72, depth = 0.2, sides = 12, arc = secondArc, color = second },
-    disc { at = {0, 0, -0.2}, radius = 0.8, hole = 0.66, depth = 0.08, sides = 16, color = "bronze" },
+    disc { radius = 0.62, depth = 0.2, sides = 12, arc = firstArc, color = first },
+    disc { radius = 0.62, depth = 0.2, sides = 12, arc = secondArc, color = second },
+    disc { at = {0, 0, -0.2}, radius = 0.7, hole = 0.57, depth = 0.08, sides = 16, color = "bronze" },
     disc { at = {0, 0, -0.2}, radius = 0.2, depth = 0.12, sides = 8, color = "turquoise" } }
 end
 

@@ -52,7 +52,7 @@ const Walk walks[] = {
 };
 
 // The snow that the temple doors shake down. The scene knows it by name, and no save does.
-Handle<ParticleSystem> snowDrop;
+Handle<ParticleSystem> pParticlesSnowDrop;
 Tutorial tutorial;
 
 void initSounds() {
@@ -162,7 +162,7 @@ void openTemple() {
     if (wasStamped(templeDoors) || !checkButtons(pList, correctMasks)) return;
     stampNow(templeDoors, 0.5f, 0.3f);
     solveQuest("SolveKeypad");
-    snowDrop->play();
+    pParticlesSnowDrop->play();
     showActionCamera(camGateAction, 2, 0, 0.5f);
     templeDoorZoom->usable = true;
 }
@@ -199,7 +199,7 @@ void init() {
     }
     tutorial.init();
     setUsable({bridgeZoom, overBridgeZoom, overBridge2Zoom, templeZoom1, templeZoom, templeDoorZoom}, false);
-    snowDrop = stoppedParticles("V3SnowDrop");
+    pParticlesSnowDrop = stoppedParticles("V3SnowDrop");
     camTemple->cameraType = CameraType::LookX50;
     camTempleInside->cameraType = CameraType::LookX50;
     note3->usable = false;

@@ -18,9 +18,9 @@ enum Items { Weight, PortalKey };
 const Quests quests{"OpenDoor", "PlaceDisc", "DiscPuzzle", "ColumnPuzzle", "RaiseStepsAndUseKey"};
 
 // A lever rests in the middle of its way; the stairs stand at thirds of theirs, the columns at quarters.
-const Hotspots leverRests = regularHotspots(2);
-const Hotspots stairHeights = regularHotspots(3);
-const Hotspots columnHeights = regularHotspots(4);
+const Hotspots hotspots3 = regularHotspots(2);
+const Hotspots hotspots4 = regularHotspots(3);
+const Hotspots hotspots5 = regularHotspots(4);
 constexpr int leverRest = 1;
 
 // Where the mover stops below each ring, from the lowest ring up. A ring further out than `ringIn` lets it pass.
@@ -30,7 +30,7 @@ constexpr float moverAcceleration = 3;
 // From a stop at the bottom to the top it gathers less than the root of 2 * 3 units a second.
 constexpr int fastestMover = 3;
 
-// The heights of the four columns, as stops of `columnHeights`, and of the three stairs, as stops of `stairHeights`.
+// The heights of the four columns, as stops of `hotspots5`, and of the three stairs, as stops of `hotspots4`.
 constexpr Array columnsCorrect{2, 3, 1, 4};
 constexpr Array stairsCorrect{1, 2, 3};
 
@@ -59,15 +59,10 @@ const Pickup pickups[] = {{item_Weight, Weight}, {item_Portal, PortalKey}};
 const GatePortal wayOut{portalGate,       zadnji,    portalKeyPlace,       portalKeyPlaced,
                         camThroughPortal, PortalKey, "RaiseStepsAndUseKey"};
 
-// Lever by lever: the area that takes its drags, the lever, and the stair block that it drives.
-struct Lever {
-    SceneElement area, lever, stair;
-};
-const Lever levers[] = {
-    {lever1Help, leverRightStairs, stairs3},
-    {lever2Help, leverMidStairs, stairs2},
-    {lever3Help, leverLeftStairs, stairs1},
-};
+// Lever by lever: the lever, the area that takes its drags, and the stair block that it drives.
+const SceneElement leverStairsList[] = {leverRightStairs, leverMidStairs, leverLeftStairs};
+const SceneElement leverZoomList[] = {lever1Help, lever2Help, lever3Help};
+const SceneElement leverMoveStair[] = {stairs3, stairs2, stairs1};
 
 // Ring by ring, from the lowest: how its value follows the finger. The odd rings slide out to the left.
 constexpr Array ringWays{0.75f, -0.75f, 0.75f, -0.75f};
@@ -79,7 +74,7 @@ struct State {
     float totalPumped = 0;
 } state;
 
-Handle<ParticleSystem> snowDrop;
+Handle<ParticleSystem> pParticlesSnowDrop;
 
 void initSounds() {
     doorStart->soundActivate = once(AudioLib::doorLarge_01_V3);
@@ -89,7 +84,7 @@ void initSounds() {
         light->soundSlide = once(AudioLib::rockSlide_04_V3);
     for (const ElementRef ring : sliderRingList) ring->soundSlide = once(AudioLib::rockSlide_04_V3);
     portalSmallDoor->soundSlide = once(AudioLib::rockSlide_03_V3);
-    for (const Lever& lever : levers) lever.lever->soundSlide = once(AudioLib::lever_01_V3);
+    for (const ElementRef lever : leverStairsList) lever->soundSlide = once(AudioLib::lever_01_V3);
     for (const ElementRef stair : stairsList) stair->soundCustom = once(AudioLib::rockSlide_05_V3, 1, {50, 500});
     rockMover->soundSlide = once(AudioLib::rockSlide_04_V3, 0.5f);
     initWalks(walks);
@@ -125,7 +120,7 @@ void updatePulleys() {
 
 void placeDisc() {
     removeUsedItem();
-    snowDrop->play();
+    pParticlesSnowDrop->play();
     stampNow(doorRight1, 0.6f, 0.3f);
     weightPlaced->visible = true;
     solveQuest("PlaceDisc");
@@ -165,11 +160,10 @@ void dragColumns(InteractionEventType type) {
 
 void updateColumns() {
     for (const ElementRef column : columnList) {
-        if (!column->focused)
-            moveTowardsHotspot(column, *pickHotspot(column, columnHeights), LevelTime::deltaTime * 0.4f);
+        if (!column->focused) moveTowardsHotspot(column, *pickHotspot(column, hotspots5), LevelTime::deltaTime * 0.4f);
     }
     for (int k = 0; k < columnList.size(); ++k) {
-        if (selectedHotspot(columnList[k], columnHeights) != columnsCorrect[k]) return;
+        if (selectedHotspot(columnList[k], hotspots5) != columnsCorrect[k]) return;
     }
     if (wasStamped(portalHolderRiser)) return;
     for (const auto& door : {hintDoorLeft, hintDoorRight}) stampNow(door);
@@ -194,30 +188,30 @@ void playWhile(Sound& sound, bool moving) {
 // settles on the nearest third.
 void updateLevers() {
     for (int i = 0; i < 3; ++i) {
-        const Lever& lever = levers[i];
-        if (!lever.area->focused) {
-            moveTowardsHotspot(lever.lever, leverRests[leverRest], LevelTime::deltaTime);
+        if (!leverZoomList[i]->focused) {
+            moveTowardsHotspot(leverStairsList[i], hotspots3[leverRest], LevelTime::deltaTime);
             const ElementRef stair = stairsList[i];
             const float before = stair->current;
-            moveTowardsHotspot(stair, *pickHotspot(stair, stairHeights), LevelTime::deltaTime * 0.4f);
+            moveTowardsHotspot(stair, *pickHotspot(stair, hotspots4), LevelTime::deltaTime * 0.4f);
             if (std::abs(stair->current - before) < 0.001f && stair->soundCustom.isPlaying())
                 AudioPlayer::stop(stair->soundCustom);
             continue;
         }
-        const float value = lever.lever->current;
+        const float value = leverStairsList[i]->current;
+        const ElementRef stair = leverMoveStair[i];
         if (between(value, 0.4f, 0.6f)) {
-            playWhile(lever.stair->soundCustom, false);
+            playWhile(stair->soundCustom, false);
             continue;
         }
-        const float before = lever.stair->current;
-        stateOffset(lever.stair, (value > 0.6f ? 0.5f : -0.5f) * LevelTime::deltaTime, true);
-        playWhile(lever.stair->soundCustom, lever.stair->current != before);
+        const float before = stair->current;
+        stateOffset(stair, (value > 0.6f ? 0.5f : -0.5f) * LevelTime::deltaTime, true);
+        playWhile(stair->soundCustom, stair->current != before);
     }
 }
 
 bool stairsBuilt() {
     for (int k = 0; k < stairsList.size(); ++k) {
-        if (stairsList[k]->commited != stairHeights[stairsCorrect[k]].position) return false;
+        if (stairsList[k]->commited != hotspots4[stairsCorrect[k]].position) return false;
     }
     return true;
 }
@@ -243,8 +237,8 @@ void startCamera() {
 void drag(InteractionEventType type) {
     dragPulley(type, leftPulley, leftPulleyArea, 0.75f);
     dragPulley(type, rightPulley, rightPulleyArea, -0.75f);
-    for (const Lever& lever : levers) {
-        if (lever.area->focused) dragBy(type, lever.lever, -difference.x);
+    for (int i = 0; i < 3; ++i) {
+        if (leverZoomList[i]->focused) dragBy(type, leverStairsList[i], -difference.x);
     }
     dragColumns(type);
     if (portalSmallDoor->focused) dragBy(type, portalSmallDoor, 0.75f * difference.x);
@@ -294,7 +288,7 @@ void init() {
     stateSet(sliderRing2, 1, true);
 
     wayOut.init();
-    snowDrop = stoppedParticles("V3SnowDrop");
+    pParticlesSnowDrop = stoppedParticles("V3SnowDrop");
     pushCamera(canAnimationStart);
     initSounds();
 }

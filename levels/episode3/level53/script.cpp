@@ -40,9 +40,13 @@ struct Run {
     float direction, delay;
 };
 
-// Stand by stand: its stones and reset, the rings to join, its door and handle, what the handle moves, where the eye
-// goes meanwhile, the way that it opens and what that solves.
+// All that the level keeps of its own.
+ButtonConnectPuzzle buttonConnectPuzzle1, buttonConnectPuzzle2, buttonConnectPuzzle3;
+
+// Stand by stand: its puzzle, its stones and reset, the rings to join, its door and handle, what the handle moves,
+// where the eye goes meanwhile, the way that it opens and what that solves.
 struct Stand {
+    ButtonConnectPuzzle& puzzle;
     const SceneList& buttons;
     SceneElement reset;
     const List<Link>& solution;
@@ -54,7 +58,8 @@ struct Stand {
 
 // The first stand's bones are pushed aside from where they lie; the later ones lie across the path at 1 and fall back.
 const Stand stands[] = {
-    {p1bList,
+    {buttonConnectPuzzle1,
+     p1bList,
      p1Reset,
      ring,
      p1hintDoor,
@@ -63,7 +68,8 @@ const Stand stands[] = {
      camP1Action,
      obstacle2Zoom,
      "FinishPuzzle1AndMoveBones"},
-    {p2bList,
+    {buttonConnectPuzzle2,
+     p2bList,
      p2Reset,
      ring,
      p2hintDoor,
@@ -72,7 +78,8 @@ const Stand stands[] = {
      camP2Action,
      obstacle3Zoom,
      "FinishPuzzle2AndMoveBones"},
-    {p3bList,
+    {buttonConnectPuzzle3,
+     p3bList,
      p3Reset,
      twoRings,
      p3hintDoor,
@@ -128,13 +135,11 @@ const Pickup keyPickups[] = {{keyPickup, PortalKey, "GetKey"}};
 
 const GatePortal wayOut{portalGate, zadnji, placeKey, portalKeyPlaced, camPortalFinish, PortalKey, "UseKey"};
 
-// All that the level keeps of its own.
-Array<ButtonConnectPuzzle, 3> puzzles;
-
 ButtonConnectPuzzle build(const Stand& stand) {
-    Grid<ElementRef> pairs;
-    for (const auto& [from, to] : stand.solution) pairs.push_back({stand.buttons[from - 1], stand.buttons[to - 1]});
-    return {stand.buttons, std::move(pairs), stand.reset};
+    Grid<ElementRef> correctButtonPairs;
+    for (const auto& [from, to] : stand.solution)
+        correctButtonPairs.push_back({stand.buttons[from - 1], stand.buttons[to - 1]});
+    return {stand.buttons, std::move(correctButtonPairs), stand.reset};
 }
 
 void initSounds() {
@@ -170,13 +175,14 @@ void dragHandle(InteractionEventType type, const Stand& stand) {
 
 // A door stays open whatever is done to its stand afterwards.
 void updateStands() {
-    const bool allLinked = puzzles[1].connectedPairCount() == allLinks2 || puzzles[2].connectedPairCount() == allLinks3;
+    const bool allLinked = buttonConnectPuzzle2.connectedPairCount() == allLinks2 ||
+                           buttonConnectPuzzle3.connectedPairCount() == allLinks3;
     if (allLinked && stampNow(note3Hider)) {
         showActionCamera(camTempleDoor, 2, 0, 0.5f);
         note3->usable = true;
     }
-    for (int k = 0; k < 3; ++k) {
-        if (puzzles[k].isSolved()) stampNow(stands[k].hintDoor);
+    for (const Stand& stand : stands) {
+        if (stand.puzzle.isSolved()) stampNow(stand.hintDoor);
     }
 }
 
@@ -238,7 +244,7 @@ void init() {
     initQuests(quests);
     for (const auto& view : {camMaw, camObstacle2, camObstacle3}) view->cameraType = CameraType::LookX50;
     initItems({{"PortalKey", item_portalKey, {0, 0, 0, 35.8f, -111.7f, -97.8f, 22.5f}}});
-    for (int k = 0; k < 3; ++k) puzzles[k] = build(stands[k]);
+    for (const Stand& stand : stands) stand.puzzle = build(stand);
     setUsable({obstacle2Zoom, obstacle3Zoom, templeOutsideZoom, note3}, false);
     for (const auto& bone : {bone21, bone22, bone31, bone32}) stateSet(bone, 1, true);
     pushCamera(camMain);
@@ -248,7 +254,7 @@ void init() {
 }
 
 void processEvent(InteractionEventType type) {
-    for (ButtonConnectPuzzle& puzzle : puzzles) puzzle.process(type);
+    for (const Stand& stand : stands) stand.puzzle.process(type);
     switch (type) {
         case Drag:
         case DragEnd: return drag(type);
@@ -257,6 +263,6 @@ void processEvent(InteractionEventType type) {
     }
 }
 
-void block(Archive& archive) { archive(puzzles[0], puzzles[1], puzzles[2]); }
+void block(Archive& archive) { archive(buttonConnectPuzzle1, buttonConnectPuzzle2, buttonConnectPuzzle3); }
 
 }  // namespace vellaro::Level53

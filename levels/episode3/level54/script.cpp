@@ -40,9 +40,9 @@ const Quests quests{"GetKey1",
 const ItemTransformOffset keyInSlot{0, 0, 0, -132.19f, 69.3f, -77.3f, 16};
 
 // The staircase rests towards the upper left door, in the middle before the portal, or towards the upper right door,
-// and the handles of the lower left door snap to the same thirds of their way.
+// and the handles of the lower left door snap to the same three stops of their way.
 enum StairRest { TowardsLeftDoor, TowardsPortal, TowardsRightDoor };
-const Hotspots& rests = hotspots2;
+const Hotspots& hotspots3 = hotspots2;
 constexpr float stairSpeed = 0.5f;
 // Where the staircase faces the secret gate, on its way from the middle to the right.
 constexpr float facesGateFrom = 0.6304201f, facesGateTo = 0.7914914f;
@@ -107,17 +107,6 @@ const KeyPlace secretSlots[] = {{secretPlace1, keySecretPlaced1, true},
                                 {secretPlace4, keySecretPlaced4, true}};
 constexpr int keySlotCount = 6;
 
-// A door whose board, once in order, makes its key pickable after a moment.
-struct Board {
-    SceneList tiles, places;
-    SceneElement door, key;
-    float doorDelay;
-};
-const Board boards[] = {
-    {swapperList, empSList, doorKeyBottom2, item_key2, 1},
-    {swapper2_List, empP2_List, doorPkey, item_portalKey, 0.7f},
-};
-
 // A wheel, turned far enough and let go of, shows what it opened while it opens it. The maze's hider only slides away;
 // the board's stops taking taps at once.
 struct Wheel {
@@ -132,9 +121,9 @@ const Wheel wheels[] = {
 };
 
 struct State {
-    RotatorMazePuzzle maze;
+    RotatorMazePuzzle rotatorMazePuzzle1;
     bool startCamWasTriggered = false;
-    Array<SwapperOrder, 2> orders{startOrder, startOrder};
+    SwapperOrder s1Order = startOrder, s2Order = startOrder;
     SwapperSelection swappers;
     // The holder's slot areas and the keys shown in them, as the save has always held them.
     Array<ElementRef, keySlotCount> keySlotAreas, keySlotElements;
@@ -144,7 +133,19 @@ struct State {
     bool solvedSwapper1Door = false;
 } state;
 
-Handle<ParticleSystem> snowDrop, snowDrop2;
+// A door whose board, once in order, makes its key pickable after a moment.
+struct Board {
+    SceneList tiles, places;
+    SwapperOrder State::*order;
+    SceneElement door, key;
+    float doorDelay;
+};
+const Board boards[] = {
+    {swapperList, empSList, &State::s1Order, doorKeyBottom2, item_key2, 1},
+    {swapper2_List, empP2_List, &State::s2Order, doorPkey, item_portalKey, 0.7f},
+};
+
+Handle<ParticleSystem> pParticlesSnowDrop, pParticlesSnowDrop2;
 
 void initSounds() {
     const Sound keyGoesIn = once(AudioLib::useSmall_01_V3);
@@ -173,9 +174,9 @@ void initSounds() {
 }
 
 void buildMaze() {
-    const Grid<ElementRef> cells{{empP1_3, empP1_5}, {empP1_7, empP1_9}};
-    const Grid<ElementRef> tiles{{p1Roto1, p1Roto2}, {p1Roto3, p1Roto4}};
-    state.maze = RotatorMazePuzzle(p1Mover, empP1_start, empP1_end, cells, tiles, p1BList);
+    const Grid<ElementRef> empties{{empP1_3, empP1_5}, {empP1_7, empP1_9}};
+    const Grid<ElementRef> rotators{{p1Roto1, p1Roto2}, {p1Roto3, p1Roto4}};
+    state.rotatorMazePuzzle1 = RotatorMazePuzzle(p1Mover, empP1_start, empP1_end, empties, rotators, p1BList);
 }
 
 // The staircase
@@ -196,11 +197,11 @@ int stairTarget() {
 // Without an arrangement it stays where it is, between two rests too.
 void updateStairs() {
     if (const int target = stairTarget(); target >= 0)
-        moveTowardsHotspot(rotatingStairs, rests[target], stairSpeed * LevelTime::deltaTime);
+        moveTowardsHotspot(rotatingStairs, hotspots3[target], stairSpeed * LevelTime::deltaTime);
     rotatingStairs->commited = rotatingStairs->current;
 }
 
-bool stairsAt(StairRest rest) { return selectedHotspot(rotatingStairs, rests) == rest; }
+bool stairsAt(StairRest rest) { return selectedHotspot(rotatingStairs, hotspots3) == rest; }
 
 bool facesLeftRoom() { return stairsAt(TowardsLeftDoor) && wasStamped(topLeftDoor); }
 bool facesRightRoom() { return stairsAt(TowardsRightDoor) && wasStamped(topRightDoor); }
@@ -247,20 +248,20 @@ void tapGate() {
 void placeBottomKey() {
     removeUsedItem();
     for (const ElementRef cover : {columnCoverLeft, columnCoverRight}) stampNow(cover, 0.8f, 0.4f);
-    snowDrop->play();
-    snowDrop2->play();
+    pParticlesSnowDrop->play();
+    pParticlesSnowDrop2->play();
     keyLeftPlaced->visible = true;
 }
 
 // Each handle pulled down to its end opens the door by half; let go of, a handle snaps to the nearest third.
 void updateLowerLeftDoor() {
     int down = 0;
-    for (const ElementRef handle : {dLefth1, dLefth2}) down += pickHotspotIndex(handle, rests) == TowardsRightDoor;
+    for (const ElementRef handle : {dLefth1, dLefth2}) down += pickHotspotIndex(handle, hotspots3) == TowardsRightDoor;
     stateTowards(doorLeftBottom, 0.5f * static_cast<float>(down), 1, true, false);
     leftDoorInZoom->usable = down == 2;
     if (down == 2) setUsable({dLefth1, dLefth2}, false);
     for (const ElementRef handle : {dLefth1, dLefth2}) {
-        if (!handle->focused) moveTowardsHotspot(handle, *pickHotspot(handle, rests), LevelTime::deltaTime);
+        if (!handle->focused) moveTowardsHotspot(handle, *pickHotspot(handle, hotspots3), LevelTime::deltaTime);
     }
 }
 
@@ -321,10 +322,9 @@ void breakIce() {
 // The rewards of the puzzles ------------------------------------------------------------------------------------------
 
 void updateRewards() {
-    if (state.maze.solved && stampNow(doorKey2)) item_DoorBottom->usable = true;
-    for (int k = 0; k < 2; ++k) {
-        const Board& board = boards[k];
-        if (wasStamped(board.door) || !inOrder(state.orders[k])) continue;
+    if (state.rotatorMazePuzzle1.solved && stampNow(doorKey2)) item_DoorBottom->usable = true;
+    for (const Board& board : boards) {
+        if (wasStamped(board.door) || !checkIfSwapCorrect(state.*board.order)) continue;
         stampNow(board.door, 1, board.doorDelay);
         setUsable(board.tiles, false);
         board.key->usable = true;
@@ -396,8 +396,8 @@ void init() {
     for (const ElementRef view : {camTopLeftIn, camTopRightIn, camStairs}) view->cameraType = CameraType::LookX50;
 
     wayOut.init();
-    snowDrop = stoppedParticles("V3SnowDrop");
-    snowDrop2 = stoppedParticles("V3SnowDrop2");
+    pParticlesSnowDrop = stoppedParticles("V3SnowDrop");
+    pParticlesSnowDrop2 = stoppedParticles("V3SnowDrop2");
     initItems({{"Key1", item_key1, keyInSlot},
                {"Key2", item_key2, keyInSlot},
                {"Key3", item_key3, keyInSlot},
@@ -408,7 +408,7 @@ void init() {
 
     buildMaze();
     setUsable({topInsideZoom, leftDoorInZoom, rightDoorZoom}, false);
-    currentToHotspot(rotatingStairs, rests[TowardsPortal]);
+    currentToHotspot(rotatingStairs, hotspots3[TowardsPortal]);
     for (const KeyPlace& slot : keySlots) slot.shownKey->visible = false;
     keyLeftPlaced->visible = false;
     setVisible({ice2, ice3}, false);
@@ -419,9 +419,9 @@ void init() {
 }
 
 void processEvent(InteractionEventType type) {
-    state.maze.Process(type);
-    for (int k = 0; k < 2; ++k)
-        updateSwappers(type, state.swappers, boards[k].tiles, boards[k].places, state.orders[k]);
+    state.rotatorMazePuzzle1.Process(type);
+    for (const Board& board : boards)
+        updateSwapperPositions(type, state.swappers, board.tiles, board.places, state.*board.order);
     switch (type) {
         case Drag:
         case DragEnd: return drag(type);
@@ -433,16 +433,18 @@ void processEvent(InteractionEventType type) {
 // The orders are places to look up, the selection two tiles of the boards picked in turn, and the slots hold keys. Each
 // key is in one place at most, and the three entries past the holder's six slots are always empty.
 void block(Archive& archive) {
-    archive(state.maze, state.startCamWasTriggered);
-    for (SwapperOrder& order : state.orders) archive.permutation(order);
+    archive(state.rotatorMazePuzzle1, state.startCamWasTriggered);
+    archive.permutation(state.s1Order);
+    archive.permutation(state.s2Order);
 
     Elements tiles = swapperList;
     tiles.insert(tiles.end(), swapper2_List.begin(), swapper2_List.end());
-    archive.optionalMember(state.swappers.first, tiles);
-    archive.optionalMember(state.swappers.second, tiles);
-    archive.require(state.swappers.first || !state.swappers.second, "a second tile is picked before a first");
-    archive(state.swappers.countdown);
-    archive.require(between(state.swappers.countdown, -1, 0.25f), "a swap is due too late");
+    archive.optionalMember(state.swappers.swapperFirst, tiles);
+    archive.optionalMember(state.swappers.swapperSecond, tiles);
+    archive.require(state.swappers.swapperFirst || !state.swappers.swapperSecond,
+                    "a second tile is picked before a first");
+    archive(state.swappers.countdownToSwap);
+    archive.require(between(state.swappers.countdownToSwap, -1, 0.25f), "a swap is due too late");
 
     archive.fixed(state.keySlotAreas, state.keySlotElements);
     archive.optionalIndex(state.keySlotSelections, static_cast<int>(keys.size()));

@@ -10,61 +10,61 @@ namespace {
 constexpr float firstStandsOut = 2, secondStandsOut = 1, tileSpeed = 20;
 constexpr float swapDelay = 0.25f;
 
-void pick(SwapperSelection& selection, const Elements& tiles) {
-    for (const ElementRef tile : tiles) {
+void pick(SwapperSelection& selection, const Elements& elements) {
+    for (const ElementRef tile : elements) {
         if (!tile->focused) continue;
-        if (!selection.first) {
-            selection.first = tile;
+        if (!selection.swapperFirst) {
+            selection.swapperFirst = tile;
             AudioPlayer::play(tile->soundCustom);
-        } else if (!selection.second) {
-            selection.second = tile;
-            if (tile != selection.first) AudioPlayer::play(tile->soundCustom);
-            selection.countdown = swapDelay;
+        } else if (!selection.swapperSecond) {
+            selection.swapperSecond = tile;
+            if (tile != selection.swapperFirst) AudioPlayer::play(tile->soundCustom);
+            selection.countdownToSwap = swapDelay;
         }
     }
 }
 
 // Each tile heads for its place, standing out along its own facing while it is picked.
-void glide(const SwapperSelection& selection, const Elements& tiles, const Elements& places,
+void glide(const SwapperSelection& selection, const Elements& elements, const Elements& positions,
            const SwapperOrder& order) {
-    for (int i = 0; i < tiles.size(); ++i) {
-        GameObject& tile = *tiles[i]->gameObject;
-        const float out = tiles[i] == selection.first    ? firstStandsOut
-                          : tiles[i] == selection.second ? secondStandsOut
-                                                         : 0;
+    for (int i = 0; i < elements.size(); ++i) {
+        GameObject& tile = *elements[i]->gameObject;
+        const float out = elements[i] == selection.swapperFirst    ? firstStandsOut
+                          : elements[i] == selection.swapperSecond ? secondStandsOut
+                                                                   : 0;
         const Vector3 target =
-            places[order[i]]->gameObject->localPosition() + tile.localRotation() * Vector3::forward * out;
+            positions[order[i]]->gameObject->localPosition() + tile.localRotation() * Vector3::forward * out;
         tile.setLocalPosition(moveTowards(tile.localPosition(), target, tileSpeed * Time::deltaTime));
     }
 }
 
 // A pair from two boards is dropped; a pair from the other board is the other board's business.
-void swapWhenDue(SwapperSelection& selection, const Elements& tiles, SwapperOrder& order) {
-    if (!selection.first || !selection.second) return;
-    const int a = indexOf(tiles, selection.first), b = indexOf(tiles, selection.second);
+void swapWhenDue(SwapperSelection& selection, const Elements& elements, SwapperOrder& order) {
+    if (!selection.swapperFirst || !selection.swapperSecond) return;
+    const int a = indexOf(elements, selection.swapperFirst), b = indexOf(elements, selection.swapperSecond);
     if (a < 0 && b < 0) return;
     if (a < 0 || b < 0) {
-        selection.first = selection.second = {};
+        selection.swapperFirst = selection.swapperSecond = {};
         return;
     }
-    selection.countdown -= Time::deltaTime;
-    if (selection.countdown > 0) return;
-    AudioPlayer::play(selection.first->soundCustom);
+    selection.countdownToSwap -= Time::deltaTime;
+    if (selection.countdownToSwap > 0) return;
+    AudioPlayer::play(selection.swapperFirst->soundCustom);
     std::swap(order[a], order[b]);
-    selection.first = selection.second = {};
+    selection.swapperFirst = selection.swapperSecond = {};
 }
 
 }  // namespace
 
-void updateSwappers(InteractionEventType type, SwapperSelection& selection, const Elements& tiles,
-                    const Elements& places, SwapperOrder& order) {
-    if (type == InteractionEventType::Up) pick(selection, tiles);
+void updateSwapperPositions(InteractionEventType type, SwapperSelection& selection, const Elements& elements,
+                            const Elements& positions, SwapperOrder& order) {
+    if (type == InteractionEventType::Up) pick(selection, elements);
     if (type != InteractionEventType::Update) return;
-    glide(selection, tiles, places, order);
-    swapWhenDue(selection, tiles, order);
+    glide(selection, elements, positions, order);
+    swapWhenDue(selection, elements, order);
 }
 
-bool inOrder(const SwapperOrder& order) {
+bool checkIfSwapCorrect(const SwapperOrder& order) {
     for (int i = 0; i < order.size(); ++i) {
         if (order[i] != i) return false;
     }

@@ -12,15 +12,15 @@ namespace vellaro::Level54 {
 using SwapperOrder = Array<int, 9>;
 
 struct SwapperSelection {
-    ElementRef first, second;
+    ElementRef swapperFirst, swapperSecond;
     // Seconds until the two that are picked change places.
-    float countdown = 0;
+    float countdownToSwap = 0;
 };
 
 // One event for one board: its tiles, and the markers of the places they stand on, both in the order of their numbers.
-void updateSwappers(InteractionEventType type, SwapperSelection& selection, const Elements& tiles,
-                    const Elements& places, SwapperOrder& order);
+void updateSwapperPositions(InteractionEventType type, SwapperSelection& selection, const Elements& elements,
+                            const Elements& positions, SwapperOrder& order);
 
-bool inOrder(const SwapperOrder& order);
+bool checkIfSwapCorrect(const SwapperOrder& order);
 
 }  // namespace vellaro::Level54

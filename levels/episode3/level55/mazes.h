@@ -7,7 +7,7 @@
 namespace vellaro::Level55 {
 
 struct Mazes {
-    MazePuzzle gate1, gate2, gate3, column, key;
+    MazePuzzle mazePuzzle1, mazePuzzle2, mazePuzzle3, mazePuzzle5, mazePuzzle6;
 
     // Over the scene's boards, with every shape on its first cell.
     static Mazes build();
@@ -15,7 +15,7 @@ struct Mazes {
     // The key's maze sleeps until the key is in its socket.
     void process(InteractionEventType type, bool keyPlaced);
     // In the order of the save.
-    void record(Archive& archive) { archive(gate1, gate2, gate3, column, key); }
+    void record(Archive& archive) { archive(mazePuzzle1, mazePuzzle2, mazePuzzle3, mazePuzzle5, mazePuzzle6); }
 };
 
 }  // namespace vellaro::Level55

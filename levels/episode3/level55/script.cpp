@@ -26,11 +26,11 @@ const Quests quests{"SolvePuzzle1",   "GetHandle",         "SolvePuzzle2",      
 
 // A ring's shapes rest in eight slots, an eighth of a turn apart, and never come closer to each other than three
 // quarters of a slot.
-const Hotspots& ringSlots = hotspots8;
-constexpr float snapSpeed = 0.5f;
-constexpr float rotateBuffer = 0.09375f;
-constexpr Array startingSlots{0, 7, 7, 4};
-constexpr Array solutionSlots{4, 1, 3, 7};
+const Hotspots& finalPuzzleHotspots = hotspots8;
+constexpr float finalPuzzleSnapSpeed = 0.5f;
+constexpr float finalPuzzleRotateBuffer = 0.09375f;
+constexpr Array finalPuzzleStartingPositions{0, 7, 7, 4};
+constexpr Array finalPuzzleSolution{4, 1, 3, 7};
 
 // The first ring set opens the portal gate this far, after a while; the second opens it wholly.
 constexpr float doorPartly = 0.2f, doorWait = 0.75f;
@@ -107,9 +107,9 @@ struct MazeGate {
     const char* quest = nullptr;
 };
 const MazeGate mazeGates[] = {
-    {&Mazes::gate1, p1gate, fork1Zoom, "SolvePuzzle1"},
-    {&Mazes::gate2, p2gate, fork2Zoom, "SolvePuzzle2"},
-    {&Mazes::gate3, p3gate, key1Pickup},
+    {&Mazes::mazePuzzle1, p1gate, fork1Zoom, "SolvePuzzle1"},
+    {&Mazes::mazePuzzle2, p2gate, fork2Zoom, "SolvePuzzle2"},
+    {&Mazes::mazePuzzle3, p3gate, key1Pickup},
 };
 
 struct State {
@@ -122,7 +122,7 @@ struct State {
     float finalPuzzleDoorPosition = -1;
 } state;
 
-vellaro::Handle<ParticleSystem> snowDrop;
+vellaro::Handle<ParticleSystem> pParticlesSnowDrop;
 
 void initSounds() {
     note3Hider->soundSlide = once(AudioLib::rockSlide_04_V3);
@@ -236,8 +236,8 @@ void turnShape(InteractionEventType type, const RingShape& ring) {
     const float before = ring.pivot->current;
     dragRotate(type, ring.pivot, true, -1, 20);
     const float other = ring.other->current;
-    if (closeEnough(ring.pivot->current, other, rotateBuffer) ||
-        closeEnough(ring.pivot->current, other + 1, rotateBuffer)) {
+    if (closeEnough(ring.pivot->current, other, finalPuzzleRotateBuffer) ||
+        closeEnough(ring.pivot->current, other + 1, finalPuzzleRotateBuffer)) {
         stateSet(ring.pivot, before, false);
         // The shapes never pass each other: the one held knocks against the other.
         refuse(false);
@@ -273,7 +273,7 @@ void updateKeysGate() {
 }
 
 void updateKeyMaze() {
-    if (!state.mazes.key.isSolved() || note3->usable) return;
+    if (!state.mazes.mazePuzzle6.isSolved() || note3->usable) return;
     note3->usable = true;
     showActionCamera(camPortal, 1, 0, 0.5f);
     stampNow(note3Hider);
@@ -283,7 +283,8 @@ void updateKeyMaze() {
 void snapShapes() {
     for (const RingShape& ring : ringShapes) {
         if (ring.pivot->focused) continue;
-        moveTowardsHotspot(ring.pivot, *pickHotspot(ring.pivot, ringSlots), LevelTime::deltaTime * snapSpeed);
+        moveTowardsHotspot(ring.pivot, *pickHotspot(ring.pivot, finalPuzzleHotspots),
+                           LevelTime::deltaTime * finalPuzzleSnapSpeed);
         stateSet(ring.shape, ring.pivot->current, false);
     }
 }
@@ -294,7 +295,7 @@ void updateMazeGates() {
         gate.opens->usable = true;
         if (gate.quest) solveQuest(gate.quest);
     }
-    if (state.mazes.column.isSolved() && stampNow(p5Door)) {
+    if (state.mazes.mazePuzzle5.isSolved() && stampNow(p5Door)) {
         portalKeyPickup->usable = true;
         showActionCamera(camPuzzle5Action, 1, 0, 0.5f);
     }
@@ -302,7 +303,7 @@ void updateMazeGates() {
 
 bool inSlots(FinalPuzzleShapes a, FinalPuzzleShapes b) {
     const auto placed = [](FinalPuzzleShapes shape) {
-        return pickHotspotIndex(ringShapes[shape].pivot, ringSlots) == solutionSlots[shape];
+        return pickHotspotIndex(ringShapes[shape].pivot, finalPuzzleHotspots) == finalPuzzleSolution[shape];
     };
     return placed(a) && placed(b);
 }
@@ -310,7 +311,7 @@ bool inSlots(FinalPuzzleShapes a, FinalPuzzleShapes b) {
 void startPartialOpening() {
     state.finalPuzzleDoorDelay = doorWait;
     state.finalPuzzleDoorPosition = doorPartly;
-    snowDrop->play();
+    pParticlesSnowDrop->play();
     showActionCamera(camHintGateAction, 1, 0, 0.5f);
 }
 
@@ -376,7 +377,7 @@ void init() {
     camPuzzle5->cameraType = CameraType::LookCraneHorizontal;
     camPuzzle5->cameraCrane = empP5Base;
 
-    snowDrop = stoppedParticles("V3SnowDrop");
+    pParticlesSnowDrop = stoppedParticles("V3SnowDrop");
     setUsable(
         {fork1Zoom, fork2Zoom, fork3Zoom, portalZoom, puzzle5Zoom, note3, handleTake, key1Pickup, portalKeyPickup},
         false);
@@ -385,7 +386,7 @@ void init() {
 
     for (const RingShape& ring : ringShapes) ring.shape->repeatMode = ring.pivot->repeatMode = RepeatMode::Repeat;
     for (const FinalPuzzleShapes shape : {Square, Circle, Triangle, Pentagon})
-        currentToHotspot(ringShapes[shape].pivot, ringSlots[startingSlots[shape]]);
+        currentToHotspot(ringShapes[shape].pivot, finalPuzzleHotspots[finalPuzzleStartingPositions[shape]]);
 
     pushCamera(camMain);
     initSounds();

@@ -219,8 +219,8 @@ void placeMainKey(ElementRef placement, ElementRef placed) {
 }
 
 // The pieces of a dial go one by one as it turns; the last, its grip, always stays. Their children stay as they are.
-void hideElements(ElementRef handle, const Elements& pieces, int rendererIndex) {
-    const int n = pieces.size();
+void hideElements(ElementRef handle, const Elements& arr, int rendererIndex) {
+    const int n = arr.size();
     for (int k = 0; k < n; ++k) {
         const bool shows = handle->current <= static_cast<float>(k + 1) / n + pieceLingers;
         doorRenderers[rendererIndex][k]->setEnabled(shows);

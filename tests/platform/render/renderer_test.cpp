@@ -115,27 +115,27 @@ TEST_F(RendererTest, ShadowsThatFollowTheCameraComeOutAsIfDrawnAnew) {
     }
 }
 
-TEST_F(RendererTest, LeavingOutWhatFacesAwayChangesNoPixel) {
+TEST_F(RendererTest, LeavingOutWhatCannotShowChangesNoPixel) {
     show(R"(thing("rocks", {0, 2, 0}, (function()
               local rocks = {}
-              for i = 0, 24 do
-                rocks[#rocks + 1] = { kind = "rock", size = 3, seed = i, at = {i % 5 * 6 - 12, 0, i // 5 * 6 - 12} }
+              for i = 0, 99 do
+                local at = {i % 10 * 3 - 14, 0, i // 10 * 3 - 14}
+                rocks[#rocks + 1] = { kind = "rock", size = 2, seed = i, detail = 2, at = at }
               end
               return rocks
             end)()),
             thing("mirrored", {5, 6, -4}, { kind = "rock", size = 4, seed = 99 }),
             thing("lifted", {-6, 5, 5}, slab(0xC04020), { floats = { _Lift = 2 } }))");
-    // Turned inside out, stretched unevenly and turned, which must not change what faces the eye. The last eye is
-    // between the slab's place and where its material lifts it to, and sees its underside.
+    // Turned inside out, stretched unevenly and turned, which must not change what faces the eye. One eye is between
+    // the slab's place and where its material lifts it to, and sees its underside; from the last, the rocks' faces are
+    // smaller than pixels, and from the one before, many lie beside the view or behind the eye.
     GameObject::find("mirrored")->setLocalScale({-1.5f, 0.5f, 2});
     GameObject::find("mirrored")->setEulerAngles({30, 20, 70});
     GameObject& camera = Camera::main()->object();
     const struct {
         Vector3 position, angles;
-    } eyes[] = {{{0, 40, 0}, {90, 0, 0}},
-                {{-20, 8, -20}, {15, 45, 0}},
-                {{3, 3.5f, 1}, {5, 200, 10}},
-                {{-16, 6, 5}, {0, 90, 0}}};
+    } eyes[] = {{{0, 40, 0}, {90, 0, 0}},  {{-20, 8, -20}, {15, 45, 0}}, {{3, 3.5f, 1}, {5, 200, 10}},
+                {{-16, 6, 5}, {0, 90, 0}}, {{1, 2.5f, -6}, {10, 30, 0}}, {{7, 260, -3}, {90, 0, 0}}};
     for (const auto& [position, angles] : eyes) {
         camera.setPosition(position);
         camera.setEulerAngles(angles);

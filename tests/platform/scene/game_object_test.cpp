@@ -52,5 +52,32 @@ TEST_F(GameObjectTest, ACamerasRayPassesThroughWhatItShowsAtThatPixel) {
     EXPECT_THAT(camera.worldToScreen(camera.screenPointToRay(pixel).at(30)).xy(), IsNear(pixel, 0.05f));
 }
 
+TEST_F(GameObjectTest, ACameraSeesABoxThatReachesIntoItsViewAndNoOtherBox) {
+    Camera& camera = GameObject::create("camera").add<Camera>();
+    camera.fieldOfView = 90;
+    camera.farPlane = 100;
+    camera.object().setPosition({0, 0, -10});
+    camera.object().setEulerAngles({0, 90, 0});
+    const Vector3 size = Vector3::all(2);
+    const struct {
+        const char* where;
+        Vector3 center;
+        bool seen;
+    } cases[] = {
+        {"ahead", {20, 0, -10}, true},
+        {"behind", {-20, 0, -10}, false},
+        {"far beyond the far plane", {120, 0, -10}, false},
+        // The screen is 9:16, so its sides are nearer than its top and bottom.
+        {"wholly beside the view", {10, 0, -22}, false},
+        {"half into the view from the side", {10, 0, -16}, true},
+        {"above the view", {10, 13, -10}, false},
+        {"straddling the near plane", {0.3f, 0, -10}, true},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(camera.sees(Bounds::around(each.center, size)), each.seen) << each.where;
+    }
+    EXPECT_FALSE(camera.sees(Bounds{})) << "nothing";
+}
+
 }  // namespace
 }  // namespace vellaro

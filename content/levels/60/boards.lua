@@ -1,0 +1,95 @@
+-- The puzzle boards: sliding blocks and turning discs. Each is written as for a wall, facing -z around its origin.
+
+local boards = {}
+
+-- Where the middle of cell (row, column) is.
+local function cellAt(row, column, rows, columns, step)
+  return {(column - (columns - 1) / 2) * step, ((rows - 1) / 2 - row) * step, 0}
+end
+
+-- A board of sliding blocks. `layout` holds each cell's marks (1 wall, 2 free, 4 the slider's way, 8 its goal, 16 a
+-- bar); `marker(row, column)` names the cell's marker or is false; `pieces` lists {name, row, column, slider}. The
+-- board is held so that its y grows with the column and its x falls with the row, at the scale of a hundred.
+function boards.slide(o)
+  local rows, columns, step = #o.layout, #o.layout[1], o.step or 1
+  local at = function(r, c, z) local p = cellAt(r, c, rows, columns, step); p[3] = z or 0; return p end
+  local looks = {
+    plate { at = {0, 0, 0.3}, size = {columns * step + 0.8, rows * step + 0.8}, depth = 0.3, bevel = 0.08, color = "slate" },
+    frame { size = {columns * step + 0.6, rows * step + 0.6}, width = 0.35, depth = 0.35, color = "bronze" },
+  }
+  for r = 1, rows do
+    for c = 1, columns do
+      local mark = o.layout[r][c]
+      local p = at(r - 1, c - 1)
+      if mark & 2 ~= 0 then
+        table.insert(looks, patch { at = p, points = rectangle(step * 0.92, step * 0.92, step * 0.1), color = "ink", tone = 1.4 })
+      elseif mark & 4 ~= 0 then
+        -- Only the slider's way: a narrow groove.
+        table.insert(looks, patch { at = p, points = rectangle(step * 0.92, step * 0.5, step * 0.1), color = "turquoise", tone = 0.45 })
+        table.insert(looks, box { at = {p[1], p[2] + step * 0.36, -0.2}, size = {step, step * 0.24, 0.4}, color = "pale" })
+        table.insert(looks, box { at = {p[1], p[2] - step * 0.36, -0.2}, size = {step, step * 0.24, 0.4}, color = "pale" })
+      elseif mark & 16 == 0 and mark & 32 == 0 then
+        table.insert(looks, box { at = {p[1], p[2], -0.25}, size = {step, step, 0.5}, color = "pale" })
+      end
+      if mark & 8 ~= 0 then
+        table.insert(looks, disc { at = {p[1], p[2], -0.02}, radius = step * 0.44, hole = step * 0.34, depth = 0.06, sides = 16, color = "gold", glow = 0.35 })
+      end
+      local name = o.marker(r - 1, c - 1)
+      if name then table.insert(looks, object(name) { at = p }) end
+    end
+  end
+  for _, piece in ipairs(o.pieces) do
+    local name, r, c, slider = table.unpack(piece)
+    table.insert(looks, object(name) { at = at(r, c), from = o.from, touch = 0.05,
+      plate { points = rectangle(step * 0.84, step * 0.84, step * 0.14), depth = step * 0.4, bevel = 0.08, color = slider and "turquoise" or "bronze",
+              glow = slider and 0.3 or 0 },
+      slider and disc { at = {0, 0, -step * 0.4}, radius = step * 0.2, depth = 0.05, sides = 12, color = "white", glow = 0.4 } })
+  end
+  if o.bar then table.insert(looks, o.bar(at)) end
+  return object(o.name) { at = o.at, turn = o.turn, basis = {0, 180, 90}, localScale = 100, looks, o.extra }
+end
+
+-- A board of discs, each with its pointer, and its buttons round the grid: one above and one below each column, one
+-- left and one right of each row. Beside every disc a gold notch on its ring shows where its pointer must come to.
+function boards.discs(o)
+  local rows, columns, step = #o.discs, #o.discs[1], o.step or 3
+  local at = function(r, c, z) local p = cellAt(r, c, rows, columns, step); p[3] = z or 0; return p end
+  local looks = {
+    plate { at = {0, 0, 0.3}, size = {columns * step + 3.6, rows * step + 3.6}, depth = 0.3, bevel = 0.1, color = "slate" },
+    frame { size = {columns * step + 3.4, rows * step + 3.4}, width = 0.4, depth = 0.4, color = "bronze" },
+  }
+  for r = 1, rows do
+    for c = 1, columns do
+      local p = at(r - 1, c - 1)
+      local target = o.targets[r][c]
+      table.insert(looks, disc { at = p, radius = step * 0.46, hole = step * 0.38, depth = 0.1, sides = 24, color = "pale" })
+      -- Rising values turn a disc clockwise, as it is seen.
+      table.insert(looks, group { at = p, turn = {0, 0, -360 * target}, box { at = {0, step * 0.43, -0.1}, size = {step * 0.14, step * 0.12, 0.12}, color = "gold", glow = 0.5 } })
+      table.insert(looks, object(o.discs[r][c]) { at = p, axis = "-z", touch = 0,
+        disc { radius = step * 0.36, depth = 0.35, bevel = 0.08, sides = 20, color = "stone" },
+        plate { at = {0, 0, -0.35}, points = {{0, step * 0.33}, {step * 0.1, 0}, {0, -step * 0.1}, {-step * 0.1, 0}}, depth = 0.12, color = "turquoise", glow = 0.2 } })
+    end
+  end
+  local function pressButton(name, p, sign)
+    return { socket { at = p, size = step * 0.3 },
+             button(name) { at = p, size = step * 0.3, color = "gold", from = o.from, frames = 24,
+               motion = function(t) return {0, 0, 0.25 * sin(180 * t)}, space.zero end,
+               glyph { at = {0, 0, -0.56}, sign = sign, size = step * 0.24, color = "ink" } } }
+  end
+  local half = (columns + 1) / 2 * step * 0.84
+  local halfRows = (rows + 1) / 2 * step * 0.84
+  for c = 1, columns do
+    local x = at(0, c - 1)[1]
+    -- Above and to the right a press turns the line clockwise, below and to the left anticlockwise.
+    table.insert(looks, pressButton(o.buttons.top[c], {x, halfRows, 0}, "clockwise"))
+    table.insert(looks, pressButton(o.buttons.bottom[c], {x, -halfRows, 0}, "anticlockwise"))
+  end
+  for r = 1, rows do
+    local y = at(r - 1, 0)[2]
+    table.insert(looks, pressButton(o.buttons.left[r], {-half, y, 0}, "anticlockwise"))
+    table.insert(looks, pressButton(o.buttons.right[r], {half, y, 0}, "clockwise"))
+  end
+  return looks
+end
+
+return boards

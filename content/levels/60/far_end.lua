@@ -1,0 +1,126 @@
+-- The second turntables and their levers on the balcony above the second temple, the side branch to the gate of the
+-- handle, the second rising piece, and at the end of the track the elevator up to the portal.
+
+local rails = include "levels/60/track"
+
+local floor = -14
+local function at(z, x) return {x or 0, floor, z} end
+
+-- Each lever on the balcony has the colour of the post beside its turntable.
+local colours = {"red", "orange", "yellow", "green", "blue"}
+local places = { at(342), at(372), {-43.3, floor, 347}, at(402), at(446) }
+local exits = { {0, 1}, {0, 1}, {0, 1}, {0, 5}, {0, 0} }
+for k = 1, 5 do
+  local p = places[k]
+  group { rails.turntable("ro2Platform" .. k, p, exits[k][1], exits[k][2]),
+          cylinder { at = {p[1] + 6.5, p[2], p[3] - 3}, radius = 0.7, height = 7, sides = 10, color = colours[k], glow = 0.2 } }
+end
+
+-- The balcony: five levers in a row, the fifth missing until its handle is put in place.
+local balcony = {30, 1, 352}
+group { at = balcony,
+  box { at = {-8.6, 0.6, 0}, size = {0.6, 1.2, 20}, color = "stone" },
+}
+view "camPlatforms2" { at = {balcony[1] + 6, balcony[2] + 7, balcony[3]}, look = {balcony[1] - 10, balcony[2] - 1, balcony[3] + 2} }
+
+local function leverAt(k) return {balcony[1] - 7, balcony[2], balcony[3] - 3.6 + 1.8 * (k - 1)} end
+object "platforms2Holder" {
+  -- At the bottom of the shaft: up brings the platform back up.
+  lever "goBackUpLever" { at = {-2.2, floor - 18, 129.6}, turn = {-40, 0, 0}, turns = {80, 0, 0}, length = 2.6, from = "camCart" },
+  each({5, 4, 2, 1, 3}, function(k)
+    local inner = k == 1 and object "handlePiecePlaceTo" { at = {0, 3, 0} } or nil
+    return lever("platforms2rotator" .. k) { at = leverAt(k), turn = {-30, 90, 0}, turns = {60, 0, 0}, length = 2.4, from = "camPlatforms2",
+      cylinder { at = {0, -0.6, 0}, radius = 0.5, height = 0.4, sides = 10, color = colours[k] }, inner }
+  end),
+}
+socket "handlePlace" { at = {leverAt(5)[1] - 0.1, leverAt(5)[2] - 0.6, leverAt(5)[3]}, turn = {0, -90, -90}, size = 1.2, from = "camPlatforms2", touch = 0.5 }
+object "rightThing" { at = leverAt(5), box { at = {0, -0.3, 0}, size = {0.8, 0.5, 0.8}, color = "dark" } }
+
+-- Route B: from the second turntable to the left, over the third, and on to the gate of the handle.
+local wpb = {}
+for k = 1, 5 do
+  local d = 8.66 * k / 5 * 5 / 5 * 1
+  table.insert(wpb, {-8.66 * k, floor, 372 - 5 * k})
+end
+table.insert(wpb, places[3])
+for k = 1, 7 do table.insert(wpb, {-43.3, floor, 347 + 10 * k}) end
+group { rails.chain("wpb", 1, wpb, {}) }
+
+local g2 = {-43.3, floor, 430}
+object "doorBig2" { at = g2, slides = {0, 11, 0},
+  object "bigGate2Holder" { at = {0, 6, -0.8},
+    block { at = {0, 0, 0.8}, size = {10, 12, 1}, color = "dark", tone = 1.25 },
+    each({"p4rotLeft", "p4rotRight1", "p4rotRight2", "p4rotRight3", "p4rotRight4"}, function(name, i)
+      return object(name) { at = {-3 + 1.5 * (i - 1), 3, 0}, disc { radius = 0.6, depth = 0.2, sides = 12, color = "stone" } }
+    end),
+    each({"p4bTop1", "p4bTop2", "p4bTop3", "p4bBot1", "p4bBot2", "p4bBot3", "p4bLeft1", "p4bLeft2", "p4bLeft3",
+          "p4bRight1", "p4bRight2", "p4bRight3"}, function(name, i)
+      return object(name) { at = {-4 + 0.7 * (i - 1), -3, 0}, box { size = {0.4, 0.4, 0.2}, color = "stone" } }
+    end) } }
+group { at = g2,
+  box { at = {-8, 8, 0}, size = {6, 16, 3}, color = "stone" },
+  box { at = {8, 8, 0}, size = {6, 16, 3}, color = "stone" },
+  box { at = {0, 14, 0}, size = {22, 4, 3}, color = "stone", top = "snow" },
+  paving { at = {0, 0.05, 12}, size = {20, 18}, stone = 4 },
+  wall { at = {0, 0, 21}, size = {22, 12, 2} },
+}
+view "camBigGate2" { at = {g2[1] + 2, floor + 7, g2[3] - 14}, look = {g2[1], floor + 6, g2[3]} }
+zoom "bigGateOutZoom" { at = {g2[1], floor + 6, g2[3] - 1}, size = {10, 12, 1}, from = "camCart" }
+zoom "bigGateInZoom" { at = {g2[1], floor + 6, g2[3] + 1}, size = {8, 10, 1}, from = "camBigGate2" }
+view "camBigGateInsideVia" { at = {g2[1], floor + 7, g2[3] + 2}, look = {g2[1], floor + 5, g2[3] + 20} }
+view "camBigGateInside" { at = {g2[1], floor + 6, g2[3] + 12}, look = {g2[1], floor + 5, g2[3] + 20} }
+
+-- The handle's case on the back wall: drag its bar aside, and its two doors slide apart.
+group { at = {g2[1], floor + 5, g2[3] + 20},
+  object "empKeyHolder" {
+    object "portalBase" { box { at = {0, 0, 0.3}, size = {4.4, 4.4, 0.6}, color = "dark" },
+      object "handlePort2" { at = {1.05, 0, -0.1}, slides = {2, 0, 0}, box { size = {2.1, 4, 0.3}, color = "bronze" } },
+      object "handlePort1" { at = {-1.05, 0, -0.1}, slides = {-2, 0, 0}, box { size = {2.1, 4, 0.3}, color = "bronze" } } },
+    grip "portalOpenHandle" { at = {-2.8, -2.8, -0.4}, length = 2, slides = {3, 0, 0}, from = "camBigGateInside" } },
+  item "item_handle" { at = {0, 0, 0.1}, pose = {0, 0, 0, 143.2, 20.3, -31.8, 15}, from = "camBigGateInside",
+    box { size = {0.5, 2.4, 0.5}, color = "gold" }, box { at = {0, 1.2, 0}, size = {1.4, 0.4, 0.5}, color = "turquoise" } },
+}
+
+-- The second rising piece, before waypoint 59.
+object "risingPlatform2" { at = at(504), slides = {0, 4, 0}, rails.rails({0, -4, -4}, {0, -4, 4}) }
+object "platform2Holder2" { at = {5.5, floor, 514},
+  lever "riserTrackHandle2" { turn = {0, 0, 40}, turns = {0, 0, -80}, length = 3, from = "camRisingTrack2" } }
+view "camRisingTrack2" { at = {-1.5, floor + 7, 499}, look = {3, floor + 1, 512} }
+zoom "secondRiserZoom" { at = {5.5, floor + 2, 514}, size = {4, 6, 4}, from = "camCart" }
+
+-- The elevator at the end of the track, and the portal above -----------------------------------------------------
+
+local top = 20
+group {
+  box { at = {0, (floor + top) / 2 - 6, 612}, size = {60, top - floor + 12, 50}, color = "rock", top = "snow" },
+  box { at = {-9, floor + 20, 582}, size = {4, 40, 12}, color = "stone" },
+  box { at = {9, floor + 20, 582}, size = {4, 40, 12}, color = "stone" },
+}
+object "elevator" { at = {0, floor, 582}, slides = {0, top - floor, 0}, frames = 24,
+  box { at = {0, -0.4, 0}, size = {13, 0.8, 12}, color = "wood" },
+  object "empCamLift" { view "camElevator" { at = {0, 7, -4}, look = {3, 5, 4} } },
+  object "leverElevatorHolder" { at = {3.5, 3, 4},
+    box { size = {3, 0.6, 0.6}, color = "dark" },
+    lever "leverElevator" { turn = {0, 0, 40}, turns = {0, 0, -80}, length = 2.6, from = "camElevator" } } }
+view "camElevatorVia1" { at = {0, floor + 7, 570}, look = {0, floor + 5, 582} }
+zoom "elevatorZoom" { at = {0, floor + 5, 580}, size = {12, 10, 1}, from = "camCart" }
+view "camElevatorOut" { at = {0, top + 7, 586}, look = {0, top + 5, 604} }
+zoom "beforePortZoom" { at = {0, top + 5, 590}, size = {10, 10, 1}, from = "camElevator" }
+zoom "goPortZoom" { at = {0, top + 5, 606}, size = {12, 10, 1}, from = "camElevatorOut" }
+view "camPortVia1" { at = {0, top + 7, 596}, look = {0, top + 6, 612} }
+view "camPortVia2" { at = {0, top + 7, 602}, look = {0, top + 6, 620} }
+view "camPortal" { at = {0, top + 7, 608}, look = {0, top + 6, 626} }
+view "camFinish" { at = {0, top + 7, 630}, look = {0, top + 6, 650} }
+
+group { at = {0, top, 624},
+  gatePortal { gate = "portalGate", energy = "zadnji", target = "portalKeyPlace", placed = "portalKeyPlaced", camera = "camPortal", holds = true } }
+object "gatePortOut" { at = {-14, top, 616}, turn = 30, slides = {0, 8, 0},
+  object "puzzle4Holder" { at = {0, 4, -0.6},
+    box { at = {0, 0, 0.5}, size = {6, 8, 1}, color = "stone" },
+    each({"empPuzzle4_s3", "empPuzzle4_s2", "empPuzzle4_s1", "puzzle4RotatingPlaster2", "empPuzzle4_15", "empPuzzle4_10",
+          "empPuzzle4_5", "empPuzzle4_2", "puzzle4GoalMover", "puzzle4Mover1", "puzzle4Mover2", "empPuzzle4_9", "empPuzzle1_s4",
+          "empPuzzle4_11", "empPuzzle4_8", "empPuzzle4_4", "empPuzzle4_7", "empPuzzle4_3", "empPuzzle4_13", "empPuzzle4_16",
+          "empPuzzle4_1", "empPuzzle4_14", "empPuzzle4_6", "empPuzzle4_12", "puzzle4RotatingPlaster1"}, function(name)
+      return object(name) {}
+    end) } }
+house "house" { at = {18, top, 612}, turn = -90, size = {12, 10, 12} }

@@ -1,0 +1,103 @@
+-- The hall on the shelf and the cart on its turntable. The hall's left board (the first sliding puzzle) moves the slab
+-- that hides the right one; the right one opens the door to the cart. In the cart's room, the lever on the left
+-- raises the big door ahead, the lever on the right turns the turntable until its rail points at the door.
+
+local rails = include "levels/60/track"
+local boards = include "levels/60/boards"
+
+-- The shelf: a block of rock whose top is the hall's floor, ending in a cliff at z = 22.
+group {
+  box { at = {0, -30, -20}, size = {70, 60, 84}, color = "rock", top = "snow" },
+  paving { at = {0, 0.02, -26}, size = {22, 28}, stone = 3 },
+  -- The hall: side walls, its back wall, and the wall with the door to the cart.
+  wall { at = {-11, 0, -26}, turn = -90, size = {28, 16, 2} },
+  wall { at = {11, 0, -26}, turn = 90, size = {28, 16, 2} },
+  wall { at = {0, 0, -40}, turn = 180, size = {24, 16, 2} },
+  wall { at = {0, 0, -12}, size = {24, 16, 2}, openings = {{10.4, 12.4}} },
+  roof { at = {0, 16, -26}, size = {26, 5, 30} },
+  -- The cart's room, open to the sky, its walls of rock.
+  box { at = {-13, 6, 4}, size = {6, 12, 30}, color = "rock", top = "snow" },
+  box { at = {13, 6, 4}, size = {6, 12, 30}, color = "rock", top = "snow" },
+  wall { at = {0, 0, 14}, size = {20, 18, 2}, openings = {{10.4, 12.4}} },
+}
+
+view "camMain" { at = {0, 7, -38}, look = {0, 6, -12} }
+view "camPuzzle1" { at = {-2.7, 6, -20}, look = {-10, 6, -20} }
+view "camPuzzle2" { at = {4, 6, -20}, look = {10, 6, -20} }
+view "camPuzzle1Action" { at = {-2, 8, -32}, look = {10, 5, -20} }
+view "camPuzzle2Action" { at = {0, 8, -30}, look = {0, 5, -12} }
+
+zoom "puzzle1Zoom" { at = {-9.8, 6, -20}, size = {1, 8, 8}, from = "camMain" }
+zoom "puzzle2Zoom" { at = {9.8, 6, -20}, size = {1, 8, 8}, from = "camMain" }
+zoom "firstRoomZoom" { at = {0, 5, -12.5}, size = {10, 10, 1}, from = "camMain" }
+
+-- The first board: four blocks in the middle row, the slider at its left end; the slider must reach the gold ring at
+-- the right end, and the blocks make way up and down.
+group { at = {-10, 6, -20}, turn = -90,
+  boards.slide { name = "puzzle1Holder", from = "camPuzzle1",
+    layout = { {1, 2, 1, 2, 1}, {1, 2, 1, 2, 1}, {6, 6, 6, 6, 14}, {1, 1, 2, 1, 1}, {1, 1, 2, 1, 1} },
+    marker = function(r, c)
+      local names = { [0] = { [1] = "empPuzzle1_1", [3] = "empPuzzle1_2" }, { [1] = "empPuzzle1_3", [3] = "empPuzzle1_4" },
+                      { [0] = "empPuzzle1_5", "empPuzzle1_6", "empPuzzle1_7", "empPuzzle1_8", "empPuzzle1_9" },
+                      { [2] = "empPuzzle1_10" }, { [2] = "empPuzzle1_11" } }
+      return names[r][c] or false
+    end,
+    pieces = { {"puzzle1GoalMover", 2, 0, true}, {"puzzle1Mover1", 2, 1}, {"puzzle1Mover2", 2, 2}, {"puzzle1Mover3", 2, 3} } },
+}
+
+-- The second board, behind its slab. The slider may cross the narrow groove that the blocks cannot.
+group { at = {10, 6, -20}, turn = 90,
+  boards.slide { name = "puzzle2Holder", from = "camPuzzle2",
+    layout = { {1, 14}, {2, 6}, {2, 5}, {2, 6}, {1, 6} },
+    marker = function(r, c)
+      local names = { [0] = { [1] = "empPuzzle2_1" }, { [0] = "empPuzzle2_3", "empPuzzle2_2" }, { [0] = "empPuzzle2_4", "empPuzzle2_hole" },
+                      { [0] = "empPuzzle2_5", "empPuzzle2_6" }, { [1] = "empPuzzle2_7" } }
+      return names[r][c] or false
+    end,
+    pieces = { {"puzzle2GoalMover", 4, 1, true}, {"puzzle2Mover4", 3, 0}, {"puzzle2Mover3", 2, 0}, {"puzzle2Mover2", 1, 0}, {"puzzle2Mover1", 1, 1} },
+    extra = object "puzzle2Hider" { at = {0, 0, -0.9}, slides = {0, 9, 0}, eased = true,
+      box { size = {5.4, 7.6, 1}, bevel = 0.15, color = "stone" } } },
+}
+
+-- The door to the cart, which the second board opens.
+door "doorBig0" { at = {0, 0, -12}, size = {10, 12, 1.2}, slides = {0, 11.5, 0} }
+
+-- The cart's room -------------------------------------------------------------------------------------------------
+
+view "camCartLook" { at = {0, 7, -9}, look = {0, 2.5, 2} }
+view "camCartLeft" { at = {-3, 6.5, -3}, look = {-10, 3.5, 3} }
+view "camCartRight" { at = {3, 6.5, -3}, look = {9, 2.5, 3} }
+zoom "cartEnterZoom" { at = {0, 2.5, 0}, size = {5, 5, 7}, from = "camCartLook" }
+zoom "cartLeftZoom" { at = {-9.5, 4, 3}, size = {1, 8, 6}, from = "camCartLook" }
+zoom "cartRightZoom" { at = {9.5, 4, 3}, size = {1, 8, 6}, from = "camCartLook" }
+zoom "startBack1Zoom" { at = {0, 4, -11}, size = {12, 8, 1}, from = {"camCartLeft", "camCartRight"} }
+zoom "startBack2Zoom" { at = {4, 3, 4}, size = {5, 6, 6}, from = "camCartLeft" }
+zoom "startBack3Zoom" { at = {-4, 3, 4}, size = {5, 6, 6}, from = "camCartRight" }
+
+-- The door lever, on the left wall: pulled down, it raises the big door while it is held.
+object "startHolder1" { at = {-10, 3.5, 3},
+  box { at = {0.3, 0, 0}, size = {0.6, 4, 3}, color = "dark" },
+  lever "leverStartRotator" { turn = {0, 0, 60}, turns = {0, 0, -90}, length = 3, from = "camCartLeft" },
+  track { at = {0.65, 0, 0}, turn = -90, to = {0, -2.6}, stops = 2 } }
+
+-- The turntable's lever, on the right wall: up turns the table one way, down the other, and let go it comes back.
+object "startHolder2" { at = {10, 3, 3},
+  box { at = {-0.3, 0, 0}, size = {0.6, 4, 3}, color = "dark" },
+  lever "leverStartRotator2" { turn = {0, 0, 40}, turns = {0, 0, -80}, length = 3, from = "camCartRight" } }
+
+local cart = object "cart" { basis = {0, -90, 0}, touch = 0,
+  box { at = {0, 1.9, 0}, size = {4.4, 2.6, 6.4}, bevel = 0.25, color = "iron", tone = 1.2 },
+  box { at = {0, 3.3, 0}, size = {4.8, 0.3, 6.8}, color = "bronze", tone = 0.8 },
+  object "wheels2" { each({-1.9, 1.9}, function(x) return cylinder { at = {x, 0.9, 2}, turn = {0, 0, 90}, radius = 0.9, height = 0.4, sides = 12, color = "dark" } end) },
+  object "wheels1" { each({-1.9, 1.9}, function(x) return cylinder { at = {x, 0.9, -2}, turn = {0, 0, 90}, radius = 0.9, height = 0.4, sides = 12, color = "dark" } end) },
+  note "note1" { at = {-1.1, 4.3, 2.9}, turn = {-15, 0, 0}, scale = 0.6, from = "camCart" },
+  view "camCart" { at = {0, 5.6, -1.8}, turn = {10, 0, 0} },
+  -- Forward drives the cart on, back drives it back.
+  lever "cartControl" { at = {1.5, 3.3, 1.2}, scale = 0.6, turn = {-35, 0, 0}, turns = {70, 0, 0}, length = 3, from = "camCart" },
+}
+
+object "startRoParent" { rails.turntable("roPlatformStart", {0, 0, 0}, 0, 1, cart) }
+
+-- The big door that the cart passes through, raised by the lever while it is held.
+door "doorBig1" { at = {0, 0, 14}, size = {10, 12, 1.2}, slides = {0, 11.5, 0} }
+

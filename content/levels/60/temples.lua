@@ -1,0 +1,119 @@
+-- The two temples. The first stands on the ledge above the first turntables: its door slides up, and inside are a
+-- disc board on the left, a second one on the right behind a blocker that the first lifts, and in the middle the small
+-- doors that the second opens, with the portal key behind them. The second temple stands beside the second stop: two
+-- levers open its gate, and inside a sliding board with a turning bar raises the ladders up to the second turntables.
+
+local boards = include "levels/60/boards"
+
+local floor = -14
+
+-- Temple 1, on the ledge (its floor at y = 0), its door facing -x toward the stair.
+local t1 = {30, 0, 184}
+group { at = t1,
+  paving { size = {22, 22}, stone = 4 },
+  wall { at = {0, 0, 11}, size = {22, 14, 2} },
+  wall { at = {0, 0, -11}, turn = 180, size = {22, 14, 2} },
+  wall { at = {11, 0, 0}, turn = 90, size = {22, 14, 2} },
+  wall { at = {-11, 0, 0}, turn = -90, size = {22, 14, 2}, openings = {{8.4, 10.4}} },
+  roof { at = {0, 14, 0}, size = {24, 5, 24} },
+}
+view "camTemple1" { at = {t1[1] - 22, 7, t1[3]}, look = {t1[1] - 11, 6, t1[3]} }
+zoom "templeZoom" { at = {t1[1] - 12, 7, t1[3]}, size = {1, 12, 14}, from = "camTopPlatformVia2" }
+object "empDoor1" { at = {t1[1] - 11.2, 0, t1[3]}, turn = 90,
+  door "doorTemple" { size = {8, 10, 0.8}, slides = {0, -9.8, 0}, touch = 0.2, from = "camTemple1",
+    grip { at = {0, 2.5, -0.6}, length = 3 } } }
+zoom "templeZoomInside" { at = {t1[1] - 11.5, 5, t1[3]}, size = {1, 10, 8}, from = "camTemple1" }
+view "camTemple1Inside" { at = {t1[1] - 9, 7, t1[3]}, look = {t1[1] + 10, 5, t1[3]} }
+zoom "temple1InsideLeftZoom" { at = {t1[1] + 4, 6, t1[3] + 9.8}, size = {8, 8, 1}, from = "camTemple1Inside" }
+zoom "temple1InsideRightZoom" { at = {t1[1] + 4, 6, t1[3] - 9.8}, size = {8, 8, 1}, from = "camTemple1Inside" }
+zoom "temple1InsideMidZoom" { at = {t1[1] + 10, 5, t1[3]}, size = {1, 6, 6}, from = "camTemple1Inside" }
+
+-- The board on the left wall (rot2).
+view "camTemplePuzzle1" { at = {t1[1] + 4, 6, t1[3] + 0.5}, look = {t1[1] + 4, 6, t1[3] + 10} }
+group { at = {t1[1] + 4, 6, t1[3] + 9.9},
+  object "templePuzzleHolder1" {
+    boards.discs { from = "camTemplePuzzle1", step = 2.2,
+      discs = { {"p2rotLeft1", "p2rotRight1"}, {"p2rotLeft2", "p2rotRight2"} }, targets = { {0.75, 0.25}, {0.75, 0.25} },
+      buttons = { top = {"p2bTop1", "p2bTop2"}, bottom = {"p2bBot1", "p2bBot2"}, left = {"p2bLeft1", "p2bLeft2"}, right = {"p2bRight1", "p2bRight2"} } } } }
+
+-- The board on the right wall (rot3), behind the blocker that the left board lifts.
+view "camRightTemple1" { at = {t1[1] + 4, 6, t1[3] - 0.5}, look = {t1[1] + 4, 6, t1[3] - 10} }
+group { at = {t1[1] + 4, 6, t1[3] - 9.9}, turn = 180,
+  object "templePuzzleHolder2" {
+    boards.discs { from = "camRightTemple1", step = 2.2,
+      discs = { {"p3rotLeft1", "p3rotRight1"}, {"p3rotRight2", "p3rotLeft2"}, {"p3rotLeft3", "p3rotRight3"} },
+      targets = { {0.5, 0.25}, {0.75, 0.5}, {0.5, 0.25} },
+      buttons = { top = {"p3bTop1", "p3bTop2"}, bottom = {"p3bBot1", "p3bBot2"}, left = {"p3bLeft1", "p3bLeft2", "p3bLeft3"},
+                  right = {"p3bRight1", "p3bRight2", "p3bRight3"} } },
+    object "temple1p2Blocker" { at = {0, 0, -1.2}, slides = {0, 10, 0}, eased = true,
+      box { size = {10, 12, 1}, bevel = 0.2, color = "stone" } } } }
+
+-- In the middle, two small doors with the portal key behind them.
+view "camTemple1IItem" { at = {t1[1] + 3, 5, t1[3]}, look = {t1[1] + 10, 4, t1[3]} }
+view "camActionItem" { at = {t1[1] + 2, 6, t1[3]}, look = {t1[1] + 10, 4, t1[3]} }
+group { at = {t1[1] + 10.6, 4, t1[3]}, turn = 90,
+  box { at = {0, 0, 0.4}, size = {5, 5, 1}, color = "dark" },
+  object "empHandleHolder" {
+    object "handleBase" {
+      object "handleDoor1" { at = {-1.1, 0, -0.4}, slides = {-2.1, 0, 0}, box { size = {2.2, 4, 0.3}, color = "bronze" } },
+      object "handleDoor2" { at = {1.1, 0, -0.4}, slides = {2.1, 0, 0}, box { size = {2.2, 4, 0.3}, color = "bronze" } } } } }
+
+-- Temple 2, beside the second stop -----------------------------------------------------------------------------------
+
+local t2 = {30, floor, 352}
+group { at = t2,
+  paving { size = {22, 22}, stone = 4 },
+  wall { at = {0, 0, 11}, size = {22, 14, 2} },
+  wall { at = {0, 0, -11}, turn = 180, size = {22, 14, 2} },
+  wall { at = {11, 0, 0}, turn = 90, size = {22, 14, 2} },
+  wall { at = {-11, 0, 0}, turn = -90, size = {22, 14, 2}, openings = {{9.4, 10.4}} },
+  -- The roof, with the hatch that the ladders rise through, and the one above the hall that the way back drops through.
+  each({ {-7.25, 0, 9.5, 24}, {-1, -6.75, 3, 10.5}, {-1, 6.75, 3, 10.5}, {3.75, 0, 6.5, 24}, {9, -4, 4, 16}, {9, 10, 4, 4},
+         {11.5, 0, 1, 24} }, function(b)
+    return box { at = {b[1], 14.5, b[2]}, size = {b[3], 1, b[4]}, color = "stone", top = "snow" }
+  end),
+}
+view "camTemple2Door" { at = {t2[1] - 22, floor + 7, t2[3]}, look = {t2[1] - 11, floor + 5, t2[3]} }
+zoom "temple2OutZoom" { at = {t2[1] - 12, floor + 6, t2[3]}, size = {1, 10, 12}, from = "camCart" }
+object "gateTemple2" { at = {t2[1] - 11.2, floor, t2[3]}, turn = 90, slides = {0, 9.5, 0},
+  box { at = {0, 4.5, 0}, size = {9, 9, 0.6}, color = "iron" },
+  lever "lever1Gate1" { at = {-3, 4.5, -0.5}, turn = {0, 0, -45}, turns = {0, 0, 90}, length = 2.5, from = "camTemple2Door" },
+  lever "lever2Gate1" { at = {3, 4.5, -0.5}, turn = {0, 0, 45}, turns = {0, 0, -90}, length = 2.5, from = "camTemple2Door" } }
+zoom "temple2InZoom" { at = {t2[1] - 11.5, floor + 5, t2[3]}, size = {1, 10, 8}, from = "camTemple2Door" }
+view "camTemple2In" { at = {t2[1] - 8, floor + 7, t2[3]}, look = {t2[1] + 10, floor + 5, t2[3]} }
+view "camTemple2Action" { at = {t2[1] - 6, floor + 8, t2[3] - 4}, look = {t2[1] + 10, floor + 5, t2[3] + 6} }
+zoom "temple2PuzzleZoom" { at = {t2[1] + 10, floor + 6, t2[3] - 4}, size = {1, 8, 8}, from = "camTemple2In" }
+view "camTemple2Puzzle" { at = {t2[1] + 2.8, floor + 6, t2[3] - 4}, look = {t2[1] + 10, floor + 6, t2[3] - 4} }
+group { at = {t2[1] + 10, floor + 6, t2[3] - 4}, turn = 90,
+  boards.slide { name = "puzzle3SquareHolder", from = "camTemple2Puzzle",
+    layout = { {6, 5, 21, 5, 14}, {2, 1, 17, 1, 2}, {2, 1, 33, 1, 2}, {2, 2, 17, 2, 2}, {1, 2, 18, 2, 1} },
+    marker = function(r, c)
+      local names = { [0] = { [0] = "empPuzzle3_1", "empPuzzle3_5", "empPuzzle3_9", "empPuzzle3_11", "empPuzzle3_15" },
+                      { [0] = "empPuzzle3_2", "empPuzzle3_6", [3] = "empPuzzle3_12", [4] = "empPuzzle3_16" },
+                      { [0] = "empPuzzle3_3", [4] = "empPuzzle3_17" },
+                      { [0] = "empPuzzle3_4", "empPuzzle3_7", [3] = "empPuzzle3_13", [4] = "empPuzzle3_18" },
+                      { [1] = "empPuzzle3_8", [2] = "empPuzzle3_10", [3] = "empPuzzle3_14" } }
+      return names[r][c] or false
+    end,
+    pieces = { {"puzzle3GoalMover", 0, 0, true}, {"puzzle3Mover1", 4, 1}, {"puzzle3Mover2", 4, 3} },
+    -- The bar turns about the middle cell and bars the column, or the row, that it lies along.
+    bar = function(at)
+      return object "puzzle3RotatingPlaster" { at = at(2, 2, -0.4), axis = "-y", from = "camTemple2Puzzle",
+        box { size = {0.6, 4.6, 0.5}, bevel = 0.1, color = "gold" },
+        disc { at = {0, 0, -0.3}, radius = 0.4, depth = 0.2, sides = 12, color = "turquoise" } }
+    end },
+}
+-- The ladders at the back, behind their two doors, rise when the board is solved.
+object "ladderDoor1" { at = {t2[1] + 10.4, floor, t2[3] + 5}, slides = {0, 0, -2.2}, box { at = {0, 4.5, 1.1}, size = {0.4, 9, 2.2}, color = "bronze" } }
+object "ladderDoor2" { at = {t2[1] + 10.4, floor, t2[3] + 7}, slides = {0, 0, 2.2}, box { at = {0, 4.5, -1.1}, size = {0.4, 9, 2.2}, color = "bronze" } }
+object "laddersRise" { at = {t2[1] + 9, floor - 12, t2[3] + 6}, slides = {0, 12, 0},
+  each({-1, 1}, function(s) return box { at = {0, 12, s * 1.2}, size = {0.3, 24, 0.3}, color = "wood" } end),
+  each(1, 11, function(k) return box { at = {0, k * 2, 0}, size = {0.25, 0.25, 2.4}, color = "wood" } end) }
+zoom "temple2LaddersZoom" { at = {t2[1] + 9, floor + 6, t2[3] + 6}, size = {2, 12, 4}, from = "camTemple2In" }
+view "camLaddersVia1" { at = {t2[1] + 6, floor + 7, t2[3] + 6}, look = {t2[1] + 9, floor + 14, t2[3] + 6} }
+view "camLaddersVia2" { at = {t2[1] + 7, floor + 7, t2[3] + 6}, look = {t2[1] + 9, floor + 20, t2[3] + 6} }
+view "camPlatforms2Via1" { at = {t2[1] + 8, floor + 22, t2[3] + 6}, look = {t2[1], floor + 22, t2[3] + 30} }
+view "camPlatforms2Via2" { at = {t2[1] - 2, floor + 24, t2[3] + 14}, look = {0, floor, t2[3] + 60} }
+
+-- The portal key, behind the small doors of temple 1.
+item "portalKeyPickup" { at = {t1[1] + 10.5, 4, t1[3]}, turn = 90, scale = 0.55, pose = {0, 0, 0, 35.8, -111.7, -97.8, 14}, from = "camTemple1IItem", portalKey {} }

@@ -1,0 +1,71 @@
+-- The cart's track: three chains of waypoints, the rails between them, and the turntables. A waypoint faces the way the
+-- cart runs when it comes to it, so the cart, which the script turns a quarter from it, is built facing +z and held a
+-- quarter round.
+
+local rails = {}
+
+-- Heading and pitch, in degrees, from a to b.
+function rails.facing(a, b)
+  local dx, dy, dz = b[1] - a[1], b[2] - a[2], b[3] - a[3]
+  local flat = math.sqrt(dx * dx + dz * dz)
+  return math.deg(math.atan(dx, dz)), -math.deg(math.atan(dy, flat))
+end
+
+-- A pair of rails on sleepers from a to b, lying on the ground there.
+function rails.rails(a, b)
+  local heading, pitch = rails.facing(a, b)
+  local dx, dy, dz = b[1] - a[1], b[2] - a[2], b[3] - a[3]
+  local length = math.sqrt(dx * dx + dy * dy + dz * dz)
+  local middle = {(a[1] + b[1]) / 2, (a[2] + b[2]) / 2, (a[3] + b[3]) / 2}
+  local sleepers = math.max(1, math.floor(length / 2.2))
+  return group { at = middle, turn = {pitch, heading, 0},
+    box { at = {0, 0.1, 0}, size = {4.2, 0.2, length}, color = "soil", tone = 0.7 },
+    each(0, sleepers - 1, function(k)
+      return box { at = {0, 0.3, (k + 0.5) * length / sleepers - length / 2}, size = {3.6, 0.25, 0.6}, color = "wood", tone = 0.7 }
+    end),
+    each({-1.1, 1.1}, function(x) return box { at = {x, 0.55, 0}, size = {0.25, 0.3, length}, color = "iron" } end) }
+end
+
+-- The named waypoints of a chain, each facing the way from the one before, and the rails between them. `skip` lists
+-- the gaps that a door, a rising piece or a turntable fills.
+function rails.chain(stem, first, points, skip)
+  skip = skip or {}
+  local nodes = {}
+  for i, p in ipairs(points) do
+    local from, to = points[i - 1] or p, points[i - 1] and p or points[i + 1]
+    local heading, pitch = rails.facing(from, to)
+    table.insert(nodes, object(stem .. (first + i - 1)) { at = p, turn = {pitch, heading, 0} })
+    if i > 1 and not skip[first + i - 1] then table.insert(nodes, rails.rails(points[i - 1], p)) end
+  end
+  return nodes
+end
+
+-- The cart heads to its next waypoint once it is 0.1 from this one; these are the waypoints in list order.
+function rails.line(a, b, count)
+  return each(1, count, function(k)
+    local t = k / count
+    return {a[1] + (b[1] - a[1]) * t, a[2] + (b[2] - a[2]) * t, a[3] + (b[3] - a[3]) * t}
+  end)
+end
+
+-- A turntable of radius 5 whose one length of rail runs from the middle to the rim. Its value is a fraction of a
+-- turn, and it sends the cart on where the rail points: toward `exit` (a heading) at sixth `need`. The arrows on the
+-- ring round it mark its rests, the one it must come to in gold.
+function rails.turntable(name, at, exit, need, extra)
+  local start = exit - 60 * need
+  return group { at = at,
+    cylinder { at = {0, -1.2, 0}, radius = 5.6, height = 1.3, sides = 24, color = "stone", tone = 0.7 },
+    each(0, 5, function(k)
+      local heading = start + 60 * k
+      return group { turn = heading, box { at = {0, 0.05, 5.35}, size = {0.5, 0.12, 0.5}, color = k == need and "gold" or "pale", glow = k == need and 0.3 or 0 } }
+    end),
+    object(name) { turn = start, basis = {-90, 0, 0}, touch = 0.2,
+      cylinder { at = {0, -0.3, 0}, radius = 5, height = 0.6, sides = 24, color = "bronze", tone = 0.8 },
+      box { at = {0, 0.1, 2.5}, size = {4.2, 0.2, 5}, color = "soil", tone = 0.7 },
+      each({-1.1, 1.1}, function(x) return box { at = {x, 0.5, 2.5}, size = {0.25, 0.3, 5}, color = "iron" } end),
+      box { at = {0, 0.6, -3.6}, size = {3, 1.2, 0.8}, color = "red", tone = 0.8 },
+      extra },
+  }
+end
+
+return rails

@@ -1,0 +1,137 @@
+-- The track from the cart's room to the elevator, along the valley floor, with what stands beside it: the bridge that
+-- gives way, the door of the first disc board, the sunken shaft, the first turntables and the stair up to them, the
+-- rising pieces, the second turntables and the side branch to the gate.
+
+local rails = include "levels/60/track"
+local boards = include "levels/60/boards"
+
+local floor = -14
+local function at(z, x) return {x or 0, floor, z} end
+
+-- The standard chain. Waypoint 4 lies on the bridge; the dropped track leads from 3 down to 5.
+local wp = {
+  {0, 0, 0}, {0, 0, 6}, {0, 0, 9}, {0, 0, 20}, {0, 0, 34},
+  at(44), at(52), at(60), at(68), at(76), at(92), at(93), at(124), at(126), at(134), at(144), at(150), at(154), at(160),
+  at(170),
+}
+for z = 176, 224, 8 do table.insert(wp, at(z)) end
+table.insert(wp, at(240))
+for z = 248, 320, 8 do table.insert(wp, at(z)) end
+for _, z in ipairs({330, 342, 350, 356, 362, 372, 380, 386, 392, 402, 410, 418, 426, 434, 446, 454, 462, 470, 478, 486, 496, 512}) do
+  table.insert(wp, at(z))
+end
+for z = 520, 568, 8 do table.insert(wp, at(z)) end
+
+-- Gaps in the rails: doors, rising pieces, turntables, and the bridge.
+local gaps = { [3] = true, [4] = true, [5] = true, [11] = true, [12] = true, [13] = true, [27] = true, [59] = true }
+group { rails.chain("wp", 0, wp, gaps) }
+
+-- The ground of the valley, and the walls of rock either side.
+group {
+  box { at = {0, floor - 3, 62.5}, size = {120, 6, 53}, color = "snow" },
+  box { at = {0, floor - 3, 365.5}, size = {120, 6, 469}, color = "snow" },
+  box { at = {-33, floor - 3, 110}, size = {54, 6, 42}, color = "snow" },
+  box { at = {33, floor - 3, 110}, size = {54, 6, 42}, color = "snow" },
+  box { at = {18, floor + 5, 80}, size = {8, 18, 100}, color = "rock", top = "snow" },
+  box { at = {18, floor + 5, 230}, size = {8, 18, 110}, color = "rock", top = "snow" },
+  box { at = {-18, floor + 5, 160}, size = {8, 18, 260}, color = "rock", top = "snow" },
+}
+
+-- The bridge ---------------------------------------------------------------------------------------------------------
+
+-- The chasm below the shelf's cliff, and the planks across it. At the first cart over them they fall, and the rails
+-- under them swing down into a ramp to the valley floor.
+group {
+  box { at = {-9, -7, 35}, size = {6, 14, 26}, color = "rock", top = "snow" },
+  box { at = {9, -7, 35}, size = {6, 14, 26}, color = "rock", top = "snow" },
+}
+for k = 1, 4 do
+  local z = 22 + (k - 0.5) * 6.5
+  object("plankBridge" .. k) { at = {0, 0, z}, frames = 24, motion = function(t)
+      -- They tip off to either side at once, clear of the cart, and then fall.
+      local side = k % 2 == 0 and 1 or -1
+      return {side * 9 * math.min(1, t / 0.25), -26 * t * t, 2 * t}, {0, 30 * t * side, side * -90 * math.min(1, t / 0.25)}
+    end,
+    box { at = {0, -0.2, 0}, size = {7, 0.4, 6.2}, color = "wood" },
+    each({-3.3, 3.3}, function(x) return box { at = {x, 0.5, 0}, size = {0.3, 1.2, 6.2}, color = "wood", tone = 0.7 } end) }
+end
+-- The rails are down by the time the cart goes on, at four tenths.
+object "tracksDrop" { at = {0, 0, 22}, motion = function(t) return space.zero, {32.6 * math.min(1, t / 0.4), 0, 0} end,
+  rails.rails({0, 0, 0}, {0, 0, 26}),
+  object "tracksDrop2" { at = {0, 0, 26}, box { size = {4.6, 0.6, 0.6}, color = "iron" } } }
+snowDrop "V3SnowDrop" { at = {0, 12, 30}, width = 14 }
+
+-- The first disc board's door -----------------------------------------------------------------------------------
+
+-- The door across the track at z = 84 carries the board; its discs must point at the gold notches.
+group {
+  box { at = {-8, floor + 8, 84}, size = {8, 16, 3}, color = "stone" },
+  box { at = {8, floor + 8, 84}, size = {8, 16, 3}, color = "stone" },
+  box { at = {0, floor + 15, 84}, size = {24, 4, 3}, color = "stone", top = "snow" },
+}
+object "puzzleDoor1" { at = {0, floor, 84}, slides = {0, 12, 0}, eased = true,
+  block { at = {0, 6.5, 0}, size = {8, 13, 1}, color = "dark", tone = 1.25 },
+  object "pDoorBase" { at = {0, 7, -0.6},
+    boards.discs { from = "camPuzzleDoor1", step = 2.2,
+      discs = { {"p1rot1", "p1rot2"}, {"p1rot3", "p1rot4"} }, targets = { {0.25, 0.25}, {0.75, 0.75} },
+      buttons = { top = {"p1bTop1", "p1bTop2"}, bottom = {"p1bBot1", "p1bBot2"}, left = {"p1bLeft1", "p1bLeft2"}, right = {"p1bRight1", "p1bRight2"} } } } }
+view "camPuzzleDoor1" { at = {0, floor + 7, 75.5}, look = {0, floor + 7, 84} }
+zoom "bigDoor1Zoom" { at = {0, floor + 7, 83}, size = {8, 10, 1}, from = "camCart" }
+
+-- The shaft ------------------------------------------------------------------------------------------------------
+
+-- The floor between waypoints 11 and 13 is a platform over a shaft. A sign on the left wall, seen long enough from the
+-- cart, lets it down; the lever at the bottom brings it back up.
+object "platformDownSecret" { at = {0, floor, 110}, slides = {0, -20, 0}, frames = 24,
+  box { at = {0, -0.5, 0}, size = {9, 1, 40}, color = "stone", tone = 0.9 },
+  each({-4.4, 4.4}, function(x) return box { at = {x, 0.2, 0}, size = {0.3, 0.4, 40}, color = "bronze" } end),
+  rails.rails({0, 0, -20}, {0, 0, 20}) }
+group {
+  -- The shaft's walls, glittering with ice.
+  box { at = {0, floor - 21, 110}, size = {12, 1, 42}, color = "rock" },
+  box { at = {-5.5, floor - 11, 110}, size = {1, 20, 42}, color = "ice", glow = 0.15 },
+  box { at = {5.5, floor - 11, 110}, size = {1, 20, 42}, color = "ice", glow = 0.15 },
+  box { at = {0, floor - 11, 89.5}, size = {12, 20, 1}, color = "ice", glow = 0.15 },
+  box { at = {0, floor - 11, 130.5}, size = {12, 20, 1}, color = "ice", glow = 0.15 },
+  box { at = {-12, floor + 6, 110}, size = {4, 14, 42}, color = "rock", top = "snow" },
+}
+object "secretHint" { at = {-9.8, floor + 7, 121}, turn = -90,
+  box { size = {5, 3.2, 0.3}, color = "wood" },
+  glyph { at = {0, 0, -0.2}, sign = "arrow", turn = {0, 0, 180}, size = 2, color = "ink" } }
+note "note3" { at = {2.4, floor - 16.2, 129.8}, scale = 1.8, from = "camCart" }
+object "noteBlocker" { at = {2.2, floor - 17.6, 129.6}, box { size = {2, 0.3, 0.8}, color = "stone" } }
+
+-- The first stop and the stair up ---------------------------------------------------------------------------------
+
+view "camTopPlatformVia1" { at = {9, floor + 7, 142}, look = {9, floor + 12, 156} }
+view "camTopPlatformVia2" { at = {10, 7, 166}, look = {19, 5, 184} }
+view "camTopPlatformViaUp" { at = {9, floor + 12, 152}, look = {9, 4, 166} }
+zoom "firstPlatformZoom" { at = {9, floor + 4, 152}, size = {6, 8, 6}, from = "camCart" }
+zoom "backToCartZoom" { at = {3, floor + 3, 136}, size = {5, 6, 6}, from = {"camTopPlatformVia2", "camFirstRotators"} }
+group {
+  stairs { at = {9, floor, 150}, size = {6, 14, 12} },
+  box { at = {26, floor + 7, 182}, size = {40, 14, 40}, color = "rock", top = "snow" },
+}
+
+-- The two turntables of the first branch, and their levers on the ledge above.
+group { rails.turntable("roPlatform1", at(144), 0, 3), rails.turntable("roPlatform2", at(170), 0, 1) }
+view "camFirstRotators" { at = {14, 5.5, 176}, look = {0, floor, 157} }
+zoom "leftRotatorsTopZoom" { at = {11, 1.5, 172}, size = {5, 4, 5}, from = "camTopPlatformVia2" }
+object "platform1Holder" {
+  lever "rotatorPlatform2" { at = {9.85, 0, 172.9}, turn = {-30, 36, 0}, turns = {60, 0, 0}, length = 3, from = "camFirstRotators" },
+  lever "rotatorPlatform1" { at = {12.25, 0, 171.1}, turn = {-30, 36, 0}, turns = {60, 0, 0}, length = 3, from = "camFirstRotators" } }
+
+-- Route A: a short branch to the left, to a buffer and a few jars.
+local wpa = {}
+for k = 1, 5 do
+  local d = 8 * k
+  table.insert(wpa, {-d * math.sin(math.rad(120)), floor, 144 - d * math.cos(math.rad(120))})
+end
+group { rails.chain("wpa", 1, wpa, {}) }
+
+-- The first rising piece: it fills the gap before waypoint 27 while its handle is held.
+object "risingPlatform1" { at = at(232), slides = {0, 4, 0}, rails.rails({0, -4, -4}, {0, -4, 4}) }
+object "platform2Holder" { at = {5.5, floor, 242},
+  lever "riserTrackHandle1" { turn = {0, 0, 40}, turns = {0, 0, -80}, length = 3, from = "camRisingTrack1" } }
+view "camRisingTrack1" { at = {-1.5, floor + 7, 227}, look = {3, floor + 1, 240} }
+zoom "firstRiserZoom" { at = {5.5, floor + 2, 242}, size = {4, 6, 4}, from = "camCart" }

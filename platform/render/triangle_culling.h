@@ -1,0 +1,103 @@
+// The triangles of opaque meshes that can show, for a driver that draws on the processor.
+//
+// Such a driver shades every corner that it is sent, and sets each triangle up before it finds that it faces away, lies
+// outside the view or covers the middle of no pixel: that costs it several times what these tests do. Only triangles of
+// which it would draw nothing are left out, with a margin wherever its own rounding decides: one seen almost edge-on,
+// or that almost reaches the middle of a pixel, is sent.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <span>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/gl.h"
+#include "platform/scene/mesh.h"
+
+namespace vellaro {
+
+class TriangleCulling {
+public:
+    TriangleCulling() = default;
+    TriangleCulling(const TriangleCulling&) = delete;
+    ~TriangleCulling();
+
+    // How a mesh stands in the view.
+    struct Placement {
+        // Squashed flat, so that it has no sides to tell apart: all its triangles are sent.
+        bool flat = false;
+        // In the mesh's own space.
+        Vector3 eye;
+        // From the mesh's own space into clip space.
+        std::array<Gl::Vector4, 4> toClip;
+    };
+
+    // For the triangles collected next: the view's way into clip space, its eye, and its pixels, which the scissor
+    // keeps to.
+    void beginView(const std::array<Gl::Vector4, 4>& toClip, Vector3 eye, Rect pixels);
+    Placement place(const Matrix& pose) const;
+    // A chunk to draw, and the placement of its mesh.
+    struct Part {
+        const Mesh* mesh;
+        const Mesh::Chunk* chunk;
+        size_t placement;
+    };
+
+    // Puts in `indices` the triangles of each part that can show, last first as the opaque are drawn, and in `starts`
+    // where each part's begin, with one more for the end. A few threads share a long list, in blocks that this one
+    // takes too: one that the system keeps waiting holds nothing up but the block that it has begun.
+    void collect(std::span<const Part> parts, std::span<const Placement> placements, std::vector<uint32_t>& indices,
+                 std::vector<uint32_t>& starts);
+    void freeOrphans();
+
+private:
+    // Towards the front, with the normal of unit length; zero for a triangle without area.
+    struct Plane {
+        Vector3 normal;
+        float offset;
+    };
+    struct Planes {
+        explicit Planes(const Mesh& mesh);
+
+        Handle<const Mesh> original;
+        std::vector<Plane> planes;
+    };
+
+    // A run of parts, and what of them can show.
+    struct Block {
+        size_t begin = 0, end = 0;
+        std::vector<uint32_t> indices, starts;
+    };
+
+    void prepare(const Mesh& mesh);
+    // Takes blocks until none is left. The parts' meshes must be prepared; nothing else changes, so that several
+    // threads can do this at once.
+    void takeBlocks();
+    void collect(const Part& part, const Placement& placement, std::vector<uint32_t>& indices) const;
+    // What each helping thread does until the culling is destroyed.
+    void help();
+
+    std::array<Gl::Vector4, 4> toClip_;
+    Vector3 eye_;
+    // Of the viewport, in whole pixels.
+    float width_ = 0, height_ = 0;
+    std::unordered_map<const Mesh*, Planes> meshes_;
+    // The list being collected, for all threads. They change only while no helper takes blocks.
+    std::span<const Part> parts_;
+    std::span<const Placement> placements_;
+    std::vector<Block> blocks_;
+    std::atomic<size_t> nextBlock_ = 0, blocksDone_ = 0;
+    // Under the mutex: a new round of blocks wakes the helpers; the last one done wakes the owner.
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    uint64_t round_ = 0;
+    int busyHelpers_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> helpers_;
+};
+
+}  // namespace vellaro

@@ -1,0 +1,156 @@
+#include "engine/archive.h"
+#include "engine/camera_stack.h"
+#include "engine/level_base.h"
+#include "engine/level_flow.h"
+#include "levels/episode3/level60/cart.h"
+#include "tests/support/played_level.h"
+
+namespace vellaro {
+namespace {
+
+using Level60::state;
+using LevelBase::isQuestOpen, LevelBase::wasStamped;
+
+bool portalEffectShows() {
+    return CameraControls::levelContainer->object().descendant("portalV3Effect")->activeInHierarchy();
+}
+
+// From the stop before the shaft, a short push forward, and a long look at the sign on the left wall.
+constexpr const char* lowerTheCart = "drag cartControl 0 0.2\n look 2.5 0\n wait 11";
+
+TEST(Level60, ARestoredOpenGateIsLit) {
+    PlayedLevel level(60);
+    EXPECT_FALSE(portalEffectShows());
+    level.playThrough("UsePortalKey");
+    ASSERT_TRUE(portalEffectShows());
+    level.resume();
+    EXPECT_TRUE(level["portalKeyPlaced"]->visible);
+    EXPECT_TRUE(state.portalGateUsable);
+    EXPECT_TRUE(portalEffectShows());
+}
+
+TEST(Level60, TheSecretPlatformCarriesTheCartDownAndUpAlsoAfterARestore) {
+    PlayedLevel level(60);
+    level.playThrough("SolveRotation1");
+    level.play(std::string(lowerTheCart) + "\n look -2.5 0");
+    ASSERT_GT(level["platformDownSecret"]->current, 0.9f);
+    EXPECT_EQ(state.currentCartWP, 12);
+    const float sunk = level["cart"]->gameObject->position().y;
+    EXPECT_NEAR(sunk, -34, 0.1f);
+
+    level.resume();
+    EXPECT_EQ(level["cart"]->gameObject->parent(), level["platformDownSecret"]->gameObject);
+    EXPECT_NEAR(level["cart"]->gameObject->position().y, sunk, 0.01f) << "it keeps its place";
+    // Neither way while it is down.
+    level.play("drag cartControl 0 1");
+    EXPECT_NEAR(level["cart"]->gameObject->position().y, sunk, 0.01f);
+
+    level.play("note note3\n drag goBackUpLever 0 1.2");
+    EXPECT_NEAR(level["cart"]->gameObject->position().y, -14, 0.01f) << "raised with the platform";
+    // On to the first turntable, which is not yet turned onto the track.
+    level.play("drag cartControl 0 1");
+    EXPECT_EQ(state.currentCartWP, 15);
+    EXPECT_NEAR(level["cart"]->gameObject->position().z, level["wp14"]->gameObject->position().z, 2);
+}
+
+TEST(Level60, LookingAwayFromTheSignStartsTheCountAgain) {
+    PlayedLevel level(60);
+    level.playThrough("SolveRotation1");
+    level.play("drag cartControl 0 0.2\n look 2.5 0\n wait 6\n look -2.5 0\n wait 6\n look 2.5 0\n wait 6");
+    EXPECT_LT(level["platformDownSecret"]->current, 0.1f);
+    // Six seconds and the looks' own time, not all three waits.
+    EXPECT_GT(state.secretLookingAtHint, 5.9f);
+    EXPECT_LT(state.secretLookingAtHint, 9);
+}
+
+TEST(Level60, APlayInTheSameProcessStartsWithNoLastMove) {
+    {
+        PlayedLevel level(60);
+        level.playUntil("SolveRotation1");
+        level.play("drag cartControl 0 1");
+        EXPECT_EQ(state.lastMove, 0);
+    }
+    PlayedLevel again(60);
+    EXPECT_EQ(state.lastMove, -1);
+}
+
+// The bridge gave way at waypoint 4: 5 follows 3, and 3 follows 5, with no stop in the air.
+TEST(Level60, AfterTheCollapseTheTrackSkipsTheWaypointOnTheBridge) {
+    PlayedLevel level(60);
+    level.playThrough("SolveRotation1");
+    ASSERT_EQ(state.cartFallingState, 2);
+    const Elements* wps = &Level60::routeWaypoints(Level60::Route::Standard);
+    GameObject& cart = *level["cart"]->gameObject;
+    cart.setPosition(level["wp3"]->gameObject->position());
+    state.lastMove = 0;
+    EXPECT_EQ(Level60::updateWp(3, wps, true), 5);
+    cart.setPosition(level["wp5"]->gameObject->position());
+    state.lastMove = 1;
+    EXPECT_EQ(Level60::updateWp(5, wps, false), 3);
+}
+
+// The second turntable sends the cart onto the branch only as it comes to the table's middle, and backing off the
+// branch's first waypoint brings it back to the table.
+TEST(Level60, ATurntableSwitchesTheCartWhereItArrivesAndBackingOffTheBranchReturns) {
+    PlayedLevel level(60);
+    level.playThrough("SolveRotation1");
+    GameObject& cart = *level["cart"]->gameObject;
+    state.lastMove = 0;
+    LevelBase::stateSet(level["ro2Platform2"], 5.0f / 6, true);
+    const Elements* wps = &Level60::routeWaypoints(Level60::Route::Standard);
+
+    cart.setPosition(level["wp45"]->gameObject->position());
+    EXPECT_EQ(Level60::updateWp(45, wps, true), 46);
+    EXPECT_EQ(state.currentCartRoute, Level60::Route::Standard) << "past the table";
+
+    cart.setPosition(level["wp43"]->gameObject->position());
+    EXPECT_EQ(Level60::updateWp(43, wps, true), 0);
+    EXPECT_EQ(state.currentCartRoute, Level60::Route::B);
+    EXPECT_EQ(wps, &Level60::routeWaypoints(Level60::Route::B));
+
+    cart.setPosition(level["wpb1"]->gameObject->position());
+    EXPECT_EQ(Level60::updateWp(0, wps, false), 43);
+    EXPECT_EQ(state.currentCartRoute, Level60::Route::Standard);
+}
+
+// The block's plain fields follow the six puzzles' records.
+int afterThePuzzles() {
+    BinaryWriter writer;
+    Archive archive(writer);
+    archive(state.slide1, state.slide2, state.slide3, state.rot1, state.rot2, state.rot3);
+    return static_cast<int>(writer.bytes().size());
+}
+
+TEST(Level60, ARouteAWaypointOrAFallOutOfRangeMakesTheSaveUnreadable) {
+    const struct {
+        const char* what;
+        int offset, value;
+        bool refused = true;
+    } cases[] = {
+        {"the last waypoint of the standard chain", 1, 66, false},
+        {"a waypoint past it", 1, 67},
+        {"no waypoint", 1, -1},
+        {"route B", 5, 2, false},
+        {"a fourth route", 5, 3},
+        {"a fall that has ended", 60, 2, false},
+        {"a fourth stage of the fall", 60, 3},
+        {"a last move that is neither way", 69, 2},
+    };
+    for (const auto& each : cases) {
+        PlayedLevel level(60);
+        EXPECT_EQ(level.refusesSaveWith(afterThePuzzles() + each.offset, each.value), each.refused) << each.what;
+    }
+}
+
+TEST(Level60, OnRouteBTheWaypointMustLieOnItsShorterChain) {
+    PlayedLevel level(60);
+    state.currentCartRoute = Level60::Route::B;
+    state.currentCartWP = 12;
+    EXPECT_FALSE(level.refusesSaveWith(afterThePuzzles() + 1, 12));
+    PlayedLevel again(60);
+    state.currentCartRoute = Level60::Route::B;
+    EXPECT_TRUE(again.refusesSaveWith(afterThePuzzles() + 1, 13));
+}
+
+}  // namespace
+}  // namespace vellaro
