@@ -22,13 +22,13 @@ group {
 }
 
 view "camMain" { at = {0, 7, -38}, look = {0, 6, -12} }
-view "camPuzzle1" { at = {-2.7, 6, -20}, look = {-10, 6, -20} }
-view "camPuzzle2" { at = {4, 6, -20}, look = {10, 6, -20} }
+view "camPuzzle1" { at = {5, 6, -20}, look = {-10, 6, -20} }
+view "camPuzzle2" { at = {-5, 6, -20}, look = {10, 6, -20} }
 view "camPuzzle1Action" { at = {-2, 8, -32}, look = {10, 5, -20} }
 view "camPuzzle2Action" { at = {0, 8, -30}, look = {0, 5, -12} }
 
-zoom "puzzle1Zoom" { at = {-9.8, 6, -20}, size = {1, 8, 8}, from = "camMain" }
-zoom "puzzle2Zoom" { at = {9.8, 6, -20}, size = {1, 8, 8}, from = "camMain" }
+zoom "puzzle1Zoom" { at = {-9.6, 6, -20}, size = {1, 11, 11}, from = "camMain" }
+zoom "puzzle2Zoom" { at = {9.6, 6, -20}, size = {1, 11, 11}, from = "camMain" }
 zoom "firstRoomZoom" { at = {0, 5, -12.5}, size = {10, 10, 1}, from = "camMain" }
 
 -- The first board: four blocks in the middle row, the slider at its left end; the slider must reach the gold ring at
@@ -55,8 +55,8 @@ group { at = {10, 6, -20}, turn = 90,
       return names[r][c] or false
     end,
     pieces = { {"puzzle2GoalMover", 4, 1, true}, {"puzzle2Mover4", 3, 0}, {"puzzle2Mover3", 2, 0}, {"puzzle2Mover2", 1, 0}, {"puzzle2Mover1", 1, 1} },
-    extra = object "puzzle2Hider" { at = {0, 0, -0.9}, slides = {0, 9, 0}, eased = true,
-      box { size = {5.4, 7.6, 1}, bevel = 0.15, color = "stone" } } },
+    extra = object "puzzle2Hider" { at = {0, 0, -0.9}, slides = {0, 11.5, 0}, eased = true,
+      box { size = {5, 10.8, 1}, bevel = 0.15, color = "stone" } } },
 }
 
 -- The door to the cart, which the second board opens.
