@@ -61,7 +61,9 @@ local signs = {
   -- These two point up.
   arrow = function() return { filled {{0, 0.5}, {0.4, 0.04}, {0.15, 0.04}, {0.15, -0.46}, {-0.15, -0.46}, {-0.15, 0.04}, {-0.4, 0.04}} } end,
   -- Turn round: up one side and back down the other.
-  turnBack = function() return { joined({{-0.3, -0.42}}, arc(0.3, 270, 450, 0, 0.06), {{0.3, -0.2}}), filled {{0.3, -0.5}, {0.52, -0.18}, {0.08, -0.18}} } end,
+  turnBack = function()
+    return { {{-0.3, -0.42}, {-0.3, 0.06}, {-0.21, 0.27}, {0, 0.36}, {0.21, 0.27}, {0.3, 0.06}, {0.3, -0.2}}, filled {{0.3, -0.5}, {0.52, -0.18}, {0.08, -0.18}} }
+  end,
   chevron = function() return { {{-0.36, -0.18}, {0, 0.2}, {0.36, -0.18}} } end,
   clockwise = function() return { arc(0.34, 90, 360), filled {{-0.02, 0.54}, {0.3, 0.32}, {-0.02, 0.12}} } end,
   anticlockwise = function() return { arc(0.34, 0, 270), filled {{0.02, 0.54}, {-0.3, 0.32}, {0.02, 0.12}} } end,

@@ -21,7 +21,7 @@ local function sideBridge(letter, side, segment, gates, boardOn)
   local function viewAt(number) return ("camBridge_%s_0%d"):format(letter, number) end
   return {
     object(segment) { at = {x, 0, 0}, deck(12, 86), each(gates, function(gate, number)
-      return group { at = {0, 0, 6 + number * 20}, doorway { opening = {9.4, 13}, depth = 2.4, sign = side < 0 and "equals" or "flower" },
+      return group { at = {0, 0, 6 + number * 20}, doorway { opening = {9.4, 13}, depth = 2.4 },
         door(gate) { size = {9.4, 13, 1}, slides = {0, -13.2, 0}, boardOn(number, viewAt(number)) } }
     end) },
     each(1, 3, function(number)

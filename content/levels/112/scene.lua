@@ -21,7 +21,8 @@ view "camViaEntry" { at = {0, 12, -84}, look = {0, 10, 0} }
 view "camMain" { at = {0, 9, -58}, look = {0, 8, 0} }
 trail { points = {{0, -80}, {0, -24}}, width = 7 }
 paving "BridgeSegment_static" { at = {0, 0, -7}, size = {54, 34}, stone = 6, worn = 0.04 }
-flat "Circle" { at = {0, 0.15, -2}, glyph { sign = "sun", size = 11, color = "trim" } }
+-- A plain ring in the paving, which nobody takes for a sign.
+flat "Circle" { at = {0, 0.15, -2}, glyph { sign = "circle", size = 11, weight = 0.05, color = "stone" } }
 each({-1, 1}, function(side) return { meadow { at = {side * 13, 0, -40}, size = {10, 22}, count = 9 }, brazier { at = {side * 9.5, 0, 7} } } end)
 each(0, 4, function(i) return bush("Bush0" .. i) { at = {-18 - i * 4, 0, -44 + i * 5 + i % 2 * 6} } end)
 each(0, 3, function(i) return fern("SpearPlant0" .. i) { at = {17 + i * 6, 0, -48 + i % 2 * 4} } end)

@@ -143,9 +143,11 @@ group { at = {-36, court, 92}, turn = -90,
       stroke { at = {0, 0, -0.12}, points = {{0, 0.5}, {0.7, 0.5}}, width = 0.25, coat = 2, color = "rust" },
       horseshoe "MagnetPlaced" { at = {0, 0, -1.2}, turn = {0, 0, -90}, size = 2.3, slides = {0, 0, 0.8} } },
     each(1, 2, function(i) return gear("Gear" .. i) { at = {i * 1.6 - 2.4, -1.5, -0.2}, radius = 0.65, turns = {0, 0, -560} } end) },
-  lectern { at = {-0.6, 2.2, -13}, size = {6.6, 1.8}, height = 2.2, slope = 35,
-    track { at = {-2.6, 0, 0}, to = {5.2, 0}, width = 0.3 },
-    slider "GroveMagnetHandle" { at = {-2.6, 0, 0}, slides = {5.2, 0, 0}, from = "camGrove01" } },
+  -- The handle goes all the way, and then back again.
+  lectern { at = {-0.1, 2.2, -13}, size = {7.8, 1.8}, height = 2.2, slope = 35,
+    track { at = {-3.1, 0, 0}, to = {5.2, 0}, width = 0.3 },
+    glyph { at = {3.1, 0, 0}, turn = {0, 0, -90}, sign = "turnBack", size = 1.2, color = "gold" },
+    slider "GroveMagnetHandle" { at = {-3.1, 0, 0}, slides = {5.2, 0, 0}, from = "camGrove01" } },
   zoom "GroveLever" { at = {0, 7, -3}, size = {22, 15, 4}, from = "camCrossroad" },
   view "camGrove01" { at = {-0.6, 8, -22.5}, look = {-0.6, 5.4, 0} },
 
@@ -153,14 +155,15 @@ group { at = {-36, court, 92}, turn = -90,
   view "camGrove02" { at = {4.2, 7, -3} },
   view "camGrove03" { at = {2.5, 8, 12}, look = {0, 5, 30} },
   trail { points = {{4.2, 2}, {2, 16}, {0, 25}}, width = 4 },
-  meadow "grass02" { at = {0, 0, 30}, size = {26, 22}, count = 30 },
+  meadow "grass02" { at = {0, 0, 30}, size = {26, 22}, count = 28 },
   grove { points = {{-11, 36, 24}, {10, 40, 28}, {-3, 46, 30}, {13, 22, 26}, {-13, 16, 28}} },
   boulder "Cube" { at = {-2.6, 0, 27}, size = {4.4, 3.6, 4}, color = "rust" },
   item "PickAxePickUp" { at = {-2.4, 4.4, 26}, turn = {0, 0, -15}, pose = {0.101, 0.28, -0.226, -138, 140, 7, 5}, from = "camGrove03", pickaxe {} },
 
   -- Where the floating stones must stand to reach the ledge with the page.
   stele "Column_08" { at = {0.5, 0, 34}, size = {8, 13, 1.6},
-    glyph { at = {2.1, 11.4, 0}, sign = "page", size = 1.7, color = "blue" },
+    -- The page over it says whose arrangement this is: the note's, not the portal's.
+    glyph { at = {0, 11.3, 0}, sign = "page", size = 2.6, color = "pale" },
     mural { at = {0, 6.8, -0.3}, size = {6.6, 6.6}, face = "slate", each(0, 8, function(k)
       local floater = ({ [7] = floaters[4], [5] = floaters[6], [2] = floaters[3] })[k]
       return group { at = cell(k, 3, 3, 2.1), floater and steps(floater[2], 1.7, floater[3]) or glyph { sign = "circle", size = 1, color = "dark" } }

@@ -103,6 +103,12 @@ local function magnetBoard(number, camera)
                object(board.stem .. k - 1) { at = at, turn = {0, 0, -90 * (c[4] or 0)}, axis = "-z", from = camera, touch = { size = {1.9, 1.9, 0.8} },
                                              pieceLooks[c[3] or "empty"]() } }
     end),
+    -- Where the stone first shows, the corner shows where it may go: onto any empty place.
+    number == 2 and group { at = {2.3, -3.75, 0},
+      patch { at = {-0.95, 0, 0}, points = regular(6, 0.45), coat = 2, color = "sand" },
+      glyph { turn = {0, 0, -90}, sign = "arrow", size = 0.6, coat = 2, color = "white" },
+      patch { at = {0.95, 0, 0}, points = regular(12, 0.45), coat = 2, color = "black" },
+      patch { at = {0.95, 0, -0.02}, points = regular(12, 0.3), coat = 3, color = "dark", tone = 1.2 } },
     disc("MagnetCage" .. number) { at = place(board.goal), radius = 1.1, hole = 0.88, depth = 0.2, sides = 16, color = "gold", glow = 0.5 },
     ticks(board.goalName) { at = place(board.goal), count = 12, radius = 1.12, length = 0.18, color = "gold", glow = 0.5 },
   }

@@ -76,7 +76,9 @@ symbolLooks = { { sign = "fish", ink = "blue" }, { sign = "tree", ink = "leafDar
 symbol = piece({ number = 1 }, function(o)
   local look = symbolLooks[o.number]
   return { disc { radius = 1.25, depth = 0.4, sides = 16, color = "gold" }, disc { radius = 1.08, depth = 0.46, sides = 16, color = "white" },
-           glyph { at = {0, 0, -0.46}, sign = look.sign, size = 1.7, weight = 0.15, color = look.ink } }
+           glyph { at = {0, 0, -0.46}, sign = look.sign, size = 1.7, weight = 0.15, color = look.ink },
+           -- The fish's eye, above the middle of its head, so that it never reads the same two ways.
+           o.number == 1 and patch { at = {-0.48, 0.1, -0.48}, points = regular(8, 0.11), coat = 2, color = "white" } or nil }
 end)
 
 function looseSymbol(number, at, tilt, from)

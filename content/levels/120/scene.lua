@@ -28,7 +28,7 @@ each({-1, 1}, function(side)
            trail { points = {{side * 5, -16}, {side * 19, -6}, {side * 27, 2}}, width = 4.5 },
            roseArch { at = {side * 20, 0, -5}, turn = side * 28 } }
 end)
-each({{-34, -6}, {36, -6}, {-28, 46}, {18, 6}, {-6, 60}, {50, 58}, {-46, 64}}, function(p) return meadow { at = {p[1], 0, p[2]}, size = {12, 12}, count = 12 } end)
+each({{-34, -6}, {36, -6}, {-28, 46}, {18, 6}, {-6, 60}, {50, 58}, {-46, 64}}, function(p) return meadow { at = {p[1], 0, p[2]}, size = {12, 12}, count = 9 } end)
 zoom "zoomLeft" { at = {-27, 9, -3}, turn = -28, size = {28, 20, 2}, from = "camMain" }
 zoom "zoomBuilding" { at = {27, 9, -3}, turn = 28, size = {28, 20, 2}, from = "camMain" }
 jar "Pot10" { at = {-3.2, 0.1, -33}, shards = 3, stem = "Pot1_", from = "camMain" }
@@ -223,6 +223,8 @@ group { at = {-38, 0, 22}, turn = -30,
 -- The portal's base -----------------------------------------------------------------------------------------------------
 
 local baseHeight, symbolStep = 14, 3.1
+-- The patterns of the three plates, in quarter turns anticlockwise, as the dials count them.
+local patterns = { {0, 0, 0}, {2, 2, 1}, {3, 3, 1} }
 
 local function symbolRow(number) return (2 - number) * symbolStep end
 
@@ -232,6 +234,21 @@ local function patternPlate(name, x, quarters)
     box { size = {3.5, 10, 0.7}, bevel = 0.15, color = "slate" },
     each(quarters, function(quarter, number) return symbol { at = {0, symbolRow(number), -0.2}, turn = {0, 0, 90 * quarter}, number = number } end),
     group { turn = 180, plate { at = {0, 0, -0.3}, size = {3.2, 9.7}, depth = 0.15, color = "gold", glow = 0.3 }, glyph { at = {0, 0, -0.45}, sign = "portal", size = 2.4, color = "white" } } }
+end
+
+-- Over the dials, carved for whoever stands there: the three plates together open the way to the portal.
+local function inscription()
+  local function plateSign(x, quarters)
+    return { plate { at = {x, 0, -0.04}, size = {0.6, 0.86}, depth = 0.05, bevel = 0, color = "slate" },
+             each(symbolLooks, function(look, n)
+               return glyph { at = {x, 0.27 * (2 - n), -0.1}, turn = {0, 0, 90 * quarters[n]}, sign = look.sign, size = 0.26, weight = 0.2, color = look.ink }
+             end) }
+  end
+  local function sign(x, name, size, turn) return glyph { at = {x, 0, -0.06}, turn = {0, 0, turn or 0}, sign = name, size = size, weight = 0.16, color = "dark" } end
+  return group { at = {0, 12.68, -0.02},
+    plate { size = {6.6, 0.98}, depth = 0.04, bevel = 0, color = "pale" },
+    plateSign(-2.7, patterns[2]), sign(-2.0, "plus", 0.5), plateSign(-1.3, patterns[3]), sign(-0.6, "plus", 0.5), plateSign(0.1, patterns[1]),
+    sign(1.15, "arrow", 0.7, -90), sign(2.35, "portal", 0.95) }
 end
 
 local function symbolPlace(number)
@@ -254,7 +271,7 @@ group { at = {-24, 0, 92},
     wall { at = {17, 0, 1}, size = {16, 15, 2}, openings = {{3.9, 10.4, x = -5.2, y = 2.8}} },
     each({-1, 1}, function(side) return block { at = {side * 16, 0, 3.2}, size = {14, 14.5, 0.6}, color = "dark" } end),
     vines { at = {18, 15, -0.1}, size = {6, 10} }, vines { at = {-22, 15, -0.1}, size = {4, 8} },
-    patternPlate("wallHint0", 11.8, {0, 0, 0}), patternPlate("wallHint1", -16.6, {2, 2, 1}), patternPlate("wallHint2", -11.8, {3, 3, 1}),
+    patternPlate("wallHint0", 11.8, patterns[1]), patternPlate("wallHint1", -16.6, patterns[2]), patternPlate("wallHint2", -11.8, patterns[3]),
   },
   view "camWallPuzzleCinematicL" { at = {-11, 8, -18}, look = {-14, 8, 0} },
   view "camWallPuzzleCinematicR" { at = {9, 8, -16}, look = {12, 8, 0} },
@@ -265,6 +282,7 @@ group { at = {-24, 0, 92},
     block { at = {0, baseHeight - 0.8, 12.8}, size = {18, 0.7, 26.4}, color = "pale" },
     paving { at = {0, baseHeight - 0.1, 13}, size = {17, 25} },
     each({-1, 1}, function(side) return banner { at = {side * 6.6, 12, -0.1}, size = {2.4, 8}, sign = "portal" } end),
+    inscription(),
     group { at = {0, 7.1, 1.5}, plate { at = {0, 0, 0.3}, size = {8.4, 10.4}, color = "slate" }, each(1, 3, symbolPlace),
       object "symbolTarget" { touch = { size = {3, 9.4, 1} }, from = "camWallPuzzle" } },
     door "portalHiddenDoor" { at = {0, 2, 0.5}, size = {8.2, 10.2, 0.5}, sign = "drop", slides = {0, -10.3, 0} },

@@ -128,16 +128,49 @@ local function weighingPillar(number)
       object("weightPillarTarget" .. number) { touch = { at = {0, top + 0.5, 0}, size = {2.9, 5.6, 2.4} }, from = "camRpuzzle" } } }
 end
 
--- A disc with one number for each stage, behind a cover that leaves the top one free.
-local function targetDisc(number)
-  return group { at = {(number - 2) * pillarStep * 1.06, 12.6, -0.5},
-    disc("doorRhint" .. number) { radius = 1.6, depth = 0.2, color = "white", axis = "z",
-      each(targets, function(heights, stage)
-        local angle = (stage - 1) * 120
-        return glyph { at = clock(angle, 0.92, -0.2), turn = {0, 0, -angle}, sign = heights[number], size = 1, weight = 0.16, color = "red" }
-      end) },
-    disc { radius = 1.66, depth = 0.4, arc = {56, 304}, color = "bronze" }, disc { radius = 0.3, depth = 0.5, sides = 8, color = "gold" },
-    glyph { at = {0, -0.9, -0.4}, turn = {0, 0, 180}, sign = "arrow", size = 0.8, color = "gold" } }
+-- What one weight on each pillar does to the three, stage by stage: -1 sinks a pillar a tenth, +1 lifts it.
+local links = {
+  { {-1, 0, 0}, {0, -1, 0}, {0, 0, -1} },
+  { {-1, 0, 1}, {0, -1, 0}, {1, 0, -1} },
+  { {-1, 0, 0}, {0, -1, 0}, {-1, -1, -1} },
+}
+local hintHub, hintReach, hintWindow = 10.8, 2.15, {2.6, 2.2}
+local function hintX(number) return (number - 2) * pillarStep * 1.06 end
+
+-- The face of a pillar's disc for one stage: the height to weigh it down to, and under it the three pillars as one
+-- weight on this one moves them.
+local function hintFace(number, stage)
+  local angle = (stage - 1) * 120
+  return group { at = clock(angle, hintReach, -0.1), turn = {0, 0, -angle},
+    plate { size = {hintWindow[1] - 0.15, hintWindow[2] - 0.1}, depth = 0.1, bevel = 0, color = "white", glow = 0.35 },
+    glyph { at = {0, 0.42, -0.11}, sign = targets[stage][number], size = 1.05, weight = 0.16, color = "red" },
+    each(links[stage][number], function(change, pillar)
+      local at = {(pillar - 2) * 0.74, -0.56, -0.11}
+      if change == 0 then return patch { at = at, points = regular(8, 0.08), color = "ink" } end
+      return glyph { at = at, turn = {0, 0, change < 0 and 180 or 0}, sign = "arrow", size = 0.62, color = "ink" }
+    end) }
+end
+
+-- The three discs turn in the door, behind a cover that shows each one's top face in a window over its pillar; the
+-- faces that are not shown go into the wall beside it.
+local function hintBoard()
+  local top, bottom = hintHub + hintReach + hintWindow[2] / 2, hintHub + hintReach - hintWindow[2] / 2
+  local edges = {-5.2}
+  for number = 1, 3 do table.move({hintX(number) - hintWindow[1] / 2, hintX(number) + hintWindow[1] / 2}, 1, 2, #edges + 1, edges) end
+  edges[#edges + 1] = 5.2
+  return group { at = {0, 0, -0.5},
+    each(1, 3, function(number)
+      return disc("doorRhint" .. number) { at = {hintX(number), hintHub, 0.55 - number % 2 * 0.05}, radius = 0.5, depth = 0.1, color = "slate", axis = "z",
+        each(1, 3, function(stage) return hintFace(number, stage) end) }
+    end),
+    group { color = "slate",
+      plate { at = {0, (bottom + 7.6) / 2, 0}, size = {10.4, bottom - 7.6}, depth = 0.12, bevel = 0 },
+      plate { at = {0, (top + 15) / 2, 0}, size = {10.4, 15 - top}, depth = 0.12, bevel = 0 },
+      each(0, 3, function(i)
+        local from, to = edges[2 * i + 1], edges[2 * i + 2]
+        return plate { at = {(from + to) / 2, (top + bottom) / 2, 0}, size = {to - from, top - bottom}, depth = 0.12, bevel = 0 }
+      end),
+      each(1, 3, function(number) return frame { at = {hintX(number), (top + bottom) / 2, -0.06}, size = hintWindow, width = 0.16, depth = 0.1, color = "pale" } end) } }
 end
 
 local function rackPlace(number) return {(number - 2.5) * 2.2, 1.1, -10.5} end
@@ -151,7 +184,7 @@ rightCourt = group { at = {courtX, 0, courtZ},
   zoom "zoomRpuzzle" { at = {0, 8, -7}, size = {13, 16, 9}, from = "camRroom" },
   view "camRpuzzle" { at = {0, 10.5, -21.5}, look = {0, 6.6, -5} },
   view "camRpuzzleCinematic" { at = {0, 11, -18}, look = {0, 9, 0} },
-  block "doorR" { size = {10.4, 15, 1}, color = "slate", slides = {0, -15.1, 0}, eased = true, each(1, 3, targetDisc) },
+  object "doorR" { slides = {0, -15.1, 0}, eased = true, block { at = {0, 0, 0.4}, size = {10.4, 15, 0.6}, color = "slate" }, hintBoard() },
   glyph { at = {0, 17, -0.5}, sign = "mountain", size = 2.6, color = "trim" },
   object "puzzleR" { each(1, 3, weighingPillar),
     block { at = {0, 0, -10.5}, size = {9.4, 1, 2.6}, color = "stone" },

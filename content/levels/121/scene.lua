@@ -38,6 +38,9 @@ local laser = group { at = {-19, 0, -20},
     tube { path = {{0, 0, 1}, {0, 0, 3.6}}, radii = {0.9, 0.55}, sides = 8, color = "bronze" },
     gem { at = {0, 0, 3.8}, turn = {90, 0, 0}, size = 1.3, color = "orange", glow = 0.9 },
     tube { path = {{0, 0, -1}, {0, -0.5, -3.6}}, radius = 0.2, color = "gold" }, ball { at = {0, -0.5, -3.8}, radius = 0.55, color = "turquoise" },
+    -- Round the tiller, the four ways that it can be pushed.
+    group { at = {0, -0.44, -3.2}, turn = {-8, 0, 0}, disc { radius = 1.35, hole = 0.95, depth = 0.12, sides = 16, color = "pale" },
+      each(0, 3, function(i) return glyph { at = clock(i * 90, 1.15, -0.14), turn = {0, 0, -i * 90}, sign = "chevron", size = 0.55, weight = 0.16, color = "dark" } end) },
     beam "laserBeam0" { turn = -90, radius = 0.2 } },
   zoom "zoomLaser" { at = {0, 6, 0}, size = {11, 13, 8}, from = "camMain" },
   view "camLaser" { at = {3, 12.5, -16}, look = {-3, 15, 40} },
@@ -68,8 +71,8 @@ local forecourt = {
   trail { points = {{1, -70}, {-1, -44}, {0, -16}}, width = 7 },
   trail { points = {{-4, -34}, {-15, -24}}, width = 4 }, trail { points = {{4, -32}, {14, -20}}, width = 4 },
   each({-1, 1}, function(side)
-    return { meadow { at = {side * 11, 0, -44}, size = {12, 22}, count = 22, blossoms = {"orange", "yellow", "violet"} },
-             meadow { at = {side * 32, 0, -6}, size = {16, 44}, count = 20, blossoms = {"orange", "yellow", "violet"} } }
+    return { meadow { at = {side * 11, 0, -44}, size = {12, 22}, count = 20, blossoms = {"orange", "yellow", "violet"} },
+             meadow { at = {side * 32, 0, -6}, size = {16, 44}, count = 18, blossoms = {"orange", "yellow", "violet"} } }
   end),
   looseWeight(1, {-5.8, 0, -43}, "camMain"),
   jar "Pot10" { at = {5.6, 0, -44}, shards = 3, stem = "Pot1_", from = "camMain" },

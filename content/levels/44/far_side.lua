@@ -72,8 +72,8 @@ group { at = towerAt,
   each(0, 7, function(i)
     local angle = i * 45
     local across = 2 * towerRadius * sin(22.5)
-    local wallPart = i == 0 and wall { size = {across + 0.6, towerHeight, 1.6}, openings = {{6, 10}}, top = "snow" }
-                             or wall { size = {across + 0.6, towerHeight, 1.6}, top = "snow" }
+    local wallPart = i == 0 and wall { size = {across + 0.6, towerHeight, 1.6}, openings = {{6, 10}}, course = 3.4, top = "snow" }
+                             or wall { size = {across + 0.6, towerHeight, 1.6}, course = 3.4, top = "snow" }
     return group { turn = angle + 180, group { at = {0, 0, towerRadius * cos(22.5)}, turn = 180, wallPart } }
   end),
   each({-1, 1}, function(side) return box { at = {side * 1.4, towerHeight / 2, 4.5}, size = {0.3, towerHeight, 0.3}, color = "wood" } end),

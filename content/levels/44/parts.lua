@@ -135,7 +135,7 @@ function chargeGrid(o)
           patch { points = rectangle(2.5, 2.5, 0.2), color = "dark", tone = 0.5 },
           glyph { at = {0, 0, -0.05}, sign = "cross", size = 1.7, color = "stone", tone = 0.7 } })
       else
-        add(group { at = {x(c), y(r), -0.1}, socket { size = 1.9, corners = 16 } })
+        add(group { at = {x(c), y(r), -0.1}, socket { size = 1.9, corners = 10 } })
       end
       local name = o.cells[r][c]
       if name then add(object(name) { at = {x(c), y(r), -cellOut} }) end
@@ -147,7 +147,7 @@ function chargeGrid(o)
   local function pushButton(b, at, groove)
     local name, charges, lights = table.unpack(b)
     add(group { at = {groove[1], groove[2], -0.12}, patch { points = rectangle(groove[3], groove[4], 0.2), coat = 2, color = "black", tone = 0.8 } })
-    add(socket { at = {at[1], at[2], -0.05}, size = 2.1 })
+    add(socket { at = {at[1], at[2], -0.05}, size = 2.1, corners = 10 })
     local gems = {}
     for i, light in ipairs(lights) do
       gems[i] = gem(light) { at = {(i - (#lights + 1) / 2) * 0.62, 0.1, -0.62}, size = 0.42, color = "ice", glow = 0.2 }
@@ -175,7 +175,7 @@ function chargeGrid(o)
   end
   local reset = o.reset
   if not reset then return parts end
-  add(socket { at = {reset.at[1], reset.at[2], -0.05}, size = 2.1 })
+  add(socket { at = {reset.at[1], reset.at[2], -0.05}, size = 2.1, corners = 10 })
   add(button(reset.name) { at = {reset.at[1], reset.at[2], -0.1}, size = 2, from = o.from, color = "gold", sign = "anticlockwise", ink = "black" })
   return parts
 end

@@ -6,8 +6,8 @@ view "camTempleFront" { at = {0, 7.5, 40}, look = {0, 6, 54} }
 
 -- The front: the door is pushed down by hand. It gives a little under the finger, and let go of past six tenths it
 -- sinks the whole way.
-wall { at = {-11.5, 0, 55}, size = {15, 16, 2}, top = "snow" }
-wall { at = {11.5, 0, 55}, size = {15, 16, 2}, top = "snow" }
+wall { at = {-11.5, 0, 55}, size = {15, 16, 2}, course = 3.2, top = "snow" }
+wall { at = {11.5, 0, 55}, size = {15, 16, 2}, course = 3.2, top = "snow" }
 doorway { at = {0, 0, 55}, opening = {8, 12}, depth = 3, sign = "sun" }
 local doorGive = 2.9
 object "doorLeft" { at = {0, 0, 53.9}, from = "camTempleFront", frames = 48,
@@ -26,7 +26,7 @@ jar "pot3" { at = {-7.5, 0, 50}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from =
 
 paving { at = {0, 0.02, 70}, size = {28, 28}, worn = 0.1 }
 each({-1, 1}, function(side)
-  return group { at = {side * 15, 0, 70}, turn = 90, wall { size = {30, 16, 2}, top = "snow" } }
+  return group { at = {side * 15, 0, 70}, turn = 90, wall { size = {30, 16, 2}, course = 3.2, top = "snow" } }
 end)
 view "camTempleInside" { at = {0, 7.5, 59}, look = {0, 6.5, 76} }
 view "camKey2Action" { at = {-6, 9, 62}, look = {14, 8, 71} }
@@ -74,8 +74,8 @@ group { at = {13.9, 7.5, 71}, turn = 90,
 }
 
 -- The back door, which the second grid opens, and the yard behind.
-wall { at = {-11.5, 0, 85}, size = {15, 16, 2}, top = "snow" }
-wall { at = {11.5, 0, 85}, size = {15, 16, 2}, top = "snow" }
+wall { at = {-11.5, 0, 85}, size = {15, 16, 2}, course = 3.2, top = "snow" }
+wall { at = {11.5, 0, 85}, size = {15, 16, 2}, course = 3.2, top = "snow" }
 doorway { at = {0, 0, 85}, opening = {8, 12}, depth = 3 }
 door "doorTempleIn" { at = {0, 0, 83.9}, size = {8.1, 12.1, 0.8}, slides = {0, -12.4, 0}, sign = "sun" }
 view "camTempleInsideDoor" { at = {0, 7.5, 73}, look = {0, 6, 85} }
