@@ -27,9 +27,19 @@ local function domino(name, x)
     end,
     block { size = {dominoThickness, dominoHeight, 2.4}, bevel = 0.12, color = "bronze" },
     each({-1, 1}, function(side)
-      return group { at = {0, dominoHeight * (0.5 + side * 0.22), -1.22}, disc { radius = 0.24, depth = 0.1, sides = 10, color = "gold" } }
+      return group { at = {0, dominoHeight * (0.5 + side * 0.22), -1.22}, disc { radius = 0.24, depth = 0.1, sides = 6, color = "gold" } }
     end),
     box { at = {0, dominoHeight / 2, -1.21}, size = {0.45, 0.08, 0.04}, color = "gold" } }
+end
+
+-- Painted on the wall behind each domino: the way its top swings from where it lies up to where it stands, and the
+-- outline of it standing, which it covers once it stands.
+local function dominoWay(x, lying)
+  local half, reach = dominoThickness / 2, dominoHeight * 0.92
+  return group { at = {x, dais, 3.15},
+    stroke { points = arc(reach, lying, -4, -half, 0), width = 0.16, color = "ink" },
+    patch { at = {-half + 0.02, reach, 0}, points = {{-0.3, 0.38}, {0.42, 0}, {-0.3, -0.38}}, color = "ink" },
+    stroke { points = {{-half - 0.1, 0}, {-half - 0.1, dominoHeight + 0.1}, {half + 0.1, dominoHeight + 0.1}, {half + 0.1, 0}}, width = 0.12, color = "gold" } }
 end
 
 group { at = {-50, 0, 13}, turn = -128,
@@ -38,6 +48,7 @@ group { at = {-50, 0, 13}, turn = -128,
   wall { at = {0, dais, 4}, size = {30, 5, 1.6} },
   domino("gravPuz1", -1.5 * dominoStep), domino("gravPuz2", -0.5 * dominoStep),
   domino("gravPuz3", 0.5 * dominoStep), domino("gravPuz4", 1.5 * dominoStep),
+  dominoWay(-1.5 * dominoStep, -88), dominoWay(-0.5 * dominoStep, -64), dominoWay(0.5 * dominoStep, -64), dominoWay(1.5 * dominoStep, -64),
   -- The hatch in the floor before the middle two, and the note under it.
   group { at = {0, dais, -2.6},
     flat { patch { points = rectangle(2.4, 1.8), color = "black" } },

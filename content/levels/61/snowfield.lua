@@ -64,6 +64,8 @@ object "rightHolder" {
   tiltingBoard("rightHolderBoard", { at = {0, 5.3, 0}, turn = {55, 0, 0}, size = {8, 4.6}, from = "camPuzzleRight",
     nodes = {{"empRight1", keyRightAt[1], keyRightAt[2]}, {"empRight2", keyRightAt[1] + 4, keyRightAt[2]}}, links = {{1, 2}},
     rideHeight = keyRightAt[3], shift = space.sub(keyRight.options.at, keyRightAt),
+    -- The catch at the far end of the groove: the key can be taken once its ring sits in it.
+    goalMark = stroke { points = regular(6, 0.8), closed = true, width = 0.16, coat = 5, color = "gold", glow = 0.3 },
     handles = { right = "rightNagni2", left = "rightNagni4", up = "rightNagni3", down = "rightNagni1" },
     slider = keyRight,
     extras = note "note1" { at = {2.2, -1.3, -0.62}, turn = {0, 0, 14}, scale = 0.55, from = "camPuzzleRight" } }),
