@@ -11,7 +11,7 @@ end
 -- bar); `marker(row, column)` names the cell's marker or is false; `pieces` lists {name, row, column, slider}. The
 -- board is held so that its y grows with the column and its x falls with the row, at the scale of a hundred.
 function boards.slide(o)
-  local rows, columns, step = #o.layout, #o.layout[1], o.step or 1
+  local rows, columns, step = #o.layout, #o.layout[1], o.step or 2
   local at = function(r, c, z) local p = cellAt(r, c, rows, columns, step); p[3] = z or 0; return p end
   local looks = {
     plate { at = {0, 0, 0.3}, size = {columns * step + 0.8, rows * step + 0.8}, depth = 0.3, bevel = 0.08, color = "slate" },

@@ -84,7 +84,7 @@ group { at = {g2[1], floor + 5, g2[3] + 20},
 -- The second rising piece, before waypoint 59.
 object "risingPlatform2" { at = at(504), slides = {0, 4, 0}, rails.rails({0, -4, -4}, {0, -4, 4}) }
 object "platform2Holder2" { at = {5.5, floor, 514},
-  lever "riserTrackHandle2" { turn = {0, 0, 40}, turns = {0, 0, -80}, length = 3, from = "camRisingTrack2" } }
+  lever "riserTrackHandle2" { turn = {20, 0, 0}, turns = {-100, 0, 0}, length = 3, from = "camRisingTrack2" } }
 view "camRisingTrack2" { at = {-1.5, floor + 7, 499}, look = {3, floor + 1, 512} }
 zoom "secondRiserZoom" { at = {5.5, floor + 2, 514}, size = {4, 6, 4}, from = "camCart" }
 
@@ -110,7 +110,7 @@ zoom "goPortZoom" { at = {0, top + 5, 606}, size = {12, 10, 1}, from = "camEleva
 view "camPortVia1" { at = {0, top + 7, 596}, look = {0, top + 6, 612} }
 view "camPortVia2" { at = {0, top + 7, 602}, look = {0, top + 6, 620} }
 view "camPortal" { at = {0, top + 7, 608}, look = {0, top + 6, 626} }
-view "camFinish" { at = {0, top + 7, 630}, look = {0, top + 6, 650} }
+view "camFinish" { at = {0, top + 8, 628}, look = {0, top + 30, 720} }
 
 group { at = {0, top, 624},
   gatePortal { gate = "portalGate", energy = "zadnji", target = "portalKeyPlace", placed = "portalKeyPlaced", camera = "camPortal", holds = true } }

@@ -51,7 +51,7 @@ group { at = {t1[1] + 4, 6, t1[3] - 9.9}, turn = 180,
 -- In the middle, two small doors with the portal key behind them.
 view "camTemple1IItem" { at = {t1[1] + 3, 5, t1[3]}, look = {t1[1] + 10, 4, t1[3]} }
 view "camActionItem" { at = {t1[1] + 2, 6, t1[3]}, look = {t1[1] + 10, 4, t1[3]} }
-group { at = {t1[1] + 10.6, 4, t1[3]}, turn = 90,
+group { at = {t1[1] + 9.9, 4, t1[3]}, turn = 90,
   box { at = {0, 0, 0.4}, size = {5, 5, 1}, color = "dark" },
   object "empHandleHolder" {
     object "handleBase" {
@@ -82,9 +82,9 @@ object "gateTemple2" { at = {t2[1] - 11.2, floor, t2[3]}, turn = 90, slides = {0
 zoom "temple2InZoom" { at = {t2[1] - 11.5, floor + 5, t2[3]}, size = {1, 10, 8}, from = "camTemple2Door" }
 view "camTemple2In" { at = {t2[1] - 8, floor + 7, t2[3]}, look = {t2[1] + 10, floor + 5, t2[3]} }
 view "camTemple2Action" { at = {t2[1] - 6, floor + 8, t2[3] - 4}, look = {t2[1] + 10, floor + 5, t2[3] + 6} }
-zoom "temple2PuzzleZoom" { at = {t2[1] + 10, floor + 6, t2[3] - 4}, size = {1, 8, 8}, from = "camTemple2In" }
-view "camTemple2Puzzle" { at = {t2[1] + 2.8, floor + 6, t2[3] - 4}, look = {t2[1] + 10, floor + 6, t2[3] - 4} }
-group { at = {t2[1] + 10, floor + 6, t2[3] - 4}, turn = 90,
+zoom "temple2PuzzleZoom" { at = {t2[1] + 9.6, floor + 6.5, t2[3] - 4}, size = {1, 11, 11}, from = "camTemple2In" }
+view "camTemple2Puzzle" { at = {t2[1] - 5, floor + 6.5, t2[3] - 4}, look = {t2[1] + 10, floor + 6.5, t2[3] - 4} }
+group { at = {t2[1] + 10, floor + 6.5, t2[3] - 4}, turn = 90,
   boards.slide { name = "puzzle3SquareHolder", from = "camTemple2Puzzle",
     layout = { {6, 5, 21, 5, 14}, {2, 1, 17, 1, 2}, {2, 1, 33, 1, 2}, {2, 2, 17, 2, 2}, {1, 2, 18, 2, 1} },
     marker = function(r, c)
@@ -99,8 +99,8 @@ group { at = {t2[1] + 10, floor + 6, t2[3] - 4}, turn = 90,
     -- The bar turns about the middle cell and bars the column, or the row, that it lies along.
     bar = function(at)
       return object "puzzle3RotatingPlaster" { at = at(2, 2, -0.4), axis = "-y", from = "camTemple2Puzzle",
-        box { size = {0.6, 4.6, 0.5}, bevel = 0.1, color = "gold" },
-        disc { at = {0, 0, -0.3}, radius = 0.4, depth = 0.2, sides = 12, color = "turquoise" } }
+        box { size = {1.2, 9.2, 0.5}, bevel = 0.1, color = "gold" },
+        disc { at = {0, 0, -0.3}, radius = 0.8, depth = 0.2, sides = 12, color = "turquoise" } }
     end },
 }
 -- The ladders at the back, behind their two doors, rise when the board is solved.
@@ -116,4 +116,4 @@ view "camPlatforms2Via1" { at = {t2[1] + 8, floor + 22, t2[3] + 6}, look = {t2[1
 view "camPlatforms2Via2" { at = {t2[1] - 2, floor + 24, t2[3] + 14}, look = {0, floor, t2[3] + 60} }
 
 -- The portal key, behind the small doors of temple 1.
-item "portalKeyPickup" { at = {t1[1] + 10.5, 4, t1[3]}, turn = 90, scale = 0.55, pose = {0, 0, 0, 35.8, -111.7, -97.8, 14}, from = "camTemple1IItem", portalKey {} }
+item "portalKeyPickup" { at = {t1[1] + 9.8, 4, t1[3]}, turn = 90, scale = 0.55, pose = {0, 0, 0, 35.8, -111.7, -97.8, 14}, from = "camTemple1IItem", portalKey {} }

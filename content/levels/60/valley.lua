@@ -115,11 +115,12 @@ group {
 
 -- The two turntables of the first branch, and their levers on the ledge above.
 group { rails.turntable("roPlatform1", at(144), 0, 3), rails.turntable("roPlatform2", at(170), 0, 1) }
-view "camFirstRotators" { at = {14, 5.5, 176}, look = {0, floor, 157} }
-zoom "leftRotatorsTopZoom" { at = {11, 1.5, 172}, size = {5, 4, 5}, from = "camTopPlatformVia2" }
+view "camFirstRotators" { at = {9, 7, 186}, look = {0, floor, 157} }
+zoom "leftRotatorsTopZoom" { at = {7.67, 3, 181.2}, size = {5, 6, 4}, from = "camTopPlatformVia2" }
+box { at = {7.67, 1.75, 181.2}, turn = 15, size = {4, 3.5, 1.2}, color = "stone", top = "snow" }
 object "platform1Holder" {
-  lever "rotatorPlatform2" { at = {9.85, 0, 172.9}, turn = {-30, 36, 0}, turns = {60, 0, 0}, length = 3, from = "camFirstRotators" },
-  lever "rotatorPlatform1" { at = {12.25, 0, 171.1}, turn = {-30, 36, 0}, turns = {60, 0, 0}, length = 3, from = "camFirstRotators" } }
+  lever "rotatorPlatform2" { at = {6.7, 3.5, 181.5}, scale = 0.8, turn = {-30, 15, 0}, turns = {60, 0, 0}, length = 3, from = "camFirstRotators" },
+  lever "rotatorPlatform1" { at = {8.63, 3.5, 180.9}, scale = 0.8, turn = {-30, 15, 0}, turns = {60, 0, 0}, length = 3, from = "camFirstRotators" } }
 
 -- Route A: a short branch to the left, to a buffer and a few jars.
 local wpa = {}
@@ -132,6 +133,6 @@ group { rails.chain("wpa", 1, wpa, {}) }
 -- The first rising piece: it fills the gap before waypoint 27 while its handle is held.
 object "risingPlatform1" { at = at(232), slides = {0, 4, 0}, rails.rails({0, -4, -4}, {0, -4, 4}) }
 object "platform2Holder" { at = {5.5, floor, 242},
-  lever "riserTrackHandle1" { turn = {0, 0, 40}, turns = {0, 0, -80}, length = 3, from = "camRisingTrack1" } }
+  lever "riserTrackHandle1" { turn = {20, 0, 0}, turns = {-100, 0, 0}, length = 3, from = "camRisingTrack1" } }
 view "camRisingTrack1" { at = {-1.5, floor + 7, 227}, look = {3, floor + 1, 240} }
 zoom "firstRiserZoom" { at = {5.5, floor + 2, 242}, size = {4, 6, 4}, from = "camCart" }
