@@ -113,7 +113,9 @@ void TriangleCulling::collect(std::span<const Part> parts, std::span<const Place
     }
     const bool shared = triangles >= 2 * trianglesPerBlock;
     {
-        const std::scoped_lock lock(mutex_);
+        // A helper late for an earlier round may still be looking for blocks.
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] { return busyHelpers_ == 0; });
         parts_ = parts;
         placements_ = placements;
         blocks_.resize(std::max<size_t>(triangles / trianglesPerBlock, 1));
@@ -135,7 +137,7 @@ void TriangleCulling::collect(std::span<const Part> parts, std::span<const Place
     }
     takeBlocks();
     {
-        // A helper late for an earlier round may have joined this one.
+        // Helpers may have joined even a round that was not shared with them.
         std::unique_lock lock(mutex_);
         done_.wait(lock, [&] { return blocksDone_ == blocks_.size() && busyHelpers_ == 0; });
     }
