@@ -33,13 +33,22 @@ local function domino(name, x)
 end
 
 -- Painted on the wall behind each domino: the way its top swings from where it lies up to where it stands, and the
--- outline of it standing, which it covers once it stands.
+-- outline of it standing, which it covers once it stands. Each is drawn where it falls behind its domino as seen from
+-- the terrace's viewpoint, so that the standing domino fills its outline.
+local eye, wallFace = {0, 9.6, -24.5}, 3.15
+local function onWall(p)
+  local k = (wallFace - eye[3]) / -eye[3]
+  return {eye[1] + k * (p[1] - eye[1]), math.max(dais + 0.04, eye[2] + k * (p[2] - eye[2]))}
+end
 local function dominoWay(x, lying)
   local half, reach = dominoThickness / 2, dominoHeight * 0.92
-  return group { at = {x, dais, 3.15},
-    stroke { points = arc(reach, lying, -4, -half, 0), width = 0.16, color = "ink" },
-    patch { at = {-half + 0.02, reach, 0}, points = {{-0.3, 0.38}, {0.42, 0}, {-0.3, -0.38}}, color = "ink" },
-    stroke { points = {{-half - 0.1, 0}, {-half - 0.1, dominoHeight + 0.1}, {half + 0.1, dominoHeight + 0.1}, {half + 0.1, 0}}, width = 0.12, color = "gold" } }
+  local way = each(arc(reach, lying, -4, x - half, dais), onWall)
+  local tip = onWall({x - half, dais + reach})
+  local outline = each({{x - half - 0.1, dais}, {x - half - 0.1, dais + dominoHeight + 0.1}, {x + half + 0.1, dais + dominoHeight + 0.1}, {x + half + 0.1, dais}}, onWall)
+  return group { at = {0, 0, wallFace},
+    stroke { points = way, width = 0.16, color = "ink" },
+    patch { at = {tip[1] + 0.05, tip[2], 0}, points = {{-0.3, 0.38}, {0.42, 0}, {-0.3, -0.38}}, color = "ink" },
+    stroke { points = outline, width = 0.12, color = "gold" } }
 end
 
 group { at = {-50, 0, 13}, turn = -128,
