@@ -33,7 +33,7 @@ view "camTemplePuzzle1" { at = {t1[1] + 4, 6, t1[3] + 0.5}, look = {t1[1] + 4, 6
 group { at = {t1[1] + 4, 6, t1[3] + 9.9},
   object "templePuzzleHolder1" {
     boards.discs { from = "camTemplePuzzle1", step = 2.2,
-      discs = { {"p2rotLeft1", "p2rotRight1"}, {"p2rotLeft2", "p2rotRight2"} }, targets = { {0.75, 0.25}, {0.75, 0.25} },
+      discs = { {"p2rotLeft1", "p2rotRight1"}, {"p2rotLeft2", "p2rotRight2"} }, inverse = { {true, false}, {false, true} }, targets = { {0.75, 0.25}, {0.75, 0.25} },
       buttons = { top = {"p2bTop1", "p2bTop2"}, bottom = {"p2bBot1", "p2bBot2"}, left = {"p2bLeft1", "p2bLeft2"}, right = {"p2bRight1", "p2bRight2"} } } } }
 
 -- The board on the right wall (rot3), behind the blocker that the left board lifts.
@@ -42,6 +42,7 @@ group { at = {t1[1] + 4, 6, t1[3] - 9.9}, turn = 180,
   object "templePuzzleHolder2" {
     boards.discs { from = "camRightTemple1", step = 2.2,
       discs = { {"p3rotLeft1", "p3rotRight1"}, {"p3rotRight2", "p3rotLeft2"}, {"p3rotLeft3", "p3rotRight3"} },
+      inverse = { {true, false}, {false, true}, {true, false} },
       targets = { {0.5, 0.25}, {0.75, 0.5}, {0.5, 0.25} },
       buttons = { top = {"p3bTop1", "p3bTop2"}, bottom = {"p3bBot1", "p3bBot2"}, left = {"p3bLeft1", "p3bLeft2", "p3bLeft3"},
                   right = {"p3bRight1", "p3bRight2", "p3bRight3"} } },
