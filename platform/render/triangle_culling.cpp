@@ -14,9 +14,10 @@ constexpr float pastPlane = 1e-5f;
 // corners, and of the world's coordinates, which grows as the eye comes closer. Nearer than the least depth, the
 // middles are not looked for.
 constexpr float pixelMargin = 1.0f / 8, marginPerPixelOverDepth = 4e-4f, leastDepth = 1;
-// The tests take a good share of a frame on a long list, so that other threads help, in blocks of about so many
-// triangles.
-constexpr size_t trianglesPerBlock = 2000, helpers = 3;
+// Where the view and the pixels are looked at, a triangle costs nearly as much to test as the driver spends on the
+// triangles left out, so that only a long list is tested so, and other threads help, in blocks of about so many
+// triangles. A short one is only tested for the side it turns to the eye.
+constexpr size_t trianglesPerBlock = 2000, blocksWorthSharing = 6, helpers = 3;
 
 // A corner in clip space, and the planes around the view that it lies beyond, one bit each.
 struct Clipped {
@@ -111,9 +112,11 @@ void TriangleCulling::collect(std::span<const Part> parts, std::span<const Place
         prepare(*part.mesh);
         triangles += part.chunk->indexCount / 3;
     }
-    const bool shared = triangles >= 2 * trianglesPerBlock;
+    const bool shared = triangles >= blocksWorthSharing * trianglesPerBlock;
     {
-        const std::scoped_lock lock(mutex_);
+        // A helper late for an earlier round may still be looking for blocks.
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] { return busyHelpers_ == 0; });
         parts_ = parts;
         placements_ = placements;
         blocks_.resize(std::max<size_t>(triangles / trianglesPerBlock, 1));
@@ -127,6 +130,7 @@ void TriangleCulling::collect(std::span<const Part> parts, std::span<const Place
         }
         nextBlock_ = 0;
         blocksDone_ = 0;
+        projects_ = shared;
         if (shared) ++round_;
     }
     if (shared) {
@@ -135,7 +139,7 @@ void TriangleCulling::collect(std::span<const Part> parts, std::span<const Place
     }
     takeBlocks();
     {
-        // A helper late for an earlier round may have joined this one.
+        // Helpers may have joined even a round that was not shared with them.
         std::unique_lock lock(mutex_);
         done_.wait(lock, [&] { return blocksDone_ == blocks_.size() && busyHelpers_ == 0; });
     }
@@ -208,6 +212,11 @@ void TriangleCulling::collect(const Part& part, const Placement& placement, std:
         const Plane& plane = planes[i / 3];
         if (dot(plane.normal, placement.eye) - plane.offset < slack) continue;
         const uint32_t ia = source[i], ib = source[i + 1], ic = source[i + 2];
+        if (!projects_) {
+            out[0] = ia, out[1] = ib, out[2] = ic;
+            out += 3;
+            continue;
+        }
         const Clipped a = clipped(placement.toClip, vertices[ia].position),
                       b = clipped(placement.toClip, vertices[ib].position),
                       c = clipped(placement.toClip, vertices[ic].position);

@@ -91,6 +91,8 @@ private:
     std::span<const Placement> placements_;
     std::vector<Block> blocks_;
     std::atomic<size_t> nextBlock_ = 0, blocksDone_ = 0;
+    // Whether the view and the pixels are looked at too.
+    bool projects_ = false;
     // Under the mutex: a new round of blocks wakes the helpers; the last one done wakes the owner.
     std::mutex mutex_;
     std::condition_variable wake_, done_;

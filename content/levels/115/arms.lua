@@ -3,16 +3,29 @@
 armedOpening, shieldPlace = {10, 12}, {0, 6.4, -1.5}
 local shieldRadius, spearWay = 3, 2.7
 
--- A round shield. A spear's stud can pass its rim only at the `gaps`, given in degrees clockwise from the top.
-shield = piece({ gaps = false }, function(o)
+-- A round shield. A spear's stud can pass its rim only at the `gaps`, given in degrees clockwise from the top: each is a
+-- groove open at the rim, marked the way (1 out, -1 in) that a stud travels along it.
+shield = piece({ gaps = false, way = 1 }, function(o)
+  local inner, half = 1.25, 0.6
+  local function slot(width)
+    local points = arc(width, 90, 270, 0, inner)
+    table.move({{-width, shieldRadius}, {width, shieldRadius}}, 1, 2, #points + 1, points)
+    return points
+  end
+  local function groove(gap)
+    return group { at = {0, 0, -0.25}, turn = {0, 0, -gap},
+      patch { points = slot(half + 0.14), color = "gold" }, patch { points = slot(half), coat = 2, color = "black" },
+      each({1.75, 2.45}, function(y)
+        return glyph { at = {0, y, -0.02}, turn = {0, 0, o.way > 0 and 0 or 180}, sign = "chevron", size = 0.7, weight = 0.14, coat = 3, color = "pale" }
+      end) }
+  end
   return {
     disc { radius = shieldRadius, depth = 0.25, color = "bronze" },
     disc { radius = 0.8, depth = 0.6, bevel = 0.35, sides = 12, color = "gold" },
     ticks { at = {0, 0, -0.25}, count = 16, radius = 1.1, length = 0.9, width = 0.1, color = "gold" },
     each(o.gaps, function(gap, i)
       local following = o.gaps[i + 1] or o.gaps[1] + 360
-      return { disc { radius = shieldRadius, hole = shieldRadius - 0.6, depth = 0.8, arc = {gap + 16, following - 16}, sides = 14, color = "turquoise" },
-               stroke { at = {0, 0, -0.25}, points = {clock(gap, 1.3), clock(gap, shieldRadius - 0.45)}, width = 1.15, coat = 2, color = "ink" } }
+      return { disc { radius = shieldRadius, hole = shieldRadius - 0.6, depth = 0.8, arc = {gap + 16, following - 16}, sides = 14, color = "turquoise" }, groove(gap) }
     end),
   }
 end)

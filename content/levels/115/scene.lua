@@ -35,8 +35,8 @@ local forest = {
                     {70, 190}, {50, 124}, {-66, 130}, {84, 60}, {72, 92}, {52, 222}, {-22, 150, 30}, {-62, 150}, {76, 34}} },
   crag { at = {-60, -2, 250}, size = {80, 84, 60} }, crag { at = {40, -2, 270}, size = {90, 104, 60} },
   each({{-8, -42}, {9, -44}, {-9, 16}, {9, 20}, {-8, 72}, {12, 88}, {-8, 132}, {6, 158}}, function(p)
-    return { meadow { at = {p[1], 0, p[2]}, size = {9, 16}, count = 10, blossoms = {"violet", "white"} },
-             litter { at = {p[1] / 2, 0, p[2]}, size = {20, 30}, count = 60 } }
+    return { meadow { at = {p[1], 0, p[2]}, size = {9, 16}, count = 8, blossoms = {"violet", "white"} },
+             litter { at = {p[1] / 2, 0, p[2]}, size = {20, 30}, count = 48 } }
   end),
   each({{-17, 8}, {22, 4}, {33, 12}, {-11, 36}, {17, 80}, {-13, 118}, {20, 132}, {48, 156}, {-11, -24}, {12, -24}}, function(p)
     return group { at = {p[1], 0, p[2]}, bush { size = 4.5 }, fern { at = {2.6, 0, -2}, color = "moss" }, litter { count = 24 } }
@@ -50,7 +50,7 @@ local gate = {
   view "camMain" { at = {-1, 8, -62}, look = {0, 9, -20} },
   gateway "firstWall" { at = {0, 0, -20}, size = {64, 17, 2.6}, opening = armedOpening, ruin = 0.3, sign = "tree",
     staples { lower = false },
-    armedDoor "firstDoor" { shield "firstDoorShield" { at = shieldPlace, gaps = {-45, 45},
+    armedDoor "firstDoor" { shield "firstDoorShield" { at = shieldPlace, gaps = {-45, 45}, way = -1,
       group { at = space.times(shieldPlace, -1), spears("firstDoorSpear", "cam_firstGate") } } },
     each({-1, 1}, function(side) return banner { at = {side * 11.5, 13, -1.4}, sign = "leaf" } end),
     vines { at = {-17, 12, -1.4}, size = {5, 9} }, vines { at = {16, 12, -1.4}, size = {4, 7} },

@@ -17,6 +17,13 @@ local function turningShield(bend, i)
     disc(("shieldPuzzle%02d"):format(i - 1)) { at = at, radius = reach, depth = 0.4, bevel = 0.1, color = "bronze", axis = "y", touch = "mesh", from = "cam_templeCpuzzle",
       disc { radius = reach - 0.22, depth = 0.44, color = "turquoise", tone = 0.85 },
       group { at = {0, 0, -0.44}, body { along(reach - 0.35, 0), along(0.6, 0.1), along(0.1, 0.6), along(0, reach - 0.35) } } },
+    -- Beside its free side, the way it turns.
+    group { at = at, each({-1, 1}, function(way)
+      local outer = i % 2 == 1 and 270 or 90
+      local radius, sweep = reach + 0.22, 30
+      return { stroke { at = {0, 0, -0.45}, points = arc(radius, outer - sweep, outer + sweep), width = 0.12, color = "pale" },
+               patch { at = clock(outer + way * sweep, radius, -0.45), turn = {0, 0, -(outer + way * sweep) - way * 90}, points = {{-0.22, 0}, {0, 0.36}, {0.22, 0}}, color = "pale" } }
+    end) },
     each(bend, function(angle)
       return plate { at = space.add(at, clock(angle, step / 2 - 0.05)), turn = {0, 0, -angle}, size = {0.6, 0.34}, depth = 0.45, bevel = 0, color = "gold", glow = 0.25 }
     end),
@@ -35,7 +42,7 @@ return group { at = {-27, 3, 100}, turn = -34,
   podium "hillTempleC" { size = {26, 36} },
   cella "templeC" { size = {26, 19, 36}, sign = "moon", staples {},
     armedDoor "templeCdoor" {
-      shield "templeCshield" { at = shieldPlace, gaps = {135, 225}, axis = "y", touch = "mesh", from = "cam_templeC" },
+      shield "templeCshield" { at = shieldPlace, gaps = {135, 225}, way = -1, axis = "y", touch = "mesh", from = "cam_templeC" },
       turningMarks {}, spears("templeCSpear", "cam_templeC") } },
   roof "templeCroof" { at = {0, 19.8, -1.6}, size = {26, 8, 7}, style = "gable", color = "trim" },
   trail { at = {0, -3, 0}, points = {{0, -16}, {2, -38}} },

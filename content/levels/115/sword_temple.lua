@@ -28,7 +28,14 @@ local handles = leaningWall(-1, {
       return group { at = {-2.2 + i * 3, -handleWay / 2, -0.03}, track { to = {0, handleWay}, stops = 5, width = 0.28 },
                      grip("handle0" .. i) { length = 1.5, slides = {0, handleWay, 0}, from = "cam_templeBleft" } }
     end) },
-  glyph { at = {0, 14.6, 0.4}, sign = "equals", size = 2.2, color = "trim" },
+  glyph { at = {0, 15.7, 0.4}, sign = "equals", size = 2.2, color = "trim" },
+  -- Over the tracks: the two handles go up and down together.
+  group { at = {0, 13.75, 0.4}, color = "trim",
+    stroke { points = {{-2.2, 0}, {0.8, 0}}, width = 0.16 },
+    each({-2.2, 0.8}, function(x)
+      return { stroke { points = {{x, -0.45}, {x, 0.45}}, width = 0.16 },
+               each({1, -1}, function(way) return patch { points = {{x - 0.28, way * 0.4}, {x, way * 0.75}, {x + 0.28, way * 0.4}} } end) }
+    end) },
   zoom "zoomTempleBleft" { at = {0, 8.5, 0}, size = {11, 17, 1}, from = "cam_templeBinside" },
   view "cam_templeBleft" { at = {0, 7.8, -13}, look = {0, 7.8, 0} },
 })

@@ -12,15 +12,17 @@ local laidTable = object "table" { at = {0, 0, 2},
   lathe { sides = 16, color = "stone", shade = 0.25, profile = {{2, 0}, {1.1, 0.8}, {1.1, 2}, {tableRadius + 0.5, 2.8}, {tableRadius + 0.5, tableHeight}, {tableRadius - 0.1, tableHeight}} },
   flat { at = {0, tableHeight, 0},
     patch { at = {0, 0, 0.7}, points = regular(16, tableRadius + 0.2), color = "slate" },
-    plate { at = {0, tableRadius + 0.35, 0}, points = {{-0.45, 0.3}, {0.45, 0.3}, {0, -0.35}}, depth = 0.4, color = "red" },
-    item "portalKeyPickUp" { at = {0, -1.75, 0.42}, scale = 0.75, pose = {0, 0, 0, -48, -112, 23, 12.5}, touch = 0.1, from = "cam_Table", portalKey {} },
+    -- The rim's arrow, the same as the top's, points in at where the top's must point out.
+    plate { at = {0, -(tableRadius + 0.15), 0}, depth = 0.5, bevel = 0.06, color = "red",
+            points = each({{0, 0.5}, {0.4, 0.04}, {0.15, 0.04}, {0.15, -0.46}, {-0.15, -0.46}, {-0.15, 0.04}, {-0.4, 0.04}}, function(p) return {p[1] * 1.2, p[2] * 1.2} end) },
+    item "portalKeyPickUp" { at = {-1.75, 0, 0.42}, scale = 0.75, pose = {0, 0, 0, -48, -112, 23, 12.5}, touch = 0.1, from = "cam_Table", portalKey {} },
     object "tableTopSpinner" { axis = "-z", touch = "mesh", from = "cam_Table",
       each({{0, "wood", 0.3}, {tableRadius - 0.35, "gold", 0.38}}, function(ring)
-        return disc { radius = tableRadius + ring[1] * 0.01, hole = ring[1], depth = ring[3], arc = {-140, 140}, color = ring[2] }
+        return disc { radius = tableRadius + ring[1] * 0.01, hole = ring[1], depth = ring[3], arc = {-50, 230}, color = ring[2] }
       end),
       disc { radius = 0.6, depth = 0.6, bevel = 0.2, sides = 10, color = "turquoise" },
-      glyph { at = {0, 1.9, -0.3}, sign = "arrow", size = 1.5, color = "red" },
-      each({-110, -55, 55, 110}, bowl) },
+      glyph { at = {0, -1.9, -0.3}, turn = {0, 0, 180}, sign = "arrow", size = 1.5, color = "red" },
+      each({-10, 40, 85, 125}, bowl) },
   },
 }
 

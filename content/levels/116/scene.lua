@@ -33,7 +33,7 @@ crate "Roundcube" { at = {6.2, 0, -37}, turn = 20 }
 note "note1" { at = {5.6, 3.9, -37.6}, turn = {22, 18, -6}, from = "camMain" }
 jar "Pot10" { at = {4.3, 0, -41}, shards = 3, stem = "Pot1_", style = 2, from = "camMain" }
 meadow "PaintGrass1" { at = {-9, 0, -44}, size = {9, 10}, count = 9 }
-meadow { at = {11, 0, -31}, size = {9, 12}, count = 12 }
+meadow { at = {11, 0, -31}, size = {9, 12}, count = 8 }
 shells { at = {0, 0, -44}, size = {14, 9} }
 
 group { at = {0, 0, -22},
@@ -92,7 +92,7 @@ grove { points = {{21, 122, 25}, {28, 134, 21}, {-28, 108, 26}} }
 boulder "Icosphere" { at = {14, 0, 116}, size = {5.5, 4, 5} }
 boulder "Rock_M01" { at = {-10, 0, 106}, size = {4, 2.8, 3.6} }
 water "Water2" { at = {-7.6, 0.08, 103}, radius = 2.8 }
-meadow { at = {10, 0, 110}, size = {7, 10}, count = 9 }
+meadow { at = {10, 0, 110}, size = {7, 10}, count = 7 }
 shells { at = {1, 0, 101}, size = {15, 10} }
 jar "Pot20" { at = {-6.4, 0, 110}, stem = "Pot2_", from = "camBeach" }
 

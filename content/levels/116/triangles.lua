@@ -22,10 +22,24 @@ end
 
 local function middleOf(place, height, z) return clock(place.way, height * (place.outer and 1 + inset or 1 - inset), z) end
 
--- The places of a board that is `size` across, painted; those marked "#" in `filled` have a piece's colour.
-triangleChart = piece({ size = 4, filled = "" }, function(o)
+-- The places that share an edge, which a piece can cross.
+local crossings = { {1, 2}, {2, 3}, {2, 5}, {3, 4}, {3, 7}, {5, 6}, {5, 7}, {7, 8} }
+
+-- The places of a board that is `size` across, painted; those marked "#" in `filled` have a piece's colour. A board's own
+-- chart also marks where a piece can cross into the place beside it.
+triangleChart = piece({ size = 4, filled = "", crossings = false }, function(o)
   local height = o.size / 4
-  return { patch { points = regular(4, o.size / 2 + 0.12), color = "bronze" }, each(places, function(place, k)
+  local function crossing(pair)
+    local a, b = middleOf(places[pair[1]], height), middleOf(places[pair[2]], height)
+    local dx, dy = b[1] - a[1], b[2] - a[2]
+    local length = math.sqrt(dx * dx + dy * dy)
+    local function at(t, side) return {a[1] + dx * t - dy / length * side, a[2] + dy * t + dx / length * side} end
+    local head = 0.16 / length
+    return { stroke { points = {at(0.3, 0), at(0.7, 0)}, width = 0.09, coat = 3, color = "pale" },
+             patch { points = {at(0.3 + head, 0.13), at(0.3 - 0.02, 0), at(0.3 + head, -0.13)}, coat = 3, color = "pale" },
+             patch { points = {at(0.7 - head, -0.13), at(0.7 + 0.02, 0), at(0.7 - head, 0.13)}, coat = 3, color = "pale" } }
+  end
+  return { patch { points = regular(4, o.size / 2 + 0.12), color = "bronze" }, o.crossings and each(crossings, crossing) or nil, each(places, function(place, k)
     local lit = o.filled:sub(k, k) == "#"
     return patch { at = middleOf(place, height), turn = {0, 0, (place.outer and 90 or 270) - place.way}, points = outline(height, 0.88),
                    coat = 2, color = lit and "turquoise" or "black", glow = lit and 0.3 or 0, tone = lit and 1 or 1.8 }
@@ -49,7 +63,7 @@ local function slab(number)
   return {
     wall { size = {9.6, 15.6, 3}, openings = hollow and {{3, 3.6, y = boardHeight - 1.8}, {3, 4, y = answerHeight - 2.2}} or {} },
     panel("puzzle" .. number) { at = {0, boardHeight, front}, size = {8, 8}, slides = hollow and {6.2, 0, 0} or nil, eased = true,
-      triangleChart { size = boardSize }, each(1, #places, function(k) return triangle(number, k) end) },
+      triangleChart { size = boardSize, crossings = true }, each(1, #places, function(k) return triangle(number, k) end) },
     mural("puzzle" .. number .. "ref") { at = {0, answerHeight, front + 0.1}, size = {4.2, 4.2}, border = "trim", slides = hollow and {4, 0, 0} or nil, eased = true,
       triangleChart { size = 3.8, filled = answers[number] } },
   }

@@ -13,7 +13,7 @@ local snow = "snow"
 horizon "Landscape" { at = {0, -0.4, 40}, floor = "ground", distance = 520, height = 170, peak = "white" }
 island "Plane" { at = {0, 0, 0}, size = {260, 320}, depth = 3, edge = "shore", growth = 0 }
 group { at = {0, 30, 0}, components = { particles.snow { rate = 60 } } }
-grove { points = {{-26, -66, 24}, {28, -70, 26}, {-36, -96}, {34, -100}, {-50, -44}, {52, -40}, {-50, -8, 30}, {50, -4, 28},
+grove { points = {{-26, -66, 24}, {28, -70, 26}, {-50, -44}, {52, -40}, {-50, -8, 30}, {50, -4, 28},
                   {-48, 30, 34}, {50, 36, 32}, {-30, 84, 36}, {26, 88, 34}} }
 crag { at = {-84, 0, 56}, size = {44, 52, 60}, cap = snow }
 crag { at = {88, 0, 64}, size = {48, 46, 60}, cap = snow }
@@ -118,9 +118,6 @@ group { at = {-13.5, 0, 10.4}, turn = -30,
   wall { at = {0, 0, 3.6}, size = {17, 11.5, 1.2}, top = snow },
   -- The crest on the wall, which the plaque of the key comes up out of.
   block { at = {0, 11.5, 3.6}, size = {3, 2.3, 1.6}, color = "stone", top = snow },
-  each(0, 4, function(k)
-    return stroke { at = {0, columnTop(k), 2.95}, points = {{-7.8, 0}, {7.8, 0}}, width = 0.18, color = "gold" }
-  end),
   -- Each column bears a handle on its head, and an arrow on the wall over it points up the way it is drawn.
   each(1, 4, function(k)
     local x = -5.4 + (k - 1) * 3.6
@@ -129,19 +126,24 @@ group { at = {-13.5, 0, 10.4}, turn = -30,
         disc { at = {0, 0.02, 0}, turn = {90, 0, 0}, radius = 1.45, hole = 1.05, depth = 0.1, color = "black" },
         column("column" .. k) { at = {0, -columnRise, 0}, height = 1.2 + columnRise, radius = 1, slides = {0, columnRise, 0},
                                from = "camCourtyard", color = "bronze",
-          grip { at = {0, columnRise + 0.55, -0.95}, length = 1.5, scale = 0.5 } } } }
+          grip { at = {0, columnRise + 0.55, -0.95}, length = 1.5, scale = 0.5 } } },
+      -- Beside each column a rod that runs from its lowest to its highest head, notched at the heights between, which
+      -- its head is read against up close.
+      stroke { at = {x + 1.6, 0, -0.05}, points = {{0, columnTop(0)}, {0, columnTop(4)}}, width = 0.14, color = "dark" },
+      each(1, 3, function(h)
+        return stroke { at = {x + 1.6, columnTop(h), -0.09}, points = {{-0.42, 0}, {0.42, 0}}, width = 0.14, color = "gold" }
+      end) }
   end),
   note "note3" { at = {1.8, 0.72, -1.7}, turn = {-12, 0, 0}, scale = 0.62, from = "camCourtyard" },
-  -- Thirty strokes scratched beside the hatch count the rides that open it, up or down.
-  each(0, 5, function(g)
-    local x, y = -2.6 + (g % 3) * 0.95, g < 3 and 1.2 or 0.45
-    return { each(0, 3, function(i) return patch { at = {x + i * 0.16, y, -2.5}, points = rectangle(0.07, 0.56), color = "ink" } end),
-             patch { at = {x + 0.24, y, -2.51}, points = {{-0.36, -0.2}, {-0.32, -0.25}, {0.36, 0.2}, {0.32, 0.25}}, color = "ink" } }
-  end),
+  -- The hatch below the third column keeps count on its face: thirty strokes, the rides of that column, up or down,
+  -- that slide it open.
   object "doorSecret" { at = {1.8, 0.05, -2.5}, slides = {2.3, 0, 0},
     plate { at = {0, 0.72, 0}, size = {2.3, 1.5}, depth = 0.15, color = "dark" },
-    glyph { at = {-0.45, 0.72, -0.16}, sign = "arrow", size = 0.95, color = "pale" },
-    glyph { at = {0.45, 0.72, -0.16}, turn = {0, 0, 180}, sign = "arrow", size = 0.95, color = "pale" } },
+    each(0, 5, function(g)
+      local x, y = -0.72 + (g % 3) * 0.72, g < 3 and 1.06 or 0.4
+      return { each(0, 3, function(i) return patch { at = {x - 0.18 + i * 0.12, y, -0.16}, points = rectangle(0.05, 0.42), color = "pale" } end),
+               patch { at = {x, y, -0.17}, points = {{-0.27, -0.15}, {-0.24, -0.19}, {0.27, 0.15}, {0.24, 0.19}}, color = "pale" } }
+    end) },
   object "rockMover" { at = {8.2, 0, -4.6}, slides = {3.2, 0, -1.2}, turns = {0, -30, 0}, eased = true, from = "camCourtyard",
     boulder { size = {3.6, 2.8, 3.2}, top = snow } },
   note "note2" { at = {7.3, 0.15, -5.7}, turn = {85, -20, 0}, from = "camCourtyard" },
@@ -191,11 +193,14 @@ zoom "upStairsZoom" { at = {18.5, 3, 19.2}, size = {4, 6.5, 2}, from = "camCourt
 view "camLaddersVia1" { at = {18.5, 6.5, 16.5} }
 view "camLaddersVia2" { at = {18.5, 11.5, 22} }
 view "camStairsTop" { at = {22.5, 11, 30.5}, look = {-1, 3, 30.5} }
-block { at = {13.6, 0, 19.4}, size = {2.2, 1.4, 2.2}, color = "stone", top = snow }
-item "item_Weight" { at = {13.6, 1.75, 19.3}, turn = {-70, 0, 0}, pose = {0, 0, 0, -132.3, 86.4, 49.431, 12.5}, from = "camCourtyard",
-  disc { radius = 0.6, depth = 0.3, color = "gold" }, glyph { at = {0, 0, -0.31}, sign = "sun", size = 0.7, color = "bronze" } }
+-- The sun disc stands up on a post of its own by the ladder, where it catches the light.
+block { at = {13.6, 0, 19.4}, size = {2.2, 2.6, 2.2}, color = "stone", top = snow }
+item "item_Weight" { at = {13.6, 3.5, 19.3}, turn = {-20, 0, 0}, pose = {0, 0, 0, -132.3, 86.4, 49.431, 12.5}, from = "camCourtyard", scale = 1.5,
+  disc { radius = 0.6, depth = 0.3, color = "gold", glow = 0.5 }, glyph { at = {0, 0, -0.31}, sign = "sun", size = 0.7, color = "bronze" } }
 
 -- The levers, left to right as seen from the ledge: they drive the stairs from the lowest.
+-- The side of a lever's holder, as the group is laid out, that lies to the right as seen from the ledge.
+local raising = 1
 group { at = {17, ledgeTop, 30.5}, turn = -90,
   block { at = {0, 0, 0.3}, size = {5.2, 0.6, 1.4}, color = "dark" },
   each({{-1.5, "leverElevatorLeftHolder", "leverLeftStairs", "lever3Help"},
@@ -206,6 +211,11 @@ group { at = {17, ledgeTop, 30.5}, turn = -90,
       object(holder) { block { size = {1.1, 0.4, 1}, color = "bronze" },
         lever(name) { at = {0, 0.4, 0}, scale = 0.55, length = 2.6, motion = function(t) return nil, {0, 0, (0.5 - t) * 70} end } },
       zoom(area) { at = {0, 1, 0}, size = {1.4, 2.4, 1.4}, from = "camStairsTop" },
+      -- The slot that the lever swings along, sideways: pushed one way it raises its block, the other way lowers it.
+      flat { at = {0, 0.42, 0},
+        stroke { points = {{-0.4, 0}, {0.4, 0}}, width = 0.24, coat = 2, color = "black" } },
+      group { at = {raising * 0.32, 0.8, -0.51}, glyph { sign = "plus", size = 0.26, weight = 0.1, color = "gold" } },
+      group { at = {-raising * 0.32, 0.8, -0.51}, glyph { sign = "minus", size = 0.26, weight = 0.1, color = "gold" } },
     }
   end),
 }

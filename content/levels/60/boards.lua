@@ -11,7 +11,7 @@ end
 -- bar); `marker(row, column)` names the cell's marker or is false; `pieces` lists {name, row, column, slider}. The
 -- board is held so that its y grows with the column and its x falls with the row, at the scale of a hundred.
 function boards.slide(o)
-  local rows, columns, step = #o.layout, #o.layout[1], o.step or 1
+  local rows, columns, step = #o.layout, #o.layout[1], o.step or 2
   local at = function(r, c, z) local p = cellAt(r, c, rows, columns, step); p[3] = z or 0; return p end
   local looks = {
     plate { at = {0, 0, 0.3}, size = {columns * step + 0.8, rows * step + 0.8}, depth = 0.3, bevel = 0.08, color = "slate" },
@@ -51,6 +51,8 @@ end
 
 -- A board of discs, each with its pointer, and its buttons round the grid: one above and one below each column, one
 -- left and one right of each row. Beside every disc a gold notch on its ring shows where its pointer must come to.
+-- The sign on a disc is the way it turns when a clockwise button is pressed: `inverse` marks those that turn against
+-- the button.
 function boards.discs(o)
   local rows, columns, step = #o.discs, #o.discs[1], o.step or 3
   local at = function(r, c, z) local p = cellAt(r, c, rows, columns, step); p[3] = z or 0; return p end
@@ -65,8 +67,10 @@ function boards.discs(o)
       table.insert(looks, disc { at = p, radius = step * 0.46, hole = step * 0.38, depth = 0.1, sides = 24, color = "pale" })
       -- Rising values turn a disc clockwise, as it is seen.
       table.insert(looks, group { at = p, turn = {0, 0, -360 * target}, box { at = {0, step * 0.43, -0.1}, size = {step * 0.14, step * 0.12, 0.12}, color = "gold", glow = 0.5 } })
+      local inverse = o.inverse and o.inverse[r][c]
       table.insert(looks, object(o.discs[r][c]) { at = p, axis = "-z", touch = 0,
-        disc { radius = step * 0.36, depth = 0.35, bevel = 0.08, sides = 20, color = "stone" },
+        disc { radius = step * 0.36, depth = 0.35, bevel = 0.08, sides = 20, color = inverse and "dark" or "stone" },
+        glyph { at = {0, -step * 0.2, -0.37}, sign = inverse and "anticlockwise" or "clockwise", size = step * 0.16, color = inverse and "pale" or "ink" },
         plate { at = {0, 0, -0.35}, points = {{0, step * 0.33}, {step * 0.1, 0}, {0, -step * 0.1}, {-step * 0.1, 0}}, depth = 0.12, color = "turquoise", glow = 0.2 } })
     end
   end

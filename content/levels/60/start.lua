@@ -22,13 +22,13 @@ group {
 }
 
 view "camMain" { at = {0, 7, -38}, look = {0, 6, -12} }
-view "camPuzzle1" { at = {-2.7, 6, -20}, look = {-10, 6, -20} }
-view "camPuzzle2" { at = {4, 6, -20}, look = {10, 6, -20} }
+view "camPuzzle1" { at = {5, 6, -20}, look = {-10, 6, -20} }
+view "camPuzzle2" { at = {-5, 6, -20}, look = {10, 6, -20} }
 view "camPuzzle1Action" { at = {-2, 8, -32}, look = {10, 5, -20} }
 view "camPuzzle2Action" { at = {0, 8, -30}, look = {0, 5, -12} }
 
-zoom "puzzle1Zoom" { at = {-9.8, 6, -20}, size = {1, 8, 8}, from = "camMain" }
-zoom "puzzle2Zoom" { at = {9.8, 6, -20}, size = {1, 8, 8}, from = "camMain" }
+zoom "puzzle1Zoom" { at = {-9.6, 6, -20}, size = {1, 11, 11}, from = "camMain" }
+zoom "puzzle2Zoom" { at = {9.6, 6, -20}, size = {1, 11, 11}, from = "camMain" }
 zoom "firstRoomZoom" { at = {0, 5, -12.5}, size = {10, 10, 1}, from = "camMain" }
 
 -- The first board: four blocks in the middle row, the slider at its left end; the slider must reach the gold ring at
@@ -55,8 +55,8 @@ group { at = {10, 6, -20}, turn = 90,
       return names[r][c] or false
     end,
     pieces = { {"puzzle2GoalMover", 4, 1, true}, {"puzzle2Mover4", 3, 0}, {"puzzle2Mover3", 2, 0}, {"puzzle2Mover2", 1, 0}, {"puzzle2Mover1", 1, 1} },
-    extra = object "puzzle2Hider" { at = {0, 0, -0.9}, slides = {0, 9, 0}, eased = true,
-      box { size = {5.4, 7.6, 1}, bevel = 0.15, color = "stone" } } },
+    extra = object "puzzle2Hider" { at = {0, 0, -0.9}, slides = {0, 11.5, 0}, eased = true,
+      box { size = {5, 10.8, 1}, bevel = 0.15, color = "stone" } } },
 }
 
 -- The door to the cart, which the second board opens.
@@ -65,24 +65,25 @@ door "doorBig0" { at = {0, 0, -12}, size = {10, 12, 1.2}, slides = {0, 11.5, 0} 
 -- The cart's room -------------------------------------------------------------------------------------------------
 
 view "camCartLook" { at = {0, 7, -9}, look = {0, 2.5, 2} }
-view "camCartLeft" { at = {-3, 6.5, -3}, look = {-10, 3.5, 3} }
-view "camCartRight" { at = {3, 6.5, -3}, look = {9, 2.5, 3} }
+view "camCartLeft" { at = {-3, 7, 1}, look = {-2, 4.5, 13} }
+view "camCartRight" { at = {8.5, 7.5, -6.5}, look = {0, 0, 1} }
 zoom "cartEnterZoom" { at = {0, 2.5, 0}, size = {5, 5, 7}, from = "camCartLook" }
-zoom "cartLeftZoom" { at = {-9.5, 4, 3}, size = {1, 8, 6}, from = "camCartLook" }
-zoom "cartRightZoom" { at = {9.5, 4, 3}, size = {1, 8, 6}, from = "camCartLook" }
+zoom "cartLeftZoom" { at = {-6.4, 4, 12.4}, size = {3, 5, 1}, from = "camCartLook" }
+zoom "cartRightZoom" { at = {5.6, 2.5, -3.6}, size = {2.5, 5, 2.5}, from = "camCartLook" }
 zoom "startBack1Zoom" { at = {0, 4, -11}, size = {12, 8, 1}, from = {"camCartLeft", "camCartRight"} }
 zoom "startBack2Zoom" { at = {4, 3, 4}, size = {5, 6, 6}, from = "camCartLeft" }
 zoom "startBack3Zoom" { at = {-4, 3, 4}, size = {5, 6, 6}, from = "camCartRight" }
 
--- The door lever, on the left wall: pulled down, it raises the big door while it is held.
-object "startHolder1" { at = {-10, 3.5, 3},
-  box { at = {0.3, 0, 0}, size = {0.6, 4, 3}, color = "dark" },
-  lever "leverStartRotator" { at = {0.4, -1.5, 0}, turn = {20, 0, 0}, turns = {-110, 0, 0}, length = 3, from = "camCartLeft" } }
+-- The door lever, on the wall beside the big door: pulled down, it raises the door while it is held.
+object "startHolder1" { at = {-6.4, 3.5, 12.6},
+  box { at = {0, 0, 0.4}, size = {1.6, 3, 0.6}, color = "dark" },
+  lever "leverStartRotator" { turn = {10, 0, 0}, turns = {-100, 0, 0}, length = 2.6, from = "camCartLeft" } }
 
--- The turntable's lever, on the right wall: up turns the table one way, down the other, and let go it comes back.
-object "startHolder2" { at = {10, 3, 3},
-  box { at = {-0.3, 0, 0}, size = {0.6, 4, 3}, color = "dark" },
-  lever "leverStartRotator2" { at = {-0.4, -1.5, 0}, turn = {45, 0, 0}, turns = {-90, 0, 0}, length = 3, from = "camCartRight" } }
+-- The turntable's lever, on a post at the table's right: forward turns the table one way, back the other, and let go
+-- it comes back upright.
+object "startHolder2" { at = {5.6, 0, -3.6},
+  box { at = {0, 1.2, 0}, turn = 131, size = {1.2, 2.4, 1.2}, color = "dark" },
+  lever "leverStartRotator2" { at = {0, 2.4, 0}, turn = {-45, 131, 0}, turns = {90, 0, 0}, length = 2.6, from = "camCartRight" } }
 
 local cart = object "cart" { basis = {0, -90, 0}, touch = 0,
   box { at = {0, 1.9, 0}, size = {4.4, 2.6, 6.4}, bevel = 0.25, color = "iron", tone = 1.2 },

@@ -33,7 +33,7 @@ view "camTemplePuzzle1" { at = {t1[1] + 4, 6, t1[3] + 0.5}, look = {t1[1] + 4, 6
 group { at = {t1[1] + 4, 6, t1[3] + 9.9},
   object "templePuzzleHolder1" {
     boards.discs { from = "camTemplePuzzle1", step = 2.2,
-      discs = { {"p2rotLeft1", "p2rotRight1"}, {"p2rotLeft2", "p2rotRight2"} }, targets = { {0.75, 0.25}, {0.75, 0.25} },
+      discs = { {"p2rotLeft1", "p2rotRight1"}, {"p2rotLeft2", "p2rotRight2"} }, inverse = { {true, false}, {false, true} }, targets = { {0.75, 0.25}, {0.75, 0.25} },
       buttons = { top = {"p2bTop1", "p2bTop2"}, bottom = {"p2bBot1", "p2bBot2"}, left = {"p2bLeft1", "p2bLeft2"}, right = {"p2bRight1", "p2bRight2"} } } } }
 
 -- The board on the right wall (rot3), behind the blocker that the left board lifts.
@@ -42,6 +42,7 @@ group { at = {t1[1] + 4, 6, t1[3] - 9.9}, turn = 180,
   object "templePuzzleHolder2" {
     boards.discs { from = "camRightTemple1", step = 2.2,
       discs = { {"p3rotLeft1", "p3rotRight1"}, {"p3rotRight2", "p3rotLeft2"}, {"p3rotLeft3", "p3rotRight3"} },
+      inverse = { {true, false}, {false, true}, {true, false} },
       targets = { {0.5, 0.25}, {0.75, 0.5}, {0.5, 0.25} },
       buttons = { top = {"p3bTop1", "p3bTop2"}, bottom = {"p3bBot1", "p3bBot2"}, left = {"p3bLeft1", "p3bLeft2", "p3bLeft3"},
                   right = {"p3bRight1", "p3bRight2", "p3bRight3"} } },
@@ -82,9 +83,9 @@ object "gateTemple2" { at = {t2[1] - 11.2, floor, t2[3]}, turn = 90, slides = {0
 zoom "temple2InZoom" { at = {t2[1] - 11.5, floor + 5, t2[3]}, size = {1, 10, 8}, from = "camTemple2Door" }
 view "camTemple2In" { at = {t2[1] - 8, floor + 7, t2[3]}, look = {t2[1] + 10, floor + 5, t2[3]} }
 view "camTemple2Action" { at = {t2[1] - 6, floor + 8, t2[3] - 4}, look = {t2[1] + 10, floor + 5, t2[3] + 6} }
-zoom "temple2PuzzleZoom" { at = {t2[1] + 10, floor + 6, t2[3] - 4}, size = {1, 8, 8}, from = "camTemple2In" }
-view "camTemple2Puzzle" { at = {t2[1] + 2.8, floor + 6, t2[3] - 4}, look = {t2[1] + 10, floor + 6, t2[3] - 4} }
-group { at = {t2[1] + 10, floor + 6, t2[3] - 4}, turn = 90,
+zoom "temple2PuzzleZoom" { at = {t2[1] + 9.6, floor + 6.5, t2[3] - 4}, size = {1, 11, 11}, from = "camTemple2In" }
+view "camTemple2Puzzle" { at = {t2[1] - 5, floor + 6.5, t2[3] - 4}, look = {t2[1] + 10, floor + 6.5, t2[3] - 4} }
+group { at = {t2[1] + 10, floor + 6.5, t2[3] - 4}, turn = 90,
   boards.slide { name = "puzzle3SquareHolder", from = "camTemple2Puzzle",
     layout = { {6, 5, 21, 5, 14}, {2, 1, 17, 1, 2}, {2, 1, 33, 1, 2}, {2, 2, 17, 2, 2}, {1, 2, 18, 2, 1} },
     marker = function(r, c)
@@ -99,8 +100,8 @@ group { at = {t2[1] + 10, floor + 6, t2[3] - 4}, turn = 90,
     -- The bar turns about the middle cell and bars the column, or the row, that it lies along.
     bar = function(at)
       return object "puzzle3RotatingPlaster" { at = at(2, 2, -0.4), axis = "-y", from = "camTemple2Puzzle",
-        box { size = {0.6, 4.6, 0.5}, bevel = 0.1, color = "gold" },
-        disc { at = {0, 0, -0.3}, radius = 0.4, depth = 0.2, sides = 12, color = "turquoise" } }
+        box { size = {1.2, 9.2, 0.5}, bevel = 0.1, color = "gold" },
+        disc { at = {0, 0, -0.3}, radius = 0.8, depth = 0.2, sides = 12, color = "turquoise" } }
     end },
 }
 -- The ladders at the back, behind their two doors, rise when the board is solved.

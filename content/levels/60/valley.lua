@@ -75,7 +75,7 @@ object "puzzleDoor1" { at = {0, floor, 84}, slides = {0, 12, 0}, eased = true,
     boards.discs { from = "camPuzzleDoor1", step = 2.2,
       discs = { {"p1rot1", "p1rot2"}, {"p1rot3", "p1rot4"} }, targets = { {0.25, 0.25}, {0.75, 0.75} },
       buttons = { top = {"p1bTop1", "p1bTop2"}, bottom = {"p1bBot1", "p1bBot2"}, left = {"p1bLeft1", "p1bLeft2"}, right = {"p1bRight1", "p1bRight2"} } } } }
-view "camPuzzleDoor1" { at = {0, floor + 7, 75.5}, look = {0, floor + 7, 84} }
+view "camPuzzleDoor1" { at = {0, floor + 7, 74}, look = {0, floor + 7, 84} }
 zoom "bigDoor1Zoom" { at = {0, floor + 7, 83}, size = {8, 10, 1}, from = "camCart" }
 
 -- The shaft ------------------------------------------------------------------------------------------------------

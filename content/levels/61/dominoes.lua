@@ -27,9 +27,28 @@ local function domino(name, x)
     end,
     block { size = {dominoThickness, dominoHeight, 2.4}, bevel = 0.12, color = "bronze" },
     each({-1, 1}, function(side)
-      return group { at = {0, dominoHeight * (0.5 + side * 0.22), -1.22}, disc { radius = 0.24, depth = 0.1, sides = 10, color = "gold" } }
+      return group { at = {0, dominoHeight * (0.5 + side * 0.22), -1.22}, disc { radius = 0.24, depth = 0.1, sides = 6, color = "gold" } }
     end),
     box { at = {0, dominoHeight / 2, -1.21}, size = {0.45, 0.08, 0.04}, color = "gold" } }
+end
+
+-- Painted on the wall behind each domino: the way its top swings from where it lies up to where it stands, and the
+-- outline of it standing, which it covers once it stands. Each is drawn where it falls behind its domino as seen from
+-- the terrace's viewpoint, so that the standing domino fills its outline.
+local eye, wallFace = {0, 9.6, -24.5}, 3.15
+local function onWall(p)
+  local k = (wallFace - eye[3]) / -eye[3]
+  return {eye[1] + k * (p[1] - eye[1]), math.max(dais + 0.04, eye[2] + k * (p[2] - eye[2]))}
+end
+local function dominoWay(x, lying)
+  local half, reach = dominoThickness / 2, dominoHeight * 0.92
+  local way = each(arc(reach, lying, -4, x - half, dais), onWall)
+  local tip = onWall({x - half, dais + reach})
+  local outline = each({{x - half - 0.1, dais}, {x - half - 0.1, dais + dominoHeight + 0.1}, {x + half + 0.1, dais + dominoHeight + 0.1}, {x + half + 0.1, dais}}, onWall)
+  return group { at = {0, 0, wallFace},
+    stroke { points = way, width = 0.16, color = "ink" },
+    patch { at = {tip[1] + 0.05, tip[2], 0}, points = {{-0.3, 0.38}, {0.42, 0}, {-0.3, -0.38}}, color = "ink" },
+    stroke { points = outline, width = 0.12, color = "gold" } }
 end
 
 group { at = {-50, 0, 13}, turn = -128,
@@ -38,6 +57,7 @@ group { at = {-50, 0, 13}, turn = -128,
   wall { at = {0, dais, 4}, size = {30, 5, 1.6} },
   domino("gravPuz1", -1.5 * dominoStep), domino("gravPuz2", -0.5 * dominoStep),
   domino("gravPuz3", 0.5 * dominoStep), domino("gravPuz4", 1.5 * dominoStep),
+  dominoWay(-1.5 * dominoStep, -88), dominoWay(-0.5 * dominoStep, -64), dominoWay(0.5 * dominoStep, -64), dominoWay(1.5 * dominoStep, -64),
   -- The hatch in the floor before the middle two, and the note under it.
   group { at = {0, dais, -2.6},
     flat { patch { points = rectangle(2.4, 1.8), color = "black" } },

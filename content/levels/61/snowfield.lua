@@ -64,6 +64,8 @@ object "rightHolder" {
   tiltingBoard("rightHolderBoard", { at = {0, 5.3, 0}, turn = {55, 0, 0}, size = {8, 4.6}, from = "camPuzzleRight",
     nodes = {{"empRight1", keyRightAt[1], keyRightAt[2]}, {"empRight2", keyRightAt[1] + 4, keyRightAt[2]}}, links = {{1, 2}},
     rideHeight = keyRightAt[3], shift = space.sub(keyRight.options.at, keyRightAt),
+    -- The catch at the far end of the groove: the key can be taken once its ring sits in it.
+    goalMark = stroke { points = regular(6, 0.8), closed = true, width = 0.16, coat = 5, color = "gold", glow = 0.3 },
     handles = { right = "rightNagni2", left = "rightNagni4", up = "rightNagni3", down = "rightNagni1" },
     slider = keyRight,
     extras = note "note1" { at = {2.2, -1.3, -0.62}, turn = {0, 0, 14}, scale = 0.55, from = "camPuzzleRight" } }),
@@ -88,8 +90,8 @@ local function lockDial(stem, at, gripName)
   local grip = {0, dialRadius - 0.55, -0.85}
   local gripBox = { at = {grip[1], grip[2], grip[3] - 0.6}, size = {1.6, 1.6, 1.6} }
   local face = { dial { radius = dialRadius, depth = 0.5, pointer = false },
-                 group { at = grip, cylinder { turn = {-90, 0, 0}, radius = 0.4, height = 0.7, sides = 10, color = "bronze" },
-                         ball { at = {0, 0, -0.8}, radius = 0.5, sides = 10, color = "turquoise" } } }
+                 group { at = grip, cylinder { turn = {-90, 0, 0}, radius = 0.4, height = 0.7, sides = 6, color = "bronze" },
+                         ball { at = {0, 0, -0.8}, radius = 0.5, sides = 7, color = "turquoise" } } }
   -- Dial m takes the finger on a zoom around its grip, the others on the grip itself.
   local chain = gripName and object(stem .. "7") { face, zoom(gripName) { at = gripBox.at, size = gripBox.size, from = "camDoorCenter" } }
                 or object(stem .. "7") { face, from = "camDoorCenter", touch = gripBox }
@@ -122,14 +124,14 @@ group { at = {0, 0, 0},
     block { size = {9, 13.2, 0.8}, color = "dark", tone = 1.15 },
     group { at = {0, 0, -0.42},
       stroke { points = {{dialSpots.m[1], dialSpots.m[2]}, {dialSpots.s[1], dialSpots.s[2]}, {dialSpots.t[1], dialSpots.t[2]}}, closed = true, width = 0.3, color = "trim" },
-      -- Round each dial's ring runs an arrow, clockwise over the top: the way it turns.
+      -- Round each dial's ring runs an arrow, clockwise almost all the way round: the way it turns, and how far.
       each({dialSpots.m, dialSpots.s, dialSpots.t}, function(spot)
         local r, head = dialRadius + 0.9, 45
         local tip, back = {r * sin(head), r * cos(head)}, {cos(head), -sin(head)}
         return group { at = {spot[1], spot[2], 0},
           disc { radius = dialRadius + 0.7, hole = dialRadius + 0.1, depth = 0.15, color = "stone" },
           group { at = {0, 0, -0.02},
-            stroke { points = arc(r, 300, 360 + head), width = 0.22, color = "gold", glow = 0.3 },
+            stroke { points = arc(r, head - 320, head), width = 0.22, color = "gold", glow = 0.3 },
             patch { points = { {tip[1] + back[1] * 0.45, tip[2] + back[2] * 0.45},
                                {tip[1] - 0.32 * sin(head), tip[2] - 0.32 * cos(head)},
                                {tip[1] + 0.32 * sin(head), tip[2] + 0.32 * cos(head)} }, color = "gold", glow = 0.3 } } }
