@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "levels/common/keypad.h"
 #include "levels/common/particles.h"
 #include "levels/episode3/level49/objects.h"
 #include "puzzles/grid_input_puzzle.h"
@@ -219,19 +220,6 @@ void initSounds() {
 
 // The set-up ----------------------------------------------------------------------------------------------------------
 
-Grid<bool> patternGrid(std::string_view pattern, bool pressed) {
-    Grid<bool> grid;
-    grid.emplace_back();
-    for (const char mark : pattern) {
-        if (mark == '/') {
-            grid.emplace_back();
-        } else {
-            grid.back().push_back((mark == '1') == pressed);
-        }
-    }
-    return grid;
-}
-
 GridInputPuzzle buildKeypad(const KeypadPlan& plan) {
     const Elements& buttons = plan.buttons;
     const int height = buttons.size() / plan.width;
@@ -241,8 +229,7 @@ GridInputPuzzle buildKeypad(const KeypadPlan& plan) {
         grid[plan.highestRowFirst ? height - 1 - row : row][i % plan.width] = buttons[i];
     }
     GridInputPuzzle keypad(std::move(grid));
-    keypad.RegisterSolution(patternGrid(plan.pattern, true));
-    keypad.RegisterSolution(patternGrid(plan.pattern, false));
+    acceptPatternAndOpposite(keypad, plan.pattern);
     return keypad;
 }
 

@@ -1,0 +1,46 @@
+-- The pool before the portal, between the two back waterfalls. Each back waterfall that runs fills it by half; with both
+-- frozen, its ice is the way over to the island of the portal. Behind the portal, in the cliff, the second note lies in
+-- ice that only the hot left laser, turned as far as it goes, can crack.
+
+local poolZ, poolDepth = 68, 3
+
+-- The basin, and its three parts: the left, the middle and the right, each water or ice, rising as it fills.
+box { at = {0, -poolDepth - 1, poolZ}, size = {64, 2, 14}, color = "dark", tone = 1.3 }
+each({-1, 1}, function(side) return box { at = {0, -poolDepth / 2, poolZ + side * 7.4}, size = {64, poolDepth, 0.8}, color = "stone", top = "snow" } end)
+local function basinPart(waterName, iceName, x, width)
+  return { object(waterName) { at = {x, -poolDepth, poolZ}, slides = {0, poolDepth - 0.3, 0}, water { size = {width, 14} } },
+           object(iceName) { at = {x, -poolDepth - 0.2, poolZ}, slides = {0, poolDepth - 0.3, 0},
+             block { size = {width, 0.6, 14}, color = "ice", glow = 0.14, mottle = 0.05, top = "snow" } } }
+end
+basinPart("waterBack1", "iceBack1", -21, 22)
+basinPart("waterBack2", "iceBack2", 0, 20)
+basinPart("waterBack3", "iceBack3", 21, 22)
+
+zoom "portalZoom" { at = {0, 0, poolZ}, size = {20, 3, 14}, from = "camOverBridge2" }
+view "camPortalVia" { at = {0, 6, poolZ}, look = {0, 5, 90} }
+view "camPortal" { at = {0, 7.5, 78}, look = {0, 6, 92} }
+view "camWaterfallsAction" { at = {0, 12, 50}, look = {0, 2, poolZ} }
+view "camBackActionL" { at = {-20, 9, 56}, look = {-33, 8, 69} }
+view "camBackActionR" { at = {20, 9, 56}, look = {33, 8, 69} }
+
+-- The island, and the gate on it. The climbing pick lies on the gate's step once the key is in.
+box { at = {0, -2, 90}, size = {30, 4, 22}, color = "rock", top = "snow" }
+group { at = {0, 0, 92},
+  gatePortal { camera = "camPortal", target = "portalKeyPlace", holds = true,
+    gateParts = item "item_pickPlaced" { at = {-4.2, 0.5, -6}, turn = {0, 30, 80}, pose = {0, 0, 0, -133.993, 207.585, 114.024, 35.74088}, pickaxe {} } } }
+zoom "takePick" { at = {-4.2, 1, 86}, size = {3, 3, 3}, from = "camPortal" }
+view "camPortalFinish" { at = {0, 6, 93}, look = {0, 6, 110} }
+
+-- The niche of the second note, in the back cliff, shut with ice. The note drifts down to the island when it cracks.
+local note2At = aimedAt(lasers.left, 0, 137)
+group { at = {note2At[1], 0, note2At[3] + 2},
+  block { at = {0, 0, 2}, size = {16, 16, 4}, color = "rock", top = "snow" } }
+object "note2Ice1" { at = {note2At[1] - 1, note2At[2] - 1, note2At[3]}, slides = {-2, -6, -3}, turns = {40, 0, 60},
+  iceBlock { size = {2.2, 2.2, 1} } }
+object "note2Ice2" { at = {note2At[1] + 1.1, note2At[2] - 1, note2At[3]}, slides = {2, -6, -3}, turns = {30, 0, -50},
+  iceBlock { size = {2, 2.2, 1} } }
+object "note2Ice3" { at = {note2At[1], note2At[2] + 1.1, note2At[3]}, slides = {0, -8, -4}, turns = {-60, 0, 20},
+  iceBlock { size = {4.2, 2, 1} } }
+note "note2" { at = {note2At[1], note2At[2], note2At[3] + 0.6}, from = "camPortal",
+  slides = {2 - note2At[1], 2 - note2At[2], 88 - note2At[3] - 0.6}, turns = {-70, 0, 0} }
+view "camNote2Action" { at = {note2At[1] + 9, note2At[2] + 3, note2At[3] - 12}, look = note2At }

@@ -1,0 +1,66 @@
+-- The ground of both rims, the chasm and its bridge, the rock walls, and the six waterfalls with their ice.
+
+local world = {
+  horizon { at = {0, -30, 40}, floor = "snow", hills = 14, distance = 600, height = 150, peak = "snow" },
+  group { at = {0, 26, 10}, components = { particles.snow { box = {110, 6, 200}, rate = 50 } } },
+  -- The near rim and the far one, with the chasm between them.
+  box { at = {0, -20, -52}, size = {90, 40, 88}, color = "rock", top = "snow" },
+  box { at = {0, -20, 56}, size = {130, 40, 96}, color = "rock", top = "snow" },
+  box { at = {0, -40, 0}, size = {90, 4, 20}, color = "rock" },
+  each({{-46, -40, 30}, {46, -40, 30}, {-72, 40, 60}, {72, 40, 60}, {0, 160, 70}}, function(c)
+    return crag { at = {c[1], -8, c[2]}, size = {c[3], 60, c[3]}, cap = "snow" }
+  end),
+}
+group { world }
+
+-- The bridge rises out of the chasm as the two wheels wind it up: half way for one, all the way for both.
+object "bridgeStart" { at = {0, -12, 0}, slides = {0, 12, 0},
+  box { at = {0, -0.5, 0}, size = {8, 1, 20}, color = "stone", top = "snow" },
+  paving { at = {0, 0.02, 0}, size = {7, 19.6}, stone = 2 },
+  each({-1, 1}, function(side) return box { at = {side * 4, 0.6, 0}, size = {0.4, 1.2, 20}, color = "bronze" } end) }
+-- The chasm's walls, with the bridge's grooves.
+each({-1, 1}, function(side)
+  return group { box { at = {0, -10, side * 9}, size = {20, 20, 2}, color = "dark", tone = 1.2 },
+                 group { at = {side * 5.5, 0, side * 8}, icicles { length = 6, size = 0.9 } } }
+end)
+
+-- A waterfall down a wall of rock, facing the laser that reaches it. Its water is a particle system; its ice is 13
+-- pieces from the foot up, the first of which shows first. `pool` is what lies at its foot.
+function fall(o)
+  local height = 22
+  local ice = each(1, 13, function(i)
+    local y = (i - 1) / 13 * height
+    return object(o.ice .. (o.descending and (14 - i) or i)) { at = {0, y, -1.2},
+      block { size = {5.4 + 0.3 * (i % 2), height / 13 + 0.2, 2.4}, color = "ice", glow = 0.18, mottle = 0.05 } }
+  end)
+  return group { at = o.at, turn = o.turn,
+    block { at = {0, -1, 3.5}, size = {16, height + 6, 6}, color = "rock", top = "snow" },
+    object(o.tube) { at = {0, height + 0.6, -0.4}, tube { path = {{0, 0, 2}, {0, 0, -1.6}}, radius = 1.6, sides = 12, color = "bronze" } },
+    object(o.effect) { at = {0, height, -1.8}, turn = {180, 0, 0},
+      components = { particles.fountain { box = {4.2, 0.2, 0.6}, velocity = {0, 3, 0}, outward = 0.2, gravity = -14,
+                                          life = {1.5, 1.7}, rate = 70, size = {0.6, 1.1}, growth = 1.2 } },
+      group { at = {0, height, 0}, components = { particles.mist { box = {5, 0.4, 1.5} } } } },
+    ice,
+    o.pool }
+end
+
+-- A pool at a waterfall's foot: open water, or ice.
+function pool(waterName, iceName, size)
+  return { object(waterName) { at = {0, 0.1, -5}, water { size = size } },
+           object(iceName) { at = {0, 0.05, -5}, block { size = {size[1], 0.5, size[2]}, color = "ice", glow = 0.12, top = "snow" } } }
+end
+
+local L, R = lasers.left, lasers.right
+local function ground(p) return {p[1], 0, p[3]} end
+local function facing(laser, aim) return laser.rest + laser.sweep * aim end
+
+fall { at = ground(aimedAt(L, 1, 16)), turn = facing(L, 1), ice = "frozenL", tube = "WaterInTubeL1", effect = "V2WaterfallBigL1",
+       pool = pool("leftWaterStart", "leftIceStart", {10, 8}) }
+fall { at = ground(aimedAt(L, 0.52, 60)), turn = facing(L, 0.52), ice = "frozen2l", tube = "WaterInTubeL2", effect = "V2WaterfallBigL2",
+       pool = pool("waterLeft1", "iceLeft1", {10, 8}) }
+fall { at = ground(aimedAt(L, 0.21, 95)), turn = facing(L, 0.21), ice = "frozenBL", tube = "WaterInTubeL3", effect = "V2WaterfallBigL3" }
+fall { at = ground(aimedAt(R, 1, 16)), turn = facing(R, 1), ice = "frozenR", tube = "WaterInTubeR1", effect = "V2WaterfallBigR1",
+       pool = pool("rightWaterStart", "rightIceStart", {10, 8}) }
+fall { at = ground(aimedAt(R, 0.385, 55)), turn = facing(R, 0.385), ice = "frozen2r", tube = "WaterInTubeR2", effect = "V2WaterfallBigR2",
+       pool = pool("waterRight1", "iceRight1", {10, 8}) }
+fall { at = ground(aimedAt(R, 0.02, 95)), turn = facing(R, 0.02), ice = "frozenBR", tube = "WaterInTubeR3", effect = "V2WaterfallBigR3" }
