@@ -110,9 +110,9 @@ TEST_F(Level45Picks, AfterARestoreTheBoardGivesTheSecondPick) {
     EXPECT_FALSE(level["p2RewardPickup"]->usable);
 }
 
-// Once the first frame is solved its arms rest at six heights; the outer two at the top and the inner two at the bottom
+// Once the first frame is solved its arms rest at six heights; the inner two at the top and the outer two at the bottom
 // raise the hook.
-TEST(Level45, OnlyTheOuterArmsHighAndTheInnerLowRaiseTheHook) {
+TEST(Level45, OnlyTheInnerArmsHighAndTheOuterLowRaiseTheHook) {
     PlayedLevel level(45);
     level.playThrough("SolvePuzzle1");
     level.play("drag p1Pull1 0 0.8\n drag p1Pull2 0 -1.2\n drag p1Pull3 0 -1.2\n drag p1Pull4 0 0.4");
@@ -215,6 +215,24 @@ TEST(Level45, AWeightThatTheSaveHasInTwoPlacesOrThatIsNoWeightMakesItUnreadable)
         ASSERT_TRUE(level["secret1_1"]->visible);
         EXPECT_EQ(level.refusesSaveWith(each.offset, each.value), each.refused) << each.what;
     }
+}
+
+// The hung weights are read before the inventory, so a save may hang all three on the hook and still carry one of
+// them; the full hook then takes no fourth.
+TEST(Level45, AFullHookFromASaveTakesNoWeightThatTheInventoryAlsoHolds) {
+    PlayedLevel level(45);
+    level.playThrough("SolvePuzzle2");
+    level.play("tap p2RewardPickup\n back\n back to camFork1\n tap p1Zoom");
+    level.play("drag p1Pull1 0 0.8\n drag p1Pull2 0 -1.2\n drag p1Pull3 0 -1.2\n drag p1Pull4 0 0.8");
+    level.play("use Weight1 secretSlot\n use Weight1n2 secretSlot\n use Weight3 secretSlot");
+    level.resume();
+    ASSERT_TRUE(CameraControls::takeItem(Weight1, false, false));
+    level.play("use Weight1 secretSlot");
+    EXPECT_EQ(carried(Weight1), 1);
+    level.play("select none\n tap secretSlot*4");
+    EXPECT_EQ(carried(Weight1), 2);
+    EXPECT_EQ(carried(Weight1n2) + carried(Weight3), 2);
+    EXPECT_FALSE(level["secret1_1"]->visible || level["secret1_2"]->visible);
 }
 
 }  // namespace

@@ -288,7 +288,8 @@ void pressDiscButtons() {
     }
 }
 
-// With no weight in use a tap takes back the top one.
+// With no weight in use a tap takes back the top one. A full hook takes no more, even when a restored inventory
+// still holds a weight that hangs on it.
 void tapSecretSlot() {
     if (!secretSlot->focused || hookSecret->current <= 0.5f) return;
     List<int>& hung = state.placedSecretWeights;
@@ -297,6 +298,7 @@ void tapSecretSlot() {
                        : usingItem(Weight3)   ? Weight3
                                               : noWeight;
     if (weight != noWeight) {
+        if (hung.size() >= secretWeightCount) return;
         secretVisuals()[hung.size()][weight == Weight3 ? 1 : 0]->visible = true;
         hung.push_back(weight);
         removeUsedItem();
