@@ -164,6 +164,8 @@ void SwapRotatorPuzzle::recordTile(Archive& archive, int& index, int depth) {
 
     Swap& tile = swaps[index];
     archive(tile.targetPos, tile.waitingForSwap, tile.floatLevel);
+    archive.require(tile.floatLevel == 0 || tile.floatLevel == 1 || tile.floatLevel == 2,
+                    "a tile floats off its levels");
     archive.index(tile.x, width);
     archive.index(tile.y, height);
     archive.index(tile.colors, colorCount);

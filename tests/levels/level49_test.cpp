@@ -1,4 +1,5 @@
 #include <bit>
+#include <limits>
 
 #include "engine/camera_stack.h"
 #include "engine/level_base.h"
@@ -144,6 +145,7 @@ TEST(Level49, ValuesThatPlayCannotMakeMakeTheSaveUnreadable) {
         {"the first rotator at a third rest", 691, 2},
         {"a count of the hidden note", 1926, std::bit_cast<int>(2.5f), false},
         {"a count below nothing", 1926, std::bit_cast<int>(-1.0f)},
+        {"an endless count", 1926, std::bit_cast<int>(std::numeric_limits<float>::infinity())},
     };
     for (const auto& each : cases) {
         PlayedLevel level(49);

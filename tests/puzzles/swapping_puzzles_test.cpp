@@ -1,4 +1,6 @@
 // The puzzles in which the player picks a piece and then the place for it.
+#include <limits>
+
 #include "platform/scene/line_renderer.h"
 #include "puzzles/adjacent_cubes_puzzle.h"
 #include "puzzles/laser_reflection_puzzle.h"
@@ -65,6 +67,27 @@ TEST_F(SwapRotatorTest, TilesAndRotatorsMustMatch) {
 TEST_F(SwapRotatorTest, EndlessPartnerRecordsAreRefused) {
     const Spelt first(tile(0, 1, true), true), second(tile(1, 2, false), true);
     EXPECT_TRUE(refuses(Spelt(true, 2, 1, 2, List<Spelt>(50'000, Spelt(first, second)))));
+}
+
+// A tile rests, or floats one or two levels up, and glides to a place that can be reached.
+TEST_F(SwapRotatorTest, ATileOffItsLevelsOrBoundForNowhereIsRefused) {
+    constexpr float endless = std::numeric_limits<float>::infinity();
+    const struct {
+        float floatLevel;
+        Vector3 target;
+        bool refused;
+    } cases[] = {
+        {2, cells.of(0, 0) + Vector3::forward * 2, false},
+        {3, cells.of(0, 0) + Vector3::forward * 3, true},
+        {0.5f, cells.of(0, 0) + Vector3::forward * 0.5f, true},
+        {-1, cells.of(0, 0) - Vector3::forward, true},
+        {1, {0, endless, 0}, true},
+    };
+    for (const auto& each : cases) {
+        const Spelt first(family("tile")[0], each.target, true, each.floatLevel, 0, 0, 4, 0, 0, 0, 1);
+        EXPECT_EQ(refuses(Spelt(true, 2, 1, 2, first, false, tile(1, 0, false), false, board(), false)), each.refused)
+            << "floating " << each.floatLevel << " towards " << each.target.y;
+    }
 }
 
 class LaserReflectionTest : public PuzzleTest<LaserReflectionPuzzle> {
