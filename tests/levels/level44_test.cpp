@@ -50,13 +50,17 @@ TEST(Level44, ARestoredPortalWithItsKeyInShowsItsEffect) {
 }
 
 // The block: the three chains of drums (at 0, 62 and 150), then the three grids (from 264). A chain is its first drum,
-// its markers, drums, senses and home flags, each with its length, then the lock. A grid is its rows of marks and of
-// places, each row with its length, its reset button, and its four sides of buttons.
+// its markers, drums, senses and home flags, each with its length, then the lock's index and place (at 54 and 58, 142
+// and 146, 256 and 260). A grid is its rows of marks and of places, each row with its length, its reset button, and its
+// four sides of buttons, then its reset timer, its solved flag and its rows of charges. The first grid's first place is
+// at 356, and its solved flag is the byte at 944, so a number written there also holds the count of rows that follows.
 TEST(Level44, RecordsOfAnotherShapeOrWithImpossibleCountsMakeTheSaveUnreadable) {
+    constexpr int wall = 173, markerOfTheSecondChain = 169, noElement = 250;
     const struct {
         const char* what;
         int offset, value;
         bool refused = true;
+        int alsoOffset = -1, alsoValue = 0;
     } cases[] = {
         {"the first chain's markers as they are", 4, 4, false},
         {"one marker fewer", 4, 3},
@@ -64,15 +68,26 @@ TEST(Level44, RecordsOfAnotherShapeOrWithImpossibleCountsMakeTheSaveUnreadable) 
         {"one home flag more", 48, 3},
         {"the second chain's lock off the chain", 142, 5},
         {"a lock without its place", 142, 2147483647},
+        {"the second chain's lock at the wall", 146, wall, false},
+        {"the second chain's lock after its second drum", 142, 1},
+        {"the second chain's lock at one of its markers", 146, markerOfTheSecondChain},
+        {"the second chain unlocked", 142, RingLaserPuzzle::noLock, false, 146, noElement},
+        {"the first chain locked at the wall", 54, 0, true, 58, wall},
+        {"the third chain locked at the wall", 256, 0, true, 260, wall},
         {"a grid of five rows", 264, 5},
         {"a first row of three", 268, 3},
         {"the first button with none of its charges pushed", 604, 0, false},
         {"a button with a charge more than it has", 604, 4},
         {"a button whose pushed charge is not in the grid", 604, 1},
+        {"the first grid's first place moved", 356, 0},
+        {"the empty first grid solved", 944, 1 | 4 << 8},
     };
     for (const auto& each : cases) {
         PlayedLevel level(44);
-        EXPECT_EQ(level.refusesSaveWith(each.offset, each.value), each.refused) << each.what;
+        const bool refused =
+            each.alsoOffset < 0 ? level.refusesSaveWith(each.offset, each.value)
+                                : level.refusesSaveWith({{each.offset, each.value}, {each.alsoOffset, each.alsoValue}});
+        EXPECT_EQ(refused, each.refused) << each.what;
     }
 }
 

@@ -56,13 +56,16 @@ void PlayedLevel::resume() {
     stage.settle();
 }
 
-bool PlayedLevel::refusesSaveWith(int blockOffset, int value) {
+bool PlayedLevel::refusesSaveWith(int blockOffset, int value) { return refusesSaveWith({{blockOffset, value}}); }
+
+bool PlayedLevel::refusesSaveWith(std::initializer_list<std::pair<int, int>> patches) {
     constexpr int versionBytes = 8;
     const int levelId = stage.levelId();
     const std::string path = CameraControls::levelSavePath(levelId);
     EXPECT_TRUE(CameraControls::saveLevel());
     Bytes bytes = Files::read(path).value();
-    std::memcpy(&bytes.at(static_cast<size_t>(versionBytes + blockOffset + 3)) - 3, &value, sizeof value);
+    for (const auto& [blockOffset, value] : patches)
+        std::memcpy(&bytes.at(static_cast<size_t>(versionBytes + blockOffset + 3)) - 3, &value, sizeof value);
     EXPECT_TRUE(Files::replace(path, bytes));
 
     bool refused = false;

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "engine/element.h"
 #include "lab/stage.h"
@@ -25,6 +27,8 @@ public:
     // Saves, overwrites the int32 at that offset of the level's block, and starts anew. True when the level then
     // refused the save.
     bool refusesSaveWith(int blockOffset, int value);
+    // The same with several int32s overwritten: each an offset of the block and its new value.
+    bool refusesSaveWith(std::initializer_list<std::pair<int, int>> patches);
 
     ElementRef operator[](std::string_view name) const;
     // A tap on it that goes to the script straight, for a press that no viewpoint lets a finger make.

@@ -276,7 +276,9 @@ void PushPuzzle::record(Archive& archive) {
     const Rows<GridMark> built = grid;
     sameShape(archive, grid);
     archive.require(grid == built, "a cell has changed its mark");
+    const Rows<Vector3> builtPlaces = positions;
     sameShape(archive, positions);
+    archive.require(positions == builtPlaces, "a cell has moved");
     archive.fixed(resetBtn);
     for (Side* side : {&topBtns, &botBtns, &leftBtns, &rightBtns}) recordSide(archive, *side);
     archive(resetTimer);
@@ -287,7 +289,8 @@ void PushPuzzle::record(Archive& archive) {
     if (archive.loading()) requireConsistentCharges(archive);
 }
 
-// Each charge in the grid is one that its button has pushed, on a whole cell, once; and each pushed one is there.
+// Each charge in the grid is one that its button has pushed, on a whole cell, once; and each pushed one is there. A
+// solved grid has every whole cell filled.
 void PushPuzzle::requireConsistentCharges(const Archive& archive) const {
     Elements pushed;
     for (const Side* side : {&topBtns, &botBtns, &leftBtns, &rightBtns}) {
@@ -299,7 +302,10 @@ void PushPuzzle::requireConsistentCharges(const Archive& archive) const {
     for (int r = 0; r < grid.size(); ++r) {
         for (int c = 0; c < grid[r].size(); ++c) {
             const ElementRef charge = pushedElements[r][c];
-            if (!charge) continue;
+            if (!charge) {
+                archive.require(!isSolved || grid[r][c] == Broken, "a solved grid has an empty cell");
+                continue;
+            }
             archive.require(grid[r][c] == Normal && contains(pushed, charge) && !contains(placed, charge),
                             "a cell holds what was never pushed there");
             placed.push_back(charge);

@@ -327,8 +327,13 @@ void processEvent(InteractionEventType type) {
     }
 }
 
+// Only the wall locks a chain: the second, after its first drum.
 void block(Archive& archive) {
     archive(state.puzzle1, state.puzzle2, state.puzzle3, state.push1, state.push2, state.push3);
+    archive.require(!state.puzzle1.hasLock() && !state.puzzle3.hasLock(), "a chain without a wall is locked");
+    const RingLaserPuzzle& walled = state.puzzle2;
+    archive.require(!walled.hasLock() || (walled.lockIndex == 0 && walled.lockPosition == empRings2Wall),
+                    "a lock is not the wall's");
 }
 
 }  // namespace vellaro::Level44
