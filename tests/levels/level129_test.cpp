@@ -2,6 +2,7 @@
 
 #include "lab/finger.h"
 #include "platform/scene/camera.h"
+#include "platform/scene/mesh.h"
 
 namespace vellaro {
 namespace {
@@ -10,6 +11,8 @@ Vector2 pixelOf(ElementRef element) { return Camera::main()->worldToScreen(eleme
 
 // The sphere's own angle, which the puzzle turns.
 float angleOf(ElementRef sphere) { return sphere->gameObject->eulerAngles().z; }
+
+float glowOf(ElementRef sphere) { return sphere->gameObject->get<MeshRenderer>()->material().getFloat("_Highlight"); }
 
 class Level129Spheres : public ::testing::Test {
 protected:
@@ -35,9 +38,11 @@ TEST_F(Level129Spheres, ASphereFollowsTheFingerRoundItsMiddle) {
     ASSERT_NEAR(angleOf(sphere), 40, 0.01f);
 
     // The finger's first few pixels already turn it, the right way.
+    const float atRest = glowOf(sphere);
     const Vector2 pixel = pressAbove(sphere, 0.12f);
     finger.slide({pixel + Vector2{-6, 0}}, 0.05f);
     const float nudged = angleOf(sphere);
+    EXPECT_GT(glowOf(sphere), atRest) << "a held sphere glows, so that even a tap shows";
     EXPECT_NEAR(nudged, 40 + 6.0f / (0.12f * 720) * radiansToDegrees, 0.5f);
 
     // However far out the finger goes, a sixth of a turn about the hub is a sixth of a turn of the sphere.
@@ -46,6 +51,7 @@ TEST_F(Level129Spheres, ASphereFollowsTheFingerRoundItsMiddle) {
     finger.release();
     level.stage.settle();
     EXPECT_NEAR(angleOf(sphere), 100, 0.01f) << "comes to rest on the nearest mark";
+    EXPECT_FLOAT_EQ(glowOf(sphere), atRest);
     EXPECT_TRUE(sphere->usable);
 }
 

@@ -37,9 +37,9 @@ each({-1, 1}, function(side)
 end)
 grove { points = {{-20, -80, 20}, {22, -76, 22}, {-40, -92}, {38, -98}, {-16, -66, 14}, {18, -62, 16}, {-15, 70, 16}, {16, 74, 18}} }
 trail { points = {{0, -100}, {1, -64}, {0, -40}, {-1, -8}, {0, 18}, {1, 44}, {0, 80}} }
--- Old bones half under the snow, here and there.
-each({{-12, -34, 20}, {13, -8, -30}, {-13, 30, 60}, {12, 58, 10}, {-9, 72, -40}}, function(p)
-  return group { at = {p[1], 0.05, p[2]}, turn = {8, p[3], 0}, drift { at = {0.6, 0, 0}, size = {3.6, 0.8, 1.8} },
+-- Old bones sunk in the snow, here and there, off the path.
+each({{-12, -34, 20}, {13, -8, -30}, {-13, 30, 60}, {12, 58, 10}}, function(p)
+  return group { at = {p[1], -0.25, p[2]}, turn = {8, p[3], 0}, drift { at = {0.6, 0.25, 0}, size = {3.6, 0.8, 1.8} },
                  boneShape({-2.5, 0, 0}, {2.5, 0, 0}, 0.35) }
 end)
 
@@ -299,8 +299,15 @@ group { at = {6.4, 0, 129.6},
   block { at = {0, 1.2, 0}, size = {2.8, 3.2, 1.8}, color = "pale" },
   block { at = {0, 4.4, 0}, size = {3.3, 0.5, 2.2}, color = "stone", top = snow },
   note "note3" { at = {0, 2.8, -0.55}, turn = {-8, 0, 0}, scale = 0.65, from = "camTempleDoor" },
-  object "note3Hider" { at = {0, 2.8, -0.95}, slides = {2.5, 0, 0}, eased = true, from = "camTempleDoor",
-    plate { size = {2, 2}, depth = 0.25, bevel = 0.12, color = "stone", tone = 1.05 } },
+  -- Cut in the stone: eight stones in a ring as on the second stand, every one joined to every other.
+  object "note3Hider" { at = {0, 2.8, -0.95}, slides = {2.5, 0, 0}, eased = true,
+    plate { size = {2, 2}, depth = 0.25, bevel = 0.12, color = "stone", tone = 1.05 },
+    group { at = {0, 0, -0.27}, each(0, 3, function(start)
+      return stroke { width = 0.045, color = "ink", points = each({0, 1, -1, 2, -2, 3, -3, 4}, function(step)
+        local angle = 45 * ((start + step) % 8)
+        return {0.75 * sin(angle), 0.75 * cos(angle)}
+      end) }
+    end) } },
 }
 
 -- Inside: an open court, the heap of bones on its altar, and the portal.

@@ -240,7 +240,9 @@ void updateSpheres() {
     for (int k = 0; k < state.sphereRot.size(); ++k) {
         if (!spheres[k]->focused) settleSphere(k);
         spheres[k]->gameObject->setEulerAngles(state.sphereRot[k]);
+        const float glow = spheres[k]->current;
         stateTowards(spheres[k], spheres[k]->focused ? 1 : 0, sphereGlowSpeed, false, false);
+        if (spheres[k]->current != glow) syncHighlightMaterial(spheres[k]);
     }
     if (const auto grinding = miniTowerSphere1->soundLoop.source)
         grinding->mute = LevelTime::time > state.lastSphereMoveTime + 0.2f;
