@@ -37,7 +37,7 @@ local function dam(o)
       o.lever },
     group { at = {5.6, 0, -0.4}, block { size = {1.6, 4.6, 1.6}, color = "stone", top = "snow" } },
     wheel(o.wheel) { at = {5.6, 3.4, -1.3}, radius = 1.3, spokes = 5, turns = {0, 0, -288}, from = o.wheelCamera, touch = 0.3 },
-    view(o.wheelCamera) { at = {4.5, 4.6, -8}, look = {3.2, 3.6, 0} },
+    view(o.wheelCamera) { at = {4.4, 5, -9}, look = {4.6, 3.1, 0} },
     zoom(o.wheelZoom) { at = {5.6, 3, -1}, size = {4, 6, 3}, from = o.camera },
     -- The trough: empty until the sluice drains it.
     group { at = {-8, 0, -2}, block { size = {5.2, 1.4, 7.2}, color = "stone", top = "snow" },

@@ -87,7 +87,7 @@ object "Empty87" {
   object "doorLeft" { at = {-20, 0, 43.6}, slides = {0, -7.8, 0}, from = "camLeftDoor", touch = 0.2,
     door { size = {6, 8, 0.6} }, group { at = {0, 4.4, -0.4}, grip { length = 2.4 } } },
 }
-view "camLeftDoor" { at = {-20, 5.5, 32}, look = {-20, 4.2, 44} }
+view "camLeftDoor" { at = {-22, 6, 29.5}, look = {-20, 4.2, 44} }
 view "camRightDoor" { at = {20, 5.5, 32}, look = {21, 4.2, 44} }
 zoom "portalLeftZoom" { at = {-20, 5, 43}, size = {24, 10, 2}, from = "camOverBridge2" }
 zoom "portalRightZoom" { at = {20, 5, 43}, size = {24, 10, 2}, from = "camOverBridge2" }

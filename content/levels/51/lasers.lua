@@ -3,21 +3,21 @@
 -- to hot (the flame) and down to cold (the drop); in the middle it is off.
 
 local function console(o)
-  return group { at = {0, 1.2, -3},
-    block { at = {0, -1.2, 0}, size = {3.6, 1.2, 1.4}, color = "stone", top = "snow" },
-    -- The mode lever's groove, with its two ends marked.
-    group { at = {-1.2, 0.45, -0.71},
-      track { at = {0, -0.6, 0}, to = {0, 0.6}, stops = 3, width = 0.22 },
-      glyph { at = {0, 0.95, 0}, sign = "flame", size = 0.42, color = "red", glow = 0.4 },
-      glyph { at = {0, -1.0, 0}, sign = "drop", size = 0.42, color = "turquoise", glow = 0.4 } },
-    slider(o.mode) { at = {-1.2, 0.45, -0.8}, size = 0.42, slides = {0, -0.6, 0}, from = o.camera, touch = 0.25 },
-    o.aiming,
+  return {
+    group { at = {-1.5, 1.0, -2.6}, block { at = {0, -1.0, 0}, size = {1.9, 1.5, 1.2}, color = "stone", top = "snow" }, o.aiming },
+    group { at = {1.5, 1.0, -2.6},
+      block { at = {0, -1.0, 0}, size = {1.1, 2.9, 1.2}, color = "stone", top = "snow" },
+      group { at = {0, 1.0, -0.61},
+        track { at = {0, -0.47, 0}, to = {0, 0.47}, stops = 3, width = 0.14 },
+        glyph { at = {0.38, 0, 0}, sign = "flame", size = 0.26, color = "red", glow = 0.4 },
+        glyph { at = {0.38, -0.47, 0}, sign = "drop", size = 0.26, color = "turquoise", glow = 0.4 } },
+      slider(o.mode) { at = {0, 1.0, -0.7}, size = 0.3, slides = {0, -0.47, 0}, from = o.camera, touch = 0.3 } },
   }
 end
 
 -- The aiming slider's groove, across the console; the slider itself, or its empty socket.
 local function aimGroove(o)
-  return group { at = {0.3, 0.45, -0.71}, track { at = {-0.55, 0, 0}, to = {1.1, 0}, stops = 2, width = 0.2 }, o }
+  return group { at = {0, 0.2, -0.61}, track { at = {-0.47, 0, 0}, to = {0.94, 0}, stops = 2, width = 0.14 }, o }
 end
 
 local L, R = lasers.left, lasers.right
@@ -26,7 +26,7 @@ local L, R = lasers.left, lasers.right
 -- groove shows where it goes.
 object "laserLeftRotator" { at = L.at, turn = L.rest, turns = {0, L.sweep, 0},
   cylinder { at = {0, -0.6, 0}, radius = 3.2, height = 0.6, sides = 16, color = "pale", top = "snow" },
-  jar "pot7" { at = {2.2, 0, 1.6}, shards = {"pot7_3", "pot7_2", "pot7_1"}, from = "camLeftLaser" },
+  jar "pot7" { at = {-1.6, 0, 2.2}, scale = 0.7, shards = {"pot7_3", "pot7_2", "pot7_1"}, from = "camLeftLaser" },
   object "empLaserLeft" {
     object "lLHolder" {
       cylinder { radius = 0.7, height = 1.2, sides = 10, color = "bronze" },
@@ -35,27 +35,27 @@ object "laserLeftRotator" { at = L.at, turn = L.rest, turns = {0, L.sweep, 0},
         beam "laserBeamLeftCold" { turn = -90, color = 0x7FD8FF } },
       group { at = {0, 0, 0}, console { mode = "lLHotCold", camera = "camLeftLaser",
         aiming = aimGroove {
-          socket "placeLeverLaser" { at = {0, 0, 0}, size = 0.5, from = "camLeftLaser", touch = 0.3 },
-          object "placeLeftHandle" { at = {0, 0, -0.02}, glyph { sign = "arrow", size = 0.3, color = "gold", glow = 0.4 } },
-          slider "rotatorLaserLeftLever" { at = {-0.55, 0, -0.1}, size = 0.42, slides = {1.1, 0, 0}, from = "camLeftLaser", touch = 0.25 } } } },
+          socket "placeLeverLaser" { at = {-0.47, 0, 0}, size = 0.32, from = "camLeftLaser", touch = 0.35 },
+          object "placeLeftHandle" { at = {-0.47, 0.4, -0.02}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.26, color = "gold", glow = 0.4 } },
+          slider "rotatorLaserLeftLever" { at = {-0.47, 0, -0.1}, size = 0.3, slides = {0.94, 0, 0}, from = "camLeftLaser", touch = 0.25 } } } },
     },
   },
-  object "empLeftCam" { view "camLeftLaser" { at = {0, 3.4, -6.2}, look = {0, 0.6, 14} } },
+  object "empLeftCam" { view "camLeftLaser" { at = {0, 3.9, -9.8}, look = {0, 0.8, 14} } },
 }
 
 -- The right laser starts hot and aimed at the back waterfall on the right, which is dry. The right gear and the first
 -- note lie on its platform.
 object "laserRightRotator" { at = R.at, turn = R.rest, turns = {0, R.sweep, 0},
   cylinder { at = {0, -0.6, 0}, radius = 3.2, height = 0.6, sides = 16, color = "pale", top = "snow" },
-  note "note1" { at = {-2.3, 0.1, 0.9}, turn = {-80, 0, 0}, scale = 0.7, from = "camRightLaser" },
-  item "item_gearRightPickup" { at = {2.3, 0.5, 0.9}, turn = {-70, 0, 0}, pose = {0, 0, 0, -168.5, -154.8, -51, 9}, from = "camRightLaser",
+  note "note1" { at = {-1.4, 0.1, 2.2}, turn = {-80, 0, 0}, scale = 0.7, from = "camRightLaser" },
+  item "item_gearRightPickup" { at = {1.4, 0.6, 2.2}, turn = {-30, 0, 0}, pose = {0, 0, 0, -168.5, -154.8, -51, 9}, from = "camRightLaser",
     gear { radius = 0.7, depth = 0.3, color = "bronze" } },
-  object "empRightCam" { view "camRightLaser" { at = {0, 3.4, -6.2}, look = {0, 0.6, 14} } },
+  object "empRightCam" { view "camRightLaser" { at = {0, 3.9, -9.8}, look = {0, 0.8, 14} } },
   object "empLaserRight" {
     object "laseRightHolder" {
       cylinder { radius = 0.7, height = 1.2, sides = 10, color = "bronze" },
       console { mode = "laseRightHotCold", camera = "camRightLaser",
-        aiming = aimGroove { slider "rotatorLaserRightLever" { at = {-0.55, 0, -0.1}, size = 0.42, slides = {1.1, 0, 0}, from = "camRightLaser", touch = 0.25 } } },
+        aiming = aimGroove { slider "rotatorLaserRightLever" { at = {-0.47, 0, -0.1}, size = 0.3, slides = {0.94, 0, 0}, from = "camRightLaser", touch = 0.25 } } },
       object "laserRightSphere" { at = {0, 1.6, 0}, ball { radius = 0.55, sides = 12, color = "gold", glow = 0.3 },
         beam "laserBeamRightCold" { turn = -90, color = 0x7FD8FF },
         beam "laserBeamRightHot" { turn = -90, color = "red" } },

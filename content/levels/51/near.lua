@@ -60,7 +60,7 @@ local function pillar(side, o)
       each(1, 7, function(i) return box { at = {0, i * at[2] / 8, 0}, size = {1.6, 0.18, 0.18}, color = "wood" } end) },
     zoom(o.zoom) { at = {0, at[2] / 2, -3}, size = {4, at[2] + 2, 3}, from = o.from },
     view(o.via1) { at = {0, 2.5, -6.5}, look = {0, 6, -2.9} },
-    view(o.via2) { at = {0, at[2] + 1.5, -4}, look = {0, at[2] + 2, 2} },
+    view(o.via2) { at = {0, at[2] + 4.5, -3.5}, look = {0, at[2] + 3, 4} },
     view(o.action) { at = {side * -6, 7, -14}, look = {0, 4, -2.9} },
   }
 end
@@ -71,7 +71,7 @@ pillar(1, { ladder = "laddersRiseRight", zoom = "laddersRightZoom", from = "camB
 
 -- At the foot of the first left waterfall a block of ice holds the left gear, until a hot beam melts it.
 iceBlock "iceTop" { at = {-25.5, 0, -17}, size = {3.4, 3, 3.4} }
-item "item_gearPickupLeft" { at = {-25.5, 0.9, -17}, slides = {0, 2.6, 0}, eased = true, from = "camGearPickup",
+item "item_gearPickupLeft" { at = {-25.5, 2.5, -17}, turn = {-30, 0, 0}, slides = {0, 1.6, 0}, eased = true, from = "camGearPickup",
   pose = {0, 0, 0, -168.5, -154.8, -51, 7}, gear { radius = 0.9, depth = 0.35, color = "bronze" } }
 zoom "gearPickupZoom" { at = {-25.5, 2, -17}, size = {5, 5, 5}, from = "camBottomleft" }
 view "camGearPickup" { at = {-20, 5.5, -27}, look = {-28, 3.5, -20.5} }

@@ -18,7 +18,7 @@ basinPart("waterBack3", "iceBack3", 21, 22)
 
 zoom "portalZoom" { at = {0, 0, poolZ}, size = {20, 3, 14}, from = "camOverBridge2" }
 view "camPortalVia" { at = {0, 6, poolZ}, look = {0, 5, 90} }
-view "camPortal" { at = {0, 7.5, 78}, look = {0, 6, 92} }
+view "camPortal" { at = {0, 9, 71}, look = {0, 4.5, 90} }
 view "camWaterfallsAction" { at = {0, 12, 50}, look = {0, 2, poolZ} }
 view "camBackActionL" { at = {-20, 9, 56}, look = {-33, 8, 69} }
 view "camBackActionR" { at = {20, 9, 56}, look = {33, 8, 69} }
