@@ -35,7 +35,7 @@ function buttonGrid(o)
     local row, column = i // columns, i % columns
     local at = {(column - (columns - 1) / 2) * step, ((rows - 1) / 2 - row) * step, 0}
     return { socket { at = at, size = o.size * 1.02, corners = 10 },
-             button(o.names[i + 1]) { at = at, size = o.size, corners = 10, color = "pale", from = o.from } }
+             button(o.names[i + 1]) { at = at, size = o.size, corners = 10, color = "pale", from = o.from, castsShadow = false } }
   end)
 end
 

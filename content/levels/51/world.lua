@@ -30,15 +30,15 @@ function fall(o)
   local height = 22
   local ice = each(1, 13, function(i)
     local y = (i - 1) / 13 * height
-    return object(o.ice .. (o.descending and (14 - i) or i)) { at = {0, y, -1.2},
+    return object(o.ice .. (o.descending and (14 - i) or i)) { at = {0, y, -1.2}, castsShadow = false,
       block { size = {5.4 + 0.3 * (i % 2), height / 13 + 0.2, 2.4}, color = "ice", glow = 0.18, mottle = 0.05 } }
   end)
   return group { at = o.at, turn = o.turn,
     block { at = {0, -1, 3.5}, size = {16, height + 6, 6}, color = "rock", top = "snow" },
     object(o.tube) { at = {0, height + 0.6, -0.4}, tube { path = {{0, 0, 2}, {0, 0, -1.6}}, radius = 1.6, sides = 12, color = "bronze" } },
     object(o.effect) { at = {0, height, -1.8}, turn = {180, 0, 0},
-      components = { particles.fountain { box = {4.2, 0.2, 0.6}, velocity = {0, 3, 0}, outward = 0.2, gravity = -14,
-                                          life = {1.5, 1.7}, rate = 70, size = {0.6, 1.1}, growth = 1.2 } },
+      components = { particles.fountain { box = {4.2, 0.2, 0.6}, velocity = {0, 14, 0}, outward = 0.1, gravity = 0, scatter = 0.3,
+                                          life = {1.45, 1.55}, rate = 28, size = {1.0, 1.5}, growth = 0.5 } },
       group { at = {0, height, 0}, components = { particles.mist { box = {5, 0.4, 1.5} } } } },
     ice,
     o.pool }
