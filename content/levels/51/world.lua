@@ -5,7 +5,10 @@ local world = {
   group { at = {0, 26, 10}, components = { particles.snow { box = {110, 6, 200}, rate = 50 } } },
   -- The near rim and the far one, with the chasm between them.
   box { at = {0, -20, -52}, size = {90, 40, 88}, color = "rock", top = "snow" },
-  box { at = {0, -20, 56}, size = {130, 40, 96}, color = "rock", top = "snow" },
+  -- The far rim, open where the pool before the portal lies (z 61 to 75, x -32 to 32).
+  box { at = {0, -20, 34.5}, size = {130, 40, 53}, color = "rock", top = "snow" },
+  box { at = {0, -20, 93.5}, size = {130, 40, 37}, color = "rock", top = "snow" },
+  each({-1, 1}, function(side) return box { at = {side * 48.5, -20, 68}, size = {33, 40, 14}, color = "rock", top = "snow" } end),
   box { at = {0, -40, 0}, size = {90, 4, 20}, color = "rock" },
   each({{-46, -40, 30}, {46, -40, 30}, {-72, 40, 60}, {72, 40, 60}, {0, 160, 70}}, function(c)
     return crag { at = {c[1], -8, c[2]}, size = {c[3], 60, c[3]}, cap = "snow" }
