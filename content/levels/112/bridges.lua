@@ -3,7 +3,7 @@
 -- From z = 10 to `far`.
 local function deck(width, far)
   local middle, length = (10 + far) / 2, far - 10
-  return { paving { at = {0, 0, middle}, size = {width, length}, stone = 6 }, box { at = {0, -1, middle}, size = {width + 1, 2, length}, color = "stone" },
+  return { paving { at = {0, 0, middle}, size = {width, length}, stone = 8 }, box { at = {0, -1, middle}, size = {width + 1, 2, length}, color = "stone" },
            each({-1, 1}, function(side) return block { at = {side * width / 2, 0, middle}, size = {0.8, 1.6, length}, color = "pale" } end) }
 end
 
