@@ -40,7 +40,7 @@ local teleport = {
 
   -- The dial points at where the teleport leads: up at the acropolis, down at a page.
   lectern "TeleportKeyPedestal" { at = {14, 4.6, 33}, turn = 12, size = {5.6, 7.6}, height = 4.6, slope = 38,
-    glyph { at = {0, 2.9, 0}, sign = "mountain", size = 1.4, color = "pale" }, glyph { at = {0, -2.9, 0}, sign = "page", size = 1.2, color = "pale" },
+    destination { at = {0, 2.85, 0}, place = "acropolis", size = 1.5 }, destination { at = {0, -2.85, 0}, place = "page", size = 1.5 },
     stroke { points = arc(2.35, 25, 145), width = 0.12, color = "pale" }, glyph { at = clock(148, 2.35), turn = {0, 0, -238}, sign = "arrow", size = 0.6, color = "pale" },
     dial "TeleportKeyBase" { radius = 1.8, pointer = false, turns = {0, 0, -180}, from = "camTeleportKey",
       plate { at = {0, 0, -0.6}, points = {{-0.5, 1.05}, {0, 2.05}, {0.5, 1.05}}, depth = 0.2, color = "turquoise" },
