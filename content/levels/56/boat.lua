@@ -15,7 +15,7 @@ local function stroke(side)
   end
 end
 
-object "empBoat" { at = {-21, 0, -44}, slides = {0, 0, way}, frames = 96,
+object "empBoat" { at = {-23, 0, -44}, slides = {0, 0, way}, frames = 96,
   object "boat" {
     -- The hull, its rim, and the benches.
     prism { at = {0, 0, 0}, points = {{-1.6, 1.3}, {1.6, 1.3}, {1.1, -0.2}, {-1.1, -0.2}}, depth = 6.4, bevel = 0.1, color = "wood" },
@@ -27,15 +27,15 @@ object "empBoat" { at = {-21, 0, -44}, slides = {0, 0, way}, frames = 96,
     object "oar" { at = {-1.55, 1.6, 0.6}, motion = stroke(-1), oarLooks(-1) },
     object "oarPlaced" { at = {1.55, 1.6, 0.6}, motion = stroke(1), oarLooks(1) },
     -- The bar that joins the oars' looms, to hold and pull.
-    object "oarsMove" { at = {0, 2.1, -0.9}, from = "camBoat", touch = 0.6, grip { length = 2.6 } },
-    view "camBoat" { at = {0, 3.6, -3.6}, look = {1.4, 1.6, 14} },
+    object "oarsMove" { at = {0, 2.6, 2.4}, from = "camBoat", touch = 0.5, grip { length = 2.2 } },
+    view "camBoat" { at = {0, 5.2, -3}, look = {2.2, 2.4, 16} },
   },
 }
 
 -- The landing of boards by the stern, where the boat comes to rest.
-group { at = {-15.5, 0, 12},
+group { at = {-17.5, 0, 12},
   each(0, 6, function(i) return box { at = {-3 + i, iceY + 0.25, 0}, size = {0.92, 0.2, 4}, color = "wood", tone = random(0.9, 1.08) } end),
   each({-3.4, 3.4}, function(x) return each({-1.8, 1.8}, function(z) return cylinder { at = {x, -1, z}, radius = 0.22, height = 2.6, sides = 6, color = "bark" } end) end),
 }
-zoom "boardsZoom" { at = {-15.5, 1.5, 12}, size = {7.5, 3, 4.5}, from = "camBoat" }
-view "camBoards" { at = {-14, iceY + 7, 12}, look = {-10, 3.5, 26} }
+zoom "boardsZoom" { at = {-17.5, 1.5, 12}, size = {7.5, 3, 4.5}, from = "camBoat" }
+view "camBoards" { at = {-15.5, iceY + 7, 11}, look = {-11, 3.5, 26} }

@@ -29,8 +29,21 @@ group {
   each({-1, 1}, function(side) return box { at = {side * 7.85, roofY + 0.9, middle}, size = {0.3, 1.8, length}, color = "wood", top = "snow" } end),
   box { at = {0, roofY + 0.9, front - 0.2}, size = {8.6, 1.8, 0.3}, color = "wood", top = "snow" },
   icicles { at = {0, roofY - 0.6, front + 0.1}, length = 15, size = 0.8 },
+  -- Its windows, lit from inside, and the lamp over the chest.
+  each({-6.1, 6.1}, function(x)
+    return group { at = {x, deckY + 5.2, front + 0.01}, turn = 180, frame { size = {1.8, 2}, width = 0.22, depth = 0.1, color = "trim" },
+                   patch { points = rectangle(1.5, 1.7), color = "yellow", glow = 0.55 } }
+  end),
+  each({-1, 1}, function(side)
+    return each({15, 21}, function(z)
+      return group { at = {side * 8.01, deckY + 5.2, z}, turn = side * -90, frame { size = {1.8, 2}, width = 0.22, depth = 0.1, color = "trim" },
+                     patch { points = rectangle(1.5, 1.7), color = "yellow", glow = 0.55 } }
+    end)
+  end),
+  tube { path = {{0, roofY - 0.6, 23}, {0, roofY - 2.4, 23}}, radius = 0.05, color = "iron" },
+  ball { at = {0, roofY - 2.8, 23}, radius = 0.45, sides = 8, color = "yellow", glow = 0.8 },
   -- The stairs, up from the deck towards the stern.
-  each({-1, 1}, function(side) return stairs { at = {side * 6.3, deckY, front + 8}, turn = 180, size = {2.8, roofY - deckY, 8}, color = "wood" } end),
+  each({-1, 1}, function(side) return stairs { at = {side * 6.3, deckY, front + 8}, turn = 180, size = {2.8, roofY - deckY, 8}, cheeks = false, color = "wood" } end),
 }
 
 -- The mast at the back of the roof, and its lookout high up, on which the ladders lie until they are let down over its
@@ -40,9 +53,12 @@ local lookout = { x = 4.5, z = {back, 24.6} }
 group {
   cylinder { at = {0, roofY, mastZ}, radius = 0.8, height = 28, sides = 10, color = "bark" },
   tube { path = {{-7, lookoutY + 10, mastZ - 0.9}, {7, lookoutY + 10, mastZ - 0.9}}, radius = 0.3, color = "bark" },
+  tube { path = {{-6.6, lookoutY + 9.5, mastZ - 0.9}, {6.6, lookoutY + 9.5, mastZ - 0.9}}, radius = 0.55, sides = 8, color = "white", tone = 0.92 },
+  icicles { at = {0, lookoutY + 8.9, mastZ - 0.9}, length = 12, size = 0.6 },
+  each({-1, 1}, function(side) return tube { path = {{0, lookoutY + 13, mastZ - 0.5}, {side * 7.6, roofY + 0.2, back + 1}}, radius = 0.06, color = "rope" } end),
+  icicles { at = {0, lookoutY - 0.6, lookout.z[2] - 0.1}, length = 5, size = 0.5 },
   box { at = {0, lookoutY - 0.3, (lookout.z[1] + lookout.z[2]) / 2}, size = {2 * lookout.x, 0.6, lookout.z[2] - lookout.z[1]}, color = "wood", top = "snow" },
   each({-1, 1}, function(side) return box { at = {side * (lookout.x - 0.1), lookoutY + 0.8, (lookout.z[1] + lookout.z[2]) / 2}, size = {0.2, 1.6, lookout.z[2] - lookout.z[1]}, color = "wood", top = "snow" } end),
-  each({-1, 1}, function(side) return tube { path = {{side * lookout.x, lookoutY, lookout.z[2]}, {side * 7.5, roofY + 1, 29}}, radius = 0.08, color = "rope" } end),
   -- The cabinet on the mast that holds the third board, and the portal key behind it.
   box { at = {0, lookoutY + 5, mastZ + 0.7}, size = {8.4, 7.8, 1.4}, color = "wood", tone = 0.8 },
   box { at = {0, lookoutY + 5, mastZ + 1.42}, size = {7.2, 6.6, 0.05}, color = "black" },

@@ -36,16 +36,28 @@ object "empShip" {
              group { at = {side * half, 0, (stern + bow) / 2}, turn = side * -90, planking(bow - stern, -2, deckY) } }
   end),
   box { at = {0, deckY + 0.75, bow + 5.5}, turn = 0, size = {2, 1.5, 11}, color = "wood", tone = 0.9, top = "snow" },
+  -- A red wale along each side, and the stern's lit windows over the rudder.
+  each({-1, 1}, function(side) return box { at = {side * (half + 0.08), 6.6, (stern + bow) / 2}, size = {0.3, 0.5, bow - stern + 0.4}, color = "trim" } end),
+  each({-4.5, -1.5, 1.5, 4.5}, function(x)
+    return group { at = {x, 5.2, stern - 0.02}, frame { size = {1.6, 1.8}, width = 0.2, depth = 0.1, color = "trim" },
+                   patch { points = rectangle(1.3, 1.5), color = "yellow", glow = 0.6 } }
+  end),
+  box { at = {0, 0.8, stern - 0.5}, size = {0.5, 5, 1}, color = "bark", tone = 0.8 },
+  icicles { at = {0, 6.3, stern - 0.2}, length = 15, size = 0.7 },
+  each({-1, 1}, function(side) return group { at = {side * (half + 0.3), 6.3, (stern + bow) / 2}, turn = side * 90, icicles { length = 50, size = 0.6 } } end),
   -- The bowsprit, and the foremast's stump.
   tube { path = {{0, deckY + 1, bow + 9}, {0, deckY + 5, bow + 20}}, radius = 0.4, color = "bark" },
-  object "Cylinder" { at = {0, deckY, 74}, cylinder { radius = 0.7, height = 14, sides = 10, color = "bark" },
-    tube { path = {{-6, 12, 0}, {6, 12, 0}}, radius = 0.25, color = "bark" }, icicles { at = {0, 11.8, 0}, length = 10, size = 0.7 } },
-  -- A buoy and a float hung on the hull, which rock in the lane, and a barrel that drifts in it.
-  object "floater1" { at = {-half - 0.9, 1.4, 22}, motion = function(t) return {0, 0.25 * sin(360 * t), 0}, {0, 0, 6 * sin(360 * t)} end,
-    ball { radius = 0.8, sides = 10, color = "red" }, tube { path = {{0, 0.7, 0}, {0.7, 5, 0}}, radius = 0.06, color = "rope" } },
-  object "floater2" { at = {-half - 0.9, 1.2, 52}, motion = function(t) return {0, 0.2 * sin(360 * t), 0}, {0, 0, -5 * sin(360 * t)} end,
-    cylinder { at = {0, -0.6, 0}, radius = 0.6, height = 1.2, sides = 10, color = "white" }, tube { path = {{0, 0.6, 0}, {0.7, 5.2, 0}}, radius = 0.06, color = "rope" } },
-  object "barrelfloat" { at = {-24, -0.3, -6}, motion = function(t) return {0, 0.3 * sin(360 * t), 0}, {90, 0, 8 * sin(360 * t)} end,
+  object "Cylinder" { at = {0, deckY, 72}, cylinder { radius = 0.7, height = 16, sides = 10, color = "bark" },
+    tube { path = {{-6, 12, 0}, {6, 12, 0}}, radius = 0.25, color = "bark" },
+    tube { path = {{-5.6, 11.6, 0}, {5.6, 11.6, 0}}, radius = 0.45, sides = 8, color = "white", tone = 0.92 },
+    icicles { at = {0, 11.1, 0}, length = 10, size = 0.6 },
+    each({-1, 1}, function(side) return tube { path = {{0, 15.5, 0}, {side * (half - 0.3), 1.5, -4}}, radius = 0.06, color = "rope" } end) },
+  -- Two of the ship's buoys and a barrel that drift in the lane and rock on its water.
+  object "floater1" { at = {-28.5, 0.1, -20}, motion = function(t) return {0, 0.25 * sin(360 * t), 0}, {0, 0, 6 * sin(360 * t)} end,
+    ball { radius = 0.8, sides = 10, color = "red" }, cylinder { at = {0, 0.6, 0}, radius = 0.12, height = 1.2, sides = 6, color = "iron" } },
+  object "floater2" { at = {-17.5, 0.1, 2}, motion = function(t) return {0, 0.2 * sin(360 * t), 0}, {0, 0, -5 * sin(360 * t)} end,
+    cylinder { at = {0, -0.6, 0}, radius = 0.6, height = 1.2, sides = 10, color = "white" }, cylinder { at = {0, 0.6, 0}, radius = 0.3, height = 0.3, sides = 10, color = "red" } },
+  object "barrelfloat" { at = {-27, -0.3, -6}, motion = function(t) return {0, 0.3 * sin(360 * t), 0}, {90, 0, 8 * sin(360 * t)} end,
     cylinder { at = {0, -1, 0}, radius = 0.8, height = 2, sides = 10, color = "wood", tone = 0.8 } },
 }
 
@@ -56,22 +68,24 @@ local function barrel(at, upright)
     each({0.35, 1.65}, function(y) return cylinder { at = {0, (upright and 0 or -1) + y, 0}, radius = 0.88, height = 0.14, sides = 10, color = "iron" } end) }
 end
 group {
-  barrel({-10, iceY, 23}, true), barrel({-10.2, iceY, 25}, true), barrel({-9.6, iceY + 2, 24}, true), barrel({-11, iceY + 0.85, 21.5}, false),
-  barrel({-10, iceY, 29.5}, true), barrel({-9.4, iceY, 31.4}, true), barrel({-9.7, iceY + 2, 30.4}, true),
-  drift { at = {-10.6, iceY, 34}, size = {3, 1, 3} }, drift { at = {-11, iceY, 18}, size = {2.5, 0.8, 3} },
+  barrel({-9.2, iceY, 22}, true), barrel({-9.3, iceY, 24}, true), barrel({-9.2, iceY + 2, 23}, true), barrel({-10.6, iceY + 0.85, 24.6}, false),
+  barrel({-9.2, iceY, 30.5}, true), barrel({-10.9, iceY, 31.4}, true), barrel({-9.3, iceY + 2, 31}, true),
+  drift { at = {-10.6, iceY, 35}, size = {3, 1, 3} }, drift { at = {-9.6, iceY, 18}, size = {2.5, 0.8, 3} },
+  -- Boards laid on the ice: the way from the landing to the door.
+  each(0, 11, function(i) return box { at = {-11.9 + jitter(0.15), iceY + 0.06, 15.6 + i * 2.1}, turn = jitter(6), size = {2.4, 0.14, 1.7}, color = "wood", tone = random(0.85, 1.05) } end),
 }
-zoom "goInShipZoom" { at = {-10.5, 2.5, 24.5}, size = {4, 5, 6}, from = "camBoards" }
-zoom "afterBarrelZoom" { at = {-10.6, 2, 27.3}, size = {3, 4, 2.4}, from = "camBarrelLook" }
+zoom "goInShipZoom" { at = {-11.9, iceY + 0.8, 20.5}, size = {3, 1.6, 6}, from = "camBoards" }
+zoom "afterBarrelZoom" { at = {-11.9, iceY + 0.8, 28.5}, size = {3, 1.6, 5}, from = "camBarrelLook" }
 zoom "beforeDoor1Zoom" { at = {-8.4, 4.5, 40}, size = {1.5, 8, 8}, from = "camRotateBarrel" }
 zoom "door1Zoom" { at = {-8.6, 4.8, 40}, size = {1.8, 7, 7}, from = "camLookDoor1Puzzle" }
 
 -- The viewpoints along the hull, and the first board's door, which slides along the hull towards the bow. They go into
 -- the ship's object of puzzles with those of the deck.
 alongside = {
-  view "camIn1Via" { at = {-13.5, iceY + 7, 17}, look = {-10, 3.5, 28} },
-  view "camBarrelLook" { at = {-12.6, iceY + 6.8, 19.5}, look = {-10.4, 3, 27.5} },
-  view "camBarrelVia" { at = {-11.8, iceY + 6.8, 27.4}, look = {-10, 4, 36} },
-  view "camRotateBarrel" { at = {-12, iceY + 6.8, 31}, look = {-8.4, 4.2, 40} },
+  view "camIn1Via" { at = {-13.8, iceY + 7, 16}, look = {-11, 3.5, 28} },
+  view "camBarrelLook" { at = {-13.2, iceY + 6.8, 18.5}, look = {-11.4, 3, 29} },
+  view "camBarrelVia" { at = {-12.6, iceY + 6.8, 27}, look = {-11, 4, 36} },
+  view "camRotateBarrel" { at = {-13, iceY + 6.8, 32.5}, look = {-8.4, 4.2, 40} },
   view "camLookDoor1Puzzle" { at = {-19, iceY + 6.4, 40}, look = {-8.4, 4.4, 40} },
   view "camDoor1Puzzle" { at = {-16.3, 4.8, 40}, look = {-8.6, 4.8, 40} },
   view "camLowerDeck" { at = {-14, iceY + 7, 47}, look = {-8, 4, 40} },

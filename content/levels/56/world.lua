@@ -1,8 +1,8 @@
 -- The lake: ice all round, with a lane of open water along the ship's left side, and a pit cut into the ice on its
 -- right. Mountains close every view.
 
--- The lane of water (x from -30 to -12, up to z = 16) and the pit (x from 26 to 82, z from 18 to 74).
-local lane = { x = {-30, -12}, z = 16 }
+-- The lane of water (x from -32 to -14, up to z = 16) and the pit (x from 26 to 82, z from 18 to 74).
+local lane = { x = {-32, -14}, z = 16 }
 local pit = { x = {26, 82}, z = {18, 74}, floor = -10 }
 
 -- A slab of the lake's ice between x0..x1 and z0..z1, its top at the ice's level.
@@ -45,4 +45,4 @@ object "Plane" {
 }
 
 -- The middle of the boat's way, which nothing shows.
-object "BezierCurve" { at = {-19, 0, -16} }
+object "BezierCurve" { at = {-23, 0, -16} }
