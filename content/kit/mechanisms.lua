@@ -205,13 +205,12 @@ local standAt, standSlope = {0, 3.1, -10}, 42
 -- The way out of the snowbound levels. Its working parts are separate things, named by `gate` (the ring, which a press
 -- goes through), `energy` (what shows in it when it is open), `target` (the socket for the key), `placed` (the key
 -- in the socket) and `effect` (the light of the open gate, which the script turns on). Named itself, it holds them;
--- without a name, they stand beside one another in the level, unless the gate `holds` the energy and the placed key
--- (or, with holds = "energy", the energy alone).
+-- without a name, they stand beside one another in the level, unless the gate `holds` the energy and the placed key.
 -- `camera` is where all of it is pressed from, `keyCamera` where the key is put in, if not there. `keyParts` are things
 -- that the placed key carries, such as a part of it that the script moves, and `gateParts` things that the gate
 -- carries, such as buttons `onGateStand`. `stand` is the size of the face of the key's stand, which is before the gate
 -- unless `standPlace` = {at =, turn =} puts it elsewhere, in the gate's own space. A gate that `holdsStand` holds the
--- stand and its socket too, as one that moves as a whole must.
+-- stand and its socket too, as one that moves as a whole must. A gate that holds "energy" holds that alone.
 gatePortal = piece({ gate = "portalGate", energy = "zadnji", target = "portalKeyHit", placed = "portalKeyPlaced",
                      effect = "portalV3Effect", camera = false, keyCamera = false, keyParts = false, holds = false,
                      holdsStand = false, gateParts = false, stand = {2.7, 2.7}, standPlace = false }, function(o)
@@ -220,16 +219,16 @@ gatePortal = piece({ gate = "portalGate", energy = "zadnji", target = "portalKey
   local at, turn = place.at, place.turn or 0
   local energy = portalEnergy(o.energy) { at = portalCenter }
   local placed = portalKey(o.placed) { at = {0, 0, -0.3}, o.keyParts }
-  local holdsEnergy, holdsKey = o.holds and true, o.holds == true
   -- A key that the gate holds still lies where the stand would hold it.
-  local held = { holdsEnergy and energy, holdsKey and group { at = at, turn = {standSlope, turn, 0}, placed } }
+  local holdsKey = o.holds == true
+  local held = o.holds and { energy, holdsKey and group { at = at, turn = {standSlope, turn, 0}, placed } } or {}
   local stand = lectern { at = at, turn = turn, size = o.stand, height = at[2], slope = standSlope,
     socket(o.target) { size = 2.1, corners = 6, sign = "portal", from = keyFrom, touch = 0.5 },
     not holdsKey and placed }
   return {
     object(o.gate) { frostRing {}, held, from = o.camera, touch = { at = portalCenter, size = {2 * portalRadius, 2 * portalRadius, 1.5} },
                      o.gateParts, o.holdsStand and stand },
-    not holdsEnergy and energy,
+    not o.holds and energy,
     object(o.effect) { at = space.add(portalCenter, {0, 0, -1.6}), turn = {-90, 0, 0},
       components = { import("kit/particles").frostRing {} }, group { components = { import("kit/particles").frostMotes {} } } },
     not o.holdsStand and stand,
