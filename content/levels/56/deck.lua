@@ -83,7 +83,7 @@ onDeck = {
   zoom "shipUpper2Zoom" { at = {-6.3, deckY + 5, front + 4}, size = {3, 9, 8}, from = "camDeckLeft" },
   zoom "shipUpperZoom" { at = {6.3, deckY + 5, front + 4}, size = {3, 9, 8}, from = "camDeckRight" },
   view "camP2" { at = {0, deckY + 4.1, front + 9.4}, look = {0, deckY + 4.1, front} },
-  view "camChest" { at = {0, deckY + 6.6, front - 1.4}, look = {0, deckY + 1.6, 23} },
+  view "camChest" { at = {0, deckY + 6.2, front + 4.5}, look = {0, deckY + 1.8, 23} },
   zoom "chestZoom" { at = {0, deckY + 3, front - 2}, size = {7, 6, 2}, from = "camP2" },
 
   -- The second board's door, which swings into the cabin.
@@ -99,12 +99,12 @@ onDeck = {
     each({-1.5, 1.5}, function(x) return box { at = {x, 1.1, 0}, size = {0.2, 2.24, 2.84}, color = "iron" } end),
     box { at = {0, 2.15, 0}, size = {4.1, 0.05, 2.5}, color = "black" },
     object "empChestTop" { at = {0, 2.2, -1.4},
-      object "chestTop" { turns = {-105, 0, 0}, eased = false,
+      object "chestTop" { turns = {-85, 0, 0}, eased = false,
         box { at = {0, 0.25, 1.4}, size = {4.5, 0.5, 2.9}, bevel = 0.08, color = "wood", tone = 0.9 },
         each({-1.5, 1.5}, function(x) return box { at = {x, 0.26, 1.4}, size = {0.2, 0.54, 2.94}, color = "iron" } end),
-        object "chestHandlePull" { at = {0, 0.1, 2.95}, turn = {90, 0, 0}, touch = 0.6, from = "camChest", grip { length = 1.8 } } } },
+        object "chestHandlePull" { at = {0, 0.5, 1.6}, turn = {90, 0, 0}, touch = 0.6, from = "camChest", grip { length = 1.8 } } } },
   },
-  item "item_key" { at = {0, deckY + 1.5, 23}, turn = {90, 0, 0}, pose = {0, 0, 0, 307.56, -97, 94.7, 11}, from = "camChest", scale = 0.8, key {} },
+  item "item_key" { at = {0, deckY + 1.9, 23}, turn = {90, 0, 0}, pose = {0, 0, 0, 307.56, -97, 94.7, 11}, from = "camChest", scale = 0.8, key {} },
 
   -- The roof: its two viewpoints, and the wheel before the mast.
   view "camTopLeft" { at = {-6, roofY + 7, 32}, look = {0, roofY + 3.5, 17} },
