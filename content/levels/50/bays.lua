@@ -21,14 +21,17 @@ local function locks(names, from)
 end
 
 -- The room behind a door, and the housing over the doorway for a door that rises.
-local function room(hatch)
+local function room(hatch, endWall)
   local slab = function(x0, x1, z0, z1)
     return block { at = {(x0 + x1) / 2, roof, (z0 + z1) / 2}, size = {x1 - x0, 0.8, z1 - z0}, color = "stone", top = "snow" }
   end
   local top = hatch and { slab(-8.5, 8.5, 1, 13.5), slab(-8.5, 8.5, 19.5, 22), slab(-8.5, -2.4, 13.5, 19.5), slab(2.4, 8.5, 13.5, 19.5) }
                     or slab(-8.5, 8.5, 1, 22)
-  return { top, paving { at = {0, 0.03, roomDepth / 2 + 1}, size = {15, roomDepth} },
-           wall { at = {8.3, 0, 11.5}, turn = 90, size = {19, roof, 0.6}, course = 3.2, coping = false } }
+  return { top, box { at = {0, 0.02, roomDepth / 2 + 1}, size = {16, 0.04, roomDepth + 1}, color = "paving" },
+           each(endWall and {-1, 1} or {1}, function(side)
+             return wall { at = {side * 8.3, 0, 11.5}, turn = 90, size = {19, roof, 0.6}, course = 3.2, coping = false }
+           end),
+           icicles { at = {0, roof - 0.4, roomDepth + 0.3}, length = 14, size = 0.7 } }
 end
 
 -- A board of shapes: a grid of cells with its dots and walls, an arrow button on each side, the shapes on their start
@@ -64,17 +67,16 @@ local function board(n, o)
         cells,
         object("empP" .. n .. "Buttons") { arrowButton(4, 0), arrowButton(3, 180), arrowButton(1, 270), arrowButton(2, 90) } },
       shapes,
-      object("p" .. n .. "Door") { at = {0, -7, -0.2}, slides = {0, -2.6, 0}, eased = true,
-        block { size = {2.6, 2.4, 0.4}, color = "stone", tone = 1.1 }, glyph { at = {0, 0, -0.25}, sign = "key", size = 1.4, color = "trim" } } },
-    block { at = {0, 2, 0.4}, size = {3.6, 3.6, 1}, color = "stone" },
-    group { at = {0, 2, -0.12}, patch { points = rectangle(2.6, 2.4, 0.3), coat = 3, color = "black", tone = 0.7 } },
+      object("p" .. n .. "Door") { at = {0, -8.3, -0.55}, slides = {0, -2.7, 0}, eased = true,
+        block { size = {2.8, 2.6, 0.3}, color = "stone", tone = 1.1 }, glyph { at = {0, 1.3, -0.17}, sign = "diamond", size = 1.2, color = "trim" } } },
+    group { at = {0, 2, 0.05}, patch { points = rectangle(2.8, 2.6, 0.3), coat = 3, color = "black", tone = 0.7 } },
     o.reward,
     view(o.camera) { at = {0, 7.2, -13}, look = {0, 6.8, 0} },
   }
 end
 
 local function keyItem(name, camera)
-  return item(name) { at = {0, 2, -0.4}, pose = {0, 0, 0, -117.47, 48.5, -69.1, 20}, alike = "key", from = camera, key {} }
+  return item(name) { at = {0, 2, -0.2}, scale = 0.8, pose = {0, 0, 0, -117.47, 48.5, -69.1, 20}, alike = "key", from = camera, key {} }
 end
 
 -- A ladder up the back of the room to a hatch in the roof, and the three stops on the way up.
@@ -92,8 +94,8 @@ local function ladder(o)
 end
 
 -- A bay: the wall's doorway at `x` along the side, the door and what is before and behind it.
-local function bay(side, z, parts, hatch)
-  return group { at = {side * W, 0, z}, turn = side * 90, room(hatch), parts }
+local function bay(side, z, parts, hatch, endWall)
+  return group { at = {side * W, 0, z}, turn = side * 90, room(hatch, endWall), parts }
 end
 
 local function doorView(name) return view(name) { at = {1, 7.5, -17}, look = {1, 6.5, 0} } end
@@ -104,19 +106,19 @@ local function courtZoom(name) return zoom(name) { at = {0, 6.5, -1.5}, size = {
 -- The left side, from the entrance on ----------------------------------------------------------------------------------
 
 bay(-1, doorZ.bottom, {
-  keyDoor("doorLeftBottom", "arrow"), doorView "camDoorLeftDown", courtZoom "leftBottomZoom",
+  keyDoor("doorLeftBottom", "bolt"), doorView "camDoorLeftDown", courtZoom "leftBottomZoom",
   locks({{"leftBottomPlacement1", "keyPlacedLeftBottom1"}, {"leftBottomPlacement2", "keyPlacedLeftBottom2"}}, "camDoorLeftDown"),
   inside("leftBottomInsideZoom", "camDoorLeftDown"),
   ladder { camera = "camLaddersLeft", zoom = "leftBottomLaddersZoom", via = {"camLaddersLeftVia1", "camLaddersLeftVia2", "camLaddersLeftVia3"}, topLook = {4, roof + 3, 0} },
-}, true)
+}, true, true)
 
 bay(-1, doorZ.middle, {
   object "Empty87" { at = {0, 0, 1},
     object "doorLeft" { from = "camDoorLeft", frames = 60,
       motion = function(t) return {0, -12.5 * twoPace(t, 0.75, 4.25 / 12.5), 0}, space.zero end,
       door { size = {8.2, 12.2, 1}, sign = "sun" },
-      grip { at = {0, 2.4, -0.55}, length = 3.6 },
-      group { at = {0, 5.5, -0.55}, glyph { sign = "arrow", size = 2.2, coat = 2, color = "turquoise", glow = 0.4 } } } },
+      grip { at = {0, 10.9, -0.55}, length = 3.6 },
+      group { at = {0, 6.4, -0.55}, glyph { sign = "arrow", turn = {0, 0, 180}, size = 2.2, coat = 2, color = "turquoise", glow = 0.4 } } } },
   doorView "camDoorLeft", courtZoom "leftZoom", inside("leftZoomInside", "camDoorLeft"),
   board(1, { rows = {"..o", ".#.", "..."}, shapes = {{"p1Mover", 0, 2}}, camera = "camPuzzle1" }),
 })
@@ -133,14 +135,14 @@ group { at = {-W - roomDepth, 0, doorZ.top}, turn = -90, keyItem("item_Key2", "c
 -- The right side --------------------------------------------------------------------------------------------------------
 
 bay(1, doorZ.bottom, {
-  keyDoor("doorRightBottom", "arrow"), doorView "camDoorRightDown", courtZoom "rightBottomZoom",
+  keyDoor("doorRightBottom", "bolt"), doorView "camDoorRightDown", courtZoom "rightBottomZoom",
   locks({{"rightBottomPlacement1", "keyPlacedRightBottom1"}, {"rightBottomPlacement2", "keyPlacedRightBottom2"}, {"rightBottomPlacement3", "keyPlacedRightBottom3"}}, "camDoorRightDown"),
   inside("rightBottomInsideZoom", "camDoorRightDown"),
   ladder { camera = "camLaddersRight", zoom = "rightBottomLaddersZoom", via = {"camLaddersRightVia1", "camLaddersRightVia2", "camLaddersRightVia3"}, topLook = {-4, roof + 3, 0} },
 }, true)
 
 bay(1, doorZ.middle, {
-  door "doorRight" { at = {0, 0, 1}, size = {8.2, 12.2, 1}, slides = {0, -12.5, 0}, sign = "sun" },
+  door "doorRight" { at = {0, 0, 1}, size = {8.2, 12.2, 1}, slides = {0, -12.5, 0}, sign = "eye" },
   doorView "camDoorRight", courtZoom "rightZoom", inside("rightZoomInside", "camDoorRight"),
   board(3, { rows = {".#..o", "...#.", ".o...", ".#...", ".#..."}, shapes = {{"p3Mover1", 3, 4}, {"p3Mover2", 0, 0}}, camera = "camPuzzle3" }),
 })
@@ -151,9 +153,9 @@ bay(1, doorZ.top, {
   locks({{"rightTopPlacement1", "keyPlacedRightTop1"}, {"rightTopPlacement2", "keyPlacedRightTop2"}, {"rightTopPlacement3", "keyPlacedRightTop3"}}, "camDoorRightTop"),
   inside("rightTopBottomInsideZoom", "camDoorRightTop"),
   board(4, { rows = {"...#o", "o....", ".#o..", "...#.", "...#."}, shapes = {{"p4Mover1", 0, 0}, {"p4Mover2", 3, 1}, {"p4Mover3", 2, 4}}, camera = "camPuzzle4" }),
-})
+}, false, true)
 group { at = {W + roomDepth, 0, doorZ.top}, turn = 90,
-  item "item_portalKey" { at = {0, 2, -0.4}, pose = {0, 0, 0, -29.746, 92.742, -144.399, 23}, from = "camPuzzle4", portalKey {} } }
+  item "item_portalKey" { at = {0, 2, -0.25}, scale = 0.8, pose = {0, 0, 0, -29.746, 92.742, -144.399, 23}, from = "camPuzzle4", portalKey {} } }
 
 -- The far walls of the rooms, seen over the roofs.
 each({-1, 1}, function(side)
