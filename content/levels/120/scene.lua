@@ -28,7 +28,7 @@ each({-1, 1}, function(side)
            trail { points = {{side * 5, -16}, {side * 19, -6}, {side * 27, 2}}, width = 4.5 },
            roseArch { at = {side * 20, 0, -5}, turn = side * 28 } }
 end)
-each({{-34, -6}, {36, -6}, {-28, 46}, {18, 6}, {-6, 60}, {50, 58}, {-46, 64}}, function(p) return meadow { at = {p[1], 0, p[2]}, size = {12, 12}, count = 9 } end)
+each({{-34, -6}, {36, -6}, {-28, 46}, {18, 6}, {-6, 60}, {50, 58}, {-46, 64}}, function(p) return meadow { at = {p[1], 0, p[2]}, size = {12, 12}, count = 6 } end)
 zoom "zoomLeft" { at = {-27, 9, -3}, turn = -28, size = {28, 20, 2}, from = "camMain" }
 zoom "zoomBuilding" { at = {27, 9, -3}, turn = 28, size = {28, 20, 2}, from = "camMain" }
 jar "Pot10" { at = {-3.2, 0.1, -33}, shards = 3, stem = "Pot1_", from = "camMain" }
