@@ -3,7 +3,7 @@
 -- From z = 10 to `far`.
 local function deck(width, far)
   local middle, length = (10 + far) / 2, far - 10
-  return { paving { at = {0, 0, middle}, size = {width, length}, stone = 6 }, box { at = {0, -1, middle}, size = {width + 1, 2, length}, color = "stone" },
+  return { paving { at = {0, 0, middle}, size = {width, length}, stone = 8 }, box { at = {0, -1, middle}, size = {width + 1, 2, length}, color = "stone" },
            each({-1, 1}, function(side) return block { at = {side * width / 2, 0, middle}, size = {0.8, 1.6, length}, color = "pale" } end) }
 end
 
@@ -15,7 +15,7 @@ local function sight(at, target)
   local ahead = space.add(at, space.times(way, 8 / length))
   local yaw, pitch = math.deg(math.atan(way[1], way[3])), -math.deg(math.asin(way[2] / length))
   return { tube { path = {{at[1], at[2] - 1.8, at[3]}, {ahead[1], at[2] - 1.8, ahead[3]}, {ahead[1], ahead[2] - 0.62, ahead[3]}}, radius = 0.12, sides = 5, color = "iron" },
-           disc { at = ahead, turn = {pitch, yaw, 0}, radius = 0.62, hole = 0.44, depth = 0.14, bevel = 0.04, sides = 16, color = "red", glow = 0.3 } }
+           disc { at = ahead, turn = {pitch, yaw, 0}, radius = 0.62, hole = 0.44, depth = 0.14, bevel = 0, sides = 12, color = "red", glow = 0.3 } }
 end
 
 -- A laser that looks along +z, with its viewpoint riding on it, and its sight on the lens at `target`.

@@ -28,7 +28,7 @@ each({-1, 1}, function(side)
            trail { points = {{side * 5, -16}, {side * 19, -6}, {side * 27, 2}}, width = 4.5 },
            roseArch { at = {side * 20, 0, -5}, turn = side * 28 } }
 end)
-each({{-34, -6}, {36, -6}, {-28, 46}, {18, 6}, {-6, 60}, {50, 58}, {-46, 64}}, function(p) return meadow { at = {p[1], 0, p[2]}, size = {12, 12}, count = 9 } end)
+each({{-34, -6}, {36, -6}, {-28, 46}, {18, 6}, {-6, 60}, {50, 58}, {-46, 64}}, function(p) return meadow { at = {p[1], 0, p[2]}, size = {12, 12}, count = 6 } end)
 zoom "zoomLeft" { at = {-27, 9, -3}, turn = -28, size = {28, 20, 2}, from = "camMain" }
 zoom "zoomBuilding" { at = {27, 9, -3}, turn = 28, size = {28, 20, 2}, from = "camMain" }
 jar "Pot10" { at = {-3.2, 0.1, -33}, shards = 3, stem = "Pot1_", from = "camMain" }
@@ -278,7 +278,7 @@ local function symbolPlace(number)
   local y = symbolRow(number)
   return { socket { at = {0, y, 0}, size = 2.5, sign = symbolLooks[number].sign },
            -- Its four rests, which the symbol's notch points at.
-           ticks { at = {0, y, -0.13}, count = 4, radius = 1.27, length = 0.26, width = 0.14, color = "pale" },
+           ticks { at = {0, y, -0.13}, count = 4, radius = 1.26, length = 0.19, width = 0.16, color = "pale" },
            symbol("symbol" .. number .. "Placed") { at = {0, y, -0.16}, number = number, axis = "-y" },
            each({{2.7, "quarterClockwise"}, {-2.7, "quarterAnticlockwise"}}, function(side, i)
              return button("button" .. number * 2 + i - 3) { at = {side[1], y, 0}, size = 1.6, depth = 0.4, sign = side[2], color = "turquoise", touch = 0.2, from = "camWallPuzzle" }

@@ -6,7 +6,7 @@ local landing = {
   trail { points = {{-2, 14}, {-22, 36}}, width = 4 }, trail { points = {{2, 16}, {12, 30}}, width = 4 },
   grove { points = {{-17, -22, 24}, {18, -18, 26}, {34, 44, 26}, {44, 14, 28}, {-34, -2, 27}} },
   grove { kind = "cypress", points = {{-13, 80, 22}, {14, 82, 24}, {26, 66, 20}, {-20, 92, 26}} },
-  meadow { at = {-8, 0, -30}, size = {9, 26}, count = 10 }, meadow { at = {8, 0, -30}, size = {9, 26}, count = 10 },
+  meadow { at = {-8, 0, -30}, size = {9, 26}, count = 7 }, meadow { at = {8, 0, -30}, size = {9, 26}, count = 7 },
   meadow { at = {8, 0, 14}, size = {7, 14}, count = 6 }, meadow { at = {-8, 0, 38}, size = {7, 16}, count = 6 },
   arch "Cube" { at = {0, 0, -12}, opening = {11, 15}, vines { at = {-3, 16, -1.4}, size = {5, 5} } },
   crag "BigCliff_0" { at = {70, -4, 70}, size = {44, 52, 50} },

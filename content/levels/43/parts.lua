@@ -38,6 +38,7 @@ function slidingGrid(o)
   local width, height = columns * gridPitch + 4.6, rows * gridPitch + 4.6
 
   add(panel { at = {0, 0, 0.3}, size = {width, height}, depth = 0.5, face = "slate", border = "pale" })
+  add(group { at = {0, height / 2 + 2.4, 0.25}, ruleTablet() })
   for r = 0, rows - 1 do
     for c = 0, columns - 1 do
       local mark = o.marks[r + 1][c + 1]
@@ -105,7 +106,7 @@ end
 
 -- A temple's hall, from its front wall at z = 0 back to `depth`, `width` wide: a gateway in the front, a doorway in each
 -- side wall at `doorZ`, and a niche in the back wall. The side doorways lead into alcoves `alcove` deep.
-hallHeight = 14
+hallHeight = 19
 function hall(o)
   local half, depth, h = o.width / 2, o.depth, hallHeight
   local door = {6, 10}
@@ -156,8 +157,41 @@ function handDrawnDoor(o)
     object(o.holder) { at = {-8, 0, o.z}, turn = -90,
       object(o.door) { at = {0, 0, -0.3}, from = o.view, frames = 48,
         motion = function(t) return {0, -9.8 * twoPace(t, 0.7, 0.64), 0}, space.zero end,
-        door { size = {6.1, 10.1, 0.6}, sign = "circle", color = "dark" },
-        grip { at = {0, 7.6, -0.35}, length = 3 } } },
+        door { size = {6.1, 10.1, 0.6}, color = "dark" },
+        grip { at = {0, 7.6, -0.35}, length = 3 },
+        group { at = {0, 4.4, -0.32}, glyph { turn = {0, 0, 180}, sign = "arrow", size = 2.2, coat = 2, color = "turquoise", glow = 0.4 } } } },
     zoom(o.through) { at = {-8.5, 5, o.z}, size = {1.5, 10, 6}, from = o.view },
+  }
+end
+
+-- The tablet over a grid that shows its rule in three worked presses, each a line before and after a press of the
+-- button at its left: the shapes of a line move on together, one cell; the mark of another shape stops a shape as a
+-- wall does, and it stays; a shape on its own mark is home.
+function ruleTablet()
+  local step = 0.9
+  local function line(cells, x0)
+    local parts = { plate { at = {x0, 0, 0}, size = {0.7, 0.7}, depth = 0.1, color = "pale" },
+                    glyph { at = {x0, 0, -0.12}, turn = {0, 0, -90}, sign = "arrow", size = 0.5, color = "ink" } }
+    for i, cell in ipairs(cells) do
+      local x = x0 + i * step
+      parts[#parts + 1] = patch { at = {x, 0, 0}, points = rectangle(step - 0.1, step - 0.1), coat = 2, color = "dark", tone = 1.2 }
+      local mark, shape = cell[1], cell[2]
+      if mark then parts[#parts + 1] = group { at = {x, 0, -0.03}, silhouette(mark, step * 0.75, 0.03, shapeColors[mark], 0.15),
+                                               group { at = {0, 0, -0.04}, silhouette(mark, step * 0.45, 0.03, "black") } } end
+      if shape then parts[#parts + 1] = group { at = {x, 0, -0.1}, silhouette(shape, step * 0.62, 0.12, shapeColors[shape], 0.1) } end
+    end
+    return parts
+  end
+  local function worked(y, before, after, result)
+    return group { at = {0, y, -0.05},
+      line(before, -4.3), glyph { at = {0, 0, -0.05}, sign = "arrow", turn = {0, 0, -90}, size = 0.6, color = "trim" },
+      line(after, 0.6), result and glyph { at = {4.55, 0, -0.05}, sign = result, size = 0.6, color = "trim", glow = 0.2 } }
+  end
+  local E = {}
+  return group {
+    mural { size = {10.2, 3.8}, depth = 0.2, face = "slate", border = "pale" },
+    worked(1.1, { {nil, "C"}, {nil, "Tr"}, E }, { E, {nil, "C"}, {nil, "Tr"} }),
+    worked(0, { {nil, "C"}, {"Tr"}, E }, { {nil, "C"}, {"Tr"}, E }, "cross"),
+    worked(-1.1, { E, {nil, "C"}, {"C"} }, { E, E, {"C", "C"} }, "sun"),
   }
 end

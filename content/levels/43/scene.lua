@@ -27,7 +27,7 @@ each({{-110, -40, 120, 70, 130}, {120, -40, 130, 80, 120}, {-20, -40, 190, 90, 1
 -- What the script has no use for ---------------------------------------------------------------------------------------------
 
 each({ "camMenu", "camLanterns", "camBridge", "camBridgeAction", "camTemple", "camTempleVia" }, function(name, i)
-  return view(name) { at = {-30 + i * 10, 40, -60}, look = {0, 0, 40} }
+  return view(name) { at = {-30 + i * 8, 4, -50}, look = {-30 + i * 8, 0, -44} }
 end)
 each({ "Empty555", "Empty", "Roundcube", "Cylinder", "Cube", "Plane", "OBJECTS", "lanternZoom", "bridgeZoom", "templeZoom",
        "t1PuzzleLeftZoom", "empP1Holder" }, function(name) return object(name) { at = {0, -20, -40} } end)

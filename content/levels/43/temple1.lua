@@ -28,7 +28,7 @@ group { at = {0, 0, 50},
   jar "pot3" { at = {-5.6, 0, -3}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camTemple1Door" },
 
   -- The hall.
-  view "camTemple1Inside" { at = {0, 7.5, 2}, look = {0, 6.5, 20} },
+  view "camTemple1Inside" { at = {0, 7.5, 0.5}, look = {0, 6.5, 20} },
   view "camInsideLeftAction" { at = {-4, 8.5, 10}, look = {7, 5, 20} },
   zoom "t1InsideLeftZoom" { at = {-6.8, 5, 20}, size = {1.5, 10, 6}, from = "camTemple1Inside" },
   zoom "t1InsideRightZoom" { at = {6.8, 5, 20}, size = {1.5, 10, 6}, from = "camTemple1Inside" },
@@ -38,8 +38,8 @@ group { at = {0, 0, 50},
   handDrawnDoor { view = "camt1InsideLeftVia", holder = "empDoorT1left", door = "doorT1left", through = "t1OpenZoom", z = hallSize.doorZ },
 
   -- The first grid, on the far wall of the left alcove.
-  view "camt1InsideLeft" { at = {-9, 7, 20}, look = {-24, 6.8, 20} },
-  group { at = {-23.9, 6.8, 20}, turn = -90,
+  view "camt1InsideLeft" { at = {-9, 8.5, 20}, look = {-24, 8.2, 20} },
+  group { at = {-23.2, 6, 20}, turn = -90,
     object "p1Base" {
       slidingGrid { n = 1, from = "camt1InsideLeft",
         marks = { {"E", "C"}, {"Tr", "E"} },
@@ -54,33 +54,32 @@ group { at = {0, 0, 50},
   view "camt1InsideRightVia" { at = {2, 7.5, 14}, look = {8, 6, 20} },
 
   -- The second grid, on the far wall of the right alcove, with the cracked ice under it.
-  view "camt1InsideRight" { at = {9, 7.5, 20}, look = {24, 6.6, 20} },
-  group { at = {23.9, 0, 20}, turn = 90,
+  view "camt1InsideRight" { at = {9, 9, 20}, look = {24, 9.2, 20} },
+  group { at = {23.2, 0, 20}, turn = 90,
     object "empP2Holder" {
       object "p2Base" { at = {0, 8.2, 0},
         slidingGrid { n = 2, from = "camt1InsideRight",
           marks = { {"W", "F", "Tr"}, {"C", "E", "E"}, {"E", "E", "E"} },
           shapes = { {"p2Circle", "C", 2, 1}, {"p2Triangle", "Tr", 1, 1}, {"p2Fingers", "F", 0, 2} } },
-        item "item_Key2" { at = {0, -6.3, -1.4}, pose = {0, 0, 0, -3.216, -52.681, 22.837, 33}, from = "camt1InsideRight",
+        item "item_Key2" { at = {0, -6.9, -1.6}, pose = {0, 0, 0, -3.216, -52.681, 22.837, 33}, from = "camt1InsideRight",
           dial { radius = 0.9, depth = 0.5 } },
       },
       object "p2BaseDown" { at = {0, 1, -0.5} },
-      block { at = {0, 0, -1.2}, size = {4.4, 0.6, 2.2}, color = "dark", tone = 1.1 },
       -- The ice, more broken at each tap, and at the last it falls apart.
       each({ {"crack1", 2}, {"crack2", 5}, {"crack3", 9} }, function(c)
         local name, lines = c[1], c[2]
-        return object(name) { at = {0, 0.6, -1.4}, from = "camt1InsideRight",
-          iceBlock { size = {3.6, 3.2, 1.8} },
+        return object(name) { at = {0, 0, -1.4}, from = "camt1InsideRight",
+          iceBlock { size = {3.4, 2.7, 1.8} },
           each(1, lines, function(i)
             local a = i * 137
-            return stroke { at = {0, 1.6, -0.95}, points = {{0, 0}, {1.4 * sin(a), 1.3 * cos(a)}}, width = 0.09, color = "white", glow = 0.3 }
+            return stroke { at = {0, 1.4, -0.95}, points = {{0, 0}, {1.4 * sin(a), 1.3 * cos(a)}}, width = 0.12, color = "turquoise", glow = 0.5 }
           end) }
       end),
       each(1, 7, function(i)
-        local x, y = ((i - 1) % 3 - 1) * 1.1, ((i - 1) // 3) * 1.0
+        local x, y = ((i - 1) % 3 - 1) * 1.1, ((i - 1) // 3) * 0.85
         local falls = i == 1 or i == 2 or i == 4 or i == 5
-        return object("iceFall" .. i) { at = {x, 0.6 + y, -1.9}, frames = falls and 24 or nil,
-          motion = falls and function(t) return {x * 0.8 * t, -(0.6 + y) * smooth(t), -1.2 * t}, {60 * t, 0, 40 * t * (x >= 0 and 1 or -1)} end or nil,
+        return object("iceFall" .. i) { at = {x, y, -1.9}, frames = falls and 24 or nil,
+          motion = falls and function(t) return {x * 0.8 * t, -y * smooth(t), -1.2 * t}, {60 * t, 0, 40 * t * (x >= 0 and 1 or -1)} end or nil,
           iceBlock { size = {1.1, 0.9, 0.8} } }
       end),
     },

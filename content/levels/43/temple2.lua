@@ -15,7 +15,7 @@ end
 group { at = {-14 - 66 * sin(37), 0, -6 + 66 * cos(37)}, turn = -37,
   island { at = {0, 0, 10}, size = {80, 70}, depth = 40, squareness = 7, growth = 0 },
   grove { points = {{-34, 0, 22}, {34, 4, 20}, {-30, 36, 22}, {32, 40, 20}} },
-  view "camTemple2Base" { at = {0, 8, -27}, look = {0, 6.5, 0} },
+  view "camTemple2Base" { at = {0, 8.5, -30}, look = {0, 6, 0} },
 
   -- The terrace and its steps.
   terrace { at = {0, 0, 12}, size = {36, 34}, depth = rise },
@@ -27,8 +27,10 @@ group { at = {-14 - 66 * sin(37), 0, -6 + 66 * cos(37)}, turn = -37,
   jar "pot6" { at = {7, 0, -14}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camTemple2Base" },
 
   -- The snow by the steps, over the portal key: two taps sweep it away.
-  group { at = {-7.5, 0, -13},
+  group { at = {-5, 0, -16.5},
     block { size = {5, 1.4, 4}, color = "stone", top = "snow" },
+    -- What lies under the snow, cut in the stone's face.
+    group { at = {0, 0.7, -2.02}, glyph { sign = "portal", size = 1, color = "gold", glow = 0.3 } },
     view "camHLever" { at = {2, 7, -8}, look = {0, 1.5, 0} },
     zoom "temple2HZoom" { at = {0, 2, 0}, size = {6, 4, 5}, from = "camTemple2Base" },
     item "item_portalKey" { at = {0, 1.9, 0}, turn = {-60, 0, 0}, pose = {0, 0, 0, 15.811, -96.44701, -64.701, 18}, from = "camHLever",
@@ -60,8 +62,8 @@ group { at = {-14 - 66 * sin(37), 0, -6 + 66 * cos(37)}, turn = -37,
     handDrawnDoor { view = "camTemple2LeftDoor", holder = "empDoorT2left", door = "doorT2left", through = "t2OpenZoom", z = hallSize.doorZ },
 
     -- The fourth grid, in the left alcove.
-    view "camt2InsideLeft" { at = {-9, 7, 20}, look = {-27, 6.8, 20} },
-    group { at = {-26.9, 6.8, 20}, turn = -90,
+    view "camt2InsideLeft" { at = {-9, 9, 20}, look = {-27, 9.4, 20} },
+    group { at = {-26.2, 7.4, 20}, turn = -90,
       object "empP4Holder" {
         object "p4Base" {
           slidingGrid { n = 4, from = "camt2InsideLeft",
@@ -75,8 +77,8 @@ group { at = {-14 - 66 * sin(37), 0, -6 + 66 * cos(37)}, turn = -37,
     object "empDoorT2Right" { at = {8, 0, 20}, turn = 90,
       object "doorT2Right" { at = {0, 0, -0.3}, slides = {0, -10.2, 0}, eased = true,
         door { size = {6.1, 10.1, 0.6}, sign = "circle", color = "dark" } } },
-    view "camt2InsideRight" { at = {8.6, 7, 20}, look = {27, 6.8, 20} },
-    group { at = {26.9, 6.8, 20}, turn = 90,
+    view "camt2InsideRight" { at = {8.6, 9, 20}, look = {27, 9.4, 20} },
+    group { at = {26.2, 7.4, 20}, turn = 90,
       object "empP3Holder" {
         object "p3Base" {
           slidingGrid { n = 3, from = "camt2InsideRight",

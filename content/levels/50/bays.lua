@@ -21,14 +21,48 @@ local function locks(names, from)
 end
 
 -- The room behind a door, and the housing over the doorway for a door that rises.
-local function room(hatch)
+local function room(hatch, endWall)
   local slab = function(x0, x1, z0, z1)
     return block { at = {(x0 + x1) / 2, roof, (z0 + z1) / 2}, size = {x1 - x0, 0.8, z1 - z0}, color = "stone", top = "snow" }
   end
   local top = hatch and { slab(-8.5, 8.5, 1, 13.5), slab(-8.5, 8.5, 19.5, 22), slab(-8.5, -2.4, 13.5, 19.5), slab(2.4, 8.5, 13.5, 19.5) }
                     or slab(-8.5, 8.5, 1, 22)
-  return { top, paving { at = {0, 0.03, roomDepth / 2 + 1}, size = {15, roomDepth} },
-           wall { at = {8.3, 0, 11.5}, turn = 90, size = {19, roof, 0.6}, course = 3.2, coping = false } }
+  return { top, box { at = {0, 0.02, roomDepth / 2 + 1}, size = {16, 0.04, roomDepth + 1}, color = "paving" },
+           each(endWall and {-1, 1} or {1}, function(side)
+             return wall { at = {side * 8.3, 0, 11.5}, turn = 90, size = {19, roof, 0.6}, course = 3.2, coping = false }
+           end),
+           icicles { at = {0, roof - 0.4, roomDepth + 0.3}, length = 14, size = 0.7 } }
+end
+
+-- How the boards work, beside the first: one press moves every shape a cell that way, and a shape that meets a wall
+-- stays. Two shapes on a little grid, before, after a press to the right, and after another.
+function ruleMural()
+  local step = 0.78
+  local frames = {
+    { shapes = {{0, 0}, {0, 1}} },
+    { shapes = {{1, 0}, {1, 1}} },
+    { shapes = {{1, 0}, {2, 1}} },
+  }
+  local function miniGrid(frame, y)
+    return group { at = {0, y, 0},
+      each(0, 5, function(index)
+        local c, r = index % 3, index // 3
+        local wall = c == 2 and r == 0
+        return plate { at = {(c - 1) * step, (0.5 - r) * step, -0.05}, size = {step - 0.08, step - 0.08}, depth = wall and 0.35 or 0.06,
+                       color = wall and "pale" or "slate", tone = wall and 1 or 1.3 }
+      end),
+      each(frame.shapes, function(p)
+        return disc { at = {(p[1] - 1) * step, (0.5 - p[2]) * step, -0.15}, radius = 0.27, depth = 0.2, bevel = 0.08, sides = 8, color = "turquoise", glow = 0.3 }
+      end) }
+  end
+  local function press(y)
+    return group { at = {0, y, -0.1}, disc { radius = 0.42, depth = 0.12, sides = 12, color = "gold" },
+                   glyph { at = {0, 0, -0.13}, turn = {0, 0, -90}, sign = "arrow", size = 0.5, color = "ink" } }
+  end
+  return group {
+    mural { size = {3.4, 7.8}, depth = 0.3, face = "slate", border = "bronze" },
+    miniGrid(frames[1], 2.7), press(1.35), miniGrid(frames[2], 0), press(-1.35), miniGrid(frames[3], -2.7),
+  }
 end
 
 -- A board of shapes: a grid of cells with its dots and walls, an arrow button on each side, the shapes on their start
@@ -57,24 +91,25 @@ local function board(n, o)
                             bevel = 0.18, sides = 8, color = "turquoise", glow = 0.35 }
   end)
   local size = 2 * reach + 1.8
+  local x = o.x or 0
   return group { at = {0, 0, roomDepth},
-    object("empP" .. n .. "Hold") { at = {0, 9, -0.4},
+    object("empP" .. n .. "Hold") { at = {x, 9, -0.4},
       object("p" .. n .. "Holder") {
         panel { at = {0, 0, 0.25}, size = {size, size}, depth = 0.4 },
         cells,
         object("empP" .. n .. "Buttons") { arrowButton(4, 0), arrowButton(3, 180), arrowButton(1, 270), arrowButton(2, 90) } },
       shapes,
-      object("p" .. n .. "Door") { at = {0, -7, -0.2}, slides = {0, -2.6, 0}, eased = true,
-        block { size = {2.6, 2.4, 0.4}, color = "stone", tone = 1.1 }, glyph { at = {0, 0, -0.25}, sign = "key", size = 1.4, color = "trim" } } },
-    block { at = {0, 2, 0.4}, size = {3.6, 3.6, 1}, color = "stone" },
-    group { at = {0, 2, -0.12}, patch { points = rectangle(2.6, 2.4, 0.3), coat = 3, color = "black", tone = 0.7 } },
+      object("p" .. n .. "Door") { at = {0, -8.3, -0.55}, slides = {0, -2.7, 0}, eased = true,
+        block { size = {2.8, 2.6, 0.3}, color = "stone", tone = 1.1 }, glyph { at = {0, 1.3, -0.17}, sign = "diamond", size = 1.2, color = "trim" } } },
+    group { at = {x, 2, 0.05}, patch { points = rectangle(2.8, 2.6, 0.3), coat = 3, color = "black", tone = 0.7 } },
     o.reward,
-    view(o.camera) { at = {0, 7.2, -13}, look = {0, 6.8, 0} },
+    o.beside,
+    view(o.camera) { at = {0, 7.2, -(o.distance or 13)}, look = {0, 6.8, 0} },
   }
 end
 
-local function keyItem(name, camera)
-  return item(name) { at = {0, 2, -0.4}, pose = {0, 0, 0, -117.47, 48.5, -69.1, 20}, alike = "key", from = camera, key {} }
+local function keyItem(name, camera, x)
+  return item(name) { at = {x or 0, 2, -0.2}, scale = 0.8, pose = {0, 0, 0, -117.47, 48.5, -69.1, 20}, alike = "key", from = camera, key {} }
 end
 
 -- A ladder up the back of the room to a hatch in the roof, and the three stops on the way up.
@@ -85,6 +120,7 @@ local function ladder(o)
       each(1, 15, function(i) return box { at = {0, i * 1.1, 0}, size = {2.6, 0.2, 0.2}, color = "wood" } end) },
     zoom(o.zoom) { at = {0, 6, roomDepth - 1}, size = {4, 10, 2}, from = o.camera },
     view(o.camera) { at = {0, 7.5, 6}, look = {0, 9, roomDepth} },
+    crate { at = {-5, 0, roomDepth - 3}, turn = 12 }, crate { at = {-5.2, 3, roomDepth - 3.2}, turn = -8, size = 2.4 },
     view(o.via[1]) { at = {0, 7, roomDepth - 4}, look = {0, 14, roomDepth} },
     view(o.via[2]) { at = {0, 14, roomDepth - 3}, look = {0, 22, roomDepth} },
     view(o.via[3]) { at = {o.topLook[1], roof + 7.3, roomDepth - 3}, look = o.topLook },
@@ -92,8 +128,8 @@ local function ladder(o)
 end
 
 -- A bay: the wall's doorway at `x` along the side, the door and what is before and behind it.
-local function bay(side, z, parts, hatch)
-  return group { at = {side * W, 0, z}, turn = side * 90, room(hatch), parts }
+local function bay(side, z, parts, hatch, endWall)
+  return group { at = {side * W, 0, z}, turn = side * 90, room(hatch, endWall), parts }
 end
 
 local function doorView(name) return view(name) { at = {1, 7.5, -17}, look = {1, 6.5, 0} } end
@@ -104,23 +140,24 @@ local function courtZoom(name) return zoom(name) { at = {0, 6.5, -1.5}, size = {
 -- The left side, from the entrance on ----------------------------------------------------------------------------------
 
 bay(-1, doorZ.bottom, {
-  keyDoor("doorLeftBottom", "arrow"), doorView "camDoorLeftDown", courtZoom "leftBottomZoom",
+  keyDoor("doorLeftBottom", "bolt"), doorView "camDoorLeftDown", courtZoom "leftBottomZoom",
   locks({{"leftBottomPlacement1", "keyPlacedLeftBottom1"}, {"leftBottomPlacement2", "keyPlacedLeftBottom2"}}, "camDoorLeftDown"),
   inside("leftBottomInsideZoom", "camDoorLeftDown"),
   ladder { camera = "camLaddersLeft", zoom = "leftBottomLaddersZoom", via = {"camLaddersLeftVia1", "camLaddersLeftVia2", "camLaddersLeftVia3"}, topLook = {4, roof + 3, 0} },
-}, true)
+}, true, true)
 
 bay(-1, doorZ.middle, {
   object "Empty87" { at = {0, 0, 1},
     object "doorLeft" { from = "camDoorLeft", frames = 60,
       motion = function(t) return {0, -12.5 * twoPace(t, 0.75, 4.25 / 12.5), 0}, space.zero end,
       door { size = {8.2, 12.2, 1}, sign = "sun" },
-      grip { at = {0, 2.4, -0.55}, length = 3.6 },
-      group { at = {0, 5.5, -0.55}, glyph { sign = "arrow", size = 2.2, coat = 2, color = "turquoise", glow = 0.4 } } } },
+      grip { at = {0, 10.9, -0.55}, length = 3.6 },
+      group { at = {0, 6.4, -0.55}, glyph { sign = "arrow", turn = {0, 0, 180}, size = 2.2, coat = 2, color = "turquoise", glow = 0.4 } } } },
   doorView "camDoorLeft", courtZoom "leftZoom", inside("leftZoomInside", "camDoorLeft"),
-  board(1, { rows = {"..o", ".#.", "..."}, shapes = {{"p1Mover", 0, 2}}, camera = "camPuzzle1" }),
+  board(1, { rows = {"..o", ".#.", "..."}, shapes = {{"p1Mover", 0, 2}}, camera = "camPuzzle1", x = 2.2, distance = 16,
+             beside = group { at = {-4.8, 8.6, -0.2}, ruleMural() } }),
 })
-group { at = {-W - roomDepth, 0, doorZ.middle}, turn = -90, keyItem("item_Key1", "camPuzzle1") }
+group { at = {-W - roomDepth, 0, doorZ.middle}, turn = -90, keyItem("item_Key1", "camPuzzle1", 2.2) }
 
 bay(-1, doorZ.top, {
   keyDoor("doorTopLeft", "mountain"), doorView "camDoorLeftTop", courtZoom "leftTopZoom",
@@ -133,14 +170,14 @@ group { at = {-W - roomDepth, 0, doorZ.top}, turn = -90, keyItem("item_Key2", "c
 -- The right side --------------------------------------------------------------------------------------------------------
 
 bay(1, doorZ.bottom, {
-  keyDoor("doorRightBottom", "arrow"), doorView "camDoorRightDown", courtZoom "rightBottomZoom",
+  keyDoor("doorRightBottom", "bolt"), doorView "camDoorRightDown", courtZoom "rightBottomZoom",
   locks({{"rightBottomPlacement1", "keyPlacedRightBottom1"}, {"rightBottomPlacement2", "keyPlacedRightBottom2"}, {"rightBottomPlacement3", "keyPlacedRightBottom3"}}, "camDoorRightDown"),
   inside("rightBottomInsideZoom", "camDoorRightDown"),
   ladder { camera = "camLaddersRight", zoom = "rightBottomLaddersZoom", via = {"camLaddersRightVia1", "camLaddersRightVia2", "camLaddersRightVia3"}, topLook = {-4, roof + 3, 0} },
 }, true)
 
 bay(1, doorZ.middle, {
-  door "doorRight" { at = {0, 0, 1}, size = {8.2, 12.2, 1}, slides = {0, -12.5, 0}, sign = "sun" },
+  door "doorRight" { at = {0, 0, 1}, size = {8.2, 12.2, 1}, slides = {0, -12.5, 0}, sign = "eye" },
   doorView "camDoorRight", courtZoom "rightZoom", inside("rightZoomInside", "camDoorRight"),
   board(3, { rows = {".#..o", "...#.", ".o...", ".#...", ".#..."}, shapes = {{"p3Mover1", 3, 4}, {"p3Mover2", 0, 0}}, camera = "camPuzzle3" }),
 })
@@ -151,9 +188,9 @@ bay(1, doorZ.top, {
   locks({{"rightTopPlacement1", "keyPlacedRightTop1"}, {"rightTopPlacement2", "keyPlacedRightTop2"}, {"rightTopPlacement3", "keyPlacedRightTop3"}}, "camDoorRightTop"),
   inside("rightTopBottomInsideZoom", "camDoorRightTop"),
   board(4, { rows = {"...#o", "o....", ".#o..", "...#.", "...#."}, shapes = {{"p4Mover1", 0, 0}, {"p4Mover2", 3, 1}, {"p4Mover3", 2, 4}}, camera = "camPuzzle4" }),
-})
+}, false, true)
 group { at = {W + roomDepth, 0, doorZ.top}, turn = 90,
-  item "item_portalKey" { at = {0, 2, -0.4}, pose = {0, 0, 0, -29.746, 92.742, -144.399, 23}, from = "camPuzzle4", portalKey {} } }
+  item "item_portalKey" { at = {0, 2, -0.25}, scale = 0.8, pose = {0, 0, 0, -29.746, 92.742, -144.399, 23}, from = "camPuzzle4", portalKey {} } }
 
 -- The far walls of the rooms, seen over the roofs.
 each({-1, 1}, function(side)

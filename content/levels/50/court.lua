@@ -41,13 +41,23 @@ end
 wallFace("laserHiter", -1)
 wallFace("laserHiter2", 1)
 
+-- Icicles under the copings, and blocks of old ice against the walls.
+each({-1, 1}, function(side)
+  return group { at = {side * (W + 0.1), height + 0.1, 8}, turn = side * 90,
+    icicles { at = {0, 0, -1.4}, length = far - near - 4, size = 0.8 } }
+end)
+each({{-17.5, -13, 2.6, 20}, {17.6, 15.5, 2.2, -35}, {-17.8, 33, 3, 10}, {18, -21, 2.4, 40}}, function(b)
+  return iceBlock { at = {b[1], 0, b[2]}, size = {b[3], b[3] * 1.2, b[3]}, turn = b[4] }
+end)
+
 -- Snow blown into the corners, and the heap in the middle that never thaws.
 each({{-16, -20, 7}, {17, -19, 6}, {-17, 37, 6}, {16, 36, 7}}, function(d)
   return drift { at = {d[1], 0, d[2]}, size = {d[3], 1.2, d[3] * 0.6} }
 end)
 object "Cylinder" { at = {0, 0, 6},
   cylinder { radius = 4.2, height = 0.5, sides = 16, bevel = 0.15, color = "pale", top = "snow" },
-  ticks { at = {0, 0.52, 0}, turn = {90, 0, 0}, count = 16, radius = 3.7, color = "trim" } }
+  ticks { at = {0, 0.52, 0}, turn = {90, 0, 0}, count = 16, radius = 3.7, color = "trim" },
+  each(0, 3, function(i) return group { at = {3.75 * sin(i * 90 + 45), 0.53, 3.75 * cos(i * 90 + 45)}, turn = {90, i * 90 + 45, 0}, glyph { sign = "flame", size = 0.9, color = "red", glow = 0.3 } } end) }
 object "snowMiddle1" { at = {0, 0.4, 6}, slides = {0, -2.4, 0}, startScale = 1, from = "camCenter", touch = 0.2,
   drift { size = {5.6, 1.6, 5.6}, color = "snow" } }
 note "note3" { at = {0, 0.75, 6}, turn = {-80, 0, 0}, scale = 0.8, from = "camCenter" }

@@ -27,7 +27,8 @@ box { at = {0, -0.5, far + 16}, size = {36, 1, 28}, color = "paving", top = "sno
 view "camPortal" { at = {0, 8, far + 4}, look = {0, 6, far + 24} }
 group { at = {0, 0, far + 22},
   gatePortal { camera = "camPortal", target = "portalKeyPlace", holds = true,
-    gateParts = ball "flamePlaced" { at = {0, 17.6, -0.5}, radius = 0.9, sides = 10, color = "red", glow = 0.9, slides = {0, 0.3, 0} } },
+    gateParts = object "flamePlaced" { at = {0, 15.4, -2.2}, slides = {0, 0.3, 0},
+      glyph { sign = "flame", size = 1.8, coat = 3, color = "red", glow = 0.9 }, ball { at = {0, -0.25, 0.1}, radius = 0.45, sides = 8, color = "yellow", glow = 0.9 } } },
   view "camPortalInside" { facing = "zadnji", distance = 1.5 },
 }
 object "ring" { at = {0, 0.05, far + 12}, disc { turn = {90, 0, 0}, radius = 5, hole = 4.4, depth = 0.1, color = "trim" } }
