@@ -48,8 +48,8 @@ group {
 
 -- The mast at the back of the roof, and its lookout high up, on which the ladders lie until they are let down over its
 -- front edge.
-local lookoutY, mastZ = 30, 12
-local lookout = { x = 4.5, z = {back, 24.6} }
+local lookoutY, mastZ = 30, 10.8
+local lookout = { x = 4.5, z = {back - 1.2, 21} }
 group {
   cylinder { at = {0, roofY, mastZ}, radius = 0.8, height = 28, sides = 10, color = "bark" },
   tube { path = {{-7, lookoutY + 10, mastZ - 0.9}, {7, lookoutY + 10, mastZ - 0.9}}, radius = 0.3, color = "bark" },
@@ -110,7 +110,7 @@ onDeck = {
   view "camTopLeft" { at = {-6, roofY + 7, 32}, look = {0, roofY + 3.5, 17} },
   view "camTopRight" { at = {6, roofY + 7, 32}, look = {0.6, roofY + 3.5, 17} },
   zoom "wheelZoom" { at = wheelAt, size = {7.6, 7.6, 2}, from = {"camTopLeft", "camTopRight"} },
-  view "camWheel" { at = {-0.6, wheelAt[2] + 1, 28.6}, look = {-0.6, wheelAt[2] - 0.8, wheelAt[3]} },
+  view "camWheel" { at = {-0.6, wheelAt[2] + 1.2, 30}, look = {-0.6, wheelAt[2] - 0.3, wheelAt[3]} },
   object "wheelHolder" { at = {0, roofY, wheelAt[3] - 1.1}, turn = 180,
     block { size = {2.4, wheelAt[2] - roofY + 0.4, 1.6}, color = "wood", tone = 0.8 },
     box { at = {0, 0.9, -0.8}, size = {1.9, 1.3, 0.2}, color = "black" },
@@ -122,7 +122,7 @@ onDeck = {
           disc { radius = 0.2, depth = 0.06, sides = 12, color = secret[i], glow = 0.2 },
           pips { at = {0, -0.5, -0.06}, count = i, size = 0.36, color = "ink" } }
       end) },
-    note "note3" { at = {0, 0.9, -0.96}, from = "camWheel" },
+    note "note3" { at = {0, 0.9, -0.96}, scale = 0.62, from = "camWheel" },
   },
   -- The ring behind the wheel, with a coloured mark at each place where the wheel raises a marker.
   group { at = wheelAt, turn = 180,
@@ -149,7 +149,7 @@ onDeck = {
   object "laddersDropper" { at = {0, lookoutY + 0.2, lookout.z[2]}, turns = {-90, 0, 0}, eased = true, ropeLadder(-3.4), ropeLadder(3.4) },
   object "laddersRemove" { at = {-2.6, lookoutY, 21}, cylinder { radius = 0.6, height = 0.5, sides = 10, color = "rope" } },
   zoom "mastZoom" { at = {0, roofY + 1.1, lookout.z[2]}, size = {8.8, 2.2, 1.2}, from = {"camTopLeft", "camTopRight"} },
-  view "camP3" { at = {0, lookoutY + 6.6, 22.4}, look = {0, lookoutY + 5, mastZ} },
+  view "camP3" { at = {0, lookoutY + 6.6, lookout.z[2] - 0.4}, look = {0, lookoutY + 5, mastZ} },
   cubeBoard { name = "p3Board", at = {0, lookoutY + 5, mastZ + 2.4}, turn = 180, slides = {-8.6, 0, 0}, pitch = 1.4, number = 3, from = "camP3",
     rows = {"1111", "0000", "0000", "1111"} },
 

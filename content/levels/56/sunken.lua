@@ -5,7 +5,7 @@ local floor, face, z = -10, 50, 46
 
 zoom "sunken1Zoom" { at = {face - 1, floor + 7, z}, size = {2, 14, 24}, from = "camSunken1" }
 view "camSunkenVia" { at = {31, floor + 8.5, z - 3}, look = {face, floor + 6, z} }
-view "camP4" { at = {face - 12.6, floor + 6.4, z}, look = {face, floor + 6.4, z} }
+view "camP4" { at = {face - 14, floor + 6.4, z}, look = {face, floor + 6.4, z} }
 zoom "goPortalZoom" { at = {face + 0.2, floor + 6, z}, size = {1.6, 12, 10}, from = "camP4" }
 view "camPortVia" { at = {face - 4, floor + 7, z}, look = {face + 12, floor + 6, z} }
 view "camPortal" { at = {face + 2.2, floor + 7, z}, look = {face + 19, floor + 5.4, z} }
