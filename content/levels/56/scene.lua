@@ -68,9 +68,9 @@ function cubeOn(n, k, at, from, pitch)
       end } } }
 end
 
--- A cube as the murals draw it, its face showing `count`.
+-- A cube as the murals draw it, its face showing `count`. It is iron and pale, as nothing on a mural is to be worked.
 function miniCube(count, at, size)
-  return group { at = at, plate { points = rectangle(size, size, size * 0.06), depth = 0.12, color = "gold" },
+  return group { at = at, plate { points = rectangle(size, size, size * 0.06), depth = 0.12, color = "iron" },
     patch { at = {0, 0, -0.12}, points = rectangle(size * 0.72, size * 0.72), color = "pale" },
     pips { at = {0, 0, -0.12}, count = count, size = size * 0.62, coat = 2, color = "ink" } }
 end
@@ -91,7 +91,7 @@ function cubeGoal(o)
     table.insert(bars, object(o.marks[i]) { at = {x, 0, -0.2}, bar })
     x = x + size * step + gap
   end
-  return object(o.name) { at = o.at, turn = o.turn, mural { size = {width, 1.2}, face = "pale", border = "bronze" }, bars }
+  return object(o.name) { at = o.at, turn = o.turn, mural { size = {width, 1.2}, face = "pale", border = "dark" }, bars }
 end
 
 include "levels/56/world"

@@ -85,9 +85,9 @@ zoom "door1Zoom" { at = {-8.6, 4.8, 40}, size = {1.8, 7, 7}, from = "camLookDoor
 
 -- Beside the door, what touching means: cubes side by side make a group of two, cubes corner to corner stay alone.
 group { at = {-half - 0.02, 4.1, 45.3}, turn = 90,
-  mural { size = {2.4, 3.6}, face = "pale", border = "bronze" },
+  mural { size = {2.4, 3.6}, face = "pale", border = "dark" },
   miniCube(2, {-0.42, 0.95, -0.2}, 0.8), miniCube(2, {0.42, 0.95, -0.2}, 0.8),
-  stroke { at = {0, 0, -0.2}, points = {{-0.9, 0}, {0.9, 0}}, width = 0.06, color = "bronze" },
+  stroke { at = {0, 0, -0.2}, points = {{-0.9, 0}, {0.9, 0}}, width = 0.06, color = "dark" },
   miniCube(1, {-0.42, -0.55, -0.2}, 0.8), miniCube(1, {0.42, -1.4, -0.2}, 0.8) }
 
 -- The viewpoints along the hull, and the first board's door, which slides along the hull towards the bow. They go into
