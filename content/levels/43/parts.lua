@@ -157,8 +157,9 @@ function handDrawnDoor(o)
     object(o.holder) { at = {-8, 0, o.z}, turn = -90,
       object(o.door) { at = {0, 0, -0.3}, from = o.view, frames = 48,
         motion = function(t) return {0, -9.8 * twoPace(t, 0.7, 0.64), 0}, space.zero end,
-        door { size = {6.1, 10.1, 0.6}, sign = "circle", color = "dark" },
-        grip { at = {0, 7.6, -0.35}, length = 3 } } },
+        door { size = {6.1, 10.1, 0.6}, color = "dark" },
+        grip { at = {0, 7.6, -0.35}, length = 3 },
+        group { at = {0, 4.4, -0.32}, glyph { turn = {0, 0, 180}, sign = "arrow", size = 2.2, coat = 2, color = "turquoise", glow = 0.4 } } } },
     zoom(o.through) { at = {-8.5, 5, o.z}, size = {1.5, 10, 6}, from = o.view },
   }
 end

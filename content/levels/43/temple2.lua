@@ -15,7 +15,7 @@ end
 group { at = {-14 - 66 * sin(37), 0, -6 + 66 * cos(37)}, turn = -37,
   island { at = {0, 0, 10}, size = {80, 70}, depth = 40, squareness = 7, growth = 0 },
   grove { points = {{-34, 0, 22}, {34, 4, 20}, {-30, 36, 22}, {32, 40, 20}} },
-  view "camTemple2Base" { at = {0, 8, -27}, look = {0, 6.5, 0} },
+  view "camTemple2Base" { at = {0, 8.5, -30}, look = {0, 6, 0} },
 
   -- The terrace and its steps.
   terrace { at = {0, 0, 12}, size = {36, 34}, depth = rise },
@@ -27,7 +27,7 @@ group { at = {-14 - 66 * sin(37), 0, -6 + 66 * cos(37)}, turn = -37,
   jar "pot6" { at = {7, 0, -14}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camTemple2Base" },
 
   -- The snow by the steps, over the portal key: two taps sweep it away.
-  group { at = {-7.5, 0, -13},
+  group { at = {-5, 0, -16.5},
     block { size = {5, 1.4, 4}, color = "stone", top = "snow" },
     -- What lies under the snow, cut in the stone's face.
     group { at = {0, 0.7, -2.02}, glyph { sign = "portal", size = 1, color = "gold", glow = 0.3 } },

@@ -34,6 +34,37 @@ local function room(hatch, endWall)
            icicles { at = {0, roof - 0.4, roomDepth + 0.3}, length = 14, size = 0.7 } }
 end
 
+-- How the boards work, beside the first: one press moves every shape a cell that way, and a shape that meets a wall
+-- stays. Two shapes on a little grid, before, after a press to the right, and after another.
+function ruleMural()
+  local step = 0.78
+  local frames = {
+    { shapes = {{0, 0}, {0, 1}} },
+    { shapes = {{1, 0}, {1, 1}} },
+    { shapes = {{1, 0}, {2, 1}} },
+  }
+  local function miniGrid(frame, y)
+    return group { at = {0, y, 0},
+      each(0, 5, function(index)
+        local c, r = index % 3, index // 3
+        local wall = c == 2 and r == 0
+        return plate { at = {(c - 1) * step, (0.5 - r) * step, -0.05}, size = {step - 0.08, step - 0.08}, depth = wall and 0.35 or 0.06,
+                       color = wall and "pale" or "slate", tone = wall and 1 or 1.3 }
+      end),
+      each(frame.shapes, function(p)
+        return disc { at = {(p[1] - 1) * step, (0.5 - p[2]) * step, -0.15}, radius = 0.27, depth = 0.2, bevel = 0.08, sides = 8, color = "turquoise", glow = 0.3 }
+      end) }
+  end
+  local function press(y)
+    return group { at = {0, y, -0.1}, disc { radius = 0.42, depth = 0.12, sides = 12, color = "gold" },
+                   glyph { at = {0, 0, -0.13}, turn = {0, 0, -90}, sign = "arrow", size = 0.5, color = "ink" } }
+  end
+  return group {
+    mural { size = {3.4, 7.8}, depth = 0.3, face = "slate", border = "bronze" },
+    miniGrid(frames[1], 2.7), press(1.35), miniGrid(frames[2], 0), press(-1.35), miniGrid(frames[3], -2.7),
+  }
+end
+
 -- A board of shapes: a grid of cells with its dots and walls, an arrow button on each side, the shapes on their start
 -- cells, and below it the niche of the key behind its little door.
 local function board(n, o)
@@ -60,8 +91,9 @@ local function board(n, o)
                             bevel = 0.18, sides = 8, color = "turquoise", glow = 0.35 }
   end)
   local size = 2 * reach + 1.8
+  local x = o.x or 0
   return group { at = {0, 0, roomDepth},
-    object("empP" .. n .. "Hold") { at = {0, 9, -0.4},
+    object("empP" .. n .. "Hold") { at = {x, 9, -0.4},
       object("p" .. n .. "Holder") {
         panel { at = {0, 0, 0.25}, size = {size, size}, depth = 0.4 },
         cells,
@@ -69,14 +101,15 @@ local function board(n, o)
       shapes,
       object("p" .. n .. "Door") { at = {0, -8.3, -0.55}, slides = {0, -2.7, 0}, eased = true,
         block { size = {2.8, 2.6, 0.3}, color = "stone", tone = 1.1 }, glyph { at = {0, 1.3, -0.17}, sign = "diamond", size = 1.2, color = "trim" } } },
-    group { at = {0, 2, 0.05}, patch { points = rectangle(2.8, 2.6, 0.3), coat = 3, color = "black", tone = 0.7 } },
+    group { at = {x, 2, 0.05}, patch { points = rectangle(2.8, 2.6, 0.3), coat = 3, color = "black", tone = 0.7 } },
     o.reward,
-    view(o.camera) { at = {0, 7.2, -13}, look = {0, 6.8, 0} },
+    o.beside,
+    view(o.camera) { at = {0, 7.2, -(o.distance or 13)}, look = {0, 6.8, 0} },
   }
 end
 
-local function keyItem(name, camera)
-  return item(name) { at = {0, 2, -0.2}, scale = 0.8, pose = {0, 0, 0, -117.47, 48.5, -69.1, 20}, alike = "key", from = camera, key {} }
+local function keyItem(name, camera, x)
+  return item(name) { at = {x or 0, 2, -0.2}, scale = 0.8, pose = {0, 0, 0, -117.47, 48.5, -69.1, 20}, alike = "key", from = camera, key {} }
 end
 
 -- A ladder up the back of the room to a hatch in the roof, and the three stops on the way up.
@@ -87,6 +120,7 @@ local function ladder(o)
       each(1, 15, function(i) return box { at = {0, i * 1.1, 0}, size = {2.6, 0.2, 0.2}, color = "wood" } end) },
     zoom(o.zoom) { at = {0, 6, roomDepth - 1}, size = {4, 10, 2}, from = o.camera },
     view(o.camera) { at = {0, 7.5, 6}, look = {0, 9, roomDepth} },
+    crate { at = {-5, 0, roomDepth - 3}, turn = 12 }, crate { at = {-5.2, 3, roomDepth - 3.2}, turn = -8, size = 2.4 },
     view(o.via[1]) { at = {0, 7, roomDepth - 4}, look = {0, 14, roomDepth} },
     view(o.via[2]) { at = {0, 14, roomDepth - 3}, look = {0, 22, roomDepth} },
     view(o.via[3]) { at = {o.topLook[1], roof + 7.3, roomDepth - 3}, look = o.topLook },
@@ -120,9 +154,10 @@ bay(-1, doorZ.middle, {
       grip { at = {0, 10.9, -0.55}, length = 3.6 },
       group { at = {0, 6.4, -0.55}, glyph { sign = "arrow", turn = {0, 0, 180}, size = 2.2, coat = 2, color = "turquoise", glow = 0.4 } } } },
   doorView "camDoorLeft", courtZoom "leftZoom", inside("leftZoomInside", "camDoorLeft"),
-  board(1, { rows = {"..o", ".#.", "..."}, shapes = {{"p1Mover", 0, 2}}, camera = "camPuzzle1" }),
+  board(1, { rows = {"..o", ".#.", "..."}, shapes = {{"p1Mover", 0, 2}}, camera = "camPuzzle1", x = 2.2, distance = 16,
+             beside = group { at = {-4.8, 8.6, -0.2}, ruleMural() } }),
 })
-group { at = {-W - roomDepth, 0, doorZ.middle}, turn = -90, keyItem("item_Key1", "camPuzzle1") }
+group { at = {-W - roomDepth, 0, doorZ.middle}, turn = -90, keyItem("item_Key1", "camPuzzle1", 2.2) }
 
 bay(-1, doorZ.top, {
   keyDoor("doorTopLeft", "mountain"), doorView "camDoorLeftTop", courtZoom "leftTopZoom",
