@@ -278,7 +278,7 @@ local function symbolPlace(number)
   local y = symbolRow(number)
   return { socket { at = {0, y, 0}, size = 2.5, sign = symbolLooks[number].sign },
            -- Its four rests, which the symbol's notch points at.
-           ticks { at = {0, y, -0.13}, count = 4, radius = 1.27, length = 0.26, width = 0.14, color = "pale" },
+           ticks { at = {0, y, -0.13}, count = 4, radius = 1.26, length = 0.19, width = 0.16, color = "pale" },
            symbol("symbol" .. number .. "Placed") { at = {0, y, -0.16}, number = number, axis = "-y" },
            each({{2.7, "quarterClockwise"}, {-2.7, "quarterAnticlockwise"}}, function(side, i)
              return button("button" .. number * 2 + i - 3) { at = {side[1], y, 0}, size = 1.6, depth = 0.4, sign = side[2], color = "turquoise", touch = 0.2, from = "camWallPuzzle" }
