@@ -28,7 +28,7 @@ group {
   box { at = {0, roofY + 0.9, back + 0.4}, size = {16, 1.8, 0.3}, color = "wood", top = "snow" },
   each({-1, 1}, function(side) return box { at = {side * 7.85, roofY + 0.9, middle}, size = {0.3, 1.8, length}, color = "wood", top = "snow" } end),
   box { at = {0, roofY + 0.9, front - 0.2}, size = {8.6, 1.8, 0.3}, color = "wood", top = "snow" },
-  icicles { at = {0, roofY - 0.6, front + 0.1}, length = 15, size = 0.8 },
+  each({-1, 1}, function(side) return icicles { at = {side * 6.1, roofY - 0.6, front + 0.1}, length = 3.4, size = 0.8 } end),
   -- Its windows, lit from inside, and the lamp over the chest.
   each({-6.1, 6.1}, function(x)
     return group { at = {x, deckY + 5.2, front + 0.01}, turn = 180, frame { size = {1.8, 2}, width = 0.22, depth = 0.1, color = "trim" },
@@ -48,8 +48,8 @@ group {
 
 -- The mast at the back of the roof, and its lookout high up, on which the ladders lie until they are let down over its
 -- front edge.
-local lookoutY, mastZ = 30, 12
-local lookout = { x = 4.5, z = {back, 24.6} }
+local lookoutY, mastZ = 30, 10.8
+local lookout = { x = 4.5, z = {back - 1.2, 21} }
 group {
   cylinder { at = {0, roofY, mastZ}, radius = 0.8, height = 28, sides = 10, color = "bark" },
   tube { path = {{-7, lookoutY + 10, mastZ - 0.9}, {7, lookoutY + 10, mastZ - 0.9}}, radius = 0.3, color = "bark" },
@@ -89,8 +89,8 @@ onDeck = {
   -- The second board's door, which swings into the cabin.
   object "p2Door" { at = {0, deckY, front + 0.02}, turn = 180, turns = {0, -100, 0}, about = {-4.2, 0, 0}, eased = true,
     block { size = {8.4, 8.4, 0.4}, bevel = 0.06, color = "wood" },
-    cubeBoard { name = "p2Board", number = 2, at = {0, 3.65, -0.2}, pitch = 1.6, from = "camP2", rows = {"011x", "xx01", "1xx1", "1xx0"} },
-    cubeGoal { name = "p2Hint", at = {0, 7.8, -0.2}, sizes = {1, 1, 1, 3}, marks = {"p2HintG1N1", "p2HintG1N2", "p2HintG1N3", "p2HintG3N1"} },
+    cubeBoard { name = "p2Board", number = 2, at = {0, 3.5, -0.2}, pitch = 1.5, from = "camP2", rows = {"011x", "xx01", "1xx1", "1xx0"} },
+    cubeGoal { name = "p2Hint", at = {0, 7.65, -0.2}, sizes = {1, 1, 1, 3}, marks = {"p2HintG1N1", "p2HintG1N2", "p2HintG1N3", "p2HintG3N1"} },
   },
 
   -- The chest, whose lid is pulled up by its handle.
@@ -110,7 +110,7 @@ onDeck = {
   view "camTopLeft" { at = {-6, roofY + 7, 32}, look = {0, roofY + 3.5, 17} },
   view "camTopRight" { at = {6, roofY + 7, 32}, look = {0.6, roofY + 3.5, 17} },
   zoom "wheelZoom" { at = wheelAt, size = {7.6, 7.6, 2}, from = {"camTopLeft", "camTopRight"} },
-  view "camWheel" { at = {-0.6, wheelAt[2] + 1, 28.6}, look = {-0.6, wheelAt[2] - 0.8, wheelAt[3]} },
+  view "camWheel" { at = {-0.6, wheelAt[2] + 1.2, 30}, look = {-0.6, wheelAt[2] - 0.3, wheelAt[3]} },
   object "wheelHolder" { at = {0, roofY, wheelAt[3] - 1.1}, turn = 180,
     block { size = {2.4, wheelAt[2] - roofY + 0.4, 1.6}, color = "wood", tone = 0.8 },
     box { at = {0, 0.9, -0.8}, size = {1.9, 1.3, 0.2}, color = "black" },
@@ -122,7 +122,7 @@ onDeck = {
           disc { radius = 0.2, depth = 0.06, sides = 12, color = secret[i], glow = 0.2 },
           pips { at = {0, -0.5, -0.06}, count = i, size = 0.36, color = "ink" } }
       end) },
-    note "note3" { at = {0, 0.9, -0.62}, from = "camWheel" },
+    note "note3" { at = {0, 0.9, -0.96}, scale = 0.62, from = "camWheel" },
   },
   -- The ring behind the wheel, with a coloured mark at each place where the wheel raises a marker.
   group { at = wheelAt, turn = 180,
@@ -149,7 +149,7 @@ onDeck = {
   object "laddersDropper" { at = {0, lookoutY + 0.2, lookout.z[2]}, turns = {-90, 0, 0}, eased = true, ropeLadder(-3.4), ropeLadder(3.4) },
   object "laddersRemove" { at = {-2.6, lookoutY, 21}, cylinder { radius = 0.6, height = 0.5, sides = 10, color = "rope" } },
   zoom "mastZoom" { at = {0, roofY + 1.1, lookout.z[2]}, size = {8.8, 2.2, 1.2}, from = {"camTopLeft", "camTopRight"} },
-  view "camP3" { at = {0, lookoutY + 6.6, 22.4}, look = {0, lookoutY + 5, mastZ} },
+  view "camP3" { at = {0, lookoutY + 6.6, lookout.z[2] - 0.4}, look = {0, lookoutY + 5, mastZ} },
   cubeBoard { name = "p3Board", at = {0, lookoutY + 5, mastZ + 2.4}, turn = 180, slides = {-8.6, 0, 0}, pitch = 1.4, number = 3, from = "camP3",
     rows = {"1111", "0000", "0000", "1111"} },
 
@@ -157,7 +157,9 @@ onDeck = {
   view "camDeckRightKey" { at = {0.6, deckY + 7, 46}, look = {8, 12.6, 46} },
   object "doorPlanks" { at = {8.05, deckY, 46}, turn = 90, turns = {92, 0, 0}, eased = true,
     block { size = {5, 6.6, 0.4}, bevel = 0.05, color = "wood", tone = 1.05 },
+    each(1, 4, function(i) return box { at = {-2.5 + i, 3.3, -0.21}, size = {0.06, 6.5, 0.04}, color = "black" } end),
     each({0.9, 5.7}, function(y) return box { at = {0, y, -0.22}, size = {4.8, 0.4, 0.1}, color = "iron" } end),
+    box { at = {0, 3.3, -0.22}, turn = {0, 0, 52}, size = {0.36, 7.4, 0.08}, color = "wood", tone = 0.8 },
     socket "keyPlaceZoom" { at = {1.3, 3.4, -0.22}, size = 1.1, sign = "key", from = "camDeckRightKey", touch = 0.4 },
     insertedKey "keyPlaced" { at = {1.3, 3.4, -0.34}, turns = {0, 40, 0}, scale = 0.55 },
   },

@@ -2,7 +2,7 @@
 
 -- The first note lies on the landing; the second under a heap of snow by the first door, which a tap clears.
 note "note1" { at = {-13.4, iceY + 0.15, 18.6}, turn = {90, 20, 0}, from = "camBoards" }
-note "note2" { at = {-13.6, iceY + 0.35, 41.5}, turn = {90, -30, 0}, from = "camLookDoor1Puzzle" }
+note "note2" { at = {-13.5, iceY + 0.85, 41.3}, turn = {30, 90, 0}, from = "camLookDoor1Puzzle" }
 object "note2Mover" { at = {-13.6, iceY, 41.5}, slides = {0, -1.6, 0}, eased = true, drift { size = {2.6, 1.2, 2.2} } }
 zoom "note2Move" { at = {-13.6, iceY + 0.8, 41.5}, size = {2.8, 1.8, 2.6}, from = "camLookDoor1Puzzle" }
 

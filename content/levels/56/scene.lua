@@ -52,13 +52,12 @@ function cubeBoard(o)
   return object(o.name) { at = o.at, turn = o.turn, slides = o.slides, eased = o.slides and true or nil, parts }
 end
 
--- A cube of board n, standing out of its socket, with its drum in its face and a notch on each side.
+-- A cube of board n, standing out of its socket, with its drum in its face. The four points on its sides that the
+-- board's record keeps show nothing, so that they cost no drawing.
 function cubeOn(n, k, at, from, pitch)
-  local size, depth, drumSize = pitch * 0.8, 1.2, pitch * 0.44
+  local size, depth, drumSize = pitch * 0.8, 1.2, pitch * 0.36
   local stem = "p" .. n .. "L" .. k
-  local notch = function(name, turn)
-    return object(name) { turn = {0, 0, turn}, group { at = {0, size / 2 - 0.06, -depth / 2}, box { size = {0.5, 0.14, 0.5}, color = "gold" } } }
-  end
+  local notch = function(name, turn) return object(name) { turn = {0, 0, turn} } end
   return object("p" .. n .. "MovableBase" .. k) { at = at, from = from,
     box { at = {0, 0, -depth / 2}, size = {size, size, depth}, bevel = 0.1, color = "bronze" },
     frame { at = {0, 0, -depth}, size = {size - 0.16, size - 0.16}, width = 0.12, depth = 0.06, color = "gold" },
@@ -69,9 +68,17 @@ function cubeOn(n, k, at, from, pitch)
       end } } }
 end
 
+-- A cube as the murals draw it, its face showing `count`. It is iron and pale, as nothing on a mural is to be worked.
+function miniCube(count, at, size)
+  return group { at = at, plate { points = rectangle(size, size, size * 0.06), depth = 0.12, color = "iron" },
+    patch { at = {0, 0, -0.12}, points = rectangle(size * 0.72, size * 0.72), color = "pale" },
+    pips { at = {0, 0, -0.12}, count = count, size = size * 0.62, coat = 2, color = "ink" } }
+end
+
 -- The goal of a board: a bar of cubes for each group that it asks for. `marks` names them from the left.
 function cubeGoal(o)
-  local step, gap = 0.62, 0.5
+  local step = o.step or 0.62
+  local gap = step * 0.8
   local bars, span = {}, 0
   for i, size in ipairs(o.sizes) do span = span + size * step + (i > 1 and gap or 0) end
   local x = -span / 2
@@ -79,14 +86,12 @@ function cubeGoal(o)
   for i, size in ipairs(o.sizes) do
     local bar = {}
     for c = 1, size do
-      table.insert(bar, group { at = {(c - 0.5) * step, 0, 0},
-        plate { points = rectangle(step * 0.9, step * 0.9, 0.05), depth = 0.12, color = "bronze" },
-        pips { at = {0, 0, -0.12}, count = size, size = step * 0.62, color = "ink" } })
+      table.insert(bar, miniCube(size, {(c - 0.5) * step, 0, 0}, step * 0.9))
     end
     table.insert(bars, object(o.marks[i]) { at = {x, 0, -0.2}, bar })
     x = x + size * step + gap
   end
-  return object(o.name) { at = o.at, turn = o.turn, mural { size = {width, 1.4}, face = "pale", border = "bronze" }, bars }
+  return object(o.name) { at = o.at, turn = o.turn, mural { size = {width, 1.2}, face = "pale", border = "dark" }, bars }
 end
 
 include "levels/56/world"

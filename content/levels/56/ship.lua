@@ -32,7 +32,10 @@ object "empShip" {
   box { at = {0, iceY - 0.1, (stern + bow) / 2}, size = {2 * half - 1.2, 0.2, bow - stern}, color = "wood", tone = 0.6 },
   stairs { at = {-2.4, iceY, hatch[1] - 4}, size = {3.6, deckY - iceY, 9.6}, color = "wood", tone = 0.7 },
   each({-1, 1}, function(side)
-    return { box { at = {side * (half - 0.2), deckY + 0.75, (stern + bow) / 2}, size = {0.4, 1.5, bow - stern}, color = "wood", tone = 0.9, top = "snow" },
+    -- The right one is open where the door of planks stands.
+    local gap = side > 0 and {43.2, 48.8} or {(stern + bow) / 2, (stern + bow) / 2}
+    return { box { at = {side * (half - 0.2), deckY + 0.75, (stern + gap[1]) / 2}, size = {0.4, 1.5, gap[1] - stern}, color = "wood", tone = 0.9, top = "snow" },
+             box { at = {side * (half - 0.2), deckY + 0.75, (gap[2] + bow) / 2}, size = {0.4, 1.5, bow - gap[2]}, color = "wood", tone = 0.9, top = "snow" },
              group { at = {side * half, 0, (stern + bow) / 2}, turn = side * -90, planking(bow - stern, -2, deckY) } }
   end),
   box { at = {0, deckY + 0.75, bow + 5.5}, turn = 0, size = {2, 1.5, 11}, color = "wood", tone = 0.9, top = "snow" },
@@ -44,7 +47,8 @@ object "empShip" {
   end),
   box { at = {0, 0.8, stern - 0.5}, size = {0.5, 5, 1}, color = "bark", tone = 0.8 },
   icicles { at = {0, 6.3, stern - 0.2}, length = 15, size = 0.7 },
-  each({-1, 1}, function(side) return group { at = {side * (half + 0.3), 6.3, (stern + bow) / 2}, turn = side * 90, icicles { length = 50, size = 0.6 } } end),
+  group { at = {half + 0.3, 6.3, (stern + bow) / 2}, turn = 90, icicles { length = 50, size = 0.6 } },
+  group { at = {-half - 0.3, 6.3, 24}, turn = -90, icicles { length = 24, size = 0.6 } },
   -- The bowsprit, and the foremast's stump.
   tube { path = {{0, deckY + 1, bow + 9}, {0, deckY + 5, bow + 20}}, radius = 0.4, color = "bark" },
   object "Cylinder" { at = {0, deckY, 72}, cylinder { radius = 0.7, height = 16, sides = 10, color = "bark" },
@@ -79,6 +83,13 @@ zoom "afterBarrelZoom" { at = {-11.9, iceY + 0.8, 28.5}, size = {3, 1.6, 5}, fro
 zoom "beforeDoor1Zoom" { at = {-8.4, 4.5, 40}, size = {1.5, 8, 8}, from = "camRotateBarrel" }
 zoom "door1Zoom" { at = {-8.6, 4.8, 40}, size = {1.8, 7, 7}, from = "camLookDoor1Puzzle" }
 
+-- Beside the door, what touching means: cubes side by side make a group of two, cubes corner to corner stay alone.
+group { at = {-half - 0.02, 4.1, 45.3}, turn = 90,
+  mural { size = {2.4, 3.6}, face = "pale", border = "dark" },
+  miniCube(2, {-0.42, 0.95, -0.2}, 0.8), miniCube(2, {0.42, 0.95, -0.2}, 0.8),
+  stroke { at = {0, 0, -0.2}, points = {{-0.9, 0}, {0.9, 0}}, width = 0.06, color = "dark" },
+  miniCube(1, {-0.42, -0.55, -0.2}, 0.8), miniCube(1, {0.42, -1.4, -0.2}, 0.8) }
+
 -- The viewpoints along the hull, and the first board's door, which slides along the hull towards the bow. They go into
 -- the ship's object of puzzles with those of the deck.
 alongside = {
@@ -86,14 +97,14 @@ alongside = {
   view "camBarrelLook" { at = {-13.2, iceY + 6.8, 18.5}, look = {-11.4, 3, 29} },
   view "camBarrelVia" { at = {-12.6, iceY + 6.8, 27}, look = {-11, 4, 36} },
   view "camRotateBarrel" { at = {-13, iceY + 6.8, 32.5}, look = {-8.4, 4.2, 40} },
-  view "camLookDoor1Puzzle" { at = {-19, iceY + 6.4, 40}, look = {-8.4, 4.4, 40} },
+  view "camLookDoor1Puzzle" { at = {-21, iceY + 6.4, 41.6}, look = {-8.4, 4.4, 41.6} },
   view "camDoor1Puzzle" { at = {-16.3, 4.8, 40}, look = {-8.6, 4.8, 40} },
   view "camLowerDeck" { at = {-14, iceY + 7, 47}, look = {-8, 4, 40} },
   object "door" { at = {-half - 0.35, iceY, 40}, turn = 90, slides = {7, 0, 0}, eased = true,
     block { size = {6.4, 8.4, 0.5}, bevel = 0.08, color = "wood", tone = 0.95 },
     group { at = {0, 0, -0.25}, planking(6.2, 0, 8.2), frame { at = {0, 4.2, 0}, size = {6.2, 8.2}, width = 0.28, depth = 0.08, color = "iron" } },
-    cubeBoard { name = "p1Board", number = 1, at = {0, 4.2, -0.25}, from = "camDoor1Puzzle", rows = {"101", "000", "101"} },
-    cubeGoal { name = "p1Hint", at = {0, 7.45, -0.35}, sizes = {2, 2}, marks = {"p1HintG2N1", "p1HintG2N2"} },
+    cubeBoard { name = "p1Board", number = 1, at = {0, 3.9, -0.25}, pitch = 1.6, from = "camDoor1Puzzle", rows = {"101", "000", "101"} },
+    cubeGoal { name = "p1Hint", at = {0, 7.5, -0.35}, sizes = {2, 2}, marks = {"p1HintG2N1", "p1HintG2N2"} },
   },
   zoom "shipDeckZoom" { at = {-8.6, 4.6, 40}, size = {1.6, 8, 6}, from = {"camDoor1Puzzle", "camLookDoor1Puzzle"} },
   view "camShipDeckVia1" { at = {-3, 5, 44}, look = {-2.4, 9, 48} },

@@ -5,10 +5,10 @@ local floor, face, z = -10, 50, 46
 
 zoom "sunken1Zoom" { at = {face - 1, floor + 7, z}, size = {2, 14, 24}, from = "camSunken1" }
 view "camSunkenVia" { at = {31, floor + 8.5, z - 3}, look = {face, floor + 6, z} }
-view "camP4" { at = {face - 12.6, floor + 6.4, z}, look = {face, floor + 6.4, z} }
+view "camP4" { at = {face - 14, floor + 6.4, z}, look = {face, floor + 6.4, z} }
 zoom "goPortalZoom" { at = {face + 0.2, floor + 6, z}, size = {1.6, 12, 10}, from = "camP4" }
 view "camPortVia" { at = {face - 4, floor + 7, z}, look = {face + 12, floor + 6, z} }
-view "camPortal" { at = {face + 2.2, floor + 7, z}, look = {face + 19, floor + 6.5, z} }
+view "camPortal" { at = {face + 2.2, floor + 7, z}, look = {face + 19, floor + 5.4, z} }
 view "camPortalFinish" { at = {face + 20, floor + 8.6, z}, look = {face + 24, floor + 8.6, z} }
 
 -- The steps down from the gangway into the pit.
@@ -37,6 +37,6 @@ object "empPuzzles2" {
     block { size = {10, 12, 0.8}, bevel = 0.08, color = "stone", tone = 0.95 },
     cubeBoard { name = "p4Board", number = 4, at = {0, 6, -0.4}, pitch = 1.6, from = "camP4",
       rows = {"11111", "0x0x0", "10101", "0x0x0", "11111"} },
-    cubeGoal { name = "p4Hint", at = {0, 11.25, -0.4}, sizes = {1, 3, 3, 3, 3}, marks = {"p4HintG1N1", "p4HintG3N1", "p4HintG3N2", "p4HintG3N3", "p4HintG3N4"} },
+    cubeGoal { name = "p4Hint", at = {0, 11.25, -0.4}, step = 0.52, sizes = {1, 3, 3, 3, 3}, marks = {"p4HintG1N1", "p4HintG3N1", "p4HintG3N2", "p4HintG3N3", "p4HintG3N4"} },
   },
 }
