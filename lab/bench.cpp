@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
 
 #include "engine/level_flow.h"
 #include "frontend/campaign.h"
@@ -45,15 +46,22 @@ List<int> allLevels() {
     return ids;
 }
 
-// From the viewpoint that takes longest.
-double drawingMilliseconds() {
-    double slowest = 0;
+struct SlowestView {
+    double milliseconds = 0;
+    std::string name;
+};
+
+// The viewpoint that takes longest to draw, so that whoever must win time back knows where to look.
+SlowestView slowestView() {
+    SlowestView slowest;
     for (const View& view : viewpoints()) {
         CameraControls::mainCamera->object().setPosition(view.pose.position);
         CameraControls::mainCamera->object().setRotation(view.pose.rotation);
         // The first drawing also hands meshes to the device and renews the shadows.
         Offscreen::drawFrame();
-        slowest = std::max(slowest, meanMilliseconds(timedDrawings, Offscreen::drawFrame));
+        if (const double time = meanMilliseconds(timedDrawings, Offscreen::drawFrame); time > slowest.milliseconds) {
+            slowest = {time, view.name};
+        }
     }
     return slowest;
 }
@@ -63,10 +71,10 @@ void benchLevel(int levelId, const StageOptions& stageOptions) {
     const double load = meanMilliseconds(1, [&] { stage.open(levelScene(levelId)); });
     stage.settle();
     const double step = meanMilliseconds(timedSteps, Runtime::step);
-    const double drawing = drawingMilliseconds();
+    const SlowestView drawing = slowestView();
     stage.requireNoErrors();
-    fmt::print("{:5} {:8.1f} {:8.3f} {:8.1f} {:10} {:12.0f}\n", levelId, load, step, drawing, levelTriangles(),
-               residentMegabytes());
+    fmt::print("{:5} {:8.1f} {:8.3f} {:8.1f} {:10} {:12.0f}  {}\n", levelId, load, step, drawing.milliseconds,
+               levelTriangles(), residentMegabytes(), drawing.name);
 }
 
 // The first thing that the process does, so that nothing is warm: a context, the scene, its first step and drawing.
@@ -99,7 +107,7 @@ void benchGrowth(const StageOptions& stageOptions) {
 
 void bench(std::optional<int> levelId, const StageOptions& stageOptions) {
     benchFirstFrame(stageOptions);
-    fmt::print("level  load ms  step ms  draw ms  triangles  resident MiB\n");
+    fmt::print("level  load ms  step ms  draw ms  triangles  resident MiB  slowest view\n");
     for (const int id : levelId ? List<int>{*levelId} : allLevels()) benchLevel(id, stageOptions);
     if (!levelId) benchGrowth(stageOptions);
 }

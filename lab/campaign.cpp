@@ -1,12 +1,15 @@
 // The whole game as a new player meets it: from the title screen to the last secret, by pointer alone.
 #include "frontend/campaign.h"
 
+#include <algorithm>
+
 #include "lab/commands.h"
 #include "lab/failure.h"
 #include "lab/stopwatch.h"
 #include "lab/walk.h"
 #include "platform/core/clock.h"
 #include "platform/core/device.h"
+#include "platform/core/files.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/ui_rect.h"
@@ -122,6 +125,31 @@ private:
 };
 
 }  // namespace
+
+// Each level of an episode straight from its scene, in the order of play, all on one progress record: what the
+// episode's own levels hand on to each other through it, and that every level and note of it can be had.
+void walkEpisode(int episode, const StageOptions& stageOptions) {
+    if (episode < 1 || episode > std::ssize(Menu::levelMapping)) fail("there is no episode {}", episode);
+    const Stopwatch stopwatch;
+    const Menu::LevelList& levels = Menu::levelMapping[episode - 1];
+    Stage stage(stageOptions);
+    for (const int levelId : levels) {
+        if (!Files::exists(Walkthrough::fileOf(levelId))) fail("episode {}: level {} is not built", episode, levelId);
+        stage.open(levelScene(levelId));
+        const WalkResult result = Walk(stage, Walkthrough::read(Walkthrough::fileOf(levelId))).play();
+        if (!result.finished) fail("level {} was not finished", levelId);
+        fmt::print("level {}: {}\n", levelId, result.summary());
+    }
+    const auto finished = std::ranges::count_if(levels, Menu::isLevelFinished);
+    int notes = 0;
+    for (const int levelId : levels) notes += Menu::foundNotesOnLevel(levelId - 1);
+    const int allNotes = Menu::notesPerLevel * std::ssize(levels);
+    fmt::print("{:.0f} minutes of play in {:.1f} s\n", Time::now() / 60, stopwatch.seconds());
+    if (finished < std::ssize(levels) || notes < allNotes) {
+        fail("episode {}: {}/{} levels, {}/{} notes", episode, finished, levels.size(), notes, allNotes);
+    }
+    fmt::print("episode {}: finished, {}/{} levels, {}/{} notes\n", episode, finished, levels.size(), notes, allNotes);
+}
 
 void walkCampaign(const StageOptions& stageOptions) {
     const Stopwatch stopwatch;

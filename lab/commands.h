@@ -31,6 +31,8 @@ struct LookOptions {
 
 void walkLevel(int levelId, const StageOptions& stageOptions, const WalkOptions& options);
 void walkCampaign(const StageOptions& stageOptions);
+// "episode3": the episode's levels in their order of play, on one progress record.
+void walkEpisode(int episode, const StageOptions& stageOptions);
 void look(const std::string& scene, StageOptions stageOptions, const LookOptions& options);
 void listElements(int levelId, StageOptions stageOptions);
 void checkLevel(int levelId, StageOptions stageOptions);

@@ -105,7 +105,8 @@ private:
 
     void addWalk() {
         CLI::App& command = addCommand("walk", "Play a level's walkthrough");
-        command.add_option("ID", subject_, "The level's id, or \"campaign\" for the whole game")->required();
+        command.add_option("ID", subject_, "The level's id, \"campaign\" for the whole game, or \"episodeN\"")
+            ->required();
         command.add_option("--file", walk_.file, "Another walkthrough than the level's own");
         command.add_flag("--resume", walk_.resume, "Save, load anew and restore after every step");
         CLI::Option* shots = command.add_option("--shots", walk_.shots, "A folder for a picture after each step");
@@ -119,6 +120,13 @@ private:
                 if (walk_.resume || !walk_.file.empty() || !walk_.shots.empty())
                     fail("--resume, --file and --shots are for a single level");
                 return walkCampaign(stage_);
+            }
+            if (subject_.starts_with("episode")) {
+                if (walk_.resume || !walk_.file.empty() || !walk_.shots.empty())
+                    fail("--resume, --file and --shots are for a single level");
+                const std::optional<int> episode = numberIn<int>(subject_.substr(std::string_view("episode").size()));
+                if (!episode) fail("\"{}\" names no episode", subject_);
+                return walkEpisode(*episode, stage_);
             }
             const std::optional<int> levelId = numberIn<int>(subject_);
             if (!levelId) fail("\"{}\" is not a level's id", subject_);

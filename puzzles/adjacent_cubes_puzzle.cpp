@@ -16,6 +16,8 @@ namespace {
 constexpr float liftHeight = 2;
 constexpr float liftSpeed = 10, travelSpeed = 17;
 constexpr int dialSteps = 6;
+// The layout's mark of a socket that takes no cube. Boards with gaps in them are built with it, so a save holds it.
+constexpr int blocked = 2;
 
 float squaredDistance(ElementRef a, ElementRef b) { return (positionOf(a) - positionOf(b)).squaredLength(); }
 
@@ -124,7 +126,7 @@ bool AdjacentCubesPuzzle::groupsAreRight() const {
 void AdjacentCubesPuzzle::record(Archive& archive) {
     archive.fixed(grid, buttons, rotators, selects);
     archive.index(counts, buttons.size());
-    archive.range(layout, 0, 1);
+    archive.range(layout, 0, blocked);
     archive.range(solutions, 0, grid.width() * grid.height());
     archive(animating, solved);
     archive.optionalIndex(id, buttons.size());

@@ -15,7 +15,7 @@ public:
 
     AdjacentCubesPuzzle() = default;
     // `grid` holds the sockets' points and `selects` what is tapped for them; `buttons` are the cubes and `rotators`
-    // their dials. `layout` is 1 where a cube sits.
+    // their dials. `layout` is 1 where a cube sits, 0 where one may go and 2 where none ever goes.
     AdjacentCubesPuzzle(Grid<ElementRef> grid, Grid<ElementRef> selects, Elements buttons, Elements rotators,
                         Grid<int> layout);
 

@@ -85,11 +85,23 @@ bool MultiMovePuzzle::isSolved() const {
                                [&](const Shape& shape) { return !shape.isMoving && at(grid, shape.cell()) == Dot; });
 }
 
+// The walls and dots are the board's own, and so are its shapes: a save moves the shapes only, each onto a cell of
+// its own that a shape may enter.
 void MultiMovePuzzle::record(Archive& archive) {
-    archive.fixed(width, height);
-    archive(grid, gridWorldSpacePositions, shapes);
+    archive.fixed(width, height, grid);
+    archive(gridWorldSpacePositions);
+    int shapeCount = shapes.size();
+    archive.fixed(shapeCount);
+    archive.items(shapes);
     archive.fixed(buttonUp, buttonDown, buttonLeft, buttonRight);
-    for (const Shape& shape : shapes) requireCell(archive, grid, shape.cell());
+    for (const Shape& shape : shapes) {
+        requireCell(archive, grid, shape.cell());
+        if (!hasCell(grid, shape.cell())) continue;
+        archive.require(at(grid, shape.cell()) != Wall, "a shape stands in a wall");
+        archive.require(
+            std::ranges::count_if(shapes, [&](const Shape& other) { return other.cell() == shape.cell(); }) == 1,
+            "two shapes stand on one cell");
+    }
 }
 
 }  // namespace vellaro

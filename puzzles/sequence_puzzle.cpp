@@ -42,8 +42,8 @@ void SequencePuzzle::judge() {
 }
 
 void SequencePuzzle::record(Archive& archive) {
-    archive.fixed(buttons);
-    archive(solution);
+    // The solution is the level's, and no play changes it.
+    archive.fixed(buttons, solution);
     archive.growing(selections, mostTaps);
     archive.requireRange(selections, 0, buttons.size() - 1);
     archive(selectedMax);

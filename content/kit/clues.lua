@@ -22,6 +22,12 @@ local function filled(points)
   return points
 end
 local function dot(x, y, radius) return filled(arc(radius, 0, 337.5, x, y)) end
+-- A quarter of a turn, `way` 1 clockwise and -1 anticlockwise: a wedge whose arc ends in a head.
+local function quarter(way)
+  local r, y = 0.56, -0.26
+  local function at(angle, radius) return {radius * sin(angle * way), y + radius * cos(angle * way)} end
+  return { {at(-45, 0.12), at(-45, r)}, arc(r, -45 * way, 30 * way, 0, y), filled {at(54, r), at(28, r - 0.17), at(28, r + 0.17)} }
+end
 
 -- Each sign fits a square of side 1, and is a list of lines and filled outlines. Made when first asked for.
 local signs = {
@@ -67,6 +73,8 @@ local signs = {
   chevron = function() return { {{-0.36, -0.18}, {0, 0.2}, {0.36, -0.18}} } end,
   clockwise = function() return { arc(0.34, 90, 360), filled {{-0.02, 0.54}, {0.3, 0.32}, {-0.02, 0.12}} } end,
   anticlockwise = function() return { arc(0.34, 0, 270), filled {{0.02, 0.54}, {-0.3, 0.32}, {0.02, 0.12}} } end,
+  quarterClockwise = function() return quarter(1) end,
+  quarterAnticlockwise = function() return quarter(-1) end,
   -- The letters of the word over the portals.
   V = function() return { {{-0.27, 0.42}, {0, -0.42}, {0.27, 0.42}} } end,
   E = function() return { {{0.22, 0.42}, {-0.2, 0.42}, {-0.2, -0.42}, {0.22, -0.42}}, {{-0.2, 0}, {0.14, 0}} } end,

@@ -210,7 +210,7 @@ local standAt, standSlope = {0, 3.1, -10}, 42
 -- that the placed key carries, such as a part of it that the script moves, and `gateParts` things that the gate
 -- carries, such as buttons `onGateStand`. `stand` is the size of the face of the key's stand, which is before the gate
 -- unless `standPlace` = {at =, turn =} puts it elsewhere, in the gate's own space. A gate that `holdsStand` holds the
--- stand and its socket too, as one that moves as a whole must.
+-- stand and its socket too, as one that moves as a whole must. A gate that holds "energy" holds that alone.
 gatePortal = piece({ gate = "portalGate", energy = "zadnji", target = "portalKeyHit", placed = "portalKeyPlaced",
                      effect = "portalV3Effect", camera = false, keyCamera = false, keyParts = false, holds = false,
                      holdsStand = false, gateParts = false, stand = {2.7, 2.7}, standPlace = false }, function(o)
@@ -220,10 +220,11 @@ gatePortal = piece({ gate = "portalGate", energy = "zadnji", target = "portalKey
   local energy = portalEnergy(o.energy) { at = portalCenter }
   local placed = portalKey(o.placed) { at = {0, 0, -0.3}, o.keyParts }
   -- A key that the gate holds still lies where the stand would hold it.
-  local held = o.holds and { energy, group { at = at, turn = {standSlope, turn, 0}, placed } } or {}
+  local holdsKey = o.holds == true
+  local held = o.holds and { energy, holdsKey and group { at = at, turn = {standSlope, turn, 0}, placed } } or {}
   local stand = lectern { at = at, turn = turn, size = o.stand, height = at[2], slope = standSlope,
     socket(o.target) { size = 2.1, corners = 6, sign = "portal", from = keyFrom, touch = 0.5 },
-    not o.holds and placed }
+    not holdsKey and placed }
   return {
     object(o.gate) { frostRing {}, held, from = o.camera, touch = { at = portalCenter, size = {2 * portalRadius, 2 * portalRadius, 1.5} },
                      o.gateParts, o.holdsStand and stand },

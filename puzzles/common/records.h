@@ -31,4 +31,21 @@ void recordLinks(Archive& archive, std::optional<CellLinks>& links);
 // The number of lists, then each with its count. The items are indexes into something of `itemCount` items.
 void recordIndexLists(Archive& archive, Rows<int>& lists, int itemCount);
 
+// An array that is its length and its items, where the length is the one that init built: a record of another length
+// belongs to some other puzzle, so it makes the save unreadable.
+template <class Items>
+void sameLength(Archive& archive, Items& array) {
+    int length = array.size();
+    archive.fixed(length);
+    archive.items(array);
+}
+
+// What init made and play never changes.
+template <class Items>
+void sameArray(Archive& archive, Items& array) {
+    const Items built = array;
+    sameLength(archive, array);
+    archive.require(array == built, "a fixed array has changed");
+}
+
 }  // namespace vellaro

@@ -164,6 +164,17 @@ TEST_F(SequenceTest, ALimitDividesTapsIntoAttempts) {
     expectDamageIsCaught(halfWay);
 }
 
+// The solution is the level's: a record with another one, even of buttons that exist, is refused.
+TEST_F(SequenceTest, ARecordWithAnotherSolutionIsRefused) {
+    start(threeButtons, [] { return make({0, 1, 2}, 3); });
+    Bytes changed = record();
+    // After the three buttons, the solution's length and its first item.
+    const int second = 1;
+    std::memcpy(&changed[20], &second, sizeof second);
+    EXPECT_TRUE(refuses(changed));
+    EXPECT_FALSE(refuses(record()));
+}
+
 TEST_F(SequenceTest, PuzzlesOnTheSameButtonsAllHearATap) {
     start(threeButtons, [] { return make({2, 2}, -1); });
     SequencePuzzle second = make({0, 1, 2}, -1);

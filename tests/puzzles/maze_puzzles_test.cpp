@@ -1,4 +1,6 @@
 // The puzzles in which buttons steer something across a board.
+#include <cstring>
+
 #include "puzzles/balance_puzzle.h"
 #include "puzzles/maze_puzzle.h"
 #include "puzzles/multi_move_puzzle.h"
@@ -42,6 +44,38 @@ TEST_F(MultiMoveTest, AllShapesMoveAsFarAsTheyCan) {
     run(0.5f);
     EXPECT_TRUE(puzzle.isSolved());
     expectDamageIsCaught(halfWay);
+}
+
+// A save moves the shapes only: never a wall or a dot, and never a shape into a wall or onto another. The record is the
+// two sizes, the marks at 16, the places at 40, the count of shapes at 120, and each shape's cell from 124, 22 apart.
+TEST_F(MultiMoveTest, ARecordThatChangesTheBoardOrPilesUpItsShapesIsRefused) {
+    start(twoByThree + things("shape", 1, 2, cells), [] {
+        const Elements b = family("b");
+        MultiMovePuzzle built({{0, 0, 0}, {1, 2, 2}}, positionsOf(gridOf("cell", 3)), b[0], b[1], b[2], b[3]);
+        built.registerShape(element("shape1")->gameObject, 0, 0);
+        built.registerShape(element("shape2")->gameObject, 1, 0);
+        return built;
+    });
+    const Bytes sound = record();
+    ASSERT_FALSE(refuses(sound));
+    const struct {
+        const char* what;
+        size_t offset;
+        int value;
+        bool refused;
+    } cases[] = {
+        {"the second shape moved onto a dot", 150, 1, false},
+        {"the wall made a dot", 28, MultiMovePuzzle::Dot, true},
+        {"a dot made empty", 32, MultiMovePuzzle::Empty, true},
+        {"the first shape moved into the wall", 128, 1, true},
+        {"the second shape moved onto the first", 146, 0, true},
+        {"one shape fewer", 120, 1, true},
+    };
+    for (const auto& each : cases) {
+        Bytes damaged = sound;
+        std::memcpy(&damaged.at(each.offset), &each.value, sizeof each.value);
+        EXPECT_EQ(refuses(damaged), each.refused) << each.what;
+    }
 }
 
 class MazeTest : public PuzzleTest<MazePuzzle> {

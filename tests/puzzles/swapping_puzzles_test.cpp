@@ -190,6 +190,35 @@ TEST_F(AdjacentCubesTest, CubesAreMovedIntoGroups) {
     expectDamageIsCaught(halfWay);
 }
 
+// A row with a gap: the second socket takes no cube, so the first cube can only go round it, and a save keeps it so.
+TEST_F(AdjacentCubesTest, ABlockedSocketTakesNoCubeAndOutlivesASave) {
+    start(things("socket", 1, 4, cells) + things("cube", 1, 2, {cells.first, {9, 0, 0}}, "size = 0.8") +
+              things("dial", 1, 2, {{-4, -7, 0}}),
+          [] {
+              AdjacentCubesPuzzle built(gridOf("socket", 4), gridOf("socket", 4), family("cube"), family("dial"),
+                                        {{1, 2, 0, 1}});
+              built.registerSolution({2});
+              return built;
+          });
+    tapAll("socket", {1, 2}, 1);
+    EXPECT_THAT(positionOf(element("cube1")), IsNear(cells.first + Vector3::back * 2, 0.01f)) << "held, not moved";
+    saveAndRestore();
+    EXPECT_THAT(puzzle.layout, ElementsAre(ElementsAre(1, 2, 0, 1))) << "the save was read";
+    tapAll("socket", {3}, 1.5f);
+    EXPECT_THAT(positionOf(element("cube1")), IsNear(cells.of(0, 2), 0.1f));
+    EXPECT_TRUE(puzzle.solved);
+
+    // The layout follows the grid, the cubes, the dials, the tap areas and the counts; 3 marks nothing that a board is
+    // built with.
+    const Bytes sound = record();
+    const int layoutAt = sizeof(int) * ((2 + 4) + (1 + 2) + (1 + 2) + (2 + 4) + (1 + 2) + 2);
+    for (const int mark : {0, 1, 2, 3, -1}) {
+        Bytes changed = sound;
+        std::memcpy(&changed[layoutAt + sizeof(int)], &mark, sizeof mark);
+        EXPECT_EQ(refuses(changed), mark == 3 || mark == -1) << mark;
+    }
+}
+
 class SlotTest : public PuzzleTest<SlotPuzzle> {
 protected:
     void startWith(int dials, const Rows<int>& increments, const List<int>& solution) {

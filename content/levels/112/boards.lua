@@ -12,9 +12,12 @@ function squareBoard(letter, sliderName, columns, values, from)
         each(0, half - 1, function(i)
           local index = (tray - 1) * half + i
           local value = values[index + 1]
-          -- The script lifts a square along its own z.
-          return tile(numbered("NumberButton" .. letter .. "_", index, #values)) { at = cell(i, columns, rows, step), size = step - 0.1,
-            sign = value > 0 and value, color = value > 0 and "paper" or "dark", basis = {0, 180, 0}, from = from }
+          -- The script lifts a square along its own z. Each stands raised in a bronze rim, the blank ones too, since a
+          -- numbered square is swapped into a blank one's place.
+          return tile(numbered("NumberButton" .. letter .. "_", index, #values)) { at = cell(i, columns, rows, step), size = step - 0.34,
+            sign = value > 0 and value, color = value > 0 and "paper" or "dark", basis = {0, 180, 0}, from = from,
+            plate { at = {0, 0, 0.16}, points = rectangle(step - 0.12, step - 0.12), depth = 0.3, bevel = 0, color = "bronze" },
+            value == 0 and plate { at = {0, 0, -0.4}, points = regular(4, step * 0.11, 45), depth = 0.12, bevel = 0, color = "bronze" } or nil }
         end) }
     end),
     glyph { at = {1.9, 0, 0}, sign = "equals", size = 0.7, color = "gold" },
@@ -44,7 +47,10 @@ function hexagonBoard(letter, name, columns, step, from)
     return group { at = {(column + row % 2 / 2 - (columns - 0.5) / 2) * step, ((rows - 1) / 2 - row) * step * 0.866, 0},
       -- Where no neighbour hides them, these show where a line leaves the board.
       drawn(step * 0.56, step * 0.76),
-      tile(numbered("HexButton" .. letter .. "_", number - 1, #tiles)) { corners = 6, size = step * 1.12, color = "gold", axis = "y", touch = "mesh", from = from,
-        group { at = {0, 0, -0.35}, patch { points = regular(6, step * 0.5), color = "ink" }, group { at = {0, 0, -0.03}, drawn(0, step * 0.44) } } } }
+      -- A raised gold hexagon in a bronze rim, with a knob where its lines meet: a thing to take hold of and turn.
+      tile(numbered("HexButton" .. letter .. "_", number - 1, #tiles)) { corners = 6, size = step * 1.12, depth = 0.5, color = "gold", axis = "y", touch = "mesh", from = from,
+        plate { at = {0, 0, 0.1}, points = regular(6, step * 0.6), depth = 0.2, bevel = 0, color = "bronze" },
+        group { at = {0, 0, -0.5}, patch { points = regular(6, step * 0.47), color = "ink" }, group { at = {0, 0, -0.03}, drawn(0, step * 0.42) },
+          disc { radius = step * 0.09, depth = 0.2, bevel = 0, sides = 6, color = "gold" } } } }
   end) }
 end

@@ -3,18 +3,33 @@
 -- From z = 10 to `far`.
 local function deck(width, far)
   local middle, length = (10 + far) / 2, far - 10
-  return { paving { at = {0, 0, middle}, size = {width, length}, stone = 6 }, box { at = {0, -1, middle}, size = {width + 1, 2, length}, color = "stone" },
+  return { paving { at = {0, 0, middle}, size = {width, length}, stone = 8 }, box { at = {0, -1, middle}, size = {width + 1, 2, length}, color = "stone" },
            each({-1, 1}, function(side) return block { at = {side * width / 2, 0, middle}, size = {0.8, 1.6, length}, color = "pale" } end) }
 end
 
--- A laser that looks along +z, with its viewpoint riding on it.
-local function laser(name, at, turn, from)
+-- A red ring on an iron arm from the laser's pillar, on the line from the laser to the middle of its lens: the beam
+-- that runs through it is on target. It is drawn only, and stops no beam.
+local function sight(at, target)
+  local way = space.sub(target, at)
+  local length = space.length(way)
+  local ahead = space.add(at, space.times(way, 8 / length))
+  local yaw, pitch = math.deg(math.atan(way[1], way[3])), -math.deg(math.asin(way[2] / length))
+  return { tube { path = {{at[1], at[2] - 1.8, at[3]}, {ahead[1], at[2] - 1.8, ahead[3]}, {ahead[1], ahead[2] - 0.62, ahead[3]}}, radius = 0.12, sides = 5, color = "iron" },
+           disc { at = ahead, turn = {pitch, yaw, 0}, radius = 0.62, hole = 0.44, depth = 0.14, bevel = 0, sides = 12, color = "red", glow = 0.3 } }
+end
+
+-- A laser that looks along +z, with its viewpoint riding on it, and its sight on the lens at `target`.
+local function laser(name, at, turn, from, target)
   local short = name:gsub("0", "")
   return { ball("LaserSphere" .. name) { at = at, turn = turn, radius = 1.7, color = "gold",
              disc { at = {0, 0, 2.3}, radius = 0.8, depth = 1, sides = 10, color = "turquoise" }, gem { at = {0, 0, -1.6}, size = 1.4 },
              beam("laserBeam" .. name) { turn = -90 }, view("camLaser" .. short) { at = {0, 3.4, -3.4}, turn = {3, 0, 0} } },
+           sight(at, target),
            zoom("Laser" .. short) { at = space.add(at, {0, -1.5, 0}), size = {5, 8, 5}, from = from } }
 end
+
+-- Where the middle of each lens is when it is offered, for the sights.
+local lensAt = { farL = {-8.5, 26, 45.7}, farR = {8.5, 26, 45.7}, nearL = {-8.5, 21, 36.3}, nearR = {8.5, 21, 36.3} }
 
 local function sideBridge(letter, side, segment, gates, boardOn)
   local x = side * 20
@@ -34,10 +49,10 @@ local function sideBridge(letter, side, segment, gates, boardOn)
     view(viewAt(4)) { at = {x + side * 2, 26, 119}, look = {x - side, 21, 100} },
     terrace("LaserPlatoe" .. letter .. "02") { at = {x, 16, 110}, size = {16, 22}, depth = 16, stone = 6 },
     pillar("LaserPlatform" .. letter .. "02") { at = {x, 16, 104}, size = {2.4, 6.4, 2.4} },
-    laser(letter .. "02", {x, 24, 104}, 180, viewAt(4)),
+    laser(letter .. "02", {x, 24, 104}, 180, viewAt(4), lensAt["far" .. letter]),
     cylinder("LaserPlatoe" .. letter .. "01") { at = {side * 11, 0, -26}, radius = 3.6, height = 1, color = "pale" },
     pillar("LaserPlatform" .. letter .. "01") { at = {side * 11, 1, -26}, size = {2.4, 9.4, 2.4} },
-    laser(letter .. "01", {side * 11, 12, -26}, 0, "camMain"),
+    laser(letter .. "01", {side * 11, 12, -26}, 0, "camMain", lensAt["near" .. letter]),
     each({36, 60}, function(z, i) return pillar("BridgePillar_" .. side + i) { at = {x, -42, z}, size = {8, 40, 6} } end),
   }
 end
@@ -62,7 +77,11 @@ end)
 local function receiver(pillarNumber, number, at, turn, travel)
   local height = at[2] + 42
   return object("Pillar_" .. pillarNumber) { at = at, turn = turn, pillar { at = {0, -height, 1.4}, size = {2, height + 1, 2} },
+    -- The lever lifts the one that starts low: the arrow on its pillar says so.
+    (travel or 0) > 0 and glyph { at = {0, -2.6, -0.02}, sign = "arrow", size = 1.6, color = "red" } or nil,
     disc("Frame_" .. number) { at = {0, -math.max(travel or 0, 0), 0.3}, radius = 2.7, depth = 0.4, color = "bronze", slides = travel and {0, travel, 0},
+      -- The rays of a receiver, which show whether or not its lens is offered.
+      each(0, 11, function(i) return stroke { at = {0, 0, -0.41}, points = {clock(i * 30, 2.2), clock(i * 30, 2.6)}, width = 0.16, color = "red" } end),
       disc("ReciverLens_" .. number) { radius = 2.1, depth = 0.8, bevel = 0.4, color = "white",
         object("ReciverTrigger_" .. number) { at = {0, 0, -0.3}, touch = { radius = 2.7 }, glyph { at = {0, 0, -0.5}, sign = "sun", size = 3, color = "red" } } } } }
 end

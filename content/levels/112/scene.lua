@@ -20,10 +20,10 @@ grove { points = {{-22, -30, 24}, {-32, -8, 28}, {34, -46, 24}, {60, -4, 26}, {-
 view "camViaEntry" { at = {0, 12, -84}, look = {0, 10, 0} }
 view "camMain" { at = {0, 9, -58}, look = {0, 8, 0} }
 trail { points = {{0, -80}, {0, -24}}, width = 7 }
-paving "BridgeSegment_static" { at = {0, 0, -7}, size = {54, 34}, stone = 6, worn = 0.04 }
+paving "BridgeSegment_static" { at = {0, 0, -7}, size = {54, 34}, stone = 7, worn = 0.04 }
 -- A plain ring in the paving, which nobody takes for a sign.
 flat "Circle" { at = {0, 0.15, -2}, glyph { sign = "circle", size = 11, weight = 0.05, color = "stone" } }
-each({-1, 1}, function(side) return { meadow { at = {side * 13, 0, -40}, size = {10, 22}, count = 9 }, brazier { at = {side * 9.5, 0, 7} } } end)
+each({-1, 1}, function(side) return { meadow { at = {side * 13, 0, -40}, size = {10, 22}, count = 6 }, brazier { at = {side * 9.5, 0, 7} } } end)
 each(0, 4, function(i) return bush("Bush0" .. i) { at = {-18 - i * 4, 0, -44 + i * 5 + i % 2 * 6} } end)
 each(0, 3, function(i) return fern("SpearPlant0" .. i) { at = {17 + i * 6, 0, -48 + i % 2 * 4} } end)
 each(1, 6, function(i) return tuft("Leaf0" .. i) { at = {i % 2 * 9 - 4.5, 0, -52 + i * 4} } end)

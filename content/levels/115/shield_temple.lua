@@ -16,6 +16,8 @@ local function turningShield(bend, i)
   return {
     disc(("shieldPuzzle%02d"):format(i - 1)) { at = at, radius = reach, depth = 0.4, bevel = 0.1, color = "bronze", axis = "y", touch = "mesh", from = "cam_templeCpuzzle",
       disc { radius = reach - 0.22, depth = 0.44, color = "turquoise", tone = 0.85 },
+      -- Raised studs round the rim, as on a knob, say that it turns under the finger.
+      each(0, 7, function(k) return box { at = clock(k * 45 + 22.5, reach - 0.1, -0.3), turn = {0, 0, -k * 45 - 22.5}, size = {0.3, 0.22, 0.5}, bevel = 0, color = "gold" } end),
       group { at = {0, 0, -0.44}, body { along(reach - 0.35, 0), along(0.6, 0.1), along(0.1, 0.6), along(0, reach - 0.35) } } },
     -- Beside its free side, the way it turns.
     group { at = at, each({-1, 1}, function(way)

@@ -4,7 +4,12 @@
 local entrance = armedDoor "templeBdoor" { turningMarks {},
   object "templeBshieldBase" { from = "cam_templeB", touch = { at = shieldPlace, size = {6.4, 6.4, 0.2} },
     group { at = space.add(shieldPlace, {0, 0, 0.1}), socket { size = 5.8, corners = 24 },
-      stroke { at = {0, 0, -0.14}, points = arc(2.4, 0, 360), width = 0.12, color = "gold", glow = 0.4 }, disc { radius = 0.4, depth = 0.5, color = "gold" } },
+      stroke { at = {0, 0, -0.14}, points = arc(2.4, 0, 360), width = 0.12, color = "gold", glow = 0.4 }, disc { radius = 0.4, depth = 0.5, color = "gold" },
+      -- The outline of what it lacks: a shield with a groove at either side, as the one in the other temple has.
+      each(swordTempleShieldGaps, function(gap)
+        return group { at = {0, 0, -0.14}, turn = {0, 0, -gap},
+          stroke { points = {{-0.6, 2.75}, {-0.6, 1.25}, {0.6, 1.25}, {0.6, 2.75}}, width = 0.1, color = "gold", glow = 0.4 } }
+      end) },
     shield "templeBshieldPlaced" { at = space.add(shieldPlace, {0, 0, -0.1}), gaps = swordTempleShieldGaps, axis = "y", touch = "mesh", from = "cam_templeB" },
     object "SpearLockMover" { at = {0, 0, 0.3}, slides = {0, 0, -0.4}, eased = true, spears("templeBSpear", "cam_templeB", true) },
   },

@@ -78,7 +78,17 @@ symbol = piece({ number = 1 }, function(o)
   return { disc { radius = 1.25, depth = 0.4, sides = 16, color = "gold" }, disc { radius = 1.08, depth = 0.46, sides = 16, color = "white" },
            glyph { at = {0, 0, -0.46}, sign = look.sign, size = 1.7, weight = 0.15, color = look.ink },
            -- The fish's eye, above the middle of its head, so that it never reads the same two ways.
-           o.number == 1 and patch { at = {-0.48, 0.1, -0.48}, points = regular(8, 0.11), coat = 2, color = "white" } or nil }
+           o.number == 1 and patch { at = {-0.48, 0.1, -0.48}, points = regular(8, 0.11), coat = 2, color = "white" } or nil,
+           -- A notch in the rim, where the symbol's top is: beside a socket's marks it tells at which quarter it rests.
+           patch { at = {0, 0, -0.47}, points = {{-0.2, 0.98}, {0.2, 0.98}, {0, 1.34}}, coat = 2, color = "red" } }
+end)
+
+-- A small round dial in the manner of the symbols, for the diagrams: its notch at `quarter` quarters clockwise.
+miniDial = piece({ quarter = 0, size = 0.9 }, function(o)
+  local r = o.size / 2
+  return { ticks { count = 4, radius = r + 0.03, length = 0.12, width = 0.06, color = "dark" },
+           patch { points = regular(12, r), color = "gold" }, patch { points = regular(12, r * 0.8), coat = 2, color = "white" },
+           patch { turn = {0, 0, -90 * o.quarter}, points = {{-0.09, r * 0.74}, {0.09, r * 0.74}, {0, r * 1.08}}, coat = 3, color = "red" } }
 end)
 
 function looseSymbol(number, at, tilt, from)

@@ -28,7 +28,7 @@ each({-1, 1}, function(side)
            trail { points = {{side * 5, -16}, {side * 19, -6}, {side * 27, 2}}, width = 4.5 },
            roseArch { at = {side * 20, 0, -5}, turn = side * 28 } }
 end)
-each({{-34, -6}, {36, -6}, {-28, 46}, {18, 6}, {-6, 60}, {50, 58}, {-46, 64}}, function(p) return meadow { at = {p[1], 0, p[2]}, size = {12, 12}, count = 9 } end)
+each({{-34, -6}, {36, -6}, {-28, 46}, {18, 6}, {-6, 60}, {50, 58}, {-46, 64}}, function(p) return meadow { at = {p[1], 0, p[2]}, size = {12, 12}, count = 6 } end)
 zoom "zoomLeft" { at = {-27, 9, -3}, turn = -28, size = {28, 20, 2}, from = "camMain" }
 zoom "zoomBuilding" { at = {27, 9, -3}, turn = 28, size = {28, 20, 2}, from = "camMain" }
 jar "Pot10" { at = {-3.2, 0.1, -33}, shards = 3, stem = "Pot1_", from = "camMain" }
@@ -236,7 +236,26 @@ local function patternPlate(name, x, quarters)
     group { turn = 180, plate { at = {0, 0, -0.3}, size = {3.2, 9.7}, depth = 0.15, color = "gold", glow = 0.3 }, glyph { at = {0, 0, -0.45}, sign = "portal", size = 2.4, color = "white" } } }
 end
 
--- Over the dials, carved for whoever stands there: the three plates together open the way to the portal.
+-- Over the dials, carved for whoever stands there. Above the coping, how the dials work: a symbol goes into its socket
+-- first, and each tap of a button turns it a quarter, so that two taps turn it half round. Over the door, what they are
+-- for: each plate's pattern turns that plate round to its gold face, and the three gold faces open the way to the portal.
+local function sign(x, name, size, turn, color) return glyph { at = {x, 0, 0}, turn = {0, 0, turn or 0}, sign = name, size = size, weight = 0.16, coat = 3, color = color or "dark" } end
+
+local function rules()
+  local function button(x) return { patch { at = {x, 0, 0}, points = regular(12, 0.27), coat = 2, color = "turquoise" }, sign(x, "quarterClockwise", 0.4, 0, "ink") } end
+  local function separator(x) return stroke { points = {{x, -0.62}, {x, 0.62}}, width = 0.05, coat = 2, color = "dark" } end
+  return mural { at = {0, baseHeight + 0.95, 0.1}, size = {8.6, 1.5}, depth = 0.3, face = "pale", border = "dark",
+    patch { at = {-3.6, 0, 0}, points = regular(12, 0.36), coat = 2, color = "gold" }, patch { at = {-3.6, 0, 0}, points = regular(12, 0.3), coat = 3, color = "white" },
+    glyph { at = {-3.6, 0, 0}, sign = "fish", size = 0.42, coat = 4, color = "blue" },
+    sign(-2.95, "arrow", 0.42, -90),
+    patch { at = {-2.3, 0, 0}, points = regular(12, 0.38), coat = 2, color = "bronze" }, patch { at = {-2.3, 0, 0}, points = regular(12, 0.31), coat = 3, color = "black" },
+    glyph { at = {-2.3, 0, 0}, sign = "fish", size = 0.4, coat = 4, color = "gold", glow = 0.4 },
+    separator(-1.7),
+    miniDial { at = {-1.15, 0, 0}, quarter = 0, size = 0.72 }, button(-0.5), sign(0.05, "arrow", 0.36, -90), miniDial { at = {0.6, 0, 0}, quarter = 1, size = 0.72 },
+    separator(1.15),
+    miniDial { at = {1.7, 0, 0}, quarter = 0, size = 0.72 }, button(2.3), button(2.9), sign(3.4, "arrow", 0.36, -90), miniDial { at = {3.9, 0, 0}, quarter = 2, size = 0.72 } }
+end
+
 local function inscription()
   local function plateSign(x, quarters)
     return { plate { at = {x, 0, -0.04}, size = {0.6, 0.86}, depth = 0.05, bevel = 0, color = "slate" },
@@ -244,17 +263,24 @@ local function inscription()
                return glyph { at = {x, 0.27 * (2 - n), -0.1}, turn = {0, 0, 90 * quarters[n]}, sign = look.sign, size = 0.26, weight = 0.2, color = look.ink }
              end) }
   end
-  local function sign(x, name, size, turn) return glyph { at = {x, 0, -0.06}, turn = {0, 0, turn or 0}, sign = name, size = size, weight = 0.16, color = "dark" } end
+  local function turned(x, quarters)
+    return { plateSign(x, quarters), group { at = {x + 0.55, 0, -0.06}, sign(0, "arrow", 0.34, -90) },
+             plate { at = {x + 1.05, 0, -0.04}, size = {0.5, 0.74}, depth = 0.05, bevel = 0, color = "gold", glow = 0.3 },
+             group { at = {x + 1.05, 0, -0.1}, sign(0, "portal", 0.36, 0, "white") } }
+  end
   return group { at = {0, 12.68, -0.02},
-    plate { size = {6.6, 0.98}, depth = 0.04, bevel = 0, color = "pale" },
-    plateSign(-2.7, patterns[2]), sign(-2.0, "plus", 0.5), plateSign(-1.3, patterns[3]), sign(-0.6, "plus", 0.5), plateSign(0.1, patterns[1]),
-    sign(1.15, "arrow", 0.7, -90), sign(2.35, "portal", 0.95) }
+    plate { size = {8.4, 0.98}, depth = 0.04, bevel = 0, color = "pale" },
+    turned(-3.85, patterns[2]), turned(-2.05, patterns[3]), turned(-0.25, patterns[1]),
+    group { at = {0, 0, -0.06}, sign(1.85, "arrow", 0.62, -90), sign(3.05, "portal", 0.95) } }
 end
 
 local function symbolPlace(number)
   local y = symbolRow(number)
-  return { socket { at = {0, y, 0}, size = 2.5, sign = symbolLooks[number].sign }, symbol("symbol" .. number .. "Placed") { at = {0, y, -0.16}, number = number, axis = "-y" },
-           each({{2.7, "clockwise"}, {-2.7, "anticlockwise"}}, function(side, i)
+  return { socket { at = {0, y, 0}, size = 2.5, sign = symbolLooks[number].sign },
+           -- Its four rests, which the symbol's notch points at.
+           ticks { at = {0, y, -0.13}, count = 4, radius = 1.26, length = 0.19, width = 0.16, color = "pale" },
+           symbol("symbol" .. number .. "Placed") { at = {0, y, -0.16}, number = number, axis = "-y" },
+           each({{2.7, "quarterClockwise"}, {-2.7, "quarterAnticlockwise"}}, function(side, i)
              return button("button" .. number * 2 + i - 3) { at = {side[1], y, 0}, size = 1.6, depth = 0.4, sign = side[2], color = "turquoise", touch = 0.2, from = "camWallPuzzle" }
            end) }
 end
@@ -282,14 +308,14 @@ group { at = {-24, 0, 92},
     block { at = {0, baseHeight - 0.8, 12.8}, size = {18, 0.7, 26.4}, color = "pale" },
     paving { at = {0, baseHeight - 0.1, 13}, size = {17, 25} },
     each({-1, 1}, function(side) return banner { at = {side * 6.6, 12, -0.1}, size = {2.4, 8}, sign = "portal" } end),
-    inscription(),
+    inscription(), rules(),
     group { at = {0, 7.1, 1.5}, plate { at = {0, 0, 0.3}, size = {8.4, 10.4}, color = "slate" }, each(1, 3, symbolPlace),
       object "symbolTarget" { touch = { size = {3, 9.4, 1} }, from = "camWallPuzzle" } },
     door "portalHiddenDoor" { at = {0, 2, 0.5}, size = {8.2, 10.2, 0.5}, sign = "drop", slides = {0, -10.3, 0} },
     portal "portal" { at = {0, baseHeight, 17}, from = "camPortal" },
   },
   zoom "zoomWallPuzzle" { at = {0, 7, 0}, size = {18, 14, 1}, from = "camWall" },
-  view "camWallPuzzle" { at = {0, 7.4, -11.5}, look = {0, 6.9, 1.5} },
+  view "camWallPuzzle" { at = {0, 7.9, -12.4}, look = {0, 7.5, 1.5} },
   zoom "zoomPortal" { at = {0, 8, 16}, size = {16, 17, 2}, from = "camWallPuzzle" },
   view "camPortal" { at = {0, 8, -5}, look = {0, 6.6, 17} },
   view "camThroughPortal" { at = {0, 8.8, 16} },

@@ -32,12 +32,13 @@ local landing = group { at = {0, -16, -80},
   skyRock { size = {40, 46}, depth = 26 },
   teleportPad "Teleport2" { at = {0, 0, -16} },
   trail { points = {{0, -11}, {0, 16}} },
-  meadow { at = {-8, 0, 4}, size = {8, 16}, count = 12 },
+  meadow { at = {-8, 0, 4}, size = {8, 16}, count = 9 },
   stairs "AcroStairs" { at = {0, 0, 16}, size = {10, 16, 32} },
   view "camAcroStart" { at = {0, 8, -17}, look = {0, 10, 16} },
   zoom "AcroEnterZoom" { at = {0, 15, 34}, size = {14, 30, 8}, from = "camAcroStart" },
   each(1, 6, function(i) return view("camViaStairs" .. i) { at = {0, 6.5 + 3.2 * math.min(i, 5.5), 3 + i * 8}, turn = {i < 5 and -12 or -4, 0, 0} } end),
   jar "Pot30" { at = {-5.4, 0, 6}, shards = 3, stem = "Pot3_", from = "camAcroStart" },
+  destinationPost { at = {-8.2, 0, 6}, turn = 18, place = "acropolis" },
 
   -- A cracked crystal holds this one up, with a page on its head. It bobs until 0.3, and then comes down.
   object "FloatingBase11" { at = {7, 0, 7},
@@ -212,6 +213,7 @@ local elevator = skyRock "PortalElevator" { at = {7, -lift, 50}, size = {30, 46}
   teleportPad "TeleportNote" { at = {1.5, 0, 20}, scale = 0.5 }, teleportMotes("TeleportParticles2", {1.5, 0.6, 20}),
   pillar "Note3Pedestal" { at = {-3, 0, 19}, turn = -105, size = {2, 3, 2}, note "note3" { at = {0, 4, 0}, turn = {16, 0, 0}, from = "camTeleportNote" } },
   view "camTeleportNote" { at = {8, 8, 23}, look = {-3, 3.6, 18.6} },
+  destinationPost { at = {-4, 0, 22.4}, turn = -100, place = "page" },
   fern { at = {-7, 0, 17} }, flowers { at = {-4, 0, 15.5} },
 }
 

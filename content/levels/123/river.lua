@@ -6,7 +6,7 @@ local landing = {
   trail { points = {{-2, 14}, {-22, 36}}, width = 4 }, trail { points = {{2, 16}, {12, 30}}, width = 4 },
   grove { points = {{-17, -22, 24}, {18, -18, 26}, {34, 44, 26}, {44, 14, 28}, {-34, -2, 27}} },
   grove { kind = "cypress", points = {{-13, 80, 22}, {14, 82, 24}, {26, 66, 20}, {-20, 92, 26}} },
-  meadow { at = {-8, 0, -30}, size = {9, 26}, count = 10 }, meadow { at = {8, 0, -30}, size = {9, 26}, count = 10 },
+  meadow { at = {-8, 0, -30}, size = {9, 26}, count = 7 }, meadow { at = {8, 0, -30}, size = {9, 26}, count = 7 },
   meadow { at = {8, 0, 14}, size = {7, 14}, count = 6 }, meadow { at = {-8, 0, 38}, size = {7, 16}, count = 6 },
   arch "Cube" { at = {0, 0, -12}, opening = {11, 15}, vines { at = {-3, 16, -1.4}, size = {5, 5} } },
   crag "BigCliff_0" { at = {70, -4, 70}, size = {44, 52, 50} },
@@ -40,7 +40,7 @@ local teleport = {
 
   -- The dial points at where the teleport leads: up at the acropolis, down at a page.
   lectern "TeleportKeyPedestal" { at = {14, 4.6, 33}, turn = 12, size = {5.6, 7.6}, height = 4.6, slope = 38,
-    glyph { at = {0, 2.9, 0}, sign = "mountain", size = 1.4, color = "pale" }, glyph { at = {0, -2.9, 0}, sign = "page", size = 1.2, color = "pale" },
+    destination { at = {0, 2.85, 0}, place = "acropolis", size = 1.5 }, destination { at = {0, -2.85, 0}, place = "page", size = 1.5 },
     stroke { points = arc(2.35, 25, 145), width = 0.12, color = "pale" }, glyph { at = clock(148, 2.35), turn = {0, 0, -238}, sign = "arrow", size = 0.6, color = "pale" },
     dial "TeleportKeyBase" { radius = 1.8, pointer = false, turns = {0, 0, -180}, from = "camTeleportKey",
       plate { at = {0, 0, -0.6}, points = {{-0.5, 1.05}, {0, 2.05}, {0.5, 1.05}}, depth = 0.2, color = "turquoise" },

@@ -20,6 +20,27 @@ teleportPad = piece({}, function()
                   glyph { sign = "spiral", size = 4.6, coat = 2, color = "turquoise", glow = 0.6 } } }
 end)
 
+-- Where the teleport leads, drawn as the traveller sees it: the temple on its floating rock, or the page on its
+-- pillar. The dial bears both, and each place bears its own, so that the dial reads as a choice of where to go.
+destination = piece({ place = "acropolis", size = 1, color = "pale" }, function(o)
+  local s = o.size
+  if o.place == "page" then
+    return { glyph { at = {0, 0.2 * s, 0}, sign = "page", size = 0.62 * s, color = o.color },
+             patch { at = {0, -0.3 * s, 0}, points = rectangle(0.3 * s, 0.34 * s) }, patch { at = {0, -0.49 * s, 0}, points = rectangle(0.44 * s, 0.07 * s) } }
+  end
+  local rock = {{-0.5, -0.12}, {0.5, -0.12}, {0.4, -0.26}, {0.18, -0.3}, {0.06, -0.46}, {-0.1, -0.34}, {-0.34, -0.3}}
+  return { patch { points = each(rock, function(p) return {p[1] * s, p[2] * s} end) },
+           patch { points = {{-0.3 * s, 0.3 * s}, {0, 0.48 * s}, {0.3 * s, 0.3 * s}} },
+           each({-0.22, 0, 0.22}, function(x) return patch { at = {x * s, 0.08 * s, 0}, points = rectangle(0.07 * s, 0.3 * s) } end),
+           patch { at = {0, -0.06 * s, 0}, points = rectangle(0.62 * s, 0.06 * s) } }
+end)
+
+-- A plaque on a short post, with the sign of the place it stands in.
+destinationPost = piece({ place = "acropolis" }, function(o)
+  return { pillar { size = {0.8, 2.6, 0.8} }, mural { at = {0, 3.9, -0.2}, size = {2.4, 2.4}, depth = 0.3, face = "slate", border = "pale",
+           destination { place = o.place, size = 1.9, color = "pale" } } }
+end)
+
 -- Only the script knows these, by their names.
 function teleportMotes(name, at) return object(name) { at = at, components = { import("kit/particles").teleport { scale = 1.3 } } } end
 

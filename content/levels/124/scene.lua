@@ -8,7 +8,7 @@ middleHeight, topHeight = 12, 28
 include "levels/124/boards"
 include "levels/124/tables"
 
-heather = piece({ size = {12, 12}, count = 12 }, function(o) return meadow { size = o.size, count = o.count, blossoms = {"violet", "violet", "white"} } end)
+heather = piece({ size = {12, 12}, count = 9 }, function(o) return meadow { size = o.size, count = o.count, blossoms = {"violet", "violet", "white"} } end)
 
 -- Flat stones, piled up to mark a way.
 cairn = piece({ height = 5 }, function(o)

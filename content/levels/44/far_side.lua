@@ -13,7 +13,7 @@ local p3At = {source = 53, d = {48, 40, 32, 24, 16, 8}, target = 3}
 local p3Views = {{"camPuzzle3_1", 44, "puzzle3_1Zoom", 33}, {"camPuzzle3_2", 28, "puzzle3_2Zoom", 21}, {"camPuzzle3_3", 11.5, "puzzle3_3Zoom", 8}}
 group { at = {-19, 0, 167}, turn = -42,
   object "p3Holder_1" {
-    drumFrame(1, 55, 14),
+    drumFrame(1, 55, 14, {51.6, 27, 11}),
     beamSource(p3At.source), beamTarget(p3At.target),
     each(1, 6, function(i) return drumBearings(p3At.d[i]) end),
     object "empP3Laser1" { at = {0, p3At.source, -drumOut} },
@@ -60,6 +60,7 @@ group { at = {21, 9, 161}, turn = 52,
       glyph { at = {0, 0, -0.45}, sign = "portal", size = 2, color = "trim" } },
   },
   group { at = {6.5, 11.6, 0}, patch { points = rectangle(4, 3.6, 0.3), coat = 3, color = "slate", tone = 0.6 } },
+  group { at = {-3.5, 12, 0.58}, gridLegend({"NNNN", "NNNB", "NBBN", "NNNN"}, true) },
   item "item_PortalKey" { at = {6.5, 11.6, -0.5}, pose = {0, 0, 0, -0.5, -1.92, -45.29, 22}, scale = 0.7, from = "camPkey",
                           portalKey {} },
   view "camPkey" { at = {0, 1.5, -24}, look = {0, 1.4, 0} },

@@ -55,11 +55,12 @@ function beamTarget(y)
     gem { at = {0, -0.3, 0}, size = 1.1, color = "ice", glow = 0.3 } }
 end
 
--- The stone face behind a column of drums, from `low` to `high`, with the channel that the beam runs down.
-function drumFrame(low, high, width)
+-- The stone face behind a column of drums, from `low` to `high`, with the channel that the beam runs down, and the
+-- plaque of the drums' rule at each of the heights `rules`, so that every view of the frame shows one.
+function drumFrame(low, high, width, rules)
   local height = high - low
   return group {
-    group { at = {-(width / 2 - 2), high - 3.4, -0.05}, grooveRule() },
+    each(rules or {high - 3.4}, function(y) return group { at = {-(width / 2 - 2), y, -0.05}, grooveRule() } end),
     block { at = {0, low - 1, 0.6}, size = {width, height + 2, 1.2}, color = "stone", shade = 0.2, top = "snow" },
     patch { at = {0, (low + high) / 2, -0.02}, points = rectangle(1.5, height, 0.2), coat = 2, color = "black" },
     each({-1, 1}, function(side)
@@ -98,15 +99,68 @@ function slidingBridge(name, at, span)
       end) } }
 end
 
--- A small plaque on a frame: a beam passes down through a drum whose groove faces down.
+-- A plaque on a frame: the beam falls from its crystal through two drums to the crystal below, for each drum shows 9
+-- at its front, which is where its groove faces down. The drums are drawn as the frame shows them, in the frame's
+-- stone, with the marks that read them.
 function grooveRule()
+  local function drawnDrum(y)
+    return group { at = {0, y, -0.06},
+      patch { points = rectangle(2, 1.7, 0.25), coat = 2, color = "dark" },
+      glyph { at = {0, 0, -0.02}, sign = 9, size = 1, coat = 3, color = "pale" },
+      each({-1, 1}, function(side)
+        return patch { at = {side * 1.25, 0, -0.02}, points = {{side * 0.32, 0}, {-side * 0.22, 0.22}, {-side * 0.22, -0.22}}, coat = 3, color = "trim" }
+      end) }
+  end
   return group {
-    patch { points = rectangle(3.2, 4.6, 0.3), color = "pale" },
-    disc { at = {0, 0.5, -0.05}, radius = 1.05, depth = 0.15, sides = 16, color = "stone" },
-    box { at = {0, -0.35, -0.15}, size = {0.5, 0.55, 0.1}, color = "black" },
-    box { at = {0, 1.85, -0.12}, size = {0.22, 1.3, 0.05}, color = "red", glow = 0.6 },
-    box { at = {0, -1.3, -0.12}, size = {0.22, 1.5, 0.05}, color = "red", glow = 0.6 },
+    patch { points = rectangle(3.2, 6.4, 0.3), color = "pale" },
+    gem { at = {0, 2.75, -0.3}, size = 0.5, color = "ice", glow = 0.7 },
+    box { at = {0, 0, -0.1}, size = {0.18, 5.2, 0.05}, color = "red", glow = 0.6 },
+    drawnDrum(1.2), drawnDrum(-1.2),
+    gem { at = {0, -2.75, -0.3}, size = 0.5, color = "ice", glow = 0.7 },
   }
+end
+
+-- What a grid of cells wants, and what a press does, drawn on a free stretch of its panel: the grid with every whole
+-- cell filled, and a line before and after a press from its left, whose first empty cell the press fills. Charges are
+-- drawn pale, so that nothing on it looks like a thing to touch. `across` lays the two side by side, else one above
+-- the other.
+function gridLegend(marks, across)
+  local cell, pitch = 0.62, 0.74
+  local function drawnCell(at, state)
+    return group { at = at,
+      patch { points = rectangle(cell, cell, 0.1), coat = 2, color = state == "B" and "slate" or "dark" },
+      state == "full" and patch { at = {0, 0, -0.01}, points = regular(12, cell * 0.34), coat = 3, color = "ice", glow = 0.35 } or nil,
+      state == "B" and glyph { at = {0, 0, -0.01}, sign = "cross", size = cell * 0.8, weight = 0.08, coat = 3, color = "stone" } or nil }
+  end
+  local rows, columns = #marks, #marks[1]
+  local goal = {}
+  for r = 1, rows do
+    for c = 1, columns do
+      local broken = marks[r]:sub(c, c) == "B"
+      goal[#goal + 1] = drawnCell({(c - (columns + 1) / 2) * pitch, ((rows + 1) / 2 - r) * pitch, 0}, broken and "B" or "full")
+    end
+  end
+  local function line(y, filled)
+    return group { at = {0, y, 0},
+      group { at = {-1.95, 0, 0}, turn = {0, 0, -90}, glyph { sign = "chevron", size = 0.5, weight = 0.14, coat = 2, color = "ink" } },
+      each(1, 3, function(i) return drawnCell({(i - 2.2) * pitch, 0, 0}, i <= filled and "full" or "empty") end) }
+  end
+  local rule = group {
+    line(0.55, 2),
+    group { at = {1.45, 0, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.55, coat = 2, color = "trim" } },
+    line(-0.55, 3) }
+  local goalWidth, goalHeight = columns * pitch + 0.5, rows * pitch + 0.5
+  local ruleWidth, ruleHeight = 4.6, 2.2
+  if across then
+    local width = goalWidth + ruleWidth + 0.3
+    return group { patch { points = rectangle(width, math.max(goalHeight, ruleHeight), 0.2), color = "pale" },
+      group { at = {-width / 2 + goalWidth / 2, 0, -0.01}, goal },
+      group { at = {width / 2 - ruleWidth / 2, 0, -0.01}, rule } }
+  end
+  local height = goalHeight + ruleHeight + 0.3
+  return group { patch { points = rectangle(math.max(goalWidth, ruleWidth), height, 0.2), color = "pale" },
+    group { at = {0, height / 2 - goalHeight / 2, -0.01}, goal },
+    group { at = {0, -height / 2 + ruleHeight / 2, -0.01}, rule } }
 end
 
 -- Grids of cells --------------------------------------------------------------------------------------------------------

@@ -96,12 +96,13 @@ group { at = {-7.7, 0, 42.4}, block { size = {1.1, 4.2, 0.6}, color = "stone", t
   group { at = {0, 3.6, -0.31}, mural { size = {0.95, 0.9}, depth = 0.1 },
     group { at = {0, 0, -0.12}, pattern { rows = {"#..#", "....", ".##."}, step = 0.2, corners = 8 } } } }
 object "hookSecret" { at = {-9, -8.4, 42.4}, slides = {0, 8.4, 0}, eased = true,
-  cylinder { radius = 0.28, height = 8, sides = 8, color = "bronze" },
-  box { at = {0, 8, 0}, size = {1.2, 0.3, 0.5}, color = "gold" },
+  cylinder { radius = 0.28, height = 8, sides = 8, color = "stone" },
+  block { at = {0, 8, 0}, size = {0.8, 0.4, 0.8}, color = "pale", top = "snow" },
+  -- Its three pegs are drawn as every peg that takes a weight is.
   each({{"secret1_1", "secret1_2"}, {"secret2_1", "secret2_2"}, {"secret3_1", "secret3_2"}}, function(s, i)
     local y = 3.3 + (i - 1) * 1.5
-    return { tube { path = {{0, y, 0}, {0, y, -0.6}}, radius = 0.1, sides = 6, color = "gold" },
-             hungWeight(s[1], false, {0, y - 0.05, -0.6}), hungWeight(s[2], true, {0, y - 0.05, -0.6}) }
+    return { group { at = {0, y, -0.24}, hookLook() },
+             hungWeight(s[1], false, {0, y - 0.05, -0.66}), hungWeight(s[2], true, {0, y - 0.05, -0.66}) }
   end),
   object "secretSlot" { from = "camP1", touch = { at = {0, 4.8, -0.4}, size = {1.6, 6, 1.4} } },
 }

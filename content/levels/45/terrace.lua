@@ -17,6 +17,12 @@ view "camBalcony" { at = {9, top + 7, 71}, look = {-1, top + 2, 82} }
 item "item_w3" { at = {3.4, top + 0.1, 78}, pose = largeWeightPose, alike = "large", from = "camBalcony",
                  group { at = {0, 1.12, 0}, weightLook(true) } }
 block { at = {3.4, top, 78}, size = {1.4, 0.12, 1.4}, color = "dark" }
+-- Beside it a stone shows the pair that the frames ahead are first given: a small weight and this large one.
+group { at = {1.2, top, 78.6}, turn = -30,
+  block { size = {1.7, 2.8, 0.5}, color = "stone", top = "snow" },
+  group { at = {0, 1.8, -0.26}, mural { size = {1.4, 1.4}, depth = 0.1 },
+    group { at = {-0.32, 0.45, -0.12}, scale = 0.55, weightLook(false, true) },
+    group { at = {0.3, 0.6, -0.12}, scale = 0.55, weightLook(true, true) } } }
 zoom "fork2Zoom" { at = {-3, top + 2, 79}, size = {5, 4, 4}, from = "camBalcony" }
 paving { at = {-3, top + 0.03, 82}, size = {12, 14}, worn = 0.3 }
 
@@ -79,10 +85,25 @@ facets { color = "ice", mottle = 0.05, faces = {
   {{0, top + 0.05, slopeTop - 0.6}, {18, top + 0.05, slopeTop - 0.6}, {18, slopeBottom, slopeFoot}, {0, slopeBottom, slopeFoot}},
 } }
 each({-1, 1}, function(side) return peak({9 + side * 16, -30, 106}, {14, 44, 14}) end)
+-- Dark ribs of rock hem the ice on both sides, and stones lie where it meets the valley, so that the way down looks
+-- like a gully and not like a plane.
+each({-1, 1}, function(side)
+  return { crag { at = {9 + side * 10.5, -14, 104}, size = {5, 22, 12}, cap = "snow", color = "dark" },
+           crag { at = {9 + side * 11.5, -14, 112}, size = {5, 12, 8}, cap = "snow", color = "dark" },
+           boulder { at = {9 + side * 6.5, -14, 116}, size = {3.4, 2, 2.8}, top = "snow" },
+           boulder { at = {9 + side * 2.5, -14, 121}, size = {2, 1.2, 1.8}, top = "snow", seed = 3 } }
+end)
+each({-1, 1}, function(side)
+  return each({8, 3, -2, -7, -11}, function(y, i)
+    return lump { at = {9 + side * (9.4 + (i % 2) * 0.8), y, onSlope(y) - 0.6}, size = {3.4, 4.4, 3.6}, color = "dark", top = "snow", seed = i }
+  end)
+end)
+group { at = {9, top + 0.1, slopeTop - 0.7}, icicles { length = 17, size = 0.8 } }
+grove { points = {{-4, 120, 14}, {23, 121, 16}, {-9, 130, 18}} }
 -- The way down: an arch at the top of the slope.
 arch { at = {9, top, 98.4}, opening = {6.4, 9.4}, depth = 1.2, width = 1.3, color = "pale", top = "snow" }
 zoom "wallDescentZoom" { at = {9, top + 4.5, 97.8}, size = {6.4, 9, 2}, from = "camFork2" }
-view "camWallDescent" { at = {9, top + 8.4, 99.6}, look = {9, 1, onSlope(1)} }
+view "camWallDescent" { at = {9, top + 8.4, 99.6}, look = {9, -14, 125} }
 
 -- A crack, and the pick once it is in.
 -- The slope's outward normal, and the turn that lays a thing for a wall flat on the slope.
@@ -103,5 +124,5 @@ crack("pick1Spot", "pick1Placed", 4, "camWallDescent")
 crack("pick2Spot", "pick2Placed", -5, "camPick1Spot")
 zoom "pick1SpotZoom" { at = {9, 4.6, onSlope(4) - 1}, size = {3, 3, 2}, from = "camWallDescent" }
 zoom "pick2SpotZoom" { at = {9, -4.4, onSlope(-5) - 1}, size = {3, 3, 2}, from = "camPick1Spot" }
-view "camPick1Spot" { at = {9, 8, onSlope(4) + 2.4}, look = {9, -7, onSlope(-7)} }
+view "camPick1Spot" { at = {9, 8, onSlope(4) + 2.4}, look = {9, -14, onSlope(4) + 19.6} }
 view "camPick2Spot" { at = {9, -1.5, onSlope(-5) + 2.4}, look = {4, -8, 140} }

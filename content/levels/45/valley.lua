@@ -48,14 +48,15 @@ object "empP2a" { at = {-4, floor, 144.4},
     group { at = {-1.9, 2.6, -0.3}, mural { size = {3, 3.7}, depth = 0.12 },
       group { at = {0, 0, -0.14}, tokenChart({"...#.", "#....", "...#.", "..#..", ".#...", "....#", ".#..."}, 0.44) },
       group { at = {0, 2.05, -0.14}, glyph { sign = "sun", size = 0.36, color = "ink" } } },
-    -- The key's niche, behind its door.
-    group { at = {2.2, 2.6, -0.3}, plate { size = {2.6, 2.6}, depth = 0.1, color = "black" } },
-    object "p2aDoor" { at = {2.2, 1.3, -0.42}, slides = {0, -2.7, 0}, eased = true,
+    -- The key's niche: a box deep enough for the key to hang in before its back, behind the door.
+    group { at = {2.2, 2.6, -0.3}, plate { size = {2.6, 2.6}, depth = 0.05, color = "black" },
+      frame { size = {2.6, 2.6}, width = 0.2, depth = 0.62, color = "stone" } },
+    object "p2aDoor" { at = {2.2, 1.3, -1.05}, slides = {0, -2.7, 0}, eased = true,
       block { size = {2.7, 2.6, 0.24}, color = "bronze" },
       group { at = {0, 1.3, -0.13}, glyph { sign = "key", size = 1.2, color = "pale" } } },
   },
 }
-item "item_key" { at = {-1.8, floor + 2.6, 144.4}, pose = {0, 0, 0, 179.93, -26.9, -12.1, 13.5}, key {} }
+item "item_key" { at = {-1.8, floor + 2.6, 143.8}, scale = 0.75, pose = {0, 0, 0, 179.93, -26.9, -12.1, 13.5}, key {} }
 object "p2aRewardPickup" { at = {-1.8, floor + 2.6, 144}, from = "camP2a", touch = { size = {2.4, 2.4, 1} } }
 zoom "p2aZoom" { around = "empP2a", from = "camFork3" }
 view "camP2a" { at = {-4, floor + 6.2, 133.2}, look = {-4, floor + 6.2, 144} }
@@ -97,16 +98,17 @@ object "p3Frame" { at = {doorX, floor, wallZ - 1.3},
 }
 -- The clue, over the doorway: the pulled arm four down, the second arm one down on the carriage, which is drawn as the
 -- carriage is, and the carriage four down.
+-- The carriage's places are pale on its slate, and its frame stands clear of the top and bottom ones.
 local function onCarriage(width, columns)
-  return group { plate { size = {width, 2.5}, depth = 0.05, color = "slate" },
-                 frame { size = {width, 2.5}, width = 0.1, depth = 0.08, color = "bronze" },
+  return group { plate { size = {width, 2.9}, depth = 0.05, color = "slate" },
+                 frame { size = {width, 2.9}, width = 0.1, depth = 0.08, color = "bronze" },
                  group { at = {0, 0, -0.06}, columns } }
 end
-group { at = {doorX, floor + 14.9, wallZ - 2.75}, mural { size = {5.4, 2.8}, depth = 0.15 },
+group { at = {doorX, floor + 15.1, wallZ - 2.75}, mural { size = {5.4, 3.2}, depth = 0.15 },
   group { at = {0, 0, -0.17},
-    levelColumn(p3Levels, 4, 0.38, {-1.9, 0, 0}),
-    onCarriage(1, levelColumn(p3Levels, 1, 0.38, {0, 0, 0})),
-    levelColumn(p3Levels, 4, 0.38, {1.9, 0, 0}) } }
+    levelColumn(p3Levels, 4, 0.4, {-1.9, 0, 0}),
+    onCarriage(1, levelColumn(p3Levels, 1, 0.4, {0, 0, 0}, "pale")),
+    levelColumn(p3Levels, 4, 0.4, {1.9, 0, 0}) } }
 object "empKeyDoor" { at = {doorX, floor, wallZ - 3.7},
   door "keyDoor" { size = {9.8, 13.4, 0.8}, slides = {-10.4, 0, 0}, eased = true, color = "dark",
     object "keyBase" { at = {0, 6.4, -0.42}, from = "camP3", touch = 0.6,
@@ -129,6 +131,8 @@ object "p4Frame" { at = {4, floor, 184},
   block { at = {0, 0, 1}, size = {12, 19.4, 1.6}, color = "stone", top = "snow" },
   each({-1, 1}, function(side) return block { at = {side * 5.6, 0, -0.4}, size = {0.8, 19.4, 1.8}, color = "pale", top = "snow" } end),
   block { at = {0, 0, -2.4}, size = {12, 2.6, 1}, color = "pale", top = "snow" },
+  -- The weights' rule again, on the plinth, for the arms that ride the carriage.
+  group { at = {0, 1.4, -2.92}, scale = 0.62, weightRule({0, 0, 0}) },
   object "empP4" { slides = {0, 2.5, 0}, eased = true, frames = 30,
     backing(10.4, 13, 2.4),
     rules(p4Levels, 14.6, -5, 5), groove(p4Levels, -3.8, 14.6),
@@ -153,11 +157,11 @@ object "p4Frame" { at = {4, floor, 184},
   },
   -- The clue: the first arm at the top, the second and the fourth one down on the carriage, and the carriage at the
   -- bottom.
-  group { at = {0, 17.3, 0.18}, mural { size = {5.4, 2.8}, depth = 0.2 },
+  group { at = {0, 17.2, 0.18}, mural { size = {5.4, 3.2}, depth = 0.2 },
     group { at = {0, 0, -0.22},
-      levelColumn(p4Levels, 0, 0.38, {-2, 0, 0}),
-      onCarriage(1.7, { levelColumn(p4Levels, 1, 0.38, {-0.4, 0, 0}), levelColumn(p4Levels, 1, 0.38, {0.4, 0, 0}) }),
-      levelColumn(p4Levels, 5, 0.38, {2, 0, 0}) } },
+      levelColumn(p4Levels, 0, 0.4, {-2, 0, 0}),
+      onCarriage(1.7, { levelColumn(p4Levels, 1, 0.4, {-0.4, 0, 0}, "pale"), levelColumn(p4Levels, 1, 0.4, {0.4, 0, 0}, "pale") }),
+      levelColumn(p4Levels, 5, 0.4, {2, 0, 0}) } },
 }
 view "camP4Via1" { at = {9, floor + 7, 166} }
 zoom "p4Zoom" { around = "p4Frame", from = "camFork5" }

@@ -31,12 +31,14 @@ function slot(to, stops, width)
 end
 
 -- A weight hangs from its origin. The small one bears one pip and the large one three, which are the levels they lift.
-function weightLook(large)
+-- A weight that is only drawn, on a tablet, is in the tablet's ink, so that it is never taken for one to pick up.
+function weightLook(large, drawn)
   local r, h = large and 0.56 or 0.44, large and 1.05 or 0.56
+  local metal, body = drawn and "dark" or "gold", drawn and "ink" or "bronze"
   return {
-    tube { path = {{0, 0.05, 0}, {0, -0.16, 0}}, radius = 0.07, sides = 6, color = "gold" },
-    cylinder { at = {0, -0.16 - h, 0}, radius = r, height = h, sides = 14, bevel = 0.06, color = "bronze" },
-    disc { at = {0, -0.16, 0}, turn = {90, 0, 0}, radius = r * 0.6, depth = 0.06, color = "gold" },
+    tube { path = {{0, 0.05, 0}, {0, -0.16, 0}}, radius = 0.07, sides = 6, color = metal },
+    cylinder { at = {0, -0.16 - h, 0}, radius = r, height = h, sides = 14, bevel = 0.06, color = body },
+    disc { at = {0, -0.16, 0}, turn = {90, 0, 0}, radius = r * 0.6, depth = 0.06, color = metal },
     group { at = {0, -0.16 - h / 2, -r - 0.02}, pips { count = large and 3 or 1, size = large and 0.95 or 0.7, color = "pale", coat = 2 } },
   }
 end
@@ -63,6 +65,14 @@ function pulledArm(name, handle, view, x, y)
   })
 end
 
+-- What a weight is hung on: a gold peg out of a bronze boss, its tip turned up in turquoise. Nothing else in the valley
+-- is drawn so.
+function hookLook()
+  return { disc { at = {0, 0, 0}, radius = 0.28, depth = 0.08, sides = 10, color = "bronze" },
+           tube { path = {{0, 0, -0.05}, {0, 0, -0.6}}, radius = 0.12, sides = 6, color = "gold" },
+           tube { path = {{0, 0, -0.6}, {0, 0.26, -0.66}}, radius = 0.1, sides = 6, color = "turquoise" } }
+end
+
 -- The pegs of a loaded arm below its pointer, the bottom one first, and what hangs on them: `stack` lists {peg, small,
 -- large}.
 function pegs(view, stack, x)
@@ -70,9 +80,7 @@ function pegs(view, stack, x)
     local y = -2.1 + (i - 1) * 1.3
     return {
       object(s[1]) { at = {x or 0, y, -0.3}, from = view, touch = { at = {0, -0.42, -0.4}, size = {1.4, 1.08, 1.1} },
-        disc { at = {0, 0, 0}, radius = 0.28, depth = 0.08, sides = 10, color = "bronze" },
-        tube { path = {{0, 0, -0.05}, {0, 0, -0.6}}, radius = 0.12, sides = 6, color = "gold" },
-        tube { path = {{0, 0, -0.6}, {0, 0.26, -0.66}}, radius = 0.1, sides = 6, color = "turquoise" } },
+        hookLook() },
       hungWeight(s[2], false, {x or 0, y - 0.05, -0.72}),
       hungWeight(s[3], true, {x or 0, y - 0.05, -0.72}),
     }
@@ -90,10 +98,11 @@ end
 
 -- Clues ----------------------------------------------------------------------------------------------------------------
 
--- A column of the places of `levels` levels, the first at the top, the one at `lit` shining.
-function levelColumn(levels, lit, step, at)
+-- A column of the places of `levels` levels, the first at the top, the one at `lit` shining. On a dark ground the
+-- places that do not shine are pale, so that they can still be counted.
+function levelColumn(levels, lit, step, at, off)
   local rows = each(0, levels, function(i) return i == lit and "#" or "." end)
-  return group { at = at, pattern { rows = rows, step = step, corners = 10 } }
+  return group { at = at, pattern { rows = rows, step = step, corners = 10, off = off } }
 end
 
 -- How far each weight pulls its arm down: the weight, and beside it the way of its pips down a column of places.
@@ -101,10 +110,10 @@ function weightRule(at)
   local function row(large, x)
     local lift = large and 3 or 1
     return group { at = {x, 0, 0},
-      group { at = {-0.9, 0.9, 0}, weightLook(large) },
+      group { at = {-0.9, 0.9, 0}, weightLook(large, true) },
       levelColumn(3, lift, 0.55, {0.55, 0, 0}),
-      group { at = {0.55, 0.825, -0.05}, patch { points = regular(10, 0.2), coat = 2, color = "turquoise", glow = 0.3 } },
-      group { at = {1.25, 0.82 - lift * 0.275, -0.05}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.5 + lift * 0.25, color = "turquoise", glow = 0.3 } } }
+      group { at = {0.55, 0.825, -0.05}, patch { points = regular(10, 0.2), coat = 2, color = "trim" } },
+      group { at = {1.25, 0.82 - lift * 0.275, -0.05}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.5 + lift * 0.25, color = "trim" } } }
   end
   return group { at = at, mural { size = {5.6, 3.4} }, group { at = {0, 0, 0}, row(false, -1.45), row(true, 1.45) } }
 end

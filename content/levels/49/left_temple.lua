@@ -103,9 +103,11 @@ local throne = group { at = {0, roof, 0},
     -- The key's niche in the back of the seat, and the bar across it.
     group { at = {0, 6.2, 1.38}, plate { size = {2.6, 2.6}, depth = 0.3, color = "black" },
             frame { at = {0, 0, -0.3}, size = {2.6, 2.6}, width = 0.3, depth = 0.3, color = "bronze" },
-            group { at = {-2.2, -1.2, -0.05}, track { to = {0, 3.6}, stops = 2, width = 0.5 } },
+            -- The groove of the bar's end, which holds the end at both of its ends and is lit where the bar acts.
+            group { at = {-2.2, -0.5, -0.05}, track { to = {0, 4}, stops = 2, width = 0.5 },
+                    stroke { points = {{0, 3.2}, {0, 4}}, width = 0.26, coat = 3, color = "turquoise", glow = 0.5 } },
             group { at = {2.2, 0.8, -0.05}, glyph { sign = "arrow", size = 1.1, coat = 2, color = "turquoise", glow = 0.35 } } },
-    object "doorKeyLeft" { at = {0, 6.2, 0.5}, slides = {0, 3.6, 0}, from = "camLeftTop", touch = 0.3,
+    object "doorKeyLeft" { at = {0, 6.2, 0.5}, slides = {0, 3, 0}, from = "camLeftTop", touch = 0.3,
       box { size = {3.2, 0.9, 0.5}, bevel = 0.12, color = "gold" },
       box { at = {-2.2, 0, 0.15}, size = {0.7, 0.9, 0.6}, bevel = 0.12, color = "bronze" },
       disc { at = {0, 0, -0.25}, radius = 0.32, depth = 0.25, sides = 10, color = "turquoise" } },

@@ -3,7 +3,7 @@
 terrace { at = {0, floor, 9}, size = {52, 66}, depth = floor }
 view "camSquare" { at = {0, floor + 7, -20}, look = {0, floor + 4, 20} }
 zoom "centerRightZoom" { at = {12, floor + 5, 4}, size = {9, 10, 9}, from = "camSquare" }
-zoom "centerLeftZoom" { at = {-12, floor + 5, 12}, size = {9, 10, 9}, from = "camSquare" }
+zoom "centerLeftZoom" { at = {-12, floor + 5, 4}, size = {9, 10, 9}, from = "camSquare" }
 
 each({-1, 1}, function(side)
   return { brazier { at = {side * 7, floor, -20} },

@@ -5,14 +5,19 @@
 local hallWidth, hallDepth, hallHeight = 32, 26, 14
 local holeZ, hole = 21, 6
 
--- A handle in a groove on a wall, which slides by `travel` along y as its value rises.
+-- A handle in a groove on a wall, which slides by `travel` along y as its value rises. The groove holds the whole
+-- handle at both ends, and its last stretch is lit: a lever acts once its handle's leading edge is past the start of
+-- that stretch, three quarters of the way, and not before, so a handle short of the light has not yet done its work.
+local handleLength = 1.1
 function slot(name, o)
   local travel = o.travel
-  return { group { at = {0, math.min(0, travel), 0}, track { to = {0, math.abs(travel)}, stops = 2, width = 0.5 } },
+  local way, length, half = travel < 0 and -1 or 1, math.abs(travel), handleLength / 2
+  return { group { at = {0, -way * half, 0}, track { to = {0, way * (length + handleLength)}, stops = 2, width = 0.5 } },
+           stroke { points = {{0, way * (0.75 * length + half)}, {0, way * (length + half)}}, width = 0.26, coat = 3, color = "turquoise", glow = 0.5 },
            -- One that is pressed through a larger area of its own takes no press itself.
            object(name) { slides = {0, travel, 0}, from = not o.touchParts and o.from or nil, touch = not o.touchParts and 0.6 or nil,
              o.touchParts,
-             plate { size = {1.4, 1.1}, depth = 0.5, bevel = 0.15, color = "gold" },
+             plate { size = {1.4, handleLength}, depth = 0.5, bevel = 0.15, color = "gold" },
              disc { at = {0, 0, -0.5}, radius = 0.4, depth = 0.35, sides = 10, color = "turquoise" } },
            -- Which way it goes, painted beside the groove.
            group { at = {1.4, travel / 2, -0.02}, turn = {0, 0, travel < 0 and 180 or 0},
@@ -23,7 +28,7 @@ end
 -- pattern above the buttons.
 local function lidAndKeypad(o)
   local names = o.names
-  return group { at = {4, 0, -28},
+  return group { at = {4 * o.away, 0, -28},
     -- The pit's rim.
     flat { at = {0, 0.06, 0}, frame { size = {6.6, 6.6}, width = 0.5, depth = 0.12, color = "bronze" } },
     object(names.empLid) {
@@ -42,17 +47,30 @@ local function lidAndKeypad(o)
       block { at = {0, 11, 0}, size = {6.6, 0.6, 2}, color = "pale" },
       group { at = {0, 8.3, -0.7}, patternMural(o.pattern, { sign = o.sign, step = 0.62 }) },
       o.keypad { at = {0, 3.6, -0.7} } },
-    view(names.closeCamera) { at = {0, 6, -10.5}, look = {0, 5.4, 0} },
+    -- The keypad is seen from the bridge's side and from farther off, so that the bridge that it runs out shows past
+    -- its edge: that is how a solved keypad shows.
+    view(names.closeCamera) { at = {-3.5 * o.away, 7, -14}, look = {0, 5, 0} },
     zoom(names.wayBack) { at = {0, 5.5, -0.8}, size = {6.4, 11, 2.4}, from = o.camera },
   }
 end
 
--- The bridge that the keypad runs out over the chasm, from under the edge of the square.
-local function bridge(name)
-  return object(name) { at = {0, -0.9, -21}, slides = {0, 0.88, 14}, eased = true,
+-- The bridge that the keypad runs out over the chasm, up out of the cliff under the edge of the square. Lamps stand on
+-- it, at its far end and at the near end away from the keypad's pit, and it lies deep enough at first for them to be
+-- hidden: once they shine beside the keypad as it is seen close up, the keypad is solved.
+local lampHeight = 4.4
+local function lamp(x, z)
+  return { block { at = {x, 0, z}, size = {0.8, lampHeight, 0.8}, color = "dark" },
+           gem { at = {x, lampHeight + 0.55, z}, size = 1, color = "ice", glow = 0.9 } }
+end
+local function bridge(name, away)
+  local sunk = lampHeight + 1.3
+  return object(name) { at = {0, -sunk, -21}, slides = {0, sunk - 0.02, 14}, eased = true,
     box { at = {0, -0.4, 0}, size = {6, 0.8, 14}, color = "stone", shade = 0.2 },
     paving { at = {0, 0, 0}, size = {5.6, 13.6}, stone = 2 },
-    each({-1, 1}, function(side) return box { at = {side * 3.1, 0.3, 0}, size = {0.3, 0.6, 14}, color = "bronze" } end) }
+    each({-1, 1}, function(side)
+      return { box { at = {side * 3.1, 0.3, 0}, size = {0.3, 0.6, 14}, color = "stone", tone = 0.8 }, lamp(side * 3.1, 6.4) }
+    end),
+    lamp(-away * 3.1, -6.4) }
 end
 
 -- The front wall, with the double door and the levers on its two leaves: the left one is pulled down and the right one
@@ -79,9 +97,9 @@ local function hall(o)
   local x, z = hallWidth / 2, hallDepth
   local ceiling = hallHeight
   return {
-    group { at = {0, 0, z + 1.2}, wall { size = {hallWidth, hallHeight + 2, 2.4}, top = "snow" } },
+    group { at = {0, 0, z + 1.2}, wall { size = {hallWidth, hallHeight + 2, 2.4}, course = 3.2, top = "snow" } },
     each({-1, 1}, function(side)
-      return group { at = {side * (x - 1.2), 0, z / 2 + 1.2}, turn = 90, wall { size = {z + 2.4, hallHeight + 2, 2.4}, top = "snow" } }
+      return group { at = {side * (x - 1.2), 0, z / 2 + 1.2}, turn = 90, wall { size = {z + 2.4, hallHeight + 2, 2.4}, course = 3.2, top = "snow" } }
     end),
     paving { at = {0, 0, z / 2 + 1.2}, size = {hallWidth - 4, z - 0.4}, stone = 3 },
     each({-1, 1}, function(side)
@@ -117,10 +135,10 @@ function side(o)
   local names = o.names
   o.camera, o.doorCamera, o.hallCamera = names.camera, names.doorCamera, names.hallCamera
   return group { at = o.at, turn = o.turn,
-    view(names.camera) { at = {1.5, 7.6, -40}, look = {3.6, 4.6, -26} },
+    view(names.camera) { at = {1.5 * o.away, 7.6, -40}, look = {3.6 * o.away, 4.6, -26} },
     view(names.via) { at = {14 * o.south, 7, -36}, look = {0, 4, -20} },
     lidAndKeypad(o),
-    bridge(names.bridge),
+    bridge(names.bridge, o.away),
     zoom(names.over) { at = {0, 5, -7}, size = {9, 10, 14}, from = o.camera },
     -- The temple's ground, across the chasm.
     terrace { at = {0, 0, 13}, size = {40, 30}, depth = floor },
@@ -140,7 +158,8 @@ local colors = { M = mustard, B = burgundy }
 boardPitch, tileSize = 2.8, 2.3
 
 -- A tile with an edge of its colour on each side, up, down, left and right ("MBMB"). It rises towards the player along
--- its own z axis, which the script takes for its forward.
+-- its own z axis, which the script takes for its forward. It bears no knob: it is tapped as a whole, and only the
+-- rotators between tiles turn.
 function colorTile(name, edges, at, from)
   local h, inset = tileSize / 2 - 0.12, 0.16
   local corners = { {{-h, h}, {h, h}}, {{h, -h}, {-h, -h}}, {{-h, -h}, {-h, h}}, {{h, h}, {h, -h}} }
@@ -150,8 +169,7 @@ function colorTile(name, edges, at, from)
       local a, b = corners[i][1], corners[i][2]
       local function toward(p) return {p[1] * (1 - inset) , p[2] * (1 - inset)} end
       return plate { at = {0, 0, -0.3}, points = {toward(a), toward(b), {0, 0}}, depth = 0.1, bevel = 0.03, color = colors[edges:sub(i, i)] }
-    end),
-    disc { at = {0, 0, -0.42}, radius = 0.22, depth = 0.06, sides = 8, color = "bronze" } }
+    end) }
 end
 
 -- A rotator on the border between two tiles: its first face towards the left or upper tile and its second towards the

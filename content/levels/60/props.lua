@@ -3,10 +3,10 @@
 local floor = -14
 
 -- In the hall.
-jar "pot18" { at = {-3.5, 0, -14.5}, shards = {"pot18_3", "pot18_2", "pot18_1"}, from = "camMain",
+jar "pot18" { at = {-6, 0, -42}, shards = {"pot18_3", "pot18_2", "pot18_1"}, from = "camMain",
   note "note2" { at = {0, 0.6, 0}, scale = 0.6, from = "camMain" } }
-jar "pot2" { at = {3.5, 0, -14.5}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camMain" }
-jar "pot3" { at = {-8, 0, -38}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camMain" }
+jar "pot2" { at = {6, 0, -40}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camMain" }
+jar "pot3" { at = {-12, 0, -46}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camMain" }
 -- In the cart's room.
 jar "pot17" { at = {-8, 0, 9}, shards = {"pot17_3", "pot17_2", "pot17_1"}, from = "camCartLook" }
 jar "pot15" { at = {8, 0, 10}, shards = {"pot15_2", "pot15_1"}, from = "camCartLook" }

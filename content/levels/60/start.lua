@@ -5,36 +5,40 @@
 local rails = include "levels/60/track"
 local boards = include "levels/60/boards"
 
--- The shelf: a block of rock whose top is the hall's floor, ending in a cliff at z = 22.
+-- The shelf: a block of rock whose top is the hall's floor, ending in a cliff at z = 22. The hall is a courtyard open
+-- to the sky, as tall as a tower, for its two boards are carved into its front wall at the size of a house: a block
+-- moves nine units for every unit that the finger does, and only on a board of that size does it stay under the
+-- finger.
 group {
-  box { at = {0, -30, -20}, size = {70, 60, 84}, color = "rock", top = "snow" },
-  paving { at = {0, 0.02, -26}, size = {22, 28}, stone = 3 },
-  -- The hall: side walls, its back wall, and the wall with the door to the cart.
-  wall { at = {-11, 0, -26}, turn = -90, size = {28, 16, 2} },
-  wall { at = {11, 0, -26}, turn = 90, size = {28, 16, 2} },
-  wall { at = {0, 0, -40}, turn = 180, size = {24, 16, 2} },
-  wall { at = {0, 0, -12}, size = {24, 16, 2}, openings = {{10.4, 12.4}} },
-  roof { at = {0, 16, -26}, size = {26, 5, 30} },
+  box { at = {0, -30, -24}, size = {96, 60, 92}, color = "rock", top = "snow" },
+  paving { at = {0, 0.02, -38}, size = {82, 50}, stone = 6 },
+  wall { at = {-42, 0, -38}, turn = -90, size = {52, 34, 2}, course = 6, ruin = 0.45 },
+  wall { at = {42, 0, -38}, turn = 90, size = {52, 34, 2}, course = 6, ruin = 0.45 },
+  wall { at = {0, 0, -64}, turn = 180, size = {86, 34, 2}, course = 6 },
+  wall { at = {0, 0, -12}, size = {86, 34, 2}, course = 6, openings = {{10.4, 12.4}} },
+  -- Buttresses between the boards and at the corners, and a frieze along the top.
+  each({-7, 7}, function(x) return pillar { at = {x, 0, -15.2}, size = {2.6, 34, 2.4} } end),
+  each({-30, 30}, function(x) return pillar { at = {x, 0, -61.2}, size = {2.6, 34, 2.4} } end),
   -- The cart's room, open to the sky, its walls of rock.
   box { at = {-13, 6, 4}, size = {6, 12, 30}, color = "rock", top = "snow" },
   box { at = {13, 6, 4}, size = {6, 12, 30}, color = "rock", top = "snow" },
   wall { at = {0, 0, 14}, size = {20, 18, 2}, openings = {{10.4, 12.4}} },
 }
 
-view "camMain" { at = {0, 7, -38}, look = {0, 6, -12} }
-view "camPuzzle1" { at = {5, 6, -20}, look = {-10, 6, -20} }
-view "camPuzzle2" { at = {-5, 6, -20}, look = {10, 6, -20} }
-view "camPuzzle1Action" { at = {-2, 8, -32}, look = {10, 5, -20} }
-view "camPuzzle2Action" { at = {0, 8, -30}, look = {0, 5, -12} }
+view "camMain" { at = {0, 9, -60}, look = {0, 11, -12} }
+view "camPuzzle1" { at = {-24, 17, -59}, look = {-24, 17, -12} }
+view "camPuzzle2" { at = {16, 17, -59}, look = {16, 17, -12} }
+view "camPuzzle1Action" { at = {-6, 14, -58}, look = {20, 17, -12} }
+view "camPuzzle2Action" { at = {0, 8, -40}, look = {0, 6, -12} }
 
-zoom "puzzle1Zoom" { at = {-9.6, 6, -20}, size = {1, 11, 11}, from = "camMain" }
-zoom "puzzle2Zoom" { at = {9.6, 6, -20}, size = {1, 11, 11}, from = "camMain" }
-zoom "firstRoomZoom" { at = {0, 5, -12.5}, size = {10, 10, 1}, from = "camMain" }
+zoom "puzzle1Zoom" { at = {-24, 17, -14.6}, size = {31, 31, 1}, from = "camMain" }
+zoom "puzzle2Zoom" { at = {16, 17, -14.6}, size = {13, 31, 1}, from = "camMain" }
+zoom "firstRoomZoom" { at = {0, 5, -14.5}, size = {10, 10, 1}, from = "camMain" }
 
 -- The first board: four blocks in the middle row, the slider at its left end; the slider must reach the gold ring at
 -- the right end, and the blocks make way up and down.
-group { at = {-10, 6, -20}, turn = -90,
-  boards.slide { name = "puzzle1Holder", from = "camPuzzle1",
+group { at = {-24, 17, -14},
+  boards.slide { name = "puzzle1Holder", from = "camPuzzle1", step = 6,
     layout = { {1, 2, 1, 2, 1}, {1, 2, 1, 2, 1}, {6, 6, 6, 6, 14}, {1, 1, 2, 1, 1}, {1, 1, 2, 1, 1} },
     marker = function(r, c)
       local names = { [0] = { [1] = "empPuzzle1_1", [3] = "empPuzzle1_2" }, { [1] = "empPuzzle1_3", [3] = "empPuzzle1_4" },
@@ -46,8 +50,8 @@ group { at = {-10, 6, -20}, turn = -90,
 }
 
 -- The second board, behind its slab. The slider may cross the narrow groove that the blocks cannot.
-group { at = {10, 6, -20}, turn = 90,
-  boards.slide { name = "puzzle2Holder", from = "camPuzzle2",
+group { at = {16, 17, -14},
+  boards.slide { name = "puzzle2Holder", from = "camPuzzle2", step = 6,
     layout = { {1, 14}, {2, 6}, {2, 5}, {2, 6}, {1, 6} },
     marker = function(r, c)
       local names = { [0] = { [1] = "empPuzzle2_1" }, { [0] = "empPuzzle2_3", "empPuzzle2_2" }, { [0] = "empPuzzle2_4", "empPuzzle2_hole" },
@@ -55,8 +59,8 @@ group { at = {10, 6, -20}, turn = 90,
       return names[r][c] or false
     end,
     pieces = { {"puzzle2GoalMover", 4, 1, true}, {"puzzle2Mover4", 3, 0}, {"puzzle2Mover3", 2, 0}, {"puzzle2Mover2", 1, 0}, {"puzzle2Mover1", 1, 1} },
-    extra = object "puzzle2Hider" { at = {0, 0, -0.9}, slides = {0, 11.5, 0}, eased = true,
-      box { size = {5, 10.8, 1}, bevel = 0.15, color = "stone" } } },
+    extra = object "puzzle2Hider" { at = {0, 0, -2.8}, slides = {15.5, 0, 0}, eased = true,
+      box { size = {14.6, 32.4, 1.2}, bevel = 0.3, color = "stone" } } },
 }
 
 -- The door to the cart, which the second board opens.

@@ -13,7 +13,7 @@ group { at = t1,
   paving { size = {22, 22}, stone = 4 },
   wall { at = {0, 0, 11}, size = {22, 14, 2} },
   wall { at = {0, 0, -11}, turn = 180, size = {22, 14, 2} },
-  wall { at = {11, 0, 0}, turn = 90, size = {22, 14, 2} },
+  wall { at = {11, 0, 0}, turn = 90, size = {22, 14, 2}, openings = {{8.4, 12.4, x = 4}} },
   wall { at = {-11, 0, 0}, turn = -90, size = {22, 14, 2}, openings = {{8.4, 10.4}} },
   roof { at = {0, 14, 0}, size = {24, 5, 24} },
 }
@@ -66,7 +66,7 @@ group { at = t2,
   paving { size = {22, 22}, stone = 4 },
   wall { at = {0, 0, 11}, size = {22, 14, 2} },
   wall { at = {0, 0, -11}, turn = 180, size = {22, 14, 2} },
-  wall { at = {11, 0, 0}, turn = 90, size = {22, 14, 2} },
+  wall { at = {11, 0, 0}, turn = 90, size = {22, 14, 2}, openings = {{8.4, 12.4, x = 4}} },
   wall { at = {-11, 0, 0}, turn = -90, size = {22, 14, 2}, openings = {{9.4, 10.4}} },
   -- The roof, with the hatch that the ladders rise through, and the one above the hall that the way back drops through.
   each({ {-7.25, 0, 9.5, 24}, {-1, -6.75, 3, 10.5}, {-1, 6.75, 3, 10.5}, {3.75, 0, 6.5, 24}, {9, -4, 4, 16}, {9, 10, 4, 4},
@@ -83,10 +83,20 @@ object "gateTemple2" { at = {t2[1] - 11.2, floor, t2[3]}, turn = 90, slides = {0
 zoom "temple2InZoom" { at = {t2[1] - 11.5, floor + 5, t2[3]}, size = {1, 10, 8}, from = "camTemple2Door" }
 view "camTemple2In" { at = {t2[1] - 8, floor + 7, t2[3]}, look = {t2[1] + 10, floor + 5, t2[3]} }
 view "camTemple2Action" { at = {t2[1] - 6, floor + 8, t2[3] - 4}, look = {t2[1] + 10, floor + 5, t2[3] + 6} }
-zoom "temple2PuzzleZoom" { at = {t2[1] + 9.6, floor + 6.5, t2[3] - 4}, size = {1, 11, 11}, from = "camTemple2In" }
-view "camTemple2Puzzle" { at = {t2[1] - 5, floor + 6.5, t2[3] - 4}, look = {t2[1] + 10, floor + 6.5, t2[3] - 4} }
-group { at = {t2[1] + 10, floor + 6.5, t2[3] - 4}, turn = 90,
-  boards.slide { name = "puzzle3SquareHolder", from = "camTemple2Puzzle",
+zoom "temple2PuzzleZoom" { at = {t2[1] + 10.6, floor + 6, t2[3] - 4}, size = {1, 12, 8}, from = "camTemple2In" }
+-- The third board fills the end of a tall nave behind the temple's east arch: its blocks keep up with the finger only
+-- at this size.
+group { at = {t2[1] + 11, floor, t2[3] - 4},
+  paving { at = {25, 0.02, 0}, size = {50, 38}, stone = 6 },
+  wall { at = {25, 0, -19}, turn = 180, size = {52, 34, 2}, course = 6, ruin = 0.35 },
+  wall { at = {25, 0, 19}, size = {52, 34, 2}, course = 6, ruin = 0.35 },
+  wall { at = {50, 0, 0}, turn = 90, size = {40, 34, 2}, course = 6 },
+  wall { at = {0, 14, 0}, turn = -90, size = {40, 20, 2}, course = 6 },
+  each({-16.6, 16.6}, function(z) return pillar { at = {48.4, 0, z}, size = {2.4, 34, 2.6} } end),
+}
+view "camTemple2Puzzle" { at = {t2[1] + 15, floor + 12, t2[3] - 4}, look = {t2[1] + 60, floor + 17, t2[3] - 4} }
+group { at = {t2[1] + 60, floor + 17, t2[3] - 4}, turn = 90,
+  boards.slide { name = "puzzle3SquareHolder", from = "camTemple2Puzzle", step = 6,
     layout = { {6, 5, 21, 5, 14}, {2, 1, 17, 1, 2}, {2, 1, 33, 1, 2}, {2, 2, 17, 2, 2}, {1, 2, 18, 2, 1} },
     marker = function(r, c)
       local names = { [0] = { [0] = "empPuzzle3_1", "empPuzzle3_5", "empPuzzle3_9", "empPuzzle3_11", "empPuzzle3_15" },
@@ -99,9 +109,9 @@ group { at = {t2[1] + 10, floor + 6.5, t2[3] - 4}, turn = 90,
     pieces = { {"puzzle3GoalMover", 0, 0, true}, {"puzzle3Mover1", 4, 1}, {"puzzle3Mover2", 4, 3} },
     -- The bar turns about the middle cell and bars the column, or the row, that it lies along.
     bar = function(at)
-      return object "puzzle3RotatingPlaster" { at = at(2, 2, -0.4), axis = "-y", from = "camTemple2Puzzle",
-        box { size = {1.2, 9.2, 0.5}, bevel = 0.1, color = "gold" },
-        disc { at = {0, 0, -0.3}, radius = 0.8, depth = 0.2, sides = 12, color = "turquoise" } }
+      return object "puzzle3RotatingPlaster" { at = at(2, 2, -1.2), axis = "-y", from = "camTemple2Puzzle",
+        box { size = {3.6, 27.6, 1.5}, bevel = 0.3, color = "gold" },
+        disc { at = {0, 0, -0.9}, radius = 2.4, depth = 0.6, sides = 12, color = "turquoise" } }
     end },
 }
 -- The ladders at the back, behind their two doors, rise when the board is solved.

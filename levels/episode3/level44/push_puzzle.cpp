@@ -4,7 +4,7 @@
 
 #include "engine/level_base.h"
 #include "engine/level_flow.h"
-#include "levels/episode3/level44/records.h"
+#include "puzzles/common/records.h"
 
 namespace vellaro::Level44 {
 

@@ -5,7 +5,7 @@
 #include "engine/audio/audio_lib.h"
 #include "engine/level_base.h"
 #include "engine/pointer.h"
-#include "levels/episode3/level44/records.h"
+#include "puzzles/common/records.h"
 #include "platform/core/random.h"
 #include "puzzles/common/beam.h"
 
