@@ -71,10 +71,11 @@ TEST(Level56, ALevelSavedHalfWayThroughABoardWithBlockedSocketsResumesThere) {
     EXPECT_FALSE(isQuestOpen("SolvePuzzle1")) << "not a fresh start";
     EXPECT_EQ(state.cubesPuzzle2.id, 4);
     EXPECT_EQ(state.cubesPuzzle2.layout[0][3], 2);
+    EXPECT_FALSE(level["pot2"]->usable) << "the jars in the cabin wait for its door";
     level.play("tap p2S16Select\n tap p2S13Select p2S1Select");
     EXPECT_TRUE(state.cubesPuzzle2.solved);
     EXPECT_TRUE(wasStamped(level["p2Door"]));
-    EXPECT_TRUE(level["chestZoom"]->usable);
+    for (const char* opened : {"chestZoom", "pot2", "pot7"}) EXPECT_TRUE(level[opened]->usable) << opened;
 }
 
 TEST(Level56, TheChestLidOpensOnlyWhenPulledPastAThird) {
