@@ -19,6 +19,7 @@ group { at = {14 + 66 * sin(37), 0, -6 + 66 * cos(37)}, turn = 37,
   end),
   gateway { at = {0, 0, 0}, size = {36, 14, 2}, opening = {8, 12}, sign = "star" },
   group { at = {0, 14.4, -1.4}, icicles { length = 34, size = 1 } },
+  each({-1, 1}, function(side) return brazier { at = {side * 7.5, 0, -4} } end),
   view "camTemple3Door" { at = {0, 7.5, -13}, look = {0, 6.5, 0} },
 
   object "gateTemple3" { at = {0, 0, -0.2}, slides = {0, -12.4, 0}, eased = true,
@@ -38,6 +39,8 @@ group { at = {14 + 66 * sin(37), 0, -6 + 66 * cos(37)}, turn = 37,
   each({-1, 1}, function(side)
     return group { at = {side * 16, 0, 16}, turn = -90 * side, wall { size = {32, 14, 2}, course = 3, top = "snow" } }
   end),
+  wall { at = {0, 0, 37}, size = {34, 14, 2}, course = 3, top = "snow" },
+  group { at = {0, 14.4, 35.6}, icicles { length = 32, size = 1 } },
   jar "pot5" { at = {-9, 0, 6}, shards = {"pot5_1", "pot5_2", "pot5_3"}, from = "camPortalGo" },
   view "camPortalGo" { at = {0, 8, 6}, look = {0, 6.5, 30} },
   group { at = {0, 0, 30},

@@ -49,17 +49,28 @@ local function lidAndKeypad(o)
       o.keypad { at = {0, 3.6, -0.7} } },
     -- The keypad is seen from the bridge's side and from farther off, so that the bridge that it runs out shows past
     -- its edge: that is how a solved keypad shows.
-    view(names.closeCamera) { at = {-3.5 * o.away, 7, -14}, look = {0.8 * o.away, 5, 0} },
+    view(names.closeCamera) { at = {-3.5 * o.away, 7, -14}, look = {0, 5, 0} },
     zoom(names.wayBack) { at = {0, 5.5, -0.8}, size = {6.4, 11, 2.4}, from = o.camera },
   }
 end
 
--- The bridge that the keypad runs out over the chasm, from under the edge of the square.
-local function bridge(name)
-  return object(name) { at = {0, -0.9, -21}, slides = {0, 0.88, 14}, eased = true,
+-- The bridge that the keypad runs out over the chasm, up out of the cliff under the edge of the square. Lamps stand on
+-- it, at its far end and at the near end away from the keypad's pit, and it lies deep enough at first for them to be
+-- hidden: once they shine beside the keypad as it is seen close up, the keypad is solved.
+local lampHeight = 4.4
+local function lamp(x, z)
+  return { block { at = {x, 0, z}, size = {0.8, lampHeight, 0.8}, color = "dark" },
+           gem { at = {x, lampHeight + 0.55, z}, size = 1, color = "ice", glow = 0.9 } }
+end
+local function bridge(name, away)
+  local sunk = lampHeight + 1.3
+  return object(name) { at = {0, -sunk, -21}, slides = {0, sunk - 0.02, 14}, eased = true,
     box { at = {0, -0.4, 0}, size = {6, 0.8, 14}, color = "stone", shade = 0.2 },
     paving { at = {0, 0, 0}, size = {5.6, 13.6}, stone = 2 },
-    each({-1, 1}, function(side) return box { at = {side * 3.1, 0.3, 0}, size = {0.3, 0.6, 14}, color = "bronze" } end) }
+    each({-1, 1}, function(side)
+      return { box { at = {side * 3.1, 0.3, 0}, size = {0.3, 0.6, 14}, color = "stone", tone = 0.8 }, lamp(side * 3.1, 6.4) }
+    end),
+    lamp(-away * 3.1, -6.4) }
 end
 
 -- The front wall, with the double door and the levers on its two leaves: the left one is pulled down and the right one
@@ -127,7 +138,7 @@ function side(o)
     view(names.camera) { at = {1.5 * o.away, 7.6, -40}, look = {3.6 * o.away, 4.6, -26} },
     view(names.via) { at = {14 * o.south, 7, -36}, look = {0, 4, -20} },
     lidAndKeypad(o),
-    bridge(names.bridge),
+    bridge(names.bridge, o.away),
     zoom(names.over) { at = {0, 5, -7}, size = {9, 10, 14}, from = o.camera },
     -- The temple's ground, across the chasm.
     terrace { at = {0, 0, 13}, size = {40, 30}, depth = floor },

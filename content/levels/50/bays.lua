@@ -11,8 +11,8 @@ local function locks(names, from)
   local n = #names
   local top = 4.2 + 2.3 * (n - 1)
   return group { at = {5.9, 0, -0.15},
-    mural { at = {0, (4.2 + top) / 2, 0.1}, size = {3, 2.3 * n + 2.6}, depth = 0.3, face = "slate", border = "bronze" },
-    pips { at = {0, top + 1.9, -0.25}, count = n, size = 0.5, color = "gold", glow = 0.4 },
+    mural { at = {0, (4.2 + top) / 2 + 0.6, 0.1}, size = {3, 2.3 * n + 3.8}, depth = 0.3, face = "slate", border = "bronze" },
+    pips { at = {0, top + 2.2, -0.25}, count = n, size = 1.4, color = "gold", glow = 0.4 },
     each(names, function(pair, i)
       local y = 4.2 + 2.3 * (i - 1)
       return { socket(pair[1]) { at = {0, y, -0.1}, size = 1.6, corners = 10, from = from, touch = 0.2 },
@@ -29,7 +29,7 @@ local function room(hatch, endWall)
                     or slab(-8.5, 8.5, 1, 22)
   return { top, box { at = {0, 0.02, roomDepth / 2 + 1}, size = {16, 0.04, roomDepth + 1}, color = "paving" },
            each(endWall and {-1, 1} or {1}, function(side)
-             return wall { at = {side * 8.3, 0, 11.5}, turn = 90, size = {19, roof, 0.6}, course = 3.2, coping = false }
+             return block { at = {side * 8.3, 0, 11.5}, size = {0.6, roof, 19}, color = "stone" }
            end),
            icicles { at = {0, roof - 0.4, roomDepth + 0.3}, length = 14, size = 0.7 } }
 end

@@ -1,8 +1,8 @@
-// Three temples over a frozen lake. Three shaped stones go into three holders on the shore; a holder's lever, pushed
-// over, sets a row of ice floes across the lake to one temple. In the first two temples a gate opens to its two levers,
-// an inner door is drawn up by hand, and two grids of sliding shapes open the doors behind which lies the next stone.
-// The third temple's gate wants a lever that the ice under the second grid holds, and leads to the portal, whose key
-// lies under snow that two taps clear.
+// Three temples across a cold lake. Three shaped stones go into three holders on the shore; a holder's lever, pushed
+// over, sends a row of ice floes up across the lake to one temple. In the first two temples a gate opens to its two
+// levers, an inner door is drawn down by hand, and two grids of sliding shapes open the doors behind which lies the
+// next stone. The third temple's gate wants a knob that the ice beside the second grid holds, and leads to the portal,
+// whose key lies under snow that two taps clear.
 //
 // The three holder levers all let go of half-way over uncover the third note.
 #include <algorithm>
