@@ -19,7 +19,7 @@ object "bigBellGate" { at = {0, 0, gateZ}, slides = {0, -13.6, 0}, eased = true,
   block { size = {17, 13.4, 1}, color = "dark", tone = 1.2 },
   group { at = {0, 0, -0.5}, frame { at = {0, 6.7, 0}, size = {15.6, 12}, width = 0.3, depth = 0.12, color = "trim", tone = 0.8 } },
   -- How a dial must stand.
-  group { at = {0, 11.6, -0.5}, mural { size = {4.4, 1.4}, depth = 0.15 },
+  group { at = {0, 11.6, -0.7}, mural { size = {4.4, 1.4}, depth = 0.15 },
     group { at = {-1.1, 0, -0.17}, disc { radius = 0.5, depth = 0.05, color = "gold" },
             plate { at = {0, 0.15, -0.05}, points = {{0, 0.45}, {0.12, 0}, {0, -0.15}, {-0.12, 0}}, depth = 0.05, color = "turquoise" } },
     group { at = {1, 0, -0.17}, glyph { sign = "sun", size = 0.9, coat = 2, color = "trim" } } },
@@ -28,7 +28,8 @@ object "bigBellGate" { at = {0, 0, gateZ}, slides = {0, -13.6, 0}, eased = true,
       local at = dialAt(i)
       return { ticks { at = space.add(at, {0, 0, 0.03}), count = 6, radius = 1.25, length = 0.3, width = 0.12, color = "pale" },
                group { at = space.add(at, {0, 1.95, 0.05}), glyph { sign = "sun", size = 0.5, coat = 2, color = "trim", glow = 0.3 } },
-               dial("chain2Puzzle" .. i) { at = at, radius = 1.05, depth = 0.45, axis = "-x", from = "camBigGatePuzzle" } }
+               dial("chain2Puzzle" .. i) { at = at, radius = 1.05, depth = 0.45, pointer = false, axis = "-x", from = "camBigGatePuzzle",
+                 group { at = {0, 0.1, -0.5}, glyph { sign = "arrow", size = 1.5, coat = 2, color = "turquoise", glow = 0.35 } } } }
     end) },
 }
 zoom "bellRingZoom" { at = {0, 6.7, gateZ + 1}, size = {16, 13, 3}, from = "camBigGatePuzzle" }
@@ -70,18 +71,19 @@ local function band(name, top, bottom)
 end
 object "empBellHolder" { at = {0, hang, towerZ},
   object "bellBody" { frames = 96, motion = function(t) return space.zero, {14 * sin(720 * t) * (1 - t), 0, 0} end,
-    lathe { sides = 20, color = "bronze", profile = profile, mottle = 0.04 },
-    lathe { at = {0, -13, 0}, sides = 20, color = "bronze", tone = 0.6, profile = {{6.3, 0}, {0.5, 0.6}} },
+    lathe { sides = 20, color = "iron", tone = 1.5, profile = profile, mottle = 0.04 },
+    lathe { at = {0, -13, 0}, sides = 20, color = "iron", tone = 0.9, profile = {{6.3, 0}, {0.5, 0.6}} },
     -- The crack that somebody mended with gold.
     group { at = {0, -9, -4.4}, turn = {-17, 0, 0}, stroke { points = {{-0.4, 2.2}, {0.2, 0.9}, {-0.3, -0.4}, {0.3, -1.8}}, width = 0.16, color = "gold", glow = 0.4 } },
     band("bellLevel1", -1.8, -3.4), band("bellLevel2", -4.6, -6.2), band("bellLevel3", -7.4, -9), band("bellLevel4", -10.2, -11.8) },
   object "empRope" { at = {0, -13, 0}, frames = 48, motion = function(t) return {0, -1.6 * sin(180 * t), 0} end,
-    object "ropeBell" { slides = {0, -6.5, 0}, eased = true, frames = 24,
+    -- Drawn up into the bell until the bands agree.
+    object "ropeBell" { at = {0, 8, 0}, slides = {0, -14.5, 0}, eased = true, frames = 30,
       tube { path = {{0, 0, 0}, {0, -6.2, 0}}, radius = 0.18, sides = 6, color = "rope" },
       object "ballsBell" { at = {0, -6.9, 0}, touch = 0.7, from = "camRingBell",
         ball { radius = 0.75, sides = 12, color = "gold" }, ball { at = {0, -0.6, 0}, radius = 0.35, sides = 8, color = "turquoise", glow = 0.3 } } } },
 }
-view "camRingBell" { at = {0, 7.5, gateZ + 2}, look = {0, 12.5, towerZ + 6} }
+view "camRingBell" { at = {0, 6.5, gateZ - 2.5}, look = {0, 10.5, towerZ} }
 
 -- The portal's court --------------------------------------------------------------------------------------------------
 
@@ -99,12 +101,13 @@ view "camPortalVia" { at = {5.5, 7, archZ - 7}, look = {0, 7.5, archZ + 4} }
 
 group { at = {0, 0, 172},
   gatePortal { camera = "camPortal", target = "portalKeyPlace", holds = "energy" },
-  wall { at = {0, 0, 8}, size = {34, 16, 2}, top = "snow" },
+  wall { at = {0, 0, 8}, size = {34, 16, 2}, course = 3.4, top = "snow" },
 }
 paving { at = {0, 0.02, 164}, size = {26, 22}, worn = 0.2 }
 -- The little bell that the key sets turning, beside the key's stand.
-object "bellPlaced" { at = {3.4, 4.4, 162.2}, turns = 360, eased = false, frames = 48,
-  smallBell { size = 0.7, color = "turquoise" } }
-cylinder { at = {3.4, 0, 162.2}, radius = 0.35, height = 3.5, sides = 8, color = "bronze" }
+object "bellPlaced" { at = {3.2, 4.7, 162.2}, turns = 360, eased = false, frames = 48,
+  smallBell { size = 0.7, color = "ice" } }
+cylinder { at = {4.2, 0, 162.2}, radius = 0.3, height = 5.4, sides = 8, color = "bronze" }
+box { at = {3.75, 5.25, 162.2}, size = {1.2, 0.25, 0.25}, color = "bronze" }
 view "camPortal" { at = {0, 8, 151}, look = {0, 7, 170} }
 view "camThroughPortal" { facing = "zadnji", distance = 1 }

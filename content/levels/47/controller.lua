@@ -47,26 +47,26 @@ view "camRightTempleInsidePuzzle" { at = {rightX - 3.4, 6.6, 103.2}, look = {rig
 
 -- The pedestal, and the stele with its two buttons.
 local pedestalX = rightX + 3.4
-pillar { at = {pedestalX, 0, back - 2.6}, size = {2.6, 3.2, 2.6} }
-socket "hintPlacement" { at = {pedestalX, 3.25, back - 2.6}, turn = {90, 0, 0}, size = 1.9, from = "camRightTempleHint",
+pillar { at = {pedestalX, 0, back - 2.6}, size = {2.6, 2.4, 2.6} }
+socket "hintPlacement" { at = {pedestalX, 2.45, back - 2.6}, turn = {90, 0, 0}, size = 1.9, from = "camRightTempleHint",
                          touch = { at = {0, 0, -0.6}, size = {2.4, 2.4, 1.4} } }
 each({{"circlePlacedTopHint", "circle"}, {"triPlacedTopHint", "triangle"}, {"squarePlacedTopHint", "square"}}, function(placed)
-  return object(placed[1]) { at = {pedestalX, 4.35, back - 2.6}, turn = {-10, 0, 0}, shapeLooks(placed[2]) }
+  return object(placed[1]) { at = {pedestalX, 3.55, back - 2.6}, turn = {-10, 0, 0}, shapeLooks(placed[2]) }
 end)
 group { at = {pedestalX, 0, back},
-  plate { at = {0, 5.4, 0}, size = {5.4, 8.4}, depth = 0.2, color = "dark" },
-  frame { at = {0, 5.4, -0.2}, size = {5.4, 8.4}, width = 0.3, depth = 0.2, color = "bronze" },
-  group { at = {0, 8.8, -0.2}, sequenceTablet { sign = "circle", sequence = "LRRL", width = 4.6 } },
-  group { at = {0, 7.1, -0.2}, sequenceTablet { sign = "triangle", sequence = "RRLR", width = 4.6 } },
-  group { at = {0, 5.4, -0.2}, sequenceTablet { sign = "square", sequence = "LLRR", width = 4.6 } } }
+  plate { at = {0, 6, 0}, size = {5.4, 9.6}, depth = 0.2, color = "dark" },
+  frame { at = {0, 6, -0.2}, size = {5.4, 9.6}, width = 0.3, depth = 0.2, color = "bronze" },
+  group { at = {0, 9.9, -0.2}, sequenceTablet { sign = "circle", sequence = "LRRL", width = 4.6 } },
+  group { at = {0, 8.2, -0.2}, sequenceTablet { sign = "triangle", sequence = "RRLR", width = 4.6 } },
+  group { at = {0, 6.5, -0.2}, sequenceTablet { sign = "square", sequence = "LLRR", width = 4.6 } } }
 each({{"leftButtonHint", "LeftTriangleOn", -1.2, "L"}, {"rightButtonHint", "rightTriangleOn", 1.2, "R"}}, function(hint)
   local x = pedestalX + hint[3]
-  return { socket { at = {x, 3.2, back - 0.2}, size = 1.3 },
-    object(hint[1]) { at = {x, 3.2, back - 0.25}, slides = {0, 0, 0.3}, frames = 12, tile { size = 1.2, corners = 16, depth = 0.4, color = "stone" } },
-    object(hint[2]) { at = {x, 4.3, back - 0.25}, slides = {0, 0, -0.12}, frames = 12, arrow(hint[4], 0.8, "gold", { glow = 0.4 }) } }
+  return { socket { at = {x, 3.7, back - 0.2}, size = 1.3 },
+    object(hint[1]) { at = {x, 3.7, back - 0.25}, slides = {0, 0, 0.3}, frames = 12, tile { size = 1.2, corners = 16, depth = 0.4, color = "stone" } },
+    object(hint[2]) { at = {x, 4.9, back - 0.25}, slides = {0, 0, -0.12}, frames = 12, arrow(hint[4], 0.8, "gold", { glow = 0.4 }) } }
 end)
 zoom "rightTempleRightZoom" { at = {pedestalX, 4.5, back - 1.5}, size = {5.6, 9, 3.5}, from = "camRightTempleInside" }
-view "camRightTempleHint" { at = {pedestalX, 6.6, 104}, look = {pedestalX, 4.6, back} }
+view "camRightTempleHint" { at = {pedestalX, 6.8, 103.2}, look = {pedestalX, 5.3, back} }
 
 -- The frame that once turned the pedestal, which stands still now.
 object "rightRotatorHolder" { at = {rightX + 3.4, 0, back - 2.6}, cylinder { radius = 1.8, height = 0.3, sides = 12, color = "dark", tone = 1.1 } }

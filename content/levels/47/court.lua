@@ -22,36 +22,36 @@ view "camDoorAction2" { at = {-9, 7, 10}, look = {0, 5, 22} }
 jar "pot2" { at = {4.6, 0, 13.5}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camFirstMid" }
 
 -- The circle lies on a stone by the wall.
-block { at = {-4.6, 0, 15.5}, size = {2.6, 1.5, 2.2}, color = "pale", top = "snow" }
-item "item_CirclePickup" { at = {-4.6, 2.25, 15.3}, turn = {-20, 0, 0}, pose = {0, 0, 0, 18.6, -53.6, -149.3, 17}, from = "camFirstMid",
+block { at = {-3.3, 0, 14.5}, size = {2.6, 1.5, 2.2}, color = "pale", top = "snow" }
+item "item_CirclePickup" { at = {-3.3, 2.25, 14.3}, turn = {-20, 0, 0}, pose = {0, 0, 0, 18.6, -53.6, -149.3, 17}, from = {"camFirstMid", "camBells"},
                            shapeLooks("circle") }
 
 local doorFront = -0.5
 object "doorFirst" { at = {0, 0, 22}, slides = {0, -11.2, 0}, eased = true, frames = 30,
   door { size = {8, 11, 1}, color = "dark" },
   -- The tablet of the sequence.
-  group { at = {0, 7.7, doorFront}, sequenceTablet { sequence = "RRLR", width = 4.6 } },
-  lamp("hStart1", {-1.8, 5.9, doorFront}), lamp("hStart2", {-0.6, 5.9, doorFront}),
-  lamp("hStart3", {0.6, 5.9, doorFront}), lamp("hStart4", {1.8, 5.9, doorFront}),
+  group { at = {0, 7.3, doorFront}, sequenceTablet { sequence = "RRLR", width = 4.6 } },
+  lamp("hStart1", {-1.8, 5.7, doorFront}), lamp("hStart2", {-0.6, 5.7, doorFront}),
+  lamp("hStart3", {0.6, 5.7, doorFront}), lamp("hStart4", {1.8, 5.7, doorFront}),
   -- The little bell on its bracket, and a second bracket that holds it still when it is not ringing.
-  box { at = {0, 9.75, doorFront - 0.3}, size = {3.6, 0.3, 0.6}, color = "bronze" },
-  object "empBell1" { at = {0, 9.5, doorFront - 0.6},
+  box { at = {0, 10.3, doorFront - 0.3}, size = {3.6, 0.3, 0.6}, color = "bronze" },
+  object "empBell1" { at = {0, 10.05, doorFront - 0.6},
     object "bell1" { motion = swingThrough("RRLR", 35), frames = 96, smallBell { size = 0.8 } } },
-  object "empBell2" { at = {0, 9.5, doorFront - 0.6} },
-  object "buttonHolderStart" { at = {0, 3.6, doorFront},
+  object "empBell2" { at = {0, 10.05, doorFront - 0.6} },
+  object "buttonHolderStart" { at = {0, 3.4, doorFront},
     plate { size = {5.4, 2.2}, depth = 0.1, color = "slate" },
     pressButton("doorStartLeft", { at = {-1.4, 0, -0.1}, arrow = "L", from = "camBells" }),
     pressButton("doorStartRight", { at = {1.4, 0, -0.1}, arrow = "R", from = "camBells" }) },
 }
 
 -- The button that rings the little bell, on the pillar left of the door: the triangle's sequence is the door's.
-group { at = {-5.6, 0, 20.15},
+group { at = {-4.95, 0, 20.15},
   plate { at = {0, 5.2, -0.05}, size = {1.8, 3.4}, depth = 0.1, color = "slate" },
   glyph { at = {0, 6.2, -0.12}, sign = "triangle", size = 0.9, coat = 2, color = "trim" } }
-button "triHintButton" { at = {-5.6, 4.6, 20.02}, size = 1.2, depth = 0.4, color = "gold", from = "camBells",
+button "triHintButton" { at = {-4.95, 4.6, 20.02}, size = 1.2, depth = 0.4, color = "gold", from = "camBells",
   group { at = {0, 0, -0.4}, glyph { sign = "dot", size = 0.4, coat = 2, color = "turquoise", glow = 0.4 } } }
 
 zoom "bells1Zoom" { around = "doorFirst", from = "camFirstMid" }
-view "camBells" { at = {-1.2, 5.8, 10.5}, look = {-1.2, 6, 22} }
+view "camBells" { at = {-1.5, 6.2, 9.2}, look = {-1.5, 6.2, 22} }
 view "camFirstVia" { at = {0, 7, 19}, look = {0, 6, 40} }
 zoom "platform1RightZoom" { at = {0, 5.5, 22}, size = {8, 11, 3}, from = {"camBells", "camFirstMid"} }

@@ -5,7 +5,7 @@
 
 paving { at = {0, 0.02, 40}, size = {30, 30}, worn = 0.2 }
 each({-1, 1}, function(side)
-  return { wall { at = {side * 16, 0, 40}, turn = 90, size = {32, 12, 2}, top = "snow" },
+  return { wall { at = {side * 16, 0, 40}, turn = 90, size = {32, 12, 2}, course = 3.4, top = "snow" },
            drift { at = {side * 12, 0, 32}, size = {6, 1.2, 4} } }
 end)
 
@@ -29,7 +29,7 @@ local function doorBell(name, sequence, sign)
     smallBell { size = 0.8 }, sign and group { at = {0, -1, -0.5}, glyph { sign = sign, size = 0.5, coat = 2, color = "ink" } } }
 end
 
-object "doorSecond" { at = {0, 0, 56}, slides = {0, 12.6, 0}, eased = true, frames = 30,
+object "doorSecond" { at = {0, 0, 56}, slides = {0, -12.4, 0}, eased = true, frames = 30,
   door { size = {9, 12, 1}, color = "dark" },
   box { at = {0, 11.15, front - 0.3}, size = {2.4, 0.3, 0.6}, color = "bronze" },
   doorBell("bellDoor2Off"), doorBell("circleHint", "LRRL", "circle"), doorBell("triangleHint", "RRLR", "triangle"),
@@ -44,29 +44,29 @@ object "doorSecond" { at = {0, 0, 56}, slides = {0, 12.6, 0}, eased = true, fram
     plate { at = {0, 3.4, 0}, size = {5.4, 2.2}, depth = 0.1, color = "slate" },
     pressButton("door2Left", { at = {-1.4, 3.4, -0.1}, arrow = "L", from = "camGate1" }),
     pressButton("door2Right", { at = {1.4, 3.4, -0.1}, arrow = "R", from = "camGate1" }),
-    -- The covers over the buttons, which rise while a shape is in its place.
+    -- The covers over the buttons, which slide aside while a shape is in its place.
     each({{"buttonDoor1", -1.4}, {"buttonDoor2", 1.4}}, function(cover)
-      return object(cover[1]) { at = {cover[2], 3.4, -0.75}, slides = {0, 1.9, 0}, eased = true, frames = 24, from = "camGate1",
+      return object(cover[1]) { at = {cover[2], 3.4, -0.75}, slides = {cover[2] * 1.45, 0, 0}, eased = true, frames = 24, from = "camGate1",
         plate { size = {2, 2}, depth = 0.2, color = "stone" } }
     end) },
 }
 
 -- The desk before the door with the place for a shape, and the shapes as they show in it.
-lectern { at = {0, 2.6, 51.6}, size = {2.8, 2.6}, height = 2.6, slope = 45,
+lectern { at = {0, 1.7, 51.2}, size = {2.8, 2.6}, height = 1.7, slope = 55,
   socket "placeKey2" { size = 2, corners = 16, from = "camGate1", touch = 0.4 },
   object "circlePlaced" { at = {0, 0, -0.2}, shapeLooks("circle") },
   object "trianglePlaced" { at = {0, 0, -0.2}, shapeLooks("triangle") } }
 
 zoom "door2Zoom" { around = "doorSecond", from = "camPlatform1" }
-view "camGate1" { at = {0, 7, 42}, look = {0, 5.6, 56} }
+view "camGate1" { at = {0, 8.2, 42}, look = {0, 5.6, 56} }
 zoom "goThirdGateZoom" { at = {0, 6, 57}, size = {9, 12, 3}, from = "camGate1" }
 
 -- The passage and the big doors ---------------------------------------------------------------------------------------
 
 paving { at = {0, 0.02, 70}, size = {16, 24}, worn = 0.15 }
-each({-1, 1}, function(side) return wall { at = {side * 9, 0, 69.5}, turn = 90, size = {24, 14, 2}, top = "snow" } end)
+each({-1, 1}, function(side) return wall { at = {side * 9, 0, 69.5}, turn = 90, size = {24, 14, 2}, course = 3.4, top = "snow" } end)
 view "camBigDoorVia1" { at = {0, 7, 61}, look = {0, 6.5, 82} }
-view "camBigDoor" { at = {0, 7, 70.5}, look = {0, 6.4, 82} }
+view "camBigDoor" { at = {0, 7.4, 68.5}, look = {0, 5.8, 82} }
 jar "pot5" { at = {3.4, 0, 78.6}, shards = {"pot5_1", "pot5_2", "pot5_3"}, from = "camBigDoor" }
 block { at = {-3.4, 0, 77.8}, size = {2.4, 1.3, 2}, color = "pale", top = "snow" }
 item "item_SquarePickup" { at = {-3.4, 2.05, 77.6}, turn = {-20, 0, 0}, pose = {0, 0, 0, 150, 129.5, 30.7, 17}, from = "camBigDoor",
@@ -74,7 +74,7 @@ item "item_SquarePickup" { at = {-3.4, 2.05, 77.6}, turn = {-20, 0, 0}, pose = {
 
 wall { at = {0, 0, 82}, size = {40, 18, 2.4}, openings = {{14, 15}} }
 block { at = {0, 15, 82}, size = {15, 1.4, 3}, color = "pale", top = "snow" }
-local leverTravel = 2.1
+local leverTravel = 2
 local function leaf(name, hinge, way, lever, pull)
   return object(name) { at = {hinge, 0, 81.4}, turns = {0, way * 100, 0}, eased = true, frames = 40,
     block { at = {-way * 3.5, 0, 0}, size = {7, 15, 0.8}, color = "dark", tone = 1.2 },

@@ -29,11 +29,12 @@ function arrowRow(sequence, step, size, color)
   end)
 end
 
--- A tablet with a shape's sign and the sequence that it asks for.
+-- A tablet with a shape's sign and the sequence that it asks for, standing out of the wall at its origin.
 function sequenceTablet(o)
-  return group { at = o.at, turn = o.turn, mural { size = {o.width or 5.2, 1.6}, depth = 0.2 },
-    o.sign and group { at = {-(o.width or 5.2) / 2 + 0.8, 0, -0.22}, glyph { sign = o.sign, size = 1, color = "trim", coat = 2 } },
-    group { at = {o.sign and 0.45 or 0, 0, -0.22}, arrowRow(o.sequence, 0.95, 0.8) } }
+  local width = o.width or 5.2
+  return group { at = o.at, turn = o.turn, group { at = {0, 0, -0.2}, mural { size = {width, 1.6}, depth = 0.2 },
+    o.sign and group { at = {-width / 2 + 0.65, 0, -0.02}, glyph { sign = o.sign, size = 0.95, color = "trim", coat = 2 } },
+    group { at = {o.sign and 0.7 or 0, 0, -0.02}, arrowRow(o.sequence, 0.9, 0.78) } } }
 end
 
 -- Buttons ------------------------------------------------------------------------------------------------------------
@@ -72,9 +73,9 @@ function smallBell(o)
   o = o or {}
   local s = o.size or 1
   return { tube { path = {{0, 0.3 * s, 0}, {0, -0.3 * s, 0}}, radius = 0.08 * s, color = "iron" },
-    lathe { at = {0, -0.3 * s, 0}, turn = {180, 0, 0}, sides = 12, color = o.color or "gold",
+    lathe { at = {0, -0.3 * s, 0}, turn = {180, 0, 0}, sides = 12, color = o.color or "iron", tone = o.color and 1 or 1.8,
             profile = {{0.2 * s, -0.05 * s}, {0.3 * s, 0.15 * s}, {0.36 * s, 0.6 * s}, {0.5 * s, 0.95 * s}, {0.62 * s, 1.05 * s}, {0, 1.05 * s}} },
-    ball { at = {0, -1.35 * s, 0}, radius = 0.16 * s, sides = 8, color = "bronze" } }
+    ball { at = {0, -1.35 * s, 0}, radius = 0.16 * s, sides = 8, color = "dark" } }
 end
 
 -- A swing of a little bell through a sequence of sides, one entry for each quarter of its run, seen from before it.

@@ -1,12 +1,12 @@
 -- The top platform, between the left temple and the right one, before the gate of the big bell.
 
-paving { at = {0, 0.02, 104}, size = {60, 40}, worn = 0.15 }
+paving { at = {0, 0.02, 104}, size = {60, 40}, stone = 5, worn = 0.15 }
 view "camTopPlatform" { at = {0, 8, 91}, look = {0, 9, 124} }
 drift { at = {-8, 0, 92}, size = {6, 1.2, 4} }; drift { at = {10, 0, 94}, size = {5, 1.2, 3} }
 jar "pot6" { at = {-4.2, 0, 103}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camTopPlatform" }
 boulder { at = {4, 0, 104}, size = {2.6, 1.4, 2}, top = "snow" }
 note "note2" { at = {4, 1.55, 103.6}, turn = {-55, -15, 0}, from = "camTopPlatform" }
-each({-1, 1}, function(side) return wall { at = {side * 31, 0, 104}, turn = 90, size = {40, 12, 2}, top = "snow" } end)
+each({-1, 1}, function(side) return wall { at = {side * 31, 0, 104}, turn = 90, size = {40, 12, 2}, course = 3.4, top = "snow" } end)
 
 -- The left temple -----------------------------------------------------------------------------------------------------
 -- Two levers open its door. Ladders inside lead down and up again to its roof, where four handles turn the four bands
@@ -27,13 +27,13 @@ group { at = {leftX, 0, templeZ},
 view "camLeftGateTemple" { at = {leftX, 6.8, 88}, look = {leftX, 5.6, 97} }
 object "doorLeftTemple" { at = {leftX, 0, 97.4}, slides = {0, -9.2, 0}, eased = true, frames = 30,
   door { size = {6, 9, 0.8}, color = "dark" },
-  pullHandle("lever1Gate2", { at = {-1.4, 6.6, -0.45}, travel = 1.9, way = -1, from = "camLeftGateTemple" }),
-  pullHandle("lever2Gate2", { at = {1.4, 4.7, -0.45}, travel = 1.9, way = 1, from = "camLeftGateTemple" }) }
+  pullHandle("lever1Gate2", { at = {-1.4, 6.4, -0.45}, travel = 1.5, way = -1, from = "camLeftGateTemple" }),
+  pullHandle("lever2Gate2", { at = {1.4, 4.9, -0.45}, travel = 1.5, way = 1, from = "camLeftGateTemple" }) }
 zoom "leftTempleZoom" { around = "doorLeftTemple", from = "camTopPlatform" }
 zoom "leftTempleInsideZoom" { at = {leftX, 4.5, 98}, size = {6, 9, 2}, from = "camLeftGateTemple" }
-view "camLaddersDown" { at = {leftX, 5, 101}, look = {leftX, 3, 112} }
+view "camLaddersDown" { at = {leftX - 1, 5, 100.5}, look = {leftX + 5.8, 9, 104} }
 view "camLaddersUp" { at = {leftX + 4, 17, 104}, look = {leftX + 6, 19, 130} }
-view "camInsideTemple2" { at = {leftX, 6, 102}, look = {leftX + 4, 5, 112} }
+view "camInsideTemple2" { at = {leftX - 4, 6.5, 99.5}, look = {leftX + 5.8, 10, 105} }
 each({-1, 1}, function(side)
   return group { at = {leftX + (side < 0 and -5.5 or 5.8), 0, templeZ + (side < 0 and 6 or -2)}, each(0, 6, function(i)
     return box { at = {0, 1 + i * 2, 0}, size = {2.4, 0.25, 0.3}, color = "wood" }
@@ -42,7 +42,7 @@ end)
 
 -- The four handles, on a board at the roof's rail, each in the row of the band of the bell that it turns: the top
 -- handle turns the top band. Above them, the bell as it must ring: all four bands one colour, whichever it is.
-local handleTravel, handleStep = 3, 0.75
+local handleTravel, handleStep = 2.4, 0.75
 local board = {at = {-15.34, 18.76, 110.7}, turn = {22, 31.2, 0}}
 group { at = {board.at[1], 14.8, board.at[3] + 1}, block { size = {1.2, 2.8, 1.2}, color = "stone" } }
 group { at = board.at, turn = board.turn,
@@ -74,7 +74,7 @@ group { at = {rightX, 0, templeZ},
   house { size = {16, 14, 18}, front = {{6, 9}}, roof = "pyramid" },
   group { at = {0, 9.4, -9.1}, frieze { length = 12, height = 0.9 } },
 }
-view "camRightGateTemple" { at = {rightX, 6.8, 88}, look = {rightX, 5.2, 97} }
+view "camRightGateTemple" { at = {rightX, 6.8, 86.5}, look = {rightX, 5.2, 97} }
 zoom "rightTempleZoom" { at = {rightX, 5, 97}, size = {8, 10, 3}, from = "camTopPlatform" }
 
 object "iceStart" { at = {rightX, 0, 97.2}, iceBlock { size = {6.2, 9, 1.6} } }
@@ -101,13 +101,13 @@ object "empIceDoor" { at = {rightX, 0, 97.2},
   each({{"iceFall1", -1.6, 6.8}, {"iceFall2", 1.5, 6.2}, {"iceFall3", -1.2, 2.8}, {"iceFall4", 1.4, 2.4}}, function(piece)
     local x, y = piece[2], piece[3]
     return object(piece[1]) { at = {x, y, -0.2}, frames = 30,
-      motion = function(t) return {x * 0.8 * t, -(y - 0.6) * t * t, -2.5 * t}, {120 * t, 0, 60 * t * x} end,
+      motion = function(t) return {x * 1.6 * t, -(y - 0.6) * t * t, -1.4 * t}, {120 * t, 0, 60 * t * x} end,
       box { size = {2.4, 2.4, 1.4}, bevel = 0.3, color = "ice", glow = 0.12 } }
   end) }
 object "iceBreak" { at = {rightX, 4.5, 96.8}, from = "camRightGateTemple", touch = { size = {6.4, 9, 2} } }
 zoom "goInsideRightTempleZoom" { at = {rightX, 4.5, 98.5}, size = {6, 9, 2}, from = "camRightGateTemple" }
 
 view "camRightTempleInside" { at = {rightX, 7, 100}, look = {rightX, 5, 115} }
-jar "pot8" { at = {rightX + 1.2, 0, 108.5}, shards = {"pot8_1", "pot8_2", "pot8_3", "pot8_4"}, from = "camRightTempleInside" }
+jar "pot8" { at = {rightX - 3.2, 0, 94.8}, shards = {"pot8_1", "pot8_2", "pot8_3", "pot8_4"}, from = "camRightGateTemple" }
 
 include "levels/47/controller"

@@ -11,8 +11,8 @@ local function locks(names, from)
   local n = #names
   local top = 4.2 + 2.3 * (n - 1)
   return group { at = {5.9, 0, -0.15},
-    mural { at = {0, (4.2 + top) / 2, 0.1}, size = {3, 2.3 * n + 2.6}, depth = 0.3, face = "slate", border = "bronze" },
-    pips { at = {0, top + 1.9, -0.25}, count = n, size = 0.5, color = "gold", glow = 0.4 },
+    mural { at = {0, (4.2 + top) / 2 + 0.6, 0.1}, size = {3, 2.3 * n + 3.8}, depth = 0.3, face = "slate", border = "bronze" },
+    pips { at = {0, top + 2.2, -0.25}, count = n, size = 1.4, color = "gold", glow = 0.4 },
     each(names, function(pair, i)
       local y = 4.2 + 2.3 * (i - 1)
       return { socket(pair[1]) { at = {0, y, -0.1}, size = 1.6, corners = 10, from = from, touch = 0.2 },
@@ -29,7 +29,7 @@ local function room(hatch, endWall)
                     or slab(-8.5, 8.5, 1, 22)
   return { top, box { at = {0, 0.02, roomDepth / 2 + 1}, size = {16, 0.04, roomDepth + 1}, color = "paving" },
            each(endWall and {-1, 1} or {1}, function(side)
-             return wall { at = {side * 8.3, 0, 11.5}, turn = 90, size = {19, roof, 0.6}, course = 3.2, coping = false }
+             return block { at = {side * 8.3, 0, 11.5}, size = {0.6, roof, 19}, color = "stone" }
            end),
            icicles { at = {0, roof - 0.4, roomDepth + 0.3}, length = 14, size = 0.7 } }
 end
@@ -149,10 +149,16 @@ bay(-1, doorZ.bottom, {
 bay(-1, doorZ.middle, {
   object "Empty87" { at = {0, 0, 1},
     object "doorLeft" { from = "camDoorLeft", frames = 60,
-      motion = function(t) return {0, -12.5 * twoPace(t, 0.75, 4.25 / 12.5), 0}, space.zero end,
+      motion = function(t) return {0, -12.5 * twoPace(t, 0.85, 4.82 / 12.5), 0}, space.zero end,
       door { size = {8.2, 12.2, 1}, sign = "sun" },
       grip { at = {0, 10.9, -0.55}, length = 3.6 },
       group { at = {0, 6.4, -0.55}, glyph { sign = "arrow", turn = {0, 0, 180}, size = 2.2, coat = 2, color = "turquoise", glow = 0.4 } } } },
+  -- On both jambs, how far down the grip must be drawn before the door goes on by itself.
+  each({-1, 1}, function(side)
+    return group { at = {side * 4.45, 0, -0.12},
+      stroke { points = {{0, 10.9}, {0, 6.37}}, width = 0.22, color = "bronze" },
+      plate { at = {0, 6.37, 0}, points = {{-side * 0.05, 0.32}, {-side * 0.05, -0.32}, {-side * 0.5, 0}}, depth = 0.12, color = "trim", glow = 0.3 } }
+  end),
   doorView "camDoorLeft", courtZoom "leftZoom", inside("leftZoomInside", "camDoorLeft"),
   board(1, { rows = {"..o", ".#.", "..."}, shapes = {{"p1Mover", 0, 2}}, camera = "camPuzzle1", x = 2.2, distance = 16,
              beside = group { at = {-4.8, 8.6, -0.2}, ruleMural() } }),

@@ -12,14 +12,14 @@ view "camMain" { at = {0, 7.5, -46}, look = {0, 7, -10} }
 view "camMainVia" { at = {0, 7.5, -27}, look = {0, 7, 0} }
 view "camCenter" { at = {0, 7.5, -14}, look = {0, 7, 10} }
 group { at = {0, 0, near - 1},
-  wall { size = {2 * W + 2, height + 8, 2}, openings = {{9, 13}}, course = 3.2, top = "snow" },
-  group { at = {0, height + 8.2, -1.2}, icicles { length = 2 * W, size = 0.9 } },
+  wall { size = {2 * W + 2, height + 3, 2}, openings = {{9, 13}}, course = 3.2, top = "snow" },
+  group { at = {0, height + 3.2, -1.2}, icicles { length = 2 * W, size = 0.9 } },
   each({-1, 1}, function(side) return banner { at = {side * 8, 15, -1.3}, size = {2.6, 6.5}, sign = "mountain" } end),
 }
 object "laserHitter4" { at = {0, 0, near + 0.05}, solid = true, touch = "mesh",
   group { color = "stone",
-    each({-1, 1}, function(side) return box { at = {side * (W + 4.5) / 2, (height + 8) / 2, 0}, size = {W - 4.5, height + 8, 0.1} } end),
-    box { at = {0, (height + 8 + 13) / 2, 0}, size = {9, height + 8 - 13, 0.1} } } }
+    each({-1, 1}, function(side) return box { at = {side * (W + 4.5) / 2, (height + 3) / 2, 0}, size = {W - 4.5, height + 3, 0.1} } end),
+    box { at = {0, (height + 3 + 13) / 2, 0}, size = {9, height + 3 - 13, 0.1} } } }
 
 -- The two side walls, with three doorways each.
 each({-1, 1}, function(side)
@@ -46,7 +46,7 @@ each({-1, 1}, function(side)
   return group { at = {side * (W + 0.1), height + 0.1, 8}, turn = side * 90,
     icicles { at = {0, 0, -1.4}, length = far - near - 4, size = 0.8 } }
 end)
-each({{-17.5, -13, 2.6, 20}, {17.6, 15.5, 2.2, -35}, {-17.8, 33, 3, 10}, {18, -21, 2.4, 40}}, function(b)
+each({{-17.5, -18.5, 2.6, 20}, {17.6, 15.5, 2.2, -35}, {-17.8, 33, 3, 10}, {18, -21, 2.4, 40}}, function(b)
   return iceBlock { at = {b[1], 0, b[2]}, size = {b[3], b[3] * 1.2, b[3]}, turn = b[4] }
 end)
 

@@ -13,9 +13,9 @@ object "laserHitter3" { at = {0, 0, far - 0.05}, solid = true, touch = "mesh",
   group { color = "stone",
     each({-1, 1}, function(side) return box { at = {side * (W + 5.2) / 2, facade / 2, 0}, size = {W - 5.2, facade, 0.1} } end),
     box { at = {0, (facade + 13.4) / 2, 0}, size = {10.4, facade - 13.4, 0.1} } } }
--- Seven crystals over the door, one for each door of the court; the two beams' are lit.
+-- Seven crystals over the door.
 object "Text" { at = {0, 15.6, far - 0.2},
-  each(-3, 3, function(i) return gem { at = {i * 1.8, 0, 0}, size = 1.1, color = math.abs(i) == 3 and "red" or "ice", glow = math.abs(i) == 3 and 0.6 or 0.15 } end) }
+  each(-3, 3, function(i) return gem { at = {i * 1.8, 0, 0}, size = 1.1, color = "ice", glow = 0.15 } end) }
 door "doorPortal" { at = {0, 0, far + 1}, size = {10.2, 13.2, 1.2}, slides = {0, 13.5, 0}, sign = "portal" }
 each({{"column1", -1}, {"column2", 1}}, function(p)
   return column(p[1]) { at = {p[2] * 7.6, 0, far - 1.8}, height = 15, radius = 1.1, top = "snow" }

@@ -2,7 +2,7 @@
 -- its far end. The rooms behind the side doors hold four boards and two ladders up to the roofs, where two emitters
 -- and two receivers stand, and two crystals across the court that pass the beams on.
 
-theme "frost" { sun = {200, 32} }
+theme "frost" { sun = {196, 46} }
 
 particles = import "kit/particles"
 
