@@ -133,6 +133,10 @@ function hall(o)
     sideWall(-1), sideWall(1), alcove(-1), alcove(1),
     group { at = {0, 0, depth + 1}, wall { size = {o.width + 4, h, 2}, course = 3, openings = { {4.4, 4.4, y = 2.6} }, top = "snow" } },
     group { at = {0, h + 0.4, -1.4}, icicles { length = o.width, size = 1 } },
+    -- Kept: the lamps burn at the door, and the cloths hang straight.
+    each({-1, 1}, function(side)
+      return { brazier { at = {side * 7.5, 0, -4} }, banner { at = {side * 4.4, 14.5, o.depth - 0.1}, size = {2.6, 7} } }
+    end),
   }
 end
 

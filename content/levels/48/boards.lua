@@ -1,0 +1,142 @@
+-- The two kinds of panel of the woodshed, each written as for a wall, facing -z around the middle of its face.
+
+local boards = {}
+
+-- Where the middle of cell (row, column) is: row 0 at the top, column 0 at the left.
+local function cellAt(row, column, side, step, z)
+  return {(column - (side - 1) / 2) * step, ((side - 1) / 2 - row) * step, z or 0}
+end
+
+-- A panel of tiles. Each tile turns over when tapped: its pale face for down, its gold face for up. Beside a row or a
+-- column there may be lamps, one for each tile that must be up in it; a line without lamps may hold any. `tiles` is the
+-- family's stem (numbered row by row from 1), `lamps` the lamp names per side and line: top and bot by column, left and
+-- right by row, nearest the tiles first. `studs` are the panel's plain iron studs.
+function boards.tiles(o)
+  local n, step = o.side, o.step or 2
+  local half = n * step / 2
+  local lampStep = o.lampStep or step * 0.55
+  local reach = 0
+  for _, lines in pairs(o.lamps) do
+    for _, line in pairs(lines) do reach = math.max(reach, #line) end
+  end
+  local size = 2 * half + 2 * reach * lampStep + 1.2
+  local looks = {
+    plate { at = {0, 0, step * 0.55 + 0.3}, size = {size, size}, depth = 0.3, bevel = 0.08, color = "slate" },
+    frame { at = {0, 0, step * 0.55}, size = {size - 0.2, size - 0.2}, width = 0.3, depth = 0.3, color = "bronze" },
+    frame { at = {0, 0, step * 0.55}, size = {2 * half + 0.3, 2 * half + 0.3}, width = 0.12, depth = 0.2, color = "trim" },
+  }
+  for i = 1, n * n do
+    local r, c = (i - 1) // n, (i - 1) % n
+    local p = cellAt(r, c, n, step)
+    local s = step * 0.86
+    table.insert(looks, object(o.tiles .. i) { at = p, from = o.from, frames = 12, turns = {180, 0, 0}, touch = 0.02,
+      box { at = {0, 0, -0.09}, size = {s, s, 0.18}, bevel = 0.05, color = "pale" },
+      box { at = {0, 0, 0.09}, size = {s, s, 0.18}, bevel = 0.05, color = "gold", glow = 0.35 },
+      disc { at = {0, 0, 0.19}, turn = {0, 180, 0}, radius = s * 0.26, depth = 0.06, sides = 10, color = "bronze" } })
+  end
+  -- A lamp sits sunk in its socket, and stands out lit when its line has enough tiles up.
+  local function lamp(name, p)
+    return { disc { at = {p[1], p[2], step * 0.55 - 0.02}, radius = lampStep * 0.38, hole = lampStep * 0.26, depth = 0.12, sides = 12, color = "bronze" },
+             object(name) { at = {p[1], p[2], step * 0.55 + 0.2}, slides = {0, 0, -0.45}, frames = 12,
+               ball { radius = lampStep * 0.27, sides = 8, color = "turquoise", glow = 0.6 } } }
+  end
+  local edge = half + lampStep * 0.6
+  local sides = {
+    top = function(line, k) return {cellAt(0, line, n, step)[1], edge + k * lampStep} end,
+    bot = function(line, k) return {cellAt(0, line, n, step)[1], -edge - k * lampStep} end,
+    left = function(line, k) return {-edge - k * lampStep, cellAt(line, 0, n, step)[2]} end,
+    right = function(line, k) return {edge + k * lampStep, cellAt(line, 0, n, step)[2]} end,
+  }
+  for side, lines in pairs(o.lamps) do
+    for line, names in pairs(lines) do
+      for k, name in ipairs(names) do table.insert(looks, lamp(name, sides[side](line, k - 1))) end
+    end
+  end
+  for i, name in ipairs(o.studs or {}) do
+    local corner = ({{-1, 1}, {1, 1}, {1, -1}, {-1, -1}})[i]
+    table.insert(looks, object(name) { at = {corner[1] * (size / 2 - 0.45), corner[2] * (size / 2 - 0.45), step * 0.55 - 0.05},
+      cylinder { turn = {-90, 0, 0}, radius = 0.22, height = 0.15, sides = 8, color = "iron" } })
+  end
+  return (o.name and object(o.name) or group) { at = o.at, turn = o.turn, looks, o.extra }
+end
+
+-- A panel of bricks. `nodes` is the stem of its nodes, numbered row by row from 1. Each brick is {name, cells, ...}:
+-- its cells as {column, row} with the one it turns about first; a brick of one cell has a `grip`, one of several its
+-- `outlines`, each {name, k}: what it feels its way with, at its kth cell after the first. `targets` are the cells to fill, marked in
+-- gold on the board. The panel is held so that its local down runs to the right and its forward upwards, at a scale of
+-- a hundred.
+function boards.bricks(o)
+  local n, step = o.side, o.step or 4
+  local half = n * step / 2
+  local looks = {
+    plate { at = {0, 0, 0.6}, size = {2 * half + 1.6, 2 * half + 1.6}, depth = 0.6, bevel = 0.1, color = "slate" },
+    frame { size = {2 * half + 1.4, 2 * half + 1.4}, width = 0.5, depth = 0.5, color = "bronze" },
+  }
+  local target = {}
+  for _, cell in ipairs(o.targets) do target[cell[2] * n + cell[1]] = true end
+  for i = 1, n * n do
+    local r, c = (i - 1) // n, (i - 1) % n
+    local p = cellAt(r, c, n, step, 0)
+    if target[r * n + c] then
+      table.insert(looks, patch { at = {p[1], p[2], -0.02}, points = rectangle(step * 0.94, step * 0.94, step * 0.08), color = "gold", glow = 0.35 })
+      table.insert(looks, patch { at = {p[1], p[2], -0.03}, points = rectangle(step * 0.74, step * 0.74, step * 0.05), color = "ink", tone = 1.3 })
+    else
+      table.insert(looks, patch { at = {p[1], p[2], -0.02}, points = rectangle(step * 0.9, step * 0.9, step * 0.08), color = "ink", tone = 1.1 })
+    end
+    table.insert(looks, object(o.nodes .. i) { at = p })
+  end
+  local function cube(x, y, color)
+    return plate { at = {x, y, 0}, points = rectangle(step * 0.9, step * 0.9, step * 0.1), depth = step * 0.3, bevel = 0.12, color = color }
+  end
+  for _, brick in ipairs(o.bricks) do
+    local pivot = brick.cells[1]
+    local p = cellAt(pivot[2], pivot[1], n, step, 0)
+    local parts = {}
+    for k, cell in ipairs(brick.cells) do
+      local x, y = (cell[1] - pivot[1]) * step, (pivot[2] - cell[2]) * step
+      table.insert(parts, cube(x, y, brick.grip and "turquoise" or "bronze"))
+      -- The joins between neighbouring cells of one brick.
+      for j = 1, k - 1 do
+        local other = brick.cells[j]
+        if math.abs(other[1] - cell[1]) + math.abs(other[2] - cell[2]) == 1 then
+          local ox, oy = (other[1] - pivot[1]) * step, (pivot[2] - other[2]) * step
+          table.insert(parts, box { at = {(x + ox) / 2, (y + oy) / 2, -step * 0.15}, size = {step * 0.35, step * 0.35, step * 0.25}, color = "bronze" })
+        end
+      end
+    end
+    -- Each outline feels with the cell it is given, counted after the first (0 is the one it turns about).
+    for _, outline in ipairs(brick.outlines or {}) do
+      local cell = brick.cells[outline[2] + 1]
+      local x, y = (cell[1] - pivot[1]) * step, (pivot[2] - cell[2]) * step
+      table.insert(parts, object(outline[1]) { at = {x, y, -step * 0.15}, touch = { size = {step * 0.5, step * 0.5, step * 0.5} } })
+    end
+    if brick.grip then
+      table.insert(parts, disc { at = {0, 0, -0.05}, radius = step * 0.2, depth = 0.1, sides = 12, color = "white", glow = 0.4 })
+      table.insert(parts, object(brick.grip) { from = o.from, touch = { size = {step * 0.96, step * 0.96, step * 0.8} } })
+      table.insert(looks, object(brick.name) { at = p, solid = true, parts })
+    else
+      table.insert(parts, disc { at = {0, 0, -0.06}, radius = step * 0.16, depth = 0.12, sides = 12, color = "gold", glow = 0.4 })
+      table.insert(looks, object(brick.name) { at = p, localTurn = space.zero, from = o.from, touch = "mesh", parts })
+    end
+  end
+  return object(o.name) { at = o.at, turn = o.turn, basis = {-90, 0, 90}, localScale = 100, looks, o.extra }
+end
+
+-- A small tablet of the cells that a brick panel must have filled, for beside it.
+function boards.targets(name, o)
+  local rows = {}
+  for r = 0, o.side - 1 do
+    local line = ""
+    for c = 0, o.side - 1 do
+      local lit = false
+      for _, cell in ipairs(o.targets) do lit = lit or (cell[1] == c and cell[2] == r) end
+      line = line .. (lit and "#" or ".")
+    end
+    rows[#rows + 1] = line
+  end
+  return object(name) { at = o.at, turn = o.turn,
+    mural { size = {o.side * 0.9 + 1, o.side * 0.9 + 1}, face = "slate", border = "bronze" },
+    pattern { rows = rows, step = 0.9, corners = 4 } }
+end
+
+return boards

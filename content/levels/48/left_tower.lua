@@ -1,0 +1,128 @@
+-- The left tower, written facing +z and turned round to face the yard: its door with the first panel of tiles, the hall
+-- with the second, the stair whose broken flight the plank mends, the door with the third, and the top floor with the
+-- fourth and fifth and, between them, the cabinet of the key and the gear. Doors that open sink into the floor.
+
+local boards = include "levels/48/boards"
+
+-- The stair up from the yard.
+group { at = {-26, 0, -20}, turn = -90, stairs { size = {8, 6, 8} } }
+zoom "goUpLeftZoom" { at = {-25, 3, -20}, size = {9, 7, 8}, from = "camStart" }
+view "camUp1" { at = {-18, 7, -22}, look = {-30, 10, -20} }
+view "camUp2" { at = {-27, 11, -21}, look = {-40, 12, -20} }
+
+local function sinking(name, width, height, holder)
+  return door(name) { size = {width, height, 1.2}, slides = {0, -height - 0.4, 0}, eased = true, holder }
+end
+
+group { at = {-46, 6, -20}, turn = -90,
+  -- The rock that it stands on, and its floors.
+  box { at = {0, -3.1, 37}, size = {36, 6, 98}, color = "rock", top = "snow" },
+  paving { at = {0, 0.02, -6}, size = {16, 14}, stone = 3 },
+  paving { at = {0, 0.02, 11}, size = {34, 22}, stone = 4 },
+  -- The front, with its door.
+  wall { at = {0, 0, 0}, size = {36, 16, 2}, openings = {{10.4, 12.4}} },
+  group { at = {0, 0, 0},
+    sinking("doorLeft1", 10, 12, object "newP1Holder" { at = {0, 6, -2.0},
+      boards.tiles { side = 3, step = 1.8, tiles = "newP1_", from = "camPuzzle1",
+        lamps = { left = { [1] = {"p1Show1_1"} }, right = { [1] = {"p1Show1_2"} } } } }) },
+  view "camUp3" { at = {0, 7, -17}, look = {0, 6, 0} },
+  view "camPuzzle1" { at = {0, 6.2, -11.5}, look = {0, 6, 0} },
+  zoom "letHelpZoom" { at = {0, 6, -1.4}, size = {9, 9, 1}, from = "camUp3" },
+  zoom "leftTowerDoorZoom" { at = {0, 6, 1}, size = {9, 11, 1}, from = "camPuzzle1" },
+  view "camTowerDoor1Via" { at = {0, 6.5, 2}, look = {0, 6, 22} },
+
+  -- The hall, open to the sky, and its far wall with the second door.
+  wall { at = {-17, 0, 11}, turn = -90, size = {22, 16, 2} },
+  wall { at = {17, 0, 11}, turn = 90, size = {22, 16, 2} },
+  wall { at = {0, 0, 22}, size = {36, 16, 2}, openings = {{10.4, 12.4}} },
+  group { at = {0, 0, 22},
+    sinking("doorTower1", 10, 12, object "newP2Holder" { at = {0, 6, -2.0},
+    boards.tiles { side = 3, step = 1.6, tiles = "newP2_", from = "camPuzzle2", studs = {"p2Show2_1"},
+      lamps = { top = { [1] = {"p2Show2_Top1", "p2Show2_Top2"} }, bot = { [1] = {"p2Show2_Bot1", "p2Show2_Bot2"} },
+                left = { [0] = {"p1Show1_Left1"}, [1] = {"p1Show1_Left2"} }, right = { [0] = {"p1Show1_Right1"}, [1] = {"p1Show1_Right2"} } } } }) },
+  view "camPuzzle2" { at = {0, 6.4, 10.5}, look = {0, 6, 22} },
+  zoom "floor1Zoom" { at = {0, 6, 23}, size = {9, 11, 1}, from = "camPuzzle2" },
+  view "camStairsBrokenVia" { at = {0, 6.5, 24}, look = {0, 12, 36} },
+
+  -- The stair to the first floor, and the gap where its flight broke off.
+  group { at = {0, 0, 23}, stairs { size = {10, 10, 12} } },
+  box { at = {0, 5, 36.5}, size = {10, 10, 3}, color = "stone", top = "snow" },
+  box { at = {0, 5, 51}, size = {16, 10, 14}, color = "stone", top = "snow" },
+  rubble { at = {0, 0.2, 41}, size = {6, 5} },
+  wall { at = {-7, 0, 40}, turn = -90, size = {36, 24, 2} },
+  wall { at = {7, 0, 40}, turn = 90, size = {36, 24, 2} },
+  view "camStairsBroken" { at = {0, 17, 35}, look = {0, 11, 44} },
+  object "plankPlace" { at = {0, 10.2, 41}, from = "camStairsBroken", touch = { at = {0, 0, 0}, size = {8, 1.5, 6} },
+    patch { at = {0, 0, -2.2}, turn = {-90, 0, 0}, points = rectangle(7, 0.4), color = "gold", glow = 0.3 } },
+  object "plankPlaced" { at = {0, 10.1, 41}, box { size = {2.8, 0.5, 8.4}, bevel = 0.1, color = "wood" } },
+  zoom "afterPlankZoom" { at = {0, 12, 46}, size = {8, 5, 4}, from = "camStairsBroken" },
+  view "camDoor2InsideVia1" { at = {0, 17, 39}, look = {0, 16, 56} },
+  view "camDoor2InsideVia2" { at = {0, 16.5, 42}, look = {0, 16, 56} },
+
+  -- The third door, on the first floor.
+  wall { at = {0, 10, 57}, size = {16, 16, 2}, openings = {{12.4, 12.4}} },
+  group { at = {0, 10, 57},
+    sinking("doorTower2", 12, 12, object "newP3Holder" { at = {0, 6, -2.0},
+      boards.tiles { side = 4, step = 1.6, tiles = "newP3_", from = "camPuzzle3", studs = {"p3Show2_1", "p3Show2_2"},
+        lamps = { top = { [0] = {"p3Show1_Top1"}, [1] = {"p3Show1_Top2"}, [2] = {"p3Show1_Top3"}, [3] = {"p3Show1_Top4"} },
+                  bot = { [0] = {"p3Show1_Bot1"}, [1] = {"p3Show1_Bot2"}, [2] = {"p3Show1_Bot3"}, [3] = {"p3Show1_Bot4"} },
+                  left = { [1] = {"p3Show1_Left1", "p3Show1_Left2"}, [2] = {"p3Show1_Left3", "p3Show1_Left4"} },
+                  right = { [1] = {"p3Show1_Right1", "p3Show1_Right2"}, [2] = {"p3Show1_Right3", "p3Show1_Right4"} } } } }) },
+  view "camPuzzle3" { at = {0, 16.2, 44.5}, look = {0, 16, 57} },
+  zoom "towerUpZoom" { at = {0, 16, 58}, size = {11, 11, 1}, from = "camPuzzle3" },
+
+  -- The icy stair to the top, and the top floor.
+  group { at = {0, 10, 58}, stairs { size = {10, 12, 8} } },
+  box { at = {0, 11, 79}, size = {38, 22, 26}, color = "stone", top = "snow" },
+  paving { at = {0, 22.02, 79}, size = {34, 24}, stone = 4 },
+  wall { at = {-18, 22, 79}, turn = -90, size = {26, 14, 2} },
+  wall { at = {18, 22, 79}, turn = 90, size = {26, 14, 2} },
+  wall { at = {0, 22, 93}, size = {38, 14, 2} },
+  view "camIceVia1" { at = {0, 17, 59}, look = {0, 22, 66} },
+  view "camIceVia2" { at = {0, 22, 62}, look = {0, 27, 70} },
+  view "camIceVia3" { at = {0, 27.5, 65}, look = {0, 28, 78} },
+  iceBlock { at = {-4, 22, 67}, size = {2.4, 2, 2.4} },
+  icicles { at = {-6, 38, 66.8}, length = 4, size = 0.7 },
+
+  -- The top floor: the fourth panel on the left of its far wall, the fifth on the right, and between them the cabinet
+  -- that they open: the key's niche behind its slab above, the gear's behind two doors below.
+  view "camTop" { at = {0, 29, 62}, look = {0, 28.5, 92} },
+  object "newP4Holder" { at = {-10.5, 29, 92},
+    boards.tiles { side = 5, step = 1.1, tiles = "newP4_", from = "camPuzzle4", studs = {"p4show2_1", "p4show3_1", "p4show3_2"},
+      lamps = { top = { [1] = {"p4show3_Top1", "p4show3_Top2", "p4show3_Top3"}, [3] = {"p4show3_Top4", "p4show3_Top5"}, [4] = {"p4show3_Top6"} },
+                bot = { [1] = {"p4show3_Bot1", "p4show3_Bot2", "p4show3_Bot3"}, [3] = {"p4show3_Bot4", "p4show3_Bot5"}, [4] = {"p4show3_Bot6"} },
+                left = { [1] = {"p4show3_Left1"}, [2] = {"p4show3_Left2", "p4show3_Left3", "p4show3_Left4"}, [3] = {"p4show3_Left5", "p4show3_Left6"} },
+                right = { [1] = {"p4show3_Right1"}, [2] = {"p4show3_Right2", "p4show3_Right3", "p4show3_Right4"}, [3] = {"p4show3_Right5", "p4show3_Right6"} } },
+      at = {0, 0, -1.0} } },
+  object "newP5Holder" { at = {10.5, 29, 92},
+    boards.tiles { side = 5, step = 1.1, tiles = "newP5_", from = "camPuzzle5", studs = {"p4show3_3"},
+      lamps = { top = { [1] = {"p6show3_Top1", "p6show3_Top2", "p6show3_Top3"}, [3] = {"p6show3_Top4", "p6show3_Top5", "p6show3_Top6"}, [4] = {"p6show3_Top7"} },
+                bot = { [1] = {"p6show3_Bot1", "p6show3_Bot2", "p6show3_Bot3"}, [3] = {"p6show3_Bot4", "p6show3_Bot5", "p6show3_Bot6"}, [4] = {"p6show3_Bot7"} },
+                left = { [1] = {"p6show3_Left1", "p6show3_Left2"}, [2] = {"p6show3_Left3", "p6show3_Left4", "p6show3_Left5"}, [3] = {"p6show3_Left6"}, [4] = {"p6show3_Left7"} },
+                right = { [1] = {"p6show3_Right1", "p6show3_Right2"}, [2] = {"p6show3_Right3", "p6show3_Right4", "p6show3_Right5"}, [3] = {"p6show3_Right6"}, [4] = {"p6show3_Right7"} } },
+      at = {0, 0, -1.0} } },
+  view "camPuzzle4" { at = {-10.5, 29.2, 79}, look = {-10.5, 29, 92} },
+  view "camPuzzle5" { at = {10.5, 29.2, 79}, look = {10.5, 29, 92} },
+  zoom "upLeftZoom" { at = {-10.5, 29, 90.6}, size = {11, 11, 1}, from = "camTop" },
+  zoom "upRightZoom" { at = {10.5, 29, 90.6}, size = {11, 11, 1}, from = "camTop" },
+  zoom "upMiddleZoom" { at = {0, 28, 90.6}, size = {5, 12, 1}, from = "camTop" },
+  view "camGear" { at = {0, 28, 82}, look = {0, 28, 92} },
+  view "camActionUp" { at = {-6, 29, 80}, look = {0, 31, 92} },
+  view "camPuz5Action" { at = {6, 27, 80}, look = {0, 25, 92} },
+  -- The cabinet.
+  group { at = {0, 22, 92},
+    box { at = {0, 7, 0.2}, size = {5.4, 14, 1.6}, color = "dark" },
+    box { at = {0, 9, -0.2}, size = {4, 3.6, 1}, color = "black" },
+    box { at = {0, 3.2, -0.2}, size = {4, 3.6, 1}, color = "black" },
+    frame { at = {0, 9, -0.75}, size = {4.4, 4}, width = 0.3, depth = 0.3, color = "bronze" },
+    frame { at = {0, 3.2, -0.75}, size = {4.4, 4}, width = 0.3, depth = 0.3, color = "bronze" },
+  },
+  item "item_Key" { at = {0, 31, 91.2}, pose = {0, 0, 0, -59.5, 223.34, -67.8, 15}, from = "camGear", key { stone = "blue" } },
+  object "doorPuzzleTop" { at = {0, 29.2, 90.9}, slides = {0, 3.8, 0}, eased = true,
+    box { at = {0, 1.8, 0}, size = {4.2, 3.8, 0.5}, bevel = 0.08, color = "stone" }, glyph { at = {0, 1.8, -0.26}, sign = "key", size = 1.6, color = "trim" } },
+  item "item_GearPickup" { at = {0, 25.2, 91.3}, pose = {0, 0, 0, 0, -2.2, -44.1, 9}, from = "camGear", gear { radius = 1.3, color = "bronze" } },
+  object "empHandle2Holder" { at = {0, 25.2, 90.8},
+    object "handle2Base" {
+      object "handle2door1" { at = {-1, 0, 0}, slides = {-2.1, 0, 0}, eased = true, box { size = {2, 3.6, 0.4}, color = "stone" } },
+      object "handle2door2" { at = {1, 0, 0}, slides = {2.1, 0, 0}, eased = true, box { size = {2, 3.6, 0.4}, color = "stone" } } } },
+}

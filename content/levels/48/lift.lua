@@ -1,0 +1,175 @@
+-- The lift house, written facing +z and turned round to stand at the right of the yard: its door with the first panel
+-- of bricks, the shaft with the lift and its lever, the gears on the far wall, and at the bottom of the shaft the
+-- basement: the hall of the two panels of bricks and the lever behind its cover to the right, the door of the key and
+-- the two lockers to the left.
+
+local boards = include "levels/48/boards"
+
+local depth = 60
+local low = -depth
+
+-- The path from the yard.
+zoom "goUpRightZoom" { at = {20, 3, -12}, size = {10, 6, 10}, from = "camStart" }
+view "camRightVia0" { at = {8, 7, -27}, look = {20, 6, -12} }
+view "camRightVia1" { at = {14, 7.5, -17}, look = {30, 7, -10} }
+group { at = {20, 0.05, -12}, turn = 60, trail { points = {{0, -8}, {0, 10}}, width = 6 } }
+
+-- The codes of the four wheels in the left locker, and their faces.
+local signs = { [0] = "sun", "moon", "star", "waves", "leaf", "eye", "spiral", "bolt" }
+
+-- A wheel that rolls about its x axis: face j shows at the front when its value is j / 8.
+local function wheel(name, radius)
+  return object(name) { frames = 48, turns = {-360, 0, 0}, from = "camRightbasement", touch = 0.15,
+    cylinder { turn = {0, 0, 90}, at = {-0.6, 0, 0}, radius = radius, height = 1.2, sides = 16, color = "bronze" },
+    each(0, 7, function(j)
+      return group { turn = {45 * j, 0, 0},
+        group { at = {0, 0, -radius - 0.01}, glyph { sign = signs[j], size = radius * 0.6, color = "gold", glow = 0.3 } } }
+    end) }
+end
+
+group { at = {56, 0, -10}, turn = 90,
+  -- The house above the ground.
+  wall { at = {0, 0, 0}, size = {24, 20, 2}, openings = {{16.4, 16.4}} },
+  wall { at = {-11, 0, 12}, turn = -90, size = {24, 20, 2} },
+  wall { at = {11, 0, 12}, turn = 90, size = {24, 20, 2} },
+  wall { at = {0, 0, 26}, turn = 180, size = {24, 20, 2} },
+  roof { at = {0, 20, 12}, size = {26, 6, 28} },
+  paving { at = {0, 0.03, -8}, size = {20, 14}, stone = 3 },
+  door "doorRight1" { size = {16, 16, 1.2}, slides = {0, -16.4, 0}, eased = true,
+    group { at = {0, 8, -1.3},
+      boards.bricks { name = "p1TetrisHolder", from = "camDoorRight", side = 3, step = 3, nodes = "empP1_",
+        targets = {{0, 0}, {0, 1}, {1, 0}, {1, 1}},
+        bricks = {
+          { name = "p1L", cells = {{1, 1}, {1, 2}, {2, 2}}, outlines = {{"r1blocker1", 1}, {"r1blocker2", 2}} },
+          { name = "p1Square", cells = {{2, 1}}, grip = "sliderClick1" },
+        },
+        extra = object "Cylinder" { at = {6.2, -6.2, 0}, cylinder { turn = {-90, 0, 0}, radius = 0.4, height = 0.4, sides = 8, color = "iron" } } } } },
+  view "camRightVia2" { at = {0, 8, -36}, look = {0, 8, 0} },
+  zoom "rightHelpZoom" { at = {0, 8, -1}, size = {16, 16, 1}, from = "camRightVia2" },
+  view "camDoorRight" { at = {0, 8, -25}, look = {0, 8, 0} },
+  zoom "goLiftZoom" { at = {0, 8, 0.5}, size = {15, 15, 1}, from = "camDoorRight" },
+  view "camDoorRightVia1" { at = {0, 8, -10}, look = {0, 7, 10} },
+  view "camDoorRightVia12" { at = {0, 8, -1}, look = {0, 7, 12} },
+  view "camDoorRightVia2" { at = {0, 7.5, 4}, look = {0, 6, 20} },
+
+  -- The shaft.
+  box { at = {-10.5, low / 2 - 1, 12}, size = {1, depth + 2, 26}, color = "rock" },
+  box { at = {10.5, low / 2 - 1, 12}, size = {1, depth + 2, 26}, color = "rock" },
+  box { at = {0, low / 2 - 1, 0.5}, size = {22, depth + 2, 1}, color = "rock" },
+  box { at = {0, low - 1, 12}, size = {22, 2, 26}, color = "dark" },
+  -- The far wall, with the gears at the top and the two ways on at the bottom.
+  box { at = {0, (low + 12 + 0) / 2, 24.5}, size = {22, -low - 12, 1}, color = "stone" },
+  box { at = {0, low + 11, 24.5}, size = {22, 2, 1}, color = "stone" },
+  box { at = {-9.5, low + 5, 24.5}, size = {3, 10, 1}, color = "stone" },
+  box { at = {0, low + 5, 24.5}, size = {2, 10, 1}, color = "stone" },
+  box { at = {9.5, low + 5, 24.5}, size = {3, 10, 1}, color = "stone" },
+  gear "gearLeft" { at = {-4.6, 8, 23.6}, radius = 2.4, frames = 48, turns = {0, 0, 360} },
+  socket "gearPlace" { at = {0, 8, 23.8}, size = 2.6, sign = "sun", from = "camElevator", touch = 0.4 },
+  gear "gearMiddlePlaced" { at = {0, 8, 23.4}, radius = 2.1, frames = 48, turns = {0, 0, -360} },
+  object "empGearRight" { at = {4.6, 8, 23.6}, gear "gearRight" { radius = 2.4, frames = 48, turns = {0, 0, 360} } },
+  box { at = {0, 8, 24}, size = {14, 0.4, 0.4}, color = "iron" },
+
+  object "elevator" { at = {0, 0, 12}, slides = {0, low, 0}, frames = 48,
+    box { at = {0, -0.5, 0}, size = {19, 1, 22}, bevel = 0.2, color = "wood" },
+    each({-9, 9}, function(x) return box { at = {x, 1, 0}, size = {0.4, 2, 22}, color = "iron" } end),
+    view "camElevator" { at = {0, 7, -7}, look = {0, 5.5, 12} },
+    object "leverElevatorHolder" { at = {0, 0, 1},
+      box { at = {0, 1.6, 0}, size = {1.6, 3.2, 1.6}, bevel = 0.1, color = "dark" },
+      track { at = {-1.3, 5.6, -0.3}, to = {2.6, 0}, stops = 3 },
+      lever "leverElevator" { at = {0, 3.2, 0}, turn = {0, 0, 20}, turns = {0, 0, -40}, length = 2.5,
+        object "leverLiftZoom" { at = {0, 2.5, 0}, from = "camElevator", touch = { size = {1.6, 1.6, 1.6} } } },
+      -- The lid on the post's side that hides the third note.
+      box { at = {-1.5, 1.4, 0}, size = {1.4, 2.2, 1.4}, color = "dark" },
+      note "note3" { at = {-1.5, 1.6, -0.75}, scale = 0.5, from = "camElevator" },
+      object "note3Hider" { at = {-1.5, 1.4, -0.85}, slides = {0, -2.3, 0}, box { size = {1.3, 2.1, 0.2}, color = "stone" },
+        glyph { at = {0, 0, -0.11}, sign = "hourglass", size = 0.8, color = "trim" } } } },
+
+  -- The bottom: the hall of the panels to the right, the door of the key to the left.
+  zoom "basementZoom" { at = {4.5, low + 5, 25}, size = {8, 10, 1}, from = "camElevator" },
+  door "doorLift" { at = {-4.5, low, 24.6}, size = {7, 10, 0.8}, slides = {0, -10.2, 0}, eased = true,
+    socket "leftTopPlacement" { at = {0, 6, -0.45}, size = 1.6, sign = "key", from = "camElevator", touch = 0.4 },
+    insertedKey "keyPlaced" { at = {0, 6, -0.55}, turns = {0, 0, 90}, frames = 24, stone = "blue" } },
+  zoom "basemenMiddletZoom" { at = {-4.5, low + 5, 25.5}, size = {6, 9, 1}, from = "camElevator" },
+
+  -- The hall of the panels.
+  box { at = {22, low - 1, 47}, size = {46, 2, 48}, color = "dark" },
+  paving { at = {22, low + 0.02, 47}, size = {44, 46}, stone = 5 },
+  box { at = {22, low + 21, 47}, size = {46, 2, 48}, color = "rock" },
+  box { at = {-0.5, low + 10, 47}, size = {1, 20, 46}, color = "stone" },
+  box { at = {44.5, low + 10, 47}, size = {1, 20, 46}, color = "stone" },
+  box { at = {22, low + 10, 71}, size = {46, 20, 1}, color = "stone" },
+  box { at = {27, low + 10, 24.5}, size = {34, 20, 1}, color = "stone" },
+  view "camViaBasement" { at = {4.5, low + 7, 27.5}, look = {14, low + 6, 44} },
+  view "camBasement" { at = {22, low + 8, 30}, look = {22, low + 7, 70} },
+  zoom "basementLeftZoom" { at = {1, low + 7, 58}, size = {1, 14, 14}, from = "camBasement" },
+  zoom "basementRightZoom" { at = {43, low + 7, 58}, size = {1, 14, 14}, from = "camBasement" },
+  zoom "badementMiddleZoom" { at = {22, low + 6, 69}, size = {12, 10, 1}, from = "camBasement" },
+  group { at = {0.2, low + 7, 58}, turn = -90,
+    boards.bricks { name = "p2TetrisHolder", from = "camTetris2", side = 4, step = 3, nodes = "empP2_",
+      targets = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}},
+      bricks = {
+        { name = "p2L1", cells = {{0, 1}, {0, 2}, {1, 2}}, outlines = {{"r2blocker1", 1}, {"r2blocker2", 0}} },
+        { name = "p2L2", cells = {{2, 1}, {2, 0}, {3, 0}}, outlines = {{"r3blocker2", 1}, {"r3blocker1", 0}} },
+        { name = "p2Square1", cells = {{0, 3}}, grip = "sliderClick2" },
+        { name = "p2Square2", cells = {{2, 3}}, grip = "sliderClick3" },
+      },
+      extra = { boards.targets("p2TetrisHint", { at = {10.5, 0, 0}, side = 4, targets = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}} }),
+                view "camTetris2" { at = {2, 0, -21}, look = {2, 0, 0} },
+                view "camActionBottom1" { at = {-20, 3, -14}, look = {-14, -1, -4} } } } },
+  group { at = {43.8, low + 7, 58}, turn = 90,
+    boards.bricks { name = "p3TetrisHolder", from = "camTetris3", side = 4, step = 3, nodes = "empP3_",
+      targets = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}},
+      bricks = {
+        { name = "p3T", cells = {{1, 1}, {1, 2}, {0, 2}, {2, 2}}, outlines = {{"r5blocker1", 1}, {"r5blocker2", 2}} },
+        { name = "p3Line", cells = {{3, 1}, {3, 2}}, outlines = {{"r4blocker1", 1}} },
+        { name = "p3Square1", cells = {{1, 3}}, grip = "sliderClick4" },
+        { name = "p3Square2", cells = {{3, 3}}, grip = "sliderClick5" },
+      },
+      extra = { boards.targets("p3TetrisHint", { at = {-10.5, 0, 0}, side = 4, targets = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}} }),
+                view "camTetris3" { at = {-2, 0, -21}, look = {-2, 0, 0} },
+                view "camActionBottom2" { at = {20, 3, -14}, look = {14, -1, -4} } } } },
+  -- The lever behind its cover in the far wall.
+  view "camBasementMid" { at = {22, low + 7, 57}, look = {22, low + 5, 70} },
+  object "leverHolder" { at = {22, low + 5, 70.4}, box { size = {8, 8, 0.6}, color = "dark" }, track { at = {2.2, 0, -0.4}, to = {0, -2.6}, stops = 2 } },
+  lever "leverBottom" { at = {20.2, low + 5, 69.8}, turn = {0, 0, -90}, turns = {0, 0, -40}, length = 3.2, from = "camBasementMid" },
+  object "bottomHider" { at = {22, low + 5, 69.2}, slides = {8.6, 0, 0}, frames = 48,
+    box { size = {8.4, 8.4, 0.6}, bevel = 0.12, color = "stone" }, frame { at = {0, 0, -0.3}, size = {7.2, 7.2}, width = 0.3, depth = 0.1, color = "trim" } },
+
+  -- The lockers' room, to the left.
+  box { at = {-22, low - 1, 38}, size = {44, 2, 30}, color = "dark" },
+  paving { at = {-22, low + 0.02, 38}, size = {42, 28}, stone = 4 },
+  box { at = {-22, low + 16, 38}, size = {44, 2, 30}, color = "rock" },
+  box { at = {-43.5, low + 8, 38}, size = {1, 16, 30}, color = "stone" },
+  box { at = {-22, low + 8, 53.5}, size = {44, 16, 1}, color = "stone" },
+  box { at = {-27, low + 8, 24.5}, size = {34, 16, 1}, color = "stone" },
+  view "camViaLever" { at = {-4.5, low + 7, 27.5}, look = {-14, low + 6, 40} },
+  view "camMiddleBasement" { at = {-20, low + 8, 28}, look = {-20, low + 5, 53} },
+  zoom "keyLockerZoom" { at = {-30, low + 5, 50}, size = {9, 9, 4}, from = "camMiddleBasement" },
+  zoom "keyLockerRightZoom" { at = {-10, low + 5, 50}, size = {9, 9, 4}, from = "camMiddleBasement" },
+  view "camLeftbasement" { at = {-30, low + 7, 40}, look = {-30, low + 5, 53} },
+  view "camRightbasement" { at = {-10, low + 7, 41}, look = {-10, low + 4.5, 53} },
+  -- The left locker: the code, and the iron wheels of its lock that no hand can reach.
+  group { at = {-30, low + 5.5, 53},
+    mural { size = {8, 3.4}, face = "slate", border = "bronze" },
+    each(1, 4, function(i)
+      local code = ({6, 7, 4, 1})[i]
+      return glyph { at = {-3 + 2 * (i - 1), 0, -0.05}, sign = signs[code], size = 1.3, color = "gold", glow = 0.35 }
+    end),
+    box { at = {0, -4.2, -0.8}, size = {8, 1.6, 2.2}, color = "dark", top = "snow" },
+  },
+  gear "rotatorKey1" { at = {-33, low + 1.4, 51.8}, radius = 1.1, color = "iron" },
+  gear "rotatorKey2" { at = {-27, low + 1.4, 51.8}, radius = 1.1, color = "iron" },
+  note "note2" { at = {-30, low + 3.4, 51.8}, turn = {-60, 0, 0}, scale = 0.6, from = "camLeftbasement" },
+  -- The right locker: the four wheels on the riser, and the key in the box below them until the riser lifts it.
+  group { at = {-10, low, 52},
+    box { at = {0, 1.6, 0}, size = {8, 3.2, 3.2}, color = "dark", top = "snow" },
+    box { at = {0, 1.6, -1.65}, size = {6.4, 2, 0.1}, color = "black" },
+  },
+  object "rightRiser" { at = {-10, low + 3.2, 52}, slides = {0, 3.6, 0}, eased = true,
+    box { at = {0, 1.3, 0.6}, size = {7.2, 2.6, 1.8}, color = "stone" },
+    frame { at = {0, 1.3, -0.32}, size = {6.6, 2.2}, width = 0.2, depth = 0.1, color = "bronze" },
+    each(1, 4, function(i)
+      return object("empHelp" .. i) { at = {-2.4 + 1.6 * (i - 1), 1.3, -0.6}, wheel("rotatorKeyHint" .. i, 0.68) }
+    end),
+    item "item_PortalKeyPickup" { at = {0, -1.4, 0.4}, pose = {0, 0, 0, 35.8, -111.7, -97.8, 14}, from = "camRightbasement", portalKey {} } },
+}

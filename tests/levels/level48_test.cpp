@@ -1,0 +1,115 @@
+#include <bit>
+
+#include "engine/archive.h"
+#include "engine/camera_stack.h"
+#include "engine/driver/camera_steps.h"
+#include "engine/level_base.h"
+#include "levels/episode3/level48/script.h"
+#include "tests/support/played_level.h"
+
+namespace vellaro {
+namespace {
+
+using Level48::state;
+using LevelBase::isQuestOpen, LevelBase::wasStamped;
+
+bool portalEffectShows() {
+    return CameraControls::levelContainer->object().descendant("portalV3Effect")->activeInHierarchy();
+}
+
+TEST(Level48, ARestoredOpenGateIsLit) {
+    PlayedLevel level(48);
+    EXPECT_FALSE(portalEffectShows());
+    level.playThrough("UseKey");
+    ASSERT_TRUE(portalEffectShows());
+    level.resume();
+    EXPECT_TRUE(level["portalKeyPlaced"]->visible);
+    EXPECT_TRUE(portalEffectShows());
+}
+
+// The portal shuts the way back for the moments before the next scene; leaving the lift long before lifts only its own.
+TEST(Level48, ThePortalsLockOutlastsTheLifts) {
+    PlayedLevel level(48);
+    level.playThrough("UseKey");
+    EXPECT_FALSE(CameraControls::nowhereToGoBack()) << "the lift let go of its lock at the top";
+    level.play("tap portalGate now");
+    level.stage.run(0.5f);
+    EXPECT_TRUE(CameraControls::nowhereToGoBack());
+}
+
+// A panel's last brick still settling as the player turns away: its quest closes all the same.
+TEST(Level48, APanelSolvedBehindThePlayersBackClosesItsOwnQuest) {
+    const struct {
+        const char* quest;
+        // The quest's block but its last move, and that move, let go of short of its node.
+        const char* leadUp;
+        const char* lastMove;
+        const char* stillOpen;
+    } panels[] = {
+        {"SolveTetris3",
+         "look -2.4 0\n tap basementRightZoom\n turn p3T -1/4\n drag sliderClick4 0.42 0\n drag sliderClick4 0 1.42\n"
+         "turn p3Line -1/4\n turn p3T 1/4\n drag sliderClick4 -0.92 0\n drag sliderClick4 0 -0.42",
+         "drag sliderClick5 0 0.3 now", nullptr},
+        {"SolveTetrisLeft",
+         "back to camElevator\n drag leverLiftZoom -0.6 0 0 0.1 0 -0.1 0 0.1 0 -0.1 0 0.1 0 -0.1 0 0.1 0 -0.1 over 6\n"
+         "back to camStart\n look 1.6 0\n tap towerLeftZoom\n turn p4T1 1/4\n turn p4T2 1/4\n"
+         "drag p4sqr1Click 0.36 0\n drag p4sqr1Click 0 -0.36\n drag p4sqr1Click 0.36 0\n drag p4sqr1Click 0 -0.36\n"
+         "drag p4sqr1Click 0.8 0\n drag p4sqr1Click 0 0.36\n drag p4sqr2Click -1.23 0",
+         "drag p4sqr3Click -1.2 0 now", "SolveTetrisRight"},
+    };
+    for (const auto& panel : panels) {
+        PlayedLevel level(48);
+        level.playUntil(panel.quest);
+        level.play(panel.leadUp);
+        level.play(panel.lastMove);
+        CameraControls::popCamera();
+        level.stage.settle();
+        EXPECT_FALSE(isQuestOpen(panel.quest)) << panel.quest;
+        if (panel.stillOpen) {
+            EXPECT_TRUE(isQuestOpen(panel.stillOpen)) << panel.quest;
+        }
+    }
+}
+
+// Held at its left end, the lift lever opens its lid only with the middle gear in, and only in one drag.
+TEST(Level48, TheLidWantsFiveSecondsOfOneDragWithTheGearIn) {
+    // Over to the left end, and kept there with small moves, since only a moving finger counts.
+    constexpr const char* wiggle =
+        "drag leverLiftZoom -0.6 0 0 0.1 0 -0.1 0 0.1 0 -0.1 0 0.1 0 -0.1 0 0.1 0 -0.1 0 0.1 0 -0.1 0 0.1 0 -0.1 0 0.1 "
+        "0 -0.1 0 0.1 0 -0.1 0 0.1 0 -0.1 0 0.1 0 -0.1 over ";
+    PlayedLevel level(48);
+    level.playUntil("PlaceGear");
+    level.play("tap goLiftZoom\n" + std::string(wiggle) + "8");
+    EXPECT_FALSE(wasStamped(level["note3Hider"])) << "no gear";
+    EXPECT_EQ(state.timeGoingLeftLever, 0);
+
+    level.play("use Gear gearPlace\n" + std::string(wiggle) + "4\n" + wiggle + "4");
+    EXPECT_FALSE(wasStamped(level["note3Hider"])) << "two short drags";
+    level.play(std::string(wiggle) + "8");
+    EXPECT_TRUE(wasStamped(level["note3Hider"]));
+    EXPECT_TRUE(level["note3"]->usable);
+}
+
+// The block's plain fields follow the ten panels' records.
+int afterThePanels() {
+    BinaryWriter writer;
+    Archive archive(writer);
+    archive(state.shapePuzzle1, state.shapePuzzle2, state.shapePuzzle3, state.shapePuzzle4, state.shapePuzzle5);
+    archive(state.tetrisPuzzle1, state.tetrisPuzzle2, state.tetrisPuzzle3, state.tetrisPuzzle4, state.tetrisPuzzle5);
+    return static_cast<int>(writer.bytes().size());
+}
+
+TEST(Level48, AHoldLongerThanTheLidsOrBelowNothingMakesTheSaveUnreadable) {
+    const struct {
+        float held;
+        bool refused;
+    } cases[] = {{0, false}, {4.9f, false}, {5.5f, true}, {-0.5f, true}};
+    for (const auto& each : cases) {
+        PlayedLevel level(48);
+        const int timer = afterThePanels() + 4;
+        EXPECT_EQ(level.refusesSaveWith(timer, std::bit_cast<int>(each.held)), each.refused) << each.held;
+    }
+}
+
+}  // namespace
+}  // namespace vellaro
