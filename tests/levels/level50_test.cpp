@@ -164,6 +164,19 @@ TEST(Level50, BothSidesOpenThePortalDoorAndBreakingOneLetsItDownToAjar) {
     EXPECT_FALSE(level["portalZoom"]->usable);
 }
 
+// The first door follows the grip, and let go of past three quarters of its way it goes down the rest.
+TEST(Level50, TheFirstDoorLetGoOfShortOfThreeQuartersStays) {
+    PlayedLevel level(50);
+    level.play("look 2.1 0\n tap leftZoom\n drag doorLeft 0 -1.4");
+    EXPECT_NEAR(level["doorLeft"]->current, 0.7f, 0.01f);
+    EXPECT_FALSE(level["leftZoomInside"]->usable);
+    EXPECT_TRUE(isQuestOpen("TakeKey1"));
+    level.play("drag doorLeft 0 -0.2");
+    EXPECT_EQ(level["doorLeft"]->current, 1);
+    EXPECT_FALSE(level["doorLeft"]->usable);
+    EXPECT_TRUE(level["leftZoomInside"]->usable);
+}
+
 // A lock of one opens its door at once and gives the key back when the door is down; a door of two opens only with
 // both.
 TEST(Level50, KeysOpenTheirDoorsAndComeBackWhenTheDoorHasOpened) {

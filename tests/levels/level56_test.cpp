@@ -4,6 +4,7 @@
 #include "engine/camera_stack.h"
 #include "engine/level_base.h"
 #include "engine/level_flow.h"
+#include "levels/episode3/level56/objects.h"
 #include "levels/episode3/level56/script.h"
 #include "tests/support/played_level.h"
 
@@ -12,6 +13,19 @@ namespace {
 
 using Level56::state;
 using LevelBase::isQuestOpen, LevelBase::wasStamped;
+
+// A save names elements by their places in the registry, so the order of registration is part of its format.
+TEST(Level56, TheRegistryHoldsTheObjectsInTheOrderOfTheSave) {
+    PlayedLevel level(56);
+    ASSERT_EQ(CameraControls::elementCount(), 466);
+    EXPECT_EQ(CameraControls::elements[0], level["note1"]);
+    EXPECT_EQ(CameraControls::elements[156], level["empP4S21"]);
+    EXPECT_EQ(CameraControls::elements[465], level["portalKeyPlaced"]);
+    using namespace LevelBase56;
+    EXPECT_EQ(potList[0], pot2.get()) << "by their numbers, not by their registration";
+    EXPECT_EQ(potList[6], pot47.get());
+    EXPECT_EQ(empP4SList.size(), 21) << "no places for the blocked sockets";
+}
 
 // Held still, the oars row: the speed is set from the growing pull each frame, n/360 in the n-th, until it reaches the
 // top speed in the 24th. Let go at full speed, the boat runs on about 0.048 of its way in 69 frames.
@@ -71,10 +85,11 @@ TEST(Level56, ALevelSavedHalfWayThroughABoardWithBlockedSocketsResumesThere) {
     EXPECT_FALSE(isQuestOpen("SolvePuzzle1")) << "not a fresh start";
     EXPECT_EQ(state.cubesPuzzle2.id, 4);
     EXPECT_EQ(state.cubesPuzzle2.layout[0][3], 2);
+    EXPECT_FALSE(level["pot2"]->usable) << "the jars in the cabin wait for its door";
     level.play("tap p2S16Select\n tap p2S13Select p2S1Select");
     EXPECT_TRUE(state.cubesPuzzle2.solved);
     EXPECT_TRUE(wasStamped(level["p2Door"]));
-    EXPECT_TRUE(level["chestZoom"]->usable);
+    for (const char* opened : {"chestZoom", "pot2", "pot7"}) EXPECT_TRUE(level[opened]->usable) << opened;
 }
 
 TEST(Level56, TheChestLidOpensOnlyWhenPulledPastAThird) {

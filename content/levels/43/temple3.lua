@@ -19,6 +19,7 @@ group { at = {14 + 66 * sin(37), 0, -6 + 66 * cos(37)}, turn = 37,
   end),
   gateway { at = {0, 0, 0}, size = {36, 14, 2}, opening = {8, 12}, sign = "star" },
   group { at = {0, 14.4, -1.4}, icicles { length = 34, size = 1 } },
+  each({-1, 1}, function(side) return brazier { at = {side * 7.5, 0, -4} } end),
   view "camTemple3Door" { at = {0, 7.5, -13}, look = {0, 6.5, 0} },
 
   object "gateTemple3" { at = {0, 0, -0.2}, slides = {0, -12.4, 0}, eased = true,

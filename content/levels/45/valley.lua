@@ -130,9 +130,9 @@ local p4Levels = 5
 object "p4Frame" { at = {4, floor, 184},
   block { at = {0, 0, 1}, size = {12, 19.4, 1.6}, color = "stone", top = "snow" },
   each({-1, 1}, function(side) return block { at = {side * 5.6, 0, -0.4}, size = {0.8, 19.4, 1.8}, color = "pale", top = "snow" } end),
-  block { at = {0, 0, -2.4}, size = {12, 2.6, 1}, color = "pale", top = "snow" },
+  block { at = {0, 0, -2.4}, size = {12, 3.2, 1}, color = "pale", top = "snow" },
   -- The weights' rule again, on the plinth, for the arms that ride the carriage.
-  group { at = {0, 1.4, -2.92}, scale = 0.62, weightRule({0, 0, 0}) },
+  group { at = {0, 1.95, -2.92}, scale = 0.62, weightRule({0, 0, 0}) },
   object "empP4" { slides = {0, 2.5, 0}, eased = true, frames = 30,
     backing(10.4, 13, 2.4),
     rules(p4Levels, 14.6, -5, 5), groove(p4Levels, -3.8, 14.6),

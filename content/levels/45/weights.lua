@@ -105,7 +105,8 @@ function levelColumn(levels, lit, step, at, off)
   return group { at = at, pattern { rows = rows, step = step, corners = 10, off = off } }
 end
 
--- How far each weight pulls its arm down: the weight, and beside it the way of its pips down a column of places.
+-- How far each weight pulls its arm down: the weight, and beside it the way of its pips down a column of places; and
+-- which of an arm's pegs takes the first weight.
 function weightRule(at)
   local function row(large, x)
     local lift = large and 3 or 1
@@ -115,7 +116,16 @@ function weightRule(at)
       group { at = {0.55, 0.825, -0.05}, patch { points = regular(10, 0.2), coat = 2, color = "trim" } },
       group { at = {1.25, 0.82 - lift * 0.275, -0.05}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.5 + lift * 0.25, color = "trim" } } }
   end
-  return group { at = at, mural { size = {5.6, 3.4} }, group { at = {0, 0, 0}, row(false, -1.45), row(true, 1.45) } }
+  -- An arm's two pegs fill from the bottom: a weight on the lower one is right, one on the upper one alone is not.
+  local function stack(x, upperAlone)
+    return group { at = {x, 0.1, -0.02},
+      patch { points = rectangle(0.8, 2.7, 0.12), coat = 2, color = "slate" },
+      each({-0.65, 0.65}, function(y) return group { at = {0, y, 0}, patch { points = regular(8, 0.13), coat = 3, color = "ink" } } end),
+      group { at = {0, upperAlone and 0.6 or -0.7, -0.08}, scale = 0.6, weightLook(false, true) },
+      upperAlone and group { at = {0, -1.1, -0.06}, glyph { sign = "cross", size = 0.7, weight = 0.16, coat = 4, color = "trim" } } or nil }
+  end
+  return group { at = at, mural { size = {8.2, 3.4} },
+    group { at = {0, 0, 0}, row(false, -2.85), row(true, 0.15), stack(2.65, false), stack(3.55, true) } }
 end
 
 -- A token board's answer: a row of five places for each token, the place that it must stand at shining.

@@ -149,10 +149,16 @@ bay(-1, doorZ.bottom, {
 bay(-1, doorZ.middle, {
   object "Empty87" { at = {0, 0, 1},
     object "doorLeft" { from = "camDoorLeft", frames = 60,
-      motion = function(t) return {0, -12.5 * twoPace(t, 0.75, 4.25 / 12.5), 0}, space.zero end,
+      motion = function(t) return {0, -12.5 * twoPace(t, 0.85, 4.82 / 12.5), 0}, space.zero end,
       door { size = {8.2, 12.2, 1}, sign = "sun" },
       grip { at = {0, 10.9, -0.55}, length = 3.6 },
       group { at = {0, 6.4, -0.55}, glyph { sign = "arrow", turn = {0, 0, 180}, size = 2.2, coat = 2, color = "turquoise", glow = 0.4 } } } },
+  -- On both jambs, how far down the grip must be drawn before the door goes on by itself.
+  each({-1, 1}, function(side)
+    return group { at = {side * 4.45, 0, -0.12},
+      stroke { points = {{0, 10.9}, {0, 6.37}}, width = 0.22, color = "bronze" },
+      plate { at = {0, 6.37, 0}, points = {{-side * 0.05, 0.32}, {-side * 0.05, -0.32}, {-side * 0.5, 0}}, depth = 0.12, color = "trim", glow = 0.3 } }
+  end),
   doorView "camDoorLeft", courtZoom "leftZoom", inside("leftZoomInside", "camDoorLeft"),
   board(1, { rows = {"..o", ".#.", "..."}, shapes = {{"p1Mover", 0, 2}}, camera = "camPuzzle1", x = 2.2, distance = 16,
              beside = group { at = {-4.8, 8.6, -0.2}, ruleMural() } }),

@@ -1,8 +1,8 @@
--- The boat, on the lane of open water. Its value is its way, from the start (z = -44) to the landing by the ship's
--- stern; it carries the first viewpoint, and the bar that the player holds to row. The two oars stroke once for each
--- unit of their values.
+-- The boat, on the lane of open water. Its value is its way, from the start (z = -44) to just short of the landing
+-- by the ship's stern; it carries the first viewpoint, and the bar that the player holds to row. The two oars stroke
+-- once for each unit of their values.
 
-local way = 58
+local way = 48
 
 local function oarLooks(side)
   return { tube { path = {{0, 0, 0}, {side * 5.2, -1.6, 0}}, radius = 0.14, color = "wood" },

@@ -13,7 +13,7 @@ object "debris2" { at = {-19, 0.1, -4}, motion = function(t) return {0, 0.15 * s
   box { size = {1.6, 1.2, 1.6}, color = "wood", tone = 0.7 } }
 
 jar "pot3" { at = {-10.2, iceY, 19.4}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camBoards" }
-jar "pot5" { at = {-10.4, iceY, 35.6}, shards = {"pot5_1", "pot5_2", "pot5_3"}, from = "camRotateBarrel" }
+jar "pot5" { at = {-9.6, iceY, 27.2}, shards = {"pot5_1", "pot5_2", "pot5_3"}, from = "camBarrelLook" }
 jar "pot6" { at = {-5.8, deckY, 55}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camShipDeck" }
 jar "pot2" { at = {-3.6, deckY, 25.4}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camChest" }
 jar "pot7" { at = {3.6, deckY, 25.4}, shards = {"pot7_1", "pot7_2", "pot7_3"}, from = "camChest" }

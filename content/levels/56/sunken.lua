@@ -9,7 +9,7 @@ view "camP4" { at = {face - 14, floor + 6.4, z}, look = {face, floor + 6.4, z} }
 zoom "goPortalZoom" { at = {face + 0.2, floor + 6, z}, size = {1.6, 12, 10}, from = "camP4" }
 view "camPortVia" { at = {face - 4, floor + 7, z}, look = {face + 12, floor + 6, z} }
 view "camPortal" { at = {face + 2.2, floor + 7, z}, look = {face + 19, floor + 5.4, z} }
-view "camPortalFinish" { at = {face + 20, floor + 8.6, z}, look = {face + 24, floor + 8.6, z} }
+view "camPortalFinish" { at = {face + 17.6, floor + 8.6, z}, look = {face + 24, floor + 8.6, z} }
 
 -- The steps down from the gangway into the pit.
 stairs { at = {33.4, floor, z}, turn = -90, size = {6, iceY - floor, 7.4}, color = "ice", tone = 1.1 }
