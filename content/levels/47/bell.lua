@@ -5,7 +5,7 @@
 -- Each dial turns by circling the finger round it and rests at six places; its pointer must stand at the mark above it.
 
 local gateZ = 124
-wall { at = {0, 0, gateZ + 0.4}, size = {44, 15, 2.6}, openings = {{17, 13.4}}, top = "snow" }
+wall { at = {0, 0, gateZ + 0.4}, size = {44, 15, 2.6}, openings = {{17, 13.4}}, course = 3.4, top = "snow" }
 block { at = {0, 13.4, gateZ + 0.4}, size = {18.4, 1.6, 3.2}, color = "pale", top = "snow" }
 group { at = {0, 15, gateZ - 1.2}, icicles { length = 40, size = 1 } }
 view "camBigGatePuzzle" { at = {0, 6.8, 108}, look = {0, 6.6, gateZ} }
@@ -88,8 +88,8 @@ view "camRingBell" { at = {0, 6.5, gateZ - 2.5}, look = {0, 10.5, towerZ} }
 -- The portal's court --------------------------------------------------------------------------------------------------
 
 local archZ = 150
-paving { at = {0, 0.02, 136}, size = {30, 22}, worn = 0.15 }
-wall { at = {0, 0, archZ}, size = {40, 14, 2.4}, openings = {{9, 10}}, top = "snow" }
+paving { at = {0, 0.02, 136}, size = {30, 22}, stone = 5, worn = 0.15 }
+wall { at = {0, 0, archZ}, size = {40, 14, 2.4}, openings = {{9, 10}}, course = 3.4, top = "snow" }
 arch { at = {0, 0, archZ - 1.4}, opening = {9, 10.6}, depth = 1.6 }
 each({{"snowBell2", -2.4, 0}, {"snowBell3", 2.4, 0}, {"snowBell4", -1.8, 3.6}, {"snowBell5", 1.6, 3.4}}, function(heap, i)
   local side = heap[2] < 0 and -1 or 1
@@ -103,11 +103,11 @@ group { at = {0, 0, 172},
   gatePortal { camera = "camPortal", target = "portalKeyPlace", holds = "energy" },
   wall { at = {0, 0, 8}, size = {34, 16, 2}, course = 3.4, top = "snow" },
 }
-paving { at = {0, 0.02, 164}, size = {26, 22}, worn = 0.2 }
+paving { at = {0, 0.02, 164}, size = {26, 22}, stone = 5, worn = 0.2 }
 -- The little bell that the key sets turning, beside the key's stand.
 object "bellPlaced" { at = {3.2, 4.7, 162.2}, turns = 360, eased = false, frames = 48,
   smallBell { size = 0.7, color = "ice" } }
-cylinder { at = {4.2, 0, 162.2}, radius = 0.3, height = 5.4, sides = 8, color = "bronze" }
-box { at = {3.75, 5.25, 162.2}, size = {1.2, 0.25, 0.25}, color = "bronze" }
+cylinder { at = {4.2, 0, 162.2}, radius = 0.3, height = 5.4, sides = 8, color = "dark" }
+box { at = {3.75, 5.25, 162.2}, size = {1.2, 0.25, 0.25}, color = "dark" }
 view "camPortal" { at = {0, 8, 151}, look = {0, 7, 170} }
 view "camThroughPortal" { facing = "zadnji", distance = 1 }

@@ -50,6 +50,10 @@ local pedestalX = rightX + 3.4
 pillar { at = {pedestalX, 0, back - 2.6}, size = {2.6, 2.4, 2.6} }
 socket "hintPlacement" { at = {pedestalX, 2.45, back - 2.6}, turn = {90, 0, 0}, size = 1.9, from = "camRightTempleHint",
                          touch = { at = {0, 0, -0.6}, size = {2.4, 2.4, 1.4} } }
+-- What goes on it: any of the three shapes, as the front of the pedestal shows.
+group { at = {pedestalX, 1.75, back - 3.95}, each({"circle", "triangle", "square"}, function(sign, i)
+  return glyph { at = {(i - 2) * 0.75, 0, 0}, sign = sign, size = 0.55, coat = 2, color = "trim" }
+end) }
 each({{"circlePlacedTopHint", "circle"}, {"triPlacedTopHint", "triangle"}, {"squarePlacedTopHint", "square"}}, function(placed)
   return object(placed[1]) { at = {pedestalX, 3.55, back - 2.6}, turn = {-10, 0, 0}, shapeLooks(placed[2]) }
 end)

@@ -19,11 +19,11 @@ each({-1, 1}, function(side) return banner { at = {side * 9, 14.4, 20.6}, size =
 
 view "camFirstMid" { at = {0, 7, 6}, look = {0, 5.6, 22} }
 view "camDoorAction2" { at = {-9, 7, 10}, look = {0, 5, 22} }
-jar "pot2" { at = {4.6, 0, 13.5}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camFirstMid" }
+jar "pot2" { at = {-3.6, 0, 13.4}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camFirstMid" }
 
 -- The circle lies on a stone by the wall.
-block { at = {-3.3, 0, 14.5}, size = {2.6, 1.5, 2.2}, color = "pale", top = "snow" }
-item "item_CirclePickup" { at = {-3.3, 2.25, 14.3}, turn = {-20, 0, 0}, pose = {0, 0, 0, 18.6, -53.6, -149.3, 17}, from = {"camFirstMid", "camBells"},
+block { at = {2.5, 0, 13.2}, size = {2.6, 1.5, 2.2}, color = "pale", top = "snow" }
+item "item_CirclePickup" { at = {2.5, 2.25, 13}, turn = {-20, 0, 0}, pose = {0, 0, 0, 18.6, -53.6, -149.3, 17}, from = {"camFirstMid", "camBells"},
                            shapeLooks("circle") }
 
 local doorFront = -0.5

@@ -3,7 +3,7 @@
 -- The second door takes the circle or the triangle on the desk before it. Then the covers over its two buttons rise, and
 -- the bell over them rings the shape's sequence, which the tablets on the door spell too. A shape entered lights its lamp.
 
-paving { at = {0, 0.02, 40}, size = {30, 30}, worn = 0.2 }
+paving { at = {0, 0.02, 40}, size = {30, 30}, stone = 5, worn = 0.2 }
 each({-1, 1}, function(side)
   return { wall { at = {side * 16, 0, 40}, turn = 90, size = {32, 12, 2}, course = 3.4, top = "snow" },
            drift { at = {side * 12, 0, 32}, size = {6, 1.2, 4} } }
@@ -54,6 +54,9 @@ object "doorSecond" { at = {0, 0, 56}, slides = {0, -12.4, 0}, eased = true, fra
 -- The desk before the door with the place for a shape, and the shapes as they show in it.
 lectern { at = {0, 1.7, 51.2}, size = {2.8, 2.6}, height = 1.7, slope = 55,
   socket "placeKey2" { size = 2, corners = 16, from = "camGate1", touch = 0.4 },
+  -- What goes in: the circle or the triangle.
+  group { at = {-1.05, 0.95, -0.1}, glyph { sign = "circle", size = 0.45, coat = 2, color = "trim" } },
+  group { at = {1.05, 0.95, -0.1}, glyph { sign = "triangle", size = 0.45, coat = 2, color = "trim" } },
   object "circlePlaced" { at = {0, 0, -0.2}, shapeLooks("circle") },
   object "trianglePlaced" { at = {0, 0, -0.2}, shapeLooks("triangle") } }
 
@@ -63,7 +66,7 @@ zoom "goThirdGateZoom" { at = {0, 6, 57}, size = {9, 12, 3}, from = "camGate1" }
 
 -- The passage and the big doors ---------------------------------------------------------------------------------------
 
-paving { at = {0, 0.02, 70}, size = {16, 24}, worn = 0.15 }
+paving { at = {0, 0.02, 70}, size = {16, 24}, stone = 5, worn = 0.15 }
 each({-1, 1}, function(side) return wall { at = {side * 9, 0, 69.5}, turn = 90, size = {24, 14, 2}, course = 3.4, top = "snow" } end)
 view "camBigDoorVia1" { at = {0, 7, 61}, look = {0, 6.5, 82} }
 view "camBigDoor" { at = {0, 7.4, 68.5}, look = {0, 5.8, 82} }
@@ -72,7 +75,7 @@ block { at = {-3.4, 0, 77.8}, size = {2.4, 1.3, 2}, color = "pale", top = "snow"
 item "item_SquarePickup" { at = {-3.4, 2.05, 77.6}, turn = {-20, 0, 0}, pose = {0, 0, 0, 150, 129.5, 30.7, 17}, from = "camBigDoor",
                            shapeLooks("square") }
 
-wall { at = {0, 0, 82}, size = {40, 18, 2.4}, openings = {{14, 15}} }
+wall { at = {0, 0, 82}, size = {40, 18, 2.4}, openings = {{14, 15}}, course = 3.4 }
 block { at = {0, 15, 82}, size = {15, 1.4, 3}, color = "pale", top = "snow" }
 local leverTravel = 2
 local function leaf(name, hinge, way, lever, pull)

@@ -52,7 +52,7 @@ end
 -- A lamp that lights blue as its value rises.
 function lamp(name, at, o)
   o = o or {}
-  return { disc { at = at, radius = (o.size or 0.5) + 0.15, depth = 0.12, color = "bronze" },
+  return { disc { at = at, radius = (o.size or 0.5) + 0.15, depth = 0.12, color = "dark" },
     object(name) { at = space.add(at, {0, 0, -0.12}), slides = {0, 0, -0.15}, frames = 12,
       disc { radius = o.size or 0.5, depth = 0.22, bevel = 0.1, sides = 14, color = o.color or "pale", glow = 0.2 },
       o.sign and group { at = {0, 0, -0.23}, glyph { sign = o.sign, size = (o.size or 0.5) * 1.2, coat = 2, color = "ink" } } } }

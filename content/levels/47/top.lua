@@ -1,6 +1,6 @@
 -- The top platform, between the left temple and the right one, before the gate of the big bell.
 
-paving { at = {0, 0.02, 104}, size = {60, 40}, stone = 5, worn = 0.15 }
+paving { at = {0, 0.02, 104}, size = {60, 40}, stone = 6, worn = 0.15 }
 view "camTopPlatform" { at = {0, 8, 91}, look = {0, 9, 124} }
 drift { at = {-8, 0, 92}, size = {6, 1.2, 4} }; drift { at = {10, 0, 94}, size = {5, 1.2, 3} }
 jar "pot6" { at = {-4.2, 0, 103}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camTopPlatform" }
