@@ -47,15 +47,15 @@ TEST(Level48, APanelSolvedBehindThePlayersBackClosesItsOwnQuest) {
         const char* stillOpen;
     } panels[] = {
         {"SolveTetris3",
-         "look -2.4 0\n tap basementRightZoom\n turn p3T -1/4\n drag sliderClick4 0.42 0\n drag sliderClick4 0 1.42\n"
-         "turn p3Line -1/4\n turn p3T 1/4\n drag sliderClick4 -0.92 0\n drag sliderClick4 0 -0.42",
-         "drag sliderClick5 0 0.3 now", nullptr},
+         "look -2.4 0\n tap basementRightZoom\n turn p3T -1/4\n drag sliderClick4 0.58 0\n drag sliderClick4 0 1.92\n"
+         "turn p3Line -1/4\n turn p3T 1/4\n drag sliderClick4 -1.25 0\n drag sliderClick4 0 -0.58",
+         "drag sliderClick5 0 0.4 now", nullptr},
         {"SolveTetrisLeft",
          "back to camElevator\n drag leverLiftZoom -0.6 0 0 0.1 0 -0.1 0 0.1 0 -0.1 0 0.1 0 -0.1 0 0.1 0 -0.1 over 6\n"
          "back to camStart\n look 1.6 0\n tap towerLeftZoom\n turn p4T1 1/4\n turn p4T2 1/4\n"
-         "drag p4sqr1Click 0.36 0\n drag p4sqr1Click 0 -0.36\n drag p4sqr1Click 0.36 0\n drag p4sqr1Click 0 -0.36\n"
-         "drag p4sqr1Click 0.8 0\n drag p4sqr1Click 0 0.36\n drag p4sqr2Click -1.23 0",
-         "drag p4sqr3Click -1.2 0 now", "SolveTetrisRight"},
+         "drag p4sqr1Click 0.42 0\n drag p4sqr1Click 0 -0.42\n drag p4sqr1Click 0.42 0\n drag p4sqr1Click 0 -0.42\n"
+         "drag p4sqr1Click 0.92 0\n drag p4sqr1Click 0 0.42\n drag p4sqr2Click -1.42 0",
+         "drag p4sqr3Click -1.38 0 now", "SolveTetrisRight"},
     };
     for (const auto& panel : panels) {
         PlayedLevel level(48);

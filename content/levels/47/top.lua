@@ -6,6 +6,9 @@ drift { at = {-8, 0, 92}, size = {6, 1.2, 4} }; drift { at = {10, 0, 94}, size =
 jar "pot6" { at = {-4.2, 0, 103}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camTopPlatform" }
 boulder { at = {4, 0, 104}, size = {2.6, 1.4, 2}, top = "snow" }
 note "note2" { at = {4, 1.55, 103.6}, turn = {-55, -15, 0}, from = "camTopPlatform" }
+-- Worn ways across the platform to the two temples' doors.
+trail { points = {{-2, 90}, {-9, 92}, {-20, 93.5}} }
+trail { points = {{2, 90}, {9, 92}, {20, 93.5}} }
 each({-1, 1}, function(side) return wall { at = {side * 31, 0, 104}, turn = 90, size = {40, 12, 2}, course = 3.4, top = "snow" } end)
 
 -- The left temple -----------------------------------------------------------------------------------------------------

@@ -7,7 +7,7 @@ local function cellAt(row, column, side, step, z)
   return {(column - (side - 1) / 2) * step, ((side - 1) / 2 - row) * step, z or 0}
 end
 
--- A panel of tiles. Each tile turns over when tapped: its pale face for down, its gold face for up. Beside a row or a
+-- A panel of tiles. Each tile turns over when tapped: its dark face for down, its gold face for up. Beside a row or a
 -- column there may be lamps, one for each tile that must be up in it; a line without lamps may hold any. `tiles` is the
 -- family's stem (numbered row by row from 1), `lamps` the lamp names per side and line: top and bot by column, left and
 -- right by row, nearest the tiles first. `studs` are the panel's plain iron studs.
@@ -30,14 +30,15 @@ function boards.tiles(o)
     local p = cellAt(r, c, n, step)
     local s = step * 0.86
     table.insert(looks, object(o.tiles .. i) { at = p, from = o.from, frames = 12, turns = {180, 0, 0}, touch = 0.02,
-      box { at = {0, 0, -0.09}, size = {s, s, 0.18}, bevel = 0.05, color = "pale" },
-      box { at = {0, 0, 0.09}, size = {s, s, 0.18}, bevel = 0.05, color = "gold", glow = 0.35 },
+      box { at = {0, 0, -0.09}, size = {s, s, 0.18}, color = "turquoise", tone = 0.55 },
+      box { at = {0, 0, 0.09}, size = {s, s, 0.18}, color = "gold", glow = 0.35 },
       disc { at = {0, 0, 0.19}, turn = {0, 180, 0}, radius = s * 0.26, depth = 0.06, sides = 10, color = "bronze" } })
   end
   -- A lamp sits sunk in its socket, and stands out lit when its line has enough tiles up.
   local function lamp(name, p)
     return { disc { at = {p[1], p[2], step * 0.55 - 0.02}, radius = lampStep * 0.38, hole = lampStep * 0.26, depth = 0.12, sides = 12, color = "bronze" },
-             object(name) { at = {p[1], p[2], step * 0.55 + 0.2}, slides = {0, 0, -0.45}, frames = 12,
+             patch { at = {p[1], p[2], step * 0.55 - 0.01}, points = regular(12, lampStep * 0.27), color = "black" },
+             object(name) { at = {p[1], p[2], step * 0.55 + 0.45}, slides = {0, 0, -0.7}, frames = 12,
                ball { radius = lampStep * 0.27, sides = 8, color = "turquoise", glow = 0.6 } } }
   end
   local edge = half + lampStep * 0.6
@@ -111,11 +112,11 @@ function boards.bricks(o)
       table.insert(parts, object(outline[1]) { at = {x, y, -step * 0.15}, touch = { size = {step * 0.5, step * 0.5, step * 0.5} } })
     end
     if brick.grip then
-      table.insert(parts, disc { at = {0, 0, -0.05}, radius = step * 0.2, depth = 0.1, sides = 12, color = "white", glow = 0.4 })
+      table.insert(parts, glyph { at = {0, 0, -step * 0.31}, sign = "plus", size = step * 0.5, color = "white", glow = 0.4 })
       table.insert(parts, object(brick.grip) { from = o.from, touch = { size = {step * 0.96, step * 0.96, step * 0.8} } })
       table.insert(looks, object(brick.name) { at = p, solid = true, parts })
     else
-      table.insert(parts, disc { at = {0, 0, -0.06}, radius = step * 0.16, depth = 0.12, sides = 12, color = "gold", glow = 0.4 })
+      table.insert(parts, glyph { at = {0, 0, -step * 0.31}, sign = "clockwise", size = step * 0.55, color = "gold", glow = 0.45 })
       table.insert(looks, object(brick.name) { at = p, localTurn = space.zero, from = o.from, touch = "mesh", parts })
     end
   end

@@ -5,16 +5,33 @@
 local boards = include "levels/48/boards"
 
 -- The stair up from the yard.
-group { at = {-26, 0, -20}, turn = -90, stairs { size = {8, 6, 8} } }
-zoom "goUpLeftZoom" { at = {-25, 3, -20}, size = {9, 7, 8}, from = "camStart" }
-view "camUp1" { at = {-18, 7, -22}, look = {-30, 10, -20} }
-view "camUp2" { at = {-27, 11, -21}, look = {-40, 12, -20} }
+group { at = {-26, 0, -28}, turn = -90, stairs { size = {8, 6, 8} } }
+zoom "goUpLeftZoom" { at = {-25, 3, -28}, size = {9, 7, 8}, from = "camStart" }
+view "camUp1" { at = {-18, 7, -30}, look = {-30, 10, -28} }
+view "camUp2" { at = {-27, 11, -29}, look = {-40, 12, -28} }
 
 local function sinking(name, width, height, holder)
-  return door(name) { size = {width, height, 1.2}, slides = {0, -height - 0.4, 0}, eased = true, holder }
+  return object(name) { slides = {0, -height - 0.4, 0}, eased = true, block { size = {width, height, 1.2}, color = "dark", tone = 1.25 }, holder }
 end
 
-group { at = {-46, 6, -20}, turn = -90,
+-- What the lamps beside a line ask: as many gold faces in it as there are lamps, here one and then two.
+local function legend(at)
+  local function line(y, faces, lamps)
+    local parts = {}
+    for i, gold in ipairs(faces) do
+      table.insert(parts, box { at = {(i - 2) * 0.9, y, -0.1}, size = {0.78, 0.78, 0.16}, color = gold and "gold" or "turquoise", tone = gold and 1 or 0.55, glow = gold and 0.35 or 0 })
+    end
+    for k = 1, lamps do
+      for _, side in ipairs({-1, 1}) do
+        table.insert(parts, ball { at = {side * (1.35 + (k - 1) * 0.5), y, -0.15}, radius = 0.17, sides = 8, color = "turquoise", glow = 0.6 })
+      end
+    end
+    return parts
+  end
+  return group { at = at, mural { size = {5.6, 2.6}, face = "slate", border = "bronze" }, line(0.55, {false, true, false}, 1), line(-0.55, {true, false, true}, 2) }
+end
+
+group { at = {-46, 6, -28}, turn = -90,
   -- The rock that it stands on, and its floors.
   box { at = {0, -3.1, 37}, size = {36, 6, 98}, color = "rock", top = "snow" },
   paving { at = {0, 0.02, -6}, size = {16, 14}, stone = 3 },
@@ -25,15 +42,16 @@ group { at = {-46, 6, -20}, turn = -90,
     sinking("doorLeft1", 10, 12, object "newP1Holder" { at = {0, 6, -2.0},
       boards.tiles { side = 3, step = 1.8, tiles = "newP1_", from = "camPuzzle1",
         lamps = { left = { [1] = {"p1Show1_1"} }, right = { [1] = {"p1Show1_2"} } } } }) },
-  view "camUp3" { at = {0, 7, -17}, look = {0, 6, 0} },
+  legend({0, 14, -1.05}),
+  view "camUp3" { at = {0, 8, -17}, look = {0, 7.5, 0} },
   view "camPuzzle1" { at = {0, 6.2, -11.5}, look = {0, 6, 0} },
   zoom "letHelpZoom" { at = {0, 6, -1.4}, size = {9, 9, 1}, from = "camUp3" },
   zoom "leftTowerDoorZoom" { at = {0, 6, 1}, size = {9, 11, 1}, from = "camPuzzle1" },
   view "camTowerDoor1Via" { at = {0, 6.5, 2}, look = {0, 6, 22} },
 
   -- The hall, open to the sky, and its far wall with the second door.
-  wall { at = {-17, 0, 11}, turn = -90, size = {22, 16, 2} },
-  wall { at = {17, 0, 11}, turn = 90, size = {22, 16, 2} },
+  box { at = {-18, 8, 11}, size = {2, 16, 22}, color = "stone", top = "snow" },
+  box { at = {18, 8, 11}, size = {2, 16, 22}, color = "stone", top = "snow" },
   wall { at = {0, 0, 22}, size = {36, 16, 2}, openings = {{10.4, 12.4}} },
   group { at = {0, 0, 22},
     sinking("doorTower1", 10, 12, object "newP2Holder" { at = {0, 6, -2.0},
@@ -49,8 +67,8 @@ group { at = {-46, 6, -20}, turn = -90,
   box { at = {0, 5, 36.5}, size = {10, 10, 3}, color = "stone", top = "snow" },
   box { at = {0, 5, 51}, size = {16, 10, 14}, color = "stone", top = "snow" },
   rubble { at = {0, 0.2, 41}, size = {6, 5} },
-  wall { at = {-7, 0, 40}, turn = -90, size = {36, 24, 2} },
-  wall { at = {7, 0, 40}, turn = 90, size = {36, 24, 2} },
+  box { at = {-8, 12, 40}, size = {2, 24, 36}, color = "stone", top = "snow" },
+  box { at = {8, 12, 40}, size = {2, 24, 36}, color = "stone", top = "snow" },
   view "camStairsBroken" { at = {0, 17, 35}, look = {0, 11, 44} },
   object "plankPlace" { at = {0, 10.2, 41}, from = "camStairsBroken", touch = { at = {0, 0, 0}, size = {8, 1.5, 6} },
     patch { at = {0, 0, -2.2}, turn = {-90, 0, 0}, points = rectangle(7, 0.4), color = "gold", glow = 0.3 } },
@@ -75,8 +93,8 @@ group { at = {-46, 6, -20}, turn = -90,
   group { at = {0, 10, 58}, stairs { size = {10, 12, 8} } },
   box { at = {0, 11, 79}, size = {38, 22, 26}, color = "stone", top = "snow" },
   paving { at = {0, 22.02, 79}, size = {34, 24}, stone = 4 },
-  wall { at = {-18, 22, 79}, turn = -90, size = {26, 14, 2} },
-  wall { at = {18, 22, 79}, turn = 90, size = {26, 14, 2} },
+  box { at = {-19, 29, 79}, size = {2, 14, 26}, color = "stone", top = "snow" },
+  box { at = {19, 29, 79}, size = {2, 14, 26}, color = "stone", top = "snow" },
   wall { at = {0, 22, 93}, size = {38, 14, 2} },
   view "camIceVia1" { at = {0, 17, 59}, look = {0, 22, 66} },
   view "camIceVia2" { at = {0, 22, 62}, look = {0, 27, 70} },
@@ -120,7 +138,7 @@ group { at = {-46, 6, -20}, turn = -90,
   item "item_Key" { at = {0, 31, 91.2}, pose = {0, 0, 0, -59.5, 223.34, -67.8, 15}, from = "camGear", key { stone = "blue" } },
   object "doorPuzzleTop" { at = {0, 29.2, 90.9}, slides = {0, 3.8, 0}, eased = true,
     box { at = {0, 1.8, 0}, size = {4.2, 3.8, 0.5}, bevel = 0.08, color = "stone" }, glyph { at = {0, 1.8, -0.26}, sign = "key", size = 1.6, color = "trim" } },
-  item "item_GearPickup" { at = {0, 25.2, 91.3}, pose = {0, 0, 0, 0, -2.2, -44.1, 9}, from = "camGear", gear { radius = 1.3, color = "bronze" } },
+  item "item_GearPickup" { at = {0, 25.2, 91.9}, pose = {0, 0, 0, 0, -2.2, -44.1, 9}, from = "camGear", gear { radius = 1.3, color = "bronze" } },
   object "empHandle2Holder" { at = {0, 25.2, 90.8},
     object "handle2Base" {
       object "handle2door1" { at = {-1, 0, 0}, slides = {-2.1, 0, 0}, eased = true, box { size = {2, 3.6, 0.4}, color = "stone" } },

@@ -6,23 +6,23 @@ local boards = include "levels/48/boards"
 -- The ground: a snowbound shelf. West of the yard it is rock; under the yard and to the east it is cut into blocks around
 -- the pit of the tower, the shaft of the lift and, below them, the basement.
 group {
-  island { at = {-96, 0, 10}, size = {100, 180}, depth = 80, edge = "cliff", surface = "snow" },
-  box { at = {3, -10, -33.5}, size = {106, 20, 95}, color = "rock", top = "snow" },
-  box { at = {-45, -10, 22}, size = {10, 20, 16}, color = "rock", top = "snow" },
-  box { at = {-45, -50, 22}, size = {10, 60, 16}, color = "rock" },
-  box { at = {45, -10, 65}, size = {190, 20, 70}, color = "rock", top = "snow" },
-  box { at = {74, -10, 22}, size = {132, 20, 16}, color = "rock", top = "snow" },
+  island { at = {-99, 0, 10}, size = {94, 180}, depth = 80, edge = "cliff", surface = "snow" },
+  box { at = {0, -10, -34.5}, size = {112, 20, 93}, color = "rock", top = "snow" },
+  box { at = {42, -10, 66}, size = {196, 20, 68}, color = "rock", top = "snow" },
+  box { at = {-52, -10, 22}, size = {8, 20, 20}, color = "rock", top = "snow" },
+  box { at = {78, -10, 22}, size = {124, 20, 20}, color = "rock", top = "snow" },
   box { at = {98, -10, -51}, size = {84, 20, 60}, color = "rock", top = "snow" },
   box { at = {110.5, -10, -10}, size = {59, 20, 22}, color = "rock", top = "snow" },
-  box { at = {98, -10, 7.5}, size = {84, 20, 13}, color = "rock", top = "snow" },
-  box { at = {8, -50, -33.5}, size = {96, 60, 95}, color = "rock" },
-  box { at = {8, -50, 65}, size = {96, 60, 70}, color = "rock" },
-  box { at = {32, -50, 22}, size = {48, 60, 16}, color = "rock" },
-  box { at = {-16, -57, 22}, size = {48, 46, 16}, color = "rock" },
+  box { at = {98, -10, 6.5}, size = {84, 20, 11}, color = "rock", top = "snow" },
+  box { at = {0, -50, -34.5}, size = {112, 60, 93}, color = "rock" },
+  box { at = {0, -50, 66}, size = {112, 60, 68}, color = "rock" },
+  box { at = {-52, -50, 22}, size = {8, 60, 20}, color = "rock" },
+  box { at = {36, -50, 22}, size = {40, 60, 20}, color = "rock" },
+  box { at = {-16, -57, 22}, size = {64, 46, 20}, color = "rock" },
   box { at = {98, -50, 67}, size = {84, 60, 66}, color = "rock" },
   box { at = {98, -50, -67.5}, size = {84, 60, 27}, color = "rock" },
   box { at = {133.5, -50, -10}, size = {13, 60, 88}, color = "rock" },
-  paving { at = {0, 0.02, -14}, size = {60, 52}, stone = 5, worn = 0.3 },
+  paving { at = {0, 0.02, -20}, size = {60, 62}, stone = 5, worn = 0.3 },
   paving { at = {8, 0.02, 41}, size = {76, 18}, stone = 5, worn = 0.3 },
   each({{-30, -2, -46}, {30, -2, -46}, {-44, 0, 40}, {52, 0, 36}, {-8, 0, -58}}, function(d)
     return drift { at = {d[1], d[2] + 0.3, d[3]}, size = {10, 2, 6} }
@@ -31,16 +31,16 @@ group {
 
 -- The way in ----------------------------------------------------------------------------------------------------------
 
-view "camMain" { at = {0, 8, -72}, look = {0, 7, -44} }
-group { at = {0, 0, -46},
+view "camMain" { at = {0, 8, -80}, look = {0, 7, -52} }
+group { at = {0, 0, -54},
   arch { opening = {12, 14} },
   wall { at = {-16, 0, 0}, size = {18, 10, 2}, ruin = 0.3 },
   wall { at = {16, 0, 0}, size = {18, 10, 2}, ruin = 0.3 },
   icicles { at = {-6, 14, -1.4}, length = 12, size = 0.8 },
 }
-zoom "zoomMain" { at = {0, 7, -46}, size = {12, 14, 3}, from = "camMain" }
-view "camStartVia2" { at = {0, 7, -50}, look = {0, 6, -20} }
-view "camStart" { at = {0, 7, -34}, look = {0, 6, 0} }
+zoom "zoomMain" { at = {0, 7, -54}, size = {12, 14, 3}, from = "camMain" }
+view "camStartVia2" { at = {0, 7, -58}, look = {0, 6, -28} }
+view "camStart" { at = {0, 7, -44}, look = {0, 6, -10} }
 
 -- The snow over the plank: three piles, which taps clear one after the other.
 view "camPlank" { at = {-14, 7, -26}, look = {-14, 1, -12} }
@@ -60,16 +60,19 @@ group { at = {-14, 0, -12},
 
 local pit = {-16, 0, 22}
 local rise = 30
--- The pit is 48 wide and 16 long, so that the views from beside the tower stand in its air until it has risen.
+-- How far the balconies' views stand from the tower's sides, and the pit, long enough across that those views stand
+-- in its air until the tower has risen.
+local reach = 24
+local pitWidth, pitLength = 64, 20
 group { at = pit,
-  box { at = {0, -33.9, 0}, size = {48, 0.2, 16}, color = "dark" },
+  box { at = {0, -33.9, 0}, size = {pitWidth, 0.2, pitLength}, color = "dark" },
   each({-1, 1}, function(side)
-    return group { at = {0, 0, side * 8.6}, box { at = {0, 0.5, 0}, size = {49, 1, 1.2}, bevel = 0.15, color = "pale", top = "snow" } }
+    return group { at = {0, 0, side * (pitLength / 2 + 0.6)}, box { at = {0, 0.5, 0}, size = {pitWidth + 1, 1, 1.2}, bevel = 0.15, color = "pale", top = "snow" } }
   end),
   each({-1, 1}, function(side)
-    return group { at = {side * 24.6, 0, 0}, box { at = {0, 0.5, 0}, size = {1.2, 1, 16}, bevel = 0.15, color = "pale", top = "snow" } }
+    return group { at = {side * (pitWidth / 2 + 0.6), 0, 0}, box { at = {0, 0.5, 0}, size = {1.2, 1, pitLength}, bevel = 0.15, color = "pale", top = "snow" } }
   end),
-  icicles { at = {-10, -0.2, -7.9}, length = 20, size = 0.8 },
+  icicles { at = {-14, -0.2, -pitLength / 2 + 0.1}, length = 28, size = 0.8 },
 }
 
 -- Which cells each tower panel must have filled, as the tablets below them show.
@@ -77,11 +80,11 @@ local targets4 = {{2, 0}, {3, 0}, {4, 0}, {3, 1}, {4, 1}, {1, 2}, {0, 3}, {1, 3}
 local targets5 = {{3, 0}, {4, 0}, {3, 1}, {4, 1}, {3, 2}, {4, 2}, {1, 3}, {2, 3}, {3, 3}, {4, 3}, {1, 4}}
 
 object "towerLeft" { at = {pit[1], pit[2] - rise, pit[3]}, slides = {0, rise, 0}, frames = 48, eased = true,
-  block { size = {10, rise + 2, 15}, color = "stone", top = "snow" },
-  block { at = {0, rise + 2, 0}, size = {11, 1, 15.6}, color = "pale", top = "snow" },
+  block { size = {10, rise + 2, 18}, color = "stone", top = "snow" },
+  block { at = {0, rise + 2, 0}, size = {11, 1, 18.6}, color = "pale", top = "snow" },
   -- The left face.
   group { at = {-5, 20, 0}, turn = 90,
-    boards.bricks { name = "p4TetrisHolder", from = "camLeftLever", side = 5, step = 2.6, nodes = "empP4_", targets = targets4,
+    boards.bricks { name = "p4TetrisHolder", from = "camLeftLever", side = 5, step = 3, nodes = "empP4_", targets = targets4,
       bricks = {
         { name = "p4T1", cells = {{1, 3}, {2, 3}, {1, 2}, {1, 4}}, outlines = {{"r7blocker1", 1}, {"r7blocker2", 2}} },
         { name = "p4T2", cells = {{3, 1}, {4, 0}, {4, 1}, {4, 2}}, outlines = {{"r8blocker1", 1}, {"r8blocker2", 2}} },
@@ -90,10 +93,10 @@ object "towerLeft" { at = {pit[1], pit[2] - rise, pit[3]}, slides = {0, rise, 0}
         { name = "p4Square2", cells = {{3, 4}}, grip = "p4sqr2Click" },
         { name = "p4Square3", cells = {{4, 4}}, grip = "p4sqr3Click" },
       } } },
-  group { at = {-5, 8.6, 0}, turn = 90, boards.targets("p4HintBasement", { side = 5, targets = targets4 }) },
+  group { at = {-5, 7.6, 0}, turn = 90, boards.targets("p4HintBasement", { side = 5, targets = targets4 }) },
   -- The right face.
   group { at = {5, 20, 0}, turn = -90,
-    boards.bricks { name = "p5TetrisHolder", from = "camRightlever", side = 5, step = 2.6, nodes = "empP5_", targets = targets5,
+    boards.bricks { name = "p5TetrisHolder", from = "camRightlever", side = 5, step = 3, nodes = "empP5_", targets = targets5,
       bricks = {
         { name = "p5T1", cells = {{3, 1}, {4, 0}, {4, 1}, {4, 2}}, outlines = {{"lastBlockerT1", 1}, {"lastBlockerT2", 2}} },
         { name = "p5Line1", cells = {{1, 3}, {0, 3}}, outlines = {{"lastBlocker1", 1}} },
@@ -102,10 +105,10 @@ object "towerLeft" { at = {pit[1], pit[2] - rise, pit[3]}, slides = {0, rise, 0}
         { name = "p5Square2", cells = {{3, 4}}, grip = "p5sqr2Click" },
         { name = "p5Square3", cells = {{4, 4}}, grip = "p5sqr3Click" },
       } } },
-  group { at = {5, 8.6, 0}, turn = -90, boards.targets("p5HintBasement", { side = 5, targets = targets5 }) },
+  group { at = {5, 7.6, 0}, turn = -90, boards.targets("p5HintBasement", { side = 5, targets = targets5 }) },
   -- Where the platforms beside the risen tower look from.
-  view "camLeftLever" { at = {-22, 22, 0}, look = {-5, 18, 0} },
-  view "camRightlever" { at = {22, 22, 0}, look = {5, 18, 0} },
+  view "camLeftLever" { at = {-5 - reach, 22, 0}, look = {-5, 17, 0} },
+  view "camRightlever" { at = {5 + reach, 22, 0}, look = {5, 17, 0} },
 }
 
 -- The two balconies over the pit's ends, each with its stair from the yard and its posts.
@@ -120,21 +123,22 @@ local function balcony(x)
     group { at = {-2.5, 0, -24}, stairs { size = {5, 14, 16} } },
   }
 end
-balcony(pit[1] - 22)
-balcony(pit[1] + 22)
-zoom "towerLeftZoom" { at = {pit[1] - 24.5, 4, pit[3] - 26}, size = {6, 8, 3}, from = "camStart" }
-zoom "towerRightZoom" { at = {pit[1] + 19.5, 4, pit[3] - 26}, size = {6, 8, 3}, from = "camStart" }
-view "camLeftVia1" { at = {pit[1] - 24.5, 8, pit[3] - 26}, look = {pit[1] - 24.5, 14, pit[3] - 10} }
-view "camLeftVia2" { at = {pit[1] - 24.5, 16, pit[3] - 12}, look = {pit[1] - 24, 19, pit[3]} }
-view "camLeftVia3" { at = {pit[1] - 22, 21, pit[3] - 2}, look = {pit[1] - 4, 12, pit[3]} }
-view "camRightViaUp1" { at = {pit[1] + 19.5, 8, pit[3] - 26}, look = {pit[1] + 19.5, 14, pit[3] - 10} }
-view "camRightViaUp2" { at = {pit[1] + 19.5, 16, pit[3] - 12}, look = {pit[1] + 20, 19, pit[3]} }
-view "camRightViaUp3" { at = {pit[1] + 22, 21, pit[3] - 2}, look = {pit[1] + 4, 12, pit[3]} }
+local left, right = pit[1] - 5 - reach, pit[1] + 5 + reach
+balcony(left)
+balcony(right)
+zoom "towerLeftZoom" { at = {left - 2.5, 7, pit[3] - 26}, size = {6, 14, 3}, from = "camStart" }
+zoom "towerRightZoom" { at = {right - 2.5, 7, pit[3] - 26}, size = {6, 14, 3}, from = "camStart" }
+view "camLeftVia1" { at = {left - 2.5, 8, pit[3] - 26}, look = {left - 2.5, 14, pit[3] - 10} }
+view "camLeftVia2" { at = {left - 2.5, 16, pit[3] - 12}, look = {left - 2, 19, pit[3]} }
+view "camLeftVia3" { at = {left, 21, pit[3] - 2}, look = {pit[1] - 4, 12, pit[3]} }
+view "camRightViaUp1" { at = {right - 2.5, 8, pit[3] - 26}, look = {right - 2.5, 14, pit[3] - 10} }
+view "camRightViaUp2" { at = {right - 2.5, 16, pit[3] - 12}, look = {right - 2, 19, pit[3]} }
+view "camRightViaUp3" { at = {right, 21, pit[3] - 2}, look = {pit[1] + 4, 12, pit[3]} }
 view "camTowersAction" { at = {pit[1] + 4, 12, pit[3] - 40}, look = {pit[1], 16, pit[3]} }
 
 -- The gate and the portal ---------------------------------------------------------------------------------------------
 
-local gate = {34, 0, 62}
+local gate = {44, 0, 62}
 group { at = gate,
   wall { at = {-22, 0, 0}, size = {30, 14, 2.4} },
   wall { at = {22, 0, 0}, size = {30, 14, 2.4} },

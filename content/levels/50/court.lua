@@ -11,35 +11,18 @@ object "Plane" { at = {0, 0.03, -40}, trail { points = {{0, -20}, {0, 14}}, widt
 view "camMain" { at = {0, 7.5, -46}, look = {0, 7, -10} }
 view "camMainVia" { at = {0, 7.5, -27}, look = {0, 7, 0} }
 view "camCenter" { at = {0, 7.5, -14}, look = {0, 7, 10} }
-group { at = {0, 0, near - 1},
-  wall { size = {2 * W + 2, height + 3, 2}, openings = {{9, 13}}, course = 3.2, top = "snow" },
-  group { at = {0, height + 3.2, -1.2}, icicles { length = 2 * W, size = 0.9 } },
+object "laserHitter4" { at = {0, 0, near - 1}, solid = true, touch = "mesh",
+  wall { size = {2 * W + 2, height + 5, 2}, openings = {{9, 13}}, course = 3.2, top = "snow" },
+  group { at = {0, height + 5.2, -1.2}, icicles { length = 2 * W, size = 0.9 } },
   each({-1, 1}, function(side) return banner { at = {side * 8, 15, -1.3}, size = {2.6, 6.5}, sign = "mountain" } end),
 }
-object "laserHitter4" { at = {0, 0, near + 0.05}, solid = true, touch = "mesh",
-  group { color = "stone",
-    each({-1, 1}, function(side) return box { at = {side * (W + 4.5) / 2, (height + 3) / 2, 0}, size = {W - 4.5, height + 3, 0.1} } end),
-    box { at = {0, (height + 3 + 13) / 2, 0}, size = {9, height + 3 - 13, 0.1} } } }
-
--- The two side walls, with three doorways each.
-each({-1, 1}, function(side)
-  return group { at = {side * W, 0, 8}, turn = side * 90,
+-- The two side walls, with three doorways each. Their stones stop the beams.
+each({{"laserHiter", -1}, {"laserHiter2", 1}}, function(p)
+  local name, side = table.unpack(p)
+  return object(name) { at = {side * W, 0, 8}, turn = side * 90, solid = true, touch = "mesh",
     wall { at = {0, 0, 1}, size = {far - near + 2, height, 2}, course = 3.2, top = "snow",
            openings = {{8.4, 12.4, x = -16}, {8.4, 12.4, x = 0}, {8.4, 12.4, x = 16}} } }
 end)
--- The inner faces of the side walls stop the beams, all but their doorways.
-local function wallFace(name, side)
-  local cuts, boxes, from = {doorZ.bottom, doorZ.middle, doorZ.top}, {}, near
-  for _, z in ipairs(cuts) do
-    boxes[#boxes + 1] = box { at = {0, height / 2, (from + z - 4.2) / 2}, size = {0.1, height, z - 4.2 - from} }
-    boxes[#boxes + 1] = box { at = {0, (height + 12.4) / 2, z}, size = {0.1, height - 12.4, 8.4} }
-    from = z + 4.2
-  end
-  boxes[#boxes + 1] = box { at = {0, height / 2, (from + far) / 2}, size = {0.1, height, far - from} }
-  return object(name) { at = {side * (W - 0.05), 0, 0}, solid = true, touch = "mesh", group { color = "stone", boxes } }
-end
-wallFace("laserHiter", -1)
-wallFace("laserHiter2", 1)
 
 -- Icicles under the copings, and blocks of old ice against the walls.
 each({-1, 1}, function(side)

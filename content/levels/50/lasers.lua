@@ -88,13 +88,21 @@ local function crystal(name, at, from, to, beamName)
       beam(beamName) { turn = {0, out - toward(at, from) - 90, 0}, color = "red" } } }
 end
 
+-- The yaw between evenly spread stops, from the first at 0 to the last at 1.
+local function stopAngle(stops, t)
+  local spans = #stops - 1
+  local i = math.min(spans, math.floor(t * spans) + 1)
+  return lerp(stops[i], stops[i + 1], t * spans - (i - 1))
+end
+
 -- A receiver: the head that its lever turns, on a post, and beside it the console with its lever.
 local function receiver(side, o)
   local at = receiverAt[side]
   local face = o.face
   return {
     group { at = at, pedestal(2.8) },
-    object(o.head) { at = space.add(at, {0, beamHeight - at[2], 0}), turn = o.rest, turns = {0, o.sweep, 0}, solid = true,
+    object(o.head) { at = space.add(at, {0, beamHeight - at[2], 0}), turn = o.stops[1], solid = true, frames = 96,
+      motion = function(t) return space.zero, {0, stopAngle(o.stops, t) - o.stops[1], 0} end,
       ball { radius = 1, sides = 12, color = "ice", glow = 0.4 },
       disc { at = {0, 0, 0.5}, radius = 1.1, hole = 0.7, depth = 0.3, color = "bronze" },
       beam(o.beam) { turn = {0, -90, -fall}, color = "red" } },
@@ -121,14 +129,14 @@ crystal("laserReciverTopRight", crystalAt.right, emitterAt.left, receiverAt.left
 crystal("laserReciverTopLeft", crystalAt.left, emitterAt.right, receiverAt.right, "laserBeamLeftTop")
 
 -- The left receiver's stops: nothing, the laser door's crystal and the floor's; the right one's: nothing and the floor.
+-- At rest they shine onto the near ends of the far side walls.
 local leftDoor, leftFloor = toward(receiverAt.left, doorCrystalAt), toward(receiverAt.left, floorAt.left)
-local leftSweep = (leftFloor - leftDoor) / 0.5
-receiver("left", { head = "laserReciverLeft", beam = "laserBeamLeftMiddle", rest = leftDoor - 0.5 * leftSweep, sweep = leftSweep,
+receiver("left", { head = "laserReciverLeft", beam = "laserBeamLeftMiddle", stops = {100, leftDoor, leftFloor},
   face = 46, parent = "empLeftControler", box = "leftControlerBox", lever = "leverReciverLeft", marks = {0, 0.5, 1},
   signs = {{0.5, "eye"}, {1, "portal"}},
   camera = "camLaserLeftControl", zoom = "leftTopReciverZoom", from = "camLaddersLeftVia3" })
 local rightFloor = toward(receiverAt.right, floorAt.right)
-receiver("right", { head = "laserReciverRight", beam = "laserBeamRightMiddle", rest = rightFloor - 75, sweep = 75,
+receiver("right", { head = "laserReciverRight", beam = "laserBeamRightMiddle", stops = {-95, rightFloor},
   face = -46, parent = "empRightControler", box = "rightControlerBox", lever = "leverReciverRight", marks = {0, 1},
   signs = {{1, "portal"}},
   camera = "camLaserRightControl", zoom = "rightTopReciverZoom", from = "camLaddersRightVia3" })

@@ -3,16 +3,12 @@
 local W, far = court.halfWidth, court.far
 local facade = 26
 
-group { at = {0, 0, far + 1},
+-- The portal wall, whose stones stop the beams.
+object "laserHitter3" { at = {0, 0, far + 1}, solid = true, touch = "mesh",
   wall { size = {2 * W + 2, facade, 2}, openings = {{10.4, 13.4}}, course = 3.4, top = "snow" },
   group { at = {0, facade + 0.2, -1.2}, icicles { length = 2 * W, size = 1 } },
   each({-1, 1}, function(side) return banner { at = {side * 12, 18, -1.3}, size = {3, 8}, sign = "sun" } end),
 }
--- Its face stops the beams, all but the doorway.
-object "laserHitter3" { at = {0, 0, far - 0.05}, solid = true, touch = "mesh",
-  group { color = "stone",
-    each({-1, 1}, function(side) return box { at = {side * (W + 5.2) / 2, facade / 2, 0}, size = {W - 5.2, facade, 0.1} } end),
-    box { at = {0, (facade + 13.4) / 2, 0}, size = {10.4, facade - 13.4, 0.1} } } }
 -- Seven crystals over the door.
 object "Text" { at = {0, 15.6, far - 0.2},
   each(-3, 3, function(i) return gem { at = {i * 1.8, 0, 0}, size = 1.1, color = "ice", glow = 0.15 } end) }

@@ -137,6 +137,18 @@ onDeck = {
         cylinder { at = {0, -0.5, 0}, radius = 0.16, height = 1.0, sides = 8, color = m.color, glow = 0.3 },
         ball { at = {0, 0.52, 0}, radius = 0.26, sides = 8, color = m.color, glow = 0.45 } } } }
   end),
+  -- Beside the wheel, what the marks are for: the wheel's knob let go at a mark raises the peg of its colour.
+  group { at = {-3, roofY, wheelAt[3] + 0.9}, turn = 180,
+    block { size = {2.2, 1.1, 0.5}, color = "wood", tone = 0.8 },
+    group { at = {0, 2, -0.3}, turn = {-15, 0, 0}, mural { size = {2, 1.8}, face = "pale", border = "dark" },
+    group { at = {-0.1, -0.2, -0.22},
+      disc { radius = 0.5, hole = 0.4, depth = 0.04, sides = 24, color = "wood" },
+      group { turn = {0, 0, 45},
+        disc { at = {0, 0.45, -0.04}, radius = 0.13, depth = 0.05, sides = 10, color = "turquoise" },
+        box { at = {0, 0.64, 0}, size = {0.12, 0.16, 0.05}, color = "yellow" },
+        box { at = {0, 0.78, 0}, size = {0.05, 0.18, 0.05}, color = "yellow" },
+        disc { at = {0, 0.9, -0.04}, radius = 0.08, depth = 0.05, sides = 8, color = "yellow" } },
+      box { at = {0, 0.6, 0}, size = {0.05, 0.12, 0.05}, color = "white" } } } },
   object "wheel" { at = wheelAt, turn = 180, turns = {0, 0, wheelSense}, frames = 96, from = "camWheel", touch = "mesh",
     wheel { radius = 2.5, spokes = 8 } },
 
@@ -165,7 +177,7 @@ onDeck = {
   },
 }
 zoom "dropDownZoom" { at = {8.4, deckY + 3.3, 46}, size = {1.4, 6.6, 5}, from = "camDeckRightKey" }
-view "camSunken1" { at = {23, iceY + 7.4, 46}, look = {48, -3, 46} }
+view "camSunken1" { at = {18, 10.2, 46}, look = {48, -3.5, 46} }
 -- The frame of the door of planks, and the gangway down to the ice.
 group {
   each({43.2, 48.8}, function(z) return box { at = {8.05, deckY + 3.6, z}, size = {0.6, 7.2, 0.6}, color = "bark", top = "snow" } end),

@@ -4,7 +4,7 @@
 -- short mast with its lookout; a door of planks in the right side opens onto a way down into a pit in the ice (+x),
 -- where a temple lies sunken, with the portal behind it.
 
-theme "frost" { sun = {200, 30} }
+theme "frost" { sun = {320, 32} }
 
 particles = import "kit/particles"
 
