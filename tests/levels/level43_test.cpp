@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "engine/camera_stack.h"
 #include "engine/driver/flow_steps.h"
@@ -121,6 +122,35 @@ TEST_F(Level43Column, AShapeThatBelongsNowhereIsRefused) {
     puzzle.registerShape(circle, W, 0, 0);
     Log::setListener(usual);
     EXPECT_TRUE(puzzle.shapes.empty());
+}
+
+// A refused press bumps a shape along its own up for a column and its own right for a row, in the press's sign. So on
+// every grid a shape's up points from row 1 to row 0 and its right from column 1 to column 0, and row 0 lies along
+// the top buttons.
+TEST(Level43, EveryShapeBumpsTheWayItsLineWasSent) {
+    PlayedLevel level(43);
+    const struct {
+        int width;
+        const char* stem;
+        List<const char*> shapes;
+    } grids[] = {{2, "empP1spot", {"p1Circle", "p1Triangle"}},
+                 {3, "empP2spot", {"p2Circle", "p2Triangle", "p2Fingers"}},
+                 {4, "empP3spot", {"p3Circle", "p3Triangle", "p3Fingers", "p3T"}},
+                 {4, "empP4spot", {"p4Circle", "p4Triangle", "p4Fingers", "p4T"}}};
+    const auto at = [&](const std::string& marker) { return level[marker]->gameObject->position(); };
+    for (const auto& grid : grids) {
+        const std::string stem = grid.stem;
+        const Vector3 first = at(stem + "1");
+        const Vector3 towardsRow0 = (first - at(stem + std::to_string(1 + grid.width))).normalized();
+        const Vector3 towardsColumn0 = (first - at(stem + "2")).normalized();
+        const std::string top = std::string("p") + stem[4] + "bTop1";
+        EXPECT_GT(dot(at(top) - first, towardsRow0), 0) << top;
+        for (const char* name : grid.shapes) {
+            const GameObject& shape = *level[name]->gameObject;
+            EXPECT_NEAR(distance(shape.up(), towardsRow0), 0, 1e-4f) << name;
+            EXPECT_NEAR(distance(shape.right(), towardsColumn0), 0, 1e-4f) << name;
+        }
+    }
 }
 
 // Grid 1: the triangle steps onto its mark, then the circle onto its own, and the door opens once that one has come to

@@ -103,7 +103,7 @@ grove { points = {{-4, 120, 14}, {23, 121, 16}, {-9, 130, 18}} }
 -- The way down: an arch at the top of the slope.
 arch { at = {9, top, 98.4}, opening = {6.4, 9.4}, depth = 1.2, width = 1.3, color = "pale", top = "snow" }
 zoom "wallDescentZoom" { at = {9, top + 4.5, 97.8}, size = {6.4, 9, 2}, from = "camFork2" }
-view "camWallDescent" { at = {9, top + 8.4, 99.6}, look = {9, -14, 125} }
+view "camWallDescent" { at = {9, top + 8.4, 99.6}, look = {9, -14, 122} }
 
 -- A crack, and the pick once it is in.
 -- The slope's outward normal, and the turn that lays a thing for a wall flat on the slope.
@@ -124,5 +124,5 @@ crack("pick1Spot", "pick1Placed", 4, "camWallDescent")
 crack("pick2Spot", "pick2Placed", -5, "camPick1Spot")
 zoom "pick1SpotZoom" { at = {9, 4.6, onSlope(4) - 1}, size = {3, 3, 2}, from = "camWallDescent" }
 zoom "pick2SpotZoom" { at = {9, -4.4, onSlope(-5) - 1}, size = {3, 3, 2}, from = "camPick1Spot" }
-view "camPick1Spot" { at = {9, 8, onSlope(4) + 2.4}, look = {9, -14, onSlope(4) + 19.6} }
+view "camPick1Spot" { at = {9, 8, onSlope(4) + 2.4}, look = {9, -14, onSlope(4) + 17.6} }
 view "camPick2Spot" { at = {9, -1.5, onSlope(-5) + 2.4}, look = {4, -8, 140} }

@@ -165,7 +165,7 @@ void buildPuzzles() {
     state.matchRotatorPuzzle = RotatorPuzzle(chain2PuzzleList);
 }
 
-void initSounds() {
+void initIceSounds() {
     for (const ElementRef ice : {ice1, ice2}) ice->soundActivate = once(AudioLib::iceCracksBig);
     ice3->soundCustom = Sound(AudioLib::iceBigHit, 1.75f, 1.75f);
     iceFall1->soundActivate = once(AudioLib::iceBigHit);
@@ -650,7 +650,7 @@ void init() {
     buildPuzzles();
     initElements();
     pParticlesSnowDrop = stoppedParticles("V3SnowDrop");
-    initSounds();
+    initIceSounds();
     initBell();
     triHintButton->animateMaterialTo = 1;
     LeftTriangleOn->animateMaterialTo = rightTriangleOn->animateMaterialTo = -1;
