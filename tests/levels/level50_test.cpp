@@ -85,6 +85,12 @@ TEST(Level50, AFreshBlockHoldsTheStartFlagsAndEmptyLocks) {
     EXPECT_EQ(speed, 0.75f);
     EXPECT_EQ(int32At(block, firstShape), 0);
     EXPECT_EQ(int32At(block, firstShape + 4), 2);
+    // Each board's record begins with its width and height: they take 210, 344, 488 and 510 bytes.
+    const struct { int offset, size; } boards[] = {{166, 3}, {376, 4}, {720, 5}, {1208, 5}};
+    for (const auto& board : boards) {
+        EXPECT_EQ(int32At(block, board.offset), board.size) << board.offset;
+        EXPECT_EQ(int32At(block, board.offset + 4), board.size) << board.offset;
+    }
     EXPECT_EQ(block[blockSize - 2], 0);
     EXPECT_EQ(block[blockSize - 1], 0);
 }

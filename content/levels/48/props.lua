@@ -14,5 +14,6 @@ jar "pot6" { at = {98, -60, 8}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"
 -- Under the first pile of snow's edge.
 note "note1" { at = {-20.5, 0.5, -10}, turn = {-70, 30, 0}, scale = 0.7, from = "camPlank" }
 
-crate "Cube" { at = {9, 0, -2} }
-object "Plane" { at = {-8, 0, -2}, box { at = {0, 0.05, 0}, size = {5, 0.1, 7}, color = "wood" } }
+-- A drain's grate in the yard.
+object "Plane" { at = {-8, 0, -2}, box { at = {0, 0.05, 0}, size = {4, 0.1, 4}, color = "iron" },
+  each(-1, 1, function(i) return box { at = {i * 1.2, 0.12, 0}, size = {0.3, 0.1, 3.6}, color = "dark" } end) }
