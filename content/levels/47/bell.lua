@@ -7,7 +7,7 @@
 local gateZ = 124
 wall { at = {0, 0, gateZ + 0.4}, size = {44, 15, 2.6}, openings = {{17, 13.4}}, course = 3.4, top = "snow" }
 block { at = {0, 13.4, gateZ + 0.4}, size = {18.4, 1.6, 3.2}, color = "pale", top = "snow" }
-group { at = {0, 15, gateZ - 1.2}, icicles { length = 40, size = 1 } }
+group { at = {0, 15, gateZ - 1.2}, icicles { length = 40, size = 1.4 } }
 view "camBigGatePuzzle" { at = {0, 6.8, 108}, look = {0, 6.6, gateZ} }
 zoom "topPlatformZoom" { around = "bigBellGate", from = "camTopPlatform" }
 

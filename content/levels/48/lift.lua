@@ -86,7 +86,10 @@ group { at = {56, 0, -10}, turn = 90,
         glyph { at = {0, 0.45, -0.11}, turn = {0, 0, 90}, sign = "arrow", size = 0.7, color = "trim" },
         glyph { at = {0, -0.45, -0.11}, sign = "hourglass", size = 0.7, color = "trim" } } } },
 
-  -- The bottom: the hall of the panels to the right, the door of the key to the left.
+  -- The bottom: the hall of the panels to the right, the door of the key to the left, both under a ledge that hides
+  -- them, and takes the presses, until the lift has come down to them.
+  object "Cube" { at = {0, low + 10.6, 19.6}, from = "camElevator",
+    box { size = {21, 1.2, 9.8}, color = "stone" }, box { at = {0, -0.8, -4.7}, size = {21, 0.6, 0.6}, color = "trim" } },
   zoom "basementZoom" { at = {4.5, low + 5, 25}, size = {8, 10, 1}, from = "camElevator" },
   door "doorLift" { at = {-4.5, low, 24.6}, size = {7, 10, 0.8}, slides = {0, -10.2, 0}, eased = true,
     socket "leftTopPlacement" { at = {0, 6, -0.45}, size = 1.6, sign = "key", from = "camElevator", touch = 0.4 },
