@@ -65,12 +65,15 @@ group { at = {-46, 6, -28}, turn = -90,
 
   -- The stair to the first floor, and the gap where its flight broke off.
   group { at = {0, 0, 23}, stairs { size = {10, 10, 12} } },
-  box { at = {0, 5, 36.5}, size = {10, 10, 3}, color = "stone", top = "snow" },
-  box { at = {0, 5, 51}, size = {16, 10, 14}, color = "stone", top = "snow" },
+  box { at = {0, 5, 36.5}, size = {10, 10, 3}, color = "dark", top = "snow" },
+  box { at = {0, 5, 51}, size = {16, 10, 14}, color = "dark", top = "snow" },
+  box { at = {0, 0.1, 41}, size = {14, 0.2, 6}, color = "black" },
+  -- The brackets that the plank is laid on, one at each edge of the gap.
+  each({38.2, 43.8}, function(z) return box { at = {0, 9.9, z}, size = {3.4, 0.3, 0.5}, color = "bronze" } end),
   rubble { at = {0, 0.2, 41}, size = {6, 5} },
   box { at = {-8, 12, 40}, size = {2, 24, 36}, color = "stone", top = "snow" },
   box { at = {8, 12, 40}, size = {2, 24, 36}, color = "stone", top = "snow" },
-  view "camStairsBroken" { at = {0, 17, 35}, look = {0, 11, 44} },
+  view "camStairsBroken" { at = {0, 16.5, 34}, look = {0, 12.5, 50} },
   object "plankPlace" { at = {0, 10.2, 41}, from = "camStairsBroken", touch = { at = {0, 0, 0}, size = {8, 1.5, 6} },
     patch { at = {0, 0, -2.2}, turn = {-90, 0, 0}, points = rectangle(7, 0.4), color = "gold", glow = 0.3 } },
   object "plankPlaced" { at = {0, 10.1, 41}, box { size = {2.8, 0.5, 8.4}, bevel = 0.1, color = "wood" } },
