@@ -168,14 +168,14 @@ icicles = piece({ length = 6, size = 1.2, color = "ice" }, function(o)
 end)
 
 -- A block of clear ice that stands on its origin, frosted on top, with cracks in its front and back.
-iceBlock = piece({ size = {6, 6, 6}, color = "ice" }, function(o)
+iceBlock = piece({ size = {6, 6, 6}, color = "ice", cracks = 2 }, function(o)
   local width, height, depth = table.unpack(o.size)
   local function crack()
     local x = jitter(width * 0.3)
     return stroke { points = {{x, height * 0.9}, {x + jitter(0.8), height * 0.6}, {x + jitter(1.2), height * 0.3}}, width = 0.12, color = "white" }
   end
   return { block { size = o.size, bevel = math.min(0.5, width / 8), glow = 0.12, mottle = 0.04, top = "snow" },
-           each({0, 180}, function(turn) return group { turn = turn, group { at = {0, 0, -depth / 2}, crack(), crack() } } end) }
+           each({0, 180}, function(turn) return group { turn = turn, group { at = {0, 0, -depth / 2}, each(1, o.cracks, crack) } } end) }
 end)
 
 -- Snow that lies on a lintel or a roof until the script plays it: then it falls, once. It falls from its origin, over

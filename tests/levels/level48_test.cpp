@@ -4,6 +4,7 @@
 #include "engine/camera_stack.h"
 #include "engine/driver/camera_steps.h"
 #include "engine/level_base.h"
+#include "lab/eyes.h"
 #include "levels/episode3/level48/script.h"
 #include "tests/support/played_level.h"
 
@@ -68,6 +69,32 @@ TEST(Level48, APanelSolvedBehindThePlayersBackClosesItsOwnQuest) {
         if (panel.stillOpen) {
             EXPECT_TRUE(isQuestOpen(panel.stillOpen)) << panel.quest;
         }
+    }
+}
+
+bool canBePressed(ElementRef element) { return Lab::aimAt(element).pixel.has_value(); }
+
+// Until the top floor's fourth panel has raised its slab, the slab takes every press that would reach the key.
+TEST(Level48, TheKeyIsOutOfReachUntilItsSlabRises) {
+    PlayedLevel level(48);
+    level.playUntil("SolvePuzzle4");
+    level.play("tap towerUpZoom upMiddleZoom");
+    EXPECT_FALSE(canBePressed(level["item_Key"]));
+    level.play(
+        "back\n tap upLeftZoom\n tap newP4_7 newP4_12 newP4_14 newP4_15 newP4_17 newP4_19\n back\n tap upMiddleZoom");
+    EXPECT_TRUE(canBePressed(level["item_Key"]));
+}
+
+// The ways on at the bottom of the shaft are out of sight and reach from every stop of the lift but the last.
+TEST(Level48, TheBasementIsReachedOnlyFromTheLiftsLastStop) {
+    PlayedLevel level(48);
+    level.playUntil("PlaceGear");
+    level.play("tap goLiftZoom");
+    for (int stop = 0; stop <= 6; ++stop) {
+        LevelBase::stateSet(level["elevator"], stop / 6.0f, true);
+        level.stage.run(0.2f);
+        for (const char* way : {"basementZoom", "leftTopPlacement"})
+            EXPECT_EQ(canBePressed(level[way]), stop == 6) << way << " at stop " << stop;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/level_base.h"
 #include "engine/level_flow.h"
 #include "levels/episode3/level60/cart.h"
+#include "platform/scene/camera.h"
 #include "tests/support/played_level.h"
 
 namespace vellaro {
@@ -111,6 +112,54 @@ TEST(Level60, ATurntableSwitchesTheCartWhereItArrivesAndBackingOffTheBranchRetur
     cart.setPosition(level["wpb1"]->gameObject->position());
     EXPECT_EQ(Level60::updateWp(0, wps, false), 43);
     EXPECT_EQ(state.currentCartRoute, Level60::Route::Standard);
+}
+
+// Coming back off a branch, a cart that turns round short of the table's middle goes back onto the branch, and one
+// that has passed the table on the straight track goes straight on again.
+TEST(Level60, ACartTurningRoundOnItsWayBackToTheTableGoesBackTheWayItCame) {
+    PlayedLevel level(60);
+    level.playThrough("SolveRotation1");
+    GameObject& cart = *level["cart"]->gameObject;
+    const Vector3 middle = level["wp15"]->gameObject->position();
+    const struct {
+        const char* what;
+        const char* from;
+        int platformSixth;
+        Level60::Route route;
+        int next;
+    } cases[] = {
+        {"back from route A", "wpa1", 1, Level60::Route::A, 0},
+        {"back along the straight track", "wp16", 1, Level60::Route::Standard, 16},
+        {"back from route A to a table turned straight on", "wpa1", 3, Level60::Route::Standard, 16},
+    };
+    for (const auto& each : cases) {
+        LevelBase::stateSet(level["roPlatform1"], each.platformSixth / 6.0f, true);
+        state.currentCartRoute = Level60::Route::Standard;
+        state.lastMove = 1;
+        cart.setPosition(lerp(level[each.from]->gameObject->position(), middle, 0.5f));
+        const Elements* wps = &Level60::routeWaypoints(Level60::Route::Standard);
+        EXPECT_EQ(Level60::updateWp(15, wps, true), each.next) << each.what;
+        EXPECT_EQ(state.currentCartRoute, each.route) << each.what;
+        EXPECT_EQ(wps, &Level60::routeWaypoints(each.route)) << each.what;
+    }
+}
+
+// The view rides along with the cart in the frame in which it moves, not a frame behind it; only the cart's very
+// first move has no earlier place of the view to go by.
+TEST(Level60, TheViewMovesWithTheCartInTheSameFrame) {
+    PlayedLevel level(60);
+    level.playUntil("SolveRotation1");
+    GameObject& eye = *level["camCart"]->gameObject;
+    LevelBase::stateSet(level["cartControl"], 1, true);
+    int moving = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        const Vector3 before = eye.position();
+        level.stage.step();
+        if (distance(eye.position(), before) < 0.5f) continue;
+        if (moving++ == 0) continue;
+        EXPECT_LT(distance(Camera::main()->object().position(), eye.position()), 0.01f) << "frame " << frame;
+    }
+    EXPECT_GT(moving, 10);
 }
 
 // The block's plain fields follow the six puzzles' records.

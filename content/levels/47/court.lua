@@ -14,7 +14,7 @@ zoom "platform1LeftZoom" { at = {0, 5.5, 17}, size = {14, 11, 6}, from = "camMai
 -- The first wall and its door -----------------------------------------------------------------------------------------
 
 gateway { at = {0, 0, 22}, size = {52, 16, 2.6}, opening = {8, 11} }
-group { at = {0, 16.2, 20.4}, icicles { length = 46, size = 1 } }
+group { at = {0, 16.2, 20.4}, icicles { length = 46, size = 1.4 } }
 each({-1, 1}, function(side) return banner { at = {side * 9, 14.4, 20.6}, size = {2.4, 6}, sign = "triangle" } end)
 
 view "camFirstMid" { at = {0, 7, 6}, look = {0, 5.6, 22} }

@@ -20,7 +20,7 @@ note "note1" { at = {-5, 1.55, 40.6}, turn = {-55, 15, 0}, from = "camPlatform1"
 -- The second wall and its door ----------------------------------------------------------------------------------------
 
 gateway { at = {0, 0, 56}, size = {32, 17, 2.6}, opening = {9, 12} }
-group { at = {0, 17.2, 54.4}, icicles { length = 30, size = 1 } }
+group { at = {0, 17.2, 54.4}, icicles { length = 30, size = 1.4 } }
 
 local front = -0.5
 -- A little bell over the buttons: still, or ringing a shape's sequence.

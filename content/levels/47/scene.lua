@@ -106,7 +106,7 @@ include "levels/47/bell"
 -- The world around ---------------------------------------------------------------------------------------------------
 
 island { at = {0, 0, 80}, size = {110, 230}, depth = 26, squareness = 6 }
-horizon { at = {0, -40, 90}, floor = "snow", hills = 16, distance = 520, height = 170, peak = "snow" }
+horizon { at = {0, -40, 90}, floor = "snow", hills = 11, distance = 520, height = 170, peak = "snow" }
 peak({-62, -20, 20}, {36, 70, 40}); peak({64, -20, 30}, {34, 64, 40})
 peak({-70, -30, 110}, {44, 100, 50}); peak({72, -30, 120}, {44, 94, 50})
 peak({-56, -30, 210}, {60, 120, 50}); peak({58, -30, 220}, {60, 110, 50})

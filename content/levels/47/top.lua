@@ -46,11 +46,11 @@ end)
 -- The four handles, on a board at the roof's rail, each in the row of the band of the bell that it turns: the top
 -- handle turns the top band. Above them, the bell as it must ring: all four bands one colour, whichever it is.
 local handleTravel, handleStep = 2.4, 0.75
-local board = {at = {-15.34, 18.76, 110.7}, turn = {22, 31.2, 0}}
-group { at = {board.at[1], 14.8, board.at[3] + 1}, block { size = {1.2, 2.8, 1.2}, color = "stone" } }
+local board = {at = {-15.34, 19.1, 110.7}, turn = {22, 31.2, 0}}
+group { at = {board.at[1], 14.8, board.at[3] + 1}, block { size = {1.2, 3.1, 1.2}, color = "stone" } }
 group { at = board.at, turn = board.turn,
-  plate { at = {0, -0.1, 0.1}, size = {5.6, 4.1}, depth = 0.2, color = "slate" },
-  frame { at = {0, -0.1, 0}, size = {5.6, 4.1}, width = 0.25, depth = 0.3, color = "bronze" },
+  plate { at = {-0.3, -0.1, 0.1}, size = {6.2, 4.1}, depth = 0.2, color = "slate" },
+  frame { at = {-0.3, -0.1, 0}, size = {6.2, 4.1}, width = 0.25, depth = 0.3, color = "bronze" },
   group { at = {0, 1.4, -0.15}, each({"red", "green", "blue"}, function(colour, i)
     return group { at = {(i - 2) * 1.1, 0, 0}, each(1, 4, function(b)
       return plate { at = {0, 0.24 - (b - 1) * 0.16, 0}, size = {0.34 + b * 0.09, 0.11}, depth = 0.05, color = colour, glow = 0.3 }
@@ -59,7 +59,12 @@ group { at = board.at, turn = board.turn,
   object "bellMoversHolder" { at = {0, 0, -0.05},
     each(1, 4, function(i)
       local y = 0.6 - (i - 1) * handleStep
-      return { track { at = {-handleTravel / 2, y, 0}, to = {handleTravel, 0}, stops = 3, width = 0.22 },
+      -- Which band of the bell the row turns, lit among the four.
+      local band = group { at = {-2.85, y, -0.02}, each(1, 4, function(b)
+        return plate { at = {0, 0.24 - (b - 1) * 0.16, 0}, size = {0.24 + b * 0.06, 0.1}, depth = 0.04, color = b == i and "pale" or "dark",
+                       glow = b == i and 0.4 or 0 }
+      end) }
+      return { band, track { at = {-handleTravel / 2, y, 0}, to = {handleTravel, 0}, stops = 3, width = 0.22 },
         group { at = {-handleTravel / 2 - 0.65, y, 0}, arrow("L", 0.4, "turquoise", { glow = 0.3 }) },
         group { at = {handleTravel / 2 + 0.65, y, 0}, arrow("R", 0.4, "turquoise", { glow = 0.3 }) },
         slider("bellLevel" .. i .. "Mover") { at = {-handleTravel / 2, y, -0.25}, size = 0.6, slides = {handleTravel, 0, 0},

@@ -7,7 +7,8 @@ local function cellAt(row, column, side, step, z)
   return {(column - (side - 1) / 2) * step, ((side - 1) / 2 - row) * step, z or 0}
 end
 
--- A panel of tiles. Each tile turns over when tapped: its dark face for down, its gold face for up. Beside a row or a
+-- A panel of tiles. Each tile turns over when tapped: its bronze face for down, its bright face for up, which the
+-- puzzle tints blue as it does its lamps once lit. Beside a row or a
 -- column there may be lamps, one for each tile that must be up in it; a line without lamps may hold any. `tiles` is the
 -- family's stem (numbered row by row from 1), `lamps` the lamp names per side and line: top and bot by column, left and
 -- right by row, nearest the tiles first. `studs` are the panel's plain iron studs.
@@ -30,9 +31,9 @@ function boards.tiles(o)
     local p = cellAt(r, c, n, step)
     local s = step * 0.86
     table.insert(looks, object(o.tiles .. i) { at = p, from = o.from, frames = 12, turns = {180, 0, 0}, touch = 0.02,
-      box { at = {0, 0, -0.09}, size = {s, s, 0.18}, color = "turquoise", tone = 0.55 },
-      box { at = {0, 0, 0.09}, size = {s, s, 0.18}, color = "gold", glow = 0.35 },
-      disc { at = {0, 0, 0.19}, turn = {0, 180, 0}, radius = s * 0.26, depth = 0.06, sides = 10, color = "bronze" } })
+      box { at = {0, 0, -0.09}, size = {s, s, 0.18}, color = "bronze" },
+      box { at = {0, 0, 0.09}, size = {s, s, 0.18}, color = "white", glow = 0.3 },
+      disc { at = {0, 0, 0.19}, turn = {0, 180, 0}, radius = s * 0.26, depth = 0.06, sides = 10, color = "pale" } })
   end
   -- A lamp sits sunk in its socket, and stands out lit when its line has enough tiles up.
   local function lamp(name, p)

@@ -14,16 +14,17 @@ local function sinking(name, width, height, holder)
   return object(name) { slides = {0, -height - 0.4, 0}, eased = true, block { size = {width, height, 1.2}, color = "dark", tone = 1.25 }, holder }
 end
 
--- What the lamps beside a line ask: as many gold faces in it as there are lamps, here one and then two.
+-- What the lamps beside a line ask: as many tiles turned up in it as there are lamps, here one and then two, and
+-- all of them lit once it has them.
 local function legend(at)
   local function line(y, faces, lamps)
     local parts = {}
-    for i, gold in ipairs(faces) do
-      table.insert(parts, box { at = {(i - 2) * 0.9, y, -0.1}, size = {0.78, 0.78, 0.16}, color = gold and "gold" or "turquoise", tone = gold and 1 or 0.55, glow = gold and 0.35 or 0 })
+    for i, up in ipairs(faces) do
+      table.insert(parts, box { at = {(i - 2) * 0.9, y, -0.1}, size = {0.78, 0.78, 0.16}, color = up and 0x8CC4F6 or "bronze", glow = up and 0.3 or 0 })
     end
     for k = 1, lamps do
       for _, side in ipairs({-1, 1}) do
-        table.insert(parts, ball { at = {side * (1.35 + (k - 1) * 0.5), y, -0.15}, radius = 0.17, sides = 8, color = "turquoise", glow = 0.6 })
+        table.insert(parts, ball { at = {side * (1.35 + (k - 1) * 0.5), y, -0.15}, radius = 0.17, sides = 8, color = 0x4C8CE8, glow = 0.6 })
       end
     end
     return parts
@@ -64,12 +65,15 @@ group { at = {-46, 6, -28}, turn = -90,
 
   -- The stair to the first floor, and the gap where its flight broke off.
   group { at = {0, 0, 23}, stairs { size = {10, 10, 12} } },
-  box { at = {0, 5, 36.5}, size = {10, 10, 3}, color = "stone", top = "snow" },
-  box { at = {0, 5, 51}, size = {16, 10, 14}, color = "stone", top = "snow" },
+  box { at = {0, 5, 36.5}, size = {10, 10, 3}, color = "dark", top = "snow" },
+  box { at = {0, 5, 51}, size = {16, 10, 14}, color = "dark", top = "snow" },
+  box { at = {0, 0.1, 41}, size = {14, 0.2, 6}, color = "black" },
+  -- The brackets that the plank is laid on, one at each edge of the gap.
+  each({38.2, 43.8}, function(z) return box { at = {0, 9.9, z}, size = {3.4, 0.3, 0.5}, color = "bronze" } end),
   rubble { at = {0, 0.2, 41}, size = {6, 5} },
   box { at = {-8, 12, 40}, size = {2, 24, 36}, color = "stone", top = "snow" },
   box { at = {8, 12, 40}, size = {2, 24, 36}, color = "stone", top = "snow" },
-  view "camStairsBroken" { at = {0, 17, 35}, look = {0, 11, 44} },
+  view "camStairsBroken" { at = {0, 16.5, 34}, look = {0, 12.5, 50} },
   object "plankPlace" { at = {0, 10.2, 41}, from = "camStairsBroken", touch = { at = {0, 0, 0}, size = {8, 1.5, 6} },
     patch { at = {0, 0, -2.2}, turn = {-90, 0, 0}, points = rectangle(7, 0.4), color = "gold", glow = 0.3 } },
   object "plankPlaced" { at = {0, 10.1, 41}, box { size = {2.8, 0.5, 8.4}, bevel = 0.1, color = "wood" } },
@@ -123,24 +127,27 @@ group { at = {-46, 6, -28}, turn = -90,
   view "camPuzzle5" { at = {10.5, 29.2, 79}, look = {10.5, 29, 92} },
   zoom "upLeftZoom" { at = {-10.5, 29, 90.6}, size = {11, 11, 1}, from = "camTop" },
   zoom "upRightZoom" { at = {10.5, 29, 90.6}, size = {11, 11, 1}, from = "camTop" },
-  zoom "upMiddleZoom" { at = {0, 28, 90.6}, size = {5, 12, 1}, from = "camTop" },
+  zoom "upMiddleZoom" { at = {0, 28, 88.2}, size = {5, 12, 1}, from = "camTop" },
   view "camGear" { at = {0, 28, 82}, look = {0, 28, 92} },
   view "camActionUp" { at = {-6, 29, 80}, look = {0, 31, 92} },
   view "camPuz5Action" { at = {6, 27, 80}, look = {0, 25, 92} },
-  -- The cabinet.
-  group { at = {0, 22, 92},
-    box { at = {0, 7, 0.2}, size = {5.4, 14, 1.6}, color = "dark" },
-    box { at = {0, 9, -0.2}, size = {4, 3.6, 1}, color = "black" },
-    box { at = {0, 3.2, -0.2}, size = {4, 3.6, 1}, color = "black" },
-    frame { at = {0, 9, -0.75}, size = {4.4, 4}, width = 0.3, depth = 0.3, color = "bronze" },
-    frame { at = {0, 3.2, -0.75}, size = {4.4, 4}, width = 0.3, depth = 0.3, color = "bronze" },
+  -- The cabinet: a niche above with the key, behind its slab, and one below with the gear, behind its two doors.
+  group { at = {0, 22, 92.2},
+    box { at = {0, 7, 0}, size = {5.4, 14, 1.6}, color = "dark" },
+    box { at = {0, 9, -0.82}, size = {4, 3.6, 0.05}, color = "black" },
+    box { at = {0, 3.2, -0.82}, size = {4, 3.6, 0.05}, color = "black" },
+    each({9, 3.2}, function(y)
+      return { box { at = {-2.2, y, -1.8}, size = {0.4, 4, 2}, color = "bronze" }, box { at = {2.2, y, -1.8}, size = {0.4, 4, 2}, color = "bronze" },
+               box { at = {0, y + 2, -1.8}, size = {4.8, 0.4, 2}, color = "bronze" }, box { at = {0, y - 2, -1.8}, size = {4.8, 0.4, 2}, color = "bronze" } }
+    end),
   },
-  item "item_Key" { at = {0, 31, 91.2}, pose = {0, 0, 0, -59.5, 223.34, -67.8, 15}, from = "camGear", key { stone = "blue" } },
-  object "doorPuzzleTop" { at = {0, 29.2, 90.9}, slides = {0, 3.8, 0}, eased = true,
-    box { at = {0, 1.8, 0}, size = {4.2, 3.8, 0.5}, bevel = 0.08, color = "stone" }, glyph { at = {0, 1.8, -0.26}, sign = "key", size = 1.6, color = "trim" } },
-  item "item_GearPickup" { at = {0, 25.2, 91.9}, pose = {0, 0, 0, 0, -2.2, -44.1, 9}, from = "camGear", gear { radius = 1.3, color = "bronze" } },
-  object "empHandle2Holder" { at = {0, 25.2, 90.8},
+  item "item_Key" { at = {0, 31, 90.7}, pose = {0, 0, 0, -59.5, 223.34, -67.8, 15}, from = "camGear", touch = { radius = 0.8 }, key { stone = "blue" } },
+  -- The slab takes the presses that would reach the key behind it.
+  object "doorPuzzleTop" { at = {0, 29.2, 89.4}, slides = {0, 3.8, 0}, eased = true, from = "camGear",
+    box { at = {0, 1.8, 0}, size = {3.9, 3.5, 0.5}, bevel = 0.08, color = "stone" }, glyph { at = {0, 1.8, -0.26}, sign = "key", size = 1.6, color = "trim" } },
+  item "item_GearPickup" { at = {0, 25.2, 90.6}, pose = {0, 0, 0, 0, -2.2, -44.1, 9}, from = "camGear", touch = { radius = 1.3 }, gear { radius = 1.3, color = "bronze" } },
+  object "empHandle2Holder" { at = {0, 25.2, 89.0},
     object "handle2Base" {
-      object "handle2door1" { at = {-1, 0, 0}, slides = {-2.1, 0, 0}, eased = true, box { size = {2, 3.6, 0.4}, color = "stone" } },
-      object "handle2door2" { at = {1, 0, 0}, slides = {2.1, 0, 0}, eased = true, box { size = {2, 3.6, 0.4}, color = "stone" } } } },
+      object "handle2door1" { at = {-0.97, 0, 0}, slides = {-1.9, 0, 0}, eased = true, box { size = {1.94, 3.5, 0.4}, color = "stone" } },
+      object "handle2door2" { at = {0.97, 0, 0}, slides = {1.9, 0, 0}, eased = true, box { size = {1.94, 3.5, 0.4}, color = "stone" } } } },
 }

@@ -12,7 +12,9 @@ jar "pot10" { at = {102, -60, -36}, shards = {"pot10_3", "pot10_2", "pot10_1"}, 
 jar "pot6" { at = {98, -60, 8}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camMiddleBasement" }
 
 -- Under the first pile of snow's edge.
-note "note1" { at = {-20.5, 0.5, -10}, turn = {-70, 30, 0}, scale = 0.7, from = "camPlank" }
+note "note1" { at = {-20, 1.1, -9.5}, turn = {-20, 25, 0}, scale = 0.8, from = "camPlank" }
+boulder { at = {-20.4, 0, -8.6}, size = {2.4, 1.8, 2} }
 
-crate "Cube" { at = {9, 0, -2} }
-object "Plane" { at = {-8, 0, -2}, box { at = {0, 0.05, 0}, size = {5, 0.1, 7}, color = "wood" } }
+-- A drain's grate in the yard.
+object "Plane" { at = {-8, 0, -2}, box { at = {0, 0.05, 0}, size = {4, 0.1, 4}, color = "iron" },
+  each(-1, 1, function(i) return box { at = {i * 1.2, 0.12, 0}, size = {0.3, 0.1, 3.6}, color = "dark" } end) }

@@ -155,7 +155,7 @@ zoom "portalZoom" { at = {gate[1], 6, gate[3] + 1.5}, size = {12, 12, 1}, from =
 local portal = {gate[1], 0, gate[3] + 24}
 group { at = {portal[1] - 40, 0, portal[3]}, paving { at = {40, 0.04, -10}, size = {24, 30}, stone = 4 } }
 view "camPortal" { at = {portal[1], 7, portal[3] - 19}, look = {portal[1], 5, portal[3] - 2} }
-view "camThroughPortal" { at = {portal[1], 9, portal[3] + 2}, look = {portal[1], 20, portal[3] + 60} }
+view "camThroughPortal" { at = {portal[1], 9, portal[3] + 2}, look = {portal[1], 40, portal[3] + 60} }
 group { at = portal,
   gatePortal { gate = "portalGate", energy = "zadnji", target = "portalKeyPlace", placed = "portalKeyPlaced", camera = "camPortal", holds = true },
 }

@@ -31,12 +31,14 @@ local function dam(o)
     each({-1, 1}, function(s) return block { at = {s * 3.6, 0, 6}, size = {1.2, 4.5, 14}, color = "stone", top = "snow" } end),
     object(o.dam) { slides = {0, 4.2, 0}, eased = true,
       block { size = {6, 5, 1}, color = "wood", tone = 0.9 },
-      box { at = {0, 5.2, 0}, size = {6.4, 0.5, 1.2}, color = "bronze" },
+      box { at = {0, 5.2, 0}, size = {6.4, 0.5, 1.2}, color = "iron" },
       object(o.water) { at = {0, 0.4, 6}, water { size = {6, 12} } },
       object(o.ice) { at = {0, 0.2, 6}, block { size = {6, 0.5, 12}, color = "ice", glow = 0.12, top = "snow" } },
-      o.lever },
+      o.bracket, o.lever },
     group { at = {5.6, 0, -0.4}, block { size = {1.6, 4.6, 1.6}, color = "stone", top = "snow" } },
     wheel(o.wheel) { at = {5.6, 3.4, -1.3}, radius = 1.3, spokes = 5, turns = {0, 0, -288}, from = o.wheelCamera, touch = 0.3 },
+    -- It winds only clockwise.
+    glyph { at = {5.6, 1.1, -1.22}, sign = "clockwise", size = 1.1, color = "ink" },
     view(o.wheelCamera) { at = {4.4, 5, -9}, look = {4.6, 3.1, 0} },
     zoom(o.wheelZoom) { at = {5.6, 3, -1}, size = {4, 6, 3}, from = o.camera },
     -- The trough: empty until the sluice drains it.
@@ -50,6 +52,7 @@ local function dam(o)
 end
 
 dam { at = {-40, 0, 30}, turn = -90, dam = "damLeft", water = "waterLeft", ice = "iceLeft", wheel = "damLeftWheel",
+      bracket = group { at = {0, 5.8, -0.15}, box { at = {0, 0, 0.2}, size = {1.6, 2.2, 0.3}, color = "pale" } },
       lever = item "item_LeverLeft" { at = {0, 5.8, -0.2}, turn = {0, 0, 90}, pose = {0, 0, 0, 24.9, -186.3, -227.8, 13}, from = "camLeftWheel",
         slider { size = 0.9 } },
       wheelCamera = "camLeftWheel", wheelZoom = "leftRotatorZoom", hint = "leftIceHint", hintCamera = "camLeftHint",

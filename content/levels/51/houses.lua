@@ -85,7 +85,9 @@ house { at = {20, 0, 44}, inside = {
 object "Empty87" {
   object "doorRight" { at = {20, 0, 43.6}, slides = {6.4, 0, 0}, eased = true, door { size = {6, 8, 0.6} } },
   object "doorLeft" { at = {-20, 0, 43.6}, slides = {0, -7.8, 0}, from = "camLeftDoor", touch = 0.2,
-    door { size = {6, 8, 0.6} }, group { at = {0, 4.4, -0.4}, grip { length = 2.4 } } },
+    door { size = {6, 8, 0.6} }, group { at = {0, 4.4, -0.4}, grip { length = 2.4 } },
+    -- It sinks into the ground: the arrows say which way to pull it.
+    each({2.6, 6.4}, function(y) return glyph { at = {0, y, -0.35}, sign = "arrow", turn = {0, 0, 180}, size = 1.5, color = "pale" } end) },
 }
 view "camLeftDoor" { at = {-22, 6, 29.5}, look = {-20, 4.2, 44} }
 view "camRightDoor" { at = {20, 5.5, 32}, look = {21, 4.2, 44} }

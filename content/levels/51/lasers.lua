@@ -9,15 +9,22 @@ local function console(o)
       block { at = {0, -1.0, 0}, size = {1.1, 2.9, 1.2}, color = "stone", top = "snow" },
       group { at = {0, 1.0, -0.61},
         track { at = {0, -0.47, 0}, to = {0, 0.47}, stops = 3, width = 0.14 },
-        glyph { at = {0.38, 0, 0}, sign = "flame", size = 0.26, color = "red", glow = 0.4 },
-        glyph { at = {0.38, -0.47, 0}, sign = "drop", size = 0.26, color = "turquoise", glow = 0.4 } },
+        glyph { at = {-0.36, 0, 0}, sign = "flame", size = 0.42, color = "red", glow = 0.5 },
+        glyph { at = {-0.36, -0.235, 0}, sign = "minus", size = 0.2, color = "ink" },
+        glyph { at = {-0.36, -0.47, 0}, sign = "drop", size = 0.42, color = 0x7FD8FF, glow = 0.5 } },
       slider(o.mode) { at = {0, 1.0, -0.7}, size = 0.3, slides = {0, -0.47, 0}, from = o.camera, touch = 0.3 } },
   }
 end
 
 -- The aiming slider's groove, across the console; the slider itself, or its empty socket.
-local function aimGroove(o)
-  return group { at = {0, 0.2, -0.61}, track { at = {-0.47, 0, 0}, to = {0.94, 0}, stops = 2, width = 0.14 }, o }
+-- Below it, a notch with waves wherever the beam meets a waterfall: `falls` lists the slider's places, 0 to 1.
+local function aimGroove(o, falls)
+  return group { at = {0, 0.2, -0.61}, track { at = {-0.47, 0, 0}, to = {0.94, 0}, stops = 2, width = 0.14 },
+    each(falls, function(t)
+      local x = -0.47 + 0.94 * t
+      return { box { at = {x, -0.2, -0.01}, size = {0.05, 0.16, 0.02}, color = "ink" },
+               glyph { at = {x, -0.42, -0.01}, sign = "waves", size = 0.2, color = "ink" } }
+    end), o }
 end
 
 local L, R = lasers.left, lasers.right
@@ -34,10 +41,11 @@ object "laserLeftRotator" { at = L.at, turn = L.rest, turns = {0, L.sweep, 0},
         beam "laserBeamLeftHot" { turn = -90, color = "red" },
         beam "laserBeamLeftCold" { turn = -90, color = 0x7FD8FF } },
       group { at = {0, 0, 0}, console { mode = "lLHotCold", camera = "camLeftLaser",
-        aiming = aimGroove {
+        aiming = aimGroove({
           socket "placeLeverLaser" { at = {-0.47, 0, 0}, size = 0.32, from = "camLeftLaser", touch = 0.35 },
           object "placeLeftHandle" { at = {-0.47, 0.4, -0.02}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.26, color = "gold", glow = 0.4 } },
-          slider "rotatorLaserLeftLever" { at = {-0.47, 0, -0.1}, size = 0.3, slides = {0.94, 0, 0}, from = "camLeftLaser", touch = 0.25 } } } },
+          slider "rotatorLaserLeftLever" { at = {-0.47, 0, -0.1}, size = 0.3, slides = {0.94, 0, 0}, from = "camLeftLaser", touch = 0.25 } },
+          {0.05, 0.48, 0.79}) } },
     },
   },
   object "empLeftCam" { view "camLeftLaser" { at = {0, 3.9, -9.8}, look = {0, 0.8, 14} } },
@@ -47,7 +55,7 @@ object "laserLeftRotator" { at = L.at, turn = L.rest, turns = {0, L.sweep, 0},
 -- note lie on its platform.
 object "laserRightRotator" { at = R.at, turn = R.rest, turns = {0, R.sweep, 0},
   cylinder { at = {0, -0.6, 0}, radius = 3.2, height = 0.6, sides = 16, color = "pale", top = "snow" },
-  note "note1" { at = {-1.4, 0.1, 2.2}, turn = {-80, 0, 0}, scale = 0.7, from = "camRightLaser" },
+  note "note1" { at = {0.2, 0.5, -3}, turn = {-25, 0, 0}, scale = 0.8, from = "camRightLaser" },
   item "item_gearRightPickup" { at = {1.4, 0.6, 2.2}, turn = {-30, 0, 0}, pose = {0, 0, 0, -168.5, -154.8, -51, 9}, from = "camRightLaser",
     gear { radius = 0.7, depth = 0.3, color = "bronze" } },
   object "empRightCam" { view "camRightLaser" { at = {0, 3.9, -9.8}, look = {0, 0.8, 14} } },
@@ -55,7 +63,8 @@ object "laserRightRotator" { at = R.at, turn = R.rest, turns = {0, R.sweep, 0},
     object "laseRightHolder" {
       cylinder { radius = 0.7, height = 1.2, sides = 10, color = "bronze" },
       console { mode = "laseRightHotCold", camera = "camRightLaser",
-        aiming = aimGroove { slider "rotatorLaserRightLever" { at = {-0.47, 0, -0.1}, size = 0.3, slides = {0.94, 0, 0}, from = "camRightLaser", touch = 0.25 } } },
+        aiming = aimGroove({ slider "rotatorLaserRightLever" { at = {-0.47, 0, -0.1}, size = 0.3, slides = {0.94, 0, 0}, from = "camRightLaser", touch = 0.25 } },
+          {0.02, 0.385, 0.95}) },
       object "laserRightSphere" { at = {0, 1.6, 0}, ball { radius = 0.55, sides = 12, color = "gold", glow = 0.3 },
         beam "laserBeamRightCold" { turn = -90, color = 0x7FD8FF },
         beam "laserBeamRightHot" { turn = -90, color = "red" } },

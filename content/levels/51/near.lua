@@ -19,6 +19,8 @@ local function mechanism(side, names)
     object(names.holder) { block { size = {6.5, 6.5, 1.6}, color = "stone", top = "snow" },
       group { at = {1.4, 6.4, -0.2}, tube { path = {{0, 0, 0}, {-side * 5, -4, 14}}, radius = 0.25, color = "iron" } } },
     wheel(names.wheel) { at = {-1.4, 3.2, -0.8}, radius = 1.35, spokes = 5, turns = {0, 0, -288}, from = names.camera, touch = 0.3 },
+    -- The wheel winds only clockwise.
+    glyph { at = {-1.4, 5.55, -0.82}, sign = "clockwise", size = 1.3, color = "ink" },
     socket(names.gear) { at = {1.6, 2.6, -0.8}, size = 1.6, from = names.camera },
     object(names.placed) { at = {1.6, 2.6, -1.1}, turns = {0, 0, 288}, gear { radius = 1.1, depth = 0.4, color = "bronze" } },
     object(names.exists) { at = {1.6, 4.8, -0.9}, turns = {0, 0, -288}, gear { radius = 1.05, depth = 0.4 } },
@@ -70,7 +72,7 @@ pillar(1, { ladder = "laddersRiseRight", zoom = "laddersRightZoom", from = "camB
             via2 = "camRightLadderVia2", action = "camPuzzle1RightAction" })
 
 -- At the foot of the first left waterfall a block of ice holds the left gear, until a hot beam melts it.
-iceBlock "iceTop" { at = {-25.5, 0, -17}, size = {3.4, 3, 3.4} }
+iceBlock "iceTop" { at = {-25.5, 0, -17}, size = {3.4, 3, 3.4}, cracks = 0 }
 item "item_gearPickupLeft" { at = {-25.5, 2.5, -17}, turn = {-30, 0, 0}, slides = {0, 1.6, 0}, eased = true, from = "camGearPickup",
   pose = {0, 0, 0, -168.5, -154.8, -51, 7}, gear { radius = 0.9, depth = 0.35, color = "bronze" } }
 zoom "gearPickupZoom" { at = {-25.5, 2, -17}, size = {5, 5, 5}, from = "camBottomleft" }
@@ -79,7 +81,15 @@ view "camGearLeftAction" { at = {-19, 6, -25}, look = {-25.5, 2, -17} }
 
 -- The climb up the frozen fall: half way, and over its top to the cliff where the third note lies.
 zoom "climbPickZoom" { at = {-28.8, 5, -24}, size = {1.5, 8, 6}, from = "camGearPickup" }
-view "camClimb1" { at = {-27, 9, -24}, look = {-33, 13, -24} }
+view "camClimb1" { at = {-19, 12, -16}, look = {-31, 15, -25} }
+-- A tablet at the fall's foot: a pick is what climbs its ice.
+group { at = {-29.5, 0, -19.2}, turn = -50,
+  block { size = {2.4, 2.6, 0.6}, color = "stone", top = "snow" },
+  group { at = {0, 3.9, -0.1},
+    mural { size = {2.6, 2.6}, face = "pale", border = "dark",
+      stroke { points = {{-0.7, -0.9}, {0.45, 0.55}}, width = 0.16, color = "ink" },
+      stroke { points = arc(0.9, -60, 60, 0.1, -0.25), width = 0.2, color = "ink" },
+      stroke { points = {{-0.85, 0.75}, {-0.55, 0.95}, {-0.25, 0.75}}, width = 0.1, color = "ice" } } } }
 zoom "climbPick2Zoom" { at = {-28.8, 17, -24}, size = {1.5, 8, 6}, from = "camClimb1" }
 view "camClimbVia" { at = {-29, 24, -24}, look = {-36, 28, -24} }
 view "camClimb2" { at = {-34, 31, -24}, look = {-40, 27, -12} }

@@ -20,8 +20,9 @@ zoom "portalZoom" { at = {0, 0, poolZ}, size = {20, 3, 14}, from = "camOverBridg
 view "camPortalVia" { at = {0, 6, poolZ}, look = {0, 5, 90} }
 view "camPortal" { at = {0, 9, 71}, look = {0, 4.5, 90} }
 view "camWaterfallsAction" { at = {0, 12, 50}, look = {0, 2, poolZ} }
-view "camBackActionL" { at = {-20, 9, 56}, look = {-33, 8, 69} }
-view "camBackActionR" { at = {20, 9, 56}, look = {33, 8, 69} }
+-- Over the pool behind the houses, each looking along it at its back fall.
+view "camBackActionL" { at = {-6, 9, 66}, look = {-34, 7, 69} }
+view "camBackActionR" { at = {6, 9, 66}, look = {34, 7, 69} }
 
 -- The island, and the gate on it. The climbing pick lies on the gate's step once the key is in.
 box { at = {0, -2, 90}, size = {30, 4, 22}, color = "rock", top = "snow" }
@@ -41,6 +42,7 @@ object "note2Ice2" { at = {note2At[1] + 1.1, note2At[2] - 1, note2At[3]}, slides
   iceBlock { size = {2, 2.2, 1} } }
 object "note2Ice3" { at = {note2At[1], note2At[2] + 1.1, note2At[3]}, slides = {0, -8, -4}, turns = {-60, 0, 20},
   iceBlock { size = {4.2, 2, 1} } }
-note "note2" { at = {note2At[1], note2At[2], note2At[3] + 0.6}, from = "camPortal",
-  slides = {2 - note2At[1], 2 - note2At[2], 88 - note2At[3] - 0.6}, turns = {-70, 0, 0} }
+note "note2" { at = {note2At[1], note2At[2], note2At[3] + 0.6}, scale = 1.6, from = "camPortal",
+  -- Its frames are in its own units, a size of 1.6 smaller than the world's.
+  slides = {(4.5 - note2At[1]) / 1.6, (1 - note2At[2]) / 1.6, (84 - note2At[3] - 0.6) / 1.6}, turns = {-60, 0, 0} }
 view "camNote2Action" { at = {note2At[1] + 9, note2At[2] + 3, note2At[3] - 12}, look = note2At }

@@ -27,8 +27,9 @@ each({-1, 1}, function(side)
                  group { at = {side * 5.5, 0, side * 8}, icicles { length = 6, size = 0.9 } } }
 end)
 
--- A waterfall down a wall of rock, facing the laser that reaches it. Its water is a particle system; its ice is 13
--- pieces from the foot up, the first of which shows first. `pool` is what lies at its foot.
+-- A waterfall down a wall of rock, facing the laser that reaches it. Its spray is a particle system; its ice is 13
+-- pieces from the foot up, the first of which shows first, and covers the sheet of water of a fall that runs from the
+-- start (`runs`). A fall that starts dry has only its spray, thicker. `pool` is what lies at its foot.
 function fall(o)
   local height = 22
   local ice = each(1, 13, function(i)
@@ -41,10 +42,20 @@ function fall(o)
     object(o.tube) { at = {0, height + 0.6, -0.4}, tube { path = {{0, 0, 2}, {0, 0, -1.6}}, radius = 1.6, sides = 12, color = "bronze" } },
     object(o.effect) { at = {0, height, -1.8}, turn = {180, 0, 0},
       components = { particles.fountain { box = {4.2, 0.2, 0.6}, velocity = {0, 14, 0}, outward = 0.1, gravity = 0, scatter = 0.3,
-                                          life = {1.45, 1.55}, rate = 28, size = {1.0, 1.5}, growth = 0.5 } },
+                                          life = {1.45, 1.55}, rate = o.runs and 28 or 90, size = o.runs and {1.0, 1.5} or {1.6, 2.4},
+                                          growth = 0.5, color = {0xD8F2FF, 0.9} } },
       group { at = {0, height, 0}, components = { particles.mist { box = {5, 0.4, 1.5} } } } },
+    o.runs and waterfall { at = {0, height, 0.3}, size = {4.4, height} } or nil,
     ice,
-    o.pool }
+    o.pool,
+    o.spill }
+end
+
+-- The stone channel by which a back fall spills into the pool before the portal, beside its foot toward `side` of x.
+local function spill(length, side)
+  return group { at = {side * (length / 2 - 1.5), 0, -2.6},
+    each({-1, 1}, function(s) return block { at = {0, 0, s * 1.9}, size = {length, 1.1, 0.6}, color = "stone", top = "snow" } end),
+    flat { at = {0, 0.06, 0}, patch { points = rectangle(length, 3.2), color = "ink", tone = 1.3 } } }
 end
 
 -- A pool at a waterfall's foot: open water, or ice.
@@ -57,13 +68,13 @@ local L, R = lasers.left, lasers.right
 local function ground(p) return {p[1], 0, p[3]} end
 local function facing(laser, aim) return laser.rest + laser.sweep * aim end
 
-fall { at = ground(aimedAt(L, 1, 16)), turn = facing(L, 1), ice = "frozenL", tube = "WaterInTubeL1", effect = "V2WaterfallBigL1",
+fall { at = ground(aimedAt(L, 1, 16)), turn = facing(L, 1), ice = "frozenL", tube = "WaterInTubeL1", effect = "V2WaterfallBigL1", runs = true,
        pool = pool("leftWaterStart", "leftIceStart", {10, 8}) }
-fall { at = ground(aimedAt(L, 0.52, 60)), turn = facing(L, 0.52), ice = "frozen2l", tube = "WaterInTubeL2", effect = "V2WaterfallBigL2",
+fall { at = ground(aimedAt(L, 0.52, 60)), turn = facing(L, 0.52), ice = "frozen2l", tube = "WaterInTubeL2", effect = "V2WaterfallBigL2", runs = true,
        pool = pool("waterLeft1", "iceLeft1", {10, 8}) }
-fall { at = ground(aimedAt(L, 0.21, 95)), turn = facing(L, 0.21), ice = "frozenBL", tube = "WaterInTubeL3", effect = "V2WaterfallBigL3" }
-fall { at = ground(aimedAt(R, 1, 16)), turn = facing(R, 1), ice = "frozenR", tube = "WaterInTubeR1", effect = "V2WaterfallBigR1",
+fall { at = ground(aimedAt(L, 0.21, 95)), turn = facing(L, 0.21), ice = "frozenBL", tube = "WaterInTubeL3", effect = "V2WaterfallBigL3", spill = spill(9, 1) }
+fall { at = ground(aimedAt(R, 1, 16)), turn = facing(R, 1), ice = "frozenR", tube = "WaterInTubeR1", effect = "V2WaterfallBigR1", runs = true,
        pool = pool("rightWaterStart", "rightIceStart", {10, 8}) }
-fall { at = ground(aimedAt(R, 0.385, 55)), turn = facing(R, 0.385), ice = "frozen2r", tube = "WaterInTubeR2", effect = "V2WaterfallBigR2",
+fall { at = ground(aimedAt(R, 0.385, 55)), turn = facing(R, 0.385), ice = "frozen2r", tube = "WaterInTubeR2", effect = "V2WaterfallBigR2", runs = true,
        pool = pool("waterRight1", "iceRight1", {10, 8}) }
-fall { at = ground(aimedAt(R, 0.02, 95)), turn = facing(R, 0.02), ice = "frozenBR", tube = "WaterInTubeR3", effect = "V2WaterfallBigR3" }
+fall { at = ground(aimedAt(R, 0.02, 95)), turn = facing(R, 0.02), ice = "frozenBR", tube = "WaterInTubeR3", effect = "V2WaterfallBigR3", spill = spill(9, -1) }

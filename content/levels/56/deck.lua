@@ -177,7 +177,7 @@ onDeck = {
   },
 }
 zoom "dropDownZoom" { at = {8.4, deckY + 3.3, 46}, size = {1.4, 6.6, 5}, from = "camDeckRightKey" }
-view "camSunken1" { at = {23, iceY + 7.4, 46}, look = {48, -3, 46} }
+view "camSunken1" { at = {18, 10.2, 46}, look = {48, -3.5, 46} }
 -- The frame of the door of planks, and the gangway down to the ice.
 group {
   each({43.2, 48.8}, function(z) return box { at = {8.05, deckY + 3.6, z}, size = {0.6, 7.2, 0.6}, color = "bark", top = "snow" } end),

@@ -12,8 +12,7 @@ local places = { at(342), at(372), {-43.3, floor, 347}, at(402), at(446) }
 local exits = { {0, 1}, {0, 1}, {0, 1}, {0, 5}, {0, 0} }
 for k = 1, 5 do
   local p = places[k]
-  group { rails.turntable("ro2Platform" .. k, p, exits[k][1], exits[k][2]),
-          cylinder { at = {p[1] + 6.5, p[2], p[3] - 3}, radius = 0.7, height = 7, sides = 10, color = colours[k], glow = 0.2 } }
+  group { rails.turntable("ro2Platform" .. k, p, exits[k][1], exits[k][2], nil, colours[k]) }
 end
 
 -- The balcony: five levers in a row, the fifth missing until its handle is put in place.
@@ -30,7 +29,12 @@ object "platforms2Holder" {
   each({5, 4, 2, 1, 3}, function(k)
     local inner = k == 1 and object "handlePiecePlaceTo" { at = {0, 3, 0} } or nil
     return lever("platforms2rotator" .. k) { at = leverAt(k), turn = {-30, 90, 0}, turns = {60, 0, 0}, length = 2.4, from = "camPlatforms2",
-      cylinder { at = {0, -0.6, 0}, radius = 0.5, height = 0.4, sides = 10, color = colours[k] }, inner }
+      inner }
+  end),
+  -- The lever's colour on the plinth under it: that of the post beside its turntable.
+  each({5, 4, 2, 1, 3}, function(k)
+    local p = leverAt(k)
+    return box { at = {p[1], p[2] - 0.35, p[3]}, size = {1.5, 0.7, 1.5}, bevel = 0.1, color = colours[k], glow = 0.3 }
   end),
 }
 socket "handlePlace" { at = {leverAt(5)[1] - 0.1, leverAt(5)[2] - 0.6, leverAt(5)[3]}, turn = {0, -90, -90}, size = 1.2, from = "camPlatforms2", touch = 0.5 }
@@ -110,7 +114,7 @@ zoom "goPortZoom" { at = {0, top + 5, 606}, size = {12, 10, 1}, from = "camEleva
 view "camPortVia1" { at = {0, top + 7, 596}, look = {0, top + 6, 612} }
 view "camPortVia2" { at = {0, top + 7, 602}, look = {0, top + 6, 620} }
 view "camPortal" { at = {0, top + 7, 608}, look = {0, top + 6, 626} }
-view "camFinish" { at = {0, top + 8, 628}, look = {0, top + 30, 720} }
+view "camFinish" { at = {0, top + 8, 628}, look = {0, top + 12, 720} }
 
 group { at = {0, top, 624},
   gatePortal { gate = "portalGate", energy = "zadnji", target = "portalKeyPlace", placed = "portalKeyPlaced", camera = "camPortal", holds = true } }

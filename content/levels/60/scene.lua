@@ -20,7 +20,7 @@ local floor = -14
 local world = {
   horizon { at = {0, floor - 20, 300}, floor = "snow", hills = 16, distance = 700, height = 160, peak = "snow" },
   group { at = {0, 20, 300}, components = { particles.snow { box = {90, 6, 640}, rate = 80 } } },
-  each({{-70, 80, 50}, {70, 60, 60}, {-80, 220, 60}, {75, 250, 55}, {-85, 520, 70}, {90, 470, 60}, {0, 700, 120}}, function(c)
+  each({{-70, 80, 50}, {70, 60, 60}, {-80, 220, 60}, {75, 250, 55}, {-85, 520, 70}, {90, 470, 60}, {-120, 700, 90}}, function(c)
     return crag { at = {c[1], floor - 6, c[2]}, size = {c[3], 70, c[3]}, cap = "snow" }
   end),
 }

@@ -20,8 +20,8 @@ group {
   each({-7, 7}, function(x) return pillar { at = {x, 0, -15.2}, size = {2.6, 34, 2.4} } end),
   each({-30, 30}, function(x) return pillar { at = {x, 0, -61.2}, size = {2.6, 34, 2.4} } end),
   -- The cart's room, open to the sky, its walls of rock.
-  box { at = {-13, 6, 4}, size = {6, 12, 30}, color = "rock", top = "snow" },
-  box { at = {13, 6, 4}, size = {6, 12, 30}, color = "rock", top = "snow" },
+  box { at = {-13, 3.5, 4}, size = {6, 7, 30}, color = "rock", top = "snow" },
+  box { at = {13, 3.5, 4}, size = {6, 7, 30}, color = "rock", top = "snow" },
   wall { at = {0, 0, 14}, size = {20, 18, 2}, openings = {{10.4, 12.4}} },
 }
 
@@ -92,6 +92,8 @@ object "startHolder2" { at = {5.6, 0, -3.6},
 local cart = object "cart" { basis = {0, -90, 0}, touch = 0,
   box { at = {0, 1.9, 0}, size = {4.4, 2.6, 6.4}, bevel = 0.25, color = "iron", tone = 1.2 },
   box { at = {0, 3.3, 0}, size = {4.8, 0.3, 6.8}, color = "bronze", tone = 0.8 },
+  -- A lamp on its front shows the way it faces.
+  cylinder { at = {0, 2.2, 3.25}, turn = {90, 0, 0}, radius = 0.7, height = 0.3, sides = 12, color = 0xFFF0B0, glow = 1 },
   object "wheels2" { each({-1.9, 1.9}, function(x) return cylinder { at = {x, 0.9, 2}, turn = {0, 0, 90}, radius = 0.9, height = 0.4, sides = 12, color = "dark" } end) },
   object "wheels1" { each({-1.9, 1.9}, function(x) return cylinder { at = {x, 0.9, -2}, turn = {0, 0, 90}, radius = 0.9, height = 0.4, sides = 12, color = "dark" } end) },
   note "note1" { at = {-1.1, 4.3, 2.9}, turn = {-15, 0, 0}, scale = 0.6, from = "camCart" },
@@ -103,5 +105,12 @@ local cart = object "cart" { basis = {0, -90, 0}, touch = 0,
 object "startRoParent" { rails.turntable("roPlatformStart", {0, 0, 0}, 0, 1, cart) }
 
 -- The big door that the cart passes through, raised by the lever while it is held.
-door "doorBig1" { at = {0, 0, 14}, size = {10, 12, 1.2}, slides = {0, 11.5, 0} }
+door "doorBig1" { at = {0, 0, 14}, size = {10, 12, 1.2}, slides = {0, 11.5, 0},
+  box { at = {0, 0.4, -0.7}, size = {10, 0.5, 0.2}, color = "gold", glow = 0.3 } }
+-- The door's travel, on the jamb at the lever's side: it stays up once its gold foot has come to the gold mark.
+group { at = {-5.9, 0, 12.9},
+  box { at = {0, 5.5, 0}, size = {0.7, 11, 0.2}, color = "slate" },
+  each(1, 4, function(k) return box { at = {0, 2 * k, -0.15}, size = {0.9, 0.16, 0.1}, color = "pale" } end),
+  box { at = {0, 10.2, -0.15}, size = {1.2, 0.5, 0.12}, color = "gold", glow = 0.3 },
+  glyph { at = {0, 8.8, -0.2}, sign = "arrow", size = 0.9, color = "pale" } }
 

@@ -21,7 +21,9 @@ view "camTemple1" { at = {t1[1] - 22, 7, t1[3]}, look = {t1[1] - 11, 6, t1[3]} }
 zoom "templeZoom" { at = {t1[1] - 12, 7, t1[3]}, size = {1, 12, 14}, from = "camTopPlatformVia2" }
 object "empDoor1" { at = {t1[1] - 11.2, 0, t1[3]}, turn = 90,
   door "doorTemple" { size = {8, 10, 0.8}, slides = {0, -9.8, 0}, touch = 0.2, from = "camTemple1",
-    grip { at = {0, 2.5, -0.6}, length = 3 } } }
+    grip { at = {0, 2.5, -0.6}, length = 3 },
+    -- It sinks into the floor: the arrows say which way to pull it.
+    each({4.6, 7.2}, function(y) return glyph { at = {0, y, -0.45}, sign = "arrow", turn = {0, 0, 180}, size = 2, color = "pale" } end) } }
 zoom "templeZoomInside" { at = {t1[1] - 11.5, 5, t1[3]}, size = {1, 10, 8}, from = "camTemple1" }
 view "camTemple1Inside" { at = {t1[1] - 9, 7, t1[3]}, look = {t1[1] + 10, 5, t1[3]} }
 zoom "temple1InsideLeftZoom" { at = {t1[1] + 4, 6, t1[3] + 9.8}, size = {8, 8, 1}, from = "camTemple1Inside" }
@@ -37,7 +39,7 @@ group { at = {t1[1] + 4, 6, t1[3] + 9.9},
       buttons = { top = {"p2bTop1", "p2bTop2"}, bottom = {"p2bBot1", "p2bBot2"}, left = {"p2bLeft1", "p2bLeft2"}, right = {"p2bRight1", "p2bRight2"} } } } }
 
 -- The board on the right wall (rot3), behind the blocker that the left board lifts.
-view "camRightTemple1" { at = {t1[1] + 4, 6, t1[3] - 0.5}, look = {t1[1] + 4, 6, t1[3] - 10} }
+view "camRightTemple1" { at = {t1[1] + 4, 6.5, t1[3] + 4}, look = {t1[1] + 4, 5.5, t1[3] - 10} }
 group { at = {t1[1] + 4, 6, t1[3] - 9.9}, turn = 180,
   object "templePuzzleHolder2" {
     boards.discs { from = "camRightTemple1", step = 2.2,
@@ -47,7 +49,11 @@ group { at = {t1[1] + 4, 6, t1[3] - 9.9}, turn = 180,
       buttons = { top = {"p3bTop1", "p3bTop2"}, bottom = {"p3bBot1", "p3bBot2"}, left = {"p3bLeft1", "p3bLeft2", "p3bLeft3"},
                   right = {"p3bRight1", "p3bRight2", "p3bRight3"} } },
     object "temple1p2Blocker" { at = {0, 0, -1.2}, slides = {0, 10, 0}, eased = true,
-      box { size = {10, 12, 1}, bevel = 0.2, color = "stone" } } } }
+      box { size = {10, 12, 1}, bevel = 0.2, color = "stone" },
+      -- Carved with the turning discs of the board across the hall, which lifts it.
+      each(0, 3, function(i)
+        return glyph { at = {(i % 2 - 0.5) * 3.4, (0.5 - i // 2) * 3.4, -0.55}, sign = i % 3 == 0 and "anticlockwise" or "clockwise", size = 2.2, color = "dark" }
+      end) } } }
 
 -- In the middle, two small doors with the portal key behind them.
 view "camTemple1IItem" { at = {t1[1] + 3, 5, t1[3]}, look = {t1[1] + 10, 4, t1[3]} }
@@ -128,3 +134,6 @@ view "camPlatforms2Via2" { at = {t2[1] - 2, floor + 24, t2[3] + 14}, look = {0, 
 
 -- The portal key, behind the small doors of temple 1.
 item "portalKeyPickup" { at = {t1[1] + 9.8, 4, t1[3]}, turn = 90, scale = 0.55, pose = {0, 0, 0, 35.8, -111.7, -97.8, 14}, from = "camTemple1IItem", portalKey {} }
+
+-- A path trodden from the track to the second temple's gate: the way back up to the balcony from wherever the cart is.
+trail { at = {0, floor + 0.04, 0}, points = { {3, 334}, {10, 346}, {18, 352} }, width = 4 }

@@ -49,21 +49,31 @@ function rails.line(a, b, count)
 end
 
 -- A turntable of radius 5 whose one length of rail runs from the middle to the rim. Its value is a fraction of a
--- turn, and it sends the cart on where the rail points: toward `exit` (a heading) at sixth `need`. The arrows on the
--- ring round it mark its rests, the one it must come to in gold.
-function rails.turntable(name, at, exit, need, extra)
+-- turn, and it sends the cart on where the rail points: toward `exit` (a heading) at sixth `need`. Notches on the ring
+-- round it mark its six rests; the one where the track goes on is a gold arrow, and the gold arrow at the rail's end
+-- must come to it. `post` is the colour of the lever that turns it, shown on a post beside it.
+function rails.turntable(name, at, exit, need, extra, post)
   local start = exit - 60 * need
   return group { at = at,
-    cylinder { at = {0, -1.2, 0}, radius = 5.6, height = 1.3, sides = 24, color = "stone", tone = 0.7 },
+    cylinder { at = {0, -1.2, 0}, radius = 5.9, height = 1.3, sides = 24, color = "stone", tone = 0.7 },
     each(0, 5, function(k)
       local heading = start + 60 * k
-      return group { turn = heading, box { at = {0, 0.05, 5.35}, size = {0.5, 0.12, 0.5}, color = k == need and "gold" or "pale", glow = k == need and 0.3 or 0 } }
+      if k == need then
+        return group { turn = heading,
+          box { at = {0, 0.06, 5.5}, size = {1.3, 0.14, 0.9}, color = "gold", glow = 0.4 },
+          glyph { at = {0, 0.16, 6.4}, turn = {90, 0, 0}, sign = "arrow", size = 1.6, color = "gold", glow = 0.4 } }
+      end
+      return group { turn = heading, box { at = {0, 0.06, 5.45}, size = {0.35, 0.14, 0.8}, color = "ink" } }
     end),
+    post and group { turn = exit - 90,
+      cylinder { at = {0, 0, 7.4}, radius = 0.8, height = 8, sides = 10, color = post, glow = 0.25 },
+      ball { at = {0, 8.4, 7.4}, radius = 1.1, color = post, glow = 0.35 } } or nil,
     object(name) { turn = start, basis = {-90, 0, 0}, touch = 0.2,
       cylinder { at = {0, -0.3, 0}, radius = 5, height = 0.6, sides = 24, color = "bronze", tone = 0.8 },
       box { at = {0, 0.1, 2.5}, size = {4.2, 0.2, 5}, color = "soil", tone = 0.7 },
       each({-1.1, 1.1}, function(x) return box { at = {x, 0.5, 2.5}, size = {0.25, 0.3, 5}, color = "iron" } end),
-      box { at = {0, 0.6, -3.6}, size = {3, 1.2, 0.8}, color = "red", tone = 0.8 },
+      glyph { at = {0, 0.3, 4.2}, turn = {90, 0, 0}, sign = "arrow", size = 1.2, color = "gold", glow = 0.4 },
+      box { at = {0, 0.6, -3.6}, size = {3, 1.2, 0.8}, color = "iron", tone = 0.8 },
       extra },
   }
 end

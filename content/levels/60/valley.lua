@@ -97,7 +97,8 @@ group {
 }
 object "secretHint" { at = {-9.8, floor + 7, 121}, turn = -90,
   box { size = {5, 3.2, 0.3}, color = "wood" },
-  glyph { at = {0, 0, -0.2}, sign = "arrow", turn = {0, 0, 180}, size = 2, color = "ink" } }
+  glyph { at = {-1.2, 0, -0.2}, sign = "eye", size = 1.8, color = "ink" },
+  glyph { at = {1.2, 0, -0.2}, sign = "arrow", turn = {0, 0, 180}, size = 2, color = "ink" } }
 note "note3" { at = {2.4, floor - 16.2, 129.8}, scale = 1.8, from = "camCart" }
 object "noteBlocker" { at = {2.2, floor - 17.6, 129.6}, box { size = {2, 0.3, 0.8}, color = "stone" } }
 
@@ -114,10 +115,14 @@ group {
 }
 
 -- The two turntables of the first branch, and their levers on the ledge above.
-group { rails.turntable("roPlatform1", at(144), 0, 3), rails.turntable("roPlatform2", at(170), 0, 1) }
+group { rails.turntable("roPlatform1", at(144), 0, 3, nil, "violet"), rails.turntable("roPlatform2", at(170), 0, 1, nil, "green") }
 view "camFirstRotators" { at = {9, 7, 186}, look = {0, floor, 157} }
 zoom "leftRotatorsTopZoom" { at = {7.67, 3, 181.2}, size = {5, 6, 4}, from = "camTopPlatformVia2" }
 box { at = {7.67, 1.75, 181.2}, turn = 15, size = {4, 3.5, 1.2}, color = "stone", top = "snow" }
+-- Each lever stands on the colour of the post beside its turntable.
+each({ {6.7, 181.5, "green"}, {8.63, 180.9, "violet"} }, function(l)
+  return box { at = {l[1], 3.55, l[2]}, turn = 15, size = {1.6, 0.3, 1.1}, color = l[3], glow = 0.3 }
+end)
 object "platform1Holder" {
   lever "rotatorPlatform2" { at = {6.7, 3.5, 181.5}, scale = 0.8, turn = {-30, 15, 0}, turns = {60, 0, 0}, length = 3, from = "camFirstRotators" },
   lever "rotatorPlatform1" { at = {8.63, 3.5, 180.9}, scale = 0.8, turn = {-30, 15, 0}, turns = {60, 0, 0}, length = 3, from = "camFirstRotators" } }

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_player.h"
 #include "engine/level_flow.h"
+#include "platform/scene/camera.h"
 
 namespace vellaro::Level60 {
 
@@ -32,18 +33,27 @@ int updateWp(int currentWP, const Elements*& wps, bool forward) {
     const bool standard = state.currentCartRoute == Route::Standard;
     if (forward) {
         const int from = currentWP;
+        const bool turnsRound = !arrived && state.lastMove == 1;
         // A cart that was heading back turns round toward the next waypoint.
-        if (arrived || state.lastMove == 1) ++currentWP;
+        if (arrived || turnsRound) ++currentWP;
         // Where the bridge gave way there is no waypoint any more.
         if (standard && state.cartFallingState == 2 && currentWP == 4) currentWP = 5;
         state.lastMove = 0;
         // The branch is taken where the cart comes to the middle of its turntable, so that turning the table under
-        // a cart that has passed it sends the cart nowhere.
-        if (standard && arrived && from == 15 && turntableIndex(roPlatform1) == 1) {
+        // a cart that has passed it sends the cart nowhere. A cart that turns round on its way back to the middle
+        // goes back the way it came: onto the branch when it stands nearer the branch than the track straight on.
+        const auto takesBranch = [&](int table, ElementRef platform, int way, const Elements& branch) {
+            if (!standard || from != table || turntableIndex(platform) != way) return false;
+            if (arrived) return true;
+            const Vector3 at = cart->gameObject->position();
+            return turnsRound && distance(at, branch[0]->gameObject->position()) <
+                                     distance(at, (*wps)[table + 1]->gameObject->position());
+        };
+        if (takesBranch(15, roPlatform1, 1, wpaList)) {
             state.currentCartRoute = Route::A;
             wps = &wpaList.get();
             currentWP = 0;
-        } else if (standard && arrived && from == 43 && turntableIndex(ro2Platform2) == 5) {
+        } else if (takesBranch(43, ro2Platform2, 5, wpbList)) {
             state.currentCartRoute = Route::B;
             wps = &wpbList.get();
             currentWP = 0;
@@ -159,8 +169,15 @@ void driveCart(ElementRef topCamera) {
         body.setRotation(rotateTowards(body.rotation(), waypoint.rotation() * Quaternion::euler(0, -90, 0), 100 * dt));
         if (cart->soundCustom.source && !cart->soundCustom.isPlaying()) AudioPlayer::play(cart->soundCustom);
         if (!cameraStack.empty() && cameraStack.back()->reference == camCart) {
-            // The viewpoint is placed anew after every frame, so this only keeps the record of where it was.
+            // The engine placed the view at the viewpoint before the cart moved: it goes along, so that the drawn frame
+            // does not leave it a step behind. An action view is left where it is, since nothing places it anew.
             const GameObject& eye = *camCart->gameObject;
+            const vellaro::Handle<Camera> main = Camera::main();
+            if (state.camInsideCartPastFramePos != Vector3::zero && main && !actionCamera) {
+                GameObject& view = main->object();
+                view.setPosition(view.position() + (eye.position() - state.camInsideCartPastFramePos));
+                view.setRotation(view.rotation() * (eye.rotation() * state.camInsideCartPastFrameRot.inverse()));
+            }
             state.camInsideCartPastFrameRot = eye.rotation();
             state.camInsideCartPastFramePos = eye.position();
         }
