@@ -1,6 +1,7 @@
 #include "platform/render/triangle_culling.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace vellaro {
 namespace {
@@ -18,10 +19,20 @@ constexpr float pixelMargin = 1.0f / 8, marginPerPixelOverDepth = 4e-4f, leastDe
 // triangles left out, so that only a long list is tested so, and other threads help, in blocks of about so many
 // triangles. A short one is only tested for the side it turns to the eye.
 constexpr size_t trianglesPerBlock = 2000, blocksWorthSharing = 6, helpers = 3;
+// The grid's cells are so many pixels wide and high. Only a triangle at least so wide and high on the screen, and in
+// front of the eye by the least depth, can cover a whole cell; of those, the nearest so many are laid, as long as they
+// visit no more than so many cells together. Beyond so many times the view's size, corners stand too far out to be
+// placed finely.
+constexpr int cellSize = 8;
+constexpr float occluderSize = 2.0f * cellSize, occluderReach = 64;
+constexpr size_t occluderCount = 2048, cellVisits = size_t{1} << 19;
+// By how much, in the view's depth from -1 to 1, a triangle must lie beyond a cell to be hidden: many times the
+// driver's depth steps and its rounding of depths across a triangle.
+constexpr float depthMargin = 1.0f / 4096;
 
 // A corner in clip space, and the planes around the view that it lies beyond, one bit each.
 struct Clipped {
-    float x, y, w;
+    float x, y, z, w;
     unsigned beyond;
 };
 
@@ -34,7 +45,7 @@ inline unsigned past(float a, float w, unsigned bit) {
 
 inline Clipped clipped(const std::array<Gl::Vector4, 4>& toClip, Vector3 p) {
     const float x = along(toClip[0], p), y = along(toClip[1], p), z = along(toClip[2], p), w = along(toClip[3], p);
-    return {x, y, w, past(x, w, 1) | past(y, w, 4) | past(z, w, 16)};
+    return {x, y, z, w, past(x, w, 1) | past(y, w, 4) | past(z, w, 16)};
 }
 
 // Whether a pixel of the `count` in a row has its middle between low and high, in pixels from the row's start. What
@@ -74,6 +85,8 @@ void TriangleCulling::beginView(const std::array<Gl::Vector4, 4>& toClip, Vector
     const auto whole = [](float v) { return static_cast<float>(roundToInt(clamp(v, -1e6f, 1e6f))); };
     width_ = std::max(whole(pixels.max().x) - whole(pixels.x), 0.0f);
     height_ = std::max(whole(pixels.max().y) - whole(pixels.y), 0.0f);
+    columns_ = (static_cast<int>(width_) + cellSize - 1) / cellSize;
+    rows_ = (static_cast<int>(height_) + cellSize - 1) / cellSize;
 }
 
 TriangleCulling::Placement TriangleCulling::place(const Matrix& pose) const {
@@ -128,21 +141,10 @@ void TriangleCulling::collect(std::span<const Part> parts, std::span<const Place
             blocks_[block].begin = std::exchange(begin, end);
             blocks_[block].end = end;
         }
-        nextBlock_ = 0;
-        blocksDone_ = 0;
         projects_ = shared;
-        if (shared) ++round_;
     }
-    if (shared) {
-        while (helpers_.size() < helpers) helpers_.emplace_back([this] { help(); });
-        wake_.notify_all();
-    }
-    takeBlocks();
-    {
-        // Helpers may have joined even a round that was not shared with them.
-        std::unique_lock lock(mutex_);
-        done_.wait(lock, [&] { return blocksDone_ == blocks_.size() && busyHelpers_ == 0; });
-    }
+    runBlocks(Stage::Collecting, shared);
+    if (projects_ && layOccluders()) runBlocks(Stage::Hiding, shared);
 
     indices.clear();
     starts.clear();
@@ -154,14 +156,40 @@ void TriangleCulling::collect(std::span<const Part> parts, std::span<const Place
     starts.push_back(static_cast<uint32_t>(indices.size()));
 }
 
+void TriangleCulling::runBlocks(Stage stage, bool shared) {
+    {
+        // A helper late for an earlier round may still be looking for blocks.
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] { return busyHelpers_ == 0; });
+        stage_ = stage;
+        nextBlock_ = 0;
+        blocksDone_ = 0;
+        if (shared) ++round_;
+    }
+    if (shared) {
+        while (helpers_.size() < helpers) helpers_.emplace_back([this] { help(); });
+        wake_.notify_all();
+    }
+    takeBlocks();
+    // Helpers may have joined even a round that was not shared with them.
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return blocksDone_ == blocks_.size() && busyHelpers_ == 0; });
+}
+
 void TriangleCulling::takeBlocks() {
     for (size_t taken; (taken = nextBlock_++) < blocks_.size();) {
         Block& block = blocks_[taken];
-        block.indices.clear();
-        block.starts.clear();
-        for (const Part& part : parts_.subspan(block.begin, block.end - block.begin)) {
-            block.starts.push_back(static_cast<uint32_t>(block.indices.size()));
-            collect(part, placements_[part.placement], block.indices);
+        if (stage_ == Stage::Hiding) {
+            hide(block);
+        } else {
+            block.indices.clear();
+            block.starts.clear();
+            block.footprints.clear();
+            block.occluders.clear();
+            for (const Part& part : parts_.subspan(block.begin, block.end - block.begin)) {
+                block.starts.push_back(static_cast<uint32_t>(block.indices.size()));
+                collect(part, placements_[part.placement], block);
+            }
         }
         if (++blocksDone_ == blocks_.size()) {
             const std::scoped_lock lock(mutex_);
@@ -184,7 +212,8 @@ void TriangleCulling::help() {
     }
 }
 
-void TriangleCulling::collect(const Part& part, const Placement& placement, std::vector<uint32_t>& indices) const {
+void TriangleCulling::collect(const Part& part, const Placement& placement, Block& block) const {
+    std::vector<uint32_t>& indices = block.indices;
     const Mesh& mesh = *part.mesh;
     const Mesh::Chunk& chunk = *part.chunk;
     const uint32_t* const source = mesh.indices().data();
@@ -200,6 +229,7 @@ void TriangleCulling::collect(const Part& part, const Placement& placement, std:
             out += 3;
         }
         indices.resize(static_cast<size_t>(out - indices.data()));
+        if (projects_) block.footprints.resize(indices.size() / 3, unknown);
         return;
     }
 
@@ -222,22 +252,148 @@ void TriangleCulling::collect(const Part& part, const Placement& placement, std:
                       c = clipped(placement.toClip, vertices[ic].position);
         if (a.beyond & b.beyond & c.beyond) continue;
         const float depth = std::min(std::min(a.w, b.w), c.w);
-        if (depth >= leastDepth) {
+        Footprint footprint = unknown;
+        if (depth > 0) {
             // In pixels from the viewport's corner.
             const float ax = (a.x / a.w + 1) * halfWidth, bx = (b.x / b.w + 1) * halfWidth,
                         cx = (c.x / c.w + 1) * halfWidth;
             const float ay = (a.y / a.w + 1) * halfHeight, by = (b.y / b.w + 1) * halfHeight,
                         cy = (c.y / c.w + 1) * halfHeight;
             const float margin = pixelMargin + marginOverDepth / depth;
-            if (!holdsMiddle(std::min(std::min(ax, bx), cx) - margin, std::max(std::max(ax, bx), cx) + margin,
-                             width_) ||
-                !holdsMiddle(std::min(std::min(ay, by), cy) - margin, std::max(std::max(ay, by), cy) + margin, height_))
+            const float left = std::min(std::min(ax, bx), cx), right = std::max(std::max(ax, bx), cx);
+            const float bottom = std::min(std::min(ay, by), cy), top = std::max(std::max(ay, by), cy);
+            if (depth >= leastDepth && (!holdsMiddle(left - margin, right + margin, width_) ||
+                                        !holdsMiddle(bottom - margin, top + margin, height_)))
                 continue;
+            const float ad = a.z / a.w, bd = b.z / b.w, cd = c.z / c.w;
+            const float nearest = std::min(std::min(ad, bd), cd);
+            const auto cellOf = [](float pixels, float count) {
+                // The pixel whose middle is nearest below, kept within the row.
+                return static_cast<int16_t>(static_cast<int>(clamp(pixels - 0.5f, 0.0f, count - 1)) / cellSize);
+            };
+            if (std::isfinite(nearest) && std::isfinite(right - left) && std::isfinite(top - bottom)) {
+                footprint = {cellOf(left - margin, width_), cellOf(right + margin, width_),
+                             cellOf(bottom - margin, height_), cellOf(top + margin, height_), nearest};
+            }
+            const auto within = [](const Clipped& p) {
+                return p.w - std::abs(p.z) >= pastPlane * p.w && std::abs(p.x) <= occluderReach * p.w &&
+                       std::abs(p.y) <= occluderReach * p.w;
+            };
+            if (right - left >= occluderSize && top - bottom >= occluderSize && within(a) && within(b) && within(c))
+                block.occluders.push_back({nearest, margin, {{{ax, ay, ad}, {bx, by, bd}, {cx, cy, cd}}}});
         }
         out[0] = ia, out[1] = ib, out[2] = ic;
         out += 3;
+        if (projects_) block.footprints.push_back(footprint);
     }
     indices.resize(static_cast<size_t>(out - indices.data()));
+}
+
+bool TriangleCulling::layOccluders() {
+    occluders_.clear();
+    for (const Block& block : blocks_)
+        occluders_.insert(occluders_.end(), block.occluders.begin(), block.occluders.end());
+    if (occluders_.empty()) return false;
+    const auto nearer = [](const Occluder& a, const Occluder& b) { return a.nearest < b.nearest; };
+    if (occluders_.size() > occluderCount) {
+        std::ranges::nth_element(occluders_, occluders_.begin() + occluderCount, nearer);
+        occluders_.resize(occluderCount);
+    }
+    std::ranges::sort(occluders_, nearer);
+    cells_.assign(static_cast<size_t>(columns_) * rows_, std::numeric_limits<float>::infinity());
+    size_t budget = cellVisits;
+    for (const Occluder& occluder : occluders_) {
+        if (budget == 0) break;
+        lay(occluder, budget);
+    }
+    return std::ranges::any_of(cells_, [](float depth) { return std::isfinite(depth); });
+}
+
+void TriangleCulling::lay(const Occluder& occluder, size_t& budget) {
+    // In doubles about the first corner, so that corners far off the screen still place the edges finely.
+    std::array<Vector3, 3> p = occluder.corners;
+    const auto crossing = [&](int i, int j, double x, double y) {
+        return (static_cast<double>(p[j].x) - p[i].x) * (y - p[i].y) -
+               (static_cast<double>(p[j].y) - p[i].y) * (x - p[i].x);
+    };
+    double area = crossing(0, 1, p[2].x, p[2].y);
+    if (!(std::abs(area) > 1)) return;
+    if (area < 0) std::swap(p[1], p[2]), area = -area;
+    // How the depth changes across the screen, as it is interpolated in the plane of the triangle.
+    const double dx = p[1].x - static_cast<double>(p[0].x), dy = p[1].y - static_cast<double>(p[0].y),
+                 ex = p[2].x - static_cast<double>(p[0].x), ey = p[2].y - static_cast<double>(p[0].y);
+    const double du = p[1].z - static_cast<double>(p[0].z), dv = p[2].z - static_cast<double>(p[0].z);
+    const double alongX = (du * ey - dv * dy) / area, alongY = (dv * dx - du * ex) / area;
+    const float farthest = std::max(std::max(p[0].z, p[1].z), p[2].z);
+
+    const float left = std::min(std::min(p[0].x, p[1].x), p[2].x), right = std::max(std::max(p[0].x, p[1].x), p[2].x);
+    const float bottom = std::min(std::min(p[0].y, p[1].y), p[2].y), top = std::max(std::max(p[0].y, p[1].y), p[2].y);
+    const int firstColumn = clamp(static_cast<int>(std::floor(left / cellSize)), 0, columns_ - 1),
+              lastColumn = clamp(static_cast<int>(std::floor(right / cellSize)), 0, columns_ - 1),
+              firstRow = clamp(static_cast<int>(std::floor(bottom / cellSize)), 0, rows_ - 1),
+              lastRow = clamp(static_cast<int>(std::floor(top / cellSize)), 0, rows_ - 1);
+    const size_t visits = static_cast<size_t>(lastColumn - firstColumn + 1) * (lastRow - firstRow + 1);
+    budget -= std::min(budget, visits);
+
+    // Each edge, with what it must exceed at every middle of a pixel of a covered cell.
+    struct Edge {
+        int from, to;
+        double least;
+    } edges[3];
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3;
+        edges[i] = {
+            i, j,
+            occluder.margin * std::hypot(static_cast<double>(p[j].x) - p[i].x, static_cast<double>(p[j].y) - p[i].y)};
+    }
+    for (int row = firstRow; row <= lastRow; ++row) {
+        // The middles of the first and the last pixel of the cell, in both directions.
+        const double low = row * cellSize + 0.5,
+                     high = std::min(row * cellSize + cellSize, static_cast<int>(height_)) - 0.5;
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const double west = column * cellSize + 0.5,
+                         east = std::min(column * cellSize + cellSize, static_cast<int>(width_)) - 0.5;
+            bool covers = true;
+            for (const Edge& edge : edges) {
+                // The middle that lies the least inside this edge.
+                const bool rising = p[edge.to].x > p[edge.from].x, leftward = p[edge.to].y > p[edge.from].y;
+                if (!(crossing(edge.from, edge.to, leftward ? east : west, rising ? low : high) >= edge.least)) {
+                    covers = false;
+                    break;
+                }
+            }
+            if (!covers) continue;
+            const double x = alongX > 0 ? east : west, y = alongY > 0 ? high : low;
+            const double depth = p[0].z + alongX * (x - p[0].x) + alongY * (y - p[0].y);
+            float& cell = cells_[static_cast<size_t>(row) * columns_ + column];
+            cell = std::min(cell, std::min(static_cast<float>(depth), farthest) + depthMargin);
+        }
+    }
+}
+
+void TriangleCulling::hide(Block& block) const {
+    const auto hidden = [&](const Footprint& footprint) {
+        for (int row = footprint.bottom; row <= footprint.top; ++row) {
+            const float* const cells = cells_.data() + static_cast<size_t>(row) * columns_;
+            for (int column = footprint.left; column <= footprint.right; ++column) {
+                if (!(footprint.nearest > cells[column])) return false;
+            }
+        }
+        return true;
+    };
+    const auto parts = block.starts.size();
+    size_t kept = 0;
+    for (size_t part = 0; part < parts; ++part) {
+        const size_t from = block.starts[part], to = part + 1 < parts ? block.starts[part + 1] : block.indices.size();
+        block.starts[part] = static_cast<uint32_t>(kept);
+        for (size_t i = from; i < to; i += 3) {
+            if (hidden(block.footprints[i / 3])) continue;
+            block.indices[kept] = block.indices[i], block.indices[kept + 1] = block.indices[i + 1],
+            block.indices[kept + 2] = block.indices[i + 2];
+            kept += 3;
+        }
+    }
+    block.indices.resize(kept);
 }
 
 void TriangleCulling::freeOrphans() {

@@ -4,11 +4,17 @@
 // outside the view or covers the middle of no pixel: that costs it several times what these tests do. Only triangles of
 // which it would draw nothing are left out, with a margin wherever its own rounding decides: one seen almost edge-on,
 // or that almost reaches the middle of a pixel, is sent.
+//
+// In a long list, the nearest large triangles are also laid into a coarse grid of depths, each cell holding the
+// farthest depth of one triangle that covers all of its pixels; a triangle that lies beyond those of every cell it may
+// touch is hidden, and left out too.
 #pragma once
 
 #include <array>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
+#include <limits>
 #include <mutex>
 #include <span>
 #include <thread>
@@ -67,17 +73,41 @@ private:
         std::vector<Plane> planes;
     };
 
-    // A run of parts, and what of them can show.
+    // Where a triangle that is sent may show: its cells of the grid, and the least depth of its corners. A triangle
+    // that cannot be told about covers no cells.
+    struct Footprint {
+        int16_t left, right, bottom, top;
+        float nearest;
+    };
+    static constexpr Footprint unknown{0, 0, 0, 0, -std::numeric_limits<float>::infinity()};
+    // A triangle large enough to hide others, in pixels and depth from the view's corner.
+    struct Occluder {
+        float nearest;
+        // How far inside its edges a cell must lie, for the driver's rounding.
+        float margin;
+        std::array<Vector3, 3> corners;
+    };
+    // A run of parts, and what of them can show; in a long list, with each triangle's footprint.
     struct Block {
         size_t begin = 0, end = 0;
         std::vector<uint32_t> indices, starts;
+        std::vector<Footprint> footprints;
+        std::vector<Occluder> occluders;
     };
+    enum class Stage { Collecting, Hiding };
 
     void prepare(const Mesh& mesh);
     // Takes blocks until none is left. The parts' meshes must be prepared; nothing else changes, so that several
     // threads can do this at once.
     void takeBlocks();
-    void collect(const Part& part, const Placement& placement, std::vector<uint32_t>& indices) const;
+    // Runs the blocks again, on the helpers too if the list is shared, for the stage given.
+    void runBlocks(Stage stage, bool shared);
+    void collect(const Part& part, const Placement& placement, Block& block) const;
+    // Lays the nearest occluders of all blocks into the grid; false if none covers a whole cell.
+    bool layOccluders();
+    void lay(const Occluder& occluder, size_t& budget);
+    // Leaves out of the block the triangles that the grid shows to be hidden.
+    void hide(Block& block) const;
     // What each helping thread does until the culling is destroyed.
     void help();
 
@@ -93,6 +123,12 @@ private:
     std::atomic<size_t> nextBlock_ = 0, blocksDone_ = 0;
     // Whether the view and the pixels are looked at too.
     bool projects_ = false;
+    Stage stage_ = Stage::Collecting;
+    // The grid over the viewport, row by row from the bottom: the farthest depth of the nearest triangle that covers
+    // each cell, or more than any depth.
+    int columns_ = 0, rows_ = 0;
+    std::vector<float> cells_;
+    std::vector<Occluder> occluders_;
     // Under the mutex: a new round of blocks wakes the helpers; the last one done wakes the owner.
     std::mutex mutex_;
     std::condition_variable wake_, done_;

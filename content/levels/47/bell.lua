@@ -8,12 +8,12 @@ local gateZ = 124
 wall { at = {0, 0, gateZ + 0.4}, size = {44, 15, 2.6}, openings = {{17, 13.4}}, course = 3.4, top = "snow" }
 block { at = {0, 13.4, gateZ + 0.4}, size = {18.4, 1.6, 3.2}, color = "pale", top = "snow" }
 group { at = {0, 15, gateZ - 1.2}, icicles { length = 40, size = 1.4 } }
-view "camBigGatePuzzle" { at = {0, 6.8, 108}, look = {0, 6.6, gateZ} }
+view "camBigGatePuzzle" { at = {0, 6.8, 106.5}, look = {0, 6.6, gateZ} }
 zoom "topPlatformZoom" { around = "bigBellGate", from = "camTopPlatform" }
 
 local function dialAt(i)
   local column, row = (i - 1) % 5, (i - 1) // 5
-  return {(column - 2) * 3.1, row == 0 and 8.6 or 4.4, -0.55}
+  return {(column - 2) * 2.8, row == 0 and 8.6 or 4.4, -0.55}
 end
 object "bigBellGate" { at = {0, 0, gateZ}, slides = {0, -13.6, 0}, eased = true, frames = 30,
   block { size = {17, 13.4, 1}, color = "dark", tone = 1.2 },

@@ -10,8 +10,8 @@ local low = -depth
 
 -- The path from the yard.
 zoom "goUpRightZoom" { at = {20, 3, -12}, size = {10, 6, 10}, from = "camStart" }
-view "camRightVia0" { at = {8, 7, -27}, look = {20, 6, -12} }
-view "camRightVia1" { at = {14, 7.5, -17}, look = {30, 7, -10} }
+view "camRightVia0" { at = {3, 7, -30}, look = {10, 7, -10} }
+view "camRightVia1" { at = {7, 7.5, -20}, look = {20, 8, -10} }
 group { at = {20, 0.05, -12}, turn = 60, trail { points = {{0, -8}, {0, 10}}, width = 6 } }
 
 -- The codes of the four wheels in the left locker, and their faces.
@@ -37,18 +37,19 @@ group { at = {56, 0, -10}, turn = 90,
   paving { at = {0, 0.03, -8}, size = {20, 14}, stone = 3 },
   door "doorRight1" { size = {16, 16, 1.2}, slides = {0, -16.4, 0}, eased = true,
     group { at = {0, 8, -1.3},
-      boards.bricks { name = "p1TetrisHolder", from = "camDoorRight", side = 3, step = 3, nodes = "empP1_",
+      boards.bricks { name = "p1TetrisHolder", from = "camDoorRight", side = 3, step = 4, nodes = "empP1_",
         targets = {{0, 0}, {0, 1}, {1, 0}, {1, 1}},
         bricks = {
           { name = "p1L", cells = {{1, 1}, {1, 2}, {2, 2}}, outlines = {{"r1blocker1", 1}, {"r1blocker2", 2}} },
           { name = "p1Square", cells = {{2, 1}}, grip = "sliderClick1" },
         },
-        extra = object "Cylinder" { at = {6.2, -6.2, 0}, cylinder { turn = {-90, 0, 0}, radius = 0.4, height = 0.4, sides = 8, color = "iron" } } } } },
-  view "camRightVia2" { at = {0, 8, -36}, look = {0, 8, 0} },
+        extra = object "Cylinder" { at = {7.2, -7.2, 0}, cylinder { turn = {-90, 0, 0}, radius = 0.4, height = 0.4, sides = 8, color = "iron" } } } } },
+  view "camRightVia2" { at = {0, 8, -46}, look = {0, 8, 0} },
   zoom "rightHelpZoom" { at = {0, 8, -1}, size = {16, 16, 1}, from = "camRightVia2" },
-  view "camDoorRight" { at = {0, 8, -25}, look = {0, 8, 0} },
+  -- As far from the bricks as lets them keep up with the finger.
+  view "camDoorRight" { at = {0, 8.5, -36}, look = {0, 8.5, 0} },
   zoom "goLiftZoom" { at = {0, 8, 0.5}, size = {15, 15, 1}, from = "camDoorRight" },
-  view "camDoorRightVia1" { at = {0, 8, -10}, look = {0, 7, 10} },
+  view "camDoorRightVia1" { at = {0, 8, -14}, look = {0, 7, 10} },
   view "camDoorRightVia12" { at = {0, 8, -1}, look = {0, 7, 12} },
   view "camDoorRightVia2" { at = {0, 7.5, 4}, look = {0, 6, 20} },
 

@@ -125,18 +125,29 @@ TEST_F(RendererTest, LeavingOutWhatCannotShowChangesNoPixel) {
               return rocks
             end)()),
             thing("mirrored", {5, 6, -4}, { kind = "rock", size = 4, seed = 99 }),
-            thing("lifted", {-6, 5, 5}, slab(0xC04020), { floats = { _Lift = 2 } }))");
+            thing("lifted", {-6, 5, 5}, slab(0xC04020), { floats = { _Lift = 2 } }),
+            thing("wall", {0, 4, 17}, {{ kind = "box", size = {14, 8, 0.4}, at = {-9, 0, 0} },
+                                       { kind = "box", size = {14, 8, 0.4}, at = {9, 0, 0}, rotation = {0, 12, 0} }}),
+            thing("pane", {0, 4, 17}, { kind = "box", size = {4, 8, 0.1} }, { shader = "Glass", _Color = {0xFFFFFF, 0.5} }),
+            thing("plaque", {-6, 3, 17.35}, { kind = "box", size = {2, 2, 0.2}, color = 0x2040C0 }),
+            thing("sunk", {-10, 5, 17.2}, { kind = "rock", size = 2, seed = 7, detail = 3 }))");
     // Turned inside out, stretched unevenly and turned, which must not change what faces the eye. One eye is between
     // the slab's place and where its material lifts it to, and sees its underside; from the last, the rocks' faces are
     // smaller than pixels, and from the one before, many lie beside the view or behind the eye.
     GameObject::find("mirrored")->setLocalScale({-1.5f, 0.5f, 2});
     GameObject::find("mirrored")->setEulerAngles({30, 20, 70});
     GameObject& camera = Camera::main()->object();
+    // Behind the wall, most rocks are hidden: some show through the gap and its glass, and a plaque lies against the
+    // wall, nearly as deep as it. The last eye sees the wall's edge and the rocks beside it at a slant.
     const struct {
         Vector3 position, angles;
-    } eyes[] = {{{0, 40, 0}, {90, 0, 0}},  {{-20, 8, -20}, {15, 45, 0}}, {{3, 3.5f, 1}, {5, 200, 10}},
-                {{-16, 6, 5}, {0, 90, 0}}, {{1, 2.5f, -6}, {10, 30, 0}}, {{7, 260, -3}, {90, 0, 0}}};
-    for (const auto& [position, angles] : eyes) {
+        float share;
+    } eyes[] = {{{0, 40, 0}, {90, 0, 0}, 2.0f / 3},     {{-20, 8, -20}, {15, 45, 0}, 2.0f / 3},
+                {{3, 3.5f, 1}, {5, 200, 10}, 2.0f / 3}, {{-16, 6, 5}, {0, 90, 0}, 2.0f / 3},
+                {{1, 2.5f, -6}, {10, 30, 0}, 2.0f / 3}, {{7, 260, -3}, {90, 0, 0}, 2.0f / 3},
+                {{1, 3, 26}, {5, 180, 0}, 1.0f / 4},    {{-8, 3, 19.5}, {0, 170, 0}, 1.0f / 4},
+                {{-12, 5, 24}, {10, 150, 0}, 1.0f / 2}};
+    for (const auto& [position, angles, share] : eyes) {
         camera.setPosition(position);
         camera.setEulerAngles(angles);
         Renderer::setCullingAhead(false);
@@ -145,7 +156,7 @@ TEST_F(RendererTest, LeavingOutWhatCannotShowChangesNoPixel) {
         Renderer::setCullingAhead(true);
         const auto culled = Offscreen::captureScreen();
         EXPECT_TRUE(whole->pixels == culled->pixels) << position;
-        EXPECT_LT(Renderer::statistics().triangles, sentWhole * 2 / 3) << position;
+        EXPECT_LT(Renderer::statistics().triangles, sentWhole * share) << position;
     }
 }
 
