@@ -103,7 +103,7 @@ local gateDepth = 3
 local dialSpots = { m = {0, 9.2, -0.7}, s = {-2.35, 4.1, -0.7}, t = {2.35, 4.1, -0.7} }
 group { at = {0, 0, 0},
   wall { size = {52, 16, gateDepth}, openings = {{9, 13.2}} },
-  doorway { opening = {9, 13.2}, depth = gateDepth + 1, sign = "sun" },
+  doorway { opening = {9, 13.2}, depth = gateDepth + 1 },
   group { at = {0, 16.3, -1.8}, icicles { length = 44, size = 1 } },
   each({-1, 1}, function(side)
     return { tower { at = {side * 27, 0, 0}, height = 22, radius = 3.6 },
