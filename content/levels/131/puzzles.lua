@@ -1,5 +1,21 @@
 -- The mazes, the doors of lines and the lifts' desks. All are written for a wall, facing -z.
 
+-- How a board of swapping tiles is played: tap one tile, then another, and the two trade places. Two small tiles of
+-- different marks with a straight arrow, pointing both ways, between them; `size` is the width of one tile.
+function swapSign(size, color)
+  local gap, h = size * 1.45, size * 0.5
+  local reach = gap - size * 0.62
+  local marks = { {{0, -size * 0.36}, {0, 0}, {size * 0.36, 0}}, {{0, -size * 0.36}, {0, size * 0.36}} }
+  return group {
+    each({-1, 1}, function(side)
+      return { patch { at = {side * gap, 0, 0}, points = rectangle(size, size), coat = 2, color = "white" },
+               stroke { at = {side * gap, 0, 0}, points = marks[side == -1 and 1 or 2], width = size * 0.2, coat = 3, color = "turquoise" },
+               patch { points = {{side * reach, 0}, {side * (reach - h), h * 0.75}, {side * (reach - h), -h * 0.75}}, coat = 3, color = color } }
+    end),
+    stroke { points = {{-reach + h * 0.5, 0}, {reach - h * 0.5, 0}}, width = size * 0.14, coat = 3, color = color },
+  }
+end
+
 -- Mazes -----------------------------------------------------------------------------------------------------------------
 
 -- The script turns plates about an axis of their parent; held so, that axis points into the wall and a step is clockwise.
@@ -7,7 +23,7 @@ local aboutY, aboutX = {90, 0, 0}, {0, -90, 0}
 
 -- `pieces` by plate: a corner, a straight or a blocker. `unturned` is the script's local rotation of such a plate.
 mazes = {
-  A = { columns = 2, step = 2.5, pieces = "LLLLLL", channels = {{0, 1}}, turning = {}, basis = aboutY, unturned = { L = {0, 0, -90} } },
+  A = { columns = 2, step = 2.5, pieces = "LLLLLL", channels = {{0, 1}}, lesson = 1, turning = {}, basis = aboutY, unturned = { L = {0, 0, -90} } },
   C = { columns = 2, step = 2.1, pieces = "LLLLLLIx", channels = {{0, 1}}, turning = {7}, basis = aboutY,
         unturned = { L = {0, 180, 0}, I = {0, 180, 0}, x = {0, 180, 0} } },
   E = { columns = 3, step = 2, pieces = "LILILLLLILIL", channels = {{0, 2}}, turning = {3, 8}, basis = aboutY, unturned = { L = {0, 0, -90}, I = {0, 90, -90} } },
@@ -42,6 +58,7 @@ function mazeBoard(id, name, extra)
   end
   extra.size, extra.basis = {plan.columns * step + (#plan.turning > 0 and 2 or 0.9), rows * step + 2.4}, plan.basis
   extra[#extra + 1] = {
+    plan.lesson and group { at = {plan.lesson * step * 0.42, -top - 0.58, 0}, swapSign(0.62, "gold") },
     each(plan.channels, function(ends) return { mouth(ends[1], -1), mouth(ends[2], 1) } end),
     each(plan.turning, function(index)
       local at = place(index)
@@ -60,11 +77,26 @@ end
 -- Buttons and lines are numbered as on a grid `stride` wide, of which a door may use less. `ends` are the pairs of
 -- buttons to be joined, so that every button is used.
 local lineDoors = {
-  B = { columns = 3, rows = 3, stride = 3, step = 2.1, digits = "%d", ends = {{0, 7}, {1, 8}}, missing = { [4] = true }, lines = {1, 2, 4, 7, 9, 10} },
+  B = { columns = 3, rows = 3, stride = 3, step = 2.1, digits = "%d", lesson = true, ends = {{0, 7}, {1, 8}}, missing = { [4] = true }, lines = {1, 2, 4, 7, 9, 10} },
   D = { columns = 3, rows = 4, stride = 4, step = 2.1, digits = "%02d", ends = {{2, 10}, {12, 14}, {5, 6}} },
   F = { columns = 4, rows = 5, stride = 4, step = 1.7, digits = "%02d", ends = {{4, 3}, {12, 10}, {8, 20}}, lastRow = 20 },
 }
 local endLooks = { {"red", "sun"}, {"green", "leaf"}, {"violet", "moon"} }
+
+-- How a door of lines is played: from one sign, tap each button along the bars in turn until its twin.
+routeSign = piece({ width = 6 }, function(o)
+  local step = o.width / 4.4
+  local function x(i) return (i - 2.5) * step end
+  return mural { size = {o.width, 1.9}, depth = 0.2, face = "ink", border = "bronze",
+    group { at = {0, 0, 0.02},
+      stroke { points = {{x(1), -0.25}, {x(4), -0.25}}, width = 0.16, coat = 2, color = "stone" },
+      each(1, 4, function(i)
+        local sign = (i == 1 or i == 4) and "sun"
+        return { patch { at = {x(i), -0.25, 0}, points = regular(12, sign and 0.36 or 0.26), coat = 3, color = sign and "red" or "white" },
+                 sign and glyph { at = {x(i), -0.25, 0}, sign = sign, size = 0.5, coat = 4, color = "white" },
+                 glyph { at = {x(i), 0.48, 0}, sign = i, size = 0.42, coat = 3, color = "gold" } }
+      end) } }
+end)
 
 function lineDoor(id)
   local plan, parts, wanted, looks = lineDoors[id], {}, {}, {}
@@ -88,7 +120,8 @@ function lineDoor(id)
     }
   end
   return door(id) { at = {0, 0, 0.9}, slides = {0, -12.1, 0},
-    panel { at = {0, 6.3, -0.7}, size = {plan.columns * plan.step + 0.1, plan.rows * plan.step + 0.3}, depth = 0.2, face = "ink", parts } }
+    panel { at = {0, 6.3, -0.7}, size = {plan.columns * plan.step + 0.1, plan.rows * plan.step + 0.3}, depth = 0.2, face = "ink", parts },
+    plan.lesson and routeSign { at = {0, 1.75, -0.7}, width = plan.columns * plan.step + 0.1 } }
 end
 
 -- The lifts' desks ------------------------------------------------------------------------------------------------------
@@ -106,15 +139,16 @@ local symbolTile = piece({ symbol = 0 }, function(o)
 end)
 
 -- The column that counts, marked alike on the desk and in the clue.
-local function codeColumn()
+-- The desk's tiles trade places as the boards' do, which its head shows.
+local function codeColumn(desk)
   return { patch { points = rectangle(1.85, 5.4, 0.2), color = "gold", glow = 0.3 },
-           glyph { at = {0, 3.15, 0}, sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } }
+           desk and group { at = {0, 3.15, 0}, swapSign(0.5, "gold") } }
 end
 
 function liftDesk(id, extra)
   local plan = lifts[id]
   return lectern(id .. "elevatorPuzzle") { at = {0, 4.2, 0}, size = {5.8, 6.6}, height = 4.2, slope = 38, extra,
-    group { at = {0, -0.35, 0}, codeColumn(), each(plan.tiles, function(symbol, i)
+    group { at = {0, -0.35, 0}, codeColumn(true), each(plan.tiles, function(symbol, i)
       return symbolTile(id .. "elevatorButton" .. plan.digits:format(i - 1)) { at = cell(i - 1, 3, 3, 1.78), symbol = symbol, from = plan.from }
     end) } }
 end

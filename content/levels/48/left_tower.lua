@@ -78,8 +78,8 @@ group { at = {-46, 6, -28}, turn = -90,
     patch { at = {0, 0, -2.2}, turn = {-90, 0, 0}, points = rectangle(7, 0.4), color = "gold", glow = 0.3 } },
   object "plankPlaced" { at = {0, 10.1, 41}, box { size = {2.8, 0.5, 8.4}, bevel = 0.1, color = "wood" } },
   zoom "afterPlankZoom" { at = {0, 12, 46}, size = {8, 5, 4}, from = "camStairsBroken" },
-  view "camDoor2InsideVia1" { at = {0, 17, 39}, look = {0, 16, 56} },
-  view "camDoor2InsideVia2" { at = {0, 16.5, 42}, look = {0, 16, 56} },
+  view "camDoor2InsideVia1" { at = {0, 17, 38.5}, look = {0, 16, 56} },
+  view "camDoor2InsideVia2" { at = {0, 16.5, 41}, look = {0, 16, 56} },
 
   -- The third door, on the first floor.
   wall { at = {0, 10, 57}, size = {16, 16, 2}, openings = {{12.4, 12.4}} },
@@ -90,7 +90,7 @@ group { at = {-46, 6, -28}, turn = -90,
                   bot = { [0] = {"p3Show1_Bot1"}, [1] = {"p3Show1_Bot2"}, [2] = {"p3Show1_Bot3"}, [3] = {"p3Show1_Bot4"} },
                   left = { [1] = {"p3Show1_Left1", "p3Show1_Left2"}, [2] = {"p3Show1_Left3", "p3Show1_Left4"} },
                   right = { [1] = {"p3Show1_Right1", "p3Show1_Right2"}, [2] = {"p3Show1_Right3", "p3Show1_Right4"} } } } }) },
-  view "camPuzzle3" { at = {0, 16.2, 44.5}, look = {0, 16, 57} },
+  view "camPuzzle3" { at = {0, 16.2, 42.6}, look = {0, 16, 57} },
   zoom "towerUpZoom" { at = {0, 16, 58}, size = {11, 11, 1}, from = "camPuzzle3" },
 
   -- The icy stair to the top, and the top floor.

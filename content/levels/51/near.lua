@@ -81,7 +81,7 @@ view "camGearLeftAction" { at = {-19, 6, -25}, look = {-25.5, 2, -17} }
 
 -- The climb up the frozen fall: half way, and over its top to the cliff where the third note lies.
 zoom "climbPickZoom" { at = {-28.8, 5, -24}, size = {1.5, 8, 6}, from = "camGearPickup" }
-view "camClimb1" { at = {-19, 12, -16}, look = {-31, 15, -25} }
+view "camClimb1" { at = {-21.5, 13, -12}, look = {-31, 17, -25} }
 -- A tablet at the fall's foot: a pick is what climbs its ice.
 group { at = {-29.5, 0, -19.2}, turn = -50,
   block { size = {2.4, 2.6, 0.6}, color = "stone", top = "snow" },

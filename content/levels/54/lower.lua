@@ -125,7 +125,10 @@ doorway(doorAngle, {
     -- It takes the bronze key with the white stone, and shows it so.
     socket "rigthKeyPlace" { size = 1.1, sign = "key", signColor = "bronze", from = "camDoorRightBottom", touch = 0.3 },
     disc { at = {0, 0.19, -0.15}, turn = {0, 0, 0}, radius = 0.09, depth = 0.04, color = "white", glow = 0.5 },
-    insertedKey("keyLeftPlaced") { scale = 0.45, stone = "white" } },
+    insertedKey("keyLeftPlaced") { scale = 0.45, stone = "white" },
+    -- Where that key is: up in the house of the triangle.
+    group { at = {1.5, 0, -0.05}, disc { radius = 0.55, depth = 0.12, color = "trim" },
+            glyph { at = {0, -0.04, -0.13}, sign = "triangle", size = 0.55, weight = 0.16, color = "gold", glow = 0.3 } }, },
   zoom "rightDoorZoom" { at = {0, 4, 0.6}, size = {opening[1], opening[2], 1.4}, from = "camDoorRightBottom" },
   zoom "bottomRightZoom" { at = {0, 4, -1.2}, size = {9, 8.6, 2.4}, from = "camStairs" },
 

@@ -36,7 +36,7 @@ end) }
 view "camStairs" { at = {0.2, 8.2, -23}, look = {0.2, 3, -8} }
 
 -- The slots in three groups, each under an arrow that points where they send the staircase, with the sign that the place
--- up there bears. Any key fits any slot.
+-- up there bears. Any key fits any slot, and each shows the key that goes into it.
 local slots = {
   { "triPlace", "triPlaced", 3, {-2.3, -0.6} },
   { "circlePlace1", "circledPlaced1", 16, {-0.65, -1.05} }, { "circlePlace2", "circledPlaced2", 16, {0.65, -1.05} },
@@ -52,7 +52,7 @@ lectern "holderKeys" { at = {-3.3, 3.1, -9.6}, turn = 12, size = {6.4, 4.2}, hei
   end),
   each(slots, function(s)
     local at = s[4]
-    return { socket(s[1]) { at = {at[1], at[2], 0}, size = 0.85, corners = s[3], from = "camStairs", touch = 0.15 },
+    return { socket(s[1]) { at = {at[1], at[2], 0}, size = 0.85, corners = s[3], sign = "key", from = "camStairs", touch = 0.15 },
              insertedKey(s[2]) { at = {at[1], at[2], -0.14}, scale = 0.4 } }
   end),
 }

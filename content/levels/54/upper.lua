@@ -71,7 +71,7 @@ local standAt = inHouse(houseAngle, portalStand)
 local portalKeyStand = { at = {standAt[1], standAt[2] - upper, standAt[3] - portalAt}, turn = houseAngle - 90 }
 group { at = {0, upper, portalAt},
   gatePortal { camera = "camTopStairs", keyCamera = "camTopPortalKey", target = "portalKeyPlace", standPlace = portalKeyStand },
-  view "camPortalInside" { facing = "zadnji", distance = 1 },
+  view "camPortalInside" { facing = "zadnji", distance = 15 },
   wall { at = {0, 0, 12}, size = {30, 14, 2}, top = "snow" },
   each({-1, 1}, function(side) return banner { at = {side * 7, 12.6, 10.9}, sign = "mountain" } end),
 }

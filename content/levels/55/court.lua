@@ -26,6 +26,13 @@ local function shapeRing(o)
     disc { radius = 5, depth = 0.9, bevel = 0.2, sides = 32, color = "stone" },
     disc { at = {0, 0, -0.9}, radius = ringRadius + 0.55, hole = ringRadius - 0.55, depth = 0.06, sides = 32, color = "slate" },
     disc { at = {0, 0, -0.9}, radius = 1.1, depth = 0.3, sides = 12, color = "pale" },
+    -- The shapes go round either way, and never past each other.
+    group { at = {0, 0.3, -1.22}, each({{-0.42, "anticlockwise"}, {0.42, "clockwise"}}, function(g)
+      return glyph { at = {g[1], 0, 0}, sign = g[2], size = 0.7, color = "ink" }
+    end) },
+    group { at = {0, -0.45, -1.22}, shapeLooks.circle(0.4, { depth = 0.04, color = "ink" }),
+            group { at = {0.5, 0, 0}, shapeLooks.circle(0.4, { depth = 0.04, color = "ink" }) },
+            group { at = {0.25, 0, -0.02}, box { size = {0.08, 0.5, 0.04}, color = "trim" } } },
     each(0, 7, function(k)
       return object(o.slots .. (k + 1)) { at = slotAt(k, -0.96),
         disc { radius = 0.95, hole = 0.8, depth = 0.06, sides = 16, color = "pale" } }
@@ -125,9 +132,12 @@ local function columnFace(k)
     each({{-1, (k + 3) % 4 + 1}, {1, k + 1}}, function(c)
       local side, corner = table.unpack(c)
       local mark = cornerMarks[corner]
-      return each({boardMiddle + 2 * step + 0.75, boardMiddle - 2 * step - 0.65}, function(y)
+      return { each({boardMiddle + 2 * step + 0.75, boardMiddle - 2 * step - 0.65}, function(y)
         return glyph { at = {side * (half - 0.55), y, -0.02}, sign = mark[1], size = 0.85, weight = 0.16, color = mark[2], glow = 0.3 }
-      end)
+      end),
+        -- An arrow beside the head's sign: the shape that leaves by this edge goes on round the corner, onto the face
+        -- that bears the same sign.
+        glyph { at = {side * (half - 1.6), boardMiddle + 2 * step + 0.75, -0.02}, turn = {0, 0, -90 * side}, sign = "arrow", size = 0.6, color = mark[2], glow = 0.3 } }
     end),
     each(0, 3, function(y) return object("empP5Edge" .. (4 * k + y + 1)) { at = {half, boardMiddle + (1.5 - y) * step, -0.1} } end),
     cylinder { at = {half, boardMiddle - 2 * step, 0}, radius = 0.16, height = 4 * step, sides = 6, color = "slate" },
@@ -206,7 +216,7 @@ local portalCourt = {
       object "note3Hider" { at = {-0.75, 0, -0.12}, turns = {0, 115, 0}, eased = true,
         plate { at = {0.75, 0, 0}, size = {1.5, 1.5}, depth = 0.14, bevel = 0.04, color = "stone" } } } },
     view "camNote3" { facing = "portalKeyPlaced", distance = 6.8 },
-    view "camPortalFinish" { facing = "zadnji", distance = 1 },
+    view "camPortalFinish" { at = {0, 12.5, -19}, look = {0, 8.6, 0} },
   },
   view "camPortal" { at = {7, 10.5, 101}, look = {7, 8.2, 128} },
 }

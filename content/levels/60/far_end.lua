@@ -48,7 +48,7 @@ for k = 1, 5 do
 end
 table.insert(wpb, places[3])
 for k = 1, 7 do table.insert(wpb, {-43.3, floor, 347 + 10 * k}) end
-group { rails.chain("wpb", 1, wpb, {}) }
+group { rails.chain("wpb", 1, wpb, {}, { [6] = true }) }
 
 local g2 = {-43.3, floor, 430}
 object "doorBig2" { at = g2, slides = {0, 11, 0},

@@ -23,4 +23,4 @@ jar "pot6" { at = {-38, floor, 448}, shards = {"pot6_1", "pot6_2", "pot6_3", "po
 
 object "Plane" { at = {-9, floor, 60}, box { at = {0, 0.05, 0}, size = {6, 0.1, 14}, color = "paving" } }
 crate "Cube" { at = {-6, floor, 330} }
-column "Cylinder" { at = {-8, floor, 250}, height = 10 }
+column "Cylinder" { at = {-8, floor, 250}, height = 10, broken = true }

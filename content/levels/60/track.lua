@@ -26,16 +26,34 @@ function rails.rails(a, b)
     each({-1.1, 1.1}, function(x) return box { at = {x, 0.55, 0}, size = {0.25, 0.3, length}, color = "iron" } end) }
 end
 
+-- The point `by` short of b on the way from a.
+local function shortOf(a, b, by)
+  local dx, dy, dz = b[1] - a[1], b[2] - a[2], b[3] - a[3]
+  local t = 1 - by / math.sqrt(dx * dx + dy * dy + dz * dz)
+  return {a[1] + dx * t, a[2] + dy * t, a[3] + dz * t}
+end
+
 -- The named waypoints of a chain, each facing the way from the one before, and the rails between them. `skip` lists
--- the gaps that a door, a rising piece or a turntable fills.
-function rails.chain(stem, first, points, skip)
-  skip = skip or {}
+-- the gaps that a door or a rising piece fills; `tables` the waypoints in the middle of a turntable, whose rails stop
+-- at its ring, so that only the turntable's own rail shows the way it points.
+function rails.chain(stem, first, points, skip, tables)
+  skip, tables = skip or {}, tables or {}
+  local ring = 6
   local nodes = {}
   for i, p in ipairs(points) do
     local from, to = points[i - 1] or p, points[i - 1] and p or points[i + 1]
     local heading, pitch = rails.facing(from, to)
     table.insert(nodes, object(stem .. (first + i - 1)) { at = p, turn = {pitch, heading, 0} })
-    if i > 1 and not skip[first + i - 1] then table.insert(nodes, rails.rails(points[i - 1], p)) end
+    if i > 1 and not skip[first + i - 1] then
+      local a, b = points[i - 1], p
+      local length = math.sqrt((b[1] - a[1]) ^ 2 + (b[2] - a[2]) ^ 2 + (b[3] - a[3]) ^ 2)
+      local cut = (tables[first + i - 2] and ring or 0) + (tables[first + i - 1] and ring or 0)
+      if length - cut > 0.5 then
+        if tables[first + i - 2] then a = shortOf(b, a, ring) end
+        if tables[first + i - 1] then b = shortOf(a, b, ring) end
+        table.insert(nodes, rails.rails(a, b))
+      end
+    end
   end
   return nodes
 end
@@ -55,23 +73,22 @@ end
 function rails.turntable(name, at, exit, need, extra, post)
   local start = exit - 60 * need
   return group { at = at,
-    cylinder { at = {0, -1.2, 0}, radius = 5.9, height = 1.3, sides = 24, color = "stone", tone = 0.7 },
+    cylinder { at = {0, -1.2, 0}, radius = 5.9, height = 1.3, sides = 24, color = "dark" },
     each(0, 5, function(k)
       local heading = start + 60 * k
       if k == need then
         return group { turn = heading,
           box { at = {0, 0.06, 5.5}, size = {1.3, 0.14, 0.9}, color = "gold", glow = 0.4 },
-          glyph { at = {0, 0.16, 6.4}, turn = {90, 0, 0}, sign = "arrow", size = 1.6, color = "gold", glow = 0.4 } }
+          each({-3, 3}, function(x) return glyph { at = {x, 0.16, 6.6}, turn = {90, 0, 0}, sign = "arrow", size = 1.5, color = "gold", glow = 0.4 } end) }
       end
-      return group { turn = heading, box { at = {0, 0.06, 5.45}, size = {0.35, 0.14, 0.8}, color = "ink" } }
+      return group { turn = heading, box { at = {0, 0.06, 5.45}, size = {0.35, 0.14, 0.8}, color = "pale" } }
     end),
     post and group { turn = exit - 90,
       cylinder { at = {0, 0, 7.4}, radius = 0.8, height = 8, sides = 10, color = post, glow = 0.25 },
       ball { at = {0, 8.4, 7.4}, radius = 1.1, color = post, glow = 0.35 } } or nil,
     object(name) { turn = start, basis = {-90, 0, 0}, touch = 0.2,
-      cylinder { at = {0, -0.3, 0}, radius = 5, height = 0.6, sides = 24, color = "bronze", tone = 0.8 },
-      box { at = {0, 0.1, 2.5}, size = {4.2, 0.2, 5}, color = "soil", tone = 0.7 },
-      each({-1.1, 1.1}, function(x) return box { at = {x, 0.5, 2.5}, size = {0.25, 0.3, 5}, color = "iron" } end),
+      cylinder { at = {0, -0.3, 0}, radius = 5, height = 0.6, sides = 24, color = "stone", tone = 0.85 },
+      rails.rails({0, 0, 0}, {0, 0, 5}),
       glyph { at = {0, 0.3, 4.2}, turn = {90, 0, 0}, sign = "arrow", size = 1.2, color = "gold", glow = 0.4 },
       box { at = {0, 0.6, -3.6}, size = {3, 1.2, 0.8}, color = "iron", tone = 0.8 },
       extra },

@@ -24,7 +24,7 @@ for z = 520, 568, 8 do table.insert(wp, at(z)) end
 
 -- Gaps in the rails: doors, rising pieces, turntables, and the bridge.
 local gaps = { [3] = true, [4] = true, [5] = true, [11] = true, [12] = true, [13] = true, [27] = true, [59] = true }
-group { rails.chain("wp", 0, wp, gaps) }
+group { rails.chain("wp", 0, wp, gaps, { [0] = true, [15] = true, [19] = true, [39] = true, [43] = true, [47] = true, [52] = true }) }
 
 -- The ground of the valley, and the walls of rock either side.
 group {

@@ -76,20 +76,29 @@ group { at = {-46, 0, 44}, turn = -45,
   group { at = {-1.2, 0, 0},
     stele { size = {7.4, 8.4, 1.6} },
     mural { at = {0, 4.6, -0.2}, size = {6.2, 6.2}, depth = 0.3,
-      -- Over each one, the turn at which it is stood up: the last first, for each leans on the one before it.
+      -- Over each one, the turn at which it is stood up: the last first, for each leans on the one before it. Each is
+      -- drawn lying as it lies on the terrace, and its top is pushed to the right, along the arrow, until it stands.
       each(1, 4, function(k)
-        local x = -2.1 + (k - 1) * 1.4
-        return { plate { at = {x, -1.6, -0.1}, size = {0.4, 2.5}, depth = 0.15, color = "bronze" },
+        local x, lying = -2.1 + (k - 1) * 1.4, k == 1 and -62 or -45
+        local tip = arc(2.2, -10, -10, x, -2.85)[1]
+        return { group { at = {x, -2.85, -0.06}, turn = {0, 0, -lying},
+                   plate { at = {0, 1.25, 0}, size = {0.36, 2.5}, depth = 0.05, color = "dark", tone = 1.6 } },
+                 stroke { at = {0, 0, -0.12}, points = arc(2.2, lying + 10, -12, x, -2.85), width = 0.09, color = "ink" },
+                 patch { at = {tip[1], tip[2], -0.12}, turn = {0, 0, 10}, points = {{-0.16, 0.2}, {0.24, 0}, {-0.16, -0.2}}, color = "ink" },
+                 plate { at = {x, -1.6, -0.1}, size = {0.4, 2.5}, depth = 0.15, color = "bronze" },
                  glyph { at = {x, 0.35, -0.1}, sign = 5 - k, size = 0.85, color = "ink" } }
       end),
-      glyph { at = {0, 1.85, -0.1}, sign = "arrow", size = 1.1, color = "ink" } },
+      glyph { at = {0.7, 1.85, -0.1}, sign = "arrow", size = 1.1, color = "ink" },
+      glyph { at = {-0.7, 1.85, -0.1}, turn = {0, 0, -90}, sign = "arrow", size = 1.1, color = "ink" } },
   },
   group { at = {4.2, 0, -1.2},
     zoom "breakStone" { at = {0, 1.5, 0}, size = {3.6, 3.2, 3.2}, from = "camHintGrav" },
     object "rock1" { at = {-0.75, 0, 0}, slides = {-1.6, 0, -0.8}, turns = {0, 0, 35}, eased = true, boulder { size = {1.9, 2.7, 2.6}, color = "dark", tone = 1.2 } },
     object "rock2" { at = {0.85, 0, 0.3}, slides = {1.8, 0, 0.3}, turns = {0, 0, -40}, eased = true, boulder { size = {1.8, 2.4, 2.3}, color = "dark", tone = 1.3 } },
-    object "rock3" { at = {0.1, 0, -0.9}, slides = {0.2, 0, -2}, turns = {-50, 0, 0}, eased = true, boulder { size = {1.8, 1.5, 1.1}, color = "dark", tone = 1.1 } },
-    note "note2" { at = {0, 0.45, 0}, turn = {-70, 0, 10}, scale = 0.7, from = "camHintGrav" },
+    -- Its front rock shows a shining crack, for the stone breaks at a touch.
+    object "rock3" { at = {0.1, 0, -0.9}, slides = {0.4, 0, 2.4}, turns = {-50, 0, 0}, eased = true, boulder { size = {1.8, 1.5, 1.1}, color = "dark", tone = 1.1 },
+      stroke { at = {0, 0, -0.62}, points = {{-0.8, 1.2}, {-0.35, 0.8}, {0, 1}, {0.3, 0.5}, {0.75, 0.6}}, width = 0.1, color = "gold", glow = 0.5 } },
+    note "note2" { at = {0, 0.5, 0}, turn = {-70, 0, 10}, scale = 1, from = "camHintGrav" },
   },
   view "camHintGrav" { at = {0.6, 6.5, -14}, look = {0.6, 4, 0} },
   zoom "gravHintZoom" { at = {0, 4.5, -0.5}, size = {13, 9, 3}, from = "camChooseGravPuzzle" },

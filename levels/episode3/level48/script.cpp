@@ -1,8 +1,8 @@
 // The woodshed under the snow: two towers, a lift and a basement. The player digs a plank out of the snow, opens the
 // left tower's doors and floors with five panels of tiles, opens the way to the lift, the basement's lever and the
-// portal's gate with five panels of bricks, rides the lift once its gear is in, raises the tower out of the basement,
-// sets four code wheels to free the portal key and leaves through the portal. A note waits behind a cover on the lift's
-// lever, for one who holds the lever over long enough.
+// portal's gate with five panels of bricks, rides the lift once its gear is in, raises a tower out of its pit in the
+// yard, sets four code wheels to free the portal key and leaves through the portal. A note waits behind a cover on the
+// lift's lever, for one who holds the lever over long enough.
 #include "levels/episode3/level48/script.h"
 
 #include "platform/core/clock.h"
@@ -173,9 +173,10 @@ void initSounds() {
     rotatorKey1->soundSlide = once(AudioLib::rockSlide_07_V3);
     rightRiser->soundSlide = once(AudioLib::rockSlide_05_V3);
     for (const ElementRef wheel : rotatorKeyHintList) wheel->soundSlide = once(AudioLib::steeringWheel);
-    for (const SceneList& turning : {p4TList, p5TList, p5LineList}) {
+    for (const ElementRef brick : p4TList) brick->soundSlide = brickSound;
+    p4Line->soundSlide = brickSound;
+    for (const SceneList& turning : {p5TList, p5LineList}) {
         for (const ElementRef brick : turning) brick->soundSlide = brickSound;
-        if (&turning == &p4TList) p4Line->soundSlide = brickSound;
     }
     for (TetrisPuzzle* panel : {&state.tetrisPuzzle1, &state.tetrisPuzzle2, &state.tetrisPuzzle3, &state.tetrisPuzzle4,
                                 &state.tetrisPuzzle5}) {
