@@ -25,7 +25,7 @@ constexpr size_t trianglesPerBlock = 2000, blocksWorthSharing = 6, helpers = 3;
 // placed finely.
 constexpr int cellSize = 8;
 constexpr float occluderSize = 2.0f * cellSize, occluderReach = 64;
-constexpr size_t occluderCount = 2048, cellVisits = size_t{1} << 19;
+constexpr size_t occluderCount = 2048, cellVisits = size_t{1} << 18;
 // By how much, in the view's depth from -1 to 1, a triangle must lie beyond a cell to be hidden: many times the
 // driver's depth steps and its rounding of depths across a triangle.
 constexpr float depthMargin = 1.0f / 4096;
@@ -300,6 +300,7 @@ bool TriangleCulling::layOccluders() {
         occluders_.resize(occluderCount);
     }
     std::ranges::sort(occluders_, nearer);
+
     cells_.assign(static_cast<size_t>(columns_) * rows_, std::numeric_limits<float>::infinity());
     size_t budget = cellVisits;
     for (const Occluder& occluder : occluders_) {
@@ -310,63 +311,69 @@ bool TriangleCulling::layOccluders() {
 }
 
 void TriangleCulling::lay(const Occluder& occluder, size_t& budget) {
-    // In doubles about the first corner, so that corners far off the screen still place the edges finely.
+    // In doubles, so that corners far off the screen still place the edges finely.
     std::array<Vector3, 3> p = occluder.corners;
-    const auto crossing = [&](int i, int j, double x, double y) {
-        return (static_cast<double>(p[j].x) - p[i].x) * (y - p[i].y) -
-               (static_cast<double>(p[j].y) - p[i].y) * (x - p[i].x);
-    };
-    double area = crossing(0, 1, p[2].x, p[2].y);
+    const auto x = [&](int i) { return static_cast<double>(p[i].x); };
+    const auto y = [&](int i) { return static_cast<double>(p[i].y); };
+    double area = (x(1) - x(0)) * (y(2) - y(0)) - (y(1) - y(0)) * (x(2) - x(0));
     if (!(std::abs(area) > 1)) return;
     if (area < 0) std::swap(p[1], p[2]), area = -area;
     // How the depth changes across the screen, as it is interpolated in the plane of the triangle.
-    const double dx = p[1].x - static_cast<double>(p[0].x), dy = p[1].y - static_cast<double>(p[0].y),
-                 ex = p[2].x - static_cast<double>(p[0].x), ey = p[2].y - static_cast<double>(p[0].y);
     const double du = p[1].z - static_cast<double>(p[0].z), dv = p[2].z - static_cast<double>(p[0].z);
-    const double alongX = (du * ey - dv * dy) / area, alongY = (dv * dx - du * ex) / area;
+    const double alongX = (du * (y(2) - y(0)) - dv * (y(1) - y(0))) / area,
+                 alongY = (dv * (x(1) - x(0)) - du * (x(2) - x(0))) / area;
     const float farthest = std::max(std::max(p[0].z, p[1].z), p[2].z);
 
-    const float left = std::min(std::min(p[0].x, p[1].x), p[2].x), right = std::max(std::max(p[0].x, p[1].x), p[2].x);
-    const float bottom = std::min(std::min(p[0].y, p[1].y), p[2].y), top = std::max(std::max(p[0].y, p[1].y), p[2].y);
-    const int firstColumn = clamp(static_cast<int>(std::floor(left / cellSize)), 0, columns_ - 1),
-              lastColumn = clamp(static_cast<int>(std::floor(right / cellSize)), 0, columns_ - 1),
-              firstRow = clamp(static_cast<int>(std::floor(bottom / cellSize)), 0, rows_ - 1),
-              lastRow = clamp(static_cast<int>(std::floor(top / cellSize)), 0, rows_ - 1);
-    const size_t visits = static_cast<size_t>(lastColumn - firstColumn + 1) * (lastRow - firstRow + 1);
-    budget -= std::min(budget, visits);
+    const auto cellOf = [](float pixels, int count) {
+        return clamp(static_cast<int>(std::floor(clamp(pixels, -1.0f, 1e6f) / cellSize)), 0, count - 1);
+    };
+    const int firstColumn = cellOf(std::min(std::min(p[0].x, p[1].x), p[2].x), columns_),
+              lastColumn = cellOf(std::max(std::max(p[0].x, p[1].x), p[2].x), columns_),
+              firstRow = cellOf(std::min(std::min(p[0].y, p[1].y), p[2].y), rows_),
+              lastRow = cellOf(std::max(std::max(p[0].y, p[1].y), p[2].y), rows_);
+    budget -= std::min(budget, static_cast<size_t>(lastRow - firstRow + 1));
 
-    // Each edge, with what it must exceed at every middle of a pixel of a covered cell.
+    // A cell is covered if the middles of its first and its last pixels, both ways, lie inside every edge by the
+    // margin. Cells are taken as whole at the viewport's edges too, which only asks more.
+    const double first = 0.5, last = cellSize - 0.5;
+    // Inside an edge is where up * (y - y(i)) + across * (x - x(i)) is positive, by at least the least. Along a row,
+    // that changes by a step a column; from a row to the next, the start changes by another.
     struct Edge {
-        int from, to;
-        double least;
+        double atStart, perRow, least, perColumn;
     } edges[3];
     for (int i = 0; i < 3; ++i) {
         const int j = (i + 1) % 3;
-        edges[i] = {
-            i, j,
-            occluder.margin * std::hypot(static_cast<double>(p[j].x) - p[i].x, static_cast<double>(p[j].y) - p[i].y)};
+        const double across = y(i) - y(j), up = x(j) - x(i);
+        // The middle of the cell's pixel that lies the least inside.
+        const double worstX = (across > 0 ? first : last) - x(i),
+                     worstY = firstRow * cellSize + (up > 0 ? first : last) - y(i);
+        edges[i] = {up * worstY + across * worstX, up * cellSize, occluder.margin * std::hypot(across, up),
+                    across * cellSize};
     }
     for (int row = firstRow; row <= lastRow; ++row) {
-        // The middles of the first and the last pixel of the cell, in both directions.
-        const double low = row * cellSize + 0.5,
-                     high = std::min(row * cellSize + cellSize, static_cast<int>(height_)) - 0.5;
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            const double west = column * cellSize + 0.5,
-                         east = std::min(column * cellSize + cellSize, static_cast<int>(width_)) - 0.5;
-            bool covers = true;
-            for (const Edge& edge : edges) {
-                // The middle that lies the least inside this edge.
-                const bool rising = p[edge.to].x > p[edge.from].x, leftward = p[edge.to].y > p[edge.from].y;
-                if (!(crossing(edge.from, edge.to, leftward ? east : west, rising ? low : high) >= edge.least)) {
-                    covers = false;
-                    break;
-                }
+        const double low = row * cellSize + first, high = row * cellSize + last;
+        double from = firstColumn, to = lastColumn;
+        for (Edge& edge : edges) {
+            const double atFirst = edge.atStart;
+            edge.atStart += edge.perRow;
+            if (edge.perColumn > 0) {
+                from = std::max(from, std::ceil((edge.least - atFirst) / edge.perColumn));
+            } else if (edge.perColumn < 0) {
+                to = std::min(to, std::floor((edge.least - atFirst) / edge.perColumn));
+            } else if (!(atFirst >= edge.least)) {
+                to = -1;
             }
-            if (!covers) continue;
-            const double x = alongX > 0 ? east : west, y = alongY > 0 ? high : low;
-            const double depth = p[0].z + alongX * (x - p[0].x) + alongY * (y - p[0].y);
-            float& cell = cells_[static_cast<size_t>(row) * columns_ + column];
-            cell = std::min(cell, std::min(static_cast<float>(depth), farthest) + depthMargin);
+        }
+        if (!(from <= to)) continue;
+        const auto begin = static_cast<int>(from), end = static_cast<int>(to);
+        budget -= std::min(budget, static_cast<size_t>(end - begin + 1));
+        // The farthest depth over each cell is at one of its corners.
+        const double atRow =
+            p[0].z + alongY * ((alongY > 0 ? high : low) - p[0].y) + alongX * ((alongX > 0 ? last : first) - p[0].x);
+        float* const cells = cells_.data() + static_cast<size_t>(row) * columns_;
+        for (int column = begin; column <= end; ++column) {
+            const auto depth = static_cast<float>(atRow + alongX * cellSize * column);
+            cells[column] = std::min(cells[column], std::min(depth, farthest) + depthMargin);
         }
     }
 }

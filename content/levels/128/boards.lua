@@ -28,8 +28,18 @@ function sliderBoard(o)
   local function stone(slot)
     local name, value = tileName(o, slot), o.values[slot + 1]
     if value < 0 then return vacancy(name, place(slot), o) end
+    -- A gold rim says that the stone can be taken.
     return tile(name) { at = place(slot), size = step * 0.7, corners = 16, depth = 0.3, from = o.from,
-                        color = colors[value] or "stone", sign = signs[value], ink = value == 2 and "ink" or "white" }
+                        color = colors[value] or "stone", sign = signs[value], ink = value == 2 and "ink" or "white",
+                        stroke { at = {0, 0, -0.3}, points = regular(16, step * 0.3), closed = true, width = step * 0.06, coat = 2, color = "gold", glow = 0.3 } }
+  end
+  local joined = {}
+  for _, pair in ipairs(o.tracks) do joined[math.min(pair[1], pair[2]) .. ":" .. math.max(pair[1], pair[2])] = true end
+  -- A ridge between two slots of a column that no groove joins.
+  local function ridge(slot)
+    if joined[slot .. ":" .. (slot + 1)] then return nil end
+    local a, b = place(slot), place(slot + 1)
+    return box { at = {a[1], (a[2] + b[2]) / 2, face - 0.12}, size = {step * 0.8, step * 0.14, 0.3}, color = "white" }
   end
 
   local seam = top - (barSlots - 0.5) * step
@@ -53,6 +63,7 @@ function sliderBoard(o)
     each(-1, 1, function(column) return groove({column * step, seam - 0.15}, {column * step, seam - step / 2}) end),
     each(o.tracks, function(pair) return groove(place(pair[1]), place(pair[2])) end),
     each(barSlots, #o.values - 1, function(slot) return { hollow(slot), stone(slot) } end),
+    each(barSlots, #o.values - 2, function(slot) return (slot - barSlots) % columnSlots < columnSlots - 1 and ridge(slot) end),
     bar,
   }
 end
@@ -86,8 +97,17 @@ function waveBoard(o)
                         color = colors[value] or "turquoise", sign = value < 0 and "cross" or value, ink = value == 2 and "ink" or "white" }
   end
 
+  -- In a corner, what a press does: the tile goes on by one cell, not to the wall.
+  local lesson = group { at = {-reach + 0.7, middle + reach, -0.02},
+    each(-1, 1, function(i) return patch { at = {i * 0.56, 0, 0}, points = rectangle(0.5, 0.5), color = "ink" } end),
+    stroke { at = {-0.56, 0, 0}, points = regular(4, 0.2, 45), closed = true, width = 0.05, coat = 2, color = "turquoise" },
+    patch { points = rectangle(0.4, 0.4), coat = 2, color = "turquoise" },
+    stroke { points = {{-0.62, 0}, {-0.34, 0}}, width = 0.08, coat = 3, color = "gold" },
+    patch { points = {{-0.16, 0}, {-0.36, 0.14}, {-0.36, -0.14}}, coat = 3, color = "gold" },
+    glyph { at = {-0.28, 0.55, 0}, sign = 1, size = 0.36, color = "gold" } }
   return {
     panel { size = {2 * reach + 1.5, 2 * reach + step + 2.1}, depth = 0.3 },
+    lesson,
     each(0, #o.values - 1, function(index) return { bed(index), stone(index) } end),
     each({270, 0, 180, 90}, function(angle, i)
       return button(("WaveButton%s_%d"):format(o.letter, i - 1)) { at = space.add(clock(angle, reach), {0, middle, 0}), turn = {0, 0, -angle},

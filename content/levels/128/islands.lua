@@ -60,7 +60,7 @@ local function zipLine(o)
         tube { path = {{-1.3, -2.2, 0}, {0, 0, 0}, {1.3, -2.2, 0}}, radius = 0.12, color = "bronze" },
         tube { path = {{-1.6, -2.2, 0}, {1.6, -2.2, 0}}, radius = 0.2, sides = 8, color = "gold" },
         each({-1, 1}, function(x) return ball { at = {x * 1.6, -2.2, 0}, radius = 0.36, sides = 8, color = "turquoise" } end) },
-      view("camZip" .. o.letter) { at = {0, -3.8, 0}, turn = {14, heading[2] + o.side * 14, 0} } },
+      view("camZip" .. o.letter) { at = {0, -3.8, 0}, turn = {18, heading[2] - o.side * 12, 0} } },
   }
 end
 

@@ -94,7 +94,7 @@ group { at = {0, 6, 56},
   each({-1, 1}, function(side) return { column { at = {side * 10.5, 0, 12}, height = 17 }, column { at = {side * 10.5, 0, 1}, height = side < 0 and 17 or 7, broken = side > 0 } } end),
   view "camPortal" { at = {0, 8, -18}, look = {0, 6.5, 6} },
   portal "portal" { at = {0, 0, 6}, from = "camPortal" },
-  view "camThroughPortal" { facing = "portalEnergy", distance = 1 },
+  view "camThroughPortal" { facing = "portalEnergy", distance = 1, yaw = 38, pitch = 4 },
   jar "Pot41" { at = {-5.2, 0.1, -4}, shards = { "Pot41_1", "Pot41_2", "Pot41_3" }, from = "camPortal" },
 }
 

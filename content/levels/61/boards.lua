@@ -45,6 +45,10 @@ function tiltingBoard(name, o)
     o.goalMark and group { at = {points[#points][1], points[#points][2], face}, o.goalMark },
     -- The nodes, where the slider comes to rest, stand where the slider's middle passes.
     each(o.nodes, function(node) return object(node[1]) { at = space.add({node[2], node[3], o.rideHeight}, o.shift or space.zero) } end),
+    -- On a corner of the rim, the sign of a press that is held: a tap does not tilt it.
+    group { at = {-width / 2 + 0.1, height / 2 - 0.1, face - 0.47},
+      disc { radius = 0.75, depth = 0.1, sides = 12, color = "stone" },
+      glyph { at = {0, 0, -0.11}, sign = "hourglass", size = 1, color = "gold", glow = 0.3 } },
     handle(o.handles.right, {width / 2 + handleReach, 0, top}, 90, o.from),
     handle(o.handles.left, {-width / 2 - handleReach, 0, top}, -90, o.from),
     handle(o.handles.up, {0, height / 2 + handleReach, top}, 0, o.from),

@@ -123,7 +123,7 @@ group { at = {0, 0, 0},
   object "triangleDoor" { at = {0, 0, 2.2}, slides = {0, -13.5, 0}, from = "camDoorCenter", touch = { at = {0, 6.6, -0.3}, size = {9, 13.2, 0.6} },
     block { size = {9, 13.2, 0.8}, color = "dark", tone = 1.15 },
     group { at = {0, 0, -0.42},
-      stroke { points = {{dialSpots.m[1], dialSpots.m[2]}, {dialSpots.s[1], dialSpots.s[2]}, {dialSpots.t[1], dialSpots.t[2]}}, closed = true, width = 0.3, color = "trim" },
+      stroke { points = {{dialSpots.m[1], dialSpots.m[2]}, {dialSpots.s[1], dialSpots.s[2]}, {dialSpots.t[1], dialSpots.t[2]}}, closed = true, width = 0.22, color = "stone", tone = 0.8 },
       -- Round each dial's ring runs an arrow, clockwise almost all the way round: the way it turns, and how far.
       each({dialSpots.m, dialSpots.s, dialSpots.t}, function(spot)
         local r, head = dialRadius + 0.9, 45
