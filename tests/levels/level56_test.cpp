@@ -64,6 +64,18 @@ TEST(Level56, TheBoatArrivesOnlyWhenTheOarsAreLetGoAndTheWayAboardThenOpens) {
     EXPECT_FLOAT_EQ(level["empBoat"]->current, 1) << "it glides to the landing";
 }
 
+// Held on after the boat has got there, the oars no longer pull; let go, the boat does not race on, and its save is
+// read back.
+TEST(Level56, OarsHeldPastTheLandingLeaveASaveThatReadsBack) {
+    PlayedLevel level(56);
+    level.play("hold oarsMove 20\n wait 1");
+    EXPECT_LE(state.velocity, state.speedMax);
+    level.play("tap boardsZoom");
+    level.resume();
+    EXPECT_FALSE(isQuestOpen("SolvePuzzle1") && level["oarsMove"]->usable) << "not a fresh start";
+    EXPECT_FALSE(level["oarsMove"]->usable);
+}
+
 // Every dial shows the size of its cube's group less one, in sixths: the two full rows of the third board are groups of
 // four, and the first board's corners stand alone.
 TEST(Level56, TheDialsShowTheGroupsFromTheFirstFrame) {

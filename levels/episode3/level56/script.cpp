@@ -248,7 +248,11 @@ void tap() {
 
 // A drag comes every frame while the oars are held, so holding them still rows too.
 void row(InteractionEventType type) {
-    if (!oarsMove->focused || empBoat->current >= 1) return;
+    if (!oarsMove->focused) return;
+    // Let go, the oars stop pulling, also when the boat got there while they were held: otherwise the pull would go on
+    // driving the coasting boat faster than it can be rowed.
+    if (type == DragEnd) state.acceleration = 0;
+    if (empBoat->current >= 1) return;
     const float dt = LevelTime::deltaTime;
     state.acceleration += rowingGain * dt;
     if (state.velocity < state.speedMax) state.velocity = state.acceleration * dt;
