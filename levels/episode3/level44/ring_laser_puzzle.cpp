@@ -5,9 +5,9 @@
 #include "engine/audio/audio_lib.h"
 #include "engine/level_base.h"
 #include "engine/pointer.h"
-#include "puzzles/common/records.h"
 #include "platform/core/random.h"
 #include "puzzles/common/beam.h"
+#include "puzzles/common/records.h"
 
 namespace vellaro::Level44 {
 
