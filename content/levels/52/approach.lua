@@ -92,17 +92,18 @@ for _, side in ipairs({ {-15, "gateStartLeft", "camFrontLeft", "startLeftInsideZ
     paving { at = {0, 0.03, 0}, size = {12, 26}, stone = 3 },
     wall { at = {-6.5, 0, 0}, turn = 90, size = {28, 7, 2} },
     wall { at = {6.5, 0, 0}, turn = 90, size = {28, 7, 2} },
-    wall { at = {0, 0, 13}, size = {15, 11, 2} },
+    wall { at = {0, 0, 13}, size = {15, 7, 2} },
+    block { at = {x < 0 and 0 or -1, 7, 13}, size = {9.6, 3.6, 1.4}, color = "stone", top = "snow" },
     drift { at = {-4, 0.2, 10}, size = {3, 1, 2} } }
   view(side[5]) { at = {x, 7, wallZ + 5}, look = {x, 3.4, wallZ + 22} }
   object(side[6]) { at = {x, 0, wallZ + 22} }
 end
 
-parts.pillars { at = {-15, 0, wallZ + 22}, from = "camPuzzleStartLeft", radius = 0.8, height = 6, slide = 2.6, spacing = 3.3, tablet = {0, 9, 5.9},
+parts.pillars { at = {-15, 0, wallZ + 22}, from = "camPuzzleStartLeft", radius = 0.8, height = 6, slide = 2.6, spacing = 3.3, tablet = {0, 8.8, 6.2},
   pillars = { { tube = "leftPuzzleRot1", plate = "startLefttRotator1", answer = {1, 1} },
               { tube = "leftPuzzleRot2", plate = "startLefttRotator2", answer = {2, 0} },
               { tube = "leftPuzzleRot3", plate = "startLefttRotator3", answer = {1, 2} } } }
-parts.pillars { at = {15, 0, wallZ + 22}, from = "camPuzzleStartRight", radius = 0.8, height = 6, slide = 2.6, spacing = 3.3, tablet = {0, 9, 5.9},
+parts.pillars { at = {15, 0, wallZ + 22}, from = "camPuzzleStartRight", radius = 0.8, height = 6, slide = 2.6, spacing = 3.3, tablet = {-1, 8.8, 6.2},
   pillars = { { tube = "rightPuzzleRot1", plate = "startRightRotator1", answer = {3, 1} },
               { tube = "rightPuzzleRot2", plate = "startRightRotator2", answer = {0, 0} },
               { tube = "rightPuzzleRot3", plate = "startRightRotator3", answer = {1, 2} } } }
