@@ -14,6 +14,7 @@
 #include "platform/core/content.h"
 #include "platform/core/files.h"
 #include "platform/render/offscreen.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/runtime.h"
 
 namespace vellaro::Lab {
@@ -49,6 +50,8 @@ List<int> allLevels() {
 struct SlowestView {
     double milliseconds = 0;
     std::string name;
+    // What the renderer sent of them: where the processor draws, each costs about as much as a draw call.
+    int triangles = 0;
 };
 
 // The viewpoint that takes longest to draw, so that whoever must win time back knows where to look.
@@ -60,7 +63,7 @@ SlowestView slowestView() {
         // The first drawing also hands meshes to the device and renews the shadows.
         Offscreen::drawFrame();
         if (const double time = meanMilliseconds(timedDrawings, Offscreen::drawFrame); time > slowest.milliseconds) {
-            slowest = {time, view.name};
+            slowest = {time, view.name, Renderer::statistics().triangles};
         }
     }
     return slowest;
@@ -73,8 +76,8 @@ void benchLevel(int levelId, const StageOptions& stageOptions) {
     const double step = meanMilliseconds(timedSteps, Runtime::step);
     const SlowestView drawing = slowestView();
     stage.requireNoErrors();
-    fmt::print("{:5} {:8.1f} {:8.3f} {:8.1f} {:10} {:12.0f}  {}\n", levelId, load, step, drawing.milliseconds,
-               levelTriangles(), residentMegabytes(), drawing.name);
+    fmt::print("{:5} {:8.1f} {:8.3f} {:8.1f} {:10} {:12.0f}  {} ({} triangles drawn)\n", levelId, load, step,
+               drawing.milliseconds, levelTriangles(), residentMegabytes(), drawing.name, drawing.triangles);
 }
 
 // The first thing that the process does, so that nothing is warm: a context, the scene, its first step and drawing.

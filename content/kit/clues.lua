@@ -73,6 +73,10 @@ local signs = {
   chevron = function() return { {{-0.36, -0.18}, {0, 0.2}, {0.36, -0.18}} } end,
   clockwise = function() return { arc(0.34, 90, 360), filled {{-0.02, 0.54}, {0.3, 0.32}, {-0.02, 0.12}} } end,
   anticlockwise = function() return { arc(0.34, 0, 270), filled {{0.02, 0.54}, {-0.3, 0.32}, {0.02, 0.12}} } end,
+  -- A turn either way: most of a ring round an open middle, with a head at each end.
+  bothWays = function()
+    return { arc(0.36, 45, 315), filled {{0.12, 0.34}, {0.4, 0.31}, {0.17, 0.13}}, filled {{-0.12, 0.34}, {-0.4, 0.31}, {-0.17, 0.13}} }
+  end,
   quarterClockwise = function() return quarter(1) end,
   quarterAnticlockwise = function() return quarter(-1) end,
   -- The letters of the word over the portals.

@@ -117,7 +117,9 @@ function boards.bricks(o)
       table.insert(parts, object(brick.grip) { from = o.from, touch = { size = {step * 0.96, step * 0.96, step * 0.8} } })
       table.insert(looks, object(brick.name) { at = p, solid = true, parts })
     else
-      table.insert(parts, glyph { at = {0, 0, -step * 0.31}, sign = "clockwise", size = step * 0.55, color = "gold", glow = 0.45 })
+      -- The cell it turns about carries a pin, and round the pin the two ways a finger swings the rest of it.
+      table.insert(parts, cylinder { at = {0, 0, -step * 0.33}, turn = {-90, 0, 0}, radius = step * 0.1, height = step * 0.08, sides = 10, color = "iron" })
+      table.insert(parts, glyph { at = {0, 0, -step * 0.31}, sign = "bothWays", size = step * 0.62, color = "gold", glow = 0.45 })
       table.insert(looks, object(brick.name) { at = p, localTurn = space.zero, from = o.from, touch = "mesh", parts })
     end
   end

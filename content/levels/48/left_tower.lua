@@ -142,12 +142,15 @@ group { at = {-46, 6, -28}, turn = -90,
     end),
   },
   item "item_Key" { at = {0, 31, 90.7}, pose = {0, 0, 0, -59.5, 223.34, -67.8, 15}, from = "camGear", touch = { radius = 0.8 }, key { stone = "blue" } },
-  -- The slab takes the presses that would reach the key behind it.
+  -- The slab takes the presses that would reach the key behind it. It says what lifts it: the panel to its left.
   object "doorPuzzleTop" { at = {0, 29.2, 89.4}, slides = {0, 3.8, 0}, eased = true, from = "camGear",
-    box { at = {0, 1.8, 0}, size = {3.9, 3.5, 0.5}, bevel = 0.08, color = "stone" }, glyph { at = {0, 1.8, -0.26}, sign = "key", size = 1.6, color = "trim" } },
+    box { at = {0, 1.8, 0}, size = {3.9, 3.5, 0.5}, bevel = 0.08, color = "stone" }, glyph { at = {0.5, 1.9, -0.26}, sign = "key", size = 1.5, color = "trim" },
+    glyph { at = {-1.05, 1.9, -0.26}, turn = {0, 0, 90}, sign = "arrow", size = 1.1, color = "ink" } },
   item "item_GearPickup" { at = {0, 25.2, 90.6}, pose = {0, 0, 0, 0, -2.2, -44.1, 9}, from = "camGear", touch = { radius = 1.3 }, gear { radius = 1.3, color = "bronze" } },
   object "empHandle2Holder" { at = {0, 25.2, 89.0},
     object "handle2Base" {
       object "handle2door1" { at = {-0.97, 0, 0}, slides = {-1.9, 0, 0}, eased = true, box { size = {1.94, 3.5, 0.4}, color = "stone" } },
-      object "handle2door2" { at = {0.97, 0, 0}, slides = {1.9, 0, 0}, eased = true, box { size = {1.94, 3.5, 0.4}, color = "stone" } } } },
+      -- And the doors below, the panel to their right.
+      object "handle2door2" { at = {0.97, 0, 0}, slides = {1.9, 0, 0}, eased = true, box { size = {1.94, 3.5, 0.4}, color = "stone" },
+        glyph { at = {0, 0, -0.21}, turn = {0, 0, -90}, sign = "arrow", size = 1.1, color = "ink" } } } },
 }

@@ -44,6 +44,8 @@ group { at = {56, 0, -10}, turn = 90,
           { name = "p1Square", cells = {{2, 1}}, grip = "sliderClick1" },
         },
         extra = object "Cylinder" { at = {7.2, -7.2, 0}, cylinder { turn = {-90, 0, 0}, radius = 0.4, height = 0.4, sides = 8, color = "iron" } } } } },
+  -- Beside the door, the cells that its bricks must fill, those under the bricks too.
+  boards.targets("p1TetrisHint", { at = {-10.1, 11, -1.05}, side = 3, targets = {{0, 0}, {0, 1}, {1, 0}, {1, 1}} }),
   view "camRightVia2" { at = {0, 8, -46}, look = {0, 8, 0} },
   zoom "rightHelpZoom" { at = {0, 8, -1}, size = {16, 16, 1}, from = "camRightVia2" },
   -- As far from the bricks as lets them keep up with the finger.
@@ -64,6 +66,18 @@ group { at = {56, 0, -10}, turn = 90,
   box { at = {-9.5, low + 5, 24.5}, size = {3, 10, 1}, color = "stone" },
   box { at = {0, low + 5, 24.5}, size = {2, 10, 1}, color = "stone" },
   box { at = {9.5, low + 5, 24.5}, size = {3, 10, 1}, color = "stone" },
+  -- On the far wall at each stop between the top and the bottom, where the lift has got to: the stops from the top
+  -- down, the one it stands at lit, and the way on either way.
+  each(1, 5, function(k)
+    local rows = {}
+    for i = 0, 6 do rows[#rows + 1] = i == k and "#" or "." end
+    return group { at = {0, -10 * k + 8.2, 23.95},
+      mural { size = {1.5, 6.4}, face = "slate", border = "bronze" },
+      group { at = {0, 0, -0.05}, pattern { rows = rows, step = 0.6, corners = 10, on = 0x8CC4F6 } },
+      glyph { at = {0, 2.75, -0.06}, sign = "arrow", size = 0.6, color = "white", glow = 0.3 },
+      glyph { at = {0, -2.75, -0.06}, turn = {0, 0, 180}, sign = "arrow", size = 0.6, color = "white", glow = 0.3 },
+      box { at = {0, 5, 0.3}, size = {21, 0.8, 0.6}, color = "iron" } }
+  end),
   gear "gearLeft" { at = {-4.6, 8, 23.6}, radius = 2.4, frames = 48, turns = {0, 0, 360} },
   socket "gearPlace" { at = {0, 8, 23.8}, size = 2.6, sign = "sun", from = "camElevator", touch = 0.4 },
   gear "gearMiddlePlaced" { at = {0, 8, 23.4}, radius = 2.1, frames = 48, turns = {0, 0, -360} },
@@ -76,16 +90,22 @@ group { at = {56, 0, -10}, turn = 90,
     view "camElevator" { at = {0, 7, -7}, look = {0, 5.5, 12} },
     object "leverElevatorHolder" { at = {0, 0, 1},
       box { at = {0, 1.6, 0}, size = {1.6, 3.2, 1.6}, bevel = 0.1, color = "dark" },
-      track { at = {-1.3, 5.6, -0.3}, to = {2.6, 0}, stops = 3 },
-      lever "leverElevator" { at = {0, 3.2, 0}, turn = {0, 0, 20}, turns = {0, 0, -40}, length = 2.5,
+      -- The lever's slot, no wider than its knob swings, which is as far as the finger goes: held over to the right the
+      -- lift goes down for as long as it is held, over to the left it comes up, and let go it springs back to the middle.
+      -- The marks at the slot's ends say so.
+      plate { at = {0, 5.65, -0.12}, points = rectangle(3.5, 1.25, 0.3), depth = 0.2, bevel = 0.05, color = "dark" },
+      track { at = {-0.58, 5.63, -0.3}, to = {1.16, 0}, stops = 3 },
+      glyph { at = {-1.3, 5.63, -0.34}, sign = "arrow", size = 0.75, color = "white", glow = 0.3 },
+      glyph { at = {1.3, 5.63, -0.34}, turn = {0, 0, 180}, sign = "arrow", size = 0.75, color = "white", glow = 0.3 },
+      lever "leverElevator" { at = {0, 3.2, 0}, turn = {0, 0, 13.5}, turns = {0, 0, -27}, length = 2.5,
         object "leverLiftZoom" { at = {0, 2.5, 0}, from = "camElevator", touch = { size = {1.6, 1.6, 1.6} } } },
       -- The lid on the post's side that hides the third note.
       box { at = {-1.5, 1.4, 0}, size = {1.4, 2.2, 1.4}, color = "dark" },
       note "note3" { at = {-1.5, 1.6, -0.75}, scale = 0.5, from = "camElevator" },
-      -- Its lid says how it opens: the lever held over to the left, for a while.
+      -- Its lid says how it opens: the lever held at the slot's upper end, the one marked as it is, for a long while.
       object "note3Hider" { at = {-1.5, 1.4, -0.85}, slides = {0, -2.3, 0}, box { size = {1.3, 2.1, 0.2}, color = "stone" },
-        glyph { at = {0, 0.45, -0.11}, turn = {0, 0, 90}, sign = "arrow", size = 0.7, color = "trim" },
-        glyph { at = {0, -0.45, -0.11}, sign = "hourglass", size = 0.7, color = "trim" } } } },
+        glyph { at = {0, 0.6, -0.11}, sign = "arrow", size = 0.55, color = "white", glow = 0.3 },
+        glyph { at = {0, 0, -0.11}, sign = "hourglass", size = 0.5, color = "ink" } } } },
 
   -- The bottom: the hall of the panels to the right, the door of the key to the left, both under a ledge that hides
   -- them, and takes the presses, until the lift has come down to them.

@@ -106,6 +106,19 @@ object "towerLeft" { at = {pit[1], pit[2] - rise, pit[3]}, slides = {0, rise, 0}
         { name = "p5Square3", cells = {{4, 4}}, grip = "p5sqr3Click" },
       } } },
   group { at = {5, 7.6, 0}, turn = -90, boards.targets("p5HintBasement", { side = 5, targets = targets5 }) },
+  -- On its top, a stone to each side that the balconies see while the tower is still down in its pit: it rises when
+  -- a lever is pulled, the lever behind the basement's cover of two panels.
+  each({-1, 1}, function(side)
+    return group { at = {side * 2.6, rise + 5, 0}, turn = {0, -90 * side, 0},
+      box { at = {0, -1.2, 0.6}, size = {9.6, 4.2, 1}, color = "stone", top = "snow" },
+      mural { size = {9, 3.4}, face = "slate", border = "bronze" },
+      group { at = {-2.6, -0.1, -0.05}, pattern { rows = {"##", "##"}, step = 0.55, corners = 4, on = 0x8CC4F6 } },
+      group { at = {-1.4, -0.1, -0.05}, pattern { rows = {"##", "##"}, step = 0.55, corners = 4, on = 0x8CC4F6 } },
+      box { at = {0.9, -0.6, -0.1}, size = {1.2, 0.35, 0.1}, color = "ink" },
+      box { at = {1.05, 0.05, -0.1}, turn = {0, 0, -25}, size = {0.2, 1.4, 0.1}, color = "ink" },
+      ball { at = {1.35, 0.7, -0.12}, radius = 0.25, sides = 8, color = "ink" },
+      glyph { at = {3, 0, -0.06}, sign = "arrow", size = 1.8, color = "white", glow = 0.3 } }
+  end),
   -- Where the platforms beside the risen tower look from.
   view "camLeftLever" { at = {-5 - reach, 22, 0}, look = {-5, 17, 0} },
   view "camRightlever" { at = {5 + reach, 22, 0}, look = {5, 17, 0} },
@@ -130,10 +143,10 @@ zoom "towerLeftZoom" { at = {left - 2.5, 7, pit[3] - 26}, size = {6, 14, 3}, fro
 zoom "towerRightZoom" { at = {right - 2.5, 7, pit[3] - 26}, size = {6, 14, 3}, from = "camStart" }
 view "camLeftVia1" { at = {left - 2.5, 8, pit[3] - 26}, look = {left - 2.5, 14, pit[3] - 10} }
 view "camLeftVia2" { at = {left - 2.5, 16, pit[3] - 12}, look = {left - 2, 19, pit[3]} }
-view "camLeftVia3" { at = {left, 21, pit[3] - 2}, look = {pit[1] - 4, 12, pit[3]} }
+view "camLeftVia3" { at = {left, 21, pit[3] - 2}, look = {pit[1] - 5, 7, pit[3]} }
 view "camRightViaUp1" { at = {right - 2.5, 8, pit[3] - 26}, look = {right - 2.5, 14, pit[3] - 10} }
 view "camRightViaUp2" { at = {right - 2.5, 16, pit[3] - 12}, look = {right - 2, 19, pit[3]} }
-view "camRightViaUp3" { at = {right, 21, pit[3] - 2}, look = {pit[1] + 4, 12, pit[3]} }
+view "camRightViaUp3" { at = {right, 21, pit[3] - 2}, look = {pit[1] + 5, 7, pit[3]} }
 view "camTowersAction" { at = {pit[1] + 4, 12, pit[3] - 40}, look = {pit[1], 16, pit[3]} }
 
 -- The gate and the portal ---------------------------------------------------------------------------------------------

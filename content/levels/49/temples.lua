@@ -14,8 +14,8 @@ function slot(name, o)
   local way, length, half = travel < 0 and -1 or 1, math.abs(travel), handleLength / 2
   return { group { at = {0, -way * half, 0}, track { to = {0, way * (length + handleLength)}, stops = 2, width = 0.5 } },
            stroke { points = {{0, way * (0.75 * length + half)}, {0, way * (length + half)}}, width = 0.26, coat = 3, color = "turquoise", glow = 0.5 },
-           -- One that is pressed through a larger area of its own takes no press itself.
-           object(name) { slides = {0, travel, 0}, from = not o.touchParts and o.from or nil, touch = not o.touchParts and 0.6 or nil,
+           -- One that is pressed through a larger area of its own hands a press on the handle to that area.
+           object(name) { slides = {0, travel, 0}, from = o.from, touch = 0.6, forward = o.grip,
              o.touchParts,
              plate { size = {1.4, handleLength}, depth = 0.5, bevel = 0.15, color = "gold" },
              disc { at = {0, 0, -0.5}, radius = 0.4, depth = 0.35, sides = 10, color = "turquoise" } },
@@ -39,7 +39,7 @@ local function lidAndKeypad(o)
         group { at = {0, 9.3, -2.2}, block { size = {3.8, 0.5, 1.6}, color = "pale", top = "snow" } },
         group { at = {0, 7.1, -2.85}, patternMural(o.pattern, { sign = o.sign, step = 0.46 }) },
         group { at = {-0.3, 4.4, -2.85},
-          slot(names.lever, { travel = -1.6, from = o.camera,
+          slot(names.lever, { travel = -1.6, from = o.camera, grip = names.grip,
             touchParts = zoom(names.grip) { size = {2.6, 2.2, 1.6}, from = o.camera } }) } },
     },
     object(names.holder) { at = {0, -11.2, 0}, slides = {0, 11.2, 0}, eased = true,
@@ -139,6 +139,12 @@ function side(o)
     view(names.via) { at = {14 * o.south, 7, -36}, look = {0, 4, -20} },
     lidAndKeypad(o),
     bridge(names.bridge, o.away),
+    -- A rail along the square's edge, open only where the bridge comes up: the temple across the chasm is out of reach
+    -- until then.
+    each({-1, 1}, function(way)
+      return { block { at = {way * 17, 0, -14.7}, size = {27, 1.8, 1}, bevel = 0.15, color = "pale", top = "snow" },
+               block { at = {way * 3.9, 0, -14.7}, size = {1.2, 2.6, 1.2}, bevel = 0.15, color = "stone", top = "snow" } }
+    end),
     zoom(names.over) { at = {0, 5, -7}, size = {9, 10, 14}, from = o.camera },
     -- The temple's ground, across the chasm.
     terrace { at = {0, 0, 13}, size = {40, 30}, depth = floor },

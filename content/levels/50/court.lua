@@ -37,10 +37,12 @@ end)
 each({{-16, -20, 7}, {17, -19, 6}, {-17, 37, 6}, {16, 36, 7}}, function(d)
   return drift { at = {d[1], 0, d[2]}, size = {d[3], 1.2, d[3] * 0.6} }
 end)
+-- It lies on a cold hearth: a sooted ring of stones, with flames cut into the stones that face the way in.
 object "Cylinder" { at = {0, 0, 6},
-  cylinder { radius = 4.2, height = 0.5, sides = 16, bevel = 0.15, color = "pale", top = "snow" },
-  ticks { at = {0, 0.52, 0}, turn = {90, 0, 0}, count = 16, radius = 3.7, color = "trim" },
-  each(0, 3, function(i) return group { at = {3.75 * sin(i * 90 + 45), 0.53, 3.75 * cos(i * 90 + 45)}, turn = {90, i * 90 + 45, 0}, glyph { sign = "flame", size = 0.9, color = "red", glow = 0.3 } } end) }
+  cylinder { radius = 4.2, height = 1, sides = 16, bevel = 0.15, color = "dark", tone = 1.3 },
+  each({-40, 0, 40}, function(a)
+    return group { at = {4.2 * sin(180 + a), 0.5, 4.2 * cos(180 + a)}, turn = a, glyph { sign = "flame", size = 0.8, color = "red", glow = 0.4 } }
+  end) }
 object "snowMiddle1" { at = {0, 0.4, 6}, slides = {0, -2.4, 0}, startScale = 1, from = "camCenter", touch = 0.2,
   drift { size = {5.6, 1.6, 5.6}, color = "snow" } }
 note "note3" { at = {0, 0.75, 6}, turn = {-80, 0, 0}, scale = 0.8, from = "camCenter" }

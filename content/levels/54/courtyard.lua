@@ -14,7 +14,9 @@ grove { points = {{-40, -38, 22}, {42, -44, 24}, {-46, -6, 26}, {48, -2, 24}, {-
 
 -- The way in ------------------------------------------------------------------------------------------------------------
 
-view "camStart" { at = {4, 17, -86}, look = {0, 12, 0} }
+-- Low on the way in, so that the south wall hides the courtyard but for what shows through the gateway: from higher
+-- up the whole level is in view, and costs the most to draw.
+view "camStart" { at = {3, 6, -70}, look = {0, 9, 0} }
 view "camMain" { at = {0, 11.5, -31}, look = {0, 10.5, 14} }
 trail { points = {{0, -100}, {2, -66}, {0, -40}, {0, -30}} }
 each({{-14, -52}, {16, -58}, {-8, -76}, {11, -84}}, function(p) return drift { at = {p[1], 0, p[2]}, size = {7, 1.3, 4.5} } end)

@@ -1,0 +1,78 @@
+-- The sundial between the telescopes. Its three rings turn about its middle, each marked in six parts with none to five
+-- pips; the bar over them points to the part that counts. Set as the west lens shows, the middle column rises with the
+-- handle of the observatory's door.
+
+local top = 1.1
+local rings = { {name = "R1", inner = 3.2, outer = 4.2}, {name = "R2", inner = 2.2, outer = 3.2}, {name = "R3", inner = 1.2, outer = 2.2} }
+
+-- What part j of a ring shows, clockwise from the bar as seen from above: a sun for none, else j pips.
+local function mark(j, radius)
+  local at = {radius * sin(j * 60), 0.02, radius * cos(j * 60)}
+  local face = j == 0 and glyph { sign = "sun", size = 0.7, coat = 2, color = "ink" } or pips { count = j, size = 0.72, coat = 2, color = "ink" }
+  return group { at = at, turn = {90, j * 60, 0}, face }
+end
+
+local function ring(r, i)
+  local middle = (r.inner + r.outer) / 2
+  return object("empSundial" .. r.name) { at = {0, top, 0},
+    object("sundial" .. r.name) { turns = {0, -360, 0}, frames = 96, from = "camSundial", touch = "mesh",
+      group { turn = {90, 0, 0}, disc { radius = r.outer - 0.04, hole = r.inner + 0.04, depth = 0.3, sides = 36, color = i == 2 and "gold" or "bronze" } },
+      object("sundial" .. r.name .. "Symbols") { at = {0, 0, 0},
+        each(0, 5, function(j) return mark(j, middle) end),
+        each(0, 5, function(j) return group { turn = {0, j * 60 + 30, 0}, box { at = {0, 0.03, middle}, size = {0.08, 0.04, r.outer - r.inner - 0.1}, color = "dark" } } end) } } }
+end
+
+object "empSundial" { at = {0, 0, 57},
+  cylinder { radius = 5, height = top - 0.3, sides = 24, color = "stone", top = "snow" },
+  cylinder { at = {0, top - 0.3, 0}, radius = 4.6, height = 0.05, sides = 24, color = "dark" },
+  -- The bar that points to the parts that count, held over the rings.
+  box { at = {0, top + 0.55, 2.7}, size = {0.18, 0.14, 3.3}, color = "iron" },
+  box { at = {0, top + 0.25, 4.45}, size = {0.3, 0.75, 0.3}, color = "iron" },
+  group { at = {0, top + 0.45, 4.7}, turn = {90, 0, 180}, glyph { sign = "arrow", size = 0.8, coat = 2, color = "pale" } },
+  ring(rings[1], 1), ring(rings[2], 2), ring(rings[3], 3),
+  object "empSundialBase" { at = {0, 0, 0},
+    object "sundialBase" { slides = {0, 2.4, 0}, eased = true,
+      cylinder { radius = 1.1, height = top + 0.02, sides = 16, color = "pale" },
+      group { at = {0, top + 0.03, 0}, turn = {90, 0, 0}, glyph { sign = "sun", size = 1.4, coat = 2, color = "trim" } },
+      item "item_obsHandle" { at = {0, 0.0, -1.25}, turn = {0, 0, 0}, pose = {0, 0, 0, 15.9, -55.4, -134.6, 20}, grip { length = 1.4 } },
+      object "obsHandlePickup" { at = {0, 0.1, -1.6}, touch = { size = {2.2, 1.4, 1.2} }, from = "camSundial" },
+      note "note1" { at = {0.9, 0.4, 0.9}, turn = {0, -135, 0}, scale = 0.5, from = "camSundial" },
+    } },
+}
+
+zoom "sundialZoom" { at = {0, 1.5, 57}, size = {10, 3, 10}, from = "camFork2" }
+view "camSundial" { at = {0, 12.5, 48}, look = {0, 0.6, 57} }
+
+-- The far murals, cut into the mountains over the valleys, that the lenses show.
+local far = 100
+-- West, low: the sundial's rings as they must be set.
+group { at = {-far, 7, 66}, turn = -90,
+  mural { size = {22, 22}, depth = 1, face = "pale", border = "dark" },
+  each({ {9.5, 7.5, 3}, {7.5, 5.5, 2}, {5.5, 3.5, 4} }, function(r)
+    return { disc { at = {0, 0, -1}, radius = r[1], hole = r[2] + 0.15, depth = 0.2, sides = 36, color = "bronze" },
+             group { at = {0, (r[1] + r[2]) / 2, -1.25}, pips { count = r[3], size = 1.7, coat = 2, color = "ink" } } }
+  end),
+  box { at = {0, 6.5, -1.4}, size = {0.4, 6.5, 0.2}, color = "iron" },
+  group { at = {0, 10.2, -1.4}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 1.6, coat = 2, color = "ink" } },
+  disc { at = {0, 0, -1}, radius = 3.3, depth = 0.2, sides = 20, color = "pale", tone = 0.9 },
+}
+-- West, high: the little moon.
+group { at = {-far, 46, 66}, turn = -90,
+  mural { size = {20, 20}, depth = 1, face = "slate", border = "dark" },
+  glyph { at = {0, 0, -1.05}, sign = "moon", size = 12, coat = 2, color = "pale", glow = 0.4 },
+  each({ {-6, 6}, {6, -5}, {5, 7} }, function(p) return glyph { at = {p[1], p[2], -1.05}, sign = "star", size = 1.6, coat = 2, color = "yellow", glow = 0.5 } end),
+}
+-- East, low: every board is solved with all its lamps lit.
+group { at = {far, 7, 66}, turn = 90, scale = 4.5, allLitPlaque { count = 4 } }
+-- East, high: the rope tied to the telescope, swung ten times, the last time up.
+group { at = {far, 46, 66}, turn = 90,
+  mural { size = {24, 20}, depth = 1, face = "pale", border = "dark" },
+  group { at = {-6, -4, -1.1},
+    box { at = {0, -2, 0}, size = {0.6, 5, 0.2}, color = "iron" },
+    group { turn = {0, 0, 20}, box { at = {2.5, 0.6, 0}, size = {7, 1.2, 0.2}, color = "bronze" } },
+    stroke { points = {{6, 3}, {7, -4}, {2, -6}}, width = 0.3, color = "rope" },
+    disc { at = {2, -6, 0}, radius = 0.5, hole = 0.3, depth = 0.1, color = "iron" } },
+  group { at = {6, 3, -1.1}, glyph { sign = 10, size = 5, coat = 2, color = "ink" } },
+  each(0, 4, function(i) return group { at = {2 + i * 2, -4, -1.1}, glyph { sign = "arrow", turn = {0, 0, i % 2 == 0 and 0 or 180}, size = 1.4, coat = 2, color = "ink" } } end),
+  group { at = {12, -4, -1.1}, glyph { sign = "arrow", size = 2.2, coat = 2, color = "red", glow = 0.3 } },
+}

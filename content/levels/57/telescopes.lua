@@ -1,0 +1,114 @@
+-- The two telescopes on their rocks either side of the terrace, each looking out over its valley: the first (left) to
+-- the west, the second (right) to the east. Each barrel bears two rings, whose gold tooth must stand at the white mark on
+-- the barrel before the cap over the eyepiece lifts. The handle in the slot below tilts the telescope; let go, it
+-- rests at either end. Through the eyepiece, the lens shows what the telescope sees, low or high as it is tilted.
+
+local pivotY, ringRadius, tilt = 5, 0.62, 25
+-- How far a handle runs: one unit of the finger, seen from the telescope's viewpoint 20 away.
+local handleRun = 3.6
+
+-- A ring around the barrel, turning about it. Its tooth shows where it stands; it is at its mark at 0.
+local function ring(name, x, sense, from)
+  return object("empTele" .. name) { at = {x, 0, 0},
+    object("tele" .. name) { turns = {sense * 360, 0, 0}, frames = 96, from = from, touch = 0.25,
+      group { turn = {0, 90, 0}, disc { at = {0, 0, -0.22}, radius = ringRadius, hole = 0.43, depth = 0.44, sides = 24, color = "bronze" } },
+      each(0, 5, function(k)
+        return group { turn = {k * 60, 0, 0}, box { at = {0, 0, -ringRadius - 0.01}, size = {0.4, 0.05, 0.04}, color = "dark" } }
+      end),
+      box { at = {0, 0, -ringRadius - 0.12}, size = {0.46, 0.3, 0.26}, color = "gold", glow = 0.2 } } }
+end
+
+-- The white mark on the barrel beside each ring, level with the barrel's middle, facing the viewpoint.
+local function mark(x) return box { at = {x, 0, -0.47}, size = {0.08, 0.2, 0.05}, color = "white", glow = 0.3 } end
+
+-- One telescope. `side` is -1 on the left, whose objective points west, and 1 on the right.
+local function telescope(n, side)
+  local x0 = side * 15
+  local from = "camTele" .. n .. "Puzzle"
+  local eye = -side * 3.2
+  return {
+    -- The rock and the mount.
+    boulder { at = {x0, 0, 67}, size = {9, 3.2, 8} },
+    cylinder { at = {x0, 2, 66}, radius = 1.4, height = 1.2, sides = 10, color = "stone", top = "snow" },
+    tube { path = {{x0, 2.5, 66}, {x0, pivotY - 0.4, 66}}, radius = 0.35, color = "iron" },
+    object("tele" .. n .. "Base") { at = {x0, pivotY, 66},
+      box { at = {0, -0.3, 0}, size = {1, 0.6, 1.4}, color = "iron" },
+      object("tele" .. n) { turns = {0, 0, side * tilt}, frames = 48,
+        -- The barrel, wider at its objective.
+        group { turn = {0, 0, -side * 90}, frustum { at = {0, -3.2, 0}, size = {1.3, 8.2, 1.3}, taper = 0.62, color = "pale" } },
+        tube { path = {{-side * 3.3, 0, 0}, {-side * 2.6, 0, 0}}, radius = 0.52, sides = 16, color = "trim" },
+        tube { path = {{side * 4.8, 0, 0}, {side * 5.1, 0, 0}}, radius = 0.92, sides = 16, color = "trim" },
+        mark(side * 0.2), mark(side * 1.9),
+        ring(n .. "R1", side * 0.6, side == -1 and 1 or -1, from),
+        ring(n .. "R2", side * 2.3, side == -1 and 1 or -1, from),
+        -- The lens in the eyepiece, which looks back at the player.
+        object("tele" .. n .. "Lens") { at = {eye - side * 0.02, 0, 0}, turn = side * 90, castsShadow = false,
+          patch { points = regular(24, 0.44), color = "white" } },
+        object("empTele" .. n .. "Cover") { at = {eye - side * 0.08, 0, 0},
+          object("tele" .. n .. "Cover") { slides = {0, 1.4, 0}, turns = {0, 0, side * 60}, eased = true,
+            group { turn = {0, side * 90, 0}, disc { radius = 0.6, depth = 0.22, sides = 16, color = "iron" } } } },
+        view("camTele" .. n .. "Look") { at = {eye - side * 1.15, 0.12, 0}, look = {eye + side * 10, 0.12, 0} },
+        n == 2 and zoom "tele2LookZoom" { at = {eye, 0, 0}, size = {0.6, 1.3, 1.3}, from = "camTele2Via3" } or nil,
+      } },
+    -- The handle's slot, with a mark at each end, on a plinth before the rock.
+    block { at = {x0, 0, 61.6}, size = {handleRun + 2.4, 2.6, 1.2}, color = "stone", top = "snow" },
+    group { at = {x0 + side * handleRun / 2, 2, 60.95}, track { to = {-side * handleRun, 0}, stops = 2, width = 0.4 } },
+    object("tele" .. n .. "HandleBase") { at = {x0 + side * handleRun / 2, 2, 60.9},
+      object("tele" .. n .. "Handle") { slides = {-side * handleRun, 0, 0}, slider { size = 0.9 } },
+      object("tele" .. n .. "HandlePull") { at = {-side * handleRun / 2, 0, -0.4}, touch = { size = {handleRun + 1.4, 1.4, 1} }, from = from } },
+  }
+end
+
+telescope(1, -1)
+telescope(2, 1)
+
+-- The ways to them, from the fork before the sundial.
+zoom "tele1Zoom" { at = {-8, 1.5, 54}, size = {5, 3, 6}, from = "camFork2" }
+zoom "tele2Zoom" { at = {8, 1.5, 54}, size = {5, 3, 6}, from = "camFork2" }
+view "camTele1Via1" { at = {-3, 7, 47}, look = {-10, 5, 58} }
+view "camTele1Via1New" { at = {-6, 7, 51}, look = {-13, 5, 62} }
+view "camTele1Via2" { at = {-8, 6.6, 50}, look = {-16, 4, 63} }
+view "camTele2Via2" { at = {3, 7, 47}, look = {10, 5, 58} }
+view "camTele2Via2New" { at = {6, 7, 51}, look = {13, 5, 62} }
+view "camTele2Via3" { at = {8, 6.6, 50}, look = {16, 4, 63} }
+-- Each telescope whole from the side, at the distance at which its rings and handle keep up with the finger.
+view "camTele1Puzzle" { at = {-15, 5.6, 41}, look = {-15, 4.4, 66} }
+view "camTele2Puzzle" { at = {15, 5.6, 41}, look = {15, 4.4, 66} }
+zoom "tele1PuzzleZoom" { at = {-16.5, 5, 66}, size = {6, 2.6, 2}, from = "camTele1Via2" }
+zoom "tele2PuzzleZoom" { at = {16.5, 5, 66}, size = {6, 2.6, 2}, from = "camTele2Via3" }
+zoom "tele1LookZoom" { at = {-11.8, 5, 66}, size = {0.8, 1.6, 1.6}, from = "camTele1Via2" }
+view "camTele1PuzzleAction" { at = {-9, 6, 61}, look = {-12, 5, 66} }
+view "camTele2PuzzleAction" { at = {9, 6, 61}, look = {12, 5, 66} }
+view "camTele2LookVia2" { at = {10, 6, 60}, look = {12, 5, 66} }
+
+-- The eyes of the lenses, at the telescopes' objectives. The first lens shows what the west holds, the second the east.
+view "camTele2View" { at = {-20.5, pivotY, 66}, look = {-104, pivotY + 2, 66} }
+view "camTele2ViewUp" { at = {-20.5, pivotY + 2.4, 66}, look = {-104, pivotY + 41, 66} }
+view "camTele1ViewDown" { at = {20.5, pivotY, 66}, look = {104, pivotY + 2, 66} }
+view "camTele1View" { at = {20.5, pivotY + 2.4, 66}, look = {104, pivotY + 41, 66} }
+
+-- The secret. The rope, tied to the iron ring on the post before the second telescope, runs up to its objective; one
+-- piece of it shows at a time, the one that reaches the objective at the telescope's present tilt. Swung hard enough,
+-- it pulls the stone out of the rock, and the ice on the stone breaks off.
+local ringAt = {21.5, 2.6, 61.5}
+object "secretPost" { at = {21.5, 0, 61.5},
+  box { at = {0, 1.3, 0.2}, size = {0.7, 2.6, 0.7}, color = "stone", top = "snow" },
+  group { at = {0, 2.6, -0.2}, disc { radius = 0.45, hole = 0.28, depth = 0.12, sides = 12, color = "iron" } } }
+zoom "secretPlaceZoom" { at = ringAt, size = {1.6, 1.6, 1.4}, from = {"camTele2Via3", "camTele2Puzzle"} }
+each(1, 12, function(k)
+  local t = (12 - k + 0.5) / 12
+  local a = tilt * t
+  local tip = {15 + 5.2 * cos(a), pivotY + 5.2 * sin(a), 66}
+  return object("placedSecret" .. k) { tube { path = {ringAt, space.add(space.between(ringAt, tip, 0.5), {0, -0.5, 0}), tip}, radius = 0.09, color = "rope" } }
+end)
+object "note3Pullout" { at = {19, 2.5, 63}, slides = {1.8, -0.5, -1.6}, eased = true,
+  block { at = {0, -0.9, 0}, size = {1.6, 1.8, 1.2}, color = "stone", tone = 1.1 },
+  box { at = {0, 0, -0.62}, size = {0.8, 0.2, 0.08}, color = "rope" } }
+note "note3" { at = {19, 2.5, 63.3}, scale = 0.45, from = {"camTele2Via3", "camTele2Puzzle"} }
+each(1, 4, function(i)
+  local x, y = 19 + ({-0.6, 0.6, -0.4, 0.5})[i], 2.5 + ({0.4, 0.5, -0.5, -0.4})[i]
+  return object("break" .. i) { at = {x, y, 62.3}, frames = 24, motion = function(t)
+      return {({-1, 1, -1, 1})[i] * 1.5 * t, 1.2 * sin(180 * t) - 1.6 * t, -1.2 * t}, {200 * t, 90 * t, 0} end,
+    iceBlock { size = {0.5, 0.5, 0.4}, cracks = 0 } }
+end)
+note "note2" { at = {17, 0.2, 60}, turn = {-80, 20, 0}, scale = 0.5, from = "camTele2Via3" }
