@@ -66,9 +66,14 @@ bool MinePuzzle::countsAreRight() const {
     return true;
 }
 
+// The lamps' middles, the counts and the reach are the level's, made before any save is read: a record with others
+// belongs to another field.
 void MinePuzzle::record(Archive& archive) {
-    archive.fixed(buttons, lights);
-    archive(lightsMid, selections, solutions, solved, animating, distAdjMin);
+    archive.fixed(buttons, lights, lightsMid);
+    archive(selections);
+    archive.fixed(solutions);
+    archive(solved, animating);
+    archive.fixed(distAdjMin);
     recordIndexLists(archive, adjacents, buttons.size());
 }
 

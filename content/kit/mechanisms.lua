@@ -37,10 +37,10 @@ lever = piece({ length = 4, touch = 0.4 }, function(o)
            ball { at = {0, o.length, 0}, radius = 0.66, sides = 10, color = "turquoise" } }
 end)
 
--- A knob for a `track`. Give it `slides`.
-slider = piece({ size = 1.4, touch = 0.3 }, function(o)
-  return { plate { points = rectangle(o.size, o.size, o.size / 4), depth = 0.6, bevel = 0.15, color = "gold" },
-           disc { at = {0, 0, -0.6}, radius = o.size * 0.3, depth = 0.35, bevel = 0.16, sides = 10, color = "turquoise" } }
+-- A knob for a `track`. Give it `slides`; `depth` is how far it stands out of the track.
+slider = piece({ size = 1.4, depth = 0.6, touch = 0.3 }, function(o)
+  return { plate { points = rectangle(o.size, o.size, o.size / 4), depth = o.depth, bevel = math.min(0.15, o.depth / 3), color = "gold" },
+           disc { at = {0, 0, -o.depth}, radius = o.size * 0.3, depth = math.min(0.35, o.depth), bevel = math.min(0.16, o.depth / 3), sides = 10, color = "turquoise" } }
 end)
 
 -- The groove that a slider runs in, from its origin by `to` = {x, y}, with `stops` marked places.

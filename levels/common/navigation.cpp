@@ -1,5 +1,7 @@
 #include "levels/common/navigation.h"
 
+#include <utility>
+
 namespace vellaro {
 
 void Zoom::fly() const {
@@ -10,6 +12,15 @@ void Zoom::fly() const {
 void followZooms(std::span<const Zoom> zooms) {
     for (const Zoom& zoom : zooms) {
         if (zoom.target->focused) zoom.fly();
+    }
+}
+
+void BackLock::keep(bool carried) {
+    if (carried) {
+        CameraControls::limitCameraStackFromHere();
+        held = true;
+    } else if (std::exchange(held, false)) {
+        CameraControls::unlockCameraStackLimit();
     }
 }
 

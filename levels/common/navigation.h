@@ -28,4 +28,13 @@ inline bool isAt(ElementRef viewpoint) {
     return !CameraControls::cameraStack.empty() && CameraControls::getCurrentCamera() == viewpoint;
 }
 
+// The way back, shut while something carries the player, such as a lift between its stops. It lifts only the limit
+// that it set itself: the portal's, set as the level ends, outlasts it.
+struct BackLock {
+    bool held = false;
+
+    // For the Update event: shut while `carried`, and open again once the player is let go.
+    void keep(bool carried);
+};
+
 }  // namespace vellaro

@@ -6,7 +6,9 @@ namespace vellaro {
 
 void initWalks(std::span<const Walk> walks) {
     List<CameraPairSound> sounds;
-    for (const Walk& walk : walks) sounds.push_back({walk.from, walk.to, looping(walk.footsteps, walk.volume)});
+    for (const Walk& walk : walks)
+        sounds.push_back({walk.from, walk.to,
+                          walk.loops ? looping(walk.footsteps, walk.volume) : once(walk.footsteps, walk.volume)});
     LevelBase::initMovementSounds(std::move(sounds));
 }
 

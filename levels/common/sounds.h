@@ -26,6 +26,8 @@ struct Walk {
     SceneElement from, to;
     const ClipVariants& footsteps;
     float volume = 1;
+    // Steps that play once, for a short way.
+    bool loops = true;
 };
 
 void initWalks(std::span<const Walk> walks);

@@ -1,4 +1,7 @@
 // The puzzles that are played by pressing buttons.
+#include <bit>
+#include <cstring>
+
 #include "platform/scene/line_renderer.h"
 #include "puzzles/button_adjacency_puzzle.h"
 #include "puzzles/button_connect_puzzle.h"
@@ -212,6 +215,28 @@ TEST_F(MineTest, LightsCountTheButtonsNearThem) {
     tapAll("b", {3}, 0.6f);
     EXPECT_TRUE(puzzle.solved);
     expectDamageIsCaught(halfWay);
+}
+
+// What the level built, and play never changes, must come back as it was: another count, middle or reach is another
+// field's record.
+TEST_F(MineTest, ARecordOfAnotherFieldIsRefused) {
+    start(threeButtons + thing("lamp", {-2, 2, 0}), [] {
+        MinePuzzle built(family("b"), {{element("lamp")}}, 2);
+        built.registerSolution({1});
+        return built;
+    });
+    const Bytes sound = record();
+    ASSERT_FALSE(refuses(sound));
+    // Three buttons, one lamp, then the lamp's middle, three selections and the one count.
+    const int middleX = 4 + 12 + 4 + 4 + 4, count = middleX + 12 + 4 + 3 + 4, reach = count + 4 + 2;
+    const struct {
+        int offset, value;
+    } others[] = {{middleX, std::bit_cast<int>(5.f)}, {count, 0}, {reach, std::bit_cast<int>(3.f)}};
+    for (const auto& other : others) {
+        Bytes changed = sound;
+        std::memcpy(&changed[other.offset], &other.value, sizeof other.value);
+        EXPECT_TRUE(refuses(changed)) << "at byte " << other.offset;
+    }
 }
 
 using ShapesPuzzleTest = PuzzleTest<ShapesPuzzle>;

@@ -38,7 +38,7 @@ function slidingGrid(o)
   local width, height = columns * gridPitch + 4.6, rows * gridPitch + 4.6
 
   add(panel { at = {0, 0, 0.3}, size = {width, height}, depth = 0.5, face = "slate", border = "pale" })
-  add(group { at = {0, height / 2 + 2.4, 0.25}, ruleTablet() })
+  add(group { at = {0, height / 2 + 2.95, 0.25}, ruleTablet() })
   for r = 0, rows - 1 do
     for c = 0, columns - 1 do
       local mark = o.marks[r + 1][c + 1]
@@ -170,7 +170,8 @@ end
 
 -- The tablet over a grid that shows its rule in three worked presses, each a line before and after a press of the
 -- button at its left: the shapes of a line move on together, one cell; the mark of another shape stops a shape as a
--- wall does, and it stays; a shape on its own mark is home.
+-- wall does, and it stays; a shape on its own mark is home, but only until its line is pushed again, when it moves on
+-- off its mark like any other.
 function ruleTablet()
   local step = 0.9
   local function line(cells, x0)
@@ -193,9 +194,10 @@ function ruleTablet()
   end
   local E = {}
   return group {
-    mural { size = {10.2, 3.8}, depth = 0.2, face = "slate", border = "pale" },
-    worked(1.1, { {nil, "C"}, {nil, "Tr"}, E }, { E, {nil, "C"}, {nil, "Tr"} }),
-    worked(0, { {nil, "C"}, {"Tr"}, E }, { {nil, "C"}, {"Tr"}, E }, "cross"),
-    worked(-1.1, { E, {nil, "C"}, {"C"} }, { E, E, {"C", "C"} }, "sun"),
+    mural { size = {10.2, 4.9}, depth = 0.2, face = "slate", border = "pale" },
+    worked(1.65, { {nil, "C"}, {nil, "Tr"}, E }, { E, {nil, "C"}, {nil, "Tr"} }),
+    worked(0.55, { {nil, "C"}, {"Tr"}, E }, { {nil, "C"}, {"Tr"}, E }, "cross"),
+    worked(-0.55, { E, {nil, "C"}, {"C"} }, { E, E, {"C", "C"} }, "sun"),
+    worked(-1.65, { {"C", "C"}, E, E }, { {"C"}, {nil, "C"}, E }),
   }
 end

@@ -27,7 +27,9 @@ item "item_Triangle" { at = {-4.5, 1.25, -17}, pose = {0, 0, 0, 21.963, -81.541,
 -- in. It looks out along its crossing.
 local holderAt = { triangle = {0, 0, -4}, square = {-14, 0, -6}, penta = {14, 0, -6} }
 local crossingTurn = { triangle = 0, square = -37, penta = 37 }
-local leverSwing = { from = -33, to = 33, length = 3.4 }
+-- Each slot is marked at its middle too, where the lever stands straight up: the stele of the hidden note shows all three
+-- there.
+local leverSwing = { from = -33, to = 33, length = 3.4, marks = {-33, 0, 33} }
 
 local function holderStone(extra)
   return { block { size = {7, 3.2, 2.4}, color = "stone", shade = 0.2, top = "snow" },
@@ -53,7 +55,7 @@ group { at = holderAt.triangle,
   group { turn = crossingTurn.triangle, holderStone(),
     object "triangleHit" { at = {-1.6, 2.2, -1.25}, from = "camLookTemple1", touch = 0.3,
       socket { size = 2.4, corners = 3, sign = "triangle", signColor = "blue" },
-      group { at = {3.6, -0.4, 0}, swingLever("leverTriangle", { view = "camLookTemple1", from = leverSwing.from, to = leverSwing.to, length = leverSwing.length }) } },
+      group { at = {3.6, -0.4, 0}, swingLever("leverTriangle", { view = "camLookTemple1", from = leverSwing.from, to = leverSwing.to, length = leverSwing.length, marks = leverSwing.marks }) } },
   },
 }
 -- What stands in the triangle's holder once it is in, and the bar of its lever.
@@ -69,7 +71,7 @@ group { at = holderAt.square, turn = crossingTurn.square,
     socket { size = 2.4, corners = 4, sign = "square", signColor = "blue" },
     object "squarePlaced" { at = {0, 0, -0.3}, plate { points = rectangle(1.7, 1.7, 0.15), depth = 0.4, bevel = 0.08, color = "gold", glow = 0.3 } } },
   object "squareBase" { at = {2, 1.8, -1.25},
-    swingLever("leverSquare", { view = "camLookTemple2", from = leverSwing.from, to = leverSwing.to, length = leverSwing.length }),
+    swingLever("leverSquare", { view = "camLookTemple2", from = leverSwing.from, to = leverSwing.to, length = leverSwing.length, marks = leverSwing.marks }),
     leverBar("squareDoor", {0, 1.1, -0.65}) },
 }
 
@@ -78,7 +80,7 @@ group { at = holderAt.penta, turn = crossingTurn.penta,
   object "pentaBase" { at = {0, 0, -1.25},
     object "pentaHit" { at = {-1.6, 2.2, 0}, from = "camLookTemple3", touch = 0.3,
       socket { size = 2.4, corners = 5, sign = "star", signColor = "blue" } },
-    group { at = {2, 1.8, 0}, swingLever("leverPenta", { view = "camLookTemple3", from = leverSwing.from, to = leverSwing.to, length = leverSwing.length }) },
+    group { at = {2, 1.8, 0}, swingLever("leverPenta", { view = "camLookTemple3", from = leverSwing.from, to = leverSwing.to, length = leverSwing.length, marks = leverSwing.marks }) },
     leverBar("pentaDoor", {2, 2.9, -0.65}) },
   object "pentaPlaced" { at = {-1.6, 2.2, -1.55}, plate { points = regular(5, 1.05), depth = 0.4, bevel = 0.08, color = "gold", glow = 0.3 } },
 }
@@ -134,16 +136,20 @@ crossing("penta", "empIceRight", "ice", 5, "V3SnowDropR", 56, {
 
 -- The stele of the hidden note ----------------------------------------------------------------------------------------------
 
--- Three levers standing straight up, carved over a niche that a stone closes.
+-- The three holders' levers, each over the sign of its holder and standing straight up at the middle mark of its slot,
+-- carved over a niche that a stone closes.
 group { at = {-18, 0, -20}, turn = -40,
   stele { size = {5.4, 8.5, 1.4}, color = "stone" },
-  group { at = {0, 7, -0.05},
-    patch { points = rectangle(4.6, 2.4, 0.3), color = "slate" },
-    each({-1.4, 0, 1.4}, function(x)
-      return group { at = {x, -0.8, -0.05},
-        stroke { points = arc(0.9, -28, 28), width = 0.12, color = "pale" },
-        box { at = {0, 0.75, -0.02}, size = {0.18, 1.5, 0.05}, color = "pale" },
-        disc { at = {0, 1.5, -0.02}, radius = 0.22, depth = 0.05, color = "pale" } }
+  group { at = {0, 6.6, -0.05},
+    patch { points = rectangle(4.9, 3.2, 0.3), color = "slate" },
+    each({{-1.6, "square"}, {0, "triangle"}, {1.6, "star"}}, function(l)
+      local x, sign = l[1], l[2]
+      return group { at = {x, -0.45, -0.05},
+        stroke { points = arc(1, -33, 33), width = 0.22, color = "bronze" },
+        each({-33, 0, 33}, function(d) return box { at = clock(d, 1, -0.03), turn = {0, 0, -d}, size = {0.08, 0.4, 0.05}, color = "pale" } end),
+        box { at = {0, 0.6, -0.04}, size = {0.16, 1.2, 0.05}, color = "gold", glow = 0.2 },
+        disc { at = {0, 1.25, -0.04}, radius = 0.24, depth = 0.05, color = "turquoise" },
+        glyph { at = {0, -0.55, -0.04}, sign = sign, size = 0.55, color = "blue", glow = 0.2 } }
     end) },
   patch { at = {0, 4, -0.02}, points = rectangle(2.8, 2.8, 0.3), coat = 3, color = "slate", tone = 0.6 },
   note "note3" { at = {0, 4, -0.4}, scale = 0.7, from = "camNote3" },

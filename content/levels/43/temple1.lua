@@ -65,14 +65,19 @@ group { at = {0, 0, 50},
           dial { radius = 0.9, depth = 0.5 } },
       },
       object "p2BaseDown" { at = {0, 1, -0.5} },
-      -- The ice, more broken at each tap, and at the last it falls apart.
-      each({ {"crack1", 2}, {"crack2", 5}, {"crack3", 9} }, function(c)
-        local name, lines = c[1], c[2]
+      -- The ice, more broken at each tap, and at the last it falls apart. Three studs along the top of its face count
+      -- the taps it still takes: one goes dark at each.
+      each({ {"crack1", 2, 3}, {"crack2", 5, 2}, {"crack3", 9, 1} }, function(c)
+        local name, lines, left = c[1], c[2], c[3]
         return object(name) { at = {0, 0, -1.4}, from = "camt1InsideRight",
           iceBlock { size = {3.4, 2.7, 1.8} },
           each(1, lines, function(i)
             local a = i * 137
             return stroke { at = {0, 1.4, -0.95}, points = {{0, 0}, {1.4 * sin(a), 1.3 * cos(a)}}, width = 0.12, color = "turquoise", glow = 0.5 }
+          end),
+          each(1, 3, function(i)
+            return disc { at = {(i - 2) * 0.75, 2.3, -1.02}, radius = 0.2, depth = 0.1, sides = 10,
+                          color = i <= left and "gold" or "dark", glow = i <= left and 0.5 or 0 }
           end) }
       end),
       each(1, 7, function(i)

@@ -90,11 +90,12 @@ zoom "p1Zoom" { around = "p1Frame", from = "camFork1" }
 view "camP1" { at = {-6.4, 7.6, 32.6}, look = {-6.4, 7.6, 47} }
 
 -- The hook that the free arms raise, set high, low, low, high, out of its hatch before the frame. A stone by the hatch
--- shows the pattern.
+-- shows the pattern, drawn as the frame's own clue is: a column of the arms' six places for each arm, the top one lit
+-- for the outer arms and the bottom one for the inner two.
 group { at = {-9, 0.05, 42.4}, flat { plate { size = {1.5, 1.5}, depth = 0.1, color = "dark" } } }
-group { at = {-7.7, 0, 42.4}, block { size = {1.1, 4.2, 0.6}, color = "stone", top = "snow" },
-  group { at = {0, 3.6, -0.31}, mural { size = {0.95, 0.9}, depth = 0.1 },
-    group { at = {0, 0, -0.12}, pattern { rows = {"#..#", "....", ".##."}, step = 0.2, corners = 8 } } } }
+group { at = {-7.7, 0, 42.4}, block { size = {1.3, 4.2, 0.6}, color = "stone", top = "snow" },
+  group { at = {0, 3.25, -0.31}, mural { size = {1.15, 1.6}, depth = 0.1 },
+    group { at = {0, 0, -0.12}, pattern { rows = {"#..#", "....", "....", "....", "....", ".##."}, step = 0.22, corners = 8 } } } }
 object "hookSecret" { at = {-9, -8.4, 42.4}, slides = {0, 8.4, 0}, eased = true,
   cylinder { radius = 0.28, height = 8, sides = 8, color = "stone" },
   block { at = {0, 8, 0}, size = {0.8, 0.4, 0.8}, color = "pale", top = "snow" },

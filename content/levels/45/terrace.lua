@@ -59,22 +59,26 @@ object "p2Frame" { at = {-9.5, top, 93},
 zoom "p2Zoom" { around = "p2Frame", from = "camFork2" }
 view "camP2" { at = {-9.3, top + 6.3, 78.6}, look = {-9.3, top + 6.3, 93} }
 
--- The ruin of a fifth frame, fallen on its back long ago. The second small weight lies on it.
+-- The ruin of a fifth frame, fallen long ago: a slab with the stumps of its arms and the shards of its doors lying in
+-- the snow about it, all of plain stone, nothing on it to work. The second small weight hangs from a peg on a post
+-- before it, as weights hang in the frames.
 object "p5Base" { at = {4.5, top, 90}, turn = {0, 20, 0},
   block { size = {6, 0.8, 3.4}, color = "stone", top = "snow" },
   object "empW1n2" { at = {1.2, 0.8, 0} },
   object "empP5Door" { at = {0, 0.8, 0},
     each({{"p5Door1", -2.2, 10}, {"p5Door2", -0.8, -8}, {"p5Door3", 0.7, 14}, {"p5Door4", 2.1, -5}}, function(d)
-      return object(d[1]) { at = {d[2], 0, 0.6}, turn = {0, d[3], 0}, block { size = {1.2, 0.25, 1.6}, color = "dark", tone = 0.9 } }
+      return object(d[1]) { at = {d[2], 0, 0.6}, turn = {0, d[3], 0}, lump { size = {1.1, 0.35, 1.2}, color = "stone", top = "snow", seed = d[3] } }
     end) },
   each({1, 2, 3, 4}, function(i)
     return object("empP5Stick" .. i) { at = {-2.3 + (i - 1) * 1.5, 0.8, -1.1},
-      object("p5Stick" .. i) { turn = {0, 0, 70 + i * 6}, block { size = {0.5, 1.2 - i * 0.15, 0.5}, color = "stone", tone = 0.85 },
-        object("p5Pull" .. i) { at = {0, 1.2 - i * 0.15, 0}, box { size = {0.3, 0.2, 0.3}, color = "iron" } } } }
+      object("p5Stick" .. i) { turn = {0, 0, 90}, cylinder { at = {0, -0.4, 0}, radius = 0.3, height = 1 - i * 0.12, sides = 7, color = "stone", top = "snow" },
+        object("p5Pull" .. i) {} } }
   end),
 }
-item "item_w1n2" { at = {5.6, top + 0.8, 90.4}, pose = smallWeightPose, alike = "small", from = "camFork2",
-                   group { at = {0, 0.66, 0}, weightLook(false) } }
+group { at = {2.6, top, 88.6}, block { size = {0.5, 3.2, 0.5}, color = "pale", top = "snow" },
+        group { at = {0, 2.9, -0.25}, hookLook() } }
+item "item_w1n2" { at = {2.6, top, 88}, pose = smallWeightPose, alike = "small", from = "camFork2",
+                   group { at = {0, 2.85, -0.31}, weightLook(false) } }
 object "p5Zoom" { at = {4.5, top + 1, 90} }
 view "camP5" { at = {4.5, top + 5, 83}, look = {4.5, top + 0.5, 90} }
 

@@ -26,10 +26,12 @@ local function discRow(i)
   }
 end
 
+-- The disc's two turning buttons are small and plain beside its gold tokens: turning it only turns the picture, since
+-- a token always slides the way the finger does.
 local function discButton(holder, name, x, sign)
   return object(holder) { at = {x, 7.2, -0.4},
-    socket { size = 1.3 },
-    button(name) { size = 1.2, color = "bronze", from = "camP2a", group { at = {0, 0, -0.56}, glyph { sign = sign, size = 0.75, color = "turquoise", glow = 0.4 } } } }
+    socket { size = 0.9 },
+    button(name) { size = 0.8, color = "bronze", from = "camP2a", group { at = {0, 0, -0.56}, glyph { sign = sign, size = 0.5, color = "ink" } } } }
 end
 
 object "empP2a" { at = {-4, floor, 144.4},

@@ -116,16 +116,19 @@ function weightRule(at)
       group { at = {0.55, 0.825, -0.05}, patch { points = regular(10, 0.2), coat = 2, color = "trim" } },
       group { at = {1.25, 0.82 - lift * 0.275, -0.05}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.5 + lift * 0.25, color = "trim" } } }
   end
-  -- An arm's two pegs fill from the bottom: a weight on the lower one is right, one on the upper one alone is not.
-  local function stack(x, upperAlone)
+  -- An arm's two pegs fill from the bottom: a weight on the lower one is right, and so is a second one above it; one
+  -- on the upper one alone is not.
+  local function stack(x, lower, upper)
+    local right = lower
     return group { at = {x, 0.1, -0.02},
-      patch { points = rectangle(0.8, 2.7, 0.12), coat = 2, color = "slate" },
-      each({-0.65, 0.65}, function(y) return group { at = {0, y, 0}, patch { points = regular(8, 0.13), coat = 3, color = "ink" } } end),
-      group { at = {0, upperAlone and 0.6 or -0.7, -0.08}, scale = 0.6, weightLook(false, true) },
-      upperAlone and group { at = {0, -1.1, -0.06}, glyph { sign = "cross", size = 0.7, weight = 0.16, coat = 4, color = "trim" } } or nil }
+      patch { at = {0, 0.35, 0}, points = rectangle(0.7, 2.1, 0.12), coat = 2, color = "slate" },
+      each({-0.2, 0.9}, function(y) return group { at = {0, y, 0}, patch { points = regular(8, 0.12), coat = 3, color = "ink" } } end),
+      lower and group { at = {0, -0.25, -0.08}, scale = 0.55, weightLook(false, true) } or nil,
+      upper and group { at = {0, 0.85, -0.08}, scale = 0.55, weightLook(false, true) } or nil,
+      group { at = {0, -1.25, -0.06}, glyph { sign = right and "sun" or "cross", size = 0.55, weight = 0.16, coat = 4, color = "trim" } } }
   end
-  return group { at = at, mural { size = {8.2, 3.4} },
-    group { at = {0, 0, 0}, row(false, -2.85), row(true, 0.15), stack(2.65, false), stack(3.55, true) } }
+  return group { at = at, mural { size = {8.4, 3.4} },
+    group { at = {-0.15, 0, 0}, row(false, -2.95), row(true, -0.05), stack(2.25, true, false), stack(3.0, true, true), stack(3.75, false, true) } }
 end
 
 -- A token board's answer: a row of five places for each token, the place that it must stand at shining.

@@ -18,11 +18,12 @@ end
 object "bigBellGate" { at = {0, 0, gateZ}, slides = {0, -13.6, 0}, eased = true, frames = 30,
   block { size = {17, 13.4, 1}, color = "dark", tone = 1.2 },
   group { at = {0, 0, -0.5}, frame { at = {0, 6.7, 0}, size = {15.6, 12}, width = 0.3, depth = 0.12, color = "trim", tone = 0.8 } },
-  -- How a dial must stand.
+  -- How a dial must stand, and that it is turned round to get there.
   group { at = {0, 11.6, -0.7}, mural { size = {4.4, 1.4}, depth = 0.15 },
-    group { at = {-1.1, 0, -0.17}, disc { radius = 0.5, depth = 0.05, color = "gold" },
+    group { at = {-1.3, 0, -0.17}, disc { radius = 0.5, depth = 0.05, color = "gold" },
             plate { at = {0, 0.15, -0.05}, points = {{0, 0.45}, {0.12, 0}, {0, -0.15}, {-0.12, 0}}, depth = 0.05, color = "turquoise" } },
-    group { at = {1, 0, -0.17}, glyph { sign = "sun", size = 0.9, coat = 2, color = "trim" } } },
+    group { at = {0, 0, -0.17}, glyph { sign = "clockwise", size = 0.75, coat = 2, color = "ink" } },
+    group { at = {1.2, 0, -0.17}, glyph { sign = "sun", size = 0.9, coat = 2, color = "trim" } } },
   object "empBigRotator" {
     each(1, 10, function(i)
       local at = dialAt(i)
@@ -83,7 +84,8 @@ object "empBellHolder" { at = {0, hang, towerZ},
       object "ballsBell" { at = {0, -6.9, 0}, touch = 0.7, from = "camRingBell",
         ball { radius = 0.75, sides = 12, color = "gold" }, ball { at = {0, -0.6, 0}, radius = 0.35, sides = 8, color = "turquoise", glow = 0.3 } } } },
 }
-view "camRingBell" { at = {0, 6.5, gateZ - 2.5}, look = {0, 10.5, towerZ} }
+-- Past the gate's wall, so that it stands in the bell's court whether the gate is up or down.
+view "camRingBell" { at = {0, 6.5, gateZ + 3.5}, look = {0, 9.5, towerZ + 6} }
 
 -- The portal's court --------------------------------------------------------------------------------------------------
 
@@ -101,7 +103,8 @@ view "camPortalVia" { at = {5.5, 7, archZ - 7}, look = {0, 7.5, archZ + 4} }
 
 group { at = {0, 0, 172},
   gatePortal { camera = "camPortal", target = "portalKeyPlace", holds = "energy" },
-  wall { at = {0, 0, 8}, size = {34, 16, 2}, course = 3.4, top = "snow" },
+  -- Low behind the portal, so that through its ring the snowfields show, and the peak beyond them.
+  wall { at = {0, 0, 8}, size = {34, 5, 2}, course = 2.5, top = "snow" },
 }
 paving { at = {0, 0.02, 164}, size = {26, 22}, stone = 5, worn = 0.2 }
 -- The little bell that the key sets turning, beside the key's stand.
@@ -110,4 +113,5 @@ object "bellPlaced" { at = {3.2, 4.7, 162.2}, turns = 360, eased = false, frames
 cylinder { at = {4.2, 0, 162.2}, radius = 0.3, height = 5.4, sides = 8, color = "dark" }
 box { at = {3.75, 5.25, 162.2}, size = {1.2, 0.25, 0.25}, color = "dark" }
 view "camPortal" { at = {0, 8, 151}, look = {0, 7, 170} }
-view "camThroughPortal" { facing = "zadnji", distance = 1 }
+-- Into the ring, its light all round, and through it the snowfields and the peak.
+view "camThroughPortal" { at = {0, 8.6, 168.5}, look = {0, 11, 220} }

@@ -37,10 +37,13 @@ object "empBellPuzzle" { at = {rightX - 3.4, 0, back},
       pressButton("bellGoLeft", { at = {-1.2, 1.2, -0.15}, arrow = "L", from = "camRightTempleInsidePuzzle", size = 1.1 }),
       pressButton("bellGoRight", { at = {1.2, 1.2, -0.15}, arrow = "R", from = "camRightTempleInsidePuzzle", size = 1.1 }),
       plate { at = {0, 2.7, -0.15}, size = {1.6, 0.9}, depth = 0.05, color = "black" },
-      note "note3" { at = {0, 2.7, -0.3}, scale = 0.38, from = "camRightTempleInsidePuzzle" },
+      note "note3" { at = {0, 2.7, -0.3}, scale = 0.44, from = "camRightTempleInsidePuzzle" },
+      -- A stone cover, no button: what slides it away is the square set on the pedestal to the right three times running.
       object "note3Hider" { at = {0, 2.7, -0.5}, slides = {1.9, 0, 0}, eased = true, frames = 24, from = "camRightTempleInsidePuzzle",
-        plate { size = {1.75, 1}, depth = 0.15, color = "bronze" },
-        group { at = {0, 0, -0.15}, glyph { sign = "square", size = 0.5, coat = 2, color = "pale" } } } } },
+        plate { size = {1.75, 1}, depth = 0.15, color = "stone" },
+        group { at = {0, 0, -0.15}, each(1, 3, function(i)
+          return glyph { at = {-0.6 + (i - 1) * 0.42, 0, 0}, sign = "square", size = 0.34, coat = 2, color = "ink" }
+        end), arrow("R", 0.36, "ink", { at = {0.62, 0, 0} }) } } } },
 }
 zoom "rightTempleLeftZoom" { around = "empBellPuzzle", from = "camRightTempleInside" }
 view "camRightTempleInsidePuzzle" { at = {rightX - 3.4, 6.6, 103.2}, look = {rightX - 3.4, 5.2, back} }
@@ -63,11 +66,15 @@ group { at = {pedestalX, 0, back},
   group { at = {0, 9.9, -0.2}, sequenceTablet { sign = "circle", sequence = "LRRL", width = 4.6 } },
   group { at = {0, 8.2, -0.2}, sequenceTablet { sign = "triangle", sequence = "RRLR", width = 4.6 } },
   group { at = {0, 6.5, -0.2}, sequenceTablet { sign = "square", sequence = "LLRR", width = 4.6 } } }
-each({{"leftButtonHint", "LeftTriangleOn", -1.2, "L"}, {"rightButtonHint", "rightTriangleOn", 1.2, "R"}}, function(hint)
-  local x = pedestalX + hint[3]
-  return { socket { at = {x, 3.7, back - 0.2}, size = 1.3 },
-    object(hint[1]) { at = {x, 3.7, back - 0.25}, slides = {0, 0, 0.3}, frames = 12, tile { size = 1.2, corners = 16, depth = 0.4, color = "stone" } },
-    object(hint[2]) { at = {x, 4.9, back - 0.25}, slides = {0, 0, -0.12}, frames = 12, arrow(hint[4], 0.8, "gold", { glow = 0.4 }) } }
+-- The stele's two buttons, high enough that a shape on the pedestal hides neither: they play the shape's sequence, each
+-- one turning over to its lit face while its arrow beside it jabs outwards.
+each({{"leftButtonHint", "LeftTriangleOn", -1, "L"}, {"rightButtonHint", "rightTriangleOn", 1, "R"}}, function(hint)
+  local x = pedestalX + hint[3] * 1.1
+  return { socket { at = {x, 4.7, back - 0.2}, size = 1.3 },
+    object(hint[1]) { at = {x, 4.7, back - 0.5}, turns = {0, 180, 0}, frames = 12,
+      disc { at = {0, 0, -0.1}, radius = 0.55, depth = 0.12, sides = 16, color = "stone" },
+      disc { at = {0, 0, 0.1}, turn = {0, 180, 0}, radius = 0.55, depth = 0.12, sides = 16, color = "white", glow = 0.6 } },
+    object(hint[2]) { at = {x + hint[3] * 1.2, 4.7, back - 0.25}, slides = {hint[3] * 0.45, 0, 0}, frames = 12, arrow(hint[4], 0.7, "white", { glow = 0.4 }) } }
 end)
 zoom "rightTempleRightZoom" { at = {pedestalX, 4.5, back - 1.5}, size = {5.6, 9, 3.5}, from = "camRightTempleInside" }
 view "camRightTempleHint" { at = {pedestalX, 6.8, 103.2}, look = {pedestalX, 5.3, back} }

@@ -34,7 +34,8 @@ function sequenceTablet(o)
   local width = o.width or 5.2
   return group { at = o.at, turn = o.turn, group { at = {0, 0, -0.2}, mural { size = {width, 1.6}, depth = 0.2 },
     o.sign and group { at = {-width / 2 + 0.65, 0, -0.02}, glyph { sign = o.sign, size = 0.95, color = "trim", coat = 2 } },
-    group { at = {o.sign and 0.7 or 0, 0, -0.02}, arrowRow(o.sequence, 0.9, 0.78) } } }
+    -- The arrows fill what the sign leaves of the tablet, and no more.
+    group { at = {o.sign and 0.56 or 0, 0, -0.02}, arrowRow(o.sequence, math.min(0.9, (width - 2.1) / 3), 0.78) } } }
 end
 
 -- Buttons ------------------------------------------------------------------------------------------------------------

@@ -51,11 +51,16 @@ group { at = {board.at[1], 14.8, board.at[3] + 1}, block { size = {1.2, 3.1, 1.2
 group { at = board.at, turn = board.turn,
   plate { at = {-0.3, -0.1, 0.1}, size = {6.2, 4.1}, depth = 0.2, color = "slate" },
   frame { at = {-0.3, -0.1, 0}, size = {6.2, 4.1}, width = 0.25, depth = 0.3, color = "bronze" },
-  group { at = {0, 1.4, -0.15}, each({"red", "green", "blue"}, function(colour, i)
-    return group { at = {(i - 2) * 1.1, 0, 0}, each(1, 4, function(b)
+  -- A bell of four colours struck out, and beside it bells each of one colour, any one.
+  group { at = {0, 1.4, -0.15},
+    group { at = {-1.5, 0, 0}, each({"red", "green", "blue", "yellow"}, function(colour, b)
       return plate { at = {0, 0.24 - (b - 1) * 0.16, 0}, size = {0.34 + b * 0.09, 0.11}, depth = 0.05, color = colour, glow = 0.3 }
-    end) }
-  end) },
+    end), group { at = {0, 0, -0.06}, glyph { sign = "cross", size = 0.75, weight = 0.1, coat = 2, color = "ink" } } },
+    each({"green", "blue"}, function(colour, i)
+      return group { at = {0.1 + (i - 1) * 1.1, 0, 0}, each(1, 4, function(b)
+        return plate { at = {0, 0.24 - (b - 1) * 0.16, 0}, size = {0.34 + b * 0.09, 0.11}, depth = 0.05, color = colour, glow = 0.3 }
+      end) }
+    end) },
   object "bellMoversHolder" { at = {0, 0, -0.05},
     each(1, 4, function(i)
       local y = 0.6 - (i - 1) * handleStep
@@ -67,7 +72,7 @@ group { at = board.at, turn = board.turn,
       return { band, track { at = {-handleTravel / 2, y, 0}, to = {handleTravel, 0}, stops = 3, width = 0.22 },
         group { at = {-handleTravel / 2 - 0.65, y, 0}, arrow("L", 0.4, "turquoise", { glow = 0.3 }) },
         group { at = {handleTravel / 2 + 0.65, y, 0}, arrow("R", 0.4, "turquoise", { glow = 0.3 }) },
-        slider("bellLevel" .. i .. "Mover") { at = {-handleTravel / 2, y, -0.25}, size = 0.6, slides = {handleTravel, 0, 0},
+        slider("bellLevel" .. i .. "Mover") { at = {-handleTravel / 2, y, -0.1}, size = 0.6, depth = 0.2, slides = {handleTravel, 0, 0},
           eased = false, frames = 24, from = "camLeftbellRotator" } }
     end) },
 }

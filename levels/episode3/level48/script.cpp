@@ -364,14 +364,7 @@ void raiseTower() {
 
 // While the lift is away from its upper stop, or moving, the way back is shut. Only that lock is lifted again: the
 // portal's is not the lift's to lift.
-void lockWhileRiding() {
-    if (isAt(camElevator) && selectedHotspot(elevator, hotspots7) != 0) {
-        limitCameraStackFromHere();
-        state.liftLocked = true;
-    } else if (std::exchange(state.liftLocked, false)) {
-        unlockCameraStackLimit();
-    }
-}
+void lockWhileRiding() { state.liftLock.keep(isAt(camElevator) && selectedHotspot(elevator, hotspots7) != 0); }
 
 void springBack() {
     const float dt = LevelTime::deltaTime;

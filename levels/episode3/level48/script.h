@@ -1,6 +1,7 @@
 // Level 48's state, shared by its script and the builders of its panels.
 #pragma once
 
+#include "levels/common/navigation.h"
 #include "levels/episode3/level48/objects.h"
 #include "puzzles/shapes_puzzle.h"
 #include "puzzles/tetris_puzzle.h"
@@ -17,8 +18,8 @@ struct State {
          rotatorKey4HintClicked = false;
     // Seconds the lift lever has been held at its left end in the present drag.
     float timeGoingLeftLever = 0;
-    // Whether the lift has locked the way back, so that only that lock is lifted again. No save knows of it.
-    bool liftLocked = false;
+    // The way back while the lift is away from its upper stop. No save knows of it.
+    BackLock liftLock;
 };
 inline State state;
 

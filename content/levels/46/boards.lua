@@ -1,0 +1,104 @@
+-- The two kinds of board of the crystal mine.
+--
+-- A field of buttons stands on a wall. Its crystals light one for each pressed button inside their ring, and all go dark
+-- when the ring holds more pressed buttons than crystals: the field is done when every crystal is lit. How far a ring
+-- reaches is set by the field's first button and the crystal of its first ring, which the ring is one wider than.
+--
+-- A board of pointers lies on a table and is seen from a view that circles it. A pointer turns where it is dragged round
+-- and aims along its arrow; a capsule fills with the pointers aimed at it, and its pips say how many fill it. Capsules
+-- in a line are filled by one pointer together.
+
+local M = {}
+
+local function dist(a, b) return math.sqrt((a[1] - b[1]) ^ 2 + (a[2] - b[2]) ^ 2) end
+
+local function middle(points)
+  local x, y = 0, 0
+  for _, p in ipairs(points) do x, y = x + p[1], y + p[2] end
+  return {x / #points, y / #points}
+end
+
+-- `buttons` are the places of buttons 1, 2 ..., `rings` lists each ring's crystals as {name, {x, y}}. Every button
+-- lies well inside or well outside each ring, so that the painted ring is the rule.
+function M.mineField(o)
+  local first = o.rings[1][1][2]
+  local reach = dist(o.buttons[1], first) + 1
+  local parts = { panel { size = o.size, depth = 0.6 } }
+  for r, ring in ipairs(o.rings) do
+    local places = each(ring, function(lamp) return lamp[2] end)
+    local centre = middle(places)
+    parts[#parts + 1] = stroke { at = {centre[1], centre[2], -0.02}, points = arc(reach, 0, 360), width = 0.14, coat = 2, color = o.inks[r], glow = 0.25 }
+    for _, lamp in ipairs(ring) do
+      local p = lamp[2]
+      parts[#parts + 1] = object(lamp[1]) { at = {p[1], p[2], 0},
+        disc { radius = 0.55, depth = 0.2, sides = 10, color = "dark" },
+        gem { at = {0, 0, -0.55}, turn = {90, 0, 0}, size = 0.85, color = o.inks[r], glow = 0.05 } }
+    end
+    for b, place in ipairs(o.buttons) do
+      local d = dist(place, centre)
+      if math.abs(d - reach) < 0.75 then fail(("button %d is on the edge of ring %d (%.2f from %.2f)"):format(b, r, d, reach)) end
+    end
+  end
+  for b, place in ipairs(o.buttons) do
+    parts[#parts + 1] = button(o.prefix .. b) { at = {place[1], place[2], 0}, size = 1.15, depth = 0.5, color = "bronze", from = o.from }
+  end
+  return parts
+end
+
+-- The direction that a pointer at value v aims along, in the table's x and z: it starts at -x and turns anticlockwise
+-- seen from above.
+local function aimAt(v) return {-cos(360 * v), -sin(360 * v)} end
+
+local capsuleStep = 1.5
+
+-- A pointer: a hub and an arrow along -x, turning about the vertical.
+local function pointer(name, o)
+  return object(name) { turn = {90, 0, 0}, frames = 96, turns = {0, 0, 360}, from = o.from, touch = { at = {-0.9, 0, -0.3}, size = {3.4, 1.6, 1.2} },
+    cylinder { at = {0, 0, -0.5}, turn = {90, 0, 0}, radius = 0.55, height = 0.5, sides = 12, color = "bronze" },
+    plate { points = {{-2.2, 0}, {-1.3, 0.55}, {-1.3, 0.22}, {0.3, 0.22}, {0.3, -0.22}, {-1.3, -0.22}, {-1.3, -0.55}}, depth = 0.3, bevel = 0.08, color = "gold" },
+    ball { at = {0, 0, -0.7}, radius = 0.35, sides = 8, color = "turquoise" } }
+end
+
+-- A capsule: a glass tube as tall as the pointers it takes, a ring for each, and the crystal that rises in it.
+local function capsule(name, height)
+  local tall = capsuleStep * height
+  return {
+    cylinder { at = {0, 0, 0}, radius = 0.95, height = 0.3, sides = 12, color = "dark" },
+    each(1, height, function(k)
+      return disc { at = {0, capsuleStep * k, 0}, turn = {90, 0, 0}, radius = 0.78, hole = 0.6, depth = 0.12, sides = 12, color = "bronze" }
+    end),
+    cylinder { radius = 0.62, height = tall + 0.15, sides = 12, material = "glass", color = "ice", castsShadow = false },
+    object(name) { at = {0, -tall, 0}, slides = {0, tall, 0}, frames = 48,
+      cylinder { radius = 0.45, height = tall, sides = 6, color = "violet", glow = 0.55, mottle = 0.1 } },
+    -- Its pips, on the table before it, say how many pointers fill it.
+    group { at = {0, 0.02, -1.45}, turn = {90, 0, 0}, pips { count = height, size = 1.2, color = "gold", glow = 0.3 } },
+  }
+end
+
+-- `rotators` are {x, z, start value}, `capsules` {x, z, height}, numbered in order; names are `prefix` .. "R1" and
+-- so on, in holders "emp" .. the prefix with a capital; `crane` and `view` name the turning holder of the view and the
+-- view, which looks down from `viewFrom` = {back, up}.
+function M.aimBoard(o)
+  local holder = "emp" .. o.prefix:sub(1, 1):upper() .. o.prefix:sub(2)
+  local w, d = o.size[1], o.size[2]
+  local top = o.top or 3.2
+  local table = {
+    block { at = {0, 0, 0}, size = {w, top - 0.4, d}, color = "dark", tone = 1.1 },
+    block { at = {0, top - 0.4, 0}, size = {w + 0.6, 0.4, d + 0.6}, color = "slate", bevel = 0.1 },
+  }
+  local parts = {}
+  for i, r in ipairs(o.rotators) do
+    parts[#parts + 1] = object(holder .. "R" .. i) { at = {r[1], top, r[2]},
+      disc { turn = {90, 0, 0}, radius = 1.1, depth = 0.08, sides = 16, color = "trim" },
+      pointer(o.prefix .. "R" .. i, o) }
+  end
+  for i, c in ipairs(o.capsules) do
+    parts[#parts + 1] = object(holder .. "C" .. i) { at = {c[1], top, c[2]}, capsule(o.prefix .. "C" .. i, c[3]) }
+  end
+  local back, up = o.viewFrom[1], o.viewFrom[2]
+  parts[#parts + 1] = object(holder) { at = {0, top, 0},
+    view(o.view) { at = {0, up, -back}, look = {0, 0, 0} } }
+  return table, parts
+end
+
+return M

@@ -1,0 +1,215 @@
+-- The court behind the front wall, where the way forks: to the left the room of the first board of pointers and the
+-- left house with its drum-locked door and two fields of buttons; to the right the room of the second board and the
+-- right house with the last two; ahead, between the houses, the lift.
+
+local boards = include "levels/46/boards"
+
+-- Walls, floor and roof around {x0 .. x1} by {z0 .. z1}, with the door `opening` {width, height} in the middle of the
+-- front (-z) wall.
+local function room(x0, x1, z0, z1, height, opening)
+  local cx, cz, w, d = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
+  return group {
+    group { at = {cx, 0, z0}, wall { size = {w, height, 1.6}, openings = {opening}, coping = false } },
+    group { at = {cx, 0, z1}, turn = 180, wall { size = {w, height, 1.6}, coping = false } },
+    group { at = {x0, 0, cz}, turn = 90, wall { size = {d, height, 1.6}, coping = false } },
+    group { at = {x1, 0, cz}, turn = -90, wall { size = {d, height, 1.6}, coping = false } },
+    box { at = {cx, 0.05, cz}, size = {w - 0.5, 0.1, d - 0.5}, color = "paving" },
+    roof { at = {cx, height, cz}, size = {w + 0.5, w * 0.28, d + 0.5} },
+    icicles { at = {cx, height - 0.3, z0 - 1.1}, length = w - 2, size = 1 },
+  }
+end
+
+-- A niche in a back wall, facing -z, with a small door over what lies in it.
+local function niche(at, doorName, inside)
+  return group { at = at,
+    mural { size = {4.4, 4.4}, depth = 0.5, face = "dark", border = "pale" },
+    inside,
+    door(doorName) { at = {0, -1.7, -0.75}, size = {3.4, 3.4, 0.4}, slides = {0, 3.6, 0}, color = "stone", tone = 1.1 } }
+end
+
+group {
+  -- The court.
+  paving { at = {0, 0.03, 34}, size = {30, 36}, stone = 5, worn = 0.3 },
+  view "camMid" { at = {0, 9, 22}, look = {0, 6, 60} },
+  each({-1, 1}, function(side)
+    return group { at = {side * 9, 0, 44}, arch { opening = {5, 8}, depth = 1.6, width = 1.2 } }
+  end),
+  zoom "goLeftZoom" { at = {-9, 4, 44}, size = {5, 8, 2}, from = "camMid" },
+  zoom "goRightZoom" { at = {9, 4, 44}, size = {5, 8, 2}, from = "camMid" },
+  trail { points = {{-9, 46}, {-20, 40}, {-38, 30}} }, trail { points = {{9, 46}, {20, 40}, {38, 30}} },
+  drift { at = {-6, 0, 28}, size = {6, 1.2, 4} }, drift { at = {7, 0, 32}, size = {5, 1, 4} },
+  jar "pot3" { at = {4.5, 0, 30}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camMid" },
+  object "Cube" { at = {-4.5, 0, 31}, crate { size = 2.6 } },
+
+  -- The left fork --------------------------------------------------------------------------------------------------
+  view "camFork2" { at = {-38, 8, 14}, look = {-38, 5, 50} },
+  zoom "houseLDoorZoom" { at = {-55, 6, 49}, size = {9, 12, 2}, from = "camFork2" },
+  zoom "houseRDoorZoom" { at = {-25, 5.5, 53}, size = {9, 11, 2}, from = "camFork2" },
+  paving { at = {-40, 0.03, 38}, size = {34, 20}, stone = 5, worn = 0.4 },
+
+  -- The left room: its door slides away once its handle has been drawn across.
+  room(-66, -44, 50, 72, 16, {8.4, 12.4}),
+  object "Empty" { at = {-55, 0, 37}, view "camRightDoor" { at = {0, 6.5, 0}, look = {0, 5.5, 12} } },
+  object "empRoomLDoor" { at = {-55, 0, 49.2},
+    door "roomLDoor" { size = {8.2, 12.2, 0.8}, slides = {8.4, 0, 0}, color = "dark", from = "camRightDoor",
+      object "handle" { at = {-2.2, 5.2, -0.45}, slides = {3, 0, 0}, frames = 24, from = "camRightDoor", touch = 0.6,
+        grip { length = 1.6, upright = true } },
+      track { at = {-2.2, 5.2, -0.42}, to = {3, 0}, stops = 2 },
+      group { at = {-0.7, 7.4, -0.42}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 1.4, coat = 2, color = "turquoise", glow = 0.4 } } } },
+  zoom "goInHouseZoom" { at = {-55, 6, 51.5}, size = {8, 12, 2}, from = "camRightDoor" },
+  object "empHelper" { at = {-55, 0, 61},
+    zoom "p1bZoom" { at = {0, 3, 0}, size = {9, 6, 8} },
+    (function()
+      local table, parts = boards.aimBoard { prefix = "p1b", from = "camP1b", size = {8, 7.5}, view = "camP1b", viewFrom = {4.5, 9.5},
+        rotators = {{-2.5, -1.5}, {2.5, -1.5}}, capsules = {{1.5, 2.5, 1}, {-1.5, 2.5, 1}} }
+      return { object "p1bBoard" { table }, parts }
+    end)() },
+  zoom "roomLItemZoom" { at = {-55, 5, 71}, size = {5, 5, 1}, from = "camP1b" },
+  view "camRoomLItem" { at = {-55, 6.5, 63}, look = {-55, 4.6, 71} },
+  object "keyBase" { at = {-55, 4.6, 71.5},
+    niche({0, 0, 0}, "triangleItemDoor", item "item_key" { at = {0, -0.2, -0.4}, pose = {0, 0, 0, -32.9, 33, 22.8, 17},
+      group { turn = {0, 0, 90}, key { stone = "blue" } } }),
+    object "keyPickup" { at = {0, -0.2, -0.6}, from = "camRoomLItem", touch = { size = {2.6, 2.6, 1} } },
+  },
+  jar "pot5" { at = {-60.5, 0, 68.5}, shards = {"pot5_1", "pot5_2", "pot5_3"}, from = "camP1b" },
+
+  -- The left house: its door held by a drum and two bolts.
+  object "house1" { at = {-25, 0, 54},
+    room(-15, 15, 0, 22, 14, {8.4, 12.4}),
+    view "camHouseLDoor" { at = {0, 7, -11}, look = {0, 6.5, 0} },
+    object "empDoorHouse1" { at = {0, 0, -0.8},
+      door "doorHouse1" { size = {8.2, 12.2, 0.8}, slides = {0, 12.4, 0}, color = "dark",
+        object "doorMechBase" { at = {0, 6.5, -1.2},
+          -- The drum, with the sun on the face that frees the bolts, and its bolts in a groove along that face.
+          object "doorMech" { frames = 96, turns = {-360, 0, 0},
+            prism { turn = {0, 90, 0}, at = {-2.3, 0, 0}, points = regular(6, 0.78, 30), depth = 4.6, color = "bronze" },
+            group { at = {0, 0.45, -0.68}, turn = {-30, 0, 0}, glyph { sign = "sun", size = 0.7, coat = 2, color = "gold", glow = 0.4 } },
+            object "doorMechL" { at = {-0.15, -0.25, -0.62}, slides = {-2.1, 0, 0}, frames = 24,
+              box { at = {-1, 0, 0}, size = {2, 0.34, 0.34}, color = "gold" } },
+            object "doorMechR" { at = {0.15, -0.25, -0.62}, slides = {2.1, 0, 0}, frames = 24,
+              box { at = {1, 0, 0}, size = {2, 0.34, 0.34}, color = "gold" } } },
+          -- The clamp that the bolts hold, the mark that the sun must come to, and the way each bolt is drawn.
+          box { at = {0, -0.25, -0.75}, size = {0.5, 0.9, 0.6}, color = "iron" },
+          group { at = {0, 1.35, -0.1}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.7, coat = 2, color = "turquoise", glow = 0.4 } },
+          each({-1, 1}, function(side)
+            return group { at = {side * 1.4, -1.3, -0.1}, turn = {0, 0, -side * 90}, glyph { sign = "arrow", size = 0.7, coat = 2, color = "turquoise", glow = 0.4 } }
+          end),
+          object "doorMechLMove" { at = {-2.6, -0.1, -0.5}, from = "camHouseLDoor", touch = { size = {2.8, 2.2, 1.6} } },
+          object "doorMechRMove" { at = {2.6, -0.1, -0.5}, from = "camHouseLDoor", touch = { size = {2.8, 2.2, 1.6} } } } } },
+    zoom "houseLZoom" { at = {0, 6, 1}, size = {8, 12, 2}, from = "camHouseLDoor" },
+    view "camHouseL" { at = {0, 8.5, 3.5}, look = {0, 6, 22} },
+    zoom "p2aZoom" { at = {-7.5, 6.5, 21}, size = {12.4, 8.8, 1}, from = "camHouseL" },
+    zoom "p3aZoom" { at = {7.5, 6.5, 21}, size = {9.4, 9.2, 1}, from = "camHouseL" },
+    zoom "houseLItemZoom" { at = {0.8, 4.6, 21.2}, size = {4.4, 4.4, 1}, from = "camHouseL" },
+    view "camP2a" { at = {-7.5, 6.5, 8.4}, look = {-7.5, 6.5, 21.4} },
+    view "camP3a" { at = {7.5, 6.5, 10.6}, look = {7.5, 6.5, 21.4} },
+    view "camHouseLItem" { at = {0.8, 5.5, 14.2}, look = {0.8, 4.6, 21.4} },
+    view "camP3aAction" { at = {3.5, 6.5, 12}, look = {0.8, 4.6, 21.4} },
+    object "empP2a" { at = {-7.5, 6.5, 21.5}, object "p2aBase" { mural { size = {13.6, 10}, depth = 0.4, face = "stone", border = "pale" } } },
+    object "empP3a" { at = {7.5, 6.5, 21.5},
+      object "p3aBase" { mural { size = {10.4, 10.4}, depth = 0.4, face = "stone", border = "pale" },
+        object "p3aCover" { at = {0, 0, -1.1}, slides = {0, 10.6, 0}, frames = 24,
+          block { at = {0, -5, 0}, size = {10, 10, 0.6}, color = "stone", tone = 1.1 },
+          group { at = {0, 0, -0.31}, glyph { sign = "arrow", size = 3, coat = 2, color = "pale" } } } } },
+    object "triangleBase" { at = {0.8, 4.6, 21.5},
+      niche({0, 0, 0}, "triangleDoor", item "item_triangle" { at = {0, -0.2, -0.4}, pose = {0, 0, 0, -38.6, 24.6, -150.1, 16.5},
+        tile { corners = 3, size = 2.2, depth = 0.4, color = "gold" } }),
+      object "trianglePickup" { at = {0, -0.2, -0.6}, from = "camHouseLItem", touch = { size = {2.6, 2.6, 1} } } },
+  },
+  object "empP2" { at = {-32.5, 6.5, 75.4},
+    object "mine2Holder" {
+      boards.mineField { prefix = "mine2b", from = "camP2a", size = {12.4, 8.6}, inks = {"red", "blue", "green"},
+        buttons = {{-3.2, 1.6}, {-4.8, 0}, {-3.2, -1.6}, {-1.6, 0}, {0, 1.6}, {0, -1.6}, {1.6, 0}, {3.2, 1.6}, {4.8, 0},
+                   {3.2, -1.6}, {-1.6, 3.1}, {1.6, 3.1}, {0, -3.4}},
+        rings = { {{"m2Solo1", {-3.2, 0}}}, {{"m2double1_1", {-0.5, 0}}, {"m2double1_2", {0.5, 0}}},
+                  {{"m2double2_1", {2.7, 0}}, {"m2double2_2", {3.7, 0}}} } } } },
+  object "empP3" { at = {-17.5, 6.5, 75.4},
+    object "mine3Holder" {
+      boards.mineField { prefix = "mine3b", from = "camP3a", size = {9.4, 9.4}, inks = {"red", "blue", "green", "violet"},
+        buttons = {{-1.6, 3.2}, {0, 1.6}, {1.6, 3.2}, {3.2, 1.6}, {1.6, 0}, {3.2, -1.6}, {1.6, -3.2}, {0, -1.6}, {-1.6, -3.2},
+                   {-3.2, -1.6}, {-1.6, 0}, {-3.2, 1.6}},
+        rings = { {{"m3Solo1_1", {-1.6, 1.6}}}, {{"m3triple1_1", {1.6, 2.1}}, {"m3triple1_2", {1.17, 1.35}}, {"m3triple1_3", {2.03, 1.35}}},
+                  {{"m3double1_1", {1.1, -1.6}}, {"m3double1_2", {2.1, -1.6}}}, {{"m3Solo1_2", {-1.6, -1.6}}} } } } },
+
+  -- The right fork -------------------------------------------------------------------------------------------------
+  view "camFork0" { at = {38, 8, 14}, look = {38, 5, 50} },
+  zoom "right1Zoom" { at = {26, 5.5, 53}, size = {9, 11, 2}, from = "camFork0" },
+  zoom "right2Zoom" { at = {55, 6, 49}, size = {9, 12, 2}, from = "camFork0" },
+  paving { at = {40, 0.03, 38}, size = {34, 20}, stone = 5, worn = 0.4 },
+
+  -- The right room: its door opens to the bowtie key.
+  room(44, 66, 50, 72, 16, {8.4, 12.4}),
+  view "camRoomRDoor" { at = {55, 7, 40}, look = {55, 6, 50} },
+  object "empRoomRDoor" { at = {55, 0, 49.2},
+    door "roomRDoor" { size = {8.2, 12.2, 0.8}, slides = {8.4, 0, 0}, color = "dark", from = "camRoomRDoor",
+      group { at = {0, 6, -0.45}, mural { size = {2.4, 2.4}, depth = 0.1 } },
+      socket "keyPlace" { at = {0, 6, -0.6}, size = 1.6, sign = "key", from = "camRoomRDoor", touch = 0.4 },
+      item "keyPlaced" { at = {0, 6, -0.9}, pose = {0, 0, 0, -32.9, 33, 22.8, 17}, group { turn = {0, 0, 90}, key { stone = "blue" } } } } },
+  zoom "goInHouse2Zoom" { at = {55, 6, 51.5}, size = {8, 12, 2}, from = "camRoomRDoor" },
+  view "camP2bVia1" { at = {55, 7.5, 48}, look = {55, 3, 61} },
+  object "p2bBoard" { at = {55, 0, 61},
+    (function()
+      local table, parts = boards.aimBoard { prefix = "p2b", from = "camP2b", size = {10, 7.5}, view = "camP2b", viewFrom = {5, 10.5},
+        rotators = {{-3.5, -2}, {0, -2}, {3.5, -2}}, capsules = {{-2, 2.5, 1}, {2, 2.5, 2}} }
+      return { object "p2Bottom" { table }, parts }
+    end)() },
+  zoom "roomRItemZoom" { at = {55, 5, 71}, size = {5, 5, 1}, from = "camP2b" },
+  view "camRoomRItem" { at = {55, 6.5, 63}, look = {55, 4.6, 71} },
+  object "hexBase" { at = {55, 4.6, 71.5},
+    niche({0, 0, 0}, "hexItemDoor", item "item_hex" { at = {0, -0.2, -0.4}, pose = {0, 0, 0, 36.13, -122.2, -0.7, 20},
+      tile { corners = 6, size = 2.2, depth = 0.4, color = "turquoise" } }),
+    object "hexPickup" { at = {0, -0.2, -0.6}, from = "camRoomRItem", touch = { size = {2.6, 2.6, 1} } } },
+  note "note2" { at = {61, 0.3, 67.5}, turn = {-80, -30, 0}, from = "camP2b" },
+
+  -- The right house: two boards of pointers, the fourth risen from under the floor, and the portal key.
+  object "house2" { at = {26, 0, 54},
+    room(-16, 16, 0, 46, 22, {8.4, 12.4}),
+    view "camHouseRDoor" { at = {0, 7, -14}, look = {0, 6.5, 0} },
+    object "empDoorHouseR" { at = {0, 0, -0.8},
+      door "doorHouseR" { size = {8.2, 12.2, 0.8}, slides = {0, 12.4, 0}, color = "dark",
+        group { at = {0, 6, -0.45}, mural { size = {2.6, 2.6}, depth = 0.1 } },
+        socket { at = {0, 6, -0.6}, size = 1.8, corners = 6 },
+        object "hexPlaced" { at = {0, 6, -0.85}, tile { corners = 6, size = 1.6, depth = 0.3, color = "turquoise" } } } },
+    object "hexPlace" { at = {0, 6, -1.5}, from = "camHouseRDoor", touch = { size = {2.4, 2.4, 1} } },
+    zoom "houseRZoom" { at = {0, 6, 1}, size = {8, 12, 2}, from = "camHouseRDoor" },
+    view "camHouseR" { at = {0, 10, 3}, look = {0, 4, 26} },
+    zoom "p3bZoom" { at = {0, 3, 11}, size = {10, 6, 9}, from = "camHouseR" },
+    zoom "p4bZoom" { at = {0, 3, 32}, size = {16, 6, 12}, from = "camHouseR" },
+    zoom "houseRItemZoom" { at = {0, 4.6, 45}, size = {11, 5, 1}, from = "camHouseR" },
+    view "camHouseRItem" { at = {0, 6.5, 33}, look = {0, 4.6, 45.5} },
+    view "camP3bAction" { at = {-8, 11, 18}, look = {0, 0, 32} },
+    object "p3bBoard" { at = {0, 0, 11},
+      (function()
+        local table, parts = boards.aimBoard { prefix = "p3b", from = "camP3b", size = {9.5, 9}, view = "camP3b", viewFrom = {5, 11},
+          rotators = {{-3, -3}, {3, -3}}, capsules = {{-1.5, 0, 1}, {1.5, 0, 1}, {0, 3, 2}} }
+        return { table, parts }
+      end)() },
+    -- The pit of the fourth board, under its cover until the third is done.
+    box { at = {0, -6, 32}, size = {18, 0.4, 14}, color = "dark" },
+    object "p4bCover" { at = {0, 0.12, 32}, slides = {0, 0, 14.4}, frames = 24, from = "camHouseR",
+      box { size = {18.4, 0.24, 14.4}, color = "stone" },
+      group { at = {0, 0.13, 0}, turn = {90, 0, 0}, glyph { sign = "arrow", size = 4, coat = 2, color = "pale" } } },
+    object "empP4bBase" { at = {0, -6, 32}, slides = {0, 6, 0}, frames = 48, eased = true,
+      object "p4bBoard" {
+        (function()
+          local table, parts = boards.aimBoard { prefix = "p4b", from = "camP4b", size = {17, 12}, view = "camP4b", viewFrom = {7.5, 16},
+            rotators = {{-6, -4}, {-4, -4}, {-2, -4}, {0, -4}, {2, -4}, {4, -4}, {6, -4}},
+            capsules = {{-3, 0, 1}, {1.5, 0, 1}, {-7, 1, 2}, {0, 4, 2}, {3, 0, 1}, {7, 1, 2}} }
+          return { table, parts }
+        end)() } },
+    object "portalKeyBase" { at = {3, 4.6, 45.5},
+      niche({0, 0, 0}, "portalKeyItemDoor", item "item_portalKey" { at = {0, -0.2, -0.4}, pose = {0, 0, 0, -13, -10.5, -45.3, 15}, portalKey {} }),
+      object "portalKeyPickup" { at = {0, -0.2, -0.6}, from = "camHouseRItem", touch = { size = {2.6, 2.6, 1} } } },
+    -- The note behind its slab, which shows what moves it: every pointer on a tall capsule.
+    group { at = {-3, 4.6, 45.5}, mural { size = {4.4, 4.4}, depth = 0.5, face = "dark", border = "pale" } },
+    object "noteHider" { at = {-3, 2.8, 44.7}, slides = {0, 3.8, 0}, frames = 24, from = "camHouseRItem",
+      block { size = {3.6, 3.6, 0.4}, color = "stone", tone = 1.1 },
+      group { at = {0, 1.8, -0.21},
+        group { at = {0, 0.4, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.9, coat = 2, color = "ink" } },
+        box { at = {0, -0.4, 0}, size = {0.5, 1.2, 0.05}, color = "violet", glow = 0.3 },
+        pips { at = {0, -1.3, 0}, count = 2, size = 0.8, color = "ink" } } },
+  },
+  jar "pot47" { at = {14, 0, 92}, shards = {"pot47_1", "pot47_2", "pot47_3"}, from = "camHouseR" },
+  note "note3" { at = {23, 4.6, 99.35}, turn = {0, 0, 8}, from = "camHouseRItem" },
+  jar "pot6" { at = {-28.5, 0, 69}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camHouseL" },
+}

@@ -1,0 +1,50 @@
+-- The lift between the houses, and the ledge above it with the portal. The triangle opens the lift's door; inside, its
+-- lever is pushed down to drive the lift up and pulled up to drive it down, for as long as it is rocked.
+
+local rise = 36
+
+-- Behind the houses, so that the ledge stands clear of them.
+group { at = {0, 0, 24},
+  -- The tower of the lift, against the cliff of the ledge.
+  group { at = {0, 0, 64}, wall { size = {16, rise + 12, 1.6}, openings = {{8.4, 10.4}}, coping = false } },
+  group { at = {-8, 0, 72}, turn = 90, wall { size = {16, rise + 12, 1.6}, coping = false } },
+  group { at = {8, 0, 72}, turn = -90, wall { size = {16, rise + 12, 1.6}, coping = false } },
+  group { at = {0, 0, 80}, turn = 180, wall { size = {16, rise, 1.6}, coping = false } },
+  box { at = {0, rise + 12.4, 72}, size = {17.6, 0.8, 17.6}, color = "pale", top = "snow" },
+  box { at = {0, -0.5, 72}, size = {15, 1, 15}, color = "dark" },
+  icicles { at = {0, rise + 11.8, 62.2}, length = 14, size = 1.1 },
+  view "camDoorElev" { at = {0, 7.5, 52}, look = {0, 6, 64} },
+  zoom "goElevatorZoom" { at = {0, 5, 63}, size = {9, 10, 2}, from = "camMid" },
+  door "doorElevatorFront" { at = {0, 0, 63.2}, size = {8.2, 10.2, 0.8}, slides = {0, 10.4, 0}, color = "dark",
+    group { at = {0, 6, -0.45}, mural { size = {2.6, 2.6}, depth = 0.1 } },
+    socket "trianglePlace" { at = {0, 6, -0.6}, size = 1.8, corners = 3, sign = "triangle", from = "camDoorElev", touch = 0.4 },
+    object "trianglePlaced" { at = {0, 6, -0.85}, tile { corners = 3, size = 1.7, depth = 0.3, color = "gold" } } },
+  zoom "elevInsideZoom" { at = {0, 5, 64.5}, size = {8, 10, 2}, from = "camDoorElev" },
+  zoom "elevZoom" { at = {0, rise + 5, 81}, size = {8, 10, 2} },
+
+  -- The cabin: a floor with rails, and the lever on its post at the back.
+  object "holderElevator" { at = {0, 0, 72}, slides = {0, rise, 0}, frames = 96,
+    view "camInElevator" { at = {0, 7, -5}, look = {0, 5.6, 4.5} },
+    view "camElevatorTurn" { at = {0, 7.5, 0}, look = {0, 5, 24} },
+    object "elevator" {
+      box { at = {0, -0.3, 0}, size = {14, 0.6, 14}, color = "wood" },
+      each({-6.6, 6.6}, function(x) return box { at = {x, 1.2, 0}, size = {0.3, 0.3, 13.5}, color = "iron" } end),
+      each({-6.6, 6.6}, function(x) return box { at = {x, 0.6, 0}, size = {0.3, 1.2, 0.3}, color = "iron" } end),
+      box { at = {0, 2.5, 5}, size = {2.4, 5, 1.2}, color = "dark", tone = 1.15 },
+      group { at = {0, 4.1, 4.35},
+        track { at = {0, -0.75, 0}, to = {0, 1.5}, stops = 3 },
+        -- Up drives the lift up, down drives it down.
+        group { at = {-0.85, 0.75, 0}, glyph { sign = "arrow", size = 0.55, coat = 2, color = "turquoise", glow = 0.4 } },
+        group { at = {-0.85, -0.75, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.55, coat = 2, color = "turquoise", glow = 0.4 } } },
+      slider "leverElevator" { at = {0, 4.85, 4.3}, slides = {0, -1.5, 0}, frames = 48, from = "camInElevator", size = 0.9, touch = 0.5 } } },
+
+  -- The ledge, and the portal on it.
+  box { at = {0, rise / 2, 110}, size = {90, rise, 60}, color = "rock", top = "snow" },
+  paving { at = {0, rise + 0.03, 96}, size = {22, 28}, stone = 4, worn = 0.3 },
+  group { at = {0, rise, 100},
+    gatePortal { gate = "portalGate", energy = "zadnji", target = "portalKeyPlace", placed = "portalKeyPlaced", camera = "camPortal" } },
+  view "camPortal" { at = {0, rise + 8, 80}, look = {0, rise + 6, 100} },
+  view "camPortalThrough" { at = {0, rise + 8.6, 104}, look = {0, rise + 8.6, 130} },
+  zoom "portalZoom" { at = {0, rise + 6, 96}, size = {14, 12, 10}, from = "camElevatorTurn" },
+  crag { at = {-30, rise, 120}, size = {24, 30, 20}, cap = "snow" }, crag { at = {32, rise, 124}, size = {26, 34, 22}, cap = "snow" },
+}
