@@ -2,6 +2,11 @@
 -- board of four quarters: the left one is behind a door that the finger lifts, the right one behind a door that the
 -- left board opens, and the right board opens the niche in the back wall where the triangle lies.
 
+-- Big stones: the monastery is built of long blocks, and its floors of wide slabs.
+local kitWall, kitPaving = wall, paving
+local function wall(o) o.course = o.course or 6; return kitWall(o) end
+local function paving(o) o.stone = math.max(o.stone or 4, 7); return kitPaving(o) end
+
 local parts = include "levels/52/parts"
 
 local front = -20
@@ -48,12 +53,12 @@ object "Cube" {
 -- The left chamber: its door sinks with the finger, and its board makes a square of four quarters.
 local left, right = -29, 29
 object "empDoorT1left" { at = {-20, 0, front + 24}, turn = 90,
-  door "doorT1left" { size = {6, 7.5, 0.8}, slides = {0, -7.6, 0}, from = "camt1InsideLeftVia", touch = 0.2 } }
+  door "doorT1left" { size = {6, 7.5, 0.8}, slides = {0, -7.6, 0}, eased = false, from = "camt1InsideLeftVia", touch = 0.2 } }
 group { at = {-20.5, 0, front + 20.8}, turn = 90, group { at = {0, 6.6, 0}, track { to = {0, -5.2}, stops = 2 } }, glyph { at = {0, 0.6, -0.05}, turn = {0, 0, 180}, sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } }
 zoom "t1InsideLeftZoom" { at = {-19, 4, front + 24}, size = {2, 8, 7}, from = "camTemple1Inside" }
 view "camt1InsideLeftVia" { at = {0, 6.5, front + 24}, look = {-20, 4, front + 24} }
 zoom "t1PuzzleLeftZoom" { at = {-20, 3.75, front + 24}, size = {2, 7.5, 6}, from = "camt1InsideLeftVia" }
-view "camt1InsideLeft" { at = {-24, 6, front + 24}, look = {-37, 5.2, front + 24} }
+view "camt1InsideLeft" { at = {-23, 6, front + 25.5}, look = {-37, 5.2, front + 25.5} }
 group { at = {left - 7.4, 0, front + 24}, turn = -90,
   parts.dropBoard { name = "p1Holder", step = 1.5, from = "camt1InsideLeft", cells = "empP1_",
     cell = function(r, c) return 2 * r + c + 1 end, reset = "p1Reset", cover = "reset1Hider",
@@ -68,7 +73,7 @@ object "empDoorT1Right" { at = {20, 0, front + 24}, turn = -90,
 view "camInsideLeftAction" { at = {-4, 8, front + 6}, look = {20, 4, front + 24} }
 zoom "t1InsideRightZoom" { at = {19, 4, front + 24}, size = {2, 8, 7}, from = "camTemple1Inside" }
 view "camt1InsideRightVia" { at = {8, 6.5, front + 24}, look = {20, 5, front + 24} }
-view "camt1InsideRight" { at = {24, 6, front + 24}, look = {37, 5.6, front + 24} }
+view "camt1InsideRight" { at = {23, 6, front + 22.5}, look = {37, 5.6, front + 22.5} }
 group { at = {right + 7.4, 0, front + 24}, turn = 90,
   parts.dropBoard { name = "p2Holder", step = 1.5, from = "camt1InsideRight", cells = "empP2_",
     cell = function(r, c) return 2 * r + c + 1 end, reset = "p2reset", cover = "reset2Hider",

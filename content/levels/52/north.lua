@@ -2,6 +2,11 @@
 -- open; the inner temple, whose board opens its hall of risers; and higher still, the bell tower, the end door and the
 -- portal.
 
+-- Big stones: the monastery is built of long blocks, and its floors of wide slabs.
+local kitWall, kitPaving = wall, paving
+local function wall(o) o.course = o.course or 6; return kitWall(o) end
+local function paving(o) o.stone = math.max(o.stone or 4, 7); return kitPaving(o) end
+
 local parts = include "levels/52/parts"
 
 local up = 12
@@ -10,12 +15,11 @@ group {
   group { at = {44, 0, -47}, stairs { size = {8, up, 30} } },
   box { at = {44, up / 2 - 0.5, -1}, size = {12, up + 1, 30}, color = "rock", top = "snow" },
   box { at = {-5, up / 2 - 0.5, 30}, size = {110, up + 1, 32}, color = "rock", top = "snow" },
-  paving { at = {14, up + 0.03, 30}, size = {60, 28}, stone = 5, worn = 0.3 },
   balustrade { at = {14, up, 14.6}, length = 60, height = 2.4 },
   each({{30, up, 20}, {-2, up, 42}, {40, up, 40}}, function(d) return drift { at = {d[1], d[2] + 0.2, d[3]}, size = {6, 1.4, 4} } end),
 }
 zoom "upStairsStartZoom" { at = {44, 4, -44}, size = {8, 8, 4}, from = "camCentral" }
-view "camUp1" { at = {44, up + 7, -12}, look = {24, up + 5, 40} }
+view "camUp1" { at = {41, up + 7, 4}, look = {22, up + 5, 44} }
 object "Cylinder" { at = {34, up, 40}, column { height = 12, radius = 1 } }
 
 -- The middle gate and the inner temple's yard ----------------------------------------------------------------------------
@@ -76,13 +80,13 @@ jar "pot9" { at = {15, up, 110}, shards = {"pot9_1", "pot9_2", "pot9_3", "pot9_4
 
 -- The first box, to the west, and the room of its model behind the door that the finger lifts.
 local box1 = {4, up, 121}
-parts.risers { name = "riserp1Holder", at = box1, stem = "riserP1_", step = 2.4, depth = 4.5, from = "camRisers1" }
-object "empRiserCamCrane" { at = {box1[1], box1[2] + 2, box1[3]}, view "camRisers1" { at = {0, 11, -10}, look = {0, -1.5, 0} } }
+parts.risers { name = "riserp1Holder", at = box1, stem = "riserP1_", step = 2.4, depth = 6, from = "camRisers1" }
+object "empRiserCamCrane" { at = {box1[1], box1[2] + 2, box1[3]}, view "camRisers1" { at = {0, 10, -8.5}, look = {0, 0, 0} } }
 zoom "goRotators1Zoom" { at = {9, up + 4, 118}, size = {6, 8, 2}, from = "camTopIn" }
-view "camInsideTop" { at = {-3, up + 7, 114}, look = {-5, up + 5, 130} }
+view "camInsideTop" { at = {-3, up + 7, 110.5}, look = {-5, up + 5, 130} }
 zoom "goRotatorsZoom" { at = box1, size = {9, 6, 9}, from = "camInsideTop" }
 object "empDoorTempleLeft" { at = {-5, up, 129.1},
-  door "doorTempleLeft" { size = {6, 9, 0.8}, slides = {0, -9.2, 0}, from = "camInsideTop", touch = 0.2 } }
+  door "doorTempleLeft" { size = {6, 9, 0.8}, slides = {0, -9.2, 0}, eased = false, from = "camInsideTop", touch = 0.2 } }
 group { at = {-0.9, up, 128.9}, group { at = {0, 8, 0}, track { to = {0, -6.4}, stops = 2 } }, glyph { at = {0, 0.6, -0.05}, turn = {0, 0, 180}, sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } }
 zoom "hint1TopGoZoom" { at = {-5, up + 4.5, 130}, size = {6, 9, 2}, from = "camInsideTop" }
 group { at = {-5, up, 137},
@@ -92,8 +96,8 @@ view "canHintBack" { at = {-5, up + 5, 131.5}, look = {-5, up + 1.4, 137} }
 
 -- The second box, to the east, behind the door that the first box opens, and its model in the hall's south-east corner.
 local box2 = {41, up, 124}
-parts.risers { name = "riserp2Holder", at = box2, stem = "riserP2_", step = 2.4, depth = 4.5, from = "camRisers2" }
-object "empRiser2CamCrane" { at = {box2[1], box2[2] + 2, box2[3]}, view "camRisers2" { at = {0, 11, -10}, look = {0, -1.5, 0} } }
+parts.risers { name = "riserp2Holder", at = box2, stem = "riserP2_", step = 2.4, depth = 6, from = "camRisers2" }
+object "empRiser2CamCrane" { at = {box2[1], box2[2] + 2, box2[3]}, view "camRisers2" { at = {0, 10, -8.5}, look = {0, 0, 0} } }
 object "empDoorTempleInRight" { at = {31, up, 130}, turn = -90,
   door "doorTempleInRight" { size = {8, 10, 0.8}, slides = {0, 10.2, 0} } }
 zoom "goRotators2Zoom" { at = {31, up + 5, 130}, size = {2, 10, 8}, from = "camTopIn" }
@@ -126,7 +130,6 @@ local high = 24
 group {
   box { at = {-36, high / 2 - 0.5, 92}, size = {44, high + 1, 124}, color = "rock", top = "snow" },
   group { at = {-4, up, 36}, turn = -90, stairs { size = {8, high - up, 22} } },
-  paving { at = {-36, high + 0.03, 92}, size = {40, 120}, stone = 5, worn = 0.3 },
   each({{-48, 44}, {-22, 74}, {-50, 96}}, function(d) return drift { at = {d[1], high + 0.2, d[2]}, size = {6, 1.4, 4} } end),
 }
 zoom "upStairs2Zoom" { at = {-6, up + 3, 36}, size = {4, 6, 8}, from = "camUp1" }

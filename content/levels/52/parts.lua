@@ -51,7 +51,7 @@ local function pieceLooks(kind, s)
 end
 
 local function supportLooks(s)
-  return { box { size = {s * 0.88, s * 0.88, s * 0.5}, bevel = s * 0.06, color = "bronze" },
+  return { box { size = {s * 0.88, s * 0.88, s * 0.5}, color = "bronze" },
            stroke { at = {0, 0, -s * 0.26}, points = {{-s * 0.3, -s * 0.3}, {s * 0.3, s * 0.3}}, width = s * 0.09, color = "gold", glow = 0.3 },
            stroke { at = {0, 0, -s * 0.26}, points = {{-s * 0.3, s * 0.3}, {s * 0.3, -s * 0.3}}, width = s * 0.09, color = "gold", glow = 0.3 } }
 end
@@ -117,6 +117,19 @@ function parts.dropBoard(o)
     group { at = {0, 0, -0.05}, goal },
     glyph { at = {0, rows * g / 2 + 1.1, -0.05}, sign = "eye", size = 0.9, color = "gold", glow = 0.3 } })
 
+  -- How the board works, under the goal: a tapped support is gone, and what stood on it drops into its place.
+  local function example(x, broken)
+    local m = 0.5
+    return group { at = {x, 0, -0.05},
+      patch { at = {0, -m * 1.1, 0}, points = rectangle(m * 1.2, 0.08), color = "ink" },
+      group { at = {0, broken and -m * 0.5 or m * 0.5, 0}, scale = 0.5 * m / s * 2, pieceLooks("L", s) },
+      not broken and group { at = {0, -m * 0.5, -0.02}, scale = 0.5 * m / s * 2, supportLooks(s) } or nil,
+      broken and glyph { at = {0, m * 0.55, -0.02}, sign = "arrow", turn = {0, 0, 180}, size = 0.45, color = "gold", glow = 0.3 } or nil }
+  end
+  table.insert(looks, group { at = {tabletAt[1], tabletAt[2] - rows * g / 2 - 1.9, 0},
+    mural { size = {3.2, 1.9}, face = "slate", border = "trim" },
+    example(-0.8, false), glyph { at = {0, 0, -0.05}, turn = {0, 0, -90}, sign = "arrow", size = 0.5, color = "gold" }, example(0.8, true) })
+
   -- The reset button under the board, with its sign.
   table.insert(looks, button(o.reset) { at = {0, base / 2, -0.3}, size = 1.3, sign = "anticlockwise", ink = "gold", color = "turquoise", from = o.from })
   local board = object(o.name) { at = o.at, turn = o.turn, looks, o.extra }
@@ -140,18 +153,19 @@ function parts.pillars(o)
     local quarter, place = pillar.answer[1], pillar.answer[2]
     local face = space.rotate(space.rotation {0, -90 * quarter, 0}, {0, 0, -(r + 0.6)})
     table.insert(looks, group { at = {x, 0, 0},
-      cylinder { radius = r + 0.9, height = 0.5, sides = 16, color = "stone", top = "snow" },
+      cylinder { radius = r + 1.4, height = 0.5, sides = 16, color = "stone" },
       -- Four ticks on the foot for the quarters, the one that matters in gold.
       each(0, 3, function(k)
         local p = space.rotate(space.rotation {0, 90 * k, 0}, {0, 0.52, -(r + 0.55)})
         return box { at = p, turn = 90 * k, size = {0.14, 0.06, 0.5}, color = "ink" }
       end),
-      ball { at = {face[1], 0.6, face[3]}, radius = 0.26, sides = 8, color = "gold", glow = 0.5 },
+      -- A gold arrow on the foot, out from the pillar the way its plate must face.
+      plate { at = {face[1] * 1.25, 0.52, face[3] * 1.25}, turn = {90, -90 * quarter, 0}, points = {{-0.45, -0.35}, {0, 0.45}, {0.45, -0.35}}, depth = 0.08, color = "gold", glow = 0.5 },
       -- The scale: a groove with three rests, and the right one lit.
       group { at = {r + 1.1, 2.3, -0.2},
         box { at = {0, slide / 2, 0.05}, size = {0.3, slide + 0.6, 0.2}, color = "ink" },
         each(0, 2, function(k)
-          return box { at = {0, (2 - k) * slide / 2, -0.05}, size = {0.7, 0.12, 0.1}, color = k == place and "gold" or "trim", glow = k == place and 0.5 or 0 }
+          return box { at = {0, (2 - k) * slide / 2, -0.05}, size = k == place and {1.1, 0.3, 0.14} or {0.6, 0.1, 0.1}, color = k == place and "gold" or "trim", glow = k == place and 0.5 or 0 }
         end) },
       object(pillar.tube) { at = {0, 0.5, 0}, turns = {0, -360, 0}, frames = 96,
         box { at = {0, h / 2, 0}, size = {2 * r, h, 2 * r}, bevel = 0.08, color = "pale", top = "snow" },
@@ -159,6 +173,27 @@ function parts.pillars(o)
           touch = { at = {0, h / 2 - 0.9 - slide / 2, r}, size = {2 * r + 0.5, h - 0.4, 2 * r + 0.5} },
           plate { at = {0, 0.9, 0}, points = rectangle(1.4 * r, 1.8, 0.2), depth = 0.25, bevel = 0.06, color = "gold" },
           glyph { at = {0, 0.9, -0.26}, sign = "chevron", size = 0.8, color = "turquoise", glow = 0.4 } } } })
+  end
+  -- The answer again, on a tablet on the wall behind: each pillar seen from above, front down, with the way its plate
+  -- faces and, beside it, the plate's height.
+  if o.tablet then
+    local marks = {}
+    for i, pillar in ipairs(o.pillars) do
+      local x = (i - (#o.pillars + 1) / 2) * 2.6
+      local quarter, place = pillar.answer[1], pillar.answer[2]
+      local face = space.rotate(space.rotation {0, -90 * quarter, 0}, {0, 0, -1})
+      local angle = math.deg(math.atan(-face[1], face[3]))
+      table.insert(marks, group { at = {x - 0.35, 0, -0.05},
+        disc { radius = 0.75, hole = 0.6, depth = 0.05, sides = 16, color = "pale" },
+        glyph { turn = {0, 0, angle}, sign = "arrow", size = 0.9, color = "gold", glow = 0.35 },
+        group { at = {0.95, 0, 0},
+          box { size = {0.14, 1.5, 0.04}, color = "ink" },
+          each(0, 2, function(k)
+            return box { at = {0, (1 - k) * 0.65, -0.03}, size = k == place and {0.5, 0.18, 0.05} or {0.3, 0.06, 0.05},
+                         color = k == place and "gold" or "trim", glow = k == place and 0.4 or 0 }
+          end) } })
+    end
+    table.insert(looks, group { at = o.tablet, mural { size = {#o.pillars * 2.6 + 0.8, 2.4}, face = "slate", border = "gold" }, marks })
   end
   return (o.name and object(o.name) or group) { at = o.at, turn = o.turn, looks }
 end

@@ -1,6 +1,11 @@
 -- East of the yard: the door of two handles, the ladders behind it up to the high bridge, the secret door at the
 -- bridge's end and the room of the portal key behind it.
 
+-- Big stones: the monastery is built of long blocks, and its floors of wide slabs.
+local kitWall, kitPaving = wall, paving
+local function wall(o) o.course = o.course or 6; return kitWall(o) end
+local function paving(o) o.stone = math.max(o.stone or 4, 7); return kitPaving(o) end
+
 -- The door of two handles ---------------------------------------------------------------------------------------------
 
 local doorX, doorZ = 50, -60
@@ -62,16 +67,16 @@ each(1, 4, function(i)
   return object("doorSecret" .. i) { at = {58, top, secretZ - 0.8 + (i - 1) * 0.45}, slides = {0, -3.05, 0}, frames = 48,
     from = i == 1 and "camDoorSecret" or nil, touch = i == 1 and 0.2 or nil,
     box { at = {0, 3.25, 0}, size = {5, 6.5, 0.4}, color = i == 1 and "bronze" or "dark", tone = 1 + i * 0.05 },
-    i == 1 and glyph { at = {0, 4.6, -0.22}, sign = "chevron", size = 1.4, color = "gold", glow = 0.3 } }
+    i == 1 and glyph { at = {0, 4.2, -0.22}, turn = {0, 0, 180}, sign = "arrow", size = 1.6, color = "gold", glow = 0.3 } }
 end)
 zoom "secretZoom" { at = {58, top + 3.25, secretZ}, size = {5, 6.5, 2}, from = "camDoorSecret" }
 
 -- The room of the portal key: the handle pushed up raises the key on its pillar.
 view "camPortalKey" { at = {58, top + 6, -10}, look = {58, top + 3.4, 2} }
 object "portalHolder" { at = {61, top, 3.6},
-  box { at = {0, 3.5, 0.4}, size = {1.4, 6, 0.6}, color = "trim" },
-  group { at = {0, 3, -0.2}, track { to = {0, 2.6}, stops = 2 }, glyph { at = {0, 3.4, -0.05}, sign = "arrow", size = 0.6, color = "gold", glow = 0.3 } },
-  object "portalKeyLever" { at = {0, 3, -0.5}, slides = {0, 2.6, 0}, frames = 36, grip { length = 1.4 }, from = "camPortalKey", touch = 0.4 } }
+  box { at = {0, 3.4, 0.4}, size = {1.4, 6.4, 0.6}, color = "trim" },
+  group { at = {0, 1.6, -0.2}, track { to = {0, 4}, stops = 2 }, glyph { at = {0, 4.8, -0.05}, sign = "arrow", size = 0.6, color = "gold", glow = 0.3 } },
+  object "portalKeyLever" { at = {0, 1.6, -0.5}, slides = {0, 4, 0}, frames = 36, grip { length = 1.4 }, from = "camPortalKey", touch = 0.4 } }
 object "portalRiser" { at = {56, top - 4.4, 2}, slides = {0, 2.6, 0}, frames = 36,
   box { at = {0, 1.4, 0}, size = {1.6, 2.8, 1.6}, color = "pale", top = "snow" },
   item "item_portalKey" { at = {0, 3.6, 0}, pose = {0, 0, 0, -22.118, -20.396, -58.16, 22}, from = "camPortalKey", portalKey { } } }

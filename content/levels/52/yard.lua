@@ -2,13 +2,18 @@
 -- door of two handles to the east and the stairs up to the terrace in its north-east corner. The first temple closes
 -- it to the north.
 
+-- Big stones: the monastery is built of long blocks, and its floors of wide slabs.
+local kitWall, kitPaving = wall, paving
+local function wall(o) o.course = o.course or 6; return kitWall(o) end
+local function paving(o) o.stone = math.max(o.stone or 4, 7); return kitPaving(o) end
+
 local parts = include "levels/52/parts"
 
 local yard = {0, 0, -62}
 
 group {
   box { at = {0, -1, -60}, size = {100, 2, 80}, color = "rock", top = "snow" },
-  object "Plane" { paving { at = {0, 0.03, -60}, size = {60, 70}, stone = 5, worn = 0.25 } },
+  object "Plane" { at = {0, 0, -60}, box { at = {0, 0.02, 0}, size = {36, 0.1, 50}, color = "paving", top = "snow" } },
   wall { at = {-50, 0, -88}, turn = 90, size = {24, 14, 3} },
   wall { at = {-50, 0, -32}, turn = 90, size = {24, 14, 3} },
   wall { at = {50, 0, -88}, turn = 90, size = {24, 14, 3} },
@@ -79,7 +84,7 @@ group { at = {-50, 0, -60}, turn = -90,
   -- The windows in the south wall, with the first note on their sill.
   group { at = {-13.8, 0, 24}, turn = -90,
     box { at = {0, 2.4, 0.3}, size = {7, 0.6, 1.6}, color = "pale", top = "snow" },
-    note "note1" { at = {-1, 3.3, -0.1}, turn = {-70, 0, 0}, scale = 0.8, from = "camWindowsInside" },
+    note "note1" { at = {-1, 3.9, 0.2}, turn = {-15, 0, 0}, scale = 1.1, from = "camWindowsInside" },
     jar "pot11" { at = {2.2, 0, -1.6}, shards = {"pot11_1", "pot11_2", "pot11_3"}, from = "camWindowsInside" } },
   zoom "templeSideWindowsZoom" { at = {-13, 5, 24}, size = {3, 7, 8}, from = "camTempleInsideSmall" },
   view "camWindowsInside" { at = {-3, 6.5, 22}, look = {-14, 4, 24} },
@@ -91,7 +96,7 @@ group { at = {-50, 0, -60}, turn = -90,
     supports = { "p3Dropper1", "p3Dropper2", "p3Dropper3", "p3Dropper4", "p3Dropper5", "p3Dropper6", "p3Dropper7", "p3Dropper8", "p3Dropper9", "p3Dropper10" },
     pieces = { "p3Solution5", "p3Solution1", "p3Solution2", "p3Solution3", "p3Solution4" } },
   zoom "puzzle3Zoom" { at = {0, 6, 30}, size = {14, 12, 2}, from = "camTempleInsideSmall" },
-  view "camPuzzle3" { at = {0, 6.5, 18}, look = {0, 6.4, 31} },
+  view "camPuzzle3" { at = {2.3, 6.6, 16.5}, look = {2.3, 6.4, 31} },
   -- The door to the walkways, in the north wall.
   door "doorTempleSideInterior" { at = {14.6, 0, 22}, turn = 90, size = {8, 10, 1}, slides = {0, 10.2, 0}, sign = "waves" },
   view "camPuzzle3Action" { at = {-2, 8, 10}, look = {14, 5, 22} },
