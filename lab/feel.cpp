@@ -1,6 +1,7 @@
 #include "lab/feel.h"
 
 #include "engine/camera_stack.h"
+#include "engine/driver/element_steps.h"
 #include "engine/inventory.h"
 #include "engine/level_flow.h"
 #include "engine/pointer.h"
@@ -39,6 +40,12 @@ Vector3 farthestPoint(GameObject& object) {
         }
     }
     return farthest;
+}
+
+// Whether a press on the object goes to that element instead of its own.
+bool forwardsTo(const GameObject& object, const ElementRef& focus) {
+    const ElementRef pressed = CameraControls::elementOf(object);
+    return pressed && pressed != focus && pressed->forwardId == focus->shortName();
 }
 
 float angleOf(Vector2 spoke) { return std::atan2(spoke.y, spoke.x) * radiansToDegrees; }
@@ -88,7 +95,7 @@ bool Feel::takeHold() {
     for (const RaycastHit& hit : Physics::raycastAll(ray, hits)) {
         const GameObject& object = hit.collider->object();
         const bool ours = step_->kind == Look ? !object.isWithin(CameraControls::mainCamera->object())
-                                              : object.isWithin(*focus->gameObject);
+                                              : object.isWithin(*focus->gameObject) || forwardsTo(object, focus);
         if (ours && (!nearest || hit.distance < nearest->distance)) nearest = &hit;
     }
     if (step_->kind == Look) {
@@ -98,7 +105,8 @@ bool Feel::takeHold() {
         carrier_ = nearest ? Handle<GameObject>(nearest->collider->object()) : focus->gameObject;
         point_ = carrier_->toLocal(nearest ? nearest->point : focus->gameObject->position());
         held_ = pathOf(*carrier_);
-        mover_ = focus->gameObject;
+        // A handle that hands its presses to a pull which stays put is what the finger holds and sees move.
+        mover_ = nearest && forwardsTo(nearest->collider->object(), focus) ? carrier_ : focus->gameObject;
         tip_ = farthestPoint(*mover_);
     }
     if (step_->kind == Turn) hub_ = elementNamed(step_->places.front())->gameObject->position();

@@ -7,6 +7,7 @@
 #include "platform/render/overlay_pass.h"
 #include "platform/render/pictures.h"
 #include "platform/render/view.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/mesh.h"
 #include "platform/ui/panels.h"
 
@@ -68,9 +69,21 @@ void addStage(Stage stage) {
     drawing->stages.insert(std::ranges::upper_bound(drawing->stages, stage.depth, {}, &Stage::depth), stage);
 }
 
+// Below this share of the screen's height a lens is too small for its picture to be made out.
+constexpr float smallestLensShare = 0.06f;
+
+// Roughly, how much of the view's height the box takes up.
+float shareOfHeight(const View& view, const Bounds& bounds) {
+    const Vector3 extents = bounds.extents();
+    const float across = 2 * std::max({extents.x, extents.y, extents.z});
+    const float away = distance(view.camera.object().position(), bounds.center());
+    const float height = 2 * away * std::tan(view.camera.fieldOfView * degreesToRadians / 2);
+    return height > 0 ? across / height : 1;
+}
+
 // A lens is a mesh that shows what a camera draws into its target. Such a camera is left out of a frame in which no
-// camera that draws on the screen has one of its lenses in view. A picture that no mesh shows, which an overlay may
-// paint, is always drawn.
+// camera that draws on the screen has one of its lenses in view, large enough to show its picture: a lens seen from
+// afar keeps the picture that it had. A picture that no mesh shows, which an overlay may paint, is always drawn.
 bool isOutOfSight(const Camera& camera, const std::vector<View>& screenViews) {
     bool hasLens = false;
     for (const MeshRenderer* renderer : MeshRenderer::all()) {
@@ -78,7 +91,8 @@ bool isOutOfSight(const Camera& camera, const std::vector<View>& screenViews) {
         hasLens = true;
         const Bounds bounds = renderer->worldBounds();
         for (const View& view : screenViews) {
-            if (view.shows(*renderer) && view.sees(bounds)) return false;
+            if (view.shows(*renderer) && view.sees(bounds) && shareOfHeight(view, bounds) >= smallestLensShare)
+                return false;
         }
     }
     return hasLens;

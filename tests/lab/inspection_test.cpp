@@ -66,6 +66,34 @@ TEST_F(InspectionTest, TheFeelMeasuresHowADragFollowsAndNamesTheTapsThatShowNoth
     EXPECT_LT(lever->leadIn, 0.1f);
 }
 
+// A knob that hands its presses to a pull which stays where it is: the finger holds the knob, and the knob is what must
+// keep up with it.
+TEST_F(InspectionTest, TheFeelFollowsAKnobThatForwardsItsPressesToAStillPull) {
+    alsoProcess = [](InteractionEventType type) {
+        if (type > InteractionEventType::DragEnd || !element("pull")->focused) return;
+        LevelBase::stateOffset(element("knob"), -CameraControls::difference.y, type == InteractionEventType::DragEnd);
+    };
+    open(R"(thing "pull" { at = {44, 0, 1}, groups = {2} },
+            thing "knob" { at = {44, 0, 0}, size = 2, groups = {2}, tags = { {"fw", "pull"} },
+                           frames = { {44, 0, 0}, {44, 3, 0} } })");
+    Feel feel(*stage);
+    std::string text = solution;
+    text.insert(text.find("quest Key"), "aside the knob\n drag pull 0 1\n ");
+    const Walkthrough walkthrough = Walkthrough::parse(text, "vault");
+    Walk walk(*stage, walkthrough);
+    walk.beforeStep = [&](const Step& step) { feel.begin(step); };
+    walk.afterStep = [&](const Step&) { feel.end(); };
+    walk.play();
+
+    std::optional<Gesture> pulled;
+    for (const Gesture& gesture : feel.gestures()) {
+        if (gesture.text == "drag pull 0 1") pulled = gesture;
+    }
+    ASSERT_TRUE(pulled);
+    EXPECT_EQ(pulled->held, "knob");
+    EXPECT_NEAR(pulled->gain, 2 * 3 * 6 / 10.0f, 0.25f);
+}
+
 TEST_F(InspectionTest, ATapThatOnlyMovesOrSizesAThingIsAnswered) {
     // The bell dips while it is held and the gong swells after it, neither by its value; the dud does nothing.
     alsoProcess = [](InteractionEventType type) {

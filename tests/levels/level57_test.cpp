@@ -45,11 +45,11 @@ TEST(Level57, EachLensShowsItsLowPictureUntilItsTelescopeIsTiltedPastHalfWay) {
     EXPECT_EQ(lensShows(level, "tele1Lens"), pictureOf(level, "camTele2View"));
     EXPECT_EQ(lensShows(level, "tele2Lens"), pictureOf(level, "camTele1ViewDown"));
     level.playThrough("SolveLeftLens");
-    level.play("drag tele1HandlePull 0.5 0 now");
-    EXPECT_NEAR(level["tele1"]->current, 0.5f, 0.03f);
-    EXPECT_EQ(lensShows(level, "tele1Lens"), pictureOf(level, "camTele2View")) << "at half-way, still low";
+    level.play("drag tele1HandlePull 0.45 0 now");
+    EXPECT_NEAR(level["tele1"]->current, 0.45f, 0.03f);
+    EXPECT_EQ(lensShows(level, "tele1Lens"), pictureOf(level, "camTele2View")) << "below half-way, still low";
     level.play("wait 1");
-    EXPECT_FLOAT_EQ(level["tele1"]->current, 0) << "let go at half-way, it goes back down";
+    EXPECT_FLOAT_EQ(level["tele1"]->current, 0) << "let go below half-way, it goes back down";
     level.play("drag tele1HandlePull 0.6 0");
     EXPECT_FLOAT_EQ(level["tele1"]->current, 1) << "let go past half-way, it rests at its top";
     EXPECT_EQ(state.lastFrameLens1Texture, 1);

@@ -18,12 +18,14 @@ object "portalColumn" { at = {0, floor, columnZ}, slides = {0, -sink, 0}, eased 
   block { at = {0, sink - 1, 0}, size = {21, 1, 23}, color = "pale", top = "snow" },
   group { at = {0, 0, -11}, frieze { at = {0, sink - 2.2, -0.05}, length = 18, height = 0.9 },
           group { at = {0, sink - 1.3, -0.5}, icicles { length = 19, size = 0.8 } },
-          -- The socket of the lowering stone, at the height of a hand, with a track that shows the column going down.
+          -- The socket of the lowering stone, at the height of a hand, between carved chevrons that show the column
+          -- going down: cut into the stone, with no groove and nothing to take hold of.
           group { at = {0, 4, 0}, socket { size = 2.4, corners = 8, sign = "diamond" } },
           each({-1, 1}, function(side) return banner { at = {side * 7.4, 14.6, -0.05}, size = {2.6, 8} } end),
-          group { at = {-4.5, 5, 0}, track { to = {0, -4}, stops = 2 } }, group { at = {4.5, 5, 0}, track { to = {0, -4}, stops = 2 } },
           each({-1, 1}, function(side)
-            return group { at = {side * 4.5, 6.8, -0.06}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 1.4, coat = 2, color = "turquoise", glow = 0.35 } }
+            return each({6.4, 5, 3.6}, function(y)
+              return group { at = {side * 4.5, y, -0.06}, turn = {0, 0, 180}, glyph { sign = "chevron", size = 1.3, coat = 2, color = "trim" } }
+            end)
           end) },
   object "portalDownerPlaced" { at = {0, 4, -11.15}, lowerer() },
   jar "pot3" { at = {-7.6, sink, -5}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camPortalClose" },

@@ -27,15 +27,23 @@ object "empBoat" { at = {-23, 0, -44}, slides = {0, 0, way}, frames = 96,
     object "oar" { at = {-1.55, 1.6, 0.6}, motion = stroke(-1), oarLooks(-1) },
     object "oarPlaced" { at = {1.55, 1.6, 0.6}, motion = stroke(1), oarLooks(1) },
     -- The bar that joins the oars' looms, to hold and pull.
-    object "oarsMove" { at = {0, 2.6, 2.4}, from = "camBoat", touch = 0.5, grip { length = 2.2 } },
-    -- A plaque on the bow says how to row: keep a finger on the bar (the hourglass) and the boat runs on (the chevrons).
+    -- Its ends are the looms of the two oars, which run down from it to their rowlocks.
+    object "oarsMove" { at = {0, 2.6, 2.4}, from = "camBoat", touch = 0.5, grip { length = 2.2 },
+      each({-1, 1}, function(side)
+        return tube { path = {{side * 1.1, 0, -1}, {side * 1.55, -1, -1.8}}, radius = 0.13, sides = 6, color = "wood" }
+      end) },
+    -- A plaque on the bow says how to row: keep a finger on the bar (the bar, then the hourglass) and the boat runs on
+    -- (the chevrons).
     group { at = {1.1, 1.3, 3.9},
-      cylinder { at = {0, 0.9, 0}, radius = 0.07, height = 1.8, sides = 6, color = "bark" },
-      group { at = {0, 2.1, -0.06}, turn = {-12, 0, 0},
-        plate { size = {1.5, 0.7}, depth = 0.06, bevel = 0.02, color = "pale" },
-        glyph { at = {-0.38, 0, -0.04}, sign = "hourglass", size = 0.42 },
-        each({0.12, 0.42}, function(x) return glyph { at = {x, 0, -0.04}, sign = "chevron", size = 0.34 } end) } },
-    view "camBoat" { at = {0, 5.2, -3}, look = {2.2, 2.4, 16} },
+      cylinder { at = {0, 1, 0}, radius = 0.08, height = 2, sides = 6, color = "bark" },
+      group { at = {0, 2.35, -0.08}, turn = {-12, 0, 0},
+        plate { size = {2.5, 0.85}, depth = 0.06, bevel = 0.02, color = "pale" },
+        group { at = {-0.8, 0, -0.04},
+          box { at = {0, 0, -0.04}, size = {0.62, 0.16, 0.05}, color = "gold" },
+          each({-0.34, 0.34}, function(x) return patch { at = {x, 0, 0}, points = regular(8, 0.1), coat = 3, color = "turquoise" } end) },
+        glyph { at = {0, 0, -0.04}, sign = "hourglass", size = 0.5 },
+        each({0.52, 0.95}, function(x) return glyph { at = {x, 0, -0.04}, sign = "chevron", size = 0.36 } end) } },
+    view "camBoat" { at = {0, 6.6, -6.8}, look = {1.4, 2, 16} },
   },
 }
 

@@ -23,7 +23,7 @@ group { at = {0, 0, hallZ},
     local a = i * 15
     -- The front wall stands where the round one would meet the door.
     if math.abs(a - 180) < 40 then return nil end
-    return group { turn = a, box { at = {0, wallHeight / 2 - 9, hallRadius}, size = {6.4, wallHeight + 18, 1.4}, color = "stone", tone = random(0.92, 1.04) } }
+    return group { turn = a, box { at = {0, wallHeight / 2 - 9, hallRadius}, size = {6.4, wallHeight + 18, 1.4}, color = "stone", tone = random(0.72, 0.82) } }
   end),
   lathe { at = {0, wallHeight, 0}, sides = 24, color = "pale", profile = each(0, 6, function(i) return {(hallRadius + 0.7) * cos(i * 15), (hallRadius + 0.7) * sin(i * 15)} end) },
   box { at = {0, wallHeight - 0.5, 0}, size = {2 * hallRadius, 1, 2 * hallRadius}, color = "dark", tone = 0.8 },
@@ -32,18 +32,19 @@ group { at = {0, 0, hallZ},
     return group { turn = i * 45 + 22.5, box { at = {0, 7, hallRadius - 1}, size = {0.5, 0.5, 0.5}, color = "yellow", glow = 0.8 } }
   end),
   -- The pit and its floor.
-  box { at = {0, -9, 0}, size = {2 * hallRadius, 1, 2 * hallRadius}, color = "rock", tone = 0.7 },
+  box { at = {0, -9, 0}, size = {2 * hallRadius, 1, 2 * hallRadius}, color = "dark", tone = 0.45 },
 }
 
 -- The door.
-view "camObsDoorVia1" { at = {0, 7, 50}, look = {0, 5, 76} }
-view "camObsDoorVia2" { at = {0, 6.6, 58}, look = {0, 5, 76} }
-view "camObsDoor" { at = {0, 5.6, 65}, look = {0, 4.8, 76} }
+view "camObsDoorVia1" { at = {-3, 7.4, 49}, look = {0, 5, 76} }
+view "camObsDoorVia2" { at = {-1.5, 7, 53}, look = {0, 5, 76} }
+-- The handle's slot is seen from as far as it keeps up with the finger.
+view "camObsDoor" { at = {0, 6.2, 57.2}, look = {0, 4.8, 76} }
 zoom "obsDoorZoom" { at = {0, 5, 75}, size = {7, 10, 2}, from = "camFork2" }
 -- The handle's socket, beside the slot that it is pulled along.
 socket "obsHandlePlace" { at = {-1.2, 4.5, 74.4}, size = 0.9, corners = 4, sign = "key", from = "camObsDoor", touch = 0.3 }
 object "empObsDoor" { at = {0, 0, 75},
-  object "obsDoor" { slides = {0, 9.4, 0}, eased = true,
+  object "obsDoor" { slides = {0, -9.3, 0}, eased = true,
     block { at = {0, 0, 0}, size = {6, 9, 0.6}, bevel = 0.06, color = "dark", tone = 1.2 },
     group { at = {-1.2, 4.5, -0.32}, track { to = {2.4, 0}, stops = 2, width = 0.5 } },
     group { at = {-0.6, 2.2, -0.32}, glyph { sign = "arrow", turn = {0, 0, -90}, size = 1, coat = 2, color = "pale" } },
@@ -56,10 +57,10 @@ view "camObsInside" { at = {0, 7, 80}, look = {0, 6, 100} }
 zoom "platform1Zoom" { at = {0, 1, 92}, size = {9, 2, 6}, from = "camObsInside" }
 view "camPlatform1" { at = {0, 7, 88}, look = {0, 5.5, 108} }
 group {
-  box { at = {0, -4.5, 91}, size = {10, 9, 26}, color = "paving" },
+  box { at = {0, -4.5, 91}, size = {10, 9, 26}, color = "wood", tone = 0.85 },
   each({-1, 1}, function(side) return balustrade { at = {side * 5.2, 0, 86}, turn = 90, length = 14, height = 2 } end),
-  each({-1, 1}, function(side) return box { at = {side * 16, -4.5, 100}, size = {9, 9, 10}, color = "paving" } end),
-  box { at = {0, -4.5, 119}, size = {20, 9, 18}, color = "paving" },
+  each({-1, 1}, function(side) return box { at = {side * 16, -4.5, 100}, size = {9, 9, 10}, color = "wood", tone = 0.85 } end),
+  box { at = {0, -4.5, 119}, size = {20, 9, 18}, color = "wood", tone = 0.85 },
 }
 object "bridgeLeft" { at = {-1.7, -0.8, 100}, slides = {-6.55, 0.55, 0}, eased = true,
   box { size = {6.6, 0.5, 3}, color = "wood" } }

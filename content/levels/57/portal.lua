@@ -29,7 +29,7 @@ local ring = each(0, 7, function(i) return {2.3 * sin(i * 45), 2.3 * cos(i * 45)
 local ringGrooves = each(1, 8, function(i) return {i, i % 8 + 1} end)
 
 -- The middle board on its column in the pit, which sinks once the board is solved.
-object "p2Holder" { at = {0, 0, 108}, slides = {0, -11, 0}, eased = true,
+object "p2Holder" { at = {0, 0, 108}, slides = {0, -15, 0}, eased = true,
   box { at = {0, -4.5, 0.5}, size = {3, 9, 3}, color = "stone" },
   box { at = {0, 0.4, -0.4}, size = {9, 0.8, 3}, color = "pale", top = "snow" },
   object "empObsP1Reset" { at = {0, 1.6, -1.6}, socket { size = 0.9, corners = 4 } },
@@ -44,12 +44,12 @@ object "empObsP1" { at = {0, 5, 108}, view "camObsP1" { at = {0, 1, -7.5}, look 
 -- The left platform: its board, the stone that lowers with its reset button, the riser with the key, and the socket on
 -- the post where the key lowers the portal.
 object "p3Holder" { at = {-16, 0, 102},
-  box { at = {0, 0, 0.8}, size = {8, 9, 1}, color = "stone", top = "snow" },
+  block { at = {0, 0, 0.9}, size = {8.4, 8.6, 1}, color = "stone" },
   hallBoard { name = "obsP2Skeleton", at = {0, 5, 0}, size = {8, 6, 0.7}, places = hook, grooves = hookGrooves, stem = "obsP2B", from = "camObsP2" } }
 object "buttonLeftHolder" { at = {-16, 0, 99.6}, slides = {0, -1.4, 0}, eased = true,
   box { at = {0, 0.7, 0}, size = {1.6, 1.4, 1}, color = "stone" },
   group { at = {0, 1.2, -0.5}, resetButton("leftResetButton", "camObsP2") } }
-object "keyRiserLeft" { at = {-13.6, -2.6, 99.6}, slides = {0, 2.6, 0}, eased = true,
+object "keyRiserLeft" { at = {-13.6, -3.8, 99.6}, slides = {0, 3.8, 0}, eased = true,
   cylinder { at = {0, -1, 0}, radius = 0.7, height = 3.2, sides = 10, color = "pale" },
   item "item_key2" { at = {0, 3, 0}, pose = {0, 0, 0, -53.5, -105.6, -77.5, 21}, scale = 0.8, key { stone = "turquoise" } } }
 zoom "KeyItem" { at = {-13.6, 3, 99.6}, size = {1.8, 2.8, 1.2}, from = "camObsP2" }
@@ -63,12 +63,12 @@ object "hider1" { at = {-16, 0, 101}, slides = {0, 14, 0}, eased = true,
   ball { at = {0, 0, 0}, radius = 5.4, sides = 16, color = "stone", top = "snow" } }
 
 -- The right platform, the same without the socket: its riser holds the portal key.
-object "p4Holder" { at = {16, 0, 102}, box { at = {0, 0, 0.8}, size = {8, 9, 1}, color = "stone", top = "snow" } }
+object "p4Holder" { at = {16, 0, 102}, block { at = {0, 0, 0.9}, size = {8.4, 8.6, 1}, color = "stone" } }
 hallBoard { name = "obsP3Skeleton", at = {16, 5, 102}, size = {7, 7, 0.7}, places = ring, grooves = ringGrooves, stem = "obsP3B", from = "camObsP3" }
 object "buttonRightHolder" { at = {16, 0, 99.6}, slides = {0, -1.4, 0}, eased = true,
   box { at = {0, 0.7, 0}, size = {1.6, 1.4, 1}, color = "stone" },
   group { at = {0, 1.2, -0.5}, resetButton("rightResetButton", "camObsP3") } }
-object "keyRiserRight" { at = {18.4, -2.6, 99.6}, slides = {0, 2.6, 0}, eased = true,
+object "keyRiserRight" { at = {18.4, -3.8, 99.6}, slides = {0, 3.8, 0}, eased = true,
   cylinder { at = {0, -1, 0}, radius = 0.7, height = 3.2, sides = 10, color = "pale" },
   item "item_portalKey" { at = {0, 3.2, 0}, pose = {0, 0, 0, 36.03, -156.369, -98.072, 21}, scale = 0.9, portalKey {} } }
 zoom "portalKeyPickupArea" { at = {18.4, 3.2, 99.6}, size = {2.2, 2.8, 1.2}, from = "camObsP3" }
@@ -95,4 +95,4 @@ zoom "portal2Zoom" { at = {0, 6, 110}, size = {8, 10, 4}, from = "camPlatform1" 
 zoom "portal2ZoomFromSmall" { at = {0, 1, 108}, size = {4, 2, 6}, from = "camPortalSmall" }
 view "camPortalLook" { at = {0, 7, 106}, look = {0, 7, 124} }
 view "camPortalKey" { at = {0, 6, 108}, look = {0, 3, 114} }
-view "camPortalFinish" { at = {0, 8.6, 126}, look = {0, 8.6, 150} }
+view "camPortalFinish" { at = {0, 8.6, 119.5}, look = {0, 8.6, 124} }

@@ -11,7 +11,7 @@ particles = import "kit/particles"
 function boardButton(name, at, from, size)
   size = size or 1.1
   return { socket { at = at, size = size + 0.1 },
-           button(name) { at = at, size = size, depth = 0.45, color = "gold", from = from, touch = 0.15 } }
+           button(name) { at = at, size = size, depth = 0.45, color = "bronze", from = from, touch = 0.15 } }
 end
 
 -- The grooves that join the buttons of a board that toggle together.

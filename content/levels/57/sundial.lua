@@ -3,12 +3,14 @@
 -- handle of the observatory's door.
 
 local top = 1.1
+-- A ring lies on the dial with its face this far above it.
+local ringDepth = 0.3
 local rings = { {name = "R1", inner = 3.2, outer = 4.2}, {name = "R2", inner = 2.2, outer = 3.2}, {name = "R3", inner = 1.2, outer = 2.2} }
 
 -- What part j of a ring shows, clockwise from the bar as seen from above: a sun for none, else j pips.
 local function mark(j, radius)
-  local at = {radius * sin(j * 60), 0.02, radius * cos(j * 60)}
-  local face = j == 0 and glyph { sign = "sun", size = 0.7, coat = 2, color = "ink" } or pips { count = j, size = 0.72, coat = 2, color = "ink" }
+  local at = {radius * sin(j * 60), ringDepth + 0.02, radius * cos(j * 60)}
+  local face = j == 0 and glyph { sign = "sun", size = 0.8, coat = 2, color = "ink" } or pips { count = j, size = 0.8, coat = 2, color = "ink" }
   return group { at = at, turn = {90, j * 60, 0}, face }
 end
 
@@ -16,10 +18,10 @@ local function ring(r, i)
   local middle = (r.inner + r.outer) / 2
   return object("empSundial" .. r.name) { at = {0, top, 0},
     object("sundial" .. r.name) { turns = {0, -360, 0}, frames = 96, from = "camSundial", touch = "mesh",
-      group { turn = {90, 0, 0}, disc { radius = r.outer - 0.04, hole = r.inner + 0.04, depth = 0.3, sides = 36, color = i == 2 and "gold" or "bronze" } },
+      group { turn = {90, 0, 0}, disc { radius = r.outer - 0.04, hole = r.inner + 0.04, depth = ringDepth, sides = 36, color = i == 2 and "gold" or "bronze" } },
       object("sundial" .. r.name .. "Symbols") { at = {0, 0, 0},
         each(0, 5, function(j) return mark(j, middle) end),
-        each(0, 5, function(j) return group { turn = {0, j * 60 + 30, 0}, box { at = {0, 0.03, middle}, size = {0.08, 0.04, r.outer - r.inner - 0.1}, color = "dark" } } end) } } }
+        each(0, 5, function(j) return group { turn = {0, j * 60 + 30, 0}, box { at = {0, ringDepth + 0.02, middle}, size = {0.08, 0.04, r.outer - r.inner - 0.1}, color = "dark" } } end) } } }
 end
 
 object "empSundial" { at = {0, 0, 57},
@@ -41,20 +43,22 @@ object "empSundial" { at = {0, 0, 57},
 }
 
 zoom "sundialZoom" { at = {0, 1.5, 57}, size = {10, 3, 10}, from = "camFork2" }
-view "camSundial" { at = {0, 12.5, 48}, look = {0, 0.6, 57} }
+view "camSundial" { at = {0, 10.6, 50.6}, look = {0, 0.8, 57.6} }
 
 -- The far murals, cut into the mountains over the valleys, that the lenses show.
-local far = 100
+local far = 88
 -- West, low: the sundial's rings as they must be set.
 group { at = {-far, 7, 66}, turn = -90,
-  mural { size = {22, 22}, depth = 1, face = "pale", border = "dark" },
-  each({ {9.5, 7.5, 3}, {7.5, 5.5, 2}, {5.5, 3.5, 4} }, function(r)
-    return { disc { at = {0, 0, -1}, radius = r[1], hole = r[2] + 0.15, depth = 0.2, sides = 36, color = "bronze" },
-             group { at = {0, (r[1] + r[2]) / 2, -1.25}, pips { count = r[3], size = 1.7, coat = 2, color = "ink" } } }
+  block { at = {0, -13, 3.5}, size = {26, 26, 6}, color = "rock" },
+  mural { size = {24, 24}, depth = 1, face = "pale", border = "dark" },
+  each({ {10.5, 8, 3}, {8, 5.5, 2}, {5.5, 3, 4} }, function(r)
+    return { disc { at = {0, 0, -1}, radius = r[1], hole = r[2] + 0.2, depth = 0.2, sides = 36, color = "bronze" },
+             group { at = {0, (r[1] + r[2]) / 2, -1.25}, pips { count = r[3], size = 2.2, coat = 2, color = "ink" } } }
   end),
-  box { at = {0, 6.5, -1.4}, size = {0.4, 6.5, 0.2}, color = "iron" },
-  group { at = {0, 10.2, -1.4}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 1.6, coat = 2, color = "ink" } },
-  disc { at = {0, 0, -1}, radius = 3.3, depth = 0.2, sides = 20, color = "pale", tone = 0.9 },
+  box { at = {0, 6.8, -1.4}, size = {0.25, 8, 0.2}, color = "iron" },
+  group { at = {0, 11.3, -1.4}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 1.4, coat = 2, color = "ink" } },
+  disc { at = {0, 0, -1}, radius = 2.8, depth = 0.2, sides = 20, color = "pale", tone = 0.9 },
+  group { at = {0, 0, -1.25}, glyph { sign = "sun", size = 3.4, coat = 2, color = "trim" } },
 }
 -- West, high: the little moon.
 group { at = {-far, 46, 66}, turn = -90,

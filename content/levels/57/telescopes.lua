@@ -4,22 +4,22 @@
 -- rests at either end. Through the eyepiece, the lens shows what the telescope sees, low or high as it is tilted.
 
 local pivotY, ringRadius, tilt = 5, 0.62, 25
--- How far a handle runs: one unit of the finger, seen from the telescope's viewpoint 20 away.
-local handleRun = 3.6
+-- How far a handle runs: about one unit of the finger, seen from the telescope's viewpoint.
+local handleRun = 2.4
 
 -- A ring around the barrel, turning about it. Its tooth shows where it stands; it is at its mark at 0.
 local function ring(name, x, sense, from)
   return object("empTele" .. name) { at = {x, 0, 0},
-    object("tele" .. name) { turns = {sense * 360, 0, 0}, frames = 96, from = from, touch = 0.25,
+    object("tele" .. name) { turns = {sense * 360, 0, 0}, frames = 96, from = from, touch = 0.1,
       group { turn = {0, 90, 0}, disc { at = {0, 0, -0.22}, radius = ringRadius, hole = 0.43, depth = 0.44, sides = 24, color = "bronze" } },
       each(0, 5, function(k)
         return group { turn = {k * 60, 0, 0}, box { at = {0, 0, -ringRadius - 0.01}, size = {0.4, 0.05, 0.04}, color = "dark" } }
       end),
-      box { at = {0, 0, -ringRadius - 0.12}, size = {0.46, 0.3, 0.26}, color = "gold", glow = 0.2 } } }
+      prism { at = {0, 0, -ringRadius - 0.05}, turn = {0, 90, 0}, points = {{-0.2, 0}, {0.2, 0}, {0, -0.45}}, depth = 0.5, color = "gold", glow = 0.3 } } }
 end
 
--- The white mark on the barrel beside each ring, level with the barrel's middle, facing the viewpoint.
-local function mark(x) return box { at = {x, 0, -0.47}, size = {0.08, 0.2, 0.05}, color = "white", glow = 0.3 } end
+-- The white line along the front of the barrel, on which both teeth must stand.
+local function line(from, to) return box { at = {(from + to) / 2, 0, -0.5}, size = {math.abs(to - from), 0.12, 0.06}, color = "white", glow = 0.4 } end
 
 -- One telescope. `side` is -1 on the left, whose objective points west, and 1 on the right.
 local function telescope(n, side)
@@ -38,24 +38,33 @@ local function telescope(n, side)
         group { turn = {0, 0, -side * 90}, frustum { at = {0, -3.2, 0}, size = {1.3, 8.2, 1.3}, taper = 0.62, color = "pale" } },
         tube { path = {{-side * 3.3, 0, 0}, {-side * 2.6, 0, 0}}, radius = 0.52, sides = 16, color = "trim" },
         tube { path = {{side * 4.8, 0, 0}, {side * 5.1, 0, 0}}, radius = 0.92, sides = 16, color = "trim" },
-        mark(side * 0.2), mark(side * 1.9),
+        line(side * -0.2, side * 2.9),
         ring(n .. "R1", side * 0.6, side == -1 and 1 or -1, from),
         ring(n .. "R2", side * 2.3, side == -1 and 1 or -1, from),
         -- The lens in the eyepiece, which looks back at the player.
-        object("tele" .. n .. "Lens") { at = {eye - side * 0.02, 0, 0}, turn = side * 90, castsShadow = false,
+        object("tele" .. n .. "Lens") { at = {-side * 3.36, 0, 0}, turn = side * 90, castsShadow = false,
           patch { points = regular(24, 0.44), color = "white" } },
-        object("empTele" .. n .. "Cover") { at = {eye - side * 0.08, 0, 0},
+        object("empTele" .. n .. "Cover") { at = {-side * 3.5, 0, 0},
           object("tele" .. n .. "Cover") { slides = {0, 1.4, 0}, turns = {0, 0, side * 60}, eased = true,
             group { turn = {0, side * 90, 0}, disc { radius = 0.6, depth = 0.22, sides = 16, color = "iron" } } } },
-        view("camTele" .. n .. "Look") { at = {eye - side * 1.15, 0.12, 0}, look = {eye + side * 10, 0.12, 0} },
+        view("camTele" .. n .. "Look") { at = {-side * 5.2, 0.15, 0}, look = {side * 10, 0, 0} },
         n == 2 and zoom "tele2LookZoom" { at = {eye, 0, 0}, size = {0.6, 1.3, 1.3}, from = "camTele2Via3" } or nil,
       } },
     -- The handle's slot, with a mark at each end, on a plinth before the rock.
-    block { at = {x0, 0, 61.6}, size = {handleRun + 2.4, 2.6, 1.2}, color = "stone", top = "snow" },
+    block { at = {x0 - side * 1.2, 0, 61.6}, size = {handleRun + 4.8, 2.6, 1.2}, color = "stone", top = "snow" },
+    -- How the eyepiece opens: both teeth on the white line.
+    group { at = {x0 - side * 3.3, 1.4, 60.95}, mural { size = {2.2, 1.8}, depth = 0.1, face = "pale", border = "dark" },
+      box { at = {-0.25, 0.35, -0.12}, size = {1.3, 0.4, 0.05}, color = "pale", tone = 0.8 },
+      box { at = {-0.25, 0.35, -0.15}, size = {1.3, 0.06, 0.04}, color = "white", glow = 0.4 },
+      each({-0.6, 0.1}, function(x) return prism { at = {x, 0.35, -0.16}, points = {{-0.12, 0}, {0.12, 0}, {0, -0.22}}, depth = 0.04, color = "gold", glow = 0.3 } end),
+      group { at = {-0.25, -0.4, -0.12}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.45, coat = 2, color = "ink" } },
+      group { at = {0.6, -0.4, -0.12}, glyph { sign = "eye", size = 0.6, coat = 2, color = "ink" } } },
     group { at = {x0 + side * handleRun / 2, 2, 60.95}, track { to = {-side * handleRun, 0}, stops = 2, width = 0.4 } },
     object("tele" .. n .. "HandleBase") { at = {x0 + side * handleRun / 2, 2, 60.9},
-      object("tele" .. n .. "Handle") { slides = {-side * handleRun, 0, 0}, slider { size = 0.9 } },
-      object("tele" .. n .. "HandlePull") { at = {-side * handleRun / 2, 0, -0.4}, touch = { size = {handleRun + 1.4, 1.4, 1} }, from = from } },
+      -- The knob hands its presses to the pull, a small catch behind it where it rests at the start.
+      object("tele" .. n .. "Handle") { slides = {-side * handleRun, 0, 0}, forward = "tele" .. n .. "HandlePull", from = from, touch = 0.3,
+        slider { size = 0.9 } },
+      object("tele" .. n .. "HandlePull") { at = {0, 0, -0.3}, touch = { size = {0.5, 0.5, 0.3} }, from = from } },
   }
 end
 
@@ -72,8 +81,8 @@ view "camTele2Via2" { at = {3, 7, 47}, look = {10, 5, 58} }
 view "camTele2Via2New" { at = {6, 7, 51}, look = {13, 5, 62} }
 view "camTele2Via3" { at = {8, 6.6, 50}, look = {16, 4, 63} }
 -- Each telescope whole from the side, at the distance at which its rings and handle keep up with the finger.
-view "camTele1Puzzle" { at = {-15, 5.6, 41}, look = {-15, 4.4, 66} }
-view "camTele2Puzzle" { at = {15, 5.6, 41}, look = {15, 4.4, 66} }
+view "camTele1Puzzle" { at = {-15, 5.4, 46}, look = {-15, 4.2, 66} }
+view "camTele2Puzzle" { at = {15, 5.4, 46}, look = {15, 4.2, 66} }
 zoom "tele1PuzzleZoom" { at = {-16.5, 5, 66}, size = {6, 2.6, 2}, from = "camTele1Via2" }
 zoom "tele2PuzzleZoom" { at = {16.5, 5, 66}, size = {6, 2.6, 2}, from = "camTele2Via3" }
 zoom "tele1LookZoom" { at = {-11.8, 5, 66}, size = {0.8, 1.6, 1.6}, from = "camTele1Via2" }
@@ -104,11 +113,11 @@ end)
 object "note3Pullout" { at = {19, 2.5, 63}, slides = {1.8, -0.5, -1.6}, eased = true,
   block { at = {0, -0.9, 0}, size = {1.6, 1.8, 1.2}, color = "stone", tone = 1.1 },
   box { at = {0, 0, -0.62}, size = {0.8, 0.2, 0.08}, color = "rope" } }
-note "note3" { at = {19, 2.5, 63.3}, scale = 0.45, from = {"camTele2Via3", "camTele2Puzzle"} }
+note "note3" { at = {19, 2.5, 63.3}, scale = 0.6, from = {"camTele2Via3", "camTele2Puzzle"} }
 each(1, 4, function(i)
   local x, y = 19 + ({-0.6, 0.6, -0.4, 0.5})[i], 2.5 + ({0.4, 0.5, -0.5, -0.4})[i]
   return object("break" .. i) { at = {x, y, 62.3}, frames = 24, motion = function(t)
       return {({-1, 1, -1, 1})[i] * 1.5 * t, 1.2 * sin(180 * t) - 1.6 * t, -1.2 * t}, {200 * t, 90 * t, 0} end,
     iceBlock { size = {0.5, 0.5, 0.4}, cracks = 0 } }
 end)
-note "note2" { at = {17, 0.2, 60}, turn = {-80, 20, 0}, scale = 0.5, from = "camTele2Via3" }
+note "note2" { at = {17, 0.25, 60}, turn = {-70, 20, 0}, scale = 0.75, from = "camTele2Via3" }

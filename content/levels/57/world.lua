@@ -5,11 +5,14 @@ group {
   horizon { at = {0, -40, 60}, floor = "snow", hills = 16, distance = 640, height = 190, peak = "snow" },
   group { at = {0, 30, 50}, components = { particles.snow { box = {120, 6, 180}, rate = 50 } } },
   -- The terrace, from the arch to behind the observatory.
-  box { at = {0, -3, 55}, size = {64, 6, 150}, color = "snow", tone = 1.02, mottle = 0.03 },
+  box { at = {0, -3, 28.5}, size = {64, 6, 97}, color = "snow", tone = 1.02, mottle = 0.03 },
+  -- Beside and behind the observatory, whose hall is sunk into the peak.
+  each({-1, 1}, function(side) return box { at = {side * 29, -3, 108.5}, size = {6, 6, 63}, color = "snow", tone = 1.02, mottle = 0.03 } end),
+  box { at = {0, -3, 134}, size = {52, 6, 12}, color = "snow", tone = 1.02, mottle = 0.03 },
   -- The cliffs under its edges, and the mountains over the valleys, where the far murals are cut.
   each({-1, 1}, function(side)
     return { box { at = {side * 34, -30, 55}, size = {6, 56, 150}, color = "rock", top = "snow", mottle = 0.08 },
-             crag { at = {side * 112, -30, 64}, size = {40, 110, 70}, cap = "snow" },
+             crag { at = {side * 112, -30, 64}, size = {36, 110, 70}, cap = "snow" },
              crag { at = {side * 120, -30, 10}, size = {50, 80, 60}, cap = "snow" },
              crag { at = {side * 118, -30, 120}, size = {50, 90, 60}, cap = "snow" } }
   end),

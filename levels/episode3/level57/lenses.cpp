@@ -1,19 +1,11 @@
 #include "levels/episode3/level57/lenses.h"
 
+#include <algorithm>
+
 #include "platform/scene/game_object.h"
 #include "platform/scene/material.h"
-#include "platform/scene/mesh.h"
 
 namespace vellaro::Level57 {
-namespace {
-
-Material* lensMaterial(ElementRef lens) {
-    const Handle<MeshRenderer> renderer = lens->gameObject->get<MeshRenderer>();
-    return renderer ? &renderer->material() : nullptr;
-}
-
-}  // namespace
-
 Handle<LensViews> LensViews::attach(GameObject& owner, const Array<ElementRef, viewCount>& eyes) {
     LensViews& views = owner.add<LensViews>();
     for (int k = 0; k < viewCount; ++k) {
@@ -34,17 +26,24 @@ Handle<LensViews> LensViews::attach(GameObject& owner, const Array<ElementRef, v
     return &views;
 }
 
-void LensViews::show(ElementRef lens, int view) {
-    Material* material = lensMaterial(lens);
-    if (!material) return;
-    material->shader = Shader::Unlit;
-    material->texture = view >= 0 ? pictures_[view] : nullptr;
-}
+Handle<MeshRenderer> LensViews::surfaceOf(ElementRef lens) { return lens->gameObject->get<MeshRenderer>(); }
 
-int LensViews::shown(ElementRef lens) const {
-    const Material* material = lensMaterial(lens);
-    if (!material || !material->texture) return -1;
-    return indexOf(pictures_, material->texture);
+// The lens's own material, so that the scene's other surfaces of the same look keep theirs.
+void LensViews::show(const Handle<MeshRenderer>& lens, int view) {
+    Material& material = lens->material();
+    material.shader = Shader::Unlit;
+    material.texture = view >= 0 ? pictures_[view] : nullptr;
+    const auto same = std::ranges::find(shownOn_, lens, &Shown::lens);
+    if (same != shownOn_.end()) {
+        same->view = view;
+    } else {
+        shownOn_.push_back({lens, view});
+    }
+    // A picture that no lens shows is seen by nobody, so its camera rests until a lens shows it again.
+    for (int k = 0; k < viewCount; ++k) {
+        const bool shown = std::ranges::any_of(shownOn_, [k](const Shown& each) { return each.view == k; });
+        if (cameras_[k]) cameras_[k]->setEnabled(shown);
+    }
 }
 
 void LensViews::onDestroy() { release(); }
@@ -59,6 +58,7 @@ void LensViews::release() {
         camera = {};
     }
     for (std::shared_ptr<Texture>& picture : pictures_) picture.reset();
+    shownOn_.clear();
 }
 
 }  // namespace vellaro::Level57

@@ -7,6 +7,7 @@
 #include "engine/element.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/component.h"
+#include "platform/scene/mesh.h"
 #include "platform/scene/texture.h"
 
 namespace vellaro::Level57 {
@@ -22,10 +23,10 @@ public:
     // its own. The component lives on `owner`, which the level's scene holds.
     static Handle<LensViews> attach(GameObject& owner, const Array<ElementRef, viewCount>& eyes);
 
+    // The surface of a lens, whose material shows a picture.
+    static Handle<MeshRenderer> surfaceOf(ElementRef lens);
     // Shows the picture of that eye on the lens, or none for -1.
-    void show(ElementRef lens, int view);
-    // What the lens shows: the eye's number, or -1.
-    int shown(ElementRef lens) const;
+    void show(const Handle<MeshRenderer>& lens, int view);
     // Whether the pictures are still held.
     bool holdsPictures() const { return pictures_[0] != nullptr; }
 
@@ -35,6 +36,12 @@ private:
 
     Array<std::shared_ptr<Texture>, viewCount> pictures_;
     Array<Handle<Camera>, viewCount> cameras_;
+    // Which picture each lens shows, -1 for none.
+    struct Shown {
+        Handle<MeshRenderer> lens;
+        int view;
+    };
+    List<Shown> shownOn_;
 };
 
 }  // namespace vellaro::Level57

@@ -112,7 +112,8 @@ const BoardPlan& boardPlan(int board) {
 
 // The telescopes: the rings that open each one's cover, its handle, and the lens with its two pictures.
 struct Telescope {
-    SceneElement ring1, ring2, cover, action, lookZoom, pull, handle, barrel, lens;
+    SceneElement ring1, ring2, cover, action, lookZoom, pull, handle, barrel;
+    const Handle<MeshRenderer>& lens;
     int lowView;
     int& shown;
     const char* quest;
@@ -120,9 +121,9 @@ struct Telescope {
 const Telescope& telescope(int k) {
     static const Telescope telescopes[] = {
         {tele1R1, tele1R2, tele1Cover, camTele1PuzzleAction, tele1LookZoom, tele1HandlePull, tele1Handle, tele1,
-         tele1Lens, 0, state.lastFrameLens1Texture, "SolveLeftLens"},
+         state.tele1LensRenderer, 0, state.lastFrameLens1Texture, "SolveLeftLens"},
         {tele2R1, tele2R2, tele2Cover, camTele2PuzzleAction, tele2LookZoom, tele2HandlePull, tele2Handle, tele2,
-         tele2Lens, 2, state.lastFrameLens2Texture, "SolveRightLens"},
+         state.tele2LensRenderer, 2, state.lastFrameLens2Texture, "SolveRightLens"},
     };
     return telescopes[k];
 }
@@ -163,8 +164,10 @@ void turnTheFrames() {
 void initLenses() {
     state.lenses =
         LensViews::attach(levelContainer->object(), {camTele2View, camTele2ViewUp, camTele1ViewDown, camTele1View});
-    state.lenses->show(tele1Lens, state.lastFrameLens1Texture);
-    state.lenses->show(tele2Lens, state.lastFrameLens2Texture);
+    state.tele1LensRenderer = LensViews::surfaceOf(tele1Lens);
+    state.tele2LensRenderer = LensViews::surfaceOf(tele2Lens);
+    state.lenses->show(state.tele1LensRenderer, state.lastFrameLens1Texture);
+    state.lenses->show(state.tele2LensRenderer, state.lastFrameLens2Texture);
 }
 
 void initRings() {
@@ -285,7 +288,8 @@ void tieRope() {
 // The lenses let their pictures go with the scene; going through only leaves the lenses blank.
 void goThrough() {
     if (!portalGate->focused || !wayOut.isOpen()) return;
-    for (const ElementRef lens : {tele1Lens, tele2Lens}) state.lenses->show(lens, -1);
+    for (const Handle<MeshRenderer>& lens : {state.tele1LensRenderer, state.tele2LensRenderer})
+        state.lenses->show(lens, -1);
 }
 
 void tap() {
@@ -547,8 +551,8 @@ void block(Archive& archive) {
     archive.require(state.timeUntilSwitchReset >= -1 && state.timeUntilSwitchReset <= swingSeriesTime,
                     "a series of swings runs longer than it is given");
     if (!archive.loading()) return;
-    state.lenses->show(tele1Lens, state.lastFrameLens1Texture);
-    state.lenses->show(tele2Lens, state.lastFrameLens2Texture);
+    state.lenses->show(state.tele1LensRenderer, state.lastFrameLens1Texture);
+    state.lenses->show(state.tele2LensRenderer, state.lastFrameLens2Texture);
 }
 
 }  // namespace vellaro::Level57

@@ -28,6 +28,7 @@ struct State {
 
     // No save knows of these.
     Handle<LensViews> lenses;
+    Handle<MeshRenderer> tele1LensRenderer, tele2LensRenderer;
     Hotspots hotspot2, hotspot6;
 
     // In the order of the block.

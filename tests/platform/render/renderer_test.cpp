@@ -287,6 +287,27 @@ TEST_F(RendererTest, ACameraThatDrawsForALensIsDrawnWhileTheLensIsInView) {
     EXPECT_THAT(seen({8, 1, 8}), IsNear(green, 0.02f));
 }
 
+// Seen from afar, a lens is too small for its picture to be made out: it keeps the one it had, and its camera rests.
+TEST_F(RendererTest, ALensTooSmallToMakeOutKeepsItsPictureAndItsCameraRests) {
+    show(R"(thing("lens", {0, 1, 0}, slab(0xFFFFFF), { shader = "Unlit" }),
+            thing("far", {0, -100, 0}, slab(0xFFFFFF), { shader = "Unlit", _Color = {0xFF0000, 1} }, "Secret"),
+            { name = "eye", position = {0, -97, 0}, rotation = {90, 0, 0},
+              components = {{ type = "Camera", depth = -1, only = {"Secret"}, target = {8, 8} }} })");
+    Camera& eye = *GameObject::find("eye")->get<Camera>();
+    renderer("lens").material().texture = eye.target;
+    EXPECT_THAT(seen({0, 1, 0}), IsNear(red, 0.02f));
+    const int near = Renderer::statistics().triangles;
+
+    // A fifth as large, it takes up little more than a fiftieth of the screen's height.
+    GameObject::find("lens")->setLocalScale(Vector3::all(0.2f));
+    renderer("far").material().setColor("_Color", Color::rgb(0x00FF00));
+    EXPECT_THAT(seen({0, 1, 0}), IsNear(red, 0.02f)) << "the picture it had";
+    EXPECT_LT(Renderer::statistics().triangles, near - 10);
+
+    GameObject::find("lens")->setLocalScale(Vector3::one);
+    EXPECT_THAT(seen({0, 1, 0}), IsNear(green, 0.02f));
+}
+
 TEST_F(RendererTest, TheDevicesCopiesGoWithTheirOriginals) {
     show("");
     Offscreen::drawFrame();

@@ -1,0 +1,232 @@
+-- The working parts of the monastery, each written as for a wall that faces -z around its middle.
+
+local parts = {}
+
+local function near(a, b) return math.abs(a[1] - b[1]) + math.abs(a[2] - b[2]) + math.abs(a[3] - b[3]) < 1e-3 end
+
+-- The turn, in quarters, that carries a thing's own up and forward onto these.
+local function axesTurn(up, forward)
+  for x = 0, 270, 90 do
+    for y = 0, 270, 90 do
+      for z = 0, 270, 90 do
+        local q = space.rotation {x, y, z}
+        if near(space.rotate(q, {0, 1, 0}), up) and near(space.rotate(q, {0, 0, 1}), forward) then return {x, y, z} end
+      end
+    end
+  end
+  error("no quarter turn gives those axes")
+end
+
+-- Boards of falling pieces ---------------------------------------------------------------------------------------------
+
+-- A piece's own up runs along its row towards the left end, and a quarter's forward points down the board, so that the
+-- connectors of a bar face along it and those of a square towards its middle.
+local barBasis = axesTurn({-1, 0, 0}, {0, 0, 1})
+local quarterBasis = axesTurn({-1, 0, 0}, {0, -1, 0})
+
+-- Where each kind's connectors show: the sides of a bar piece that meet its neighbours, the corner of a quarter that
+-- meets the square's middle.
+local joins = { L = {1}, R = {-1}, M = {-1, 1} }
+local quarters = { a = {1, -1}, b = {-1, -1}, c = {1, 1}, d = {-1, 1} }   -- upper left, upper right, lower left, lower right
+
+local function pieceLooks(kind, s)
+  local looks = { box { size = {s * 0.9, s * 0.9, s * 0.7}, bevel = s * 0.08, color = "pale", tone = 1.05 } }
+  for _, side in ipairs(joins[kind] or {}) do
+    -- A bar's pin, half on each of the two pieces that meet: together they read as one bar.
+    table.insert(looks, box { at = {side * s * 0.3, 0, -s * 0.36}, size = {s * 0.42, s * 0.22, 0.06}, color = "red", glow = 0.3 })
+  end
+  local q = quarters[kind]
+  if q then
+    -- A quarter of a ring at the corner that meets the others: four of them make a whole ring.
+    local cx, cy = q[1] * s * 0.45, q[2] * s * 0.45
+    local from = ({ a = 270, b = 0, c = 180, d = 90 })[kind]
+    local points = {{cx, cy}}
+    for k = 0, 6 do
+      local angle = from + k * 15
+      points[#points + 1] = {cx + s * 0.32 * sin(angle), cy + s * 0.32 * cos(angle)}
+    end
+    table.insert(looks, patch { at = {0, 0, -s * 0.36}, points = points, color = "red", glow = 0.3 })
+  end
+  return looks
+end
+
+local function supportLooks(s)
+  return { box { size = {s * 0.88, s * 0.88, s * 0.5}, color = "bronze" },
+           stroke { at = {0, 0, -s * 0.26}, points = {{-s * 0.3, -s * 0.3}, {s * 0.3, s * 0.3}}, width = s * 0.09, color = "gold", glow = 0.3 },
+           stroke { at = {0, 0, -s * 0.26}, points = {{-s * 0.3, s * 0.3}, {s * 0.3, -s * 0.3}}, width = s * 0.09, color = "gold", glow = 0.3 } }
+end
+
+-- A board. `layout` is its rows from the top, a letter a cell: S a support, B a block, L, M and R the pieces of a bar,
+-- a, b, c and d the upper left, upper right, lower left and lower right quarters of a square, and . nothing. `goal`
+-- is the same for the board as it must end, beside it on a tablet. `supports` and `pieces` name what the layout holds, in
+-- the order it is read; `cell(r, c)` numbers the cell of row r and column c (from 0) in the family `cells`. The reset
+-- button is in the board; its cover, named `cover`, stands in the level, so it is given apart with the board's place.
+function parts.dropBoard(o)
+  local s, rows, columns = o.step, #o.layout, #o.layout[1]
+  local width, height = columns * s, rows * s
+  -- The cells start above the reset button, which stands on the board's foot.
+  local base = 2.4
+  local function at(r, c) return {(c - (columns - 1) / 2) * s, (rows - 1 - r) * s + s / 2 + base, 0} end
+  local looks = {
+    plate { at = {0, height / 2 + base, s * 0.5}, size = {width + 1.2, height + 1.2}, depth = 0.4, bevel = 0.1, color = "slate" },
+    frame { at = {0, height / 2 + base, s * 0.3}, size = {width + 1, height + 1}, width = 0.4, depth = 0.5, color = "trim" },
+  }
+  local supportNames, pieceNames = {}, {}
+  for _, name in ipairs(o.supports) do supportNames[#supportNames + 1] = name end
+  for _, name in ipairs(o.pieces) do pieceNames[#pieceNames + 1] = name end
+  local nextSupport, nextPiece = 1, 1
+  for r = 0, rows - 1 do
+    for c = 0, columns - 1 do
+      local p, mark = at(r, c), o.layout[r + 1]:sub(c + 1, c + 1)
+      table.insert(looks, object(o.cells .. o.cell(r, c)) { at = p })
+      -- Each cell's slot in the board, so that the grid shows where pieces can come to rest.
+      table.insert(looks, patch { at = {p[1], p[2], s * 0.28}, points = rectangle(s * 0.94, s * 0.94, s * 0.06), color = "ink", tone = 1.2 })
+      if mark == "S" then
+        table.insert(looks, object(supportNames[nextSupport]) { at = p, from = o.from, touch = 0.04, supportLooks(s) })
+        nextSupport = nextSupport + 1
+      elseif mark == "B" then
+        table.insert(looks, box { at = p, size = {s * 0.96, s * 0.96, s * 0.8}, bevel = 0.04, color = "dark", tone = 0.8 })
+      elseif mark ~= "." then
+        local quarter = quarters[mark] ~= nil
+        table.insert(looks, object(pieceNames[nextPiece]) { at = p, basis = quarter and quarterBasis or barBasis, pieceLooks(mark, s) })
+        nextPiece = nextPiece + 1
+      end
+    end
+  end
+  assert(nextSupport == #supportNames + 1 and nextPiece == #pieceNames + 1, "a board's names do not fit its layout")
+
+  -- The goal, drawn the same way on a tablet beside the board.
+  local g = s * 0.45
+  local goal = {}
+  for r = 0, rows - 1 do
+    for c = 0, columns - 1 do
+      local mark = o.goal[r + 1]:sub(c + 1, c + 1)
+      local p = {(c - (columns - 1) / 2) * g, (rows - 1 - r) * g - (rows - 1) * g / 2, 0}
+      if mark == "B" then
+        table.insert(goal, patch { at = {p[1], p[2], -0.02}, points = rectangle(g * 0.94, g * 0.94), color = "dark", tone = 0.8 })
+      elseif mark == "S" then
+        table.insert(goal, patch { at = {p[1], p[2], -0.02}, points = rectangle(g * 0.8, g * 0.8), color = "bronze", tone = 0.7 })
+      elseif mark ~= "." then
+        table.insert(goal, group { at = {p[1], p[2], -0.02}, scale = 0.45, pieceLooks(mark, s) })
+      end
+    end
+  end
+  local tabletAt = o.goalAt or {width / 2 + 1.6 + columns * g / 2 + 0.6, height / 2 + base, 0}
+  table.insert(looks, group { at = tabletAt,
+    mural { size = {columns * g + 1.2, rows * g + 1.2}, face = "slate", border = "gold" },
+    group { at = {0, 0, -0.05}, goal },
+    glyph { at = {0, rows * g / 2 + 1.1, -0.05}, sign = "eye", size = 0.9, color = "gold", glow = 0.3 } })
+
+  -- How the board works, under the goal: a tapped support is gone, and what stood on it drops into its place.
+  local function example(x, broken)
+    local m = 0.5
+    return group { at = {x, 0, -0.05},
+      patch { at = {0, -m * 1.1, 0}, points = rectangle(m * 1.2, 0.08), color = "ink" },
+      group { at = {0, broken and -m * 0.5 or m * 0.5, 0}, scale = 0.5 * m / s * 2, pieceLooks("L", s) },
+      not broken and group { at = {0, -m * 0.5, -0.02}, scale = 0.5 * m / s * 2, supportLooks(s) } or nil,
+      broken and glyph { at = {0, m * 0.55, -0.02}, sign = "arrow", turn = {0, 0, 180}, size = 0.45, color = "gold", glow = 0.3 } or nil }
+  end
+  table.insert(looks, group { at = {tabletAt[1], tabletAt[2] - rows * g / 2 - 1.9, 0},
+    mural { size = {3.2, 1.9}, face = "slate", border = "trim" },
+    example(-0.8, false), glyph { at = {0, 0, -0.05}, turn = {0, 0, -90}, sign = "arrow", size = 0.5, color = "gold" }, example(0.8, true) })
+
+  -- The reset button under the board, with its sign.
+  table.insert(looks, button(o.reset) { at = {0, base / 2, -0.3}, size = 1.3, sign = "anticlockwise", ink = "gold", color = "turquoise", from = o.from })
+  local board = object(o.name) { at = o.at, turn = o.turn, looks, o.extra }
+  -- The cover waits below the board's foot and rises over the board and its button while the pieces are put back.
+  local coverHeight = height + base + 1
+  local cover = object(o.cover) { at = o.coverAt or o.at, turn = o.coverTurn or o.turn, slides = {0, coverHeight, 0}, frames = 24,
+    box { at = {0, -coverHeight / 2 - 0.05, -s * 0.75 - 0.2}, size = {width + 1.4, coverHeight, 0.3}, color = "stone", top = "snow" } }
+  return { board, cover }
+end
+
+-- Pillars --------------------------------------------------------------------------------------------------------------
+
+-- A row of pillars, each turning on its foot and with a plate that slides up and down its face. `answer` gives, for
+-- each, the quarter turn at which it must rest and the plate's place (0 bottom, 1 middle, 2 top): a gold tick on the
+-- foot's ring marks the way the plate must face, and a gold notch on the scale beside the pillar its height.
+function parts.pillars(o)
+  local r, h, slide = o.radius, o.height, o.slide
+  local looks = {}
+  for i, pillar in ipairs(o.pillars) do
+    local x = (i - (#o.pillars + 1) / 2) * o.spacing
+    local quarter, place = pillar.answer[1], pillar.answer[2]
+    local face = space.rotate(space.rotation {0, -90 * quarter, 0}, {0, 0, -(r + 0.6)})
+    table.insert(looks, group { at = {x, 0, 0},
+      cylinder { radius = r + 1.4, height = 0.5, sides = 16, color = "stone" },
+      -- Four ticks on the foot for the quarters, the one that matters in gold.
+      each(0, 3, function(k)
+        local p = space.rotate(space.rotation {0, 90 * k, 0}, {0, 0.52, -(r + 0.55)})
+        return box { at = p, turn = 90 * k, size = {0.14, 0.06, 0.5}, color = "ink" }
+      end),
+      -- A gold arrow on the foot, out from the pillar the way its plate must face.
+      plate { at = {face[1] * 1.25, 0.52, face[3] * 1.25}, turn = {90, -90 * quarter, 0}, points = {{-0.45, -0.35}, {0, 0.45}, {0.45, -0.35}}, depth = 0.08, color = "gold", glow = 0.5 },
+      -- The scale: a groove with three rests, and the right one lit.
+      group { at = {r + 1.1, 2.3, -0.2},
+        box { at = {0, slide / 2, 0.05}, size = {0.3, slide + 0.6, 0.2}, color = "ink" },
+        each(0, 2, function(k)
+          return box { at = {0, (2 - k) * slide / 2, -0.05}, size = k == place and {1.1, 0.3, 0.14} or {0.6, 0.1, 0.1}, color = k == place and "gold" or "trim", glow = k == place and 0.5 or 0 }
+        end) },
+      object(pillar.tube) { at = {0, 0.5, 0}, turns = {0, -360, 0}, frames = 96,
+        box { at = {0, h / 2, 0}, size = {2 * r, h, 2 * r}, bevel = 0.08, color = "pale", top = "snow" },
+        object(pillar.plate) { at = {0, 0.9 + slide, -r}, slides = {0, -slide, 0}, frames = 48, from = o.from,
+          touch = { at = {0, h / 2 - 0.9 - slide / 2, r}, size = {2 * r + 0.5, h - 0.4, 2 * r + 0.5} },
+          plate { at = {0, 0.9, 0}, points = rectangle(1.4 * r, 1.8, 0.2), depth = 0.25, bevel = 0.06, color = "gold" },
+          glyph { at = {0, 0.9, -0.26}, sign = "chevron", size = 0.8, color = "turquoise", glow = 0.4 } } } })
+  end
+  -- The answer again, on a tablet on the wall behind: each pillar seen from above, front down, with the way its plate
+  -- faces and, beside it, the plate's height.
+  if o.tablet then
+    local marks = {}
+    for i, pillar in ipairs(o.pillars) do
+      local x = (i - (#o.pillars + 1) / 2) * 2.6
+      local quarter, place = pillar.answer[1], pillar.answer[2]
+      local face = space.rotate(space.rotation {0, -90 * quarter, 0}, {0, 0, -1})
+      local angle = math.deg(math.atan(-face[1], face[3]))
+      table.insert(marks, group { at = {x - 0.35, 0, -0.05},
+        disc { radius = 0.75, hole = 0.6, depth = 0.05, sides = 16, color = "pale" },
+        glyph { turn = {0, 0, angle}, sign = "arrow", size = 0.9, color = "gold", glow = 0.35 },
+        group { at = {0.95, 0, 0},
+          box { size = {0.14, 1.5, 0.04}, color = "ink" },
+          each(0, 2, function(k)
+            return box { at = {0, (1 - k) * 0.65, -0.03}, size = k == place and {0.5, 0.18, 0.05} or {0.3, 0.06, 0.05},
+                         color = k == place and "gold" or "trim", glow = k == place and 0.4 or 0 }
+          end) } })
+    end
+    table.insert(looks, group { at = o.tablet, mural { size = {#o.pillars * 2.6 + 0.8, 2.4}, face = "slate", border = "gold" }, marks })
+  end
+  return (o.name and object(o.name) or group) { at = o.at, turn = o.turn, looks }
+end
+
+-- Risers ---------------------------------------------------------------------------------------------------------------
+
+-- Nine risers in a box, three rows of three from the front, numbered row by row from the front left. A riser stands up
+-- low at its start and rises in thirds as its value does.
+function parts.risers(o)
+  local s, depth = o.step, o.depth
+  local looks = { box { at = {0, -0.3, 0}, size = {3 * s + 1.4, 0.6, 3 * s + 1.4}, color = "stone", top = "snow" },
+                  frame { at = {0, 0.05, 0}, turn = {90, 0, 0}, size = {3 * s + 1.2, 3 * s + 1.2}, width = 0.5, depth = 0.4, color = "trim" } }
+  for i = 1, 9 do
+    local row, column = (i - 1) // 3, (i - 1) % 3
+    local p = {(column - 1) * s, 0, (row - 1) * s}
+    table.insert(looks, box { at = {p[1], -depth - 0.1, p[3]}, size = {s * 0.92, 0.2, s * 0.92}, color = "ink" })
+    table.insert(looks, object(o.stem .. i) { at = p, slides = {0, depth, 0}, frames = 36, from = o.from, touch = 0.05,
+      box { at = {0, (0.5 - depth) / 2, 0}, size = {s * 0.84, depth + 0.5, s * 0.84}, bevel = 0.08, color = "bronze", top = "gold" } })
+  end
+  return object(o.name) { at = o.at, looks }
+end
+
+-- The same nine at the heights that open their door, small, on a plinth: `heights` are the sinkings of 0 to 3, in the
+-- risers' order.
+function parts.riserModel(o)
+  local s, depth = o.step, o.depth
+  local looks = { box { at = {0, -0.2, 0}, size = {3 * s + 0.8, 0.4, 3 * s + 0.8}, color = "dark", top = "snow" } }
+  for i = 1, 9 do
+    local row, column = (i - 1) // 3, (i - 1) % 3
+    local top = o.heights[i] / 3 * depth + 0.5
+    table.insert(looks, box { at = {(column - 1) * s, top / 2, (row - 1) * s}, size = {s * 0.84, top, s * 0.84}, bevel = 0.04, color = "gold", glow = 0.2 })
+  end
+  return group { at = o.at, turn = o.turn, looks }
+end
+
+return parts
