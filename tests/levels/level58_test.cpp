@@ -61,7 +61,7 @@ TEST(Level58, AfterTheTreeTheThirdColumnIsStillReached) {
 TEST(Level58, OnlyAQuarterTurnOfTheThirdColumnOpensTheDoor) {
     PlayedLevel level(58);
     level.playUntil("OpenLaserDoor");
-    level.play("drag leverLaser1 -0.583 0\n back to camMain\n tap startRightZoom startRightZoomUp stairsRightIceZoom");
+    level.play("drag leverLaser1 0.65 0\n back to camMain\n tap startRightZoom startRightZoomUp stairsRightIceZoom");
     level.play("tap column1Zoom\n drag laserSetter1 1.25 0\n tap column1MoveForwardZoom column2Zoom");
     level.play("drag laserSetter2 1.25 0\n drag laserSetter2 1.25 0\n tap column2MoveForwardZoom");
     level.play("drag laserSetter3 1.25 0\n drag laserSetter3 1.25 0");
@@ -86,7 +86,7 @@ TEST(Level58, TheTreeBurstsOnlyUnderBothBeams) {
     level.playThrough("OpenLaserBridge");
     level.play(
         "back to camMain\n tap startLeftZoom startLeftUpZoom firstPlatformZoom firstPlatformRightZoom\n"
-        "drag leverLaser1 -0.6 0");
+        "drag leverLaser1 0.633 0");
     level.stage.run(2);
     EXPECT_TRUE(onTheTree(level["laserBeamRight"]));
     EXPECT_FALSE(onTheTree(level["laserBeamLeft"]));
@@ -95,7 +95,7 @@ TEST(Level58, TheTreeBurstsOnlyUnderBothBeams) {
 
     level.play(
         "back to camMain\n tap startRightZoom startRightZoomUp stairsRightIceZoom columnBetwenZoom column3Zoom\n"
-        "tap column3DZoom goOverBridgeZoom\n drag leverLaser2 0.717 0");
+        "tap column3DZoom goOverBridgeZoom\n drag leverLaser2 -0.958 0");
     EXPECT_TRUE(wasStamped(level["explode1"]));
 }
 

@@ -44,7 +44,7 @@ zoom "p1ViewZoom" { at = {-11, 5.5, 31}, size = {8, 10, 3}, from = "camFork1" }
 
 -- The gate. The key goes into the socket on the right door and turns; the doors swing in.
 view "camGateVia1" { at = {0, 6.8, 19}, look = {0, 5, 36} }
-view "camGate" { at = {0, 6.2, 24}, look = {0, 5.2, 36} }
+view "camGate" { at = {0, 6.4, 21.5}, look = {0, 5, 36} }
 zoom "gateZoom" { at = {0, 5.5, 35}, size = {9, 11, 2}, from = "camFork1" }
 object "empDoorLeft" { at = {-4, 0, 36},
   object "doorLeft" { turns = {0, -95, 0}, eased = true,

@@ -68,15 +68,21 @@ group { at = {-far, 46, 66}, turn = -90,
 }
 -- East, low: every board is solved with all its lamps lit.
 group { at = {far, 7, 66}, turn = 90, scale = 4.5, allLitPlaque { count = 4 } }
--- East, high: the rope tied to the telescope, swung ten times, the last time up.
+-- East, high: the rope tied from the telescope's end to the ring on its post, and the telescope swung up and down ten
+-- times, the last time up.
 group { at = {far, 46, 66}, turn = 90,
-  mural { size = {24, 20}, depth = 1, face = "pale", border = "dark" },
-  group { at = {-6, -4, -1.1},
-    box { at = {0, -2, 0}, size = {0.6, 5, 0.2}, color = "iron" },
-    group { turn = {0, 0, 20}, box { at = {2.5, 0.6, 0}, size = {7, 1.2, 0.2}, color = "bronze" } },
-    stroke { points = {{6, 3}, {7, -4}, {2, -6}}, width = 0.3, color = "rope" },
-    disc { at = {2, -6, 0}, radius = 0.5, hole = 0.3, depth = 0.1, color = "iron" } },
-  group { at = {6, 3, -1.1}, glyph { sign = 10, size = 5, coat = 2, color = "ink" } },
-  each(0, 4, function(i) return group { at = {2 + i * 2, -4, -1.1}, glyph { sign = "arrow", turn = {0, 0, i % 2 == 0 and 0 or 180}, size = 1.4, coat = 2, color = "ink" } } end),
-  group { at = {12, -4, -1.1}, glyph { sign = "arrow", size = 2.2, coat = 2, color = "red", glow = 0.3 } },
+  block { at = {0, -12, 3.5}, size = {28, 24, 6}, color = "rock" },
+  mural { size = {26, 20}, depth = 1, face = "pale", border = "dark" },
+  group { at = {-7, -3, -1.1},
+    box { at = {0, -2.5, 0}, size = {0.7, 5, 0.2}, color = "stone", tone = 0.7 },
+    group { turn = {0, 0, 22}, box { at = {2.6, 0.3, 0}, size = {7.4, 1.3, 0.2}, color = "dark", tone = 1.15 },
+      box { at = {2.6, -0.45, -0.05}, size = {7.4, 0.14, 0.1}, color = "white" } },
+    box { at = {5.6, -5.6, 0}, size = {0.6, 3.2, 0.2}, color = "stone", tone = 0.7 },
+    disc { at = {5.6, -4, -0.05}, radius = 0.55, hole = 0.32, depth = 0.1, sides = 12, color = "iron" },
+    stroke { at = {0, 0, -0.12}, points = {{5.6, -4}, {6.4, -1}, {6.4, 2.9}}, width = 0.3, color = "rope" },
+    group { at = {8.2, 2.6, -0.12}, glyph { sign = "arrow", size = 1.8, coat = 2, color = "ink" } },
+    group { at = {8.2, 0.4, -0.12}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 1.8, coat = 2, color = "ink" } } },
+  group { at = {6, 4, -1.1}, glyph { sign = 10, size = 5.5, coat = 2, color = "ink" } },
+  each(0, 4, function(i) return group { at = {2.2 + i * 1.9, -4, -1.1}, glyph { sign = "arrow", turn = {0, 0, i % 2 == 0 and 0 or 180}, size = 1.5, coat = 2, color = "ink" } } end),
+  group { at = {11.8, -4, -1.1}, glyph { sign = "arrow", size = 2.4, coat = 2, color = "red", glow = 0.3 } },
 }

@@ -11,11 +11,11 @@ local handleRun = 2.4
 local function ring(name, x, sense, from)
   return object("empTele" .. name) { at = {x, 0, 0},
     object("tele" .. name) { turns = {sense * 360, 0, 0}, frames = 96, from = from, touch = 0.1,
-      group { turn = {0, 90, 0}, disc { at = {0, 0, -0.22}, radius = ringRadius, hole = 0.43, depth = 0.44, sides = 24, color = "bronze" } },
+      group { turn = {0, 90, 0}, disc { at = {0, 0, -0.3}, radius = ringRadius, hole = 0.43, depth = 0.6, sides = 24, color = "gold" } },
       each(0, 5, function(k)
-        return group { turn = {k * 60, 0, 0}, box { at = {0, 0, -ringRadius - 0.01}, size = {0.4, 0.05, 0.04}, color = "dark" } }
+        return group { turn = {k * 60, 0, 0}, box { at = {0, 0, -ringRadius - 0.01}, size = {0.56, 0.05, 0.04}, color = "bronze", tone = 0.7 } }
       end),
-      prism { at = {0, 0, -ringRadius - 0.05}, turn = {0, 90, 0}, points = {{-0.2, 0}, {0.2, 0}, {0, -0.45}}, depth = 0.5, color = "gold", glow = 0.3 } } }
+      prism { at = {0, 0, -ringRadius + 0.04}, turn = {0, 90, 0}, points = {{0, -0.26}, {0, 0.26}, {0.5, 0}}, depth = 0.62, color = "turquoise", glow = 0.35 } } }
 end
 
 -- The white line along the front of the barrel, on which both teeth must stand.
@@ -35,7 +35,7 @@ local function telescope(n, side)
       box { at = {0, -0.3, 0}, size = {1, 0.6, 1.4}, color = "iron" },
       object("tele" .. n) { turns = {0, 0, side * tilt}, frames = 48,
         -- The barrel, wider at its objective.
-        group { turn = {0, 0, -side * 90}, frustum { at = {0, -3.2, 0}, size = {1.3, 8.2, 1.3}, taper = 0.62, color = "pale" } },
+        group { turn = {0, 0, -side * 90}, frustum { at = {0, -3.2, 0}, size = {1.3, 8.2, 1.3}, taper = 0.62, color = "dark", tone = 1.15 } },
         tube { path = {{-side * 3.3, 0, 0}, {-side * 2.6, 0, 0}}, radius = 0.52, sides = 16, color = "trim" },
         tube { path = {{side * 4.8, 0, 0}, {side * 5.1, 0, 0}}, radius = 0.92, sides = 16, color = "trim" },
         line(side * -0.2, side * 2.9),
@@ -56,7 +56,7 @@ local function telescope(n, side)
     group { at = {x0 - side * 3.3, 1.4, 60.95}, mural { size = {2.2, 1.8}, depth = 0.1, face = "pale", border = "dark" },
       box { at = {-0.25, 0.35, -0.12}, size = {1.3, 0.4, 0.05}, color = "pale", tone = 0.8 },
       box { at = {-0.25, 0.35, -0.15}, size = {1.3, 0.06, 0.04}, color = "white", glow = 0.4 },
-      each({-0.6, 0.1}, function(x) return prism { at = {x, 0.35, -0.16}, points = {{-0.12, 0}, {0.12, 0}, {0, -0.22}}, depth = 0.04, color = "gold", glow = 0.3 } end),
+      each({-0.6, 0.1}, function(x) return prism { at = {x, 0.35, -0.16}, points = {{-0.12, 0.22}, {0.12, 0.22}, {0, 0}}, depth = 0.04, color = "turquoise", glow = 0.3 } end),
       group { at = {-0.25, -0.4, -0.12}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.45, coat = 2, color = "ink" } },
       group { at = {0.6, -0.4, -0.12}, glyph { sign = "eye", size = 0.6, coat = 2, color = "ink" } } },
     group { at = {x0 + side * handleRun / 2, 2, 60.95}, track { to = {-side * handleRun, 0}, stops = 2, width = 0.4 } },
@@ -86,8 +86,9 @@ view "camTele2Puzzle" { at = {15, 5.4, 46}, look = {15, 4.2, 66} }
 zoom "tele1PuzzleZoom" { at = {-16.5, 5, 66}, size = {6, 2.6, 2}, from = "camTele1Via2" }
 zoom "tele2PuzzleZoom" { at = {16.5, 5, 66}, size = {6, 2.6, 2}, from = "camTele2Via3" }
 zoom "tele1LookZoom" { at = {-11.8, 5, 66}, size = {0.8, 1.6, 1.6}, from = "camTele1Via2" }
-view "camTele1PuzzleAction" { at = {-9, 6, 61}, look = {-12, 5, 66} }
-view "camTele2PuzzleAction" { at = {9, 6, 61}, look = {12, 5, 66} }
+-- Far enough that the lens, too small there to show its picture, costs no drawing.
+view "camTele1PuzzleAction" { at = {-3.6, 7.4, 55.6}, look = {-12, 5, 66} }
+view "camTele2PuzzleAction" { at = {3.6, 7.4, 55.6}, look = {12, 5, 66} }
 view "camTele2LookVia2" { at = {10, 6, 60}, look = {12, 5, 66} }
 
 -- The eyes of the lenses, at the telescopes' objectives. The first lens shows what the west holds, the second the east.
@@ -102,7 +103,7 @@ view "camTele1View" { at = {20.5, pivotY + 2.4, 66}, look = {104, pivotY + 41, 6
 local ringAt = {21.5, 2.6, 61.5}
 object "secretPost" { at = {21.5, 0, 61.5},
   box { at = {0, 1.3, 0.2}, size = {0.7, 2.6, 0.7}, color = "stone", top = "snow" },
-  group { at = {0, 2.6, -0.2}, disc { radius = 0.45, hole = 0.28, depth = 0.12, sides = 12, color = "iron" } } }
+  group { at = {0, 2.6, -0.2}, disc { radius = 0.45, hole = 0.28, depth = 0.12, sides = 12, color = "bronze" } } }
 zoom "secretPlaceZoom" { at = ringAt, size = {1.6, 1.6, 1.4}, from = {"camTele2Via3", "camTele2Puzzle"} }
 each(1, 12, function(k)
   local t = (12 - k + 0.5) / 12

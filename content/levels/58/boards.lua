@@ -80,9 +80,11 @@ function boards.mirrors(o)
   for x = 0, R - 1 do
     for y = 0, C - 1 do
       local mark, p = rows[x][y + 1], at(x, y)
+      local edge = x == 0 or y == 0 or x == R - 1 or y == C - 1
+      -- What stands in the edge stands out of its wall.
+      local lift = edge and -0.9 or 0
       local corner = (x == 0 or x == R - 1) and (y == 0 or y == C - 1)
       if names[x][y] and not corner then table.insert(looks, object(names[x][y]) { at = p }) end
-      local edge = x == 0 or y == 0 or x == R - 1 or y == C - 1
       if mark == 1 then
         if not edge then
           table.insert(looks, box { at = {p[1], p[2], -0.55}, size = {step * 0.96, step * 0.96, 1.1}, color = "dark", tone = 1.1 })
@@ -90,30 +92,29 @@ function boards.mirrors(o)
       elseif mark & 8 ~= 0 then
         local way = sides[data.start[3]]
         table.insert(looks, {
-          edge and box { at = {p[1], p[2], -0.05}, size = {step * 0.98, step * 0.98, 0.1}, color = "slate" },
-          disc { at = {p[1], p[2], -0.1}, radius = step * 0.42, depth = 0.4, sides = 10, color = "iron" },
-          ball { at = {p[1], p[2], -0.8}, radius = step * 0.26, sides = 10, color = "red", glow = 0.8 },
-          plate { at = {p[1] + way[1] * step * 0.36, p[2] + way[2] * step * 0.36, -0.9}, turn = {0, 0, math.deg(math.atan(way[2], way[1])) - 90},
+          disc { at = {p[1], p[2], -0.1 + lift}, radius = step * 0.42, depth = 0.4, sides = 10, color = "iron" },
+          ball { at = {p[1], p[2], -0.8 + lift}, radius = step * 0.26, sides = 10, color = "red", glow = 0.8 },
+          plate { at = {p[1] + way[1] * step * 0.36, p[2] + way[2] * step * 0.36, -0.9 + lift}, turn = {0, 0, math.deg(math.atan(way[2], way[1])) - 90},
                   points = {{-0.35, -0.2}, {0.35, -0.2}, {0, 0.35}}, depth = 0.2, color = "red", glow = 0.6 },
         })
       elseif mark & 16 ~= 0 then
         -- The cup: walled on three sides, open where the beam must come in, with an arrow into it.
         local open = sides[data.finish[3]]
-        local cup = { ball { at = {p[1], p[2], -0.8}, radius = step * 0.24, sides = 8, color = "ice", glow = 0.5 } }
+        local cup = { ball { at = {p[1], p[2], -0.8 + lift}, radius = step * 0.24, sides = 8, color = "ice", glow = 0.5 } }
         for _, name in ipairs({"Up", "Down", "Left", "Right"}) do
           local s = sides[name]
           if s[1] ~= open[1] or s[2] ~= open[2] then
-            table.insert(cup, box { at = {p[1] + s[1] * step * 0.42, p[2] + s[2] * step * 0.42, -0.8},
+            table.insert(cup, box { at = {p[1] + s[1] * step * 0.42, p[2] + s[2] * step * 0.42, -0.8 + lift},
                                     size = {s[1] ~= 0 and 0.3 or step * 0.9, s[2] ~= 0 and 0.3 or step * 0.9, 1.5}, color = "gold", glow = 0.2 })
           end
         end
-        table.insert(cup, plate { at = {p[1] + open[1] * step * 0.62, p[2] + open[2] * step * 0.62, -1.4},
+        table.insert(cup, plate { at = {p[1] + open[1] * step * 0.62, p[2] + open[2] * step * 0.62, -1.4 + lift},
                                   turn = {0, 0, math.deg(math.atan(-open[2], -open[1])) - 90},
                                   points = {{-0.3, -0.25}, {0.3, -0.25}, {0, 0.3}}, depth = 0.2, color = "gold", glow = 0.5 })
         table.insert(looks, cup)
       elseif area[x * C + y] then
         table.insert(looks, {
-          disc { at = {p[1], p[2], -0.05}, radius = step * 0.44, hole = step * 0.34, depth = 0.25, bevel = 0, sides = 8, color = "bronze" },
+          disc { at = {p[1], p[2], -0.3}, radius = step * 0.44, hole = step * 0.34, depth = 0.25, bevel = 0, sides = 8, color = "bronze" },
           object(area[x * C + y]) { at = p, from = o.from, touch = { at = {0, 0, -0.3}, size = {step * 0.92, step * 0.92, 2.2} } },
         })
       else
@@ -130,7 +131,8 @@ function boards.mirrors(o)
     end
   end
   for _, m in ipairs(data.mirrors) do
-    table.insert(looks, object(m[3]) { at = at(m[1], m[2]), localTurn = {90, 0, 0}, solid = false, wedge(m[4], step) })
+    -- Held with its up axis tipped into the board, so that a mirror lifted to be moved comes out and up to the eye.
+    table.insert(looks, object(m[3]) { at = at(m[1], m[2]), localTurn = {120, 0, 0}, solid = false, wedge(m[4], step) })
   end
   for i, name in ipairs(o.named or {}) do
     table.insert(looks, object(name) { at = {off[1] + (i - 1) * 0.5, off[2] - R * step / 2, -0.2} })
@@ -185,6 +187,28 @@ end
 function boards.bar(step, sign)
   return { block { at = {0, -step * 0.45, -0.3}, size = {step * 0.9, step * 0.9, 0.9}, bevel = 0.15, color = "turquoise", tone = 0.8 },
            glyph { at = {0, 0, -0.8}, sign = sign, size = step * 0.4, color = "gold", glow = 0.5 } }
+end
+
+-- A plaque that shows how a mirror board is played, written as for a wall around its middle: a mirror is lifted and
+-- set on a ring; a beam that meets a mirror's bright face turns off it. With `ice`, it shows the beam on the ice of a
+-- held mirror, and the ice running off as water.
+function boards.legend(o)
+  local function mirror(x, y)
+    return { prism { at = {x, y, -0.25}, points = {{-0.55, -0.55}, {0.55, -0.55}, {-0.55, 0.55}}, depth = 0.3, color = "bronze" },
+             box { at = {x + 0.05, y + 0.05, -0.3}, turn = {0, 0, -45}, size = {1.5, 0.14, 0.36}, color = "white", glow = 0.7 } }
+  end
+  local function ring(x, y) return disc { at = {x, y, -0.15}, radius = 0.6, hole = 0.42, depth = 0.2, bevel = 0, sides = 8, color = "bronze" } end
+  local function beam(points) return stroke { points = points, width = 0.22, coat = 2, color = "red", glow = 0.8 } end
+  local width = o.ice and 15 or 10.5
+  return group { at = o.at, turn = o.turn,
+    mural { size = {width, 3.2}, face = "slate", border = "bronze" },
+    group { at = {-width / 2 + 1.6, 0, 0}, mirror(0, 0), glyph { at = {1.55, 0, -0.1}, sign = "arrow", turn = {0, 0, -90}, size = 0.9, color = "gold", glow = 0.4 }, ring(3.1, 0) },
+    group { at = {-width / 2 + 7.6, 0, 0}, beam({{-2.2, 0.05}, {0, 0.05}, {0, 1.3}}), mirror(0, 0) },
+    o.ice and group { at = {-width / 2 + 11.4, 0, 0}, beam({{-1.8, 0}, {-0.6, 0}}), mirror(0, 0),
+      iceBlock { at = {0, -0.75, -0.6}, size = {1.5, 1.5, 0.5}, cracks = 0 },
+      glyph { at = {1.55, 0, -0.1}, sign = "arrow", turn = {0, 0, -90}, size = 0.9, color = "gold", glow = 0.4 },
+      glyph { at = {2.7, 0, -0.1}, sign = "drop", size = 1.1, color = "ice", glow = 0.4 } },
+  }
 end
 
 -- The nine mirror boards as the script builds them: marks by row, mirrors and tap areas by {row, column, name}, and

@@ -37,7 +37,7 @@ object "bridgeLastPuzzle" { at = {0, -34, 84}, slides = {0, 34, 0}, eased = true
 group { at = {0, 0, 141},
   paving { size = {30, 30}, worn = 0.1 },
   box { at = {0, -16, 0}, size = {30, 32, 30}, color = "rock", top = "snow" } }
-object "bridgeHitter" { at = {10, 0, 128}, solid = true,
+object "bridgeHitter" { at = {10, 0, 124}, solid = true,
   pillar { size = {2.6, 12.6, 2.6}, color = "stone" },
   -- The crystal fills as the beam holds on it, turning as it does.
   object "bridgeReciver" { at = {0, 15, 0}, turns = {0, 360, 0}, frames = 96, touch = 1.2,
@@ -69,7 +69,7 @@ object "empLast3DPuzzle" { at = {0, 0, 141}, slides = {0, -12.2, 0}, eased = tru
 }
 object "empCamColumnCrane" { at = {0, 0, 141},
   view "camColumnRotating" { at = {0, 13, -25}, look = {0, 8.4, 0} },
-  view "camBigIceAction" { at = {10, 14, -40}, look = {0, 0, -35} } }
+  view "camBigIceAction" { at = {-20, 18, -58}, look = {0, 0, -36} } }
 view "camColumnRotatingAction" { at = {14, 16, 118}, look = {0, 4, 160} }
 
 -- The portal -----------------------------------------------------------------------------------------------------------
@@ -120,8 +120,8 @@ group { at = {112, high, 146},
   paving { size = {28, 20}, worn = 0.1 },
   box { at = {0, -high / 2 - 0.2, 0}, size = {28, high - 0.4, 20}, color = "rock", top = "snow" } }
 
--- The left laser gun, turned by its lever from over the far gorge round to the island's crystal and beyond.
-object "laser2Rotator" { at = {112, high, 146}, turn = -175, turns = {0, -40, 0}, frames = 400,
+-- The left laser gun, turned by its lever from over the terrace round by the ice tree to the island's crystal.
+object "laser2Rotator" { at = {112, high, 146}, turn = -215, turns = {0, 26, 0}, frames = 300,
   cylinder { radius = 3.4, height = 1.2, sides = 12, bevel = 0.2, color = "stone" },
   cylinder { at = {0, 1.2, 0}, radius = 2.6, height = 1.6, sides = 12, color = "bronze" },
   object "empCamLaser2" { view "camLaser2" { at = {-10.5, 7.8, 0}, look = {6, 4.2, 0} } },
@@ -135,7 +135,7 @@ object "laser2Rotator" { at = {112, high, 146}, turn = -175, turns = {0, -40, 0}
         stroke { points = {{-1.1, 0}, {1.1, 0}}, width = 0.75, color = "bronze" },
         stroke { points = {{-1, 0}, {1, 0}}, width = 0.45, coat = 2, color = "black" },
         each({-1, 1}, function(e) return plate { at = {e * 1.1, 0, 0}, size = {0.18, 0.9}, depth = 0.1, color = "gold" } end),
-        each({{0.37, "drop"}, {0.8, "tree"}}, function(e)
+        each({{0.875, "diamond"}, {0.3, "tree"}}, function(e)
           return glyph { at = {2 * e[1] - 1, -0.75, 0}, sign = e[2], size = 0.45, color = "gold", glow = 0.4 }
         end) },
       object "leverLaser2" { at = {-2.6, 2.6, 1}, slides = {0, 0, -2}, frames = 96, touch = 0.5, from = "camLaser2",

@@ -24,7 +24,8 @@ group { at = {-30, 0, 40},
   object "door1" { at = {0, 0, -0.6}, slides = {0, 17.5, 0}, eased = true,
     door { size = {12, 17, 1.2}, color = "dark" },
     object "p1Around" { at = {0, 8.5, -0.7} },
-    object "p1Holder" { at = {0, 8, -0.8}, localScale = 100,
+    boards.legend { at = {0, 1.75, -0.6} },
+    object "p1Holder" { at = {0, 9.7, -0.8}, localScale = 100,
       boards.mirrors { k = 1, data = boards.data[1], edge = "empRub1", ice = "p1Ice", from = "camDoor1", named = {"p1Target", "p1Shooter"} } } },
   -- Through the door, a stair up to the platform.
   group { at = {0, 0, 2}, stairs { size = {11, high, 14} } },
@@ -53,7 +54,7 @@ jar "pot13" { at = {-40, high, 64}, shards = {"pot13_3", "pot13_2", "pot13_1"}, 
 
 -- The right laser gun. It turns about its foot with its lever, and the player at it turns with it. Its beam leaves the
 -- barrel along the gun's x; turned right round by the lever, it sweeps from over the gorge to the frozen stairs.
-object "laser1Rotator" { at = {-16, high, 76}, turn = -50, turns = {0, 100, 0}, frames = 500,
+object "laser1Rotator" { at = {-16, high, 76}, turn = 60, turns = {0, -95, 0}, frames = 480,
   cylinder { radius = 3.4, height = 1.2, sides = 12, bevel = 0.2, color = "stone" },
   cylinder { at = {0, 1.2, 0}, radius = 2.6, height = 1.6, sides = 12, color = "bronze" },
   object "empCamLaser" { view "camLaser1" { at = {-10.5, 7.8, 0}, look = {6, 4.2, 0} } },
@@ -65,13 +66,13 @@ object "laser1Rotator" { at = {-16, high, 76}, turn = -50, turns = {0, 100, 0}, 
       tube { path = {{1, 2.2, 0}, {4.6, 2.2, 0}}, radius = 0.7, sides = 10, color = "bronze" },
       object "laserRightSphere" { at = {4.8, 2.2, 0}, ball { radius = 0.9, sides = 10, color = "red", glow = 0.5 } },
       object "laserBeamRight" { at = {5.1, 2.2, 0}, beam { radius = 0.14 } },
-      -- The lever in its slot on the deck: at the left end the beam goes out over the gorge; to the right it comes round
-      -- by the tree, the first column and the frozen stairs, as the marks along the slot show.
+      -- The lever in its slot on the deck: at the left end the beam goes out over the court; to the right it comes round
+      -- by the frozen stairs, the first column and the ice tree, as the marks along the slot show.
       group { at = {-2.6, 2.55, 0}, turn = {90, 90, 0},
         stroke { points = {{-1.1, 0}, {1.1, 0}}, width = 0.75, color = "bronze" },
         stroke { points = {{-1, 0}, {1, 0}}, width = 0.45, coat = 2, color = "black" },
         each({{-1, "circle"}, {1, "dot"}}, function(e) return plate { at = {e[1] * 1.1, 0, 0}, size = {0.18, 0.9}, depth = 0.1, color = "gold" } end),
-        each({{0.21, "tree"}, {0.57, "circle"}, {0.92, "drop"}}, function(e)
+        each({{0.17, "drop"}, {0.56, "circle"}, {0.94, "tree"}}, function(e)
           return glyph { at = {2 * e[1] - 1, -0.75, 0}, sign = e[2], size = 0.45, color = "gold", glow = 0.4 }
         end) },
       object "leverLaser1" { at = {-2.6, 2.6, 1}, slides = {0, 0, -2}, frames = 96, touch = 0.5, from = "camLaser1",
@@ -100,7 +101,7 @@ group { at = {-45, high, 80}, turn = -90,
   -- The door, pulled down by hand: it gives a little under the finger, and let go of past six tenths it sinks the rest.
   object "empDoor1" { at = {0, 0, 0.2},
     object "doorTemple" { from = "camTempleFront", frames = 96, motion = function(t)
-        local drop = t < 0.6 and 1.4 * t or 0.84 + (t - 0.6) / 0.4 * 11.6
+        local drop = t < 0.6 and 3.2 * t or 1.92 + (t - 0.6) / 0.4 * 10.5
         return {0, -drop, 0}, {0, 0, 0}
       end,
       door { size = {8.6, 12.3, 0.9}, color = "dark", tone = 1.2 },
@@ -125,6 +126,7 @@ group { at = {-45, high, 80}, turn = -90,
     object "p3Holder" { localScale = 100,
       boards.mirrors { k = 3, data = boards.data[3], step = 2, edge = "empRub3", ice = "p3Ice", from = "camTemple1Action1",
                        named = {"p3Blocker1", "p3Blocker2", "p3Blocker3", "p3Blocker4", "p3Shooter", "p3Target"} } },
+    boards.legend { at = {0, 8.6, -0.1}, ice = true },
     -- The slab before it, which sinks once the second board is solved.
     object "laserHider" { at = {0, -7.8, -2.2}, slides = {0, -16.5, 0}, eased = true,
       block { size = {16.4, 16.2, 1.2}, color = "stone", tone = 0.9 },

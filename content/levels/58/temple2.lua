@@ -16,7 +16,7 @@ local function cellOf(rows, columns, step, x, y)
 end
 
 group { at = {50, high, 140},
-  view "camTemple2Door" { at = {0, 7.5, -16}, look = {0, 7.5, 0} },
+  view "camTemple2Door" { at = {0, 8.5, -20}, look = {0, 8.5, 0} },
   wall { at = {-14, 0, 0}, size = {12, 20, 2.6}, course = 3, top = "snow" },
   wall { at = {14, 0, 0}, size = {12, 20, 2.6}, course = 3, top = "snow" },
   wall { at = {0, 15, 0}, size = {16.2, 5, 2.6}, course = 2.5, top = "snow" },
@@ -29,7 +29,7 @@ group { at = {50, high, 140},
   -- The door, with the first panel and its two lamps.
   object "doorTemple2" { at = {0, 0, -0.5}, slides = {0, 15.5, 0}, eased = true,
     door { size = {16.2, 15.2, 1} },
-    object "pannelEasy1" { at = {0, 6.8, -1}, basis = {-90, 0, 90}, localScale = heldFor(15.6, 1),
+    object "pannelEasy1" { at = {0, 6.8, -1}, basis = {-90, 0, 90}, localScale = heldFor(19.5, 1),
       boards.sliders { step = 2.6, from = "camTemple2Door", slider = "moverEasy1", start = {2, 0},
         marks = {{2, 1, 2, 1, 2}, {2, 1, 2, 1, 2}, {1, 1, 1, 1, 1}},
         cells = {{false, "empEasy3", false, "empEasy5", false}, {false, "empEasyFix2", false, "empEasyFix3", false},
