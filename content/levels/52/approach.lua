@@ -30,7 +30,7 @@ each({{-14, -282}, {12, -290}, {-20, -300}, {18, -276}}, function(d) return drif
 each({{-26, -296, 24}, {28, -300, 28}}, function(t) return tree { at = {t[1], 0, t[2]}, height = t[3], kind = "pine" } end)
 
 view "camStart" { at = {0, 8, -296}, look = {0, 5, -250} }
-view "camMain" { at = {36, 46, -306}, look = {0, 6, -120} }
+view "camMain" { at = {30, 22, -318}, look = {0, 4, -262} }
 
 -- Three spans, each with an arch at its near end that takes the player across it.
 local spans = { {-252, "startClick1Zoom", "camStart"}, {-212, "startClick2Zoom", "camBridge"}, {-172, "startClick3Zoom", "camBridge2"} }

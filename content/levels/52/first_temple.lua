@@ -31,6 +31,9 @@ group { at = {0, 0, front},
   -- Pillars along the hall.
   each({{-12, 10}, {12, 10}, {-12, 18}, {12, 18}}, function(p) return column { at = {p[1], 0, p[2]}, height = 16, radius = 1.1 } end),
 }
+-- The doorways of the side chambers, dressed towards the hall: a square for the left board, a bolt for the right.
+group { at = {-20, 0, front + 24}, turn = -90, doorway { opening = {6, 7.5}, depth = 3.6, sign = "square" } }
+group { at = {20, 0, front + 24}, turn = 90, doorway { opening = {6, 7.5}, depth = 3.6, sign = "square" } }
 door "doorTempleFront" { at = {0, 0, front}, size = {10, 12, 1.2}, slides = {0, 12.4, 0}, sign = "sun" }
 zoom "templeFrontZoom" { at = {0, 6, front - 2}, size = {12, 12, 3}, from = "camCentral" }
 view "camTemple1Door" { at = {0, 8, front - 22}, look = {0, 6.5, front} }

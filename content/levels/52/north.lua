@@ -92,7 +92,7 @@ zoom "hint1TopGoZoom" { at = {-5, up + 4.5, 130}, size = {6, 9, 2}, from = "camI
 group { at = {-5, up, 137},
   parts.riserModel { at = {0, 0.8, 0}, step = 0.9, depth = 1.7, heights = {3, 1, 3, 3, 1, 3, 3, 1, 3} },
   box { at = {0, 0.4, 0}, size = {3.6, 0.8, 3.6}, color = "stone", top = "snow" } }
-view "canHintBack" { at = {-5, up + 5, 131.5}, look = {-5, up + 1.4, 137} }
+view "canHintBack" { at = {-5, up + 4.6, 131.8}, look = {-5, up + 1.4, 137} }
 
 -- The second box, to the east, behind the door that the first box opens, and its model in the hall's south-east corner.
 local box2 = {41, up, 124}
@@ -103,10 +103,10 @@ object "empDoorTempleInRight" { at = {31, up, 130}, turn = -90,
 zoom "goRotators2Zoom" { at = {31, up + 5, 130}, size = {2, 10, 8}, from = "camTopIn" }
 view "camViaInsideTop" { at = {26, up + 7, 122}, look = {40, up + 4, 130} }
 view "camActionRot" { at = {18, up + 8, 112}, look = {31, up + 5, 130} }
-group { at = {29, up, 112}, parts.riserModel { at = {0, 1.2, 0}, step = 0.9, depth = 1.7, heights = {3, 2, 1, 3, 2, 1, 3, 2, 1} },
+group { at = {25.5, up, 112}, parts.riserModel { at = {0, 1.2, 0}, step = 0.9, depth = 1.7, heights = {3, 2, 1, 3, 2, 1, 3, 2, 1} },
   box { at = {0, 0.6, 0}, size = {3.6, 1.2, 3.6}, color = "stone", top = "snow" } }
-zoom "hint2TopGoZoom" { at = {29, up + 2, 112}, size = {4, 4, 4}, from = "camTopIn" }
-view "canHintBack2" { at = {29, up + 5.5, 105}, look = {29, up + 1.8, 112} }
+zoom "hint2TopGoZoom" { at = {25.5, up + 2, 112}, size = {4, 4, 4}, from = "camTopIn" }
+view "canHintBack2" { at = {25.5, up + 5, 106}, look = {25.5, up + 1.6, 112} }
 
 -- The bell key, in the niche of the north wall behind two leaves that the second box slides apart.
 group { at = {gateX, up, 140.5},

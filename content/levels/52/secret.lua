@@ -80,9 +80,9 @@ object "portalHolder" { at = {61, top, 3.6},
 object "portalRiser" { at = {56, top - 4.4, 2}, slides = {0, 2.6, 0}, frames = 36,
   box { at = {0, 1.4, 0}, size = {1.6, 2.8, 1.6}, color = "pale", top = "snow" },
   item "item_portalKey" { at = {0, 3.6, 0}, pose = {0, 0, 0, -22.118, -20.396, -58.16, 22}, from = "camPortalKey", portalKey { } } }
-group { at = {53, top, 1.2},
+group { at = {54.6, top, 1.8},
   box { at = {0, 1.5, 0}, size = {2.4, 3, 1.6}, color = "stone", top = "snow" },
-  note "note3" { at = {0, 3.2, -0.2}, turn = {-60, 0, 0}, scale = 0.7, from = "camPortalKey" } }
+  note "note3" { at = {0, 3.9, 0.2}, turn = {-20, 0, 0}, scale = 0.9, from = "camPortalKey" } }
 
 -- Places of the scene that nothing names in play.
 object "Empty" { at = {0, 0, -60} }

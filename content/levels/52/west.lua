@@ -117,7 +117,7 @@ group { at = {ringAt[1], 0, ringAt[3]},
   disc { at = {0, 0.3, 0}, turn = {90, 0, 0}, radius = 3.4, depth = 0.3, sides = 24, color = "stone" },
   group { at = {0, 5.5, 0}, markFor(1) } }
 zoom "towerRotoZoom" { at = ringAt, size = {6, 6, 6}, from = "camTowerInterior" }
-view "camGrabbers" { at = {ringAt[1], 10.5, ringAt[3] - 10.5}, look = {ringAt[1], 5.2, ringAt[3]} }
+view "camGrabbers" { at = {ringAt[1], 9.8, ringAt[3] - 9.2}, look = {ringAt[1], 5.2, ringAt[3]} }
 
 -- The laser, on the ledge: dark until the rings are set. The lever swings it from the stone before it to the window.
 local laserAt = {tower[1] + 6.5, 12, tower[3]}

@@ -27,6 +27,7 @@ zoom "centerZoom" { at = {0, 4, -60}, size = {1, 1, 1} }
 
 -- A seated guardian watches the columns.
 statue "Buddha_Statue" { at = {-22, 0, -44}, turn = 140, height = 10 }
+each({{34, -38, 20}, {-38, -84, -15}}, function(b) return iceBlock { at = {b[1], 0, b[2]}, turn = b[3], size = {5, 5, 5} } end)
 
 -- The four columns ----------------------------------------------------------------------------------------------------
 
