@@ -5,6 +5,7 @@
 #include "engine/camera_stack.h"
 #include "engine/driver/camera_steps.h"
 #include "engine/level_base.h"
+#include "lab/eyes.h"
 #include "levels/episode3/level46/script.h"
 #include "tests/support/played_level.h"
 
@@ -24,6 +25,8 @@ std::string rockLeverUp(int seconds) {
     for (int i = 0; i < 3 * seconds; ++i) steps += " 0 -0.1 0 0.1";
     return steps + " over " + std::to_string(seconds);
 }
+
+bool canBePressed(ElementRef element) { return Lab::aimAt(element).pixel.has_value(); }
 
 constexpr const char* intoTheLift =
     "back to camMid\n tap goElevatorZoom\n use Triangle trianglePlace\n tap elevInsideZoom";
@@ -93,6 +96,7 @@ TEST(Level46, TheNoteWantsEveryPointerOfTheTallBoardsAtOnce) {
     level.stage.run(0.1f);
     EXPECT_TRUE(state.aimPuzzle1.allPointedAtTwos);
     level.playThrough("SolveAim4GetKey");
+    EXPECT_FALSE(canBePressed(level["note3"])) << "behind its slab";
     EXPECT_TRUE(state.aimPuzzle3.allPointedAtTwos) << "the third board's answer is all on its tall capsule";
     level.play("back to camHouseR\n tap p4bZoom\n turn p4bR4 0.0634");
     EXPECT_TRUE(state.aimPuzzle4.allPointedAtTwos);
@@ -103,6 +107,8 @@ TEST(Level46, TheNoteWantsEveryPointerOfTheTallBoardsAtOnce) {
     EXPECT_TRUE(wasStamped(level["noteHider"]));
     EXPECT_TRUE(level["note3"]->usable);
     EXPECT_TRUE(state.aimPuzzle2.solved) << "a board once solved stays so";
+    level.play("back to camFork0\n tap right1Zoom\n tap houseRZoom\n tap houseRItemZoom");
+    EXPECT_TRUE(canBePressed(level["note3"]));
 }
 
 // The block is the seven records. Each mine field's counts, buttons and lamps are the level's own, and an aim board

@@ -45,6 +45,52 @@ function M.mineField(o)
   return parts
 end
 
+-- The rule of the fields, worked three times on a tablet: a ring with two crystals and one, two and then three pressed
+-- buttons in it lights one crystal, both, and none.
+function M.mineLegend(o)
+  local cells = {}
+  for i, pressed in ipairs {1, 2, 3} do
+    local x = (i - 2) * 2.3
+    local lit = pressed <= 2 and pressed or 0
+    local marks = {}
+    for b = 1, 3 do
+      local angle = 90 + 120 * (b - 1)
+      local down = b <= pressed
+      marks[#marks + 1] = disc { at = {0.68 * cos(angle), 0.68 * sin(angle), -0.05}, radius = 0.19, depth = down and 0.04 or 0.14, sides = 10,
+                                 color = down and "gold" or "bronze", glow = down and 0.5 or 0 }
+    end
+    cells[#cells + 1] = group { at = {x, 0, 0},
+      stroke { points = arc(1, 0, 360), width = 0.08, coat = 2, color = o.ink or "pale", glow = 0.2 },
+      each({-0.2, 0.2}, function(dx)
+        local on = (dx < 0 and lit >= 1) or (dx > 0 and lit >= 2)
+        return ball { at = {dx, -0.1, -0.12}, radius = 0.15, sides = 8, color = on and "yellow" or "violet", glow = on and 0.8 or 0 }
+      end),
+      marks }
+  end
+  return group { at = o.at, mural { size = {7.2, 2.6}, depth = 0.3, face = "slate", border = "bronze" }, group { at = {0, 0, -0.02}, cells } }
+end
+
+-- The rule of the boards, worked three times on a tablet: a pointer fills a capsule of one pip, two fill one of two,
+-- and one fills every capsule in its line.
+function M.aimLegend(o)
+  local function bar(x, y, count)
+    return group { at = {x, y, 0},
+      box { at = {0, 0.25 * count, -0.04}, size = {0.36, 0.5 * count, 0.06}, color = "violet", glow = 0.5 },
+      frame { at = {0, 0.25 * count, -0.02}, size = {0.5, 0.5 * count + 0.1}, width = 0.07, depth = 0.05, color = "bronze" },
+      pips { at = {0, -0.3, -0.05}, count = count, size = 0.55, color = "gold" } }
+  end
+  local function arrow(x, y, angle)
+    return group { at = {x, y, -0.05}, turn = {0, 0, angle}, glyph { sign = "arrow", size = 0.6, coat = 2, color = "gold" } }
+  end
+  local cells = {
+    group { at = {-2.6, 0, 0}, arrow(-0.5, -0.3, -90), bar(0.45, -0.3, 1) },
+    group { at = {0, 0, 0}, arrow(-0.65, -0.6, -60), arrow(0.65, -0.6, 60), bar(0, -0.1, 2) },
+    group { at = {2.6, 0, 0}, arrow(-0.85, -0.3, -90), bar(0, -0.3, 1), bar(0.75, -0.3, 1),
+      stroke { points = {{-0.6, -0.05}, {0.95, -0.05}}, width = 0.05, coat = 2, color = "gold" } },
+  }
+  return group { at = o.at, turn = o.turn, mural { size = {7.8, 2.6}, depth = 0.3, face = "slate", border = "bronze" }, group { at = {0, 0, -0.02}, cells } }
+end
+
 -- The direction that a pointer at value v aims along, in the table's x and z: it starts at -x and turns anticlockwise
 -- seen from above.
 local function aimAt(v) return {-cos(360 * v), -sin(360 * v)} end

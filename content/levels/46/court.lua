@@ -9,10 +9,10 @@ local boards = include "levels/46/boards"
 local function room(x0, x1, z0, z1, height, opening)
   local cx, cz, w, d = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
   return group {
-    group { at = {cx, 0, z0}, wall { size = {w, height, 1.6}, openings = {opening}, coping = false } },
-    group { at = {cx, 0, z1}, turn = 180, wall { size = {w, height, 1.6}, coping = false } },
-    group { at = {x0, 0, cz}, turn = 90, wall { size = {d, height, 1.6}, coping = false } },
-    group { at = {x1, 0, cz}, turn = -90, wall { size = {d, height, 1.6}, coping = false } },
+    group { at = {cx, 0, z0}, wall { size = {w, height, 1.6}, openings = {opening}, coping = false, course = 3.6 } },
+    group { at = {cx, 0, z1}, turn = 180, wall { size = {w, height, 1.6}, coping = false, course = 3.6 } },
+    group { at = {x0, 0, cz}, turn = 90, wall { size = {d, height, 1.6}, coping = false, course = 3.6 } },
+    group { at = {x1, 0, cz}, turn = -90, wall { size = {d, height, 1.6}, coping = false, course = 3.6 } },
     box { at = {cx, 0.05, cz}, size = {w - 0.5, 0.1, d - 0.5}, color = "paving" },
     roof { at = {cx, height, cz}, size = {w + 0.5, w * 0.28, d + 0.5} },
     icicles { at = {cx, height - 0.3, z0 - 1.1}, length = w - 2, size = 1 },
@@ -65,8 +65,9 @@ group {
       return { object "p1bBoard" { table }, parts }
     end)() },
   zoom "roomLItemZoom" { at = {-55, 5, 71}, size = {5, 5, 1}, from = "camP1b" },
+  group { at = {-49.2, 4.6, 71.17}, scale = 0.8, boards.aimLegend {} },
   view "camRoomLItem" { at = {-55, 6.5, 63}, look = {-55, 4.6, 71} },
-  object "keyBase" { at = {-55, 4.6, 71.5},
+  object "keyBase" { at = {-55, 4.6, 71.18},
     niche({0, 0, 0}, "triangleItemDoor", item "item_key" { at = {0, -0.2, -0.4}, pose = {0, 0, 0, -32.9, 33, 22.8, 17},
       group { turn = {0, 0, 90}, key { stone = "blue" } } }),
     object "keyPickup" { at = {0, -0.2, -0.6}, from = "camRoomLItem", touch = { size = {2.6, 2.6, 1} } },
@@ -82,7 +83,7 @@ group {
         object "doorMechBase" { at = {0, 6.5, -1.2},
           -- The drum, with the sun on the face that frees the bolts, and its bolts in a groove along that face.
           object "doorMech" { frames = 96, turns = {-360, 0, 0},
-            prism { turn = {0, 90, 0}, at = {-2.3, 0, 0}, points = regular(6, 0.78, 30), depth = 4.6, color = "bronze" },
+            prism { turn = {0, 90, 0}, points = regular(6, 0.78, 30), depth = 4.6, color = "bronze" },
             group { at = {0, 0.45, -0.68}, turn = {-30, 0, 0}, glyph { sign = "sun", size = 0.7, coat = 2, color = "gold", glow = 0.4 } },
             object "doorMechL" { at = {-0.15, -0.25, -0.62}, slides = {-2.1, 0, 0}, frames = 24,
               box { at = {-1, 0, 0}, size = {2, 0.34, 0.34}, color = "gold" } },
@@ -94,6 +95,10 @@ group {
           each({-1, 1}, function(side)
             return group { at = {side * 1.4, -1.3, -0.1}, turn = {0, 0, -side * 90}, glyph { sign = "arrow", size = 0.7, coat = 2, color = "turquoise", glow = 0.4 } }
           end),
+          -- The drum rolls up and down.
+          each({-1, 1}, function(side)
+            return group { at = {-3.1, side * 0.55, -0.1}, turn = {0, 0, side > 0 and 0 or 180}, glyph { sign = "arrow", size = 0.6, coat = 2, color = "turquoise", glow = 0.4 } }
+          end),
           object "doorMechLMove" { at = {-2.6, -0.1, -0.5}, from = "camHouseLDoor", touch = { size = {2.8, 2.2, 1.6} } },
           object "doorMechRMove" { at = {2.6, -0.1, -0.5}, from = "camHouseLDoor", touch = { size = {2.8, 2.2, 1.6} } } } } },
     zoom "houseLZoom" { at = {0, 6, 1}, size = {8, 12, 2}, from = "camHouseLDoor" },
@@ -101,29 +106,30 @@ group {
     zoom "p2aZoom" { at = {-7.5, 6.5, 21}, size = {12.4, 8.8, 1}, from = "camHouseL" },
     zoom "p3aZoom" { at = {7.5, 6.5, 21}, size = {9.4, 9.2, 1}, from = "camHouseL" },
     zoom "houseLItemZoom" { at = {0.8, 4.6, 21.2}, size = {4.4, 4.4, 1}, from = "camHouseL" },
-    view "camP2a" { at = {-7.5, 6.5, 8.4}, look = {-7.5, 6.5, 21.4} },
-    view "camP3a" { at = {7.5, 6.5, 10.6}, look = {7.5, 6.5, 21.4} },
+    view "camP2a" { at = {-7.5, 7.2, 6.4}, look = {-7.5, 7.2, 21.4} },
+    view "camP3a" { at = {7.5, 7.4, 9.6}, look = {7.5, 7.4, 21.4} },
     view "camHouseLItem" { at = {0.8, 5.5, 14.2}, look = {0.8, 4.6, 21.4} },
     view "camP3aAction" { at = {3.5, 6.5, 12}, look = {0.8, 4.6, 21.4} },
-    object "empP2a" { at = {-7.5, 6.5, 21.5}, object "p2aBase" { mural { size = {13.6, 10}, depth = 0.4, face = "stone", border = "pale" } } },
-    object "empP3a" { at = {7.5, 6.5, 21.5},
+    boards.mineLegend { at = {-7.5, 12.1, 21.17} }, boards.mineLegend { at = {7.5, 12.4, 21.17} },
+    object "empP2a" { at = {-7.5, 6.5, 21.18}, object "p2aBase" { mural { size = {13.6, 10}, depth = 0.4, face = "stone", border = "pale" } } },
+    object "empP3a" { at = {7.5, 6.5, 21.18},
       object "p3aBase" { mural { size = {10.4, 10.4}, depth = 0.4, face = "stone", border = "pale" },
-        object "p3aCover" { at = {0, 0, -1.1}, slides = {0, 10.6, 0}, frames = 24,
+        object "p3aCover" { at = {0, 0, -1.05}, slides = {0, 10.6, 0}, frames = 24,
           block { at = {0, -5, 0}, size = {10, 10, 0.6}, color = "stone", tone = 1.1 },
           group { at = {0, 0, -0.31}, glyph { sign = "arrow", size = 3, coat = 2, color = "pale" } } } } },
-    object "triangleBase" { at = {0.8, 4.6, 21.5},
+    object "triangleBase" { at = {0.8, 4.6, 21.18},
       niche({0, 0, 0}, "triangleDoor", item "item_triangle" { at = {0, -0.2, -0.4}, pose = {0, 0, 0, -38.6, 24.6, -150.1, 16.5},
         tile { corners = 3, size = 2.2, depth = 0.4, color = "gold" } }),
       object "trianglePickup" { at = {0, -0.2, -0.6}, from = "camHouseLItem", touch = { size = {2.6, 2.6, 1} } } },
   },
-  object "empP2" { at = {-32.5, 6.5, 75.4},
+  object "empP2" { at = {-32.5, 6.5, 75.14},
     object "mine2Holder" {
       boards.mineField { prefix = "mine2b", from = "camP2a", size = {12.4, 8.6}, inks = {"red", "blue", "green"},
         buttons = {{-3.2, 1.6}, {-4.8, 0}, {-3.2, -1.6}, {-1.6, 0}, {0, 1.6}, {0, -1.6}, {1.6, 0}, {3.2, 1.6}, {4.8, 0},
                    {3.2, -1.6}, {-1.6, 3.1}, {1.6, 3.1}, {0, -3.4}},
         rings = { {{"m2Solo1", {-3.2, 0}}}, {{"m2double1_1", {-0.5, 0}}, {"m2double1_2", {0.5, 0}}},
                   {{"m2double2_1", {2.7, 0}}, {"m2double2_2", {3.7, 0}}} } } } },
-  object "empP3" { at = {-17.5, 6.5, 75.4},
+  object "empP3" { at = {-17.5, 6.5, 75.14},
     object "mine3Holder" {
       boards.mineField { prefix = "mine3b", from = "camP3a", size = {9.4, 9.4}, inks = {"red", "blue", "green", "violet"},
         buttons = {{-1.6, 3.2}, {0, 1.6}, {1.6, 3.2}, {3.2, 1.6}, {1.6, 0}, {3.2, -1.6}, {1.6, -3.2}, {0, -1.6}, {-1.6, -3.2},
@@ -154,8 +160,9 @@ group {
       return { object "p2Bottom" { table }, parts }
     end)() },
   zoom "roomRItemZoom" { at = {55, 5, 71}, size = {5, 5, 1}, from = "camP2b" },
+  group { at = {49.2, 4.6, 71.17}, scale = 0.8, boards.aimLegend {} },
   view "camRoomRItem" { at = {55, 6.5, 63}, look = {55, 4.6, 71} },
-  object "hexBase" { at = {55, 4.6, 71.5},
+  object "hexBase" { at = {55, 4.6, 71.18},
     niche({0, 0, 0}, "hexItemDoor", item "item_hex" { at = {0, -0.2, -0.4}, pose = {0, 0, 0, 36.13, -122.2, -0.7, 20},
       tile { corners = 6, size = 2.2, depth = 0.4, color = "turquoise" } }),
     object "hexPickup" { at = {0, -0.2, -0.6}, from = "camRoomRItem", touch = { size = {2.6, 2.6, 1} } } },
@@ -176,19 +183,23 @@ group {
     zoom "p3bZoom" { at = {0, 3, 11}, size = {10, 6, 9}, from = "camHouseR" },
     zoom "p4bZoom" { at = {0, 3, 32}, size = {16, 6, 12}, from = "camHouseR" },
     zoom "houseRItemZoom" { at = {0, 4.6, 45}, size = {11, 5, 1}, from = "camHouseR" },
-    view "camHouseRItem" { at = {0, 6.5, 33}, look = {0, 4.6, 45.5} },
-    view "camP3bAction" { at = {-8, 11, 18}, look = {0, 0, 32} },
+    view "camHouseRItem" { at = {0, 13, 37.5}, look = {0, 4.4, 45.2} },
+    view "camP3bAction" { at = {-7, 15, 11}, look = {0, 3, 30} },
     object "p3bBoard" { at = {0, 0, 11},
       (function()
         local table, parts = boards.aimBoard { prefix = "p3b", from = "camP3b", size = {9.5, 9}, view = "camP3b", viewFrom = {5, 11},
           rotators = {{-3, -3}, {3, -3}}, capsules = {{-1.5, 0, 1}, {1.5, 0, 1}, {0, 3, 2}} }
         return { table, parts }
       end)() },
-    -- The pit of the fourth board, under its cover until the third is done.
-    box { at = {0, -6, 32}, size = {18, 0.4, 14}, color = "dark" },
-    object "p4bCover" { at = {0, 0.12, 32}, slides = {0, 0, 14.4}, frames = 24, from = "camHouseR",
-      box { size = {18.4, 0.24, 14.4}, color = "stone" },
-      group { at = {0, 0.13, 0}, turn = {90, 0, 0}, glyph { sign = "arrow", size = 4, coat = 2, color = "pale" } } },
+    -- The screen before the fourth board, which sinks into the floor once the third is done; then the board rises
+    -- behind it. Until then it takes the presses that would reach the fourth board's place.
+    object "p4bCover" { at = {0, 0, 23.5}, slides = {0, -8.3, 0}, frames = 24, from = "camHouseR",
+      block { size = {18, 8, 0.8}, color = "stone", tone = 1.05 },
+      block { at = {0, 8, 0}, size = {18.6, 0.5, 1.2}, color = "pale" },
+      boards.aimLegend { at = {0, 4.2, -0.42} },
+      group { at = {0, 4.2, -0.42},
+        group { at = {-6.5, 0, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 2.2, coat = 2, color = "pale" } },
+        group { at = {6.5, 0, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 2.2, coat = 2, color = "pale" } } } },
     object "empP4bBase" { at = {0, -6, 32}, slides = {0, 6, 0}, frames = 48, eased = true,
       object "p4bBoard" {
         (function()
@@ -197,12 +208,13 @@ group {
             capsules = {{-3, 0, 1}, {1.5, 0, 1}, {-7, 1, 2}, {0, 4, 2}, {3, 0, 1}, {7, 1, 2}} }
           return { table, parts }
         end)() } },
-    object "portalKeyBase" { at = {3, 4.6, 45.5},
+    object "portalKeyBase" { at = {3, 4.6, 45.18},
       niche({0, 0, 0}, "portalKeyItemDoor", item "item_portalKey" { at = {0, -0.2, -0.4}, pose = {0, 0, 0, -13, -10.5, -45.3, 15}, portalKey {} }),
       object "portalKeyPickup" { at = {0, -0.2, -0.6}, from = "camHouseRItem", touch = { size = {2.6, 2.6, 1} } } },
+    group { at = {-10, 4.6, 45.17}, scale = 0.8, boards.aimLegend {} },
     -- The note behind its slab, which shows what moves it: every pointer on a tall capsule.
-    group { at = {-3, 4.6, 45.5}, mural { size = {4.4, 4.4}, depth = 0.5, face = "dark", border = "pale" } },
-    object "noteHider" { at = {-3, 2.8, 44.7}, slides = {0, 3.8, 0}, frames = 24, from = "camHouseRItem",
+    group { at = {-3, 4.6, 45.18}, mural { size = {4.4, 4.4}, depth = 0.5, face = "dark", border = "pale" } },
+    object "noteHider" { at = {-3, 2.8, 44.4}, slides = {0, 3.8, 0}, frames = 24, from = "camHouseRItem",
       block { size = {3.6, 3.6, 0.4}, color = "stone", tone = 1.1 },
       group { at = {0, 1.8, -0.21},
         group { at = {0, 0.4, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.9, coat = 2, color = "ink" } },
@@ -210,6 +222,6 @@ group {
         pips { at = {0, -1.3, 0}, count = 2, size = 0.8, color = "ink" } } },
   },
   jar "pot47" { at = {14, 0, 92}, shards = {"pot47_1", "pot47_2", "pot47_3"}, from = "camHouseR" },
-  note "note3" { at = {23, 4.6, 99.35}, turn = {0, 0, 8}, from = "camHouseRItem" },
+  note "note3" { at = {23, 4.6, 98.9}, turn = {0, 0, 8}, from = "camHouseRItem" },
   jar "pot6" { at = {-28.5, 0, 69}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camHouseL" },
 }

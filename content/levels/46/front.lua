@@ -15,12 +15,12 @@ local function tower(x0, x1, bridgeSide)
   local outer = bridgeSide < 0 and x1 or x0
   return group {
     -- The front, with its door.
-    group { at = {cx, 0, 0}, wall { size = {w, T, 1.2}, openings = {{7.4, 10.4}}, coping = false } },
-    group { at = {cx, 0, 16}, turn = 180, wall { size = {w, T, 1.2}, coping = false } },
-    group { at = {outer, 0, 8}, turn = bridgeSide * 90, wall { size = {16, T, 1.2}, coping = false } },
+    group { at = {cx, 0, 0}, wall { size = {w, T, 1.2}, openings = {{7.4, 10.4}}, coping = false, course = 3.6 } },
+    group { at = {cx, 0, 16}, turn = 180, wall { size = {w, T, 1.2}, coping = false, course = 3.6 } },
+    group { at = {outer, 0, 8}, turn = bridgeSide * 90, wall { size = {16, T, 1.2}, coping = false, course = 3.6 } },
     -- The side to the bridge: closed below the deck, open above it.
-    group { at = {inner, 0, 8}, turn = -bridgeSide * 90, wall { size = {16, H, 1.2}, coping = false } },
-    group { at = {inner, H, 8}, turn = -bridgeSide * 90, wall { size = {16, T - H, 1.2}, openings = {{7, 7.5}}, coping = false } },
+    group { at = {inner, 0, 8}, turn = -bridgeSide * 90, wall { size = {16, H, 1.2}, coping = false, course = 3.6 } },
+    group { at = {inner, H, 8}, turn = -bridgeSide * 90, wall { size = {16, T - H, 1.2}, openings = {{7, 7.5}}, coping = false, course = 3.6 } },
     roof { at = {cx, T, 8}, size = {w + 1, 6, 17}, style = "pyramid" },
     -- The floor at the top, open where the ladder comes up.
     box { at = {cx - bridgeSide * 1.2, H - 0.3, 9}, size = {w - 3.8, 0.6, 13}, color = "paving", top = "snow" },
@@ -50,9 +50,9 @@ group {
 
   -- The towers and the wall between them, under the bridge.
   tower(-19, -9, 1), tower(9, 19, -1),
-  group { at = {0, 0, 0}, wall { size = {18, H - 0.5, 1.2}, openings = {{8.4, 12.4}}, coping = false } },
-  frieze { at = {0, 18.5, -1.3}, length = 16, height = 1.2 },
-  banner { at = {-6.5, 17.5, -1.3}, size = {2.6, 6}, sign = "mountain" }, banner { at = {6.5, 17.5, -1.3}, size = {2.6, 6}, sign = "mountain" },
+  group { at = {0, 0, 0}, wall { size = {18, H - 0.5, 1.2}, openings = {{8.4, 12.4}}, coping = false, course = 3.6 } },
+  frieze { at = {0, 18.5, -0.65}, length = 16, height = 1.2 },
+  banner { at = {-6.5, 17.5, -0.7}, size = {2.6, 6}, sign = "mountain" }, banner { at = {6.5, 17.5, -0.7}, size = {2.6, 6}, sign = "mountain" },
 
   zoom "startLeftZoom" { at = {-14, 5.5, -1}, size = {9, 11, 2}, from = "camMiddle2" },
   zoom "startMidZoom" { at = {0, 6.5, -1}, size = {9, 13, 2}, from = "camMiddle2" },
@@ -73,12 +73,13 @@ group {
   -- The bridge, and the first field of buttons on its back wall.
   box { at = {0, H - 0.5, 7.5}, size = {18, 1, 15}, color = "stone", top = "snow" },
   box { at = {0, H + 0.6, 0.4}, size = {18, 1.2, 0.8}, color = "pale", top = "snow" },
-  group { at = {0, H, 15}, turn = 180, wall { size = {18, 10, 1.2}, coping = true } },
+  group { at = {0, H, 15}, turn = 180, wall { size = {18, 12, 1.2}, coping = true } },
   view "camTopBridge" { at = {-8, H + 5.5, 5}, look = {8.8, H + 3, 15.9} },
-  zoom "startPuzzleZoom" { at = {0, H + 5, 14}, size = {13, 9, 1}, from = "camTopBridge" },
-  view "camPuzzleOne" { at = {0, H + 5, 0.6}, look = {0, H + 5, 14.4} },
+  zoom "startPuzzleZoom" { at = {0, H + 6.5, 14}, size = {13, 9, 1}, from = "camTopBridge" },
+  view "camPuzzleOne" { at = {0, H + 5.6, 0.6}, look = {0, H + 5.4, 14.4} },
   view "camP1Action" { at = {-2, H + 6, 3}, look = {9, H + 3, 11.5} },
-  object "empP1" { at = {0, H + 5, 14.35},
+  boards.mineLegend { at = {0, H + 1.35, 14.35} },
+  object "empP1" { at = {0, H + 6.5, 14.35},
     object "mine1Holder" {
       boards.mineField { prefix = "mine1b", from = "camPuzzleOne", size = {12.4, 8.8}, inks = {"red", "blue"},
         buttons = {{-1.6, 1.6}, {-3.2, 0}, {-1.6, -1.6}, {0, 0}, {1.6, 1.6}, {3.2, 0}, {1.6, -1.6},
@@ -116,9 +117,9 @@ group {
   -- The middle door, and the lock beside it for the key of the right tower.
   view "camMiddleDoor" { at = {0, 7.5, -22}, look = {0, 6.5, 0} },
   door "doorFrontMain" { at = {0, 0, -0.6}, size = {8.2, 12.2, 0.9}, slides = {0, 12.2, 0}, color = "dark", sign = "star" },
-  group { at = {6.3, 5.5, -1.5}, mural { size = {2.6, 3.4}, depth = 0.3 } },
-  socket "keyOutTake" { at = {6.3, 5.9, -1.5}, size = 1.5, sign = "key", from = "camMiddleDoor", touch = 0.4 },
-  insertedKey "keyPlacedStart2" { at = {6.3, 5.9, -1.62}, turns = {0, 0, 90}, frames = 24, stone = "green" },
+  group { at = {6.3, 5.5, -0.9}, mural { size = {2.6, 3.4}, depth = 0.3 } },
+  socket "keyOutTake" { at = {6.3, 5.9, -0.92}, size = 1.5, sign = "key", from = {"camMiddleDoor", "camDoorRight"}, touch = 0.4 },
+  insertedKey "keyPlacedStart2" { at = {6.3, 5.9, -1.04}, turns = {0, 0, 90}, frames = 24, stone = "green" },
   zoom "goMiddleZoom" { at = {0, 6, 0.5}, size = {8, 12, 2}, from = "camMiddleDoor" },
   view "camMiddleVia" { at = {0, 7, 8}, look = {0, 7, 30} },
 }

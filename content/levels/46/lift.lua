@@ -6,10 +6,10 @@ local rise = 36
 -- Behind the houses, so that the ledge stands clear of them.
 group { at = {0, 0, 24},
   -- The tower of the lift, against the cliff of the ledge.
-  group { at = {0, 0, 64}, wall { size = {16, rise + 12, 1.6}, openings = {{8.4, 10.4}}, coping = false } },
-  group { at = {-8, 0, 72}, turn = 90, wall { size = {16, rise + 12, 1.6}, coping = false } },
-  group { at = {8, 0, 72}, turn = -90, wall { size = {16, rise + 12, 1.6}, coping = false } },
-  group { at = {0, 0, 80}, turn = 180, wall { size = {16, rise, 1.6}, coping = false } },
+  group { at = {0, 0, 64}, wall { size = {16, rise + 12, 1.6}, openings = {{8.4, 10.4}}, coping = false, course = 3.6 } },
+  group { at = {-8, 0, 72}, turn = 90, wall { size = {16, rise + 12, 1.6}, coping = false, course = 3.6 } },
+  group { at = {8, 0, 72}, turn = -90, wall { size = {16, rise + 12, 1.6}, coping = false, course = 3.6 } },
+  group { at = {0, 0, 80}, turn = 180, wall { size = {16, rise, 1.6}, coping = false, course = 3.6 } },
   box { at = {0, rise + 12.4, 72}, size = {17.6, 0.8, 17.6}, color = "pale", top = "snow" },
   box { at = {0, -0.5, 72}, size = {15, 1, 15}, color = "dark" },
   icicles { at = {0, rise + 11.8, 62.2}, length = 14, size = 1.1 },
@@ -24,19 +24,19 @@ group { at = {0, 0, 24},
 
   -- The cabin: a floor with rails, and the lever on its post at the back.
   object "holderElevator" { at = {0, 0, 72}, slides = {0, rise, 0}, frames = 96,
-    view "camInElevator" { at = {0, 7, -5}, look = {0, 5.6, 4.5} },
-    view "camElevatorTurn" { at = {0, 7.5, 0}, look = {0, 5, 24} },
+    view "camInElevator" { at = {3.2, 7, -4.5}, look = {3.2, 5.6, 4.5} },
+    view "camElevatorTurn" { at = {-1, 8, 0}, look = {-1, 5.5, 24} },
     object "elevator" {
       box { at = {0, -0.3, 0}, size = {14, 0.6, 14}, color = "wood" },
       each({-6.6, 6.6}, function(x) return box { at = {x, 1.2, 0}, size = {0.3, 0.3, 13.5}, color = "iron" } end),
       each({-6.6, 6.6}, function(x) return box { at = {x, 0.6, 0}, size = {0.3, 1.2, 0.3}, color = "iron" } end),
-      box { at = {0, 2.5, 5}, size = {2.4, 5, 1.2}, color = "dark", tone = 1.15 },
-      group { at = {0, 4.1, 4.35},
+      box { at = {3.2, 2.5, 5}, size = {2.4, 5, 1.2}, color = "dark", tone = 1.15 },
+      group { at = {3.2, 4.1, 4.35},
         track { at = {0, -0.75, 0}, to = {0, 1.5}, stops = 3 },
         -- Up drives the lift up, down drives it down.
         group { at = {-0.85, 0.75, 0}, glyph { sign = "arrow", size = 0.55, coat = 2, color = "turquoise", glow = 0.4 } },
         group { at = {-0.85, -0.75, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.55, coat = 2, color = "turquoise", glow = 0.4 } } },
-      slider "leverElevator" { at = {0, 4.85, 4.3}, slides = {0, -1.5, 0}, frames = 48, from = "camInElevator", size = 0.9, touch = 0.5 } } },
+      slider "leverElevator" { at = {3.2, 4.85, 4.3}, slides = {0, -1.5, 0}, frames = 48, from = "camInElevator", size = 0.9, touch = 0.5 } } },
 
   -- The ledge, and the portal on it.
   box { at = {0, rise / 2, 110}, size = {90, rise, 60}, color = "rock", top = "snow" },

@@ -9,7 +9,9 @@ local function hallBoard(o)
     box { at = {0, 0, 0.35}, size = o.size, bevel = 0.1, color = "slate" },
     frame { at = {0, 0, 0}, size = {o.size[1], o.size[2]}, width = 0.3, depth = 0.1, color = "bronze" },
     each(o.grooves, function(g) return groove(o.places[g[1]], o.places[g[2]]) end),
-    each(1, #o.places, function(i) return boardButton(o.stem .. i, {o.places[i][1], o.places[i][2], -0.05}, o.from, 1) end) }
+    each(1, #o.places, function(i) return boardButton(o.stem .. i, {o.places[i][1], o.places[i][2], -0.05}, o.from, 1) end),
+    -- Its back, which the view that circles it comes round to, bears its goal large.
+    group { at = {0, 0, 0.72}, turn = 180, scale = 1.6, allLitPlaque { count = 3 } } }
 end
 
 local function resetButton(name, from)
@@ -39,12 +41,12 @@ object "p2Holder" { at = {0, 0, 108}, slides = {0, -15, 0}, eased = true,
   hallBoard { name = "obsP1Skeleton", at = {0, 5, 0}, size = {6, 6, 0.7}, places = cube, grooves = cubeGrooves, stem = "obsP1B", from = "camObsP1" },
 }
 zoom "obsP1Zoom" { at = {0, 5, 107.6}, size = {6.4, 6.4, 1.4}, from = "camPlatform1" }
-object "empObsP1" { at = {0, 5, 108}, view "camObsP1" { at = {0, 1, -7.5}, look = {0, -0.2, 0} } }
+object "empObsP1" { at = {0, 5, 108}, view "camObsP1" { at = {0, 1.6, -8.4}, look = {0, 0.5, 0} } }
 
 -- The left platform: its board, the stone that lowers with its reset button, the riser with the key, and the socket on
 -- the post where the key lowers the portal.
 object "p3Holder" { at = {-16, 0, 102},
-  block { at = {0, 0, 0.9}, size = {8.4, 8.6, 1}, color = "stone" },
+  block { at = {0, 0, 0.35}, size = {1.8, 2.2, 1.2}, color = "stone" },
   hallBoard { name = "obsP2Skeleton", at = {0, 5, 0}, size = {8, 6, 0.7}, places = hook, grooves = hookGrooves, stem = "obsP2B", from = "camObsP2" } }
 object "buttonLeftHolder" { at = {-16, 0, 99.6}, slides = {0, -1.4, 0}, eased = true,
   box { at = {0, 0.7, 0}, size = {1.6, 1.4, 1}, color = "stone" },
@@ -63,7 +65,7 @@ object "hider1" { at = {-16, 0, 101}, slides = {0, 14, 0}, eased = true,
   ball { at = {0, 0, 0}, radius = 5.4, sides = 16, color = "stone", top = "snow" } }
 
 -- The right platform, the same without the socket: its riser holds the portal key.
-object "p4Holder" { at = {16, 0, 102}, block { at = {0, 0, 0.9}, size = {8.4, 8.6, 1}, color = "stone" } }
+object "p4Holder" { at = {16, 0, 102}, block { at = {0, 0, 0.35}, size = {1.8, 2.2, 1.2}, color = "stone" } }
 hallBoard { name = "obsP3Skeleton", at = {16, 5, 102}, size = {7, 7, 0.7}, places = ring, grooves = ringGrooves, stem = "obsP3B", from = "camObsP3" }
 object "buttonRightHolder" { at = {16, 0, 99.6}, slides = {0, -1.4, 0}, eased = true,
   box { at = {0, 0.7, 0}, size = {1.6, 1.4, 1}, color = "stone" },
