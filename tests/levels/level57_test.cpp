@@ -9,6 +9,7 @@
 #include "levels/episode3/level57/script.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/mesh.h"
+#include "platform/scene/scenes.h"
 #include "tests/support/played_level.h"
 
 namespace vellaro {
@@ -77,7 +78,7 @@ TEST(Level57, ThePicturesAreLetGoOnceWhenTheSceneEndsNotWhenThePortalIsTapped) {
     EXPECT_EQ(lensShows(level, "tele1Lens"), nullptr);
     EXPECT_EQ(pictureOf(level, "camTele2View"), picture.lock()) << "the camera still draws into it";
     level.stage.run(3);
-    EXPECT_TRUE(level.stage.ended());
+    EXPECT_EQ(Scenes::active(), "MainMenu") << "the last level of its episode, and not of this campaign";
     EXPECT_TRUE(picture.expired());
 }
 

@@ -64,12 +64,14 @@ return {
     },
   },
   -- Above the maze, its rule: the mover passes between two tiles whose ways out meet.
-  group { at = {-1.6, 10.7, back}, mural { size = {4.4, 1.8}, face = "slate", border = "bronze",
+  group { at = {-1.6, 10.9, back}, mural { size = {4.4, 2.2}, face = "slate", border = "bronze",
     each({-1, 1}, function(side)
       return group { at = {side * 0.62, 0, -0.05}, plate { size = {1.1, 1.1}, depth = 0.08, color = "pale" },
                      plate { at = {-side * 0.28, 0, -0.08}, size = {0.55, 0.34}, depth = 0.04, color = "black" } }
     end),
     group { at = {-0.62, 0, -0.14}, disc { radius = 0.24, depth = 0.08, color = "gold", glow = 0.25 } },
+    -- The tile under the ball still turns, and each tile's way out must face the other.
+    group { at = {-0.62, 0.78, -0.06}, glyph { sign = "clockwise", size = 0.5, color = "gold", glow = 0.3 } },
     group { at = {1.6, 0, -0.06}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } },
     group { at = {-1.6, 0, -0.06}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } } } },
   -- The bottom key, in a niche above the end pad.
@@ -77,9 +79,11 @@ return {
   item "item_DoorBottom" { at = {3.7, 10.6, back - 0.35}, turn = {0, 0, 30}, pose = {0, 0, 0, 145.3, 48.6, -19.11, 12}, from = "camMine2",
                            scale = 0.6, key { stone = "white", color = "bronze" } },
   object "mine2Holder_2" { at = {0, 0, back},
-    object "mine2Hider" { at = {0, 1.1, -0.75}, slides = {0, -9.5, 0}, eased = true, from = "camMine2",
+    -- A plain slab, in front of everything on the board, so that nothing of the maze shows through it. The wheel on the
+    -- left wall lowers it.
+    object "mine2Hider" { at = {0, 1.1, -1.85}, slides = {0, -9.5, 0}, eased = true, from = "camMine2",
       block { size = {10.2, 8.3, 0.5}, color = "stone", tone = 1.1 },
-      group { at = {0, 4.2, -0.26}, glyph { sign = "spiral", size = 2.2, color = "trim" } } },
+      frame { at = {0, 4.15, -0.26}, size = {9.4, 7.5}, width = 0.2, depth = 0.04, color = "trim" } },
     object "doorKey2" { at = {3.7, 9.5, -0.7}, slides = {0, 2.3, 0}, eased = true,
       block { size = {2.4, 2.2, 0.3}, color = "dark", tone = 1.2 },
       frame { at = {0, 1.1, -0.16}, size = {1.8, 1.6}, width = 0.14, depth = 0.06, color = "trim" },

@@ -95,8 +95,11 @@ local function window(low, high)
   local middle = (top + bottom) / 2
   return { plate { at = {0, middle, 0.05}, size = {2.2, top - bottom}, depth = 0.1, color = "black" },
            frame { at = {0, middle, 0}, size = {2.2, top - bottom}, width = 0.2, depth = 0.2, color = "gold", glow = 0.3 },
+           -- The column sinks and rises in its niche: arrows beside it, above the window, point down to it.
            each({-1, 1}, function(side)
-             return plate { at = {side * 1.55, middle, -0.05}, points = {{side * 0.4, 0.35}, {side * 0.4, -0.35}, {-side * 0.15, 0}}, depth = 0.15, color = "gold", glow = 0.3 }
+             return each({0.75, 1.45}, function(y)
+               return glyph { at = {side * 0.95, top + y, -0.05}, turn = {0, 0, 180}, sign = "arrow", size = 0.5, color = "gold", glow = 0.3 }
+             end)
            end) }
 end
 

@@ -18,13 +18,16 @@ end
 -- A peak with the sun over it, a lower peak beside it, a river below and birds in the sky.
 mountainPicture = {
   { {{-3, -1.1}, {-0.7, 2.1}, {1.5, -1.1}}, fill = true, color = "dark" },
-  { {{-1.35, 1.2}, {-0.7, 2.1}, {-0.05, 1.2}}, fill = true, color = "white" },
+  -- Its snow reaches well down and is drawn round in ink, so that it shows against the sky on the small picture too.
+  { {{-1.7, 0.7}, {-0.7, 2.1}, {0.3, 0.7}}, fill = true, color = "white" },
+  { {{-1.7, 0.7}, {-1.25, 0.95}, {-0.95, 0.65}, {-0.55, 0.95}, {-0.15, 0.65}, {0.3, 0.7}}, width = 0.14, color = "ink" },
+  { {{-1.7, 0.7}, {-0.7, 2.1}, {0.3, 0.7}}, width = 0.12, color = "ink" },
   { {{0.3, -1.1}, {2.1, 0.9}, {3, -0.05}, {3, -1.1}}, fill = true, color = "stone" },
   { circle(1.75, 2.0, 0.6), fill = true, color = "gold" },
   { {{-3, -1.1}, {3, -1.1}}, width = 0.12, color = "ink" },
   { {{-3, -2.15}, {-1.8, -1.85}, {-0.6, -2.2}, {0.6, -1.8}, {1.8, -2.2}, {3, -1.85}}, width = 0.34, color = "turquoise" },
   { {{-2.5, 2.2}, {-2.2, 1.95}, {-1.9, 2.2}}, width = 0.1, color = "ink" },
-  { {{-1.6, 0.55 + 1.1}, {-1.3, 0.3 + 1.1}, {-1.0, 0.55 + 1.1}}, width = 0.1, color = "ink" },
+  { {{-2.75, 0.5}, {-2.5, 0.3}, {-2.25, 0.5}}, width = 0.1, color = "ink" },
   { {{0.1, 1.1}, {0.35, 0.9}, {0.6, 1.1}}, width = 0.1, color = "ink" },
   border("trim"),
 }

@@ -21,7 +21,9 @@ object "rotatingStairs" { turn = -sweep, turns = {0, 2 * sweep, 0}, frames = 96,
   end),
   zoom "stairsUpZoom" { at = {0, 2.4, 4.4}, size = {width + 0.4, 4.2, 5}, from = "camStairs" },
   view "camStairsVia" { at = {0, rise / 2 + 7, deckFrom / 2 + 1} },
-  view "camTopStairs" { at = {0, rise + 7, deckFrom + 1}, look = {0, rise + 5.6, upperWall} },
+  -- It stands on the right of the deck and looks a little right, so that from the middle position the gate between
+  -- the portal and the right house is in sight beside the portal.
+  view "camTopStairs" { at = {2, rise + 7, deckFrom}, look = {3.4, rise + 5.6, upperWall} },
   zoom "topInsideZoom" { at = {0, rise + 4.6, deckEnd + 0.4}, size = {6.6, 9, 1.2}, from = "camTopStairs" },
 }
 object "Cylinder" { cylinder { radius = 5.4, height = 0.3, sides = 24, color = "stone" } }
@@ -29,7 +31,11 @@ object "Cylinder" { cylinder { radius = 5.4, height = 0.3, sides = 24, color = "
 flat { at = {0, 0.32, 0}, each({0, 0.5, 1}, function(t)
   return patch { points = each(regular(3, 0.5, 180), function(p) return {p[1] + 6.2 * sin(stairAngle(t)), p[2] + 6.2 * cos(stairAngle(t))} end),
                  color = "gold" }
-end) }
+end),
+  -- And a fourth, smaller and darker, where it faces the gate in the upper wall, which it passes but never rests on.
+  patch { points = each(regular(3, 0.32, 180), function(p)
+    local angle = stairAngle((0.6304201 + 0.7914914) / 2)
+    return {p[1] + 6.2 * sin(angle), p[2] + 6.2 * cos(angle)} end), color = "trim" } }
 
 -- The holder ---------------------------------------------------------------------------------------------------------------
 
@@ -50,6 +56,10 @@ lectern "holderKeys" { at = {-3.3, 3.1, -9.6}, turn = 12, size = {6.4, 4.2}, hei
     return { group { at = {w[1], w[2], 0}, turn = {0, 0, w[3]}, glyph { sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } },
              group { at = {w[1] - 0.7 * sin(w[3]), w[2] + 0.7 * cos(w[3]), 0}, glyph { sign = w[4], size = 0.42, weight = 0.2, color = "pale" } } }
   end),
+  -- A key in a slot comes back out with a tap.
+  group { at = {-2.55, -1.6, -0.02}, disc { radius = 0.3, depth = 0.06, color = "black" },
+          glyph { at = {0, 0, -0.07}, sign = "key", size = 0.42, color = "pale" } },
+  group { at = {-1.95, -1.55, -0.02}, turn = {0, 0, 180}, glyph { sign = "turnBack", size = 0.5, color = "gold", glow = 0.3 } },
   each(slots, function(s)
     local at = s[4]
     return { socket(s[1]) { at = {at[1], at[2], 0}, size = 0.85, corners = s[3], sign = "key", from = "camStairs", touch = 0.15 },

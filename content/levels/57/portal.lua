@@ -9,7 +9,9 @@ local function hallBoard(o)
     box { at = {0, 0, 0.35}, size = o.size, bevel = 0.1, color = "slate" },
     frame { at = {0, 0, 0}, size = {o.size[1], o.size[2]}, width = 0.3, depth = 0.1, color = "bronze" },
     each(o.grooves, function(g) return groove(o.places[g[1]], o.places[g[2]]) end),
-    each(1, #o.places, function(i) return boardButton(o.stem .. i, {o.places[i][1], o.places[i][2], -0.05}, o.from, 1) end) }
+    each(1, #o.places, function(i) return boardButton(o.stem .. i, {o.places[i][1], o.places[i][2], -0.05}, o.from, 1) end),
+    -- Its back, which the view that circles it comes round to, bears its goal large.
+    group { at = {0, 0, 0.72}, turn = 180, scale = 1.6, allLitPlaque { count = 3 } } }
 end
 
 local function resetButton(name, from)
@@ -39,12 +41,12 @@ object "p2Holder" { at = {0, 0, 108}, slides = {0, -15, 0}, eased = true,
   hallBoard { name = "obsP1Skeleton", at = {0, 5, 0}, size = {6, 6, 0.7}, places = cube, grooves = cubeGrooves, stem = "obsP1B", from = "camObsP1" },
 }
 zoom "obsP1Zoom" { at = {0, 5, 107.6}, size = {6.4, 6.4, 1.4}, from = "camPlatform1" }
-object "empObsP1" { at = {0, 5, 108}, view "camObsP1" { at = {0, 1, -7.5}, look = {0, -0.2, 0} } }
+object "empObsP1" { at = {0, 5, 108}, view "camObsP1" { at = {0, 1.6, -8.4}, look = {0, 0.5, 0} } }
 
 -- The left platform: its board, the stone that lowers with its reset button, the riser with the key, and the socket on
 -- the post where the key lowers the portal.
 object "p3Holder" { at = {-16, 0, 102},
-  block { at = {0, 0, 0.9}, size = {8.4, 8.6, 1}, color = "stone" },
+  block { at = {0, 0, 0.35}, size = {1.8, 2.2, 1.2}, color = "stone" },
   hallBoard { name = "obsP2Skeleton", at = {0, 5, 0}, size = {8, 6, 0.7}, places = hook, grooves = hookGrooves, stem = "obsP2B", from = "camObsP2" } }
 object "buttonLeftHolder" { at = {-16, 0, 99.6}, slides = {0, -1.4, 0}, eased = true,
   box { at = {0, 0.7, 0}, size = {1.6, 1.4, 1}, color = "stone" },
@@ -59,11 +61,11 @@ group { at = {-18.4, 0, 99.6},
 socket "leftTopPlacement" { at = {-18.4, 2.4, 99.28}, size = 1, sign = "key", signColor = "turquoise", from = "camObsP2", touch = 0.3 }
 insertedKey "keyPlacedLeftTop" { at = {-18.4, 2.4, 99.1}, turns = {0, 40, 0}, scale = 0.5 }
 object "empObsP2" { at = {-16, 5, 102}, view "camObsP2" { at = {0, 1.5, -9}, look = {0, -1, 0} } }
-object "hider1" { at = {-16, 0, 101}, slides = {0, 14, 0}, eased = true,
+object "hider1" { at = {-16, 0, 101}, slides = {0, 22, 0}, eased = true,
   ball { at = {0, 0, 0}, radius = 5.4, sides = 16, color = "stone", top = "snow" } }
 
 -- The right platform, the same without the socket: its riser holds the portal key.
-object "p4Holder" { at = {16, 0, 102}, block { at = {0, 0, 0.9}, size = {8.4, 8.6, 1}, color = "stone" } }
+object "p4Holder" { at = {16, 0, 102}, block { at = {0, 0, 0.35}, size = {1.8, 2.2, 1.2}, color = "stone" } }
 hallBoard { name = "obsP3Skeleton", at = {16, 5, 102}, size = {7, 7, 0.7}, places = ring, grooves = ringGrooves, stem = "obsP3B", from = "camObsP3" }
 object "buttonRightHolder" { at = {16, 0, 99.6}, slides = {0, -1.4, 0}, eased = true,
   box { at = {0, 0.7, 0}, size = {1.6, 1.4, 1}, color = "stone" },
@@ -73,7 +75,7 @@ object "keyRiserRight" { at = {18.4, -3.8, 99.6}, slides = {0, 3.8, 0}, eased = 
   item "item_portalKey" { at = {0, 3.2, 0}, pose = {0, 0, 0, 36.03, -156.369, -98.072, 21}, scale = 0.9, portalKey {} } }
 zoom "portalKeyPickupArea" { at = {18.4, 3.2, 99.6}, size = {2.2, 2.8, 1.2}, from = "camObsP3" }
 object "empObsP3" { at = {16, 5, 102}, view "camObsP3" { at = {0, 1.5, -9}, look = {0, -1, 0} } }
-object "hider2" { at = {16, 0, 101}, slides = {0, 14, 0}, eased = true,
+object "hider2" { at = {16, 0, 101}, slides = {0, 22, 0}, eased = true,
   ball { at = {0, 0, 0}, radius = 5.4, sides = 16, color = "stone", top = "snow" } }
 object "obsP2Zoom" { at = {-16, 5, 102} }
 object "obsP3Zoom" { at = {16, 5, 102} }
@@ -83,16 +85,17 @@ view "camObsP2Action" { at = {-6, 8, 92}, look = {-16, 5, 102} }
 
 -- The portal hangs high under the dome until the key on the left post lowers it to its platform; the middle bridge then
 -- reaches it.
-object "portalDowner" { at = {0, 20, 124}, slides = {0, -20, 0}, eased = true,
+object "portalDowner" { at = {0, 12, 124}, slides = {0, -12, 0}, eased = true,
   object "portalZoom" { at = {0, 8, 0} },
   gatePortal { camera = "camPortalLook", target = "portalKeyPlace", holds = true, holdsStand = true,
     keyParts = { item "item_Rope" { at = {1.4, 0, -0.2}, pose = {0.116, 0.183, -0.006, 35.8, -111.7, -97.8, 30}, scale = 0.9,
       disc { radius = 0.7, hole = 0.4, depth = 0.3, sides = 12, color = "rope" } } } },
 }
-view "camPortalSmall" { at = {0, 7, 100}, look = {0, 20, 124} }
+view "camPortalSmall" { at = {0, 7, 100}, look = {0, 17, 124} }
 view "camPortalSmallAction" { at = {0, 4, 96}, look = {0, 14, 124} }
 zoom "portal2Zoom" { at = {0, 6, 110}, size = {8, 10, 4}, from = "camPlatform1" }
 zoom "portal2ZoomFromSmall" { at = {0, 1, 108}, size = {4, 2, 6}, from = "camPortalSmall" }
 view "camPortalLook" { at = {0, 7, 106}, look = {0, 7, 124} }
-view "camPortalKey" { at = {0, 6, 108}, look = {0, 3, 114} }
+-- The portal as it hangs under the dome, which nothing leads to.
+view "camPortalKey" { at = {0, 14, 106}, look = {0, 19, 124} }
 view "camPortalFinish" { at = {0, 8.6, 119.5}, look = {0, 8.6, 124} }

@@ -86,8 +86,9 @@ view "camTele2Puzzle" { at = {15, 5.4, 46}, look = {15, 4.2, 66} }
 zoom "tele1PuzzleZoom" { at = {-16.5, 5, 66}, size = {6, 2.6, 2}, from = "camTele1Via2" }
 zoom "tele2PuzzleZoom" { at = {16.5, 5, 66}, size = {6, 2.6, 2}, from = "camTele2Via3" }
 zoom "tele1LookZoom" { at = {-11.8, 5, 66}, size = {0.8, 1.6, 1.6}, from = "camTele1Via2" }
-view "camTele1PuzzleAction" { at = {-9, 6, 61}, look = {-12, 5, 66} }
-view "camTele2PuzzleAction" { at = {9, 6, 61}, look = {12, 5, 66} }
+-- Far enough that the lens, too small there to show its picture, costs no drawing.
+view "camTele1PuzzleAction" { at = {-3.6, 7.4, 55.6}, look = {-12, 5, 66} }
+view "camTele2PuzzleAction" { at = {3.6, 7.4, 55.6}, look = {12, 5, 66} }
 view "camTele2LookVia2" { at = {10, 6, 60}, look = {12, 5, 66} }
 
 -- The eyes of the lenses, at the telescopes' objectives. The first lens shows what the west holds, the second the east.
@@ -102,7 +103,7 @@ view "camTele1View" { at = {20.5, pivotY + 2.4, 66}, look = {104, pivotY + 41, 6
 local ringAt = {21.5, 2.6, 61.5}
 object "secretPost" { at = {21.5, 0, 61.5},
   box { at = {0, 1.3, 0.2}, size = {0.7, 2.6, 0.7}, color = "stone", top = "snow" },
-  group { at = {0, 2.6, -0.2}, disc { radius = 0.45, hole = 0.28, depth = 0.12, sides = 12, color = "iron" } } }
+  group { at = {0, 2.6, -0.2}, disc { radius = 0.45, hole = 0.28, depth = 0.12, sides = 12, color = "bronze" } } }
 zoom "secretPlaceZoom" { at = ringAt, size = {1.6, 1.6, 1.4}, from = {"camTele2Via3", "camTele2Puzzle"} }
 each(1, 12, function(k)
   local t = (12 - k + 0.5) / 12

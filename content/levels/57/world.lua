@@ -50,6 +50,6 @@ jar "pot7" { at = {-4, 0, 3}, shards = {"pot7_1", "pot7_2", "pot7_3", "pot7_4"},
 view "camMain" { at = {0, 7, -8}, look = {0, 5, 16} }
 zoom "fork1Zoom" { at = {0, 5, 10}, size = {7.6, 10, 3}, from = "camMain" }
 view "camFork1" { at = {0, 7, 16}, look = {0, 5, 34} }
--- A view over all the peak, which nothing leads to.
-view "camTele1" { at = {0, 40, -30}, look = {0, 0, 70} }
+-- The observatory from the first telescope's rock, which nothing leads to.
+view "camTele1" { at = {-9, 8, 58}, look = {0, 9, 80} }
 view "camFork2" { at = {0, 7, 44}, look = {0, 4.5, 70} }
