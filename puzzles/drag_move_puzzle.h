@@ -1,8 +1,10 @@
 // One slider that the player drags through a maze. Resting on an activation cell sets elements running and may open
 // cells that were closed; the puzzle is solved when all those elements have run.
 //
-// The scene: the slider and the cell markers share a parent scaled by 100, whose local y falls with the column and
-// whose local z falls with the row. The slider's custom sound is its sliding sound.
+// The scene: the slider and the cell markers share a parent whose local y falls with the column and whose local z falls
+// with the row. A unit of drag carries the slider 0.09 of that parent's local units, times dragSpeed, so the parent's
+// scale sets how far it goes for the finger: 9 world units at a scale of 100. The slider's custom sound is its sliding
+// sound.
 #pragma once
 
 #include "puzzles/common/grid_drag.h"

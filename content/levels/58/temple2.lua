@@ -23,7 +23,9 @@ group { at = {50, high, 140},
   doorway { opening = {16, 15}, depth = 3.4, sign = "eye" },
   each({-1, 1}, function(side) return group { at = {side * 21, 0, 16}, turn = 90, wall { size = {32, 20, 2}, course = 3, top = "snow" } } end),
   wall { at = {0, 0, 32}, size = {44, 20, 2}, course = 3, top = "snow" },
-  roof { at = {0, 20, 16}, size = {46, 7, 34}, style = "gable", color = "roof" },
+  -- A flat stone roof with a snowy top, and a cornice.
+  box { at = {0, 20.5, 16}, size = {45, 1, 34.4}, color = "pale", top = "snow" },
+  box { at = {0, 19.8, -1.4}, size = {45.6, 0.6, 0.8}, color = "trim" },
   paving { at = {0, 0.03, 16}, size = {40, 30}, worn = 0.05 },
 
   -- The door, with the first panel and its two lamps.
