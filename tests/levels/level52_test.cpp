@@ -114,6 +114,48 @@ TEST_F(Level52Fall, APieceRestingOnACellEndsTheFall) {
     }
 }
 
+// A sideways move of a plate turns its pillar, and one along the diagonal moves nothing; the first pillar starts on the
+// quarter at 1, which no answer names, and a turn past it wraps round to the start.
+TEST(Level52, APlateTurnsItsPillarOnlyForASidewaysMoveAndAPillarWraps) {
+    PlayedLevel level(52);
+    LevelTime::deltaTime = 1 / 60.0f;
+    Level52::PillarsPuzzle& row = state.pillarsPuzzle1;
+    const ElementRef tube = level["leftPuzzleRot1"], plate = level["startLefttRotator1"];
+    EXPECT_EQ(LevelBase::selectedHotspot(tube, row.hotspots5), 4);
+
+    plate->focused = true;
+    CameraControls::differenceFrame = {0.03f, 0.03f, 0};
+    row.process(Drag);
+    EXPECT_EQ(tube->current, 1);
+    EXPECT_EQ(plate->current, 0.5f);
+    EXPECT_TRUE(row.animating);
+
+    CameraControls::differenceFrame = {-0.1f, 0, 0};
+    row.process(Drag);
+    EXPECT_NEAR(tube->current, 0.022f, 1e-4f) << "a move is shortened to 0.04";
+    plate->focused = false;
+    for (int frame = 0; frame < 60; ++frame) row.process(Update);
+    EXPECT_EQ(LevelBase::selectedHotspot(tube, row.hotspots5), 0);
+    EXPECT_FALSE(row.animating);
+    EXPECT_FALSE(row.solved);
+}
+
+// A riser let go between two heights glides to the nearer one, and the box is done only with every riser at its own.
+TEST(Level52, ARiserSettlesOnTheNearerHeight) {
+    PlayedLevel level(52);
+    LevelTime::deltaTime = 1 / 60.0f;
+    Level52::BoxPuzzle& box = state.boxPuzzle1;
+    LevelBase::stateSet(box.risers[0], 0.45f, true);
+    box.process(Update);
+    EXPECT_TRUE(box.animating);
+    for (int frame = 0; frame < 60; ++frame) box.process(Update);
+    EXPECT_EQ(LevelBase::selectedHotspot(box.risers[0], box.hotspots4), 1);
+    EXPECT_FALSE(box.solved);
+    for (int i = 0; i < box.risers.size(); ++i) LevelBase::stateSet(box.risers[i], box.solutions[i] / 3.0f, true);
+    box.process(Update);
+    EXPECT_TRUE(box.solved);
+}
+
 // The plain fields of the block follow the nine puzzles' records.
 int afterThePuzzles() {
     BinaryWriter writer;

@@ -172,7 +172,7 @@ function parts.pillars(o)
         object(pillar.plate) { at = {0, 0.9 + slide, -r}, slides = {0, -slide, 0}, frames = 48, from = o.from,
           touch = { at = {0, h / 2 - 0.9 - slide / 2, r}, size = {2 * r + 0.5, h - 0.4, 2 * r + 0.5} },
           plate { at = {0, 0.9, 0}, points = rectangle(1.4 * r, 1.8, 0.2), depth = 0.25, bevel = 0.06, color = "gold" },
-          glyph { at = {0, 0.9, -0.26}, sign = "chevron", size = 0.8, color = "turquoise", glow = 0.4 } } } })
+          glyph { at = {0, 0.9, -0.26}, sign = "plus", size = 0.9, color = "turquoise", glow = 0.4 } } } })
   end
   -- The answer again, on a tablet on the wall behind: each pillar seen from above, front down, with the way its plate
   -- faces and, beside it, the plate's height.

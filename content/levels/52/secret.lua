@@ -77,6 +77,8 @@ object "portalHolder" { at = {61, top, 3.6},
   box { at = {0, 3.4, 0.4}, size = {1.4, 6.4, 0.6}, color = "trim" },
   group { at = {0, 1.6, -0.2}, track { to = {0, 4}, stops = 2 }, glyph { at = {0, 4.8, -0.05}, sign = "arrow", size = 0.6, color = "gold", glow = 0.3 } },
   object "portalKeyLever" { at = {0, 1.6, -0.5}, slides = {0, 4, 0}, frames = 36, grip { length = 1.4 }, from = "camPortalKey", touch = 0.4 } }
+-- Where the key's pillar comes up through the floor.
+group { at = {56, top + 0.05, 2}, turn = {90, 0, 0}, disc { radius = 1.3, hole = 1, depth = 0.1, sides = 16, color = "gold", glow = 0.3 } }
 object "portalRiser" { at = {56, top - 4.4, 2}, slides = {0, 2.6, 0}, frames = 36,
   box { at = {0, 1.4, 0}, size = {1.6, 2.8, 1.6}, color = "pale", top = "snow" },
   item "item_portalKey" { at = {0, 3.6, 0}, pose = {0, 0, 0, -22.118, -20.396, -58.16, 22}, from = "camPortalKey", portalKey { } } }

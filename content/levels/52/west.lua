@@ -68,9 +68,11 @@ group {
   end),
   group { at = {tower[1], 22, tower[3]}, roof { size = {26, 9, 26}, style = "pyramid" } },
   paving { at = {tower[1], 0.04, tower[3]}, size = {20, 20}, stone = 3 },
-  -- The bracket under the laser, out of the east wall.
-  box { at = {tower[1] + 8.4, 9.6, tower[3]}, size = {3.6, 0.8, 4}, color = "stone", top = "snow" },
-  box { at = {tower[1] + 9.6, 7.6, tower[3]}, size = {1.2, 4, 1.2}, color = "stone" },
+  -- The ledge under the laser, along the east wall, and the stair up to it.
+  box { at = {tower[1] + 7.2, 4.75, tower[3] + 1}, size = {4, 9.5, 7}, color = "stone", top = "snow" },
+  group { at = {tower[1] + 6.2, 0, tower[3] - 8.4}, stairs { size = {2.6, 9.5, 5.9} } },
+  -- The window frame the beam goes out of.
+  group { at = {tower[1] + radius - 1.1, 10.5, tower[3]}, turn = -90, frame { at = {0, 1.5, 0}, size = {3.4, 3.4}, width = 0.35, depth = 0.5, color = "trim" } },
 }
 view "camTowerOut" { at = {x, 7, 34}, look = {x, 5, tower[3] - radius} }
 door "towerOutDoors" { at = {x, 0, tower[3] - radius - 0.8}, size = {6, 6.5, 0.8}, slides = {0, -6.6, 0}, eased = false, from = "camTowerOut", touch = 0.2 }
