@@ -3,7 +3,7 @@
 -- the first by the door, two at the sides with the left and right boards, and the portal's at the back, with the middle
 -- board standing between the first and the portal's.
 
-local hallZ, hallRadius, wallHeight = 102, 26, 18
+local hallZ, hallRadius, wallHeight = 102, 26, 30
 
 object "Cube" {}
 group { at = {0, 0, 76},
@@ -21,12 +21,14 @@ group { at = {0, 0, hallZ},
   -- The round wall, in panels so that it shows from inside too, and the dome over it.
   each(0, 23, function(i)
     local a = i * 15
-    -- The front wall stands where the round one would meet the door.
-    if math.abs(a - 180) < 40 then return nil end
+    -- The front wall stands where the round one would meet the door, and the round one goes on above it.
+    if math.abs(a - 180) < 40 then
+      return group { turn = a, box { at = {0, (16 + wallHeight) / 2, hallRadius}, size = {6.4, wallHeight - 16, 1.4}, color = "stone", tone = random(0.72, 0.82) } }
+    end
     return group { turn = a, box { at = {0, wallHeight / 2 - 9, hallRadius}, size = {6.4, wallHeight + 18, 1.4}, color = "stone", tone = random(0.72, 0.82) } }
   end),
   lathe { at = {0, wallHeight, 0}, sides = 24, color = "pale", profile = each(0, 6, function(i) return {(hallRadius + 0.7) * cos(i * 15), (hallRadius + 0.7) * sin(i * 15)} end) },
-  box { at = {0, wallHeight - 0.5, 0}, size = {2 * hallRadius, 1, 2 * hallRadius}, color = "dark", tone = 0.8 },
+  cylinder { at = {0, wallHeight - 1, 0}, radius = hallRadius + 0.5, height = 1, sides = 24, color = "dark", tone = 0.8 },
   -- The slit in the dome, with the sky beyond, is only looks; and lamps round the wall.
   each(0, 7, function(i)
     return group { turn = i * 45 + 22.5, box { at = {0, 7, hallRadius - 1}, size = {0.5, 0.5, 0.5}, color = "yellow", glow = 0.8 } }
@@ -42,7 +44,7 @@ view "camObsDoorVia2" { at = {-1.5, 7, 53}, look = {0, 5, 76} }
 view "camObsDoor" { at = {0, 6.2, 57.2}, look = {0, 4.8, 76} }
 zoom "obsDoorZoom" { at = {0, 5, 75}, size = {7, 10, 2}, from = "camFork2" }
 -- The handle's socket, beside the slot that it is pulled along.
-socket "obsHandlePlace" { at = {-1.2, 4.5, 74.4}, size = 0.9, corners = 4, sign = "key", from = "camObsDoor", touch = 0.3 }
+socket "obsHandlePlace" { at = {-1.2, 4.5, 74.4}, size = 0.9, corners = 4, from = "camObsDoor", touch = 0.3 }
 object "empObsDoor" { at = {0, 0, 75},
   object "obsDoor" { slides = {0, -9.3, 0}, eased = true,
     block { at = {0, 0, 0}, size = {6, 9, 0.6}, bevel = 0.06, color = "dark", tone = 1.2 },

@@ -61,7 +61,7 @@ group { at = {-18.4, 0, 99.6},
 socket "leftTopPlacement" { at = {-18.4, 2.4, 99.28}, size = 1, sign = "key", signColor = "turquoise", from = "camObsP2", touch = 0.3 }
 insertedKey "keyPlacedLeftTop" { at = {-18.4, 2.4, 99.1}, turns = {0, 40, 0}, scale = 0.5 }
 object "empObsP2" { at = {-16, 5, 102}, view "camObsP2" { at = {0, 1.5, -9}, look = {0, -1, 0} } }
-object "hider1" { at = {-16, 0, 101}, slides = {0, 14, 0}, eased = true,
+object "hider1" { at = {-16, 0, 101}, slides = {0, 22, 0}, eased = true,
   ball { at = {0, 0, 0}, radius = 5.4, sides = 16, color = "stone", top = "snow" } }
 
 -- The right platform, the same without the socket: its riser holds the portal key.
@@ -75,7 +75,7 @@ object "keyRiserRight" { at = {18.4, -3.8, 99.6}, slides = {0, 3.8, 0}, eased = 
   item "item_portalKey" { at = {0, 3.2, 0}, pose = {0, 0, 0, 36.03, -156.369, -98.072, 21}, scale = 0.9, portalKey {} } }
 zoom "portalKeyPickupArea" { at = {18.4, 3.2, 99.6}, size = {2.2, 2.8, 1.2}, from = "camObsP3" }
 object "empObsP3" { at = {16, 5, 102}, view "camObsP3" { at = {0, 1.5, -9}, look = {0, -1, 0} } }
-object "hider2" { at = {16, 0, 101}, slides = {0, 14, 0}, eased = true,
+object "hider2" { at = {16, 0, 101}, slides = {0, 22, 0}, eased = true,
   ball { at = {0, 0, 0}, radius = 5.4, sides = 16, color = "stone", top = "snow" } }
 object "obsP2Zoom" { at = {-16, 5, 102} }
 object "obsP3Zoom" { at = {16, 5, 102} }
@@ -85,16 +85,17 @@ view "camObsP2Action" { at = {-6, 8, 92}, look = {-16, 5, 102} }
 
 -- The portal hangs high under the dome until the key on the left post lowers it to its platform; the middle bridge then
 -- reaches it.
-object "portalDowner" { at = {0, 20, 124}, slides = {0, -20, 0}, eased = true,
+object "portalDowner" { at = {0, 12, 124}, slides = {0, -12, 0}, eased = true,
   object "portalZoom" { at = {0, 8, 0} },
   gatePortal { camera = "camPortalLook", target = "portalKeyPlace", holds = true, holdsStand = true,
     keyParts = { item "item_Rope" { at = {1.4, 0, -0.2}, pose = {0.116, 0.183, -0.006, 35.8, -111.7, -97.8, 30}, scale = 0.9,
       disc { radius = 0.7, hole = 0.4, depth = 0.3, sides = 12, color = "rope" } } } },
 }
-view "camPortalSmall" { at = {0, 7, 100}, look = {0, 20, 124} }
+view "camPortalSmall" { at = {0, 7, 100}, look = {0, 17, 124} }
 view "camPortalSmallAction" { at = {0, 4, 96}, look = {0, 14, 124} }
 zoom "portal2Zoom" { at = {0, 6, 110}, size = {8, 10, 4}, from = "camPlatform1" }
 zoom "portal2ZoomFromSmall" { at = {0, 1, 108}, size = {4, 2, 6}, from = "camPortalSmall" }
 view "camPortalLook" { at = {0, 7, 106}, look = {0, 7, 124} }
-view "camPortalKey" { at = {0, 6, 108}, look = {0, 3, 114} }
+-- The portal as it hangs under the dome, which nothing leads to.
+view "camPortalKey" { at = {0, 14, 106}, look = {0, 19, 124} }
 view "camPortalFinish" { at = {0, 8.6, 119.5}, look = {0, 8.6, 124} }
