@@ -1,18 +1,29 @@
 -- The mazes, the doors of lines and the lifts' desks. All are written for a wall, facing -z.
 
 -- How a board of swapping tiles is played: tap one tile, then another, and the two trade places. Two small tiles of
--- different marks with a straight arrow, pointing both ways, between them; `size` is the width of one tile.
+-- different marks, and two bows between them, one over from the left and one under from the right, each with its head;
+-- `size` is the width of one tile.
 function swapSign(size, color)
-  local gap, h = size * 1.45, size * 0.5
-  local reach = gap - size * 0.62
+  local gap, h = size * 1.45, size * 0.46
   local marks = { {{0, -size * 0.36}, {0, 0}, {size * 0.36, 0}}, {{0, -size * 0.36}, {0, size * 0.36}} }
+  local bend = gap * 0.95
+  local function bow(side)
+    -- Over the middle for side 1, under it for side -1, from the far tile's edge to the near one's.
+    local points = arc(bend, side == 1 and -52 or 128, side == 1 and 52 or 232, 0, -side * bend * 0.62)
+    local tip, before = points[#points], points[#points - 1]
+    local dx, dy = tip[1] - before[1], tip[2] - before[2]
+    local length = math.sqrt(dx * dx + dy * dy)
+    dx, dy = dx / length, dy / length
+    return { stroke { points = points, width = size * 0.17, coat = 3, color = color },
+             patch { points = { {tip[1] + dx * h, tip[2] + dy * h}, {tip[1] - dy * h * 0.7, tip[2] + dx * h * 0.7}, {tip[1] + dy * h * 0.7, tip[2] - dx * h * 0.7} },
+                     coat = 3, color = color } }
+  end
   return group {
     each({-1, 1}, function(side)
       return { patch { at = {side * gap, 0, 0}, points = rectangle(size, size), coat = 2, color = "white" },
-               stroke { at = {side * gap, 0, 0}, points = marks[side == -1 and 1 or 2], width = size * 0.2, coat = 3, color = "turquoise" },
-               patch { points = {{side * reach, 0}, {side * (reach - h), h * 0.75}, {side * (reach - h), -h * 0.75}}, coat = 3, color = color } }
+               stroke { at = {side * gap, 0, 0}, points = marks[side == -1 and 1 or 2], width = size * 0.2, coat = 3, color = "turquoise" } }
     end),
-    stroke { points = {{-reach + h * 0.5, 0}, {reach - h * 0.5, 0}}, width = size * 0.14, coat = 3, color = color },
+    bow(1), bow(-1),
   }
 end
 
@@ -30,6 +41,21 @@ mazes = {
   G = { columns = 4, step = 1.7, pieces = "ILILILILLILILILILLLLLIIL", channels = {{1, 0}, {2, 3}}, turning = {20, 23}, basis = aboutX, glow = 0.5,
         unturned = { L = {-90, 180, 0}, I = {-90, 180, 0} } },
 }
+
+-- What a turning cell does: a tile that comes into it, upright above, stands crosswise in the gold frame below.
+function turnSign()
+  local small = 0.42
+  local function mini(at, points, framed)
+    return group { at = at, framed and patch { points = rectangle(small + 0.14, small + 0.14), coat = 2, color = "gold", glow = 0.4 } or nil,
+                   patch { points = rectangle(small, small), coat = 3, color = "white" },
+                   stroke { points = points, width = 0.1, coat = 4, color = "turquoise" } }
+  end
+  return group {
+    mini({0, 0.62, 0}, {{0, -0.17}, {0, 0.17}}),
+    group { at = {0, 0.08, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.34, coat = 3, color = "gold", glow = 0.4 } },
+    mini({0, -0.5, 0}, {{-0.17, 0}, {0.17, 0}}, true),
+  }
+end
 
 local function channel(points, step)
   return { stroke { points = points, width = step * 0.24, color = "bronze" }, stroke { points = points, width = step * 0.15, coat = 2, color = "turquoise", glow = 0.4 } }
@@ -63,7 +89,7 @@ function mazeBoard(id, name, extra)
     each(plan.turning, function(index)
       local at = place(index)
       return { patch { at = at, points = rectangle(step * 1.04, step * 1.04), color = "gold", glow = 0.4 },
-               glyph { at = space.add(at, {(at[1] > 0 and 1 or -1) * (step / 2 + 0.48), 0, 0}), sign = "clockwise", size = 0.85, weight = 0.16, color = "gold", glow = 0.4 } }
+               group { at = space.add(at, {(at[1] > 0 and 1 or -1) * (step / 2 + 0.48), 0, 0}), turnSign() } }
     end),
     each(0, count - 1, function(i)
       return mazePlate((count > 9 and "%splate%02d" or "%splate%d"):format(id, i), plan.pieces:sub(i + 1, i + 1), place(i), plan, from)
@@ -93,8 +119,10 @@ routeSign = piece({ width = 6 }, function(o)
       each(1, 4, function(i)
         local sign = (i == 1 or i == 4) and "sun"
         return { patch { at = {x(i), -0.25, 0}, points = regular(12, sign and 0.36 or 0.26), coat = 3, color = sign and "red" or "white" },
+                 -- A tap, not a stroke: two short bows over each node, as a touch leaves them.
+                 each({0.5, 0.64}, function(r) return stroke { at = {x(i), -0.25, 0}, points = arc(r, -40, 40), width = 0.06, coat = 3, color = "gold" } end),
                  sign and glyph { at = {x(i), -0.25, 0}, sign = sign, size = 0.5, coat = 4, color = "white" },
-                 glyph { at = {x(i), 0.48, 0}, sign = i, size = 0.42, coat = 3, color = "gold" } }
+                 glyph { at = {x(i), 0.6, 0}, sign = i, size = 0.4, coat = 3, color = "gold" } }
       end) } }
 end)
 
@@ -170,4 +198,18 @@ noteClue = piece({}, function()
     mural { at = {0, 5.8, -0.2}, size = {5.2, 5.2}, depth = 0.2,
       each({2, 5, 3, 4, -1, 4, 1, 5, 0}, function(symbol, i) return symbol >= 0 and symbolTile { at = cell(i - 1, 3, 3, 1.7), symbol = symbol } end) },
     each({"red", "blue", "orange", "violet", "green"}, function(color, i) return handprint({(i - 3) * 1.1, 1.8, 0}, color) end) }
+end)
+
+-- What the last lift does: it rises while its column is right, and goes back down as soon as the column is spoiled.
+liftRule = piece({}, function()
+  local function column(x, spoiled)
+    return group { at = {x, 0, 0},
+      patch { points = rectangle(0.78, 2.1, 0.08), coat = 2, color = spoiled and "stone" or "gold", glow = spoiled and 0 or 0.3 },
+      each(-1, 1, function(row)
+        local out = spoiled and row == 1
+        return patch { at = {out and 0.75 or 0, row * 0.66, 0}, points = rectangle(0.56, 0.56), coat = 3, color = "white" }
+      end),
+      group { at = {spoiled and 1.35 or 0.85, 0, 0}, turn = {0, 0, spoiled and 180 or 0}, glyph { sign = "arrow", size = 0.75, coat = 3, color = "gold", glow = 0.3 } } }
+  end
+  return mural { size = {5.6, 2.8}, depth = 0.2, face = "ink", border = "bronze", group { at = {0, 0, -0.02}, column(-1.9, false), column(0.45, true) } }
 end)

@@ -155,10 +155,10 @@ local firstLedge = {
 
   -- A ring in the grass. It pulls up a stone, with a page under the crust on its side.
   object "note2rockHandle" { at = {-6.2, 0, -28}, slides = {0, 3.6, 0}, from = "camPlateau01", touch = { at = {0, 1.5, 0}, size = {3, 3, 2} },
-    disc { at = {0, 1.6, 0.15}, radius = 0.95, hole = 0.6, depth = 0.3, sides = 12, color = "gold", glow = 0.2 }, ball { at = {0, 0.7, 0}, radius = 0.4, sides = 8, color = "turquoise" },
+    disc { at = {0, 1.6, 0.15}, radius = 0.95, hole = 0.6, depth = 0.3, sides = 12, color = "gold", glow = 0.2 }, block { at = {0, 0.5, 0.15}, size = {0.9, 0.55, 0.5}, color = "bronze" },
     block "note2rock" { at = {0, -3.8, 0}, size = {3.2, 4.3, 2.4}, bevel = 0.4, color = "rock", top = "moss",
       note "note2" { at = {0, 2.1, -1.26}, from = "camPlateau01" } },
-    lump "note2rockDebris" { at = {0.1, -1.8, -1.3}, size = {2.7, 3, 1.2}, detail = 1, color = "soil", slides = {1.8, -2.4, -1.2}, turns = {-70, 0, 0}, eased = true, from = "camPlateau01" } },
+    lump "note2rockDebris" { at = {0.1, -1.8, -1.3}, size = {2.7, 3, 1.2}, detail = 1, color = "bronze", glow = 0.15, slides = {1.8, -2.4, -1.2}, turns = {-70, 0, 0}, eased = true, from = "camPlateau01" } },
 }
 
 -- The second ledge ------------------------------------------------------------------------------------------------------
@@ -178,7 +178,8 @@ local secondLedge = {
   view "camFlever" { at = {0, 8, -2.6}, look = {0, 5.6, 20} },
   liftClue { at = {8.9, 0, 21.8}, turn = 20, lift = "F" },
   pillar "leverStand" { at = {-3, 0, 8.4}, size = {2.6, 2.4, 1.6},
-    glyph { at = {0, 1.05, -0.82}, turn = {0, 0, -90}, sign = "arrow", size = 0.9, color = "trim" },
+    -- It goes both ways: to the right the lift comes up with its board, to the left it goes back down to its desk.
+    each({-1, 1}, function(side) return glyph { at = {side * 0.62, 1.05, -0.82}, turn = {0, 0, -90 * side}, sign = "arrow", size = 0.8, color = "trim" } end),
     object "leverBase" { at = {0, 2.4, 0},
       disc { at = {0, 0, 0.6}, radius = 1.15, depth = 1.2, arc = {-90, 90}, sides = 8, color = "bronze" }, socket { at = {0, 0.45, -0.6}, size = 0.6 },
       object "handleFw" { touch = { at = {0, 0, 0}, size = {3.2, 2.6, 2} }, from = "camFlever" },
@@ -187,7 +188,8 @@ local secondLedge = {
   zoom "zoomFlift" { at = {0.5, 4.5, 20}, size = {12, 10, 4}, from = "camFlever" },
   view "camG" { at = {0, 9.4, 4.4}, look = {0, 8.2, 15} },
   car(2, {
-    group { at = {0, 0, 3}, liftDesk "F", view "camFlift" { at = {0, 10, -8.6}, look = {0, 6.6, 0} } },
+    group { at = {0, 0, 3}, liftDesk "F", view "camFlift" { at = {0, 10, -8.6}, look = {0, 6.6, 0} },
+      group { at = {0, 0, 2.4}, box { at = {0, 3.6, 0.3}, size = {0.5, 7.2, 0.4}, color = "bronze" }, liftRule { at = {0, 8.3, 0}, scale = 0.82 } } },
     -- It turns its back when it is solved, and the key is there.
     group { at = {0, 7.4 - rise, -2},
       mazeBoard("G", "Gframe", { at = {0, 0, -0.7}, turns = 180, about = {0, 0, 0.15}, eased = true,

@@ -29,7 +29,7 @@ end
 
 group {
   -- The court.
-  paving { at = {0, 0.03, 34}, size = {30, 36}, stone = 5, worn = 0.3 },
+  paving { at = {0, 0.03, 34}, size = {30, 36}, stone = 6, worn = 0.3 },
   view "camMid" { at = {0, 9, 22}, look = {0, 6, 60} },
   each({-1, 1}, function(side)
     return group { at = {side * 9, 0, 44}, arch { opening = {5, 8}, depth = 1.6, width = 1.2 } }
@@ -45,7 +45,7 @@ group {
   view "camFork2" { at = {-38, 8, 14}, look = {-38, 5, 50} },
   zoom "houseLDoorZoom" { at = {-55, 6, 49}, size = {9, 12, 2}, from = "camFork2" },
   zoom "houseRDoorZoom" { at = {-25, 5.5, 53}, size = {9, 11, 2}, from = "camFork2" },
-  paving { at = {-40, 0.03, 38}, size = {34, 20}, stone = 5, worn = 0.4 },
+  paving { at = {-40, 0.03, 38}, size = {34, 20}, stone = 6, worn = 0.4 },
 
   -- The left room: its door slides away once its handle has been drawn across.
   room(-66, -44, 50, 72, 16, {8.4, 12.4}),
@@ -141,7 +141,7 @@ group {
   view "camFork0" { at = {38, 8, 14}, look = {38, 5, 50} },
   zoom "right1Zoom" { at = {26, 5.5, 53}, size = {9, 11, 2}, from = "camFork0" },
   zoom "right2Zoom" { at = {55, 6, 49}, size = {9, 12, 2}, from = "camFork0" },
-  paving { at = {40, 0.03, 38}, size = {34, 20}, stone = 5, worn = 0.4 },
+  paving { at = {40, 0.03, 38}, size = {34, 20}, stone = 6, worn = 0.4 },
 
   -- The right room: its door opens to the bowtie key.
   room(44, 66, 50, 72, 16, {8.4, 12.4}),
@@ -183,7 +183,7 @@ group {
     zoom "p3bZoom" { at = {0, 3, 11}, size = {10, 6, 9}, from = "camHouseR" },
     zoom "p4bZoom" { at = {0, 3, 32}, size = {16, 6, 12}, from = "camHouseR" },
     zoom "houseRItemZoom" { at = {0, 4.6, 45}, size = {11, 5, 1}, from = "camHouseR" },
-    view "camHouseRItem" { at = {0, 13, 37.5}, look = {0, 4.4, 45.2} },
+    view "camHouseRItem" { at = {0, 11.5, 32.5}, look = {0, 4.4, 45.2} },
     view "camP3bAction" { at = {-7, 15, 11}, look = {0, 3, 30} },
     object "p3bBoard" { at = {0, 0, 11},
       (function()

@@ -35,7 +35,7 @@ end
 
 group {
   -- The approach, through an arch in a low wall.
-  paving { at = {0, 0.02, -36}, size = {18, 60}, stone = 4, worn = 0.35 },
+  paving { at = {0, 0.02, -36}, size = {18, 60}, stone = 6, worn = 0.35 },
   view "camStart" { at = {0, 8, -66}, look = {0, 7, -40} },
   group { at = {0, 0, -44}, arch { opening = {9, 11} },
     wall { at = {-14, 0, 0}, size = {20, 5, 1.6}, ruin = 0.2 }, wall { at = {14, 0, 0}, size = {20, 5, 1.6}, ruin = 0.2 } },
