@@ -29,7 +29,7 @@ island { at = {0, 0, -105}, size = {150, 60}, depth = 70, edge = "cliff", surfac
 each({{-14, -282}, {12, -290}, {-20, -300}, {18, -276}}, function(d) return drift { at = {d[1], 0.2, d[2]}, size = {9, 2, 6} } end)
 each({{-26, -296, 24}, {28, -300, 28}}, function(t) return tree { at = {t[1], 0, t[2]}, height = t[3], kind = "pine" } end)
 
-view "camStart" { at = {0, 8, -296}, look = {0, 5, -250} }
+view "camStart" { at = {0, 8, -282}, look = {0, 5, -245} }
 view "camMain" { at = {30, 22, -318}, look = {0, 4, -262} }
 
 -- Three spans, each with an arch at its near end that takes the player across it.

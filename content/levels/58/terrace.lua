@@ -92,7 +92,7 @@ view "camSecretNote" { at = {69, high + 6, 125}, look = {64, high + 1.5, 134} }
 zoom "secretNoteZoom" { at = {62, high + 5, 122}, size = {7, 10, 7}, from = "camChooseNote" }
 note "note3" { at = {64, high + 1.4, 134}, turn = {-30, 10, 0}, from = "camSecretNote" }
 group { at = {64, high, 139}, wall { size = {16, 9, 2}, course = 2.4, top = "snow", ruin = 0.3 } }
-each({-1, 1}, function(side) return group { at = {64 + side * 8, high, 130}, turn = 90, wall { size = {18, 8, 2}, course = 2.4, top = "snow", ruin = 0.4 } } end)
+group { at = {72, high, 130}, turn = 90, wall { size = {18, 8, 2}, course = 2.4, top = "snow", ruin = 0.4 } }
 
 -- The laser door ------------------------------------------------------------------------------------------------------
 
