@@ -29,7 +29,7 @@ island { at = {0, 0, -105}, size = {150, 60}, depth = 70, edge = "cliff", surfac
 each({{-14, -282}, {12, -290}, {-20, -300}, {18, -276}}, function(d) return drift { at = {d[1], 0.2, d[2]}, size = {9, 2, 6} } end)
 each({{-26, -296, 24}, {28, -300, 28}}, function(t) return tree { at = {t[1], 0, t[2]}, height = t[3], kind = "pine" } end)
 
-view "camStart" { at = {0, 8, -296}, look = {0, 5, -250} }
+view "camStart" { at = {0, 8, -282}, look = {0, 5, -245} }
 view "camMain" { at = {30, 22, -318}, look = {0, 4, -262} }
 
 -- Three spans, each with an arch at its near end that takes the player across it.
@@ -62,7 +62,6 @@ group { at = {0, 0, wallZ},
   end),
   doorway { opening = {12, 12}, depth = 4, sign = "sun" },
   each({-56, 56}, function(x) return tower { at = {x, 0, 2}, height = 30, radius = 6 } end),
-  each({{-46, -8}, {46, -10}, {-14, -22}, {16, -24}}, function(d) return drift { at = {d[1], 0.2, d[2]}, size = {8, 1.6, 5} } end),
 }
 view "camFrontal" { at = {0, 9, -136}, look = {0, 6, -100} }
 zoom "startUpZoom" { at = {0, 6, wallZ - 2}, size = {14, 12, 4}, from = "camGates" }

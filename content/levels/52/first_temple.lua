@@ -1,4 +1,4 @@
--- The first temple, at the north of the yard. The four columns open its door. Inside, a chamber on each side holds a
+-- The first temple, at the north of the yard, open to the sky like every hall of the monastery. The four columns open its door. Inside, a chamber on each side holds a
 -- board of four quarters: the left one is behind a door that the finger lifts, the right one behind a door that the
 -- left board opens, and the right board opens the niche in the back wall where the triangle lies.
 
@@ -17,7 +17,6 @@ group { at = {0, 0, front},
   wall { at = {20, 0, 16}, turn = 90, size = {32, 18, 3}, openings = {{6, 7.5, x = -8}} },
   wall { at = {0, 0, 32}, size = {40, 18, 3} },
   paving { at = {0, 0.04, 16}, size = {38, 30}, stone = 4 },
-  roof { at = {0, 18, 16}, size = {44, 8, 36}, style = "gable" },
   icicles { at = {-5, 12.8, -2.2}, length = 10, size = 0.9 },
   -- The side chambers.
   each({-1, 1}, function(side)

@@ -72,7 +72,6 @@ group { at = {0, up, 0},
   -- The wall before the second box, with its door.
   wall { at = {31, 0, 103}, turn = 90, size = {14, 18, 2} },
   wall { at = {31, 0, 134}, turn = 90, size = {16, 18, 2}, openings = {{8, 10, x = 4}} },
-  roof { at = {19, 18, 118}, size = {66, 8, 52}, style = "gable" },
   each({{-4, 100}, {44, 100}}, function(p) return column { at = {p[1], 0, p[2]}, height = 18, radius = 1 } end),
 }
 view "camTopIn" { at = {gateX, up + 8, doorZ + 4}, look = {gateX - 2, up + 5, 124} }
@@ -179,7 +178,8 @@ local endZ = 112
 group { at = {-36, high, endZ},
   wall { size = {44, 18, 3}, openings = {{12, 13}} },
   doorway { opening = {12, 13}, depth = 4, sign = "portal" },
-  each(1, 3, function(i) return ball { at = {(i - 2) * 1.6, 15.6, -2.2}, radius = 0.45, sides = 8, color = "bronze" } end) }
+  -- Three strokes of the bell, beside the door that they open.
+  each(1, 3, function(i) return ball { at = {-7 - (i - 1) * 1.5, 11, -1.9}, radius = 0.5, sides = 8, color = "bronze" } end) }
 door "doorEnd" { at = {-36, high, endZ}, size = {12, 13, 1.2}, slides = {0, 13.4, 0}, frames = 48 }
 view "camBigDoor" { at = {-36, high + 7, endZ - 24}, look = {-36, high + 6, endZ} }
 zoom "goTopDoorZoom" { at = {-36, high + 6.5, endZ - 2}, size = {12, 13, 2}, from = "camUp2" }

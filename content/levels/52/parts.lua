@@ -200,7 +200,7 @@ end
 
 -- Risers ---------------------------------------------------------------------------------------------------------------
 
--- A post at a box's front corner with a ring at each of the four heights a riser rests at.
+-- A post at a box's right side with a ring at each of the four heights a riser rests at.
 local function gauge(at, depth, thick)
   return group { at = at,
     box { at = {0, (depth + 1) / 2, 0}, size = {thick, depth + 1, thick}, color = "ink" },
@@ -212,7 +212,7 @@ end
 function parts.risers(o)
   local s, depth = o.step, o.depth
   local looks = { box { at = {0, -0.3, 0}, size = {3 * s + 1.4, 0.6, 3 * s + 1.4}, color = "stone", top = "snow" },
-                  gauge({1.5 * s + 1.1, 0, -1.5 * s - 1.1}, depth, 0.25),
+                  gauge({1.5 * s + 1.2, 0, 0}, depth, 0.25),
                   frame { at = {0, 0.05, 0}, turn = {90, 0, 0}, size = {3 * s + 1.2, 3 * s + 1.2}, width = 0.5, depth = 0.4, color = "trim" } }
   for i = 1, 9 do
     local row, column = (i - 1) // 3, (i - 1) % 3
@@ -229,7 +229,7 @@ end
 function parts.riserModel(o)
   local s, depth = o.step, o.depth
   local looks = { box { at = {0, -0.2, 0}, size = {3 * s + 0.8, 0.4, 3 * s + 0.8}, color = "dark", top = "snow" },
-                  gauge({1.5 * s + 0.5, 0, -1.5 * s - 0.5}, depth, 0.1) }
+                  gauge({1.5 * s + 0.55, 0, 0}, depth, 0.1) }
   for i = 1, 9 do
     local row, column = (i - 1) // 3, (i - 1) % 3
     local top = o.heights[i] / 3 * depth + 0.5

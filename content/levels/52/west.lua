@@ -66,7 +66,6 @@ group {
     return group { at = tower, turn = k * 45,
       wall { at = {0, 0, radius}, size = {side, 22, 2}, openings = openings } }
   end),
-  group { at = {tower[1], 22, tower[3]}, roof { size = {26, 9, 26}, style = "pyramid" } },
   paving { at = {tower[1], 0.04, tower[3]}, size = {20, 20}, stone = 3 },
   -- The ledge under the laser, along the east wall, and the stair up to it.
   box { at = {tower[1] + 7.2, 4.75, tower[3] + 1}, size = {4, 9.5, 7}, color = "stone", top = "snow" },

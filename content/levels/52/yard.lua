@@ -19,7 +19,6 @@ group {
   wall { at = {50, 0, -88}, turn = 90, size = {24, 14, 3} },
   wall { at = {50, 0, -32}, turn = 90, size = {24, 14, 3} },
   each({{-40, -50}, {38, -84}, {-36, -28}, {30, -24}}, function(d) return drift { at = {d[1], 0.2, d[2]}, size = {7, 1.6, 4} } end),
-  each({{-20, -90}, {20, -90}}, function(p) return brazier { at = {p[1], 0, p[2]} } end),
 }
 view "camCentral" { at = {0, 11, -92}, look = {0, 6, -50} }
 view "camCourt" { at = {-30, 22, -96}, look = {0, 4, -50} }
@@ -65,7 +64,6 @@ object "empCamCenter" { at = {yard[1], 5, yard[3]},
 group { at = {-50, 0, -60}, turn = -90,
   wall { size = {30, 16, 3}, openings = {{8, 10}} },
   doorway { opening = {8, 10}, depth = 4, sign = "triangle" },
-  roof { at = {0, 16, 16}, size = {32, 7, 34}, style = "gable" },
   wall { at = {-15, 0, 16}, turn = 90, size = {32, 16, 2}, openings = {{6, 6, x = -8, y = 3}} },
   wall { at = {15, 0, 16}, turn = 90, size = {32, 16, 2}, openings = {{8, 10, x = -6}} },
   wall { at = {0, 0, 32}, size = {30, 16, 2} },
