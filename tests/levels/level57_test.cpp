@@ -41,8 +41,11 @@ std::shared_ptr<Texture> lensShows(PlayedLevel& level, const char* lens) {
     return level[lens]->gameObject->get<MeshRenderer>()->currentMaterial().texture;
 }
 
+bool drawing(PlayedLevel& level, const char* eye) { return level[eye]->gameObject->get<Camera>()->enabled(); }
+
 TEST(Level57, EachLensShowsItsLowPictureUntilItsTelescopeIsTiltedPastHalfWay) {
     PlayedLevel level(57);
+    EXPECT_FALSE(drawing(level, "camTele2ViewUp"));
     EXPECT_EQ(lensShows(level, "tele1Lens"), pictureOf(level, "camTele2View"));
     EXPECT_EQ(lensShows(level, "tele2Lens"), pictureOf(level, "camTele1ViewDown"));
     level.playThrough("SolveLeftLens");
@@ -55,6 +58,8 @@ TEST(Level57, EachLensShowsItsLowPictureUntilItsTelescopeIsTiltedPastHalfWay) {
     EXPECT_FLOAT_EQ(level["tele1"]->current, 1) << "let go past half-way, it rests at its top";
     EXPECT_EQ(state.lastFrameLens1Texture, 1);
     EXPECT_EQ(lensShows(level, "tele1Lens"), pictureOf(level, "camTele2ViewUp"));
+    EXPECT_TRUE(drawing(level, "camTele2ViewUp"));
+    EXPECT_FALSE(drawing(level, "camTele2View")) << "a picture that no lens shows is not drawn";
 }
 
 // A restored level shows on each lens the picture that its save names, not the one that the start gives it.

@@ -56,8 +56,34 @@ function sliderBoard(o)
     object("Slider" .. o.letter) { at = {-step, top + step * 0.88, 0}, slider { size = step * 0.72 } },
   }
 
+  -- Over the columns, where the bar stands clear of it at its first stop and hides it at its last, the board's rule:
+  -- tap a stone, then a hollow, and it goes there along the grooves; and the bar takes the stones in it to the next column.
+  local height = (barSlots + columnSlots + 1.2) * step
+  local function stoneMark(x, y, r, color) return patch { at = {x, y, 0}, points = regular(10, r), coat = 2, color = color } end
+  local function arrowAt(x, y, angle) return group { at = {x, y, 0}, turn = {0, 0, angle}, glyph { sign = "arrow", size = 0.5, coat = 3, color = "gold" } } end
+  local lesson = group { at = {step * 0.68, (seam + top + step * 0.6) / 2, 0.01}, scale = step / 1.75,
+    mural { size = {2.9, 4.5}, depth = 0.12, face = "ink", border = "bronze",
+      group { at = {0, 0, -0.02},
+        stoneMark(-0.92, 1.2, 0.36, "red"),
+        stroke { at = {-0.92, 1.2, 0}, points = regular(16, 0.34), closed = true, width = 0.07, coat = 3, color = "gold" },
+        glyph { at = {-0.92, 1.85, 0}, sign = 1, size = 0.34, coat = 3, color = "gold" },
+        stroke { at = {0, 1.2, 0}, points = {{-0.5, 0}, {0.5, 0}}, width = 0.14, coat = 2, color = "black" },
+        arrowAt(0, 1.2, -90),
+        stoneMark(0.92, 1.2, 0.36, "black"),
+        glyph { at = {0.92, 1.85, 0}, sign = 2, size = 0.34, coat = 3, color = "gold" },
+        stroke { points = {{-1.25, 0.35}, {1.25, 0.35}}, width = 0.05, coat = 2, color = "bronze" },
+        -- The bar with a stone in it, at one stop and at the next.
+        each({-1, 1}, function(side)
+          return group { at = {side * 0.9, -0.95, 0},
+            patch { points = rectangle(0.55, 1.7, 0.05), coat = 2, color = "gold" },
+            patch { at = {0, 0.4, 0}, points = regular(8, 0.2), coat = 3, color = "red" },
+            patch { at = {0, -0.4, 0}, points = regular(8, 0.2), coat = 3, color = "black" } }
+        end),
+        arrowAt(0, -0.95, -90) } } }
+
   return {
-    panel { at = {-step * 0.3, 0, 0}, size = {step * 4.2, (barSlots + columnSlots + 1.2) * step}, depth = 0.3 },
+    lesson,
+    panel { at = {-step * 0.3, 0, 0}, size = {step * 4.2, height}, depth = 0.3 },
     track { at = {-step, top + step * 0.88, 0}, to = {2 * step, 0}, stops = 3, width = 0.2 },
     plate { at = {0, seam - columnSlots * step / 2, 0}, size = {step * 3.1, columnSlots * step - 0.04}, depth = -face, color = "dark", tone = 1.15 },
     each(-1, 1, function(column) return groove({column * step, seam - 0.15}, {column * step, seam - step / 2}) end),
@@ -97,17 +123,29 @@ function waveBoard(o)
                         color = colors[value] or "turquoise", sign = value < 0 and "cross" or value, ink = value == 2 and "ink" or "white" }
   end
 
-  -- In a corner, what a press does: the tile goes on by one cell, not to the wall.
-  local lesson = group { at = {-reach + 0.7, middle + reach, -0.02},
-    each(-1, 1, function(i) return patch { at = {i * 0.56, 0, 0}, points = rectangle(0.5, 0.5), color = "ink" } end),
-    stroke { at = {-0.56, 0, 0}, points = regular(4, 0.2, 45), closed = true, width = 0.05, coat = 2, color = "turquoise" },
-    patch { points = rectangle(0.4, 0.4), coat = 2, color = "turquoise" },
-    stroke { points = {{-0.62, 0}, {-0.34, 0}}, width = 0.08, coat = 3, color = "gold" },
-    patch { points = {{-0.16, 0}, {-0.36, 0.14}, {-0.36, -0.14}}, coat = 3, color = "gold" },
-    glyph { at = {-0.28, 0.55, 0}, sign = 1, size = 0.36, color = "gold" } }
+  -- In a corner, what a press does: every numbered tile goes on by one cell, whatever its number, not to the wall.
+  local function ghostAndTile(x, y, value)
+    return { patch { at = {x - 0.5, y, 0}, points = rectangle(0.44, 0.44), color = "ink" },
+             patch { at = {x, y, 0}, points = rectangle(0.44, 0.44), color = "ink" },
+             stroke { at = {x, y, 0}, points = rectangle(0.36, 0.36), closed = true, width = 0.04, coat = 2, color = colors[value] },
+             patch { at = {x - 0.5, y, 0}, points = rectangle(0.36, 0.36), coat = 2, color = colors[value] },
+             glyph { at = {x - 0.5, y, 0}, sign = value, size = 0.26, coat = 3, color = value == 2 and "ink" or "white" },
+             stroke { at = {x, y, 0}, points = {{-0.08, 0}, {0.12, 0}}, width = 0.06, coat = 3, color = "gold" },
+             patch { at = {x, y, 0}, points = {{-0.16, 0}, {-0.02, 0.1}, {-0.02, -0.1}}, coat = 3, color = "gold" } }
+  end
+  local lesson = group { at = {-reach + 0.8, middle + reach + 0.05, -0.02}, scale = 1.2,
+    ghostAndTile(-0.05, 0.26, 1), ghostAndTile(0.95, 0.26, 2), ghostAndTile(0.45, -0.26, 3) }
+  -- Beside the tray, what a blocker does: a tap takes it, a tap on a free cell puts it there.
+  local trayY = middle - reach - 1 - step / 2
+  local trayLesson = group { at = {-reach + 0.45, trayY - 0.1, -0.02}, scale = 1.4,
+    patch { points = rectangle(0.42, 0.42), color = "turquoise" },
+    glyph { sign = "cross", size = 0.3, coat = 2, color = "white" },
+    group { at = {0.5, 0.42, 0}, turn = {0, 0, -45}, glyph { sign = "arrow", size = 0.36, coat = 2, color = "gold" } },
+    patch { at = {0.95, 0.85, 0}, points = rectangle(0.42, 0.42), color = "ink" },
+    stroke { at = {0.95, 0.85, 0}, points = rectangle(0.42, 0.42), closed = true, width = 0.04, coat = 2, color = "turquoise" } }
   return {
     panel { size = {2 * reach + 1.5, 2 * reach + step + 2.1}, depth = 0.3 },
-    lesson,
+    lesson, trayLesson,
     each(0, #o.values - 1, function(index) return { bed(index), stone(index) } end),
     each({270, 0, 180, 90}, function(angle, i)
       return button(("WaveButton%s_%d"):format(o.letter, i - 1)) { at = space.add(clock(angle, reach), {0, middle, 0}), turn = {0, 0, -angle},

@@ -179,6 +179,8 @@ local ringStatue = group { at = {6.2, 0, -16}, turn = 18,
   disc "StatueCircle" { at = {0, 6.2, 0}, radius = 1.5, hole = 0.8, depth = 0.5, color = "gold", turns = {0, 0, -360}, frames = 60, touch = 0.3, from = "camIslandB",
     ball { at = {0, 1.15, -0.5}, radius = 0.36, sides = 8, color = "turquoise" } },
   ticks { at = {0, 6.2, 0}, count = 5, radius = 1.55, length = 0.25, width = 0.2, color = "trim" },
+  -- A tap turns it on by one stud.
+  glyph { at = {1.3, 7.92, -0.62}, sign = "quarterClockwise", size = 0.9, color = "gold", glow = 0.3 },
   pips { at = {-0.8, 3.2, 0}, count = 5, size = 1.3, color = "trim" },
   glyph { at = {0.85, 3.2, 0}, sign = "page", size = 1.3, color = "trim" },
 }

@@ -81,7 +81,9 @@ group { at = {-17, 0, 20}, turn = -22,
   },
   brazier { at = {-6.4, 0, 16} }, brazier { at = {6.4, 0, 16} },
   jar "Pot40" { at = {0.4, 0.1, 13.4}, style = 2, from = "camRoom",
-    holds = note "note1" { at = {0, 1, 0.5}, turn = 0, scale = 0.65, from = "camRoom" } },
+    -- A corner of the page inside shows over its rim.
+    holds = { note "note1" { at = {0, 1, 0.5}, turn = 0, scale = 0.65, from = "camRoom" },
+              plate { at = {0.15, 2.05, 0.1}, turn = {-24, 20, 12}, size = {0.8, 0.6}, depth = 0.04, color = "white" } } },
 }
 
 -- The acropolis ---------------------------------------------------------------------------------------------------------
@@ -118,6 +120,8 @@ local function islandLever(letter, side, icon, sign)
     panel("Island" .. letter .. "CtrlPanel") { size = {2.2, 5.2}, depth = 0.3,
       -- Its knob comes down the screen with the finger, a unit for its whole throw.
       track { at = {0, 0.4, 0}, to = {0, -2.2}, width = 0.3 },
+      -- It is pulled down.
+      each({-0.3, -1.3}, function(y) return group { at = {0.78, y, -0.18}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.45, color = "gold", glow = 0.3 } } end),
       lever(letter .. "CtrlLever") { at = {0, -0.9, 0}, length = 2.5, turn = {-15, 0, 0}, turns = {-50, 0, 0}, from = "camIslandCtrl" } },
     glyph(icon) { at = {0, 3.9, 0.2}, sign = sign, size = 1.4, weight = 0.16, color = "trim" },
   }

@@ -62,7 +62,6 @@ group { at = {0, 0, wallZ},
   end),
   doorway { opening = {12, 12}, depth = 4, sign = "sun" },
   each({-56, 56}, function(x) return tower { at = {x, 0, 2}, height = 30, radius = 6 } end),
-  each({{-46, -8}, {46, -10}, {-14, -22}, {16, -24}}, function(d) return drift { at = {d[1], 0.2, d[2]}, size = {8, 1.6, 5} } end),
 }
 view "camFrontal" { at = {0, 9, -136}, look = {0, 6, -100} }
 zoom "startUpZoom" { at = {0, 6, wallZ - 2}, size = {14, 12, 4}, from = "camGates" }

@@ -19,7 +19,6 @@ group {
   wall { at = {50, 0, -88}, turn = 90, size = {24, 14, 3} },
   wall { at = {50, 0, -32}, turn = 90, size = {24, 14, 3} },
   each({{-40, -50}, {38, -84}, {-36, -28}, {30, -24}}, function(d) return drift { at = {d[1], 0.2, d[2]}, size = {7, 1.6, 4} } end),
-  each({{-20, -90}, {20, -90}}, function(p) return brazier { at = {p[1], 0, p[2]} } end),
 }
 view "camCentral" { at = {0, 11, -92}, look = {0, 6, -50} }
 view "camCourt" { at = {-30, 22, -96}, look = {0, 4, -50} }
