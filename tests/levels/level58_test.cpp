@@ -3,6 +3,8 @@
 #include "engine/archive.h"
 #include "engine/camera_stack.h"
 #include "engine/level_base.h"
+#include "lab/eyes.h"
+#include "lab/finger.h"
 #include "levels/episode3/level58/script.h"
 #include "tests/support/played_level.h"
 
@@ -71,6 +73,19 @@ TEST(Level58, OnlyAQuarterTurnOfTheThirdColumnOpensTheDoor) {
     level.play("drag laserSetter3 1.25 0");
     EXPECT_TRUE(wasStamped(level["laserDoor"]));
     EXPECT_FALSE(isQuestOpen("OpenLaserDoor"));
+}
+
+// The script lets the way on to the court be taken at any time; the shut laser door takes the presses meant for it.
+TEST(Level58, TheShutLaserDoorTakesThePressesForTheCourt) {
+    PlayedLevel level(58);
+    level.playUntil("OpenLaserDoor");
+    level.play("back to camMain\n tap startRightZoom startRightZoomUp stairsRightIceZoom columnBetwenZoom column3Zoom");
+    level.play("tap column3DZoom\n expect view cam3DVia1");
+    const auto way = Lab::screenPointOf(level["column3DCloseZoom"]);
+    ASSERT_TRUE(way && Lab::onScreen(*way));
+    Lab::Finger(level.stage).tap(*way);
+    level.stage.settle();
+    EXPECT_EQ(CameraControls::getCurrentCamera(), level["cam3DVia1"]);
 }
 
 bool onTheTree(ElementRef beam) {

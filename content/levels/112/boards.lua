@@ -40,7 +40,10 @@ function hexagonBoard(letter, name, columns, step, from)
   local rows = #tiles // columns
   return panel(name) { at = {0, 6.6, -0.8}, size = {8.2, 10}, depth = 0.3,
     -- The hexagons turn under a finger that circles them, as the first board shows.
-    letter == "F" and glyph { at = {0, 4.25, 0}, sign = "clockwise", size = 1, color = "gold" },
+    -- A hexagon between the two ways round, on every board: a finger circles one to turn it.
+    group { at = {0, 4.35, 0},
+      glyph { at = {-1.2, 0, 0}, sign = "anticlockwise", size = 1, color = "gold" }, glyph { at = {1.2, 0, 0}, sign = "clockwise", size = 1, color = "gold" },
+      plate { points = regular(6, 0.5), depth = 0.1, bevel = 0, color = "gold" } },
     each(tiles, function(sides, number)
     local row, column = (number - 1) // columns, (number - 1) % columns
     local function drawn(near, far) return each(1, #sides, function(i) return line(tonumber(sides:sub(i, i)), near, far) end) end

@@ -40,7 +40,9 @@ local function sideBridge(letter, side, segment, gates, boardOn)
         door(gate) { size = {9.4, 13, 1}, slides = {0, -13.2, 0}, boardOn(number, viewAt(number)) } }
     end) },
     each(1, 3, function(number)
-      return { view(viewAt(number)) { at = {x, 7, number * 20 - 6.4} },
+      -- The last hexagon board has the smallest hexagons: its view stands nearer.
+      local near = letter == "R" and number == 3 and 2 or 0
+      return { view(viewAt(number)) { at = {x, 7, number * 20 - 6.4 + near} },
                zoom(("Bridge%s0%d"):format(letter, number + 1)) { at = {x, 6.5, 8 + number * 20}, size = {9, 13, 1}, from = viewAt(number) } }
     end),
     zoom("Bridge" .. letter .. "01") { at = {x, 9, 23}, size = {14, 20, 1}, from = "camBase" },
@@ -51,7 +53,9 @@ local function sideBridge(letter, side, segment, gates, boardOn)
     pillar("LaserPlatform" .. letter .. "02") { at = {x, 16, 104}, size = {2.4, 6.4, 2.4} },
     laser(letter .. "02", {x, 24, 104}, 180, viewAt(4), lensAt["far" .. letter]),
     cylinder("LaserPlatoe" .. letter .. "01") { at = {side * 11, 0, -26}, radius = 3.6, height = 1, color = "pale" },
-    pillar("LaserPlatform" .. letter .. "01") { at = {side * 11, 1, -26}, size = {2.4, 9.4, 2.4} },
+    -- The key on the lectern between them lights these two.
+    pillar("LaserPlatform" .. letter .. "01") { at = {side * 11, 1, -26}, size = {2.4, 9.4, 2.4},
+      glyph { at = {0, 6.2, -1.25}, sign = "key", size = 1.8, color = "red" } },
     laser(letter .. "01", {side * 11, 12, -26}, 0, "camMain", lensAt["near" .. letter]),
     each({36, 60}, function(z, i) return pillar("BridgePillar_" .. side + i) { at = {x, -42, z}, size = {8, 40, 6} } end),
   }
@@ -78,7 +82,16 @@ local function receiver(pillarNumber, number, at, turn, travel)
   local height = at[2] + 42
   return object("Pillar_" .. pillarNumber) { at = at, turn = turn, pillar { at = {0, -height, 1.4}, size = {2, height + 1, 2} },
     -- The lever lifts the one that starts low: the arrow on its pillar says so.
-    (travel or 0) > 0 and glyph { at = {0, -2.6, -0.02}, sign = "arrow", size = 1.6, color = "red" } or nil,
+    (travel or 0) > 0 and {
+      glyph { at = {0, -2.6, -0.02}, sign = "arrow", size = 1.6, color = "red" },
+      -- An empty ring where the lens stops once raised, on the line of its laser's sight: the beam needs it here.
+      disc { at = {0, 0, 0.45}, radius = 3.1, hole = 2.8, depth = 0.3, bevel = 0, sides = 24, color = "iron" },
+      -- Under the lowered lens, the lever that raises it, pushed up.
+      group { at = {0, -travel - 5.6, -0.02},
+        plate { points = rectangle(2.2, 4.4), depth = 0.2, bevel = 0, color = "dark" },
+        stroke { at = {0, 0, -0.26}, points = {{0, -1.7}, {0, 1.7}}, width = 0.4, color = "ink" },
+        box { at = {0, 1.5, -0.5}, size = {2, 0.6, 0.5}, color = "turquoise" },
+        glyph { at = {0, -0.5, -0.3}, sign = "arrow", size = 1.4, color = "red" } } } or nil,
     disc("Frame_" .. number) { at = {0, -math.max(travel or 0, 0), 0.3}, radius = 2.7, depth = 0.4, color = "bronze", slides = travel and {0, travel, 0},
       -- The rays of a receiver, which show whether or not its lens is offered.
       each(0, 11, function(i) return stroke { at = {0, 0, -0.41}, points = {clock(i * 30, 2.2), clock(i * 30, 2.6)}, width = 0.16, color = "red" } end),

@@ -45,7 +45,7 @@ flat "laserLink" { at = {0, 0.2, 0}, stroke { points = {{-11, -29}, {-5, -38}, {
 note "note2" { at = {5.4, 0.7, -41}, turn = {55, 10, 0}, from = "camMain" }
 zoom "note2RubbleTarget" { at = {5.4, 1.2, -41.6}, size = {4.4, 3, 3}, from = "camMain" }
 each({-1, 1}, function(side, number)
-  return boulder("note2rubble" .. number) { at = {5.4 + side * 0.7, 0, -41.6}, size = {2.8, 2.8, 2.8}, slides = {side * 2.4, 0, 1.6}, turns = side * 50, eased = true }
+  return boulder("note2rubble" .. number) { at = {5.4 + side * 0.7, 0, -41.6}, size = {2.8, 2.8, 2.8}, color = "bronze", slides = {side * 2.4, 0, 1.6}, turns = side * 50, eased = true }
 end)
 
 -- The lever, along the rim ----------------------------------------------------------------------------------------------
@@ -66,7 +66,7 @@ group { at = {42, 0, -4}, turn = -28,
     note "note3" { at = {0, -1.3, 0}, from = "camBridge01" } },
   jar "Pot20" { at = {-3.8, 0.1, 0}, stem = "Pot2_", from = "camBridge01" },
   stele { at = {-5.4, 0, 5}, size = {3.6, 8, 1},
-    glyph { at = {0, 6.2, 0}, sign = "sun", size = 2.2, color = "red" }, glyph { at = {0, 4, 0}, sign = "arrow", size = 1.6, color = "trim" } },
+    glyph { at = {0, 6.2, 0}, sign = "sun", size = 2.2, color = "red" }, glyph { at = {0, 4, 0}, sign = "arrow", size = 1.6, color = "red" } },
   zoom "Bridge03Zoom" { at = {-2, 10, 3.5}, size = {18, 18, 1}, from = "camBridge01" },
 }
 view "camBridgeLever" { at = {17, 38, 58}, look = {0, 20, 120} }

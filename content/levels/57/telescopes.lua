@@ -61,10 +61,10 @@ local function telescope(n, side)
       group { at = {0.6, -0.4, -0.12}, glyph { sign = "eye", size = 0.6, coat = 2, color = "ink" } } },
     group { at = {x0 + side * handleRun / 2, 2, 60.95}, track { to = {-side * handleRun, 0}, stops = 2, width = 0.4 } },
     object("tele" .. n .. "HandleBase") { at = {x0 + side * handleRun / 2, 2, 60.9},
-      -- The knob hands its presses to the pull, a small catch behind it where it rests at the start.
+      -- The knob hands its presses to the pull, a catch inside the plinth that only the knob reaches.
       object("tele" .. n .. "Handle") { slides = {-side * handleRun, 0, 0}, forward = "tele" .. n .. "HandlePull", from = from, touch = 0.3,
         slider { size = 0.9 } },
-      object("tele" .. n .. "HandlePull") { at = {0, 0, -0.3}, touch = { size = {0.5, 0.5, 0.3} }, from = from } },
+      object("tele" .. n .. "HandlePull") { at = {0, 0, 0.5}, touch = { size = {0.4, 0.4, 0.2} }, from = from } },
   }
 end
 

@@ -83,7 +83,8 @@ group { at = {50, high, 140},
     object "easy3Mover" { at = cellOf(4, 9, 2, 1, 4), slides = {0, 0, 2},
       group { at = {-2, 0, 0}, boards.bar(2, "star") }, group { at = {2, 0, 0}, boards.bar(2, "star") },
       box { at = {0, 0, -0.5}, size = {4, 0.5, 0.4}, color = "turquoise", tone = 0.8 } },
-    object "temple2Hider" { at = {0, -7.5, -2.4}, slides = {0, -16, 0}, eased = true,
+    -- Until it sinks it takes the presses meant for the panel behind it.
+    object "temple2Hider" { at = {0, -7.5, -2.4}, slides = {0, -16, 0}, eased = true, from = "camEasy2",
       block { size = {21, 15.4, 1.2}, color = "stone", tone = 0.92 },
       glyph { at = {0, 9.5, -0.65}, sign = "eye", size = 3, color = "pale" } } },
 
