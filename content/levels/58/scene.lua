@@ -19,6 +19,6 @@ include "levels/58/temple2"
 include "levels/58/far"
 
 horizon { at = {0, -60, 80}, floor = "snow", hills = 16, distance = 620, height = 200, peak = "snow" }
-group { at = {20, 40, 80}, components = { particles.snow { box = {220, 6, 240}, rate = 70 } } }
+group { at = {20, 40, 80}, components = { particles.snow { box = {220, 6, 240}, rate = 30 } } }
 each({{-140, -60, 60, 80, 150}, {180, -60, 80, 80, 140}, {-170, -60, 240, 110, 150}, {120, -60, 290, 100, 140}},
   function(p) return crag { at = {p[1], p[2], p[3]}, size = {p[4], p[5], p[4] * 0.8}, cap = "snow" } end)

@@ -46,7 +46,9 @@ end)
 local function turningColumn(k, at, facing, notch, from)
   return group { at = at,
     pillar { size = {4.4, 3, 4.4}, color = "stone", top = "snow" },
-    group { at = {0, 3.05, 0}, turn = notch, box { at = {3.2, 0, 0}, size = {1.8, 0.2, 0.7}, color = "gold", glow = 0.4 } },
+    group { at = {0, 3.45, 0}, turn = notch,
+      box { at = {3, 0, 0}, size = {2, 0.25, 0.6}, color = "gold", glow = 0.4 },
+      prism { at = {4.4, 0, 0}, turn = {90, 0, 0}, points = {{0, -0.8}, {1, 0}, {0, 0.8}}, depth = 0.25, color = "gold", glow = 0.4 } },
     object("column" .. k .. "Laser") {
       object("laserSetter" .. k) { at = {0, 5, 0}, turn = facing, axis = "-y", from = from, touch = 0.5,
         cylinder { at = {0, -1.9, 0}, radius = 2, height = 3.8, sides = 12, bevel = 0.3, color = "turquoise", tone = 0.9 },

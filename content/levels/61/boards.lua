@@ -16,7 +16,9 @@ local function handle(name, at, angle, from)
       box { at = {0, -0.55, 0.1}, size = {0.7, 0.9, 0.4}, color = "bronze" },
       disc { at = {0, 0.25, -0.1}, radius = 0.85, depth = 0.45, bevel = 0.14, sides = 14, color = "bronze" },
       disc { at = {0, 0.25, -0.55}, radius = 0.62, depth = 0.2, bevel = 0.08, sides = 14, color = "turquoise", glow = 0.1 },
-      glyph { at = {0, 0.32, -0.76}, sign = "chevron", size = 0.7, weight = 0.2, color = "gold", glow = 0.3 } } }
+      glyph { at = {0, 0.45, -0.76}, sign = "chevron", size = 0.55, weight = 0.2, color = "gold", glow = 0.3 },
+      -- Under the chevron, upright, the hourglass of a press that is held.
+      glyph { at = {0, 0.02, -0.76}, turn = {0, 0, angle}, sign = "hourglass", size = 0.46, weight = 0.12, color = "gold", glow = 0.3 } } }
 end
 
 -- The groove between two nodes, with a round hollow at each end.

@@ -45,7 +45,11 @@ local function dominoWay(x, lying)
   local way = each(arc(reach, lying, -4, x - half, dais), onWall)
   local tip = onWall({x - half, dais + reach})
   local outline = each({{x - half - 0.1, dais}, {x - half - 0.1, dais + dominoHeight + 0.1}, {x + half + 0.1, dais + dominoHeight + 0.1}, {x + half + 0.1, dais}}, onWall)
+  -- The corner of the foot that it turns about is marked with a pin, and a spoke joins it to the way, as on a compass.
+  local pivot = onWall({x - half, dais})
   return group { at = {0, 0, wallFace},
+    patch { at = {pivot[1], pivot[2] + 0.05, 0}, points = regular(10, 0.34), color = "ink" },
+    stroke { points = {{pivot[1], pivot[2] + 0.05}, way[1]}, width = 0.08, color = "ink" },
     stroke { points = way, width = 0.16, color = "ink" },
     patch { at = {tip[1] + 0.05, tip[2], 0}, points = {{-0.3, 0.38}, {0.42, 0}, {-0.3, -0.38}}, color = "ink" },
     stroke { points = outline, width = 0.12, color = "gold" } }
@@ -109,6 +113,12 @@ group { at = {-46, 0, 44}, turn = -45,
 local keyIsland = -89
 island { at = {keyIsland, 0, 29}, size = {28, 30}, depth = 40, squareness = 6, growth = 0 }
 object "bridgeKeyPortal" { at = {-69.5, -10, 29}, slides = {0, 10, 0}, eased = true, bridge { turn = 90, size = {7, 17} } }
+-- Posts stand at both ends of where the bridge will lie, with nothing between them yet: the way over is still to come.
+each({-61.6, -76.4}, function(x)
+  return each({-1, 1}, function(side)
+    return column { at = {x, 0, 29 + side * 4.3}, height = 3.2, radius = 0.55 }
+  end)
+end)
 view "camActionLeftBridge" { at = {-58, 12, 47}, look = {-70, -2, 29} }
 zoom "portalKeyPuzzleZoom" { at = {-76, 4, 29}, size = {6, 8, 8}, from = "camChooseGravPuzzle" }
 

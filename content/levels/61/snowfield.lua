@@ -124,14 +124,17 @@ group { at = {0, 0, 0},
     block { size = {9, 13.2, 0.8}, color = "dark", tone = 1.15 },
     group { at = {0, 0, -0.42},
       stroke { points = {{dialSpots.m[1], dialSpots.m[2]}, {dialSpots.s[1], dialSpots.s[2]}, {dialSpots.t[1], dialSpots.t[2]}}, closed = true, width = 0.22, color = "stone", tone = 0.8 },
-      -- Round each dial's ring runs an arrow, clockwise almost all the way round: the way it turns, and how far.
+      -- Round each dial's ring runs an arrow, clockwise from the grip's place at the top all the way round to it
+      -- again: the way it turns, and that it turns once round. A notch on the ring marks where the grip starts and ends.
       each({dialSpots.m, dialSpots.s, dialSpots.t}, function(spot)
-        local r, head = dialRadius + 0.9, 45
+        local r, tail, head = dialRadius + 0.9, 22, 338
         local tip, back = {r * sin(head), r * cos(head)}, {cos(head), -sin(head)}
         return group { at = {spot[1], spot[2], 0},
           disc { radius = dialRadius + 0.7, hole = dialRadius + 0.1, depth = 0.15, color = "stone" },
           group { at = {0, 0, -0.02},
-            stroke { points = arc(r, head - 320, head), width = 0.22, color = "gold", glow = 0.3 },
+            patch { at = {0, dialRadius + 0.45, -0.15}, points = {{-0.3, 0.28}, {0.3, 0.28}, {0, -0.26}}, color = "ink" },
+            patch { at = {r * sin(tail), r * cos(tail), 0}, points = regular(10, 0.2), color = "gold", glow = 0.3 },
+            stroke { points = arc(r, tail, head), width = 0.22, color = "gold", glow = 0.3 },
             patch { points = { {tip[1] + back[1] * 0.45, tip[2] + back[2] * 0.45},
                                {tip[1] - 0.32 * sin(head), tip[2] - 0.32 * cos(head)},
                                {tip[1] + 0.32 * sin(head), tip[2] + 0.32 * cos(head)} }, color = "gold", glow = 0.3 } } }
