@@ -43,7 +43,7 @@ local landing = group { at = {0, -16, -80},
   -- A cracked crystal holds this one up, with a page on its head. It bobs until 0.3, and then comes down.
   object "FloatingBase11" { at = {7, 0, 7},
     cylinder { radius = 2.4, height = 0.5, sides = 8, color = "dark", tone = 1.2 },
-    gem "FloatingBase11Debris" { at = {0, 1.8, 0}, size = 2.2, color = "red", slides = {0, -3.6, 0}, turns = {0, 90, 40} },
+    gem "FloatingBase11Debris" { at = {0, 1.8, 0}, size = 2.2, color = "turquoise", slides = {0, -3.6, 0}, turns = {0, 90, 40} },
     floatingPillar "FloatingPillarNote2" { at = {0, 4.6, 0}, scale = 0.8, frames = 40,
       motion = function(t) return t < 0.3 and bob(t / 0.3) or {0, -10.5 * phase(t, 0.3, 1) ^ 2, 0} end,
       note "note2" { at = {0, 11.1, -0.6}, turn = {14, 0, 0}, scale = 1.25, from = "camAcroStart" },
@@ -114,6 +114,8 @@ local function station(x, name, number, roomView, cinemaX)
   return {
     block { at = {x, 0, 41.6}, size = {10.8, 0.5, 6.4}, color = "dark", tone = 1.2 }, block { at = {x, 0, 41.6}, size = {9.8, 0.55, 5.2}, color = "ink" },
     glyph { at = {x, 7, 46.3}, sign = number, size = 3.6, color = "trim" },
+    -- The second board hides the room's key, whichever board is solved last.
+    number == 2 and glyph { at = {x + 2.6, 7.6, 46.3}, sign = "key", size = 1.8, color = "trim" } or nil,
     zoom(name .. number .. "Zoom") { at = {x, 7.5, 39}, size = {10, 15, 2}, from = roomView },
     view("cam" .. name .. number) { at = {x, 8, 27.4}, look = {x, 7.8, 40} },
     view("cam" .. name .. number .. "Cinema") { at = {cinemaX * 0.6, 8, 20}, look = {cinemaX, 7.5, 40} },
@@ -131,7 +133,10 @@ local function room(side, letter, word, sign, name, boards)
       disc("AcroDoor" .. letter .. "Panel") { at = {0, 6.8, -0.5}, radius = 4.6, depth = 0.15, color = "slate",
         glyph { at = {0, 0, -0.15}, sign = sign, size = 1.5, color = "pale" },
         group { at = {0, 0, -0.15}, switchTracks(1, function(number, way)
-          return { track { to = way, width = 0.2 }, slider(("Door%sSwitch%d"):format(letter, number)) { size = 1.05, touch = 0.1, slides = way, from = doorView } }
+          -- Each knob slides out along its spoke, as the chevron on its track shows.
+          return { track { to = way, width = 0.2 },
+                   glyph { at = space.add(space.times(way, 0.66), {0, 0, -0.12}), turn = {0, 0, -switchAngle(number)}, sign = "chevron", size = 0.55, weight = 0.2, color = "pale" },
+                   slider(("Door%sSwitch%d"):format(letter, number)) { size = 1.05, touch = 0.1, slides = way, from = doorView } }
         end) } } },
     zoom("Acro" .. word .. "Zoom") { at = {0, 9, -1}, size = {16, 18, 3}, from = "camAcroEnter" },
     view(doorView) { at = {0, 7.4, -12.5}, look = {0, 7.2, 0} },
@@ -187,10 +192,12 @@ local function pedestal(name, x, stone)
       key(name .. "KeyPlaced") { at = {0, 0.4, -1.4}, turn = {-50, 0, 0}, stone = stone, touch = 0.2, from = "camAcroMiddle" } } }
 end
 
--- So many keys, and what they bring.
-local function promise(y, keys, sign)
-  return { each(1, keys, function(i) return glyph { at = {-0.2 - i * 0.6, y, 0}, sign = "key", size = 0.9 } end),
-           glyph { at = {0.05, y, 0}, turn = {0, 0, -90}, sign = "arrow", size = 0.6, color = "trim" }, glyph { at = {1.05, y, 0}, sign = sign, size = 1.05 } }
+-- So many keys, and what they bring; and what they shut, struck through.
+local function promise(y, keys, sign, shut)
+  local x = shut and -0.35 or 0
+  return { each(1, keys, function(i) return glyph { at = {x - 0.2 - i * 0.6, y, 0}, sign = "key", size = 0.9 } end),
+           glyph { at = {x + 0.05, y, 0}, turn = {0, 0, -90}, sign = "arrow", size = 0.6, color = "trim" }, glyph { at = {x + 1.05, y, 0}, sign = sign, size = 1.05 },
+           shut and { glyph { at = {1.45, y, 0}, sign = shut, size = 0.7 }, glyph { at = {1.45, y, -0.02}, sign = "cross", size = 0.8, weight = 0.16, color = "red" } } or nil }
 end
 
 local lift = 24
@@ -243,7 +250,7 @@ local edge = group { at = {0, 0, 72},
   terrace { at = {0, 0.05, 13}, size = {24, 26}, depth = 4 },
   view "camAcroMiddle" { at = {1, 15, -4}, look = {-2.6, 4.5, 26} },
   pedestal("Elevator", -4.6, "orange"), pedestal("Water", 4.6, "blue"),
-  lectern { at = {0, 2.2, 11}, size = {3.8, 2.9}, height = 2.2, slope = 55, face = "pale", promise(0.7, 1, "star"), promise(-0.7, 2, "portal") },
+  lectern { at = {0, 2.2, 11}, size = {3.8, 2.9}, height = 2.2, slope = 55, face = "pale", promise(0.7, 1, "star"), promise(-0.7, 2, "portal", "star") },
   lathe { at = {0, 0, 19}, sides = 12, color = "pale", profile = {{3.6, 0}, {3.6, 1.8}, {3.1, 1.8}, {3.1, 0.3}, {0, 0.3}} },
   water "WaterLvl" { at = {0, 0.1, 19}, radius = 3.15, slides = {0, 1.5, 0} },
   -- Stepping stones that rise out of the depth.

@@ -60,6 +60,15 @@ function panels.prisms(number)
       local column, row, sign = table.unpack(buttons[i])
       return button(("SButton%d_%d"):format(number, i - 1)) { at = place(column, row), size = 1.35, sign = sign, color = "turquoise", from = view }
     end),
+    -- In the free corner: a face goes no further than three pips, nor below one, and stays while its neighbours go on.
+    group { at = {-2.95, 3.3, 0}, patch { points = rectangle(2.4, 1.8, 0.1), color = "ink" },
+      each({{0.42, 1, "plus", 2}, {-0.42, 1, "minus", 0}}, function(row)
+        local y, from, sign, last = table.unpack(row)
+        return group { at = {0, 0, -0.04},
+          group { at = {-0.88, y, 0}, face(from, 0.5) }, glyph { at = {-0.44, y, -0.04}, sign = sign, size = 0.3, color = "turquoise" },
+          group { at = {0, y, 0}, face(last, 0.5) }, glyph { at = {0.44, y, -0.04}, sign = sign, size = 0.3, color = "turquoise" },
+          group { at = {0.88, y, 0}, face(last, 0.5) } }
+      end) },
     mural { at = {0, 5.4, -0.5}, size = {2.5, 0.4 + (last + 1) * 1.05}, face = "ink", border = "gold",
       each(target, function(side, i) return group { at = cell(i - 1, 2, last + 1, 1.05), face(side, 0.95) } end) },
   }

@@ -21,7 +21,11 @@ local landing = {
   view "camCrossroad" { at = {0, 8.5, -6}, look = {0, 9, 40} },
   note "note1" { at = {-4.8, 0.9, 17}, turn = {40, 10, 0}, from = "camCrossroad" },
   bush "rockNote1" { at = {-4.8, 0, 16}, size = 3.8, slides = {-3.2, 0, 1}, turns = {0, 0, 25}, eased = true, from = "camCrossroad",
-    flowers { at = {0.4, 1.4, -1}, color = "white" } },
+    flowers { at = {0.4, 1.4, -1}, color = "white" },
+    -- The corner of a page sticks out from under it, on the side of the path.
+    group { at = {1.7, 0.25, -1.5}, turn = {84, 30, 0},
+      plate { points = {{-0.9, -0.6}, {0.9, -0.6}, {0.9, 0.6}, {-0.9, 0.6}}, depth = 0.06, bevel = 0, color = "paper" },
+      glyph { at = {0.2, 0, -0.08}, sign = "page", size = 0.9, color = "red" } } },
 }
 
 local teleport = {

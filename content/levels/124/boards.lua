@@ -83,39 +83,48 @@ function keyItem(name)
   end
 end
 
--- Over every board, a worked example on a strip of small faces. From the turquoise start, the tile that its arrow
--- points at is the one to tap, and a tap rolls it over from pale to gold. Where a tile sends the path two ways, both
--- go on, and the board is done when every tile on the way to every ring shows gold.
+-- Over every board, a worked example in two rows of small faces. Above: from the turquoise start, the tile that its
+-- arrow points at is the one to tap, and a tap rolls it over from pale to gold. Below: where a tile sends the path two
+-- ways, reaching one ring is not the end: the path goes on from the fork to the other ring, and once every tile on the
+-- way to every ring shows gold the door below sinks.
 local function example()
   local size = 0.86
-  local function small(x, color, looks)
-    return group { at = {x, 0, 0}, patch { points = rectangle(size, size, 0.06), coat = 2, color = color },
+  local function small(x, y, color, looks)
+    return group { at = {x, y, 0}, patch { points = rectangle(size, size, 0.06), coat = 2, color = color },
                    group { at = {0, 0, -0.05}, scale = {size / face, size / face, 1}, color = "ink", looks } }
   end
-  local right, down, ring = arrow(90, 1), arrow(180, 1), marks({})
+  local right, down, ring, fork = arrow(90, 1), arrow(180, 1), marks({}), marks({{270, 1}, {90, 1}})
   -- A finger's press: a dot in a ring.
-  local press = { patch { at = {0.3, -0.3, -0.04}, points = regular(10, 0.1), coat = 4, color = "red" },
-                  stroke { at = {0.3, -0.3, -0.04}, points = regular(12, 0.19), closed = true, width = 0.05, coat = 4, color = "red" } }
-  local function towards(x) return glyph { at = {x, 0, 0}, turn = {0, 0, -90}, sign = "arrow", size = 0.4, coat = 2, color = "pale" } end
-  return mural { size = {7.4, 1.3}, depth = 0.2, face = "slate", border = "pale",
-    small(-3.1, "turquoise", right), small(-2.2, "pale", down), group { at = {-2.2, 0, 0}, press },
-    towards(-1.5),
-    small(-0.8, "turquoise", right), small(0.1, "gold", down),
-    stroke { points = {{0.82, -0.5}, {0.82, 0.5}}, width = 0.05, coat = 2, color = "pale" },
-    small(1.55, "gold", ring), small(2.45, "gold", marks({{270, 1}, {90, 1}})), small(3.35, "gold", ring) }
+  local function press(x, y)
+    return group { at = {x + 0.3, y - 0.3, -0.04}, patch { points = regular(10, 0.1), coat = 4, color = "red" },
+                   stroke { points = regular(12, 0.19), closed = true, width = 0.05, coat = 4, color = "red" } }
+  end
+  local function towards(x, y) return glyph { at = {x, y, 0}, turn = {0, 0, -90}, sign = "arrow", size = 0.4, coat = 2, color = "pale" } end
+  local top, low = 0.55, -0.55
+  return mural { size = {7.4, 2.4}, depth = 0.2, face = "slate", border = "pale",
+    small(-3.1, top, "turquoise", right), small(-2.2, top, "pale", down), press(-2.2, top),
+    towards(-1.5, top),
+    small(-0.8, top, "turquoise", right), small(0.1, top, "gold", down),
+    small(-3.1, low, "gold", ring), small(-2.2, low, "gold", fork), small(-1.3, low, "pale", ring), press(-1.3, low),
+    towards(-0.6, low),
+    small(0.1, low, "gold", ring), small(1.0, low, "gold", fork), small(1.9, low, "gold", ring),
+    towards(2.6, low),
+    -- The door of the niche, sinking.
+    group { at = {3.25, low, 0}, patch { at = {0, 0.12, 0}, points = rectangle(0.7, 0.5), coat = 2, color = "trim" },
+            glyph { at = {0, -0.22, -0.02}, turn = {0, 0, 180}, sign = "arrow", size = 0.36, coat = 3, color = "pale" } } }
 end
 
 -- Board `number` on its stone, with its viewpoint, and its zoom from `from`.
 function pathBoard(number, from, prizeSign, prize)
   local board, name = boards[number], "A" .. number
   local width, height = board.columns * step + 0.3, board.rows * step + 0.3
-  local middle, top = 4.1 + height / 2, 7.3 + height
+  local middle, top = 4.1 + height / 2, 8.4 + height
   local moves, starts = movesOf(board)
   return {
     object(name) {
       stele { size = {width + 2.2, top, 2} },
       panel { at = {0, middle, -0.3}, size = {width, height}, depth = 0.3 },
-      group { at = {0, 4.1 + height + 1.05, -0.1}, example() },
+      group { at = {0, 4.1 + height + 1.6, -0.1}, example() },
       each(0, board.columns * board.rows - 1, function(i)
         local astray = {{(i * 3 + number) % 4 * 90, 1 + (i + number) % 3 % 2}}
         return roller((number == 1 and "%srotate%d" or "%srotate%02d"):format(name, i)) {
