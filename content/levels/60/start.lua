@@ -81,6 +81,10 @@ zoom "startBack3Zoom" { at = {-4, 3, 4}, size = {5, 6, 6}, from = "camCartRight"
 -- The door lever, on the wall beside the big door: pulled down, it raises the door while it is held.
 object "startHolder1" { at = {-6.4, 3.5, 12.6},
   box { at = {0, 0, 0.4}, size = {1.6, 3, 0.6}, color = "dark" },
+  -- On the holder's face, beside the lever: the way it is pulled, and the hourglass of a pull that is held.
+  group { at = {-0.5, 0, 0.08},
+    glyph { at = {0, -0.75, 0}, turn = {0, 0, 180}, sign = "arrow", size = 0.6, color = "pale" },
+    glyph { at = {0, 0.75, 0}, sign = "hourglass", size = 0.6, color = "pale" } },
   lever "leverStartRotator" { turn = {10, 0, 0}, turns = {-100, 0, 0}, length = 2.6, from = "camCartLeft" } }
 
 -- The turntable's lever, on a post at the table's right: forward turns the table one way, back the other, and let go
