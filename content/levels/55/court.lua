@@ -25,14 +25,14 @@ local function shapeRing(o)
   return object(o.name) { at = o.at, turn = o.turn,
     disc { radius = 5, depth = 0.9, bevel = 0.2, sides = 32, color = "stone" },
     disc { at = {0, 0, -0.9}, radius = ringRadius + 0.55, hole = ringRadius - 0.55, depth = 0.06, sides = 32, color = "slate" },
-    disc { at = {0, 0, -0.9}, radius = 1.1, depth = 0.3, sides = 12, color = "pale" },
-    -- The shapes go round either way, and never past each other.
-    group { at = {0, 0.3, -1.22}, each({{-0.42, "anticlockwise"}, {0.42, "clockwise"}}, function(g)
+    -- Cut into the stone inside the groove, not raised from it: the shapes go round either way, and never past each
+    -- other.
+    group { at = {0, 0.3, -0.92}, each({{-0.42, "anticlockwise"}, {0.42, "clockwise"}}, function(g)
       return glyph { at = {g[1], 0, 0}, sign = g[2], size = 0.7, color = "ink" }
     end) },
-    group { at = {0, -0.45, -1.22}, shapeLooks.circle(0.4, { depth = 0.04, color = "ink" }),
-            group { at = {0.5, 0, 0}, shapeLooks.circle(0.4, { depth = 0.04, color = "ink" }) },
-            group { at = {0.25, 0, -0.02}, box { size = {0.08, 0.5, 0.04}, color = "trim" } } },
+    group { at = {0, -0.45, -0.92}, shapeLooks.circle(0.4, { depth = 0.02, color = "ink" }),
+            group { at = {0.5, 0, 0}, shapeLooks.circle(0.4, { depth = 0.02, color = "ink" }) },
+            group { at = {0.25, 0, -0.02}, box { size = {0.08, 0.5, 0.02}, color = "trim" } } },
     each(0, 7, function(k)
       return object(o.slots .. (k + 1)) { at = slotAt(k, -0.96),
         disc { radius = 0.95, hole = 0.8, depth = 0.06, sides = 16, color = "pale" } }
@@ -143,6 +143,8 @@ local function columnFace(k)
     cylinder { at = {half, boardMiddle - 2 * step, 0}, radius = 0.16, height = 4 * step, sides = 6, color = "slate" },
     k == 0 and group { at = at(2, 1, -0.1), mazeShape("p5movable", step) },
     k == 2 and group { at = at(2, 2, -0.1), mazeEnd(step) },
+    -- Amid each face's arrows, the shape that they move, wherever on the column it is.
+    group { at = {0, 3.5, -0.08}, disc { radius = 0.3, hole = 0.16, depth = 0.04, sides = 12, color = "ink" } },
     object("empP5B" .. set) { at = {0, 3.5, -0.05},
       arrowPad { names = {"p5s" .. set .. "b2", "p5s" .. set .. "b3", "p5s" .. set .. "b1", "p5s" .. set .. "b4"}, spread = 0.95, size = 0.8,
                  camera = "camPuzzle5" } },
