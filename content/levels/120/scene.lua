@@ -45,17 +45,23 @@ object "Circle" { at = {0, 0, 5},
 }
 looseSymbol(1, {0, 4.25, 6}, 15, "camCenter")
 
--- The note lies under one half of a broken slab, with a corner showing.
+-- The note lies under one half of a broken slab, with a corner showing. That half is bronze, for a tap lifts it.
 group { at = {-5, 0.25, 8}, turn = -16,
   note "note2" { at = {0.3, 0.25, -0.9}, turn = {78, 20, 0}, from = "camCenter" },
   prism "PlateMover1" { at = {0, 0.85, 0}, turn = {76, 0, 0}, points = {{-1.5, -1.4}, {-1.5, 1.6}, {1, 1.6}, {1.7, 0.4}, {1, -0.3}, {1.5, -1.4}}, depth = 0.5, bevel = 0.1,
-    color = "stone", slides = {0.4, 2.2, 0.6}, turns = {10, 0, 24}, glyph { at = {0, 0, -0.25}, sign = "waves", size = 1.8, color = "trim" } },
+    color = "bronze", slides = {0.4, 2.2, 0.6}, turns = {10, 0, 24} },
   prism "PlateMover2" { at = {-3, 0.3, 0.6}, turn = {88, -14, 0}, points = {{-1, -1.4}, {-1, 1.6}, {0.6, 1.6}, {1.2, 0.2}, {0.5, -1.4}}, depth = 0.5, bevel = 0.1, color = "stone" },
   object "PlateBreak" { touch = { at = {0, 0.7, -0.3}, size = {3.6, 1.6, 4} }, from = "camCenter" },
 }
 jar "Pot12" { at = {5.6, 0.25, 9}, shards = 3, from = "camCenter" }
 
 -- The fountain ----------------------------------------------------------------------------------------------------------
+
+-- The drop struck through, as on the keys' stand, and then the way in.
+local function dryWay()
+  return { glyph { at = {-0.7, 0, 0}, sign = "drop", size = 1.1, color = "turquoise" }, stroke { at = {-0.7, 0, -0.02}, points = {{-0.55, -0.48}, {0.55, 0.48}}, width = 0.14, coat = 2, color = "red" },
+           glyph { at = {0.7, 0, 0}, sign = "arrow", size = 1, color = "trim" } }
+end
 
 local veilRadius, veilHeight = 9.2, 15
 
@@ -65,6 +71,9 @@ group { at = {0, 0, 30}, turn = -90,
   cylinder { radius = 8.4, height = 1.7, sides = 18, bevel = 0.15, color = "paving" },
   flat { at = {0, 1.7, 0}, disc { radius = 5.6, hole = 5.1, depth = 0.03, bevel = 0, color = "trim" } },
   block { at = {0, 0, -11}, size = {4.6, 1.65, 7}, color = "paving" },
+  -- On the step in, and on a stone that faces the terrace: the way in opens when the water stops.
+  group { at = {0, 0.82, -14.56}, dryWay() },
+  group { at = {-15.4, 0, 7.5}, turn = 90, stele { size = {3.4, 3, 0.6}, group { at = {0, 1.7, -0.02}, dryWay() } } },
   each(0, 5, function(i) return column { at = {7 * sin(i * 60 + 30), 1.7, 7 * cos(i * 60 + 30)}, height = 13.5, radius = 0.85 } end),
   each({40, 75, 130, 200, 250, 305}, function(angle) return lily { at = {11.6 * sin(angle), 1.25, 11.6 * cos(angle)} } end),
   lathe { at = {0, 15.2, 0}, sides = 18, color = "pale", profile = {{0, 0}, {8.2, 0}, {8.2, 0.9}, {veilRadius, 1.3}, {veilRadius, 1.8}, {7.6, 1.8}} },
@@ -101,6 +110,8 @@ group { at = {0, 0, 30}, turn = -90,
   boulder { at = {4.6, 0, -20.5}, size = {4.6, 4.6, 4}, top = "moss" }, boulder { at = {8, 0, -18}, size = {5.5, 7, 5}, top = "moss" },
   looseSymbol(3, {4, 4.3, -21.6}, 18, "camRock01"),
   fern { at = {3.4, 0, -24} }, flowers { at = {-3.8, 0, -25} }, bush { at = {-8, 0, -18}, size = 4.5 },
+  -- It hides the hourglass from the terrace, where it cannot be reached.
+  tree { at = {-8.3, 0, -15.1}, kind = "cypress", height = 15 },
   meadow { at = {-10, 0, -26}, size = {10, 14}, count = 10 }, meadow { at = {11, 0, -27}, size = {10, 10}, count = 8 },
   jar "Pot31" { at = {-4.4, 0, -20}, shards = 3, from = "camRock01" },
 }
