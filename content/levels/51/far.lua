@@ -41,7 +41,9 @@ local function dam(o)
     glyph { at = {5.6, 1.1, -1.22}, sign = "clockwise", size = 1.1, color = "ink" },
     view(o.wheelCamera) { at = {4.4, 5, -9}, look = {4.6, 3.1, 0} },
     zoom(o.wheelZoom) { at = {5.6, 3, -1}, size = {4, 6, 3}, from = o.camera },
-    -- The trough: empty until the sluice drains it.
+    -- The trough: empty until the sluice drains it, along a gutter that runs from the sluice's foot into it.
+    group { at = {-4.3, 0, -1.6}, block { size = {3, 0.3, 1.8}, color = "stone", top = "snow" },
+      group { at = {0, 0.32, 0}, flat { patch { points = rectangle(3.2, 1, 0.1), color = "ink" } } } },
     group { at = {-8, 0, -2}, block { size = {5.2, 1.4, 7.2}, color = "stone", top = "snow" },
       group { at = {0, 1.42, 0}, flat { patch { points = rectangle(4.4, 6.4), color = "ink" } } },
       object(o.hint) { at = {0, 1.46, 0}, flat { group { turn = {0, 0, 0}, pattern { rows = o.pattern, step = 0.95, on = 0xBFEFFF, off = "slate", corners = 12 } } } } },
