@@ -21,4 +21,15 @@ using namespace CameraControls;
 using namespace LevelBase;
 using enum InteractionEventType;
 
+// Where most scripts send an event once their puzzles have had it: a drag and its end to `drag`, a tap to `tap`, the
+// frame to `update`.
+inline void route(InteractionEventType type, void (*drag)(InteractionEventType), void (*tap)(), void (*update)()) {
+    switch (type) {
+        case Drag:
+        case DragEnd: return drag(type);
+        case Up: return tap();
+        case Update: return update();
+    }
+}
+
 }  // namespace vellaro::LevelScript

@@ -22,14 +22,14 @@ using enum InteractionEventType;
 // The registry's order is the save's: each element is known there by its place.
 TEST(Level43, ElementsKeepTheirPlacesInTheRegistry) {
     PlayedLevel level(43);
-    ASSERT_EQ(CameraControls::elementCount(), 303);
-    const struct {
-        int index;
-        const char* name;
-    } places[] = {{0, "note3Hider"}, {41, "camTemple3AcVia"},    {141, "empGateTemple2.gateTemple2"},
-                  {207, "p1Base"},   {293, "pot4.pot4_3.note2"}, {294, "note3"},
-                  {295, "note1"},    {302, "portalGate.zadnji"}};
-    for (const auto& place : places) EXPECT_EQ(CameraControls::elements[place.index]->name, place.name);
+    PlayedLevel::expectRegistry(303, {{0, "note3Hider"},
+                                      {41, "camTemple3AcVia"},
+                                      {141, "empGateTemple2.gateTemple2"},
+                                      {207, "p1Base"},
+                                      {293, "pot4.pot4_3.note2"},
+                                      {294, "note3"},
+                                      {295, "note1"},
+                                      {302, "portalGate.zadnji"}});
 
     // Lists take the names that end in digits, in the order of their numbers, and nothing else.
     EXPECT_EQ(LevelBase43::camTemple3AcViaList[0], CameraControls::elements[43]);

@@ -17,14 +17,13 @@ using LevelBase::isQuestOpen, LevelBase::wasStamped;
 // The registry's order is the save's: each element is known there by its place.
 TEST(Level44, ElementsKeepTheirPlacesInTheRegistry) {
     PlayedLevel level(44);
-    ASSERT_EQ(CameraControls::elementCount(), 250);
-    const struct {
-        int index;
-        const char* name;
-    } places[] = {{0, "note3Hider"}, {65, "p3ButtonsHolder"}, {173, "p2Holder_1.empRings2Wall"},
-                  {211, "camMain"},  {226, "item_PortalKey"}, {247, "portalGate.portalKeyPlaced"},
-                  {249, "note1"}};
-    for (const auto& place : places) EXPECT_EQ(CameraControls::elements[place.index]->name, place.name);
+    PlayedLevel::expectRegistry(250, {{0, "note3Hider"},
+                                      {65, "p3ButtonsHolder"},
+                                      {173, "p2Holder_1.empRings2Wall"},
+                                      {211, "camMain"},
+                                      {226, "item_PortalKey"},
+                                      {247, "portalGate.portalKeyPlaced"},
+                                      {249, "note1"}});
 
     // Lists take the names that end in digits, in the order of their numbers.
     EXPECT_EQ(LevelBase44::p1bList.size(), 4);

@@ -50,17 +50,12 @@ constexpr const char* receiverToLeftEmitter = "back to camLaddersLeftVia3\n look
 
 TEST(Level50, ElementsKeepTheirPlacesInTheRegistryAndTheListsTakeTheNumberedNames) {
     PlayedLevel level(50);
-    ASSERT_EQ(CameraControls::elementCount(), 292);
-    const struct {
-        int index;
-        const char* name;
-    } places[] = {{0, "note3"},
-                  {39, "laserHiter5.floorReciver2"},
-                  {113, "empP4Hold.p4Holder.empP4Buttons.p4Button3"},
-                  {151, "empP3Hold.p3Holder.empMoverP3_25"},
-                  {258, "camMain"},
-                  {291, "note1"}};
-    for (const auto& place : places) EXPECT_EQ(CameraControls::elements[place.index]->name, place.name);
+    PlayedLevel::expectRegistry(292, {{0, "note3"},
+                                      {39, "laserHiter5.floorReciver2"},
+                                      {113, "empP4Hold.p4Holder.empP4Buttons.p4Button3"},
+                                      {151, "empP3Hold.p3Holder.empMoverP3_25"},
+                                      {258, "camMain"},
+                                      {291, "note1"}});
 
     using namespace LevelBase50;
     EXPECT_EQ(potList.size(), 8);

@@ -15,19 +15,14 @@ using enum InteractionEventType;
 // The registry's order is the save's: each element is known there by its place.
 TEST(Level52, ElementsKeepTheirPlacesInTheRegistry) {
     PlayedLevel level(52);
-    ASSERT_EQ(CameraControls::elementCount(), 564);
-    const struct {
-        int index;
-        const char* name;
-    } places[] = {{0, "camLaserTower"},
-                  {12, "pot22.pot2_2"},
-                  {252, "empR1.r1.rG11.empR2.r2.rG22.empR3.r3.rG33.r4"},
-                  {440, "Cube.5631.doorReciver2"},
-                  {517, "Cube.6205.doorReciver"},
-                  {549, "pot6.pot6_2.note2"},
-                  {561, "note3"},
-                  {563, "zadnji"}};
-    for (const auto& place : places) EXPECT_EQ(CameraControls::elements[place.index]->name, place.name);
+    PlayedLevel::expectRegistry(564, {{0, "camLaserTower"},
+                                      {12, "pot22.pot2_2"},
+                                      {252, "empR1.r1.rG11.empR2.r2.rG22.empR3.r3.rG33.r4"},
+                                      {440, "Cube.5631.doorReciver2"},
+                                      {517, "Cube.6205.doorReciver"},
+                                      {549, "pot6.pot6_2.note2"},
+                                      {561, "note3"},
+                                      {563, "zadnji"}});
 
     // Lists take the names that end in digits, in the order of their numbers, and nothing else.
     EXPECT_EQ(LevelBase52::pot2_List.size(), 3);

@@ -88,4 +88,9 @@ void PlayedLevel::tapDirectly(std::string_view name) const {
     element->focused = element->hit = false;
 }
 
+void PlayedLevel::expectRegistry(int count, std::initializer_list<std::pair<int, std::string_view>> places) {
+    ASSERT_EQ(CameraControls::elementCount(), count);
+    for (const auto& [index, name] : places) EXPECT_EQ(CameraControls::elements[index]->name, name) << index;
+}
+
 }  // namespace vellaro

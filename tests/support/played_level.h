@@ -31,6 +31,9 @@ public:
     bool refusesSaveWith(std::initializer_list<std::pair<int, int>> patches);
 
     ElementRef operator[](std::string_view name) const;
+    // The registry holds `count` elements, each place of `places` the element of that name: a save knows an element
+    // only by its place.
+    static void expectRegistry(int count, std::initializer_list<std::pair<int, std::string_view>> places);
     // A tap on it that goes to the script straight, for a press that no viewpoint lets a finger make.
     void tapDirectly(std::string_view name) const;
 

@@ -90,15 +90,7 @@ object "laser1Rotator" { at = {-16, high, 76}, turn = 60, turns = {0, -95, 0}, f
 -- Written facing +z, its door at the origin; it stands on the platform facing the stair (+x).
 group { at = {-45, high, 80}, turn = -90,
   view "camTempleFront" { at = {0, 7, -13}, look = {0, 6, 0} },
-  wall { at = {-10.5, 0, 0}, size = {9, 18, 2.4}, course = 3, top = "snow" },
-  wall { at = {10.5, 0, 0}, size = {9, 18, 2.4}, course = 3, top = "snow" },
-  wall { at = {0, 12.5, 0}, size = {12, 5.5, 2.4}, course = 2.75, top = "snow" },
-  doorway { opening = {8.4, 12.2}, depth = 3.2, sign = "drop" },
-  each({-1, 1}, function(side) return group { at = {side * 15, 0, 13}, turn = 90, wall { size = {28, 18, 2}, course = 3, top = "snow" } } end),
-  wall { at = {0, 0, 27}, size = {32, 18, 2}, course = 3, top = "snow" },
-  box { at = {0, 18.5, 13}, size = {31.6, 1, 30.4}, color = "pale", top = "snow" },
-  box { at = {0, 17.8, -1.3}, size = {32.2, 0.6, 0.8}, color = "trim" },
-  paving { at = {0, 0.03, 13}, size = {28, 26}, worn = 0.05 },
+  templeShell { width = 15, depth = 27, height = 18, jamb = 6, front = 2.4, opening = {8.4, 12.2}, sign = "drop" },
   -- The door, pulled down by hand: it gives a little under the finger, and let go of past six tenths it sinks the rest.
   object "empDoor1" { at = {0, 0, 0.2},
     object "doorTemple" { from = "camTempleFront", frames = 96, motion = function(t)

@@ -12,6 +12,28 @@ boards = include "levels/58/boards"
 -- The heights of the court, of the platform and terrace, and of a beam above them.
 courtY, highY = 0, 10
 
+-- The shell of a temple, written facing +z with its door at the origin: a front wall of thickness `front` round a
+-- doorway `opening` wide and high whose jambs stand `jamb` from the middle, walls `height` high to `width` either side
+-- and `depth` back, a flat stone roof with a cornice, and a paved floor.
+function templeShell(o)
+  local half, depth, height, jamb = o.width, o.depth, o.height, o.jamb
+  local lintel = o.opening[2] + 0.3
+  return {
+    each({-1, 1}, function(side)
+      return wall { at = {side * (jamb + half) / 2, 0, 0}, size = {half - jamb, height, o.front}, course = 3, top = "snow" }
+    end),
+    wall { at = {0, lintel, 0}, size = {2 * jamb + 0.2, height - lintel, o.front}, course = 2.6, top = "snow" },
+    doorway { opening = o.opening, depth = o.front + 0.8, sign = o.sign },
+    each({-1, 1}, function(side)
+      return group { at = {side * half, 0, depth / 2}, turn = 90, wall { size = {depth + 1, height, 2}, course = 3, top = "snow" } }
+    end),
+    wall { at = {0, 0, depth}, size = {2 * half + 2, height, 2}, course = 3, top = "snow" },
+    box { at = {0, height + 0.5, depth / 2}, size = {2 * half + 1.6, 1, depth + 2.4}, color = "pale", top = "snow" },
+    box { at = {0, height - 0.2, -o.front / 2 - 0.1}, size = {2 * half + 2.2, 0.6, 0.8}, color = "trim" },
+    paving { at = {0, 0.03, depth / 2 - 0.5}, size = {2 * half - 2, depth - 1}, worn = 0.05 },
+  }
+end
+
 include "levels/58/start"
 include "levels/58/left"
 include "levels/58/terrace"

@@ -17,16 +17,7 @@ end
 
 group { at = {50, high, 140},
   view "camTemple2Door" { at = {0, 8.5, -20}, look = {0, 8.5, 0} },
-  wall { at = {-14, 0, 0}, size = {12, 20, 2.6}, course = 3, top = "snow" },
-  wall { at = {14, 0, 0}, size = {12, 20, 2.6}, course = 3, top = "snow" },
-  wall { at = {0, 15, 0}, size = {16.2, 5, 2.6}, course = 2.5, top = "snow" },
-  doorway { opening = {16, 15}, depth = 3.4, sign = "eye" },
-  each({-1, 1}, function(side) return group { at = {side * 21, 0, 16}, turn = 90, wall { size = {32, 20, 2}, course = 3, top = "snow" } } end),
-  wall { at = {0, 0, 32}, size = {44, 20, 2}, course = 3, top = "snow" },
-  -- A flat stone roof with a snowy top, and a cornice.
-  box { at = {0, 20.5, 16}, size = {45, 1, 34.4}, color = "pale", top = "snow" },
-  box { at = {0, 19.8, -1.4}, size = {45.6, 0.6, 0.8}, color = "trim" },
-  paving { at = {0, 0.03, 16}, size = {40, 30}, worn = 0.05 },
+  templeShell { width = 21, depth = 32, height = 20, jamb = 8, front = 2.6, opening = {16, 15}, sign = "eye" },
 
   -- The door, with the first panel and its two lamps.
   object "doorTemple2" { at = {0, 0, -0.5}, slides = {0, 15.5, 0}, eased = true,

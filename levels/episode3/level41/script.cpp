@@ -208,14 +208,7 @@ void init() {
     initWalks(walks);
 }
 
-void processEvent(InteractionEventType type) {
-    switch (type) {
-        case Drag:
-        case DragEnd: return drag(type);
-        case Up: return tap();
-        case Update: return update();
-    }
-}
+void processEvent(InteractionEventType type) { route(type, drag, tap, update); }
 
 void block(Archive& archive) { archive(tutorial.itemInInventoryTime, tutorial.itemSelectedTime); }
 

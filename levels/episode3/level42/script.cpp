@@ -293,14 +293,7 @@ void init() {
     initSounds();
 }
 
-void processEvent(InteractionEventType type) {
-    switch (type) {
-        case Drag:
-        case DragEnd: return drag(type);
-        case Up: return tap();
-        case Update: return update();
-    }
-}
+void processEvent(InteractionEventType type) { route(type, drag, tap, update); }
 
 // The mover can only gain speed, and only so much on its way; pumping only adds.
 void block(Archive& archive) {

@@ -432,12 +432,7 @@ void processEvent(InteractionEventType type) {
     for (SokobanPuzzle* puzzle :
          {&state.sokobanPuzzle1, &state.sokobanPuzzle2, &state.sokobanPuzzle3, &state.sokobanPuzzle4})
         puzzle->process(type);
-    switch (type) {
-        case Drag:
-        case DragEnd: return drag(type);
-        case Up: return tap();
-        case Update: return update();
-    }
+    route(type, drag, tap, update);
 }
 
 void block(Archive& archive) {

@@ -450,12 +450,7 @@ void init() {
 
 void processEvent(InteractionEventType type) {
     feedPuzzles(type);
-    switch (type) {
-        case Drag:
-        case DragEnd: return drag(type);
-        case Up: return tap();
-        case Update: return update();
-    }
+    route(type, drag, tap, update);
 }
 
 // The hook and the pegs hold weights only, and no weight is in two places.

@@ -663,12 +663,7 @@ void init() {
 
 void processEvent(InteractionEventType type) {
     feedPuzzles(type);
-    switch (type) {
-        case Drag:
-        case DragEnd: return drag(type);
-        case Up: return tap();
-        case Update: return update();
-    }
+    route(type, drag, tap, update);
 }
 
 // A shape that is none of the three rings the circle's sequence.

@@ -464,12 +464,7 @@ void init() {
 void processEvent(InteractionEventType type) {
     for (GridInputPuzzle& keypad : state.keypads) keypad.Process(type);
     for (SwapRotatorPuzzle& board : state.boards) board.process(type);
-    switch (type) {
-        case Drag:
-        case DragEnd: return drag(type);
-        case Up: return tap();
-        case Update: return update();
-    }
+    route(type, drag, tap, update);
 }
 
 // The five keypads, the three boards, and the hidden note's count, which never goes below nothing.

@@ -565,12 +565,7 @@ void init() {
 
 void processEvent(InteractionEventType type) {
     for (const Board& board : boards) (state.*board.puzzle).process(type);
-    switch (type) {
-        case Drag:
-        case DragEnd: return drag(type);
-        case Up: return tap();
-        case Update: return update();
-    }
+    route(type, drag, tap, update);
 }
 
 // The flags, the twelve locks, the receivers' glide, which never changes, the four boards and the two action cameras.

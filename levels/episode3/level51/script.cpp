@@ -616,12 +616,7 @@ void processEvent(InteractionEventType type) {
     for (RotatingSwapPuzzle* board : state.boards()) board->Process(type);
     for (GridInputPuzzle* keypad : state.keypads()) keypad->Process(type);
     for (Waterfall* waterfall : state.waterfalls()) waterfall->Process(type);
-    switch (type) {
-        case Drag:
-        case DragEnd: return drag(type);
-        case Up: return tap();
-        case Update: return update();
-    }
+    route(type, drag, tap, update);
 }
 
 // The intro, the boards, the keypads, the waterfalls, the water before the portal (which only ever rises by halves),

@@ -255,12 +255,7 @@ void init() {
 
 void processEvent(InteractionEventType type) {
     for (const Stand& stand : stands) stand.puzzle.process(type);
-    switch (type) {
-        case Drag:
-        case DragEnd: return drag(type);
-        case Up: return tap();
-        case Update: return update();
-    }
+    route(type, drag, tap, update);
 }
 
 void block(Archive& archive) { archive(buttonConnectPuzzle1, buttonConnectPuzzle2, buttonConnectPuzzle3); }

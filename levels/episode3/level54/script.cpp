@@ -422,12 +422,7 @@ void processEvent(InteractionEventType type) {
     state.rotatorMazePuzzle1.Process(type);
     for (const Board& board : boards)
         updateSwapperPositions(type, state.swappers, board.tiles, board.places, state.*board.order);
-    switch (type) {
-        case Drag:
-        case DragEnd: return drag(type);
-        case Up: return tap();
-        case Update: return update();
-    }
+    route(type, drag, tap, update);
 }
 
 // The orders are places to look up, the selection two tiles of the boards picked in turn, and the slots hold keys. Each

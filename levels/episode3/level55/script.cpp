@@ -394,12 +394,7 @@ void init() {
 
 void processEvent(InteractionEventType type) {
     state.mazes.process(type, wayOut.isOpen());
-    switch (type) {
-        case Drag:
-        case DragEnd: return drag(type);
-        case Up: return tap();
-        case Update: return update();
-    }
+    route(type, drag, tap, update);
 }
 
 // Only the first ring can open the gate partly, so a partial opening is a ring's doing, and it stops at `doorPartly`.

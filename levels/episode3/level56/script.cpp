@@ -411,12 +411,7 @@ void init() {
 
 void processEvent(InteractionEventType type) {
     for (AdjacentCubesPuzzle* board : state.boards()) board->process(type);
-    switch (type) {
-        case Drag:
-        case DragEnd: return drag(type);
-        case Up: return tap();
-        case Update: return update();
-    }
+    route(type, drag, tap, update);
 }
 
 // The four boards, the rowing and the wheel. A boat cannot go faster than its top speed, which play never changes, nor

@@ -529,12 +529,7 @@ void init() {
 
 void processEvent(InteractionEventType type) {
     for (ButtonAdjacencyPuzzle* board : state.boards()) board->process(type);
-    switch (type) {
-        case Drag:
-        case DragEnd: return drag(type);
-        case Up: return tap();
-        case Update: return update();
-    }
+    route(type, drag, tap, update);
 }
 
 // The lenses' pictures, the four boards and the rope's swings. A series of swings is never longer than the ten and

@@ -501,12 +501,7 @@ void init() {
 
 void processEvent(InteractionEventType type) {
     forwardToPuzzles(type);
-    switch (type) {
-        case Drag:
-        case DragEnd: return drag(type);
-        case Up: return tap();
-        case Update: return update();
-    }
+    route(type, drag, tap, update);
 }
 
 void block(Archive& archive) {

@@ -454,12 +454,7 @@ void init() {
 void processEvent(InteractionEventType type) {
     state.balancePuzzle2.process(type);
     state.balancePuzzle1.process(type);
-    switch (type) {
-        case Drag:
-        case DragEnd: return drag(type);
-        case Up: return tap();
-        case Update: return update();
-    }
+    route(type, drag, tap, update);
 }
 
 void block(Archive& archive) { archive(state.portalGateUsable, state.balancePuzzle1, state.balancePuzzle2); }

@@ -264,14 +264,7 @@ void init() {
     TravelerTrack::init();
 }
 
-void processEvent(InteractionEventType type) {
-    switch (type) {
-        case Drag:
-        case DragEnd: return drag(type);
-        case Up: return tap();
-        case Update: return update();
-    }
-}
+void processEvent(InteractionEventType type) { route(type, drag, tap, update); }
 
 void block(Archive& archive) {
     archive(state.leftPuzzleIndoorCurrent, state.rightPuzzleIndoorCurrent, state.ropeCutTime);

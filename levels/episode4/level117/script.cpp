@@ -187,14 +187,7 @@ void init() {
     Prisms::init();
 }
 
-void processEvent(InteractionEventType type) {
-    switch (type) {
-        case Drag:
-        case DragEnd: return drag(type);
-        case Up: return tap();
-        case Update: return update();
-    }
-}
+void processEvent(InteractionEventType type) { route(type, drag, tap, update); }
 
 void block(Archive& archive) {
     Prisms::blockOfSlots(archive);

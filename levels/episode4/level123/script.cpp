@@ -269,14 +269,7 @@ void init() {
     Sequences::init();
 }
 
-void processEvent(InteractionEventType type) {
-    switch (type) {
-        case Drag:
-        case DragEnd: return drag(type);
-        case Up: return tap();
-        case Update: return update();
-    }
-}
+void processEvent(InteractionEventType type) { route(type, drag, tap, update); }
 
 void block(Archive& archive) {
     teleport.blockHead(archive);

@@ -372,14 +372,7 @@ void init() {
     initLooks();
 }
 
-void processEvent(InteractionEventType type) {
-    switch (type) {
-        case Drag:
-        case DragEnd: return drag(type);
-        case Up: return tap();
-        case Update: return update();
-    }
-}
+void processEvent(InteractionEventType type) { route(type, drag, tap, update); }
 
 void block(Archive& archive) {
     archive(state.fade.teleportTime, state.fade.teleportBacktrack, state.teleportBacktrackCamera);

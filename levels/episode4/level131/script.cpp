@@ -316,14 +316,7 @@ void init() {
     for (LineDoor& gate : lineDoors) gate.puzzle.init();
 }
 
-void processEvent(InteractionEventType type) {
-    switch (type) {
-        case Drag:
-        case DragEnd: return drag(type);
-        case Up: return tap();
-        case Update: return update();
-    }
-}
+void processEvent(InteractionEventType type) { route(type, drag, tap, update); }
 
 void block(Archive& archive) {
     squareSwap.block(archive);
