@@ -83,6 +83,16 @@ local themes = {
     zenith = 0x6FA4DE, horizon = 0xE8F0F8, fogColor = 0xE4ECF6, fogStart = 90, fogEnd = 1000, cover = 0.3,
     tree = "pine", snowy = true,
   },
+  -- The second episode's desert: temples and a pyramid of warm sandstone, palms, clear green water in its channels
+  -- and basins, and sand drifted against every wall. The sun stands high, the shade is violet, the sky deep.
+  oasis = {
+    colors = { stone = 0xDDB985, pale = 0xF0D9B0, dark = 0x93694A, paving = 0xD3B286, rock = 0xBE8A5E, ground = 0xE8CD98,
+               sand = 0xEBD3A0, moss = 0xE3C890, soil = 0xC89E6C, leaf = 0x4E9A48, leafLight = 0x86B84C,
+               leafDark = 0x2F7042, far = 0xD2A27A, trim = 0x2F8FA0, water = 0x27AFA6, roof = 0xB8683E },
+    sun = {200, 52}, sunColor = {0.60, 0.50, 0.34}, skyLight = {0.62, 0.64, 0.80}, groundLight = {0.78, 0.66, 0.52},
+    zenith = 0x3E86D8, horizon = 0xF6E2C4, fogColor = 0xF4E0C2, fogStart = 90, fogEnd = 1000, cover = 0.15,
+    tree = "palm", sandy = true,
+  },
   night = {
     colors = { ground = 0x5C8C64, far = 0x384C68, water = 0x205878 },
     sun = {150, 40}, sunColor = {0.34, 0.38, 0.46}, skyLight = {0.48, 0.52, 0.72}, groundLight = {0.42, 0.42, 0.54},
