@@ -230,8 +230,8 @@ local standAt, standSlope = {0, 3.1, -10}, 42
 -- The way out of the snowbound levels and of the desert's. Its working parts are separate things, named by `gate` (the
 -- ring, which a press goes through), `energy` (what shows in it when it is open), `back` (if given, what shows on its
 -- far face with it), `target` (the socket for the key), `placed` (the key in the socket) and `effect` (the light of the
--- open gate, which the script turns on). In the desert they are by default "Portal", "prednji", "zadnji" and
--- "portalV2Effect", its ring is of sandstone and its light is warm. Named itself, it holds them;
+-- open gate, which the script turns on, "portalV3Effect" unless named). In the desert the first three are by default
+-- "Portal", "prednji" and "zadnji", its ring is of sandstone and its light is warm. Named itself, it holds them;
 -- without a name, they stand beside one another in the level, unless the gate `holds` the energy and the placed key.
 -- `camera` is where all of it is pressed from, `keyCamera` where the key is put in, if not there. `keyParts` are things
 -- that the placed key carries, such as a part of it that the script moves, and `gateParts` things that the gate
@@ -244,7 +244,7 @@ gatePortal = piece({ gate = false, energy = false, back = false, target = "porta
   local sandy = climate.sandy
   local gate = o.gate or (sandy and "Portal" or "portalGate")
   local energyName, backName = o.energy or (sandy and "prednji" or "zadnji"), o.back or (sandy and o.energy == false and "zadnji")
-  local effect = o.effect or (sandy and "portalV2Effect" or "portalV3Effect")
+  local effect = o.effect or "portalV3Effect"
   local light = import("kit/particles")
   local keyFrom = o.keyCamera or o.camera
   local place = o.standPlace or { at = standAt }

@@ -21,7 +21,7 @@ constexpr const char* oppositeOfDoorPattern = "tap g1 g2 g4 g5 g7 g9 g12 g13 g14
 constexpr const char* secretPattern = "tap g3 g7 g8 g9 g11 g12 g14 g15 g17 g18 g19 g23";
 
 bool gateIsLit() {
-    const ObjectRef light = GameObject::find("portalV2Effect");
+    const ObjectRef light = GameObject::find("portalV3Effect");
     return light && light->activeInHierarchy();
 }
 

@@ -33,10 +33,15 @@ constexpr Array<Mask, 1> correctSecretMasks{{
 const ItemTransformOffset portalKeyInSlot{0, 0, 0, 24.672f, -90.56f, -68.865f, 16.305f};
 
 // The portal's front energy is the gate's; its back shows with it.
-const GatePortal wayOut{
-    Portal,           prednji, portalKeyHit, item_portalKeyPlaced, camPortalFinish, PortalKey, "UseKey", true,
-    "portalV2Effect", {},      zadnji,
-};
+const GatePortal wayOut{.gate = Portal,
+                        .energy = prednji,
+                        .keyTarget = portalKeyHit,
+                        .keyPlaced = item_portalKeyPlaced,
+                        .cameraThrough = camPortalFinish,
+                        .keyItem = PortalKey,
+                        .quest = "UseKey",
+                        .targetIsHit = true,
+                        .backEnergy = zadnji};
 
 const Zoom zooms[] = {
     {bridgeZoom, camBridge},   {islandZoom, camIsland}, {symbolsZoom, camWallRight},
