@@ -44,9 +44,11 @@ bool isWalkedTo(const ElementRef& element) {
     });
 }
 
-// A camera that draws into a texture is the eye of a lens, and a crane's pivot is what a view swings about: no player
-// stands at either.
+// A camera that draws into a texture is the eye of a lens, a crane's pivot is what a view swings about, and a tap area
+// is only pressed, whatever its name: no player stands at any of them.
 bool isStoodAt(const ElementRef& element) {
+    static const Layer tapArea = Layer::named("Area");
+    if (element->gameObject->layer == tapArea) return false;
     const Handle<Camera> camera = element->gameObject->get<Camera>();
     if (camera && camera->target) return false;
     return std::ranges::none_of(CameraControls::elements,
