@@ -47,37 +47,44 @@ List<int> allLevels() {
     return ids;
 }
 
-struct SlowestView {
+struct ViewDrawing {
     double milliseconds = 0;
     std::string name;
     // What the renderer sent of them: where the processor draws, each costs about as much as a draw call.
     int triangles = 0;
 };
 
-// The viewpoint that takes longest to draw, so that whoever must win time back knows where to look.
-SlowestView slowestView() {
-    SlowestView slowest;
+// Every viewpoint's drawing, slowest first, so that whoever must win time back knows where to look.
+List<ViewDrawing> viewDrawings() {
+    List<ViewDrawing> drawings;
     for (const View& view : viewpoints()) {
         CameraControls::mainCamera->object().setPosition(view.pose.position);
         CameraControls::mainCamera->object().setRotation(view.pose.rotation);
         // The first drawing also hands meshes to the device and renews the shadows.
         Offscreen::drawFrame();
-        if (const double time = meanMilliseconds(timedDrawings, Offscreen::drawFrame); time > slowest.milliseconds) {
-            slowest = {time, view.name, Renderer::statistics().triangles};
-        }
+        const double time = meanMilliseconds(timedDrawings, Offscreen::drawFrame);
+        drawings.push_back({time, view.name, Renderer::statistics().triangles});
     }
-    return slowest;
+    std::ranges::sort(drawings, std::ranges::greater{}, &ViewDrawing::milliseconds);
+    if (drawings.empty()) drawings.emplace_back();
+    return drawings;
 }
 
-void benchLevel(int levelId, const StageOptions& stageOptions) {
+void benchLevel(int levelId, bool listViews, const StageOptions& stageOptions) {
     Stage stage(stageOptions);
     const double load = meanMilliseconds(1, [&] { stage.open(levelScene(levelId)); });
     stage.settle();
     const double step = meanMilliseconds(timedSteps, Runtime::step);
-    const SlowestView drawing = slowestView();
+    const List<ViewDrawing> drawings = viewDrawings();
     stage.requireNoErrors();
+    const ViewDrawing& slowest = drawings.front();
     fmt::print("{:5} {:8.1f} {:8.3f} {:8.1f} {:10} {:12.0f}  {} ({} triangles drawn)\n", levelId, load, step,
-               drawing.milliseconds, levelTriangles(), residentMegabytes(), drawing.name, drawing.triangles);
+               slowest.milliseconds, levelTriangles(), residentMegabytes(), slowest.name, slowest.triangles);
+    if (!listViews) return;
+    fmt::print("\n draw ms  triangles drawn  view\n");
+    for (const ViewDrawing& drawing : drawings) {
+        fmt::print("{:8.1f} {:16}  {}\n", drawing.milliseconds, drawing.triangles, drawing.name);
+    }
 }
 
 // The first thing that the process does, so that nothing is warm: a context, the scene, its first step and drawing.
@@ -108,10 +115,10 @@ void benchGrowth(const StageOptions& stageOptions) {
 
 }  // namespace
 
-void bench(std::optional<int> levelId, const StageOptions& stageOptions) {
+void bench(std::optional<int> levelId, bool listViews, const StageOptions& stageOptions) {
     benchFirstFrame(stageOptions);
     fmt::print("level  load ms  step ms  draw ms  triangles  resident MiB  slowest view\n");
-    for (const int id : levelId ? List<int>{*levelId} : allLevels()) benchLevel(id, stageOptions);
+    for (const int id : levelId ? List<int>{*levelId} : allLevels()) benchLevel(id, listViews, stageOptions);
     if (!levelId) benchGrowth(stageOptions);
 }
 

@@ -42,6 +42,6 @@ void bakeHints(int levelId, const StageOptions& stageOptions);
 // With a folder for them, also takes a picture in each second of each hint.
 void verifyHints(int levelId, const StageOptions& stageOptions, const std::string& shots);
 // Of every level when none is named.
-void bench(std::optional<int> levelId, const StageOptions& stageOptions);
+void bench(std::optional<int> levelId, bool listViews, const StageOptions& stageOptions);
 
 }  // namespace vellaro::Lab

@@ -168,13 +168,15 @@ private:
     void addBench() {
         CLI::App& command = addCommand("bench", "Measure loading, stepping, drawing and memory");
         CLI::Option* id = command.add_option("ID", levelId_, "One level's id (all)");
-        command.callback([=, this] { bench(*id ? std::optional(levelId_) : std::nullopt, stage_); });
+        command.add_flag("--views", benchViews_, "List every viewpoint's drawing, slowest first")->needs(id);
+        command.callback([=, this] { bench(*id ? std::optional(levelId_) : std::nullopt, benchViews_, stage_); });
     }
 
     CLI::App app_{"Plays, draws and checks Vellaro without a window", "vellaro-lab"};
     std::string subject_;
     int levelId_ = 0;
     int frames_ = 18000;
+    bool benchViews_ = false;
     StageOptions stage_;
     WalkOptions walk_;
     LookOptions look_;

@@ -9,7 +9,8 @@ local p1Grooves = { {1, 2}, {2, 3}, {3, 4}, {4, 5}, {4, 6}, {5, 6}, {6, 7}, {7, 
 
 object "empP1" { at = boardAt, turn = 20,
   stele { at = {0, 0, 1.5}, size = {9, 11, 1.6} },
-  allLitPlaque { at = {0, 9.2, 1.45}, count = 4 },
+  -- The goal, over the worked example, where it shows before the board turns.
+  allLitPlaque { at = {0, 10.5, 0.65}, count = 4, scale = 0.6 },
   object "p1Board" { at = {0, 5.2, 0.4}, turns = {180, 0, 0}, eased = true, frames = 48,
     box { size = {7.4, 4.8, 0.6}, bevel = 0.08, color = "slate" },
     frame { at = {0, 0, -0.3}, size = {7.4, 4.8}, width = 0.3, depth = 0.1, color = "bronze" },

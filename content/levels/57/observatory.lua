@@ -13,8 +13,6 @@ group { at = {0, 0, 76},
   box { at = {0, 12.5, 0}, size = {6, 7, 2}, color = "stone", top = "snow" },
   frieze { at = {0, 15, -1.05}, length = 30, height = 1 },
   icicles { at = {0, 15.8, -1.2}, length = 28, size = 0.9 },
-  allLitPlaque { at = {-8, 6, -1}, count = 3 },
-  allLitPlaque { at = {8, 6, -1}, count = 3 },
 }
 object "Cylinder" {}
 group { at = {0, 0, hallZ},

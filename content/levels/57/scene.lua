@@ -30,7 +30,7 @@ function allLitPlaque(o)
                     color = lit and "yellow" or "dark", glow = lit and 0.7 or nil }
     end)
   end
-  return group { at = o.at, turn = o.turn,
+  return group { at = o.at, turn = o.turn, scale = o.scale,
     mural { size = {n * step + 1.6, 2.4}, depth = 0.2, face = "slate", border = "bronze" },
     row(0.6, false), row(-0.6, true),
     group { at = {n * step / 2 + 0.45, 0, -0.24}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.7, coat = 2, color = "pale" } } }

@@ -1,6 +1,6 @@
 -- The sundial between the telescopes. Its three rings turn about its middle, each marked in six parts with none to five
--- pips; the bar over them points to the part that counts. Set as the west lens shows, the middle column rises with the
--- handle of the observatory's door.
+-- pips; the iron window over them, under the pointer, frames the part that counts. Set as the west lens shows, the
+-- middle column rises with the handle of the observatory's door. A plaque behind the dial points to that lens.
 
 local top = 1.1
 -- A ring lies on the dial with its face this far above it.
@@ -21,14 +21,17 @@ local function ring(r, i)
       group { turn = {90, 0, 0}, disc { radius = r.outer - 0.04, hole = r.inner + 0.04, depth = ringDepth, sides = 36, color = i == 2 and "gold" or "bronze" } },
       object("sundial" .. r.name .. "Symbols") { at = {0, 0, 0},
         each(0, 5, function(j) return mark(j, middle) end),
-        each(0, 5, function(j) return group { turn = {0, j * 60 + 30, 0}, box { at = {0, ringDepth + 0.02, middle}, size = {0.08, 0.04, r.outer - r.inner - 0.1}, color = "dark" } } end) } } }
+        each(0, 5, function(j) return group { turn = {0, j * 60 + 30, 0}, box { at = {0, ringDepth + 0.02, middle}, size = {0.14, 0.05, r.outer - r.inner - 0.06}, color = "dark" } } end) } } }
 end
 
 object "empSundial" { at = {0, 0, 57},
   cylinder { radius = 5, height = top - 0.3, sides = 24, color = "stone", top = "snow" },
   cylinder { at = {0, top - 0.3, 0}, radius = 4.6, height = 0.05, sides = 24, color = "dark" },
-  -- The bar that points to the parts that count, held over the rings.
-  box { at = {0, top + 0.55, 2.7}, size = {0.18, 0.14, 3.3}, color = "iron" },
+  -- The window over the part of each ring that counts: a frame of iron held over the rings, round the sixth under the
+  -- pointer.
+  each({-1, 1}, function(s) return group { turn = s * 30, box { at = {0, top + 0.55, 3.08}, size = {0.22, 0.14, 3.85}, color = "iron" } } end),
+  box { at = {0, top + 0.55, 5 * cos(30)}, size = {5, 0.14, 0.22}, color = "iron" },
+  box { at = {0, top + 0.55, 1.1 * cos(30)}, size = {1.1, 0.14, 0.22}, color = "iron" },
   box { at = {0, top + 0.25, 4.45}, size = {0.3, 0.75, 0.3}, color = "iron" },
   group { at = {0, top + 0.45, 4.7}, turn = {90, 0, 180}, glyph { sign = "arrow", size = 0.8, coat = 2, color = "pale" } },
   ring(rings[1], 1), ring(rings[2], 2), ring(rings[3], 3),
@@ -49,14 +52,21 @@ view "camSundial" { at = {0, 10.6, 50.6}, look = {0, 0.8, 57.6} }
 local far = 88
 -- West, low: the sundial's rings as they must be set.
 group { at = {-far, 7, 66}, turn = -90,
-  block { at = {0, -13, 3.5}, size = {26, 26, 6}, color = "rock" },
-  mural { size = {24, 24}, depth = 1, face = "pale", border = "dark" },
-  each({ {10.5, 8, 3}, {8, 5.5, 2}, {5.5, 3, 4} }, function(r)
-    return { disc { at = {0, 0, -1}, radius = r[1], hole = r[2] + 0.2, depth = 0.2, sides = 36, color = "bronze" },
-             group { at = {0, (r[1] + r[2]) / 2, -1.25}, pips { count = r[3], size = 2.2, coat = 2, color = "ink" } } }
+  block { at = {0, -14.5, 3.5}, size = {29, 29, 6}, color = "rock" },
+  mural { size = {27, 27}, depth = 1, face = "pale", border = "dark" },
+  -- The rings in their colours on the dial, in their six parts, and in the window under the pointer the pips that each
+  -- must show there.
+  each({ {12, 9, 3, "bronze"}, {9, 6, 2, "gold"}, {6, 3, 4, "bronze"} }, function(r)
+    return { disc { at = {0, 0, -1}, radius = r[1], hole = r[2] + 0.2, depth = 0.2, sides = 36, color = r[4] },
+             group { at = {0, (r[1] + r[2]) / 2, -1.25}, pips { count = r[3], size = 3.6, coat = 2, color = "ink" } } }
   end),
-  box { at = {0, 6.8, -1.4}, size = {0.25, 8, 0.2}, color = "iron" },
-  group { at = {0, 11.3, -1.4}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 1.4, coat = 2, color = "ink" } },
+  each(0, 5, function(j)
+    local a = j * 60 + 30
+    return stroke { at = {0, 0, -1.2}, points = {{3.1 * sin(a), 3.1 * cos(a)}, {12 * sin(a), 12 * cos(a)}}, width = 0.3, color = "dark" }
+  end),
+  stroke { at = {0, 0, -1.3}, points = {{2.9 * sin(-30), 2.9 * cos(30)}, {12.4 * sin(-30), 12.4 * cos(30)}, {12.4 * sin(30), 12.4 * cos(30)},
+                                        {2.9 * sin(30), 2.9 * cos(30)}}, closed = true, width = 0.6, coat = 3, color = "iron" },
+  group { at = {0, 12.6, -1.4}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 1.2, coat = 2, color = "ink" } },
   disc { at = {0, 0, -1}, radius = 2.8, depth = 0.2, sides = 20, color = "pale", tone = 0.9 },
   group { at = {0, 0, -1.25}, glyph { sign = "sun", size = 3.4, coat = 2, color = "trim" } },
 }
@@ -86,3 +96,16 @@ group { at = {far, 46, 66}, turn = 90,
   each(0, 4, function(i) return group { at = {2.2 + i * 1.9, -4, -1.1}, glyph { sign = "arrow", turn = {0, 0, i % 2 == 0 and 0 or 180}, size = 1.5, coat = 2, color = "ink" } } end),
   group { at = {11.8, -4, -1.1}, glyph { sign = "arrow", size = 2.4, coat = 2, color = "red", glow = 0.3 } },
 }
+
+-- Behind the dial, on the side of the first telescope, a desk that says where the dial's setting is to be seen: through
+-- the telescope's eye, onto the rings.
+group { at = {-5.0, 2.4, 64.4}, turn = -15,
+  lectern { size = {3.6, 2}, height = 2.4, slope = 40, face = "pale",
+    group { at = {-0.95, 0.3, 0},
+      box { at = {0, 0, -0.05}, size = {1.3, 0.28, 0.05}, color = "dark", tone = 1.15 },
+      each({-0.2, 0.2}, function(x) return box { at = {x, 0, -0.09}, size = {0.16, 0.44, 0.05}, color = "gold" } end),
+      group { at = {0.2, -0.55, -0.05}, glyph { sign = "eye", size = 0.55, coat = 2, color = "ink" } } },
+    group { at = {0.15, 0, -0.05}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.5, coat = 2, color = "ink" } },
+    each({ {0.62, 0.44, "bronze"}, {0.44, 0.27, "gold"}, {0.27, 0.1, "bronze"} }, function(r)
+      return disc { at = {1.05, 0, -0.02}, radius = r[1], hole = r[2], depth = 0.06, sides = 20, color = r[3] }
+    end) } }

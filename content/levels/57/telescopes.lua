@@ -3,23 +3,42 @@
 -- the barrel before the cap over the eyepiece lifts. The handle in the slot below tilts the telescope; let go, it
 -- rests at either end. Through the eyepiece, the lens shows what the telescope sees, low or high as it is tilted.
 
-local pivotY, ringRadius, tilt = 5, 0.62, 25
+local pivotY, ringRadius, tilt = 5, 0.85, 25
 -- How far a handle runs: about one unit of the finger, seen from the telescope's viewpoint.
-local handleRun = 2.4
+local handleRun = 1.5
 
--- A ring around the barrel, turning about it. Its tooth shows where it stands; it is at its mark at 0.
+-- How wide the barrel is at `x` along it: its square foot is at the eyepiece and it narrows towards the objective.
+local function halfWidth(x, side) return 0.65 - 0.25 * (3.2 + side * x) / 8.2 end
+
+-- A ring around the barrel, which rolls about it as the finger goes up or down. It has one window, which is at the
+-- front when the ring is at 0: the lamp on the white line under it then shines through. Anywhere else the ring covers
+-- the lamp, and its window shows where it stands.
+local window = 44
 local function ring(name, x, sense, from)
   return object("empTele" .. name) { at = {x, 0, 0},
     object("tele" .. name) { turns = {sense * 360, 0, 0}, frames = 96, from = from, touch = 0.1,
-      group { turn = {0, 90, 0}, disc { at = {0, 0, -0.3}, radius = ringRadius, hole = 0.43, depth = 0.6, sides = 24, color = "gold" } },
+      group { turn = {0, 90, 0}, disc { at = {0, 0, 0.35}, radius = ringRadius, hole = 0.43, depth = 0.7, sides = 28,
+                                        arc = {90 + window / 2, 450 - window / 2}, color = "gold" } },
+      -- Ribs across it, as on a wheel that is rolled, and a turquoise lip either side of the window.
       each(0, 5, function(k)
-        return group { turn = {k * 60, 0, 0}, box { at = {0, 0, -ringRadius - 0.01}, size = {0.56, 0.05, 0.04}, color = "bronze", tone = 0.7 } }
+        return group { turn = {k * 60 + 30, 0, 0}, box { at = {0, 0, -ringRadius - 0.01}, size = {0.66, 0.06, 0.05}, color = "bronze", tone = 0.7 } }
       end),
-      prism { at = {0, 0, -ringRadius + 0.04}, turn = {0, 90, 0}, points = {{0, -0.26}, {0, 0.26}, {0.5, 0}}, depth = 0.62, color = "turquoise", glow = 0.35 } } }
+      each({-1, 1}, function(s)
+        return group { turn = {s * window / 2, 0, 0}, box { at = {0, 0, -ringRadius + 0.07}, size = {0.76, 0.08, 0.18}, color = "turquoise", glow = 0.35 } }
+      end) } }
 end
 
--- The white line along the front of the barrel, on which both teeth must stand.
-local function line(from, to) return box { at = {(from + to) / 2, 0, -0.5}, size = {math.abs(to - from), 0.12, 0.06}, color = "white", glow = 0.4 } end
+-- The lamp under a ring's window, on the white line.
+local function lamp(x, side)
+  local face = halfWidth(x, side)
+  local front = ringRadius - 0.04
+  return box { at = {x, 0, -(face - 0.05 + front) / 2}, size = {0.56, 0.42, front - face + 0.05}, color = "yellow", glow = 0.9 }
+end
+
+-- The white line along the front of the barrel, on which both windows must stand.
+local function line(from, to, side)
+  return box { at = {(from + to) / 2, 0, -halfWidth((from + to) / 2, side) - 0.01}, size = {math.abs(to - from), 0.12, 0.06}, color = "white", glow = 0.4 }
+end
 
 -- One telescope. `side` is -1 on the left, whose objective points west, and 1 on the right.
 local function telescope(n, side)
@@ -38,27 +57,34 @@ local function telescope(n, side)
         group { turn = {0, 0, -side * 90}, frustum { at = {0, -3.2, 0}, size = {1.3, 8.2, 1.3}, taper = 0.62, color = "dark", tone = 1.15 } },
         tube { path = {{-side * 3.3, 0, 0}, {-side * 2.6, 0, 0}}, radius = 0.52, sides = 16, color = "trim" },
         tube { path = {{side * 4.8, 0, 0}, {side * 5.1, 0, 0}}, radius = 0.92, sides = 16, color = "trim" },
-        line(side * -0.2, side * 2.9),
+        line(side * -0.2, side * 2.9, side),
+        lamp(side * 0.6, side), lamp(side * 2.3, side),
         ring(n .. "R1", side * 0.6, side == -1 and 1 or -1, from),
         ring(n .. "R2", side * 2.3, side == -1 and 1 or -1, from),
         -- The lens in the eyepiece, which looks back at the player.
         object("tele" .. n .. "Lens") { at = {-side * 3.36, 0, 0}, turn = side * 90, castsShadow = false,
           patch { points = regular(24, 0.44), color = "white" } },
         object("empTele" .. n .. "Cover") { at = {-side * 3.5, 0, 0},
-          object("tele" .. n .. "Cover") { slides = {0, 1.4, 0}, turns = {0, 0, side * 60}, eased = true,
+          object("tele" .. n .. "Cover") { slides = {0, 2.6, 0}, turns = {0, 0, side * 60}, eased = true,
             group { turn = {0, side * 90, 0}, disc { radius = 0.6, depth = 0.22, sides = 16, color = "iron" } } } },
         view("camTele" .. n .. "Look") { at = {-side * 5.2, 0.15, 0}, look = {side * 10, 0, 0} },
         n == 2 and zoom "tele2LookZoom" { at = {eye, 0, 0}, size = {0.6, 1.3, 1.3}, from = "camTele2Via3" } or nil,
       } },
     -- The handle's slot, with a mark at each end, on a plinth before the rock.
-    block { at = {x0 - side * 1.2, 0, 61.6}, size = {handleRun + 4.8, 2.6, 1.2}, color = "stone", top = "snow" },
-    -- How the eyepiece opens: both teeth on the white line.
-    group { at = {x0 - side * 3.3, 1.4, 60.95}, mural { size = {2.2, 1.8}, depth = 0.1, face = "pale", border = "dark" },
-      box { at = {-0.25, 0.35, -0.12}, size = {1.3, 0.4, 0.05}, color = "pale", tone = 0.8 },
-      box { at = {-0.25, 0.35, -0.15}, size = {1.3, 0.06, 0.04}, color = "white", glow = 0.4 },
-      each({-0.6, 0.1}, function(x) return prism { at = {x, 0.35, -0.16}, points = {{-0.12, 0.22}, {0.12, 0.22}, {0, 0}}, depth = 0.04, color = "turquoise", glow = 0.3 } end),
-      group { at = {-0.25, -0.4, -0.12}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.45, coat = 2, color = "ink" } },
-      group { at = {0.6, -0.4, -0.12}, glyph { sign = "eye", size = 0.6, coat = 2, color = "ink" } } },
+    block { at = {x0 - side * 1.35, 0, 61.6}, size = {handleRun + 4.2, 2.6, 1.2}, color = "stone", top = "snow" },
+    -- How the eyepiece opens: both windows on the white line.
+    group { at = {x0 - side * 2.7, 1.4, 60.95}, mural { size = {2.2, 1.8}, depth = 0.1, face = "pale", border = "dark" },
+      -- The barrel with its two rings, each with its window lit on the white line, and the way they roll.
+      box { at = {-0.15, 0.4, -0.1}, size = {1.6, 0.34, 0.05}, color = "dark", tone = 1.15 },
+      box { at = {-0.15, 0.4, -0.14}, size = {1.6, 0.06, 0.03}, color = "white", glow = 0.4 },
+      each({-0.65, 0.15}, function(x)
+        return { box { at = {x, 0.4, -0.15}, size = {0.3, 0.64, 0.06}, color = "gold" },
+                 box { at = {x, 0.4, -0.19}, size = {0.2, 0.18, 0.03}, color = "yellow", glow = 0.9 } }
+      end),
+      group { at = {0.8, 0.58, -0.12}, glyph { sign = "arrow", size = 0.28, coat = 2, color = "ink" } },
+      group { at = {0.8, 0.22, -0.12}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.28, coat = 2, color = "ink" } },
+      group { at = {-0.3, -0.45, -0.12}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.45, coat = 2, color = "ink" } },
+      group { at = {0.4, -0.45, -0.12}, glyph { sign = "eye", size = 0.6, coat = 2, color = "ink" } } },
     group { at = {x0 + side * handleRun / 2, 2, 60.95}, track { to = {-side * handleRun, 0}, stops = 2, width = 0.4 } },
     object("tele" .. n .. "HandleBase") { at = {x0 + side * handleRun / 2, 2, 60.9},
       -- The knob hands its presses to the pull, a catch inside the plinth that only the knob reaches.
@@ -80,9 +106,10 @@ view "camTele1Via2" { at = {-8, 6.6, 50}, look = {-16, 4, 63} }
 view "camTele2Via2" { at = {3, 7, 47}, look = {10, 5, 58} }
 view "camTele2Via2New" { at = {6, 7, 51}, look = {13, 5, 62} }
 view "camTele2Via3" { at = {8, 6.6, 50}, look = {16, 4, 63} }
--- Each telescope whole from the side, at the distance at which its rings and handle keep up with the finger.
-view "camTele1Puzzle" { at = {-15, 5.4, 46}, look = {-15, 4.2, 66} }
-view "camTele2Puzzle" { at = {15, 5.4, 46}, look = {15, 4.2, 66} }
+-- Each telescope whole from the side and a little above, near enough to read the rings' windows; the handle's run is
+-- about one unit of the finger from here.
+view "camTele1Puzzle" { at = {-14.2, 7.6, 52.4}, look = {-14.2, 4.2, 66} }
+view "camTele2Puzzle" { at = {14.2, 7.6, 52.4}, look = {14.2, 4.2, 66} }
 zoom "tele1PuzzleZoom" { at = {-16.5, 5, 66}, size = {6, 2.6, 2}, from = "camTele1Via2" }
 zoom "tele2PuzzleZoom" { at = {16.5, 5, 66}, size = {6, 2.6, 2}, from = "camTele2Via3" }
 zoom "tele1LookZoom" { at = {-11.8, 5, 66}, size = {0.8, 1.6, 1.6}, from = "camTele1Via2" }
