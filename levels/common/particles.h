@@ -1,4 +1,4 @@
-// The scene's particle systems, which scripts know by the names of their objects.
+// The scene's particle systems, which scripts know by the names of their objects or by paths of names.
 #pragma once
 
 #include "platform/scene/game_object.h"
@@ -6,6 +6,7 @@
 
 namespace vellaro {
 
+// By its name, or by a path of names such as "Waterfall/Particle System".
 inline Handle<ParticleSystem> findParticles(std::string_view name) {
     return GameObject::find(name)->get<ParticleSystem>();
 }

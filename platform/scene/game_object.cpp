@@ -26,6 +26,18 @@ GameObject* search(const List<GameObject*>& objects, bool activeOnly, const Matc
     return nullptr;
 }
 
+// Below `from`, the active child of each name of the path in turn.
+GameObject* followPath(const GameObject& from, std::string_view path) {
+    const size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    for (GameObject* child : from.children()) {
+        if (!child->activeInHierarchy() || child->name != name) continue;
+        if (slash == path.npos) return child;
+        if (GameObject* found = followPath(*child, path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
 float ratio(float a, float b) { return b == 0 ? 0 : a / b; }
 
 }  // namespace
@@ -40,7 +52,16 @@ GameObject& GameObject::create(std::string name, ObjectRef parent) {
 }
 
 ObjectRef GameObject::find(std::string_view name) {
-    return search(roots(), true, [&](const GameObject& object) { return object.name == name; });
+    const size_t slash = name.find('/');
+    if (slash == name.npos) return search(roots(), true, [&](const GameObject& object) { return object.name == name; });
+    // Effects are often children that share one name ("Particle System") under parents of their own.
+    const std::string_view first = name.substr(0, slash), rest = name.substr(slash + 1);
+    GameObject* found = nullptr;
+    search(roots(), true, [&](const GameObject& object) {
+        if (object.name == first) found = followPath(object, rest);
+        return found != nullptr;
+    });
+    return found;
 }
 
 ObjectRef GameObject::findWithTag(std::string_view tag) {

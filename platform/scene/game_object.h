@@ -28,7 +28,8 @@ public:
     Layer layer;
 
     static GameObject& create(std::string name, ObjectRef parent = {});
-    // The first active object with that name or tag, depth first; absent when there is none.
+    // The first active object with that name or tag, depth first; absent when there is none. A name with slashes is a
+    // path, "parent/child/grandchild": the first active object of the first name that has the rest active below it.
     static ObjectRef find(std::string_view name);
     static ObjectRef findWithTag(std::string_view tag);
     // The objects without a parent, oldest first.

@@ -40,6 +40,26 @@ TEST_F(GameObjectTest, FindSkipsWhatIsInactiveAndDestroyTakesTheWholeTree) {
     EXPECT_TRUE(Camera::all().empty());
 }
 
+// Two falls each hold a system of the same name; the path picks the one under the fall it names, and passes over a
+// parent of that name that lacks the rest of the path or keeps it inactive.
+TEST_F(GameObjectTest, FindFollowsAPathOfNamesThroughActiveChildren) {
+    GameObject& left = GameObject::create("Fall");
+    GameObject& right = GameObject::create("Fall");
+    GameObject::create("Spray", left);
+    GameObject& sleeping = GameObject::create("Mist", left);
+    const ObjectRef spray = GameObject::create("Spray", right), mist = GameObject::create("Mist", right);
+    const ObjectRef deep = GameObject::create("Drop", *spray);
+    sleeping.setActive(false);
+
+    EXPECT_TRUE(GameObject::find("Fall/Mist") == mist);
+    EXPECT_TRUE(GameObject::find("Fall/Spray/Drop") == deep);
+    EXPECT_TRUE(GameObject::find("Fall/Spray") != spray) << "the first fall's spray comes first";
+    mist->setActive(false);
+    EXPECT_FALSE(GameObject::find("Fall/Mist"));
+    EXPECT_FALSE(GameObject::find("Spray/Fall"));
+    EXPECT_FALSE(GameObject::find("Fall/"));
+}
+
 TEST_F(GameObjectTest, ACamerasRayPassesThroughWhatItShowsAtThatPixel) {
     Camera& camera = GameObject::create("camera").add<Camera>();
     camera.fieldOfView = 90;
