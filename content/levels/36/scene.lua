@@ -76,8 +76,8 @@ group { at = rightAt,
   cylinder { radius = 8, height = 0.4, sides = 20, color = "pale" },
   -- The housing that the slab slides out of, and the bed that it slides along.
   block { at = {1.5, 0.4, 3}, size = {7, 4.2, 4}, color = "stone" },
-  object "empHintGround" { block { at = {1.5, 0.4, -1.6}, size = {5.4, 1.6, 5.4}, color = "dark" } },
-  object "Empty99" { at = {1.5, 2, 3},
+  object "empHintGround" { block { at = {1.5, 0.4, -1.2}, size = {5, 0.3, 4.4}, color = "dark" } },
+  object "Empty99" { at = {1.5, 0.7, 3},
     object "empHint" { slides = {0, 0, -3.2}, localScale = screw.options.heldScale,
       screw,
       block { at = {0, 0, 0}, size = {4.6, 1.6, 3.4}, color = "pale" },
@@ -88,7 +88,14 @@ group { at = rightAt,
   -- The lever stands to the left of the housing, pulled over to the right along its slot.
   object "empLeverSingle" { at = {-3.6, 0.4, -1},
     block { size = {1.6, 1, 1.6}, color = "dark" },
-    plate { at = {0, 1 + leverLength * 0.6, 0.5}, points = arc(leverLength + 0.3, -leverSwing - 6, 6, 1.2), depth = 0.2, color = "dark" },
+    -- Behind it, the slot that it swings along to the right, from its upright rest to the far stop, and the way.
+    group { at = {0, 1, 0.5},
+      disc { radius = leverLength + 0.9, depth = 0.2, sides = 24, color = "dark" },
+      stroke { at = {0, 0, -0.22}, points = arc(leverLength - 0.2, -4, leverSwing + 4), width = 0.55, color = "black" },
+      each({0, leverSwing}, function(a) return patch { at = space.add(clock(a, leverLength - 0.2), {0, 0, -0.24}), points = regular(10, 0.42), color = "gold" } end),
+      group { at = space.add(clock(leverSwing / 2, leverLength + 0.5), {0, 0, -0.24}), turn = {0, 0, -(leverSwing / 2 + 90)},
+        glyph { sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } },
+    },
     lever "handle" { at = {0, 1, 0}, length = leverLength, turns = {0, 0, -leverSwing}, from = "camRightCircle" },
     zoom "handleFw" { at = {1.4, 1 + leverLength * 0.8, 0}, size = {4, 2.6, 2}, from = "camRightCircle", forward = "handle" },
     zoom "item_portalKeyFw" { at = {-27, 3.55, 1}, size = {1.6, 1.6, 1.6}, from = "camLeftCircle", forward = "item_portalKey" },
@@ -96,14 +103,15 @@ group { at = rightAt,
 }
 zoom "camRightCircleZoom" { at = {18, 3, -20}, size = {14, 6, 8}, from = "camMiddle" }
 
-zoom "puzzlePieceOnePickup" { at = {19.5, 4.3, -20.8}, size = {1.8, 2.2, 1.8}, from = "camRightCircle" }
+zoom "puzzlePieceOnePickup" { at = {19.5, 3, -20.8}, size = {1.8, 2.2, 1.8}, from = "camRightCircle" }
 
 -- The middle circle: the board, its lever wheel and the round wall ----------------------------------------------------
 
 local boardAt = {-7, 0, 6}
+local function flatClock(degrees, radius) return {radius * sin(degrees), radius * cos(degrees)} end
 local discY = 7
 view "camMiddleCircle" { at = {-6, 8, -14}, look = {-6.5, 6.5, 6} }
-view "camBoard" { at = {-7, discY, -4.4}, look = {-7, discY, 6} }
+view "camBoard" { at = {-7, discY, -7.5}, look = {-7, discY, 6} }
 view "camMiddleCircleAction" { at = {16, 16, -4}, look = {0, 5, 30} }
 zoom "camMiddleCircleZoom" { at = {-7, 6, 6}, size = {12, 12, 4}, from = "camMiddle" }
 group { at = boardAt,
@@ -112,23 +120,30 @@ group { at = boardAt,
     block { at = {0, 0.4, 0.9}, size = {11.6, 1.4, 3}, color = "dark" },
     frame { at = {0, discY, 0}, size = {10.6, 10.6}, width = 0.7, depth = 1.6, color = "stone" },
     object "aaaaaa" { disc { at = {0, discY, -0.2}, radius = 5.1, hole = 4.9, depth = 0.3, sides = 28, color = "bronze" } },
-    door "puzzleLid" { at = {0, discY - 5, -1.2}, size = {10, 10, 0.5}, slides = {0, 10.6, 0}, sign = "sun" },
+    door "puzzleLid" { at = {0, discY - 5, -1.2}, size = {10, 10, 0.5}, slides = {0, -10.6, 0}, sign = "sun" },
   },
+  -- Three whole turns clockwise, cut in the plinth's front.
+  each(-1, 1, function(k) return glyph { at = {k * 1.8, 1.1, -0.62}, sign = "clockwise", size = 0.9, color = "gold", glow = 0.3 } end),
   group { at = {4.6, 1.82, -0.2},
-    flat { socket { size = 1.2, sign = "star" } },
+    flat { socket { size = 1.2 } },
+    -- What goes in the socket, drawn on the plinth below it.
+    patch { at = {0, -0.55, -0.44}, points = rectangle(0.22, 0.5), color = "gold" },
+    patch { at = {0, -0.24, -0.44}, points = rectangle(0.7, 0.16), color = "gold" },
     object "puzzlePieceOnePlacement" { at = screwShift, basis = screw.options.basis, from = "camMiddleCircle", touch = {at = space.times(screwShift, -1), size = {1.8, 0.6, 1.8}} } },
   object "empti75" { at = {0, discY, 0},
     object "empButtonsWheel" { turns = {0, 180, 0}, eased = true,
       object "stand" { disc { radius = 4.7, depth = 0.8, sides = 28, color = "stone" } },
       each(1, 25, function(k)
         local i = k - 1
-        return button("g" .. k) { at = {(i % 5 - 2) * 1.6, (2 - i // 5) * 1.6, -0.4}, size = 1.25, from = "camBoard" }
+        return button("g" .. k) { at = {(i % 5 - 2) * 1.6, (2 - i // 5) * 1.6, -0.8}, size = 1.25, color = "bronze", from = "camBoard" }
       end),
       group { at = {0, 0, 0.4}, turn = 180,
         wheel "leverWheel" { axis = "z", radius = 3.6, from = "camMiddleCircle" },
         -- Three turns clockwise, as the arrows round the wheel go.
         each(0, 2, function(i)
-          return stroke { points = arc(4.2, 100 - i * 120, 10 - i * 120, 0), width = 0.22, color = "gold", glow = 0.3 }
+          local to = 100 + i * 120
+          return { stroke { points = arc(4.2, 10 + i * 120, to), width = 0.22, color = "gold", glow = 0.3 },
+                   patch { points = {flatClock(to + 12, 4.2), flatClock(to, 4.65), flatClock(to, 3.75)}, color = "gold", glow = 0.3 } }
         end),
       },
     },
@@ -174,7 +189,7 @@ function handleInSlot(name, k)
 end
 view "camLeftCircle" { at = {-18, 6.8, -20 - handleView}, look = {-18, 4.4, -19} }
 view "camLeftCircleAction" { at = {-8, 6.5, -30}, look = {-12.6, 3.8, -20} }
-view "camActionNote3" { at = {-21, 4, -29}, look = {-23.6, 1.3, -20.5} }
+view "camActionNote3" { at = {-22.3, 3, -27}, look = {-23.6, 1.4, -20.6} }
 zoom "camLeftCircleZoom" { at = {-18, 3, -20}, size = {14, 6, 8}, from = "camMiddle" }
 group { at = leftAt,
   cylinder { radius = 8.5, height = 0.4, sides = 20, color = "pale" },
