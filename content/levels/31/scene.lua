@@ -42,7 +42,7 @@ each(1, 3, function(i)
 end)
 
 -- The arch at the bridge's foot.
-view "camBridge2" { at = {0.5, 7.6, -37}, look = {-7, 3.5, -8} }
+view "camBridge2" { at = {1.5, 7.6, -47}, look = {-5, 4, -12} }
 view "camBridgeVia" { at = {7, 8.5, -66} }
 group { at = {0, 0, -37},
   arch { opening = {8, 10}, depth = 2, color = "stone" },
@@ -50,7 +50,7 @@ group { at = {0, 0, -37},
 }
 zoom "gateZoomMain" { at = {0, 5, -37.5}, size = {8, 10, 2.4}, from = "camMain" }
 zoom "gateZoomBridge" { at = {0, 5, -37.5}, size = {8, 10, 2.4}, from = "camBridgeCon1" }
-jar "pot29" { at = {3.6, 0, -47}, shards = {"pot29_1", "pot29_2", "pot29_3"}, from = "camBridgeCon1" }
+jar "pot29" { at = {5.8, 0, -48.5}, shards = {"pot29_1", "pot29_2", "pot29_3"}, from = "camBridgeCon1" }
 
 -- A straight bar with a head at each end: it reads the same both ways.
 local function barSign(size, o)
