@@ -37,20 +37,20 @@ group { at = {0, 0, -52},
 }
 trail { points = {{0, -96}, {1, -74}, {0, -56}} }
 -- A pool of green water among palms before the gate.
-group { at = {-18, 0.05, -70},
-  water { radius = 9 },
-  object "PaintGrass1" { meadow { size = {20, 20}, count = 16 } },
+group { at = {-7.5, 0.05, -68},
+  water { radius = 5 },
+  object "PaintGrass1" { meadow { at = {-4, 0, 6}, size = {9, 5}, count = 10 } },
 }
-grove { points = {{-28, -76, 20}, {-10, -62, 22}, {-26, -60, 24}, {22, -74, 22}, {30, -62, 20}, {14, -88, 18}} }
-pillar "Cube" { at = {9, 0, -64}, size = {2.2, 2.6, 2.2} }
-note "note1" { at = {9, 2.7, -64.3}, turn = {70, -10, 0}, from = "camMain" }
+grove { points = {{-28, -76, 20}, {-13, -64, 22}, {-26, -60, 24}, {22, -74, 22}, {30, -62, 20}, {14, -88, 18}} }
+pillar "Cube" { at = {6.5, 0, -63}, size = {2.2, 2.6, 2.2} }
+note "note1" { at = {6.5, 2.7, -63.3}, turn = {70, -10, 0}, from = "camMain" }
 jar "pot29" { at = {-6.5, 0, -58}, shards = {"pot29_1", "pot29_2", "pot29_3"}, from = "camMain" }
 each({{-14, -54}, {15, -55}, {-40, -53}, {38, -54}}, function(p) return drift { at = {p[1], 0, p[2]}, size = {9, 1.3, 4}, color = "sand" } end)
 
 -- The court -------------------------------------------------------------------------------------------------------------
 
 view "camMiddle" { at = {0, 8, -46}, look = {0, 6, -20} }
-paving { at = {0, 0, -10}, size = {78, 84}, worn = 0.05 }
+paving { at = {0, 0, -10}, size = {78, 84}, stone = 6, worn = 0.05 }
 each({-1, 1}, function(side) return wall { at = {side * 40, 0, -8}, turn = 90, size = {88, 14, 2} } end)
 wall { at = {0, 0, 50}, size = {82, 16, 2} }
 each({{-34, -44}, {34, -40}, {-32, 44}, {30, 46}, {-36, 10}, {36, 16}}, function(p)
@@ -72,7 +72,7 @@ local screw = item "item_puzzlePieceOne" { at = screwOn, pose = {0, 0, 0, -28.3,
   box { at = {0, 1.45, 0}, size = {0.8, 0.06, 0.16}, color = "dark" } }
 -- From where its looks are placed to where the screw's origin is.
 local screwShift = space.sub(screw.options.at, screwOn)
-view "camRightCircle" { at = {18, 6.5, -20 - leverView - 1}, look = {18, 4.2, -19} }
+view "camRightCircle" { at = {16.8, 6.5, -20 - leverView - 1}, look = {16.8, 4, -19} }
 group { at = rightAt,
   cylinder { radius = 8, height = 0.4, sides = 20, color = "pale" },
   -- A screen of stone closes the circle at its back.
@@ -93,7 +93,7 @@ group { at = rightAt,
     block { size = {1.6, 1, 1.6}, color = "dark" },
     -- Behind it, the slot that it swings along to the right, from its upright rest to the far stop, and the way.
     group { at = {0, 1, 0.5},
-      disc { radius = leverLength + 0.9, depth = 0.2, sides = 24, color = "dark" },
+      plate { points = {{0, -0.9}, table.unpack(arc(leverLength + 0.9, -14, leverSwing + 14))}, depth = 0.2, color = "dark" },
       stroke { at = {0, 0, -0.22}, points = arc(leverLength - 0.2, -4, leverSwing + 4), width = 0.55, color = "black" },
       each({0, leverSwing}, function(a) return patch { at = space.add(clock(a, leverLength - 0.2), {0, 0, -0.24}), points = regular(10, 0.42), color = "gold" } end),
       group { at = space.add(clock(leverSwing / 2, leverLength + 0.5), {0, 0, -0.24}), turn = {0, 0, -(leverSwing / 2 + 90)},
@@ -192,8 +192,8 @@ function handleInSlot(name, k)
     slider(name) { size = 0.8, depth = 0.45, slides = {0, -handleWay, 0}, from = "camLeftCircle" } }
 end
 view "camLeftCircle" { at = {-18, 6.8, -20 - handleView}, look = {-18, 4.4, -19} }
-view "camLeftCircleAction" { at = {-10.8, 5.6, -27.5}, look = {-12.6, 3.4, -20} }
-view "camActionNote3" { at = {-22, 2.8, -26.5}, look = {-23.6, 1.1, -20.6} }
+view "camLeftCircleAction" { at = {-10.4, 6.2, -29}, look = {-12.8, 3.6, -20} }
+view "camActionNote3" { at = {-22.9, 2.3, -25.8}, look = {-23.6, 1.3, -20.6} }
 zoom "camLeftCircleZoom" { at = {-18, 3, -20}, size = {14, 6, 8}, from = "camMiddle" }
 group { at = leftAt,
   cylinder { radius = 8.5, height = 0.4, sides = 20, color = "pale" },
