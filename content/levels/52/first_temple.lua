@@ -94,7 +94,7 @@ view "camt1InsideRight" { at = {23, 6, front + 22.5}, look = {37, 5.6, front + 2
 group { at = {right + 7.4, 0, front + 24}, turn = 90,
   parts.dropBoard { name = "p2Holder", step = 1.5, from = "camt1InsideRight", cells = "empP2_",
     cell = function(r, c) return 2 * r + c + 1 end, reset = "p2reset", cover = "reset2Hider",
-    layout = { "ab", "SS", "Sd", "cS", "SB" }, goal = { "..", "..", "ab", "cd", ".B" },
+    layout = { "ab", "SS", "Sd", "cS", "SB" }, goal = { "..", "..", "ab", "cd", "SB" },
     supports = { "p2Dropper1", "p2Dropper2", "p2Dropper3", "p2Dropper4", "p2Dropper5" },
     pieces = { "p2Solution4", "p2Solution3", "p2Solution1", "p2Solution2" },
     -- It parts the two leaves of the niche in the hall, each with its triangle.

@@ -106,7 +106,7 @@ function parts.dropBoard(o)
       if mark == "B" then
         table.insert(goal, patch { at = {p[1], p[2], -0.02}, points = rectangle(g * 0.94, g * 0.94), color = "stone" })
       elseif mark == "S" then
-        table.insert(goal, patch { at = {p[1], p[2], -0.02}, points = rectangle(g * 0.8, g * 0.8), color = "bronze", tone = 0.7 })
+        table.insert(goal, group { at = {p[1], p[2], -0.02}, scale = 0.45, supportLooks(s) })
       elseif mark ~= "." then
         table.insert(goal, group { at = {p[1], p[2], -0.02}, scale = 0.45, pieceLooks(mark, s) })
       end
