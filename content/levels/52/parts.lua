@@ -106,7 +106,7 @@ function parts.dropBoard(o)
       if mark == "B" then
         table.insert(goal, patch { at = {p[1], p[2], -0.02}, points = rectangle(g * 0.94, g * 0.94), color = "stone" })
       elseif mark == "S" then
-        table.insert(goal, patch { at = {p[1], p[2], -0.02}, points = rectangle(g * 0.8, g * 0.8), color = "bronze", tone = 0.7 })
+        table.insert(goal, group { at = {p[1], p[2], -0.02}, scale = 0.45, supportLooks(s) })
       elseif mark ~= "." then
         table.insert(goal, group { at = {p[1], p[2], -0.02}, scale = 0.45, pieceLooks(mark, s) })
       end
@@ -139,6 +139,11 @@ function parts.dropBoard(o)
   local cover = object(o.cover) { at = o.coverAt or o.at, turn = o.coverTurn or o.turn, slides = {0, coverHeight, 0}, frames = 24,
     box { at = {0, -coverHeight / 2 - 0.05, -s * 0.75 - 0.2}, size = {width + 1.4, coverHeight, 0.3}, color = "stone", top = "snow" } }
   return { board, cover }
+end
+
+-- What a board opens, drawn in `looks` on a plaque over it at height `y`.
+function parts.opens(y, height, looks)
+  return group { at = {0, y, 0}, mural { size = {4.8, height}, face = "slate", border = "trim" }, group { at = {0, 0, -0.05}, looks } }
 end
 
 -- Pillars --------------------------------------------------------------------------------------------------------------
