@@ -23,7 +23,7 @@ end
 
 for _, s in pairs(sides) do
   local ringAt = {s.sign * 50, beamHeight, -36}
-  local crystalAt = {s.sign * 9, beamHeight, 10}
+  local crystalAt = {s.sign * 7.5, beamHeight, 6}
   local way = space.sub(crystalAt, ringAt)
   local heading = math.deg(math.atan(way[1], way[3]))
   local circleAt = space.between(ringAt, crystalAt, 0.5)
@@ -48,10 +48,16 @@ for _, s in pairs(sides) do
   object(s.hit) { at = face, components = { particles.sparkle { rate = 30, box = 0.6, color = 0xFF6030 } } }
 
   -- The circle on its post, with its window cut out, its stops marked on the rim around it, and its eye at the hub.
+  -- A rising value turns the circle anticlockwise, as a drag to the left does, so the window lies as far clockwise from
+  -- the top as the circle must turn.
   local windowCut = {360 * s.window[1], 360 * s.window[2]}
-  local circle = object(s.circle) { at = hub, turn = heading, axis = "z", from = s.view, touch = "mesh",
+  -- It is turned by the knob on its face, which a sideways drag carries along as fast as the finger.
+  local knob = 0.85
+  local circle = object(s.circle) { at = hub, turn = heading, axis = "z", from = s.view,
+    touch = { at = {0, knob, -0.4}, radius = 0.75 },
+    ball { at = {0, knob, -0.35}, radius = 0.42, sides = 10, color = "turquoise" },
     disc { at = {0, 0, 0.15}, radius = radius + 0.7, arc = {windowCut[2], windowCut[1] + 360}, depth = 0.3, sides = 28, color = "bronze" },
-    disc { radius = 0.8, depth = 0.2, sides = 12, color = "gold" },
+    disc { radius = 0.55, depth = 0.2, sides = 12, color = "gold" },
     each({windowCut[1], windowCut[2]}, function(a)
       return box { at = clock(a, radius + 0.35, -0.1), turn = {0, 0, -a}, size = {0.18, 0.9, 0.2}, color = "gold" }
     end),
@@ -71,6 +77,25 @@ for _, s in pairs(sides) do
     pillar { size = {2, beamHeight - 1, 2}, color = "pale" },
     gem { at = {0, beamHeight, 0}, size = 1.4, color = "red", glow = 0.6 } }
 
-  view(s.view) { at = space.add(space.sub(circleAt, space.times(d, 9.5)), {0, 1.2 - beamHeight + 6, 0}), look = hub }
+  -- Beside the left post, the casket of the third note, under a lid that the secret opens; beside the right one, the
+  -- stone over the second.
+  group { at = {hub[1], 0, hub[3]}, turn = heading,
+    s.sign < 0 and group { at = {3, 0, -1.6},
+      box { at = {0, 0.5, 0}, size = {2.6, 1, 2}, color = "stone" },
+      object "note3Lid" { at = {0, 1.05, 0}, slides = {0, 0, 2.2}, block { size = {2.8, 0.5, 2.2}, color = "dark", tone = 1.2 },
+        group { at = {0, 0.52, 0}, flat { glyph { sign = "page", size = 1.1, color = "pale" } } } },
+      note "note3" { at = {0, 1.1, 0}, turn = {-90, 0, 0}, scale = 0.6, from = s.view } }
+    or group { at = {-3, 0, -1.6},
+      object "noteRock" { slides = {-2.2, 0, 0}, turns = {0, 0, 60}, from = s.view, boulder { size = {2.2, 1.6, 2}, color = "rock" } },
+      note "note2" { at = {0, 0.15, 0}, turn = {-90, 0, 0}, scale = 0.6, from = s.view } },
+  }
+
+  local pot = s.sign < 0 and "pot18" or "pot29"
+  group { at = {hub[1], 0, hub[3]}, turn = heading,
+    jar(pot) { at = {3.2 * s.sign, 0, -0.8}, shards = {pot .. "_1", pot .. "_2", pot .. "_3"}, from = s.view } }
+
+  -- The view stands off the beam's line, so that the beam is seen coming in to the circle.
+  local across = {d[3] * s.sign, 0, -d[1] * s.sign}
+  view(s.view) { at = space.add(space.sub(circleAt, space.times(d, 9.5)), space.add(space.times(across, 3.5), {0, 1.2, 0})), look = {hub[1], hub[2] + 0.6, hub[3]} }
   zoom(s.zoom) { at = {hub[1], hub[2], hub[3]}, size = {6, 6, 3}, turn = heading, from = s.from }
 end

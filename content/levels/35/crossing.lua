@@ -9,37 +9,38 @@ object "Plane" { at = {0, 0.03, 0},
   trail { points = {{0, -50}, {-48, -50}}, width = 6 },
   trail { points = {{0, -50}, {48, -50}}, width = 6 },
   trail { points = {{0, -50}, {0, 8}}, width = 6 },
-  trail { points = {{-26, -50}, {-27, -16}}, width = 4 },
-  trail { points = {{26, -50}, {27, -16}}, width = 4 },
+  trail { points = {{-34, -50}, {-32, -18}}, width = 4 },
+  trail { points = {{34, -50}, {32, -18}}, width = 4 },
 }
 
 view "camMain" { at = {0, 7, -100}, look = {0, 6, -50} }
 view "camCrossPath" { at = {0, 7, -64}, look = {0, 6.5, -30} }
 view "camCrossVia" { at = {0, 9, -20}, look = {0, 7, 12} }
-view "camCrossLeftVia" { at = {-8, 8, -70}, look = {-30, 7, -50} }
-view "camCrossRightVia" { at = {8, 8, -70}, look = {30, 7, -50} }
-view "camCrossLeft" { at = {-20, 7, -50}, look = {-52, 6.5, -50} }
-view "camCrossRight" { at = {20, 7, -50}, look = {52, 6.5, -50} }
-view "camCrossLeftFoward" { at = {-27, 7, -46}, look = {-24, 6, -14} }
-view "camCrossRightFoward" { at = {27, 7, -46}, look = {24, 6, -14} }
+view "camCrossLeftVia" { at = {-8, 8, -58.4}, look = {-30, 7, -45} }
+view "camCrossRightVia" { at = {8, 8, -58.4}, look = {30, 7, -45} }
+view "camCrossLeft" { at = {-20, 7, -50}, look = {-52, 6.5, -44} }
+view "camCrossRight" { at = {20, 7, -50}, look = {52, 6.5, -44} }
+view "camCrossLeftFoward" { at = {-34, 7, -36}, look = {-26, 6, -8} }
+view "camCrossRightFoward" { at = {34, 7, -36}, look = {26, 6, -8} }
 
--- An obelisk at the crossing, and the well.
-obelisk { at = {0, 0, -50}, height = 14 }
+-- Two obelisks where the way north leaves the crossing, and the well.
+obelisk { at = {-6, 0, -40}, height = 12 }
+obelisk { at = {6, 0, -40}, height = 12 }
 object "Cylinder" { at = {-9, 0, -58},
   cylinder { radius = 2.6, height = 1.6, sides = 14, bevel = 0.15, color = "stone" },
   cylinder { at = {0, 0.02, 0}, radius = 2.0, height = 1.62, sides = 14, color = "ink" } }
 
 zoom "crossPathZoom" { at = {0, 4, -56}, size = {10, 8, 6}, from = "camMain" }
-zoom "crossLeftZoom" { at = {-16, 4, -50}, size = {6, 8, 8}, from = {"camMain", "camCrossPath"} }
-zoom "crossRightZoom" { at = {16, 4, -50}, size = {6, 8, 8}, from = {"camMain", "camCrossPath"} }
--- Markers at the mouths of the side paths: an arch over each.
+-- Markers at the mouths of the side paths: an arch over each, turned to the way through it.
 each({-1, 1}, function(side)
-  return group { at = {side * 16, 0, -50}, turn = 90, arch { opening = {6, 8}, depth = 1.4, width = 1.2 } }
+  return group { at = {side * 16, 0, -52.8}, turn = side * 55,
+    arch { opening = {6, 8}, depth = 1.4, width = 1.2 },
+    zoom(side < 0 and "crossLeftZoom" or "crossRightZoom") { at = {0, 4, 0}, size = {6, 8, 3}, from = {"camMain", "camCrossPath"} } }
 end)
-zoom "crossLeftFowardZoom" { at = {-26.5, 3, -38}, size = {5, 6, 6}, from = "camCrossLeft" }
-zoom "cossRightFowardZoom" { at = {26.5, 3, -38}, size = {5, 6, 6}, from = "camCrossRight" }
+zoom "crossLeftFowardZoom" { at = {-34, 3, -44}, size = {5, 6, 4}, from = "camCrossLeft" }
+zoom "cossRightFowardZoom" { at = {34, 3, -44}, size = {5, 6, 4}, from = "camCrossRight" }
 each({-1, 1}, function(side)
-  return group { at = {side * 26.5, 0, -38}, arch { opening = {4, 6}, depth = 1.2, width = 1 } }
+  return group { at = {side * 34, 0, -44}, arch { opening = {4, 6}, depth = 1.2, width = 1 } }
 end)
 
 -- The crate with the machete, beside the crossing.
@@ -53,7 +54,7 @@ object "item_macheteFw" { at = {-6, 2.5, -44}, forward = "item_machete", from = 
 
 -- The stele of the wheel and the gate key, east of the crossing. The wheel turned once round, clockwise to its stop,
 -- lifts the key's lid; the ivy over the case must be cut.
-group { at = {13, 0, -40}, turn = -10,
+group { at = {9, 0, -34}, turn = 0,
   stele { size = {12, 9, 1.6} },
   view "camWheel" { at = {0, 5.8, -11}, look = {0, 5, 0} },
   zoom "wheelCloseZoom" { at = {0, 5, -1}, size = {12, 9, 3}, from = "camCrossPath" },
@@ -78,14 +79,14 @@ group { at = {13, 0, -40}, turn = -10,
 }
 
 -- The ivy's three stages hang over the case, the first in front; a stroke drops its stage.
-local ivyAt = {13 + 3 * cos(-10), 0, -40 - 3 * sin(-10)}
+local ivyAt = {9 + 3, 0, -34}
 local function ivyStage(stage, names, depth, color)
   return each(names, function(name, i)
     local n = #names
     local x = (i - 0.5) / n * 4.6 - 2.3
-    return object(name) { at = {ivyAt[1] + x * cos(10), 5.6 + jitter(0.6), ivyAt[3] - 1.1 - depth + x * sin(10)}, turn = -10,
+    return object(name) { at = {ivyAt[1] + x, 7.9 + jitter(0.3), ivyAt[3] - 1.1 - depth},
       slides = {jitter(0.6), -6, -1.5}, turns = {0, 0, jitter(40)},
-      vines { size = {4.6 / n + 0.5, 5.4}, color = color } }
+      vines { size = {4.6 / n + 0.5, 5}, color = color } }
   end)
 end
 ivyStage(1, {"ivyCut1_1", "ivyCut1_2", "ivyCut1_3", "ivyCut1_4", "ivyCut1_5", "ivyCut1_6", "ivyCut1_7", "ivyCut1_8", "ivyCut1_9", "ivyCut1_10"}, 0.6, "leaf")
@@ -102,9 +103,9 @@ each({{-8, -76, 6}, {9, -84, 5}, {-24, -58, 7}, {25, -60, 6}, {-4, -36, 5}}, fun
 end)
 object "da" { at = {-12, 0, -40}, column { height = 9, broken = true } }
 
-note "note1" { at = {-9, 1.7, -58}, turn = {-70, 20, 0}, scale = 0.8, from = "camCrossPath" }
+note "note1" { at = {-2.6, 0.25, -55}, turn = {-85, 20, 0}, scale = 0.8, from = "camCrossPath" }
 
 jar "pot45" { at = {-5, 0, -82}, shards = {"pot45_1", "pot45_2", "pot45_3"}, from = "camMain" }
-jar "pot80" { at = {6, 0, -56}, shards = {"pot80_1", "pot80_2", "pot80_3"}, from = "camCrossPath" }
-jar "pot12" { at = {20, 0, -40}, shards = {"pot12_1", "pot12_2", "pot12_3"}, from = "camWheel" }
+jar "pot80" { at = {4, 0, -47}, shards = {"pot80_1", "pot80_2", "pot80_3"}, from = "camCrossPath" }
+jar "pot12" { at = {5.4, 0, -39}, shards = {"pot12_1", "pot12_2", "pot12_3"}, from = "camWheel" }
 object "pot3_1" { at = {-3.5, 0.1, -44}, turn = {80, 40, 0}, disc { radius = 0.7, arc = {0, 110}, depth = 0.12, color = "clay" } }

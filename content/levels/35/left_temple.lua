@@ -61,7 +61,7 @@ end
 group { at = place.left.at, turn = place.left.turn,
   templeShell { size = {width, height, depth} },
   templeDoor { holder = "empTempleDoor_Left", door = "templeDoor_Left", handle = "templeDoor_LeftHandle",
-               forward = "leftDoorFw", from = "camTempleLeft", travel = 2, sign = "sun" },
+               forward = "leftDoorFw", from = "camTempleLeft", travel = 1.6, sign = "sun" },
   view "camTempleLeft" { at = {0, 7, -12}, look = {0, 5.6, 0} },
   zoom "templeLeftZoom" { at = {0, 6, -1}, size = {20, 12, 3}, from = "camCrossLeft" },
   zoom "templeLeftEnterZoom" { at = {0, 5.5, 1}, size = {9, 10, 1.5}, from = "camTempleLeft" },

@@ -20,7 +20,7 @@ end
 -- A pipe in a side wall and its waterfall into the pool. The fall's water and its foam are one thing, which the valve
 -- puts out; its spray and mist are the two particle systems under its name.
 local function fall(o)
-  return group { at = {o.side * (width / 2 - 0.2), 0, o.z}, turn = -o.side * 90,
+  return group { at = {o.side * (width / 2 - 0.2), 0, o.z}, turn = o.side * 90,
     group { at = {4.6 * o.side, 4.2, -0.2}, valve(o.valveHolder, o.valve, o.axis, o.view) },
     object(o.holder) {
       tube { path = {{0, 9, 0.6}, {0, 9, -1.4}}, radius = 0.9, sides = 10, color = "bronze" },
@@ -38,7 +38,7 @@ group { at = place.middle.at, turn = place.middle.turn,
   templeShell { size = {width, height, depth}, door = {10, 11} },
   object "empTempleDoor_Middle" { at = {0, 0, 0},
     door "templeDoor_Middle" { at = {0, 0, -0.2}, size = {10, 11, 1.2}, slides = {0, 11.6, 0}, sign = "eye" } },
-  view "camTempleMiddle" { at = {0, 7, -16}, look = {0, 6, 4} },
+  view "camTempleMiddle" { at = {0, 7, -26}, look = {0, 6, 0} },
   view "camTempleMiddleAction" { at = {0, 6.5, -15}, look = {0, 6.5, 0} },
   zoom "templeMiddleEnterZoom" { at = {0, 5.5, 1}, size = {9, 10, 1.5}, from = "camTempleMiddle" },
   view "camTempleMiddleEnter" { at = {0, 7, 3}, look = {0, 4, 16} },
@@ -61,10 +61,10 @@ group { at = place.middle.at, turn = place.middle.turn,
   fall { side = 1, z = 13, holder = "empWaterfallRight", particles = "Waterfall35", foam = "V2WaterFoam",
          valveHolder = "empValveRight", valve = "valveRight", axis = "x", view = "camTempleMiddleRightPuzzle" },
 
-  view "camTempleMiddleLeftPuzzle" { at = {-5.5, 5, 12.5}, look = {-width / 2, 4.4, 13} },
-  view "camTempleMiddleRightPuzzle" { at = {5.5, 5, 12.5}, look = {width / 2, 4.4, 13} },
-  zoom "templeMiddleLeftPuzzleZoom" { at = {-width / 2 + 1, 4.2, 13}, size = {1.5, 6, 6}, from = "camTempleMiddleEnter" },
-  zoom "templeMiddleRightPuzzleZoom" { at = {width / 2 - 1, 4.2, 13}, size = {1.5, 6, 6}, from = "camTempleMiddleEnter" },
+  view "camTempleMiddleLeftPuzzle" { at = {-6, 5, 8.4}, look = {-width / 2, 4.3, 8.4} },
+  view "camTempleMiddleRightPuzzle" { at = {6, 5, 8.4}, look = {width / 2, 4.3, 8.4} },
+  zoom "templeMiddleLeftPuzzleZoom" { at = {-width / 2 + 1, 4.2, 8.4}, size = {1.5, 6, 6}, from = "camTempleMiddleEnter" },
+  zoom "templeMiddleRightPuzzleZoom" { at = {width / 2 - 1, 4.2, 8.4}, size = {1.5, 6, 6}, from = "camTempleMiddleEnter" },
   view "camActionBigLeftPipe" { at = {2, 8, 8}, look = {-width / 2, 6, 13} },
   view "camActionBigRightPipe" { at = {-2, 8, 8}, look = {width / 2, 6, 13} },
   view "camActionBigLeft" { at = {4, 11, 2}, look = {-2, 0, 14} },
@@ -75,13 +75,21 @@ group { at = place.middle.at, turn = place.middle.turn,
   zoom "templeMiddleEndZoom" { at = {0, 4, 34}, size = {6, 8, 4}, from = "camTempleMiddleCross" },
   view "camTempleMiddleEnd" { at = {0, 7.5, 25}, look = {0, 6, 40} },
 
-  -- The gate, at the far end.
+  -- The gate, at the far end: its ring, the energy on both its faces, which a press goes through once the key is in,
+  -- its light, and the stand of its key before it.
   group { at = {0, 0, 42},
-    gatePortal { gate = "Portal", energy = "prednji", target = "portalKeyHit", placed = "item_portalKeyPlaced", camera = "camTempleMiddleEnd" },
-    portalEnergy "zadnji" { at = {0, 8.6, 0.8}, turn = 180 },
-    view "camPortalFinish" { at = {0, 8.6, -1.5}, look = {0, 8.6, 6} },
+    object "Portal" { portalRing {}, from = "camTempleMiddleEnd", touch = "mesh" },
+    portalEnergy "prednji" { at = {0, 8.6, -0.2}, from = "camTempleMiddleEnd" },
+    portalEnergy "zadnji" { at = {0, 8.6, 0.2}, turn = 180 },
+    object "portalV3Effect" { at = {0, 8.6, -1.6}, turn = {-90, 0, 0},
+      components = { particles.frostRing { color = 0xFFF2C0, endColor = 0xF0B060 } },
+      group { components = { particles.frostMotes { color = 0xFFF2C0, endColor = 0xFFD080 } } } },
+    lectern { at = {0, 3.1, -10}, size = {2.7, 2.7}, height = 3.1, slope = 42,
+      socket "portalKeyHit" { size = 2.1, corners = 6, sign = "portal", from = "camTempleMiddleEnd", touch = 0.5 },
+      portalKey "item_portalKeyPlaced" { at = {0, 0, -0.3} } },
+    view "camPortalFinish" { facing = "prednji", distance = 1.5 },
   },
-  jar "pot88" { at = {-11, 0, 26}, shards = {"pot88_1", "pot88_2", "pot88_3"}, from = "camTempleMiddleCross" },
+  jar "pot88" { at = {-4, 0, 30}, shards = {"pot88_1", "pot88_2", "pot88_3"}, from = "camTempleMiddleCross" },
   drift { at = {12, 0, 40}, size = {6, 1.3, 3}, color = "sand" },
 }
 
@@ -95,20 +103,6 @@ object "empLakeSmall" { at = {0, 0.05, -8},
 tree { at = {-9, 0, -6}, height = 17 }
 tree { at = {9, 0, -10}, height = 19 }
 
-jar "pot18" { at = {-24, 0, -20}, shards = {"pot18_1", "pot18_2", "pot18_3"}, from = "camCrossLeftFowardLeftPuzzle" }
-jar "pot29" { at = {24, 0, -20}, shards = {"pot29_1", "pot29_2", "pot29_3"}, from = "camCrossRightFowardRightPuzzle" }
 jar "pot33" { at = {-5, 0, -2}, shards = {"pot33_1", "pot33_2", "pot33_3"}, from = "camTempleMiddle" }
 jar "pot35" { at = {6, 0, -3}, shards = {"pot35_1", "pot35_2", "pot35_3"}, from = "camTempleMiddle" }
 
--- The third note, in a casket at the foot of the left circle's post, under a lid that the secret opens.
-group { at = {-27, 0, -15.5}, turn = 42,
-  box { at = {0, 0.5, 0}, size = {3, 1, 2.2}, color = "stone" },
-  object "note3Lid" { at = {0, 1.05, 0}, slides = {0, 0, 2.4}, block { size = {3.2, 0.5, 2.4}, color = "dark", tone = 1.2 },
-    glyph { at = {0, 0.5, 0}, turn = {90, 0, 0}, sign = "page", size = 1.2, color = "pale" } },
-  note "note3" { at = {0, 1.1, 0}, turn = {-90, 0, 0}, scale = 0.7, from = "camCrossLeftFowardLeftPuzzle" },
-}
--- The second note, under a stone by the right circle.
-group { at = {27.5, 0, -16}, turn = -42,
-  object "noteRock" { slides = {2.4, 0, 0}, turns = {0, 0, -60}, boulder { size = {2.2, 1.6, 2}, color = "rock" } },
-  note "note2" { at = {0, 0.15, 0}, turn = {-90, 0, 0}, scale = 0.7, from = "camCrossRightFowardRightPuzzle" },
-}

@@ -23,9 +23,9 @@ constexpr float litFrom = 0.1f;
 constexpr float crossingSlack = 0.01f;
 
 struct Board {
-    const SceneList& points;
-    const List<int>& types;
-    List<int>& current;
+    const SceneList& buttonsList;
+    const List<int>& puzzleConnectTypes;
+    List<int>& puzzleConnectCurrent;
     List<ObjectRef>& lasers;
     char axisToExclude;
     const Walls* walls;
@@ -105,7 +105,7 @@ void unjoin(List<ObjectRef>& lasers, List<int>& current, int first, int second) 
 }
 
 bool join(const Board& board) {
-    List<int>& current = board.current;
+    List<int>& current = board.puzzleConnectCurrent;
     const int first = state.connectTwoFirstIndex, second = state.connectTwoSecondIndex;
     if (current[first] || current[second]) unjoin(board.lasers, current, first, second);
     current[first] = current[second] = 1;
@@ -129,7 +129,8 @@ bool tapFreePoint(const Board& board, ElementRef point, int index) {
         stampNow(point, 5);
         return false;
     }
-    if (board.types[state.connectTwoFirstIndex] != board.types[index] || point == state.connectTwoFirst) {
+    if (board.puzzleConnectTypes[state.connectTwoFirstIndex] != board.puzzleConnectTypes[index] ||
+        point == state.connectTwoFirst) {
         stampNow(state.connectTwoFirst, -5);
         state.connectTwoFirst = {};
         state.connectTwoFirstIndex = -1;
@@ -156,7 +157,8 @@ void tapLitPoint(const Board& board, ElementRef point) {
         const Line line = *entry;
         stampNow(line.first, -1);
         stampNow(line.second, -1);
-        for (const ElementRef each : {line.first, line.second}) board.current[indexOf(board.points, each)] = 0;
+        for (const ElementRef each : {line.first, line.second})
+            board.puzzleConnectCurrent[indexOf(board.buttonsList, each)] = 0;
         destroyLine(board.lasers, line.beam);
     }
     stampNow(state.connectTwoFirst ? state.connectTwoFirst : point, -1);
@@ -165,8 +167,8 @@ void tapLitPoint(const Board& board, ElementRef point) {
 
 bool HandlePuzzleConnect(const Board& board) {
     bool solved = false;
-    for (int i = 0; i < board.points.size(); ++i) {
-        const ElementRef point = board.points[i];
+    for (int i = 0; i < board.buttonsList.size(); ++i) {
+        const ElementRef point = board.buttonsList[i];
         if (!point->focused) continue;
         if (point->current < litFrom) {
             solved = tapFreePoint(board, point, i);
@@ -248,8 +250,8 @@ void initConnectBoards() {
     state.connectedElements.clear();
     state.intersectionPoint = {};
     for (const Board& board : boards) {
-        board.current.assign(static_cast<size_t>(board.points.size()), 0);
-        for (const ElementRef point : board.points) {
+        board.puzzleConnectCurrent.assign(static_cast<size_t>(board.buttonsList.size()), 0);
+        for (const ElementRef point : board.buttonsList) {
             point->animateMaterialTo = 0.5f;
             point->soundActivate = once(AudioLib::stoneClick);
             point->soundCustom = once(AudioLib::laserTurnOn, 0.3f);

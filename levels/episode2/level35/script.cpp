@@ -203,10 +203,11 @@ void turnValves(InteractionEventType type) {
     }
 }
 
-// No save knows of the water's effects: a valve at its end keeps its fall stopped, and a drained pool has no foam.
+// No save knows of the water's effects: a valve left at its end keeps its fall stopped, and a drained pool has no foam.
+// One still in the hand is the drag's to stop, with all that stopping does.
 void keepWaterfallsStopped() {
     for (const Valve& valve : valves) {
-        if (valve.valve->current < turnedFully && falls(effects.*valve.fall)) stopFall(valve);
+        if (!valve.valve->focused && valve.valve->current < turnedFully && falls(effects.*valve.fall)) stopFall(valve);
     }
     if (!wasStamped(water)) return;
     effects.foam3->setActive(false);
