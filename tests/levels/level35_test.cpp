@@ -1,11 +1,5 @@
-#include <algorithm>
-#include <cstring>
-
-#include "engine/inventory.h"
 #include "engine/level_base.h"
-#include "engine/level_save.h"
 #include "levels/episode2/level35/jigsaw_boards.h"
-#include "platform/core/files.h"
 #include "platform/scene/game_object.h"
 #include "tests/support/played_level.h"
 
@@ -19,29 +13,11 @@ using LevelBase::isQuestOpen, LevelBase::wasStamped;
 constexpr int rightStart = 0, middleStart = 20, ivy = 40, viewpoint = 44, firstPoint = 60, firstIndex = 68,
               secondIndex = 72, leftFlags = 76, middleFlags = 96, rightFlags = 140, circles = 184, blockSize = 190;
 
-Bytes savedBlock() {
-    EXPECT_TRUE(CameraControls::saveLevel());
-    const Bytes file = Files::read(CameraControls::levelSavePath(35)).value();
-    constexpr size_t versionBytes = 8;
-    return Bytes(file.begin() + versionBytes, file.begin() + versionBytes + blockSize);
-}
-
-int int32At(const Bytes& bytes, int offset) {
-    int value = 0;
-    std::memcpy(&value, &bytes.at(static_cast<size_t>(offset)), sizeof value);
-    return value;
-}
-
 bool active(std::string_view name) { return GameObject::find(name) && GameObject::find(name)->activeInHierarchy(); }
 
 bool playing(std::string_view path) {
     const ObjectRef object = GameObject::find(path);
     return object && object->get<ParticleSystem>()->isPlaying();
-}
-
-bool holds(int item) {
-    return std::ranges::any_of(CameraControls::inventory,
-                               [&](const auto& slot) { return slot && slot->itemId == item; });
 }
 
 // The lines drawn on a board.
@@ -81,14 +57,14 @@ TEST(Level35, ElementsKeepTheirPlacesInTheRegistryAndTheListsTakeTheNumberedName
 
 TEST(Level35, AFreshBlockHoldsTheStartsAndNothingJoined) {
     PlayedLevel level(35);
-    const Bytes block = savedBlock();
+    const Bytes block = level.savedBlock(blockSize);
     const struct {
         int offset, value;
     } expected[] = {{rightStart, 4},  {rightStart + 4, 1},  {rightStart + 8, 3},   {rightStart + 16, 2},
                     {middleStart, 4}, {middleStart + 4, 3}, {middleStart + 16, 2}, {ivy, 0},
                     {viewpoint, 194}, {firstPoint, 246},    {firstIndex, -1},      {secondIndex, -1},
                     {leftFlags, 4},   {middleFlags, 10},    {rightFlags, 6},       {circles, 2}};
-    for (const auto& each : expected) EXPECT_EQ(int32At(block, each.offset), each.value) << each.offset;
+    for (const auto& each : expected) EXPECT_EQ(PlayedLevel::int32At(block, each.offset), each.value) << each.offset;
     EXPECT_EQ(block[blockSize - 2], 0);
     EXPECT_EQ(block[blockSize - 1], 0);
 }
@@ -163,7 +139,7 @@ TEST(Level35, TheMacheteCutsTheIvyOnlyOnceTheWheelHasTurnedAndTheKeyComesWithThe
     level.play("use Machete ivyCutFw\n tap item_GateKeyPickup");
     EXPECT_FALSE(isQuestOpen("GetKey"));
     EXPECT_FALSE(level["ivyCutFw"]->usable);
-    EXPECT_TRUE(holds(Level35::Machete)) << "the machete is kept";
+    EXPECT_TRUE(PlayedLevel::holds(Level35::Machete)) << "the machete is kept";
 }
 
 // Points join colour to colour; a new line takes away each older one that it crosses, and their points go dark.
