@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 
+#include "engine/level_base.h"
 #include "engine/level_flow.h"
 
 namespace vellaro::Lab {
@@ -28,13 +30,25 @@ const LookLimits lookLimits[] = {
     {CameraType::LookYP40, {{0, 40}}},
 };
 
+// Viewpoints are called "cam...", and a few "can..." (canHintBack); a point that flights only pass through says "via".
 bool namesViewpoint(std::string_view name) {
-    return name.starts_with("cam") && name.find("via") == name.npos && name.find("Via") == name.npos;
+    const bool stem = name.starts_with("cam") ||
+                      (name.starts_with("can") && name.size() > 3 && std::isupper(static_cast<unsigned char>(name[3])));
+    return stem && name.find("via") == name.npos && name.find("Via") == name.npos;
 }
 
-// A camera that draws into a texture is the eye of a lens, and a crane's pivot is what a view swings about: no player
-// stands at either.
+// The player walks to either end of a walking-sound pair, whatever it is called.
+bool isWalkedTo(const ElementRef& element) {
+    return std::ranges::any_of(LevelBase::movementSounds, [&](const CameraPairSound& pair) {
+        return pair.camera1 == element || pair.camera2 == element;
+    });
+}
+
+// A camera that draws into a texture is the eye of a lens, a crane's pivot is what a view swings about, and a tap area
+// is only pressed, whatever its name: no player stands at any of them.
 bool isStoodAt(const ElementRef& element) {
+    static const Layer tapArea = Layer::named("Area");
+    if (element->gameObject->layer == tapArea) return false;
     const Handle<Camera> camera = element->gameObject->get<Camera>();
     if (camera && camera->target) return false;
     return std::ranges::none_of(CameraControls::elements,
@@ -77,7 +91,8 @@ List<View> viewpoints() {
         const std::string name(element->shortName());
         const bool taken = std::ranges::any_of(views, [&](const View& view) { return view.name == name; });
         // One secret level calls its only viewpoint something else.
-        if ((namesViewpoint(name) && isStoodAt(element)) || element == CameraControls::escapeCamera->reference) {
+        const bool stoodAt = (namesViewpoint(name) || isWalkedTo(element)) && isStoodAt(element);
+        if (stoodAt || element == CameraControls::escapeCamera->reference) {
             views.push_back({taken ? element->name : name, viewpointPose(element), element});
         }
     }

@@ -14,8 +14,8 @@ struct View {
     ElementRef element;
 };
 
-// What is named "cam...", but not the points that flights only pass through, the eyes of lenses or the pivots of
-// cranes. The present one comes first.
+// What is named "cam..." or "can...", and the ends of the walking-sound pairs, but not the points that flights only
+// pass through, the eyes of lenses or the pivots of cranes. The present one comes first.
 List<View> viewpoints();
 // The view as far to each side as the player can turn it; none for a fixed one.
 List<View> turnedViews(const View& view);

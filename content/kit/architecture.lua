@@ -247,6 +247,19 @@ tower = piece({ height = 36, radius = 6, color = "stone" }, function(o)
   }
 end)
 
+-- A stepped pyramid of sandstone {width, height} on its origin, of `steps` courses, with a small shrine at its top. For the
+-- skyline it wants few steps; near at hand, more.
+pyramid = piece({ size = {60, 36}, steps = 8, shrine = true, color = "stone" }, function(o)
+  local width, height = table.unpack(o.size)
+  local rise = height / o.steps
+  return { each(0, o.steps - 1, function(i)
+             local side = width * (1 - i / o.steps * 0.86)
+             return block { at = {0, i * rise, 0}, size = {side, rise, side}, bevel = math.min(0.4, rise / 6),
+                            color = i % 2 == 0 and "stone" or "pale", tone = random(0.97, 1.03), shade = 0.2 }
+           end),
+           o.shrine and block { at = {0, height, 0}, size = {width * 0.1, rise * 1.2, width * 0.1}, color = "dark", tone = 1.2 } or nil }
+end)
+
 -- A railing along x.
 balustrade = piece({ length = 12, height = 3, color = "pale" }, function(o)
   local count = math.max(1, math.floor(o.length / 2))

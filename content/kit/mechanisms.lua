@@ -199,25 +199,61 @@ local frostRing = piece({}, function()
   }
 end)
 
+-- The gate of the desert temples: a ring of sandstone voussoirs on its steps between two pillars, a keystone with the sun.
+local sandRing = piece({}, function()
+  local outer = portalRadius + 2.2
+  return {
+    cylinder { radius = 8.8, height = 0.8, sides = 8, bevel = 0.15, color = "dark", tone = 1.2 },
+    cylinder { at = {0, 0.8, 0}, radius = 6.6, height = 0.8, sides = 8, bevel = 0.15, color = "pale" },
+    each({-1, 1}, function(side)
+      return { block { at = {side * 6.2, 1.6, 0}, size = {2.4, 12.5, 2.8}, color = "stone", shade = 0.2 },
+               block { at = {side * 6.2, 14.1, 0}, size = {3, 0.8, 3.4}, color = "pale" },
+               frustum { at = {side * 6.2, 14.9, 0}, size = {2.2, 1.6, 2.2}, taper = 0.4, color = "trim", glow = 0.15 } }
+    end),
+    group { at = portalCenter, each(0, 15, function(i)
+      local a, b = i * 22.5 - 11.25, i * 22.5 + 11.25
+      local far = outer + (i % 4 == 0 and 0.6 or 0)
+      local corners = {clock(a, portalRadius), clock(a, far), clock(b, far), clock(b, portalRadius)}
+      local depth = i % 4 == 0 and 2.8 or 2.3
+      return { prism { points = each(corners, function(p) return {p[1], p[2]} end), depth = depth, bevel = 0.18,
+                       color = i % 4 == 0 and "dark" or i % 2 == 0 and "pale" or "stone", tone = random(0.95, 1.04) },
+               i % 4 == 0 and glyph { at = clock(i * 22.5, portalRadius + 1.3, -depth / 2), turn = {0, 0, -i * 22.5}, sign = "sun", size = 1.2, color = "trim", glow = 0.3 } }
+    end),
+    disc { at = {0, 0, 1.2}, radius = portalRadius + 0.3, hole = portalRadius - 0.15, depth = 2.5, color = "gold" } },
+    group { at = {0, portalCenter[2] + outer + 0.6, 0}, glyph { sign = "sun", size = 2.4, coat = 2, color = "gold", glow = 0.3 } },
+  }
+end)
+
 -- Where the middle of the face of a gate's stand is, and how far the stand leans back.
 local standAt, standSlope = {0, 3.1, -10}, 42
 
--- The way out of the snowbound levels. Its working parts are separate things, named by `gate` (the ring, which a press
--- goes through), `energy` (what shows in it when it is open), `target` (the socket for the key), `placed` (the key
--- in the socket) and `effect` (the light of the open gate, which the script turns on). Named itself, it holds them;
+-- The way out of the snowbound levels and of the desert's. Its working parts are separate things, named by `gate` (the
+-- ring, which a press goes through), `energy` (what shows in it when it is open), `back` (if given, what shows on its
+-- far face with it), `target` (the socket for the key), `placed` (the key in the socket) and `effect` (the light of the
+-- open gate, which the script turns on, "portalV3Effect" unless named). In the desert the first three are by default
+-- "Portal", "prednji" and "zadnji", its ring is of sandstone and its light is warm. Named itself, it holds them;
 -- without a name, they stand beside one another in the level, unless the gate `holds` the energy and the placed key.
 -- `camera` is where all of it is pressed from, `keyCamera` where the key is put in, if not there. `keyParts` are things
 -- that the placed key carries, such as a part of it that the script moves, and `gateParts` things that the gate
 -- carries, such as buttons `onGateStand`. `stand` is the size of the face of the key's stand, which is before the gate
 -- unless `standPlace` = {at =, turn =} puts it elsewhere, in the gate's own space. A gate that `holdsStand` holds the
 -- stand and its socket too, as one that moves as a whole must. A gate that holds "energy" holds that alone.
-gatePortal = piece({ gate = "portalGate", energy = "zadnji", target = "portalKeyHit", placed = "portalKeyPlaced",
-                     effect = "portalV3Effect", camera = false, keyCamera = false, keyParts = false, holds = false,
+-- A gate given `energyFrom` is gone through by a press on its energies, which are pressed from there; the ring itself then
+-- takes no press.
+gatePortal = piece({ gate = false, energy = false, back = false, target = "portalKeyHit", placed = "portalKeyPlaced",
+                     effect = false, camera = false, keyCamera = false, keyParts = false, holds = false, energyFrom = false,
                      holdsStand = false, gateParts = false, stand = {2.7, 2.7}, standPlace = false }, function(o)
+  local sandy = climate.sandy
+  local gate = o.gate or (sandy and "Portal" or "portalGate")
+  local energyName, backName = o.energy or (sandy and "prednji" or "zadnji"), o.back or (sandy and o.energy == false and "zadnji")
+  local effect = o.effect or "portalV3Effect"
+  local light = import("kit/particles")
   local keyFrom = o.keyCamera or o.camera
   local place = o.standPlace or { at = standAt }
   local at, turn = place.at, place.turn or 0
-  local energy = portalEnergy(o.energy) { at = portalCenter }
+  local pressedFrom = o.energyFrom or nil
+  local energy = { portalEnergy(energyName) { at = portalCenter, from = pressedFrom },
+                   backName and portalEnergy(backName) { at = space.add(portalCenter, {0, 0, 0.4}), from = pressedFrom } or nil }
   local placed = portalKey(o.placed) { at = {0, 0, -0.3}, o.keyParts }
   -- A key that the gate holds still lies where the stand would hold it.
   local holdsKey = o.holds == true
@@ -226,11 +262,13 @@ gatePortal = piece({ gate = "portalGate", energy = "zadnji", target = "portalKey
     socket(o.target) { size = 2.1, corners = 6, sign = "portal", from = keyFrom, touch = 0.5 },
     not holdsKey and placed }
   return {
-    object(o.gate) { frostRing {}, held, from = o.camera, touch = { at = portalCenter, size = {2 * portalRadius, 2 * portalRadius, 1.5} },
+    object(gate) { sandy and sandRing {} or frostRing {}, held, from = not pressedFrom and o.camera or nil,
+                   touch = not pressedFrom and { at = portalCenter, size = {2 * portalRadius, 2 * portalRadius, 1.5} } or nil,
                      o.gateParts, o.holdsStand and stand },
     not o.holds and energy,
-    object(o.effect) { at = space.add(portalCenter, {0, 0, -1.6}), turn = {-90, 0, 0},
-      components = { import("kit/particles").frostRing {} }, group { components = { import("kit/particles").frostMotes {} } } },
+    object(effect) { at = space.add(portalCenter, {0, 0, -1.6}), turn = {-90, 0, 0},
+      components = { sandy and light.sunRing {} or light.frostRing {} },
+      group { components = { sandy and light.sunMotes {} or light.frostMotes {} } } },
     not o.holdsStand and stand,
   }
 end)

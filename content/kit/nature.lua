@@ -128,7 +128,8 @@ waterfall = piece({ size = {6, 20}, material = "fall", castsShadow = false, colo
 end)
 
 -- The rest of the world, around its origin and at its height: `floor` is "sea" or a colour, and hills stand far off.
-horizon = piece({ floor = "sea", hills = 14, distance = 460, height = 90, peak = false }, function(o)
+-- `dunes` raises dunes in place of the hills.
+horizon = piece({ floor = "sea", hills = 14, distance = 460, height = 90, peak = false, dunes = false }, function(o)
   local function plain(y)
     local faces, inner = {}, each(1, 24, function() return {0, y, 0} end)
     for _, radius in ipairs {40, 80, 130, 200, 300, 450, 650, 950, 1600} do
@@ -141,6 +142,10 @@ horizon = piece({ floor = "sea", hills = 14, distance = 460, height = 90, peak =
   local hills = each(1, o.hills, function(i)
     local angle, away = 360 * (i + jitter(0.4)) / o.hills, o.distance * random(0.85, 1.4)
     local height = o.height * random(0.45, 1.25)
+    if o.dunes then
+      return dune { at = {away * sin(angle), 0, away * cos(angle)}, turn = angle + 90 + jitter(25),
+                    size = {random(260, 420), height * 0.5, random(90, 150)} }
+    end
     return hill { at = {away * sin(angle), 0, away * cos(angle)}, size = {random(200, 330), height, random(200, 330)},
                   peak = height > o.height * 0.8 and o.peak }
   end)
@@ -182,6 +187,66 @@ end)
 -- `width` along x. The snowbound levels know theirs by the names "V3SnowDrop" and "V3SnowDrop2".
 snowDrop = piece({ width = 10 }, function(o)
   o.components = { import("kit/particles").snowDrop { box = {o.width, 0.6, 2} } }
+end)
+
+-- Sand ------------------------------------------------------------------------------------------------------------------
+
+-- Sand that the wind has heaped against the foot of a wall: along x over `length`, `height` high at the wall, and
+-- running out over `reach` towards -z. Its back is at z = 0, as a wall's is, and goes into the wall.
+sandDrift = piece({ length = 12, height = 1.8, reach = 3.5, color = "sand" }, function(o)
+  local count = math.max(1, math.floor(o.length / 7 + 0.5))
+  return each(1, count, function(i)
+    local share = o.length / count
+    return lump { at = {o.length * ((i - 0.5) / count - 0.5) + jitter(share * 0.1), 0, 0},
+                  size = {share * random(1.15, 1.45), o.height * random(1.7, 2.2), o.reach * random(1.8, 2.2)},
+                  detail = 1, rough = 0.05, mottle = 0.025 }
+  end)
+end)
+
+-- A dune along x: a long windward slope from -z up to its crest, and a steep fall on the +z side. Its crest sinks at
+-- both ends into the sand at its origin's height.
+dune = piece({ size = {80, 10, 30}, color = "sand" }, function(o)
+  local length, height, depth = table.unpack(o.size)
+  local profile = {{-0.5, 0}, {-0.28, 0.42}, {-0.05, 0.82}, {0.12, 1}, {0.24, 0.55}, {0.5, 0}}
+  local crest, segments, faces = random(-0.06, 0.06), 10, {}
+  local function ring(i)
+    local x = length * (i / segments - 0.5)
+    local rise = math.sin(math.pi * i / segments) ^ 0.7 * random(0.85, 1.1)
+    return each(profile, function(p)
+      local z = p[1] == 0.12 and p[1] + crest or p[1]
+      return {x, height * p[2] * rise, depth * z + jitter(depth * 0.02)}
+    end)
+  end
+  local last = ring(0)
+  for i = 1, segments do
+    local next = ring(i)
+    for k = 1, #profile - 1 do
+      faces[#faces + 1] = { last[k], last[k + 1], next[k + 1], color = k >= 4 and paint "soil" or nil }
+      faces[#faces + 1] = { last[k], next[k + 1], next[k], color = k >= 4 and paint "soil" or nil }
+    end
+    last = next
+  end
+  return facets { faces = faces, mottle = 0.03, shade = 0.2 }
+end)
+
+-- Sand that lies on a lintel until the script plays it: then it pours down, once. It falls from its origin, over
+-- `width` along x. The desert's levels know theirs by the names "FallingSand" and "FallingSand2".
+sandDrop = piece({ width = 8 }, function(o)
+  o.components = { import("kit/particles").sandDrop { box = {o.width, 0.4, 1.2} } }
+end)
+
+-- Still water in a stone basin {width, length} whose rim stands `rim` above its origin, the water a little below it.
+basin = piece({ size = {8, 5}, rim = 1, wall = 0.8, color = "stone" }, function(o)
+  local width, length = table.unpack(o.size)
+  local w = o.wall
+  return {
+    block { at = {0, 0, -(length + w) / 2}, size = {width + 2 * w, o.rim, w}, bevel = 0.12, top = "pale" },
+    block { at = {0, 0, (length + w) / 2}, size = {width + 2 * w, o.rim, w}, bevel = 0.12, top = "pale" },
+    block { at = {-(width + w) / 2, 0, 0}, size = {w, o.rim, length}, bevel = 0.12, top = "pale" },
+    block { at = {(width + w) / 2, 0, 0}, size = {w, o.rim, length}, bevel = 0.12, top = "pale" },
+    block { at = {0, 0, 0}, size = {width, 0.2, length}, bevel = 0, color = "dark" },
+    water { at = {0, o.rim * 0.7, 0}, size = {width, length} },
+  }
 end)
 
 -- Plants --------------------------------------------------------------------------------------------------------------

@@ -43,6 +43,21 @@ local presets = {
     box = {10, 0.6, 2}, velocity = {0, -1.5, 0}, scatter = 0.8, gravity = 5, drag = 0.5, sway = 0.5,
     color = {0xFFFFFF, 0.95}, endColor = {0xF0F6FF, 0.5}, lit = true,
   },
+  -- A load of sand that a moving door pours from its lintel, once, when the script plays it.
+  sandDrop = {
+    rate = 140, burst = 40, loops = false, duration = 1.6, playsAtOnce = false, life = {1.4, 2.2}, size = {0.14, 0.34},
+    box = {8, 0.4, 1.2}, velocity = {0, -1, 0}, scatter = 0.35, gravity = 9, drag = 0.3, sway = 0.15,
+    color = {0xF0D49C, 0.95}, endColor = {0xE0BC80, 0.55}, lit = true,
+  },
+  -- The warm light of an open gate in the desert: a ring that turns, and motes that stream out of it along y.
+  sunRing = {
+    rate = 90, life = {1.4, 2.2}, size = {0.3, 0.7}, growth = 0.4, radius = 4.9, box = {0.5, 0.3, 0.5}, scatter = 0.3,
+    orbit = 60, color = 0xFFF4D0, endColor = 0x48D8C8, glows = true, prewarm = true,
+  },
+  sunMotes = {
+    rate = 36, life = {1.6, 2.4}, size = {0.16, 0.36}, radius = 4.2, box = {1, 0.4, 1}, velocity = {0, 2.2, 0}, outward = 0.6,
+    orbit = 90, scatter = 0.4, color = 0xFFE08A, endColor = 0x6CE8D8, glows = true, prewarm = true,
+  },
   -- The cold light of an open gate: a ring that turns, and motes that stream out of it along y.
   frostRing = {
     rate = 90, life = {1.4, 2.2}, size = {0.3, 0.7}, growth = 0.4, radius = 4.9, box = {0.5, 0.3, 0.5}, scatter = 0.3,

@@ -37,6 +37,7 @@ bool LevelPortal::placeKey(int keyItem) const {
 void GatePortal::init() const {
     keyPlaced->visible = false;
     energy->visible = false;
+    if (backEnergy) backEnergy->visible = false;
     registerPortalSounds(gate, keyPlaced, energy);
     portalEffect = GameObject::find(effect);
     update();
@@ -48,6 +49,7 @@ bool GatePortal::placeKey() const {
     CameraControls::removeUsedItem();
     keyPlaced->visible = true;
     energy->visible = true;
+    if (backEnergy) backEnergy->visible = true;
     update();
     solveQuest(quest);
     return true;

@@ -27,8 +27,8 @@ struct LevelPortal {
 // The light of the snowbound temples' open gate, found again at each level's start.
 inline ObjectRef portalEffect;
 
-// The way out of the snowbound temples: the key goes into its socket, the gate's energy shows and its light comes on,
-// and then a press on the gate ends the level. The gate hums from the start.
+// The way out of the snowbound temples and of the desert: the key goes into its socket, the gate's energy shows and its
+// light comes on, and then a press on the gate ends the level. The gate hums from the start.
 struct GatePortal {
     SceneElement gate, energy, keyTarget, keyPlaced, cameraThrough;
     int keyItem;
@@ -40,6 +40,8 @@ struct GatePortal {
     const char* effect = "portalV3Effect";
     // What a press goes through, when that is not the gate itself.
     SceneElement entrance = {};
+    // The energy on the gate's far face, for a gate that shows one on each face; it shows and hides with `energy`.
+    SceneElement backEnergy = {};
 
     // Closed, with its sounds, and its light off.
     void init() const;

@@ -84,7 +84,7 @@ TEST_F(LanguagesTest, NotesFitTheirCardAndHaveTheirPictures) {
     for (const Dictionary* words : {&english, &german}) {
         Keys shovels;
         for (const auto& [key, value] : *words) {
-            if (!key.starts_with("v4level") && !key.starts_with("v3level")) continue;
+            if (!key.starts_with("v4level") && !key.starts_with("v3level") && !key.starts_with("v2level")) continue;
             EXPECT_LT(characterCount(value), NOTE_CARD_CHARACTERS) << key;
             if (value == "%icon_shovel") shovels.insert(key);
             if (value.starts_with('%')) {

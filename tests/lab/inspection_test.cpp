@@ -144,6 +144,19 @@ TEST_F(InspectionTest, NoViewIsDrawnFromTheEyeOfALensOrThePivotOfACrane) {
     EXPECT_THAT(names, Not(Contains("camPivot")));
 }
 
+// A view that a walk leads to is drawn though its name says it is passed through, and one that the help flies back to
+// though it is not called "cam...".
+TEST_F(InspectionTest, TheViewsThatThePlayerStandsAtAreDrawnWhateverTheyAreCalled) {
+    alsoInit = [] { LevelBase::initMovementSounds({{element("camVault"), element("camDoorVia")}}); };
+    open(R"(view "camDoorVia" { at = {0, 9, -20} }, view "camPassVia" { at = {0, 9, -30} },
+            view "canHintBack" { at = {0, 9, -40} }, view "candle" { at = {0, 9, -50} })");
+    List<std::string> names;
+    for (const View& view : viewpoints()) names.push_back(view.name);
+    EXPECT_THAT(names, IsSupersetOf({"camVault", "camDoorVia", "canHintBack"}));
+    EXPECT_THAT(names, Not(Contains("camPassVia")));
+    EXPECT_THAT(names, Not(Contains("candle")));
+}
+
 TEST_F(InspectionTest, TheMonkeyFindsAnErrorOffTheWalkthroughsPath) {
     Random random;
     EXPECT_NO_THROW(Monkey(open(), random).play(20));

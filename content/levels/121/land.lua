@@ -31,7 +31,8 @@ local function idleObjects()
     object "SlidderWall" { object "puzzle3" { each(1, 4, function(i) return object("puzzle3slider" .. i) {} end) } },
   }
   for name in idle:gmatch("%S+") do
-    made[#made + 1] = name:find("^cam") and view(name) { at = {0, 30, -70}, look = {0, 8, 24} } or object(name) {}
+    -- No player stands at the unused views: they keep camMain's place, so that no check counts a place nobody sees.
+    made[#made + 1] = name:find("^cam") and view(name) { at = {0, 9.5, -64}, look = {0, 10, 0} } or object(name) {}
   end
   return made
 end

@@ -17,7 +17,8 @@ place = {
 -- The world around ------------------------------------------------------------------------------------------------------
 
 island { at = {0, 0, -20}, size = {240, 230}, depth = 20, squareness = 6, growth = 0, surface = "sand" }
-horizon { at = {0, -20, 0}, floor = "sand", hills = 14, distance = 420, height = 60 }
+horizon { at = {0, -20, 0}, floor = "sand", dunes = true, hills = 14, distance = 420, height = 60 }
+pyramid { at = {-40, -1, 190}, size = {90, 54} }
 
 -- The shell of a temple court, entered along +z through the doorway in its front wall at z = 0: walls `size` = {width,
 -- height, depth}, pylons either side of the doorway, paving, and sand drifted against the walls.
@@ -65,11 +66,7 @@ include "levels/35/right_temple"
 include "levels/35/middle_temple"
 include "levels/35/beams"
 
--- The sand that each opening door shakes down from its lintel: the middle temple's, the left's and the right's.
-local function fallingSand(name, at, turn)
-  return object(name) { at = at, turn = turn,
-    components = { particles.snowDrop { box = {10, 0.6, 2}, color = {0xEBD3A0, 0.95}, endColor = {0xD8B880, 0.5} } } }
-end
-fallingSand("FallingSand2", {0, 12, 11}, 0)
-fallingSand("FallingSand2 (1)", {-51, 12, -50}, -90)
-fallingSand("FallingSand2 (2)", {51, 12, -50}, 90)
+-- The sand that each opening door pours from its lintel: the middle temple's, the left's and the right's.
+sandDrop "FallingSand2" { at = {0, 11.4, 11.2}, width = 9 }
+sandDrop "FallingSand2 (1)" { at = {-51.2, 11.4, -50}, turn = -90, width = 9 }
+sandDrop "FallingSand2 (2)" { at = {51.2, 11.4, -50}, turn = 90, width = 9 }

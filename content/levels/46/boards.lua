@@ -5,8 +5,8 @@
 -- reaches is set by the field's first button and the crystal of its first ring, which the ring is one wider than.
 --
 -- A board of pointers lies on a table and is seen from a view that circles it. A pointer turns where it is dragged round
--- and aims along its arrow; a capsule fills with the pointers aimed at it, and its pips say how many fill it. Capsules
--- in a line are filled by one pointer together.
+-- and aims along its arrow and its beam; a capsule fills with the pointers whose beams pass through its middle, and its
+-- pips say how many fill it. Capsules in a line are filled by one pointer together.
 
 local M = {}
 
@@ -97,11 +97,14 @@ local function aimAt(v) return {-cos(360 * v), -sin(360 * v)} end
 
 local capsuleStep = 1.5
 
--- A pointer: a hub and an arrow along -x, turning about the vertical.
-local function pointer(name, o)
+-- A pointer: a hub and an arrow along -x, turning about the vertical, and the beam that it throws along the table as
+-- far as its farthest capsule, so that what it aims at is seen.
+local function pointer(name, o, reach)
+  local beam = math.max(1, reach - 2.2)
   return object(name) { turn = {90, 0, 0}, frames = 96, turns = {0, 0, 360}, from = o.from, touch = { at = {-0.9, 0, -0.3}, size = {3.4, 1.6, 1.2} },
     cylinder { at = {0, 0, -0.5}, turn = {90, 0, 0}, radius = 0.55, height = 0.5, sides = 12, color = "bronze" },
     plate { points = {{-2.2, 0}, {-1.3, 0.55}, {-1.3, 0.22}, {0.3, 0.22}, {0.3, -0.22}, {-1.3, -0.22}, {-1.3, -0.55}}, depth = 0.3, bevel = 0.08, color = "gold" },
+    box { at = {-2.1 - beam / 2, 0, -0.38}, size = {beam, 0.1, 0.05}, color = "yellow", glow = 0.7, castsShadow = false },
     ball { at = {0, 0, -0.7}, radius = 0.35, sides = 8, color = "turquoise" } }
 end
 
@@ -134,9 +137,13 @@ function M.aimBoard(o)
   }
   local parts = {}
   for i, r in ipairs(o.rotators) do
+    local reach = 0
+    for _, c in ipairs(o.capsules) do reach = math.max(reach, dist(r, c) + 0.9) end
     parts[#parts + 1] = object(holder .. "R" .. i) { at = {r[1], top, r[2]},
       disc { turn = {90, 0, 0}, radius = 1.1, depth = 0.08, sides = 16, color = "trim" },
-      pointer(o.prefix .. "R" .. i, o) }
+      -- Round the hub, the sign that the pointer turns either way.
+      group { at = {0, 0.09, 0}, turn = {90, 0, 0}, glyph { sign = "bothWays", size = 2, coat = 2, color = "turquoise", glow = 0.4 } },
+      pointer(o.prefix .. "R" .. i, o, reach) }
   end
   for i, c in ipairs(o.capsules) do
     parts[#parts + 1] = object(holder .. "C" .. i) { at = {c[1], top, c[2]}, capsule(o.prefix .. "C" .. i, c[3]) }

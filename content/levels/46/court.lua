@@ -39,10 +39,11 @@ group {
   trail { points = {{-9, 46}, {-20, 40}, {-38, 30}} }, trail { points = {{9, 46}, {20, 40}, {38, 30}} },
   drift { at = {-6, 0, 28}, size = {6, 1.2, 4} }, drift { at = {7, 0, 32}, size = {5, 1, 4} },
   jar "pot3" { at = {4.5, 0, 30}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camMid" },
-  object "Cube" { at = {-4.5, 0, 31}, crate { size = 2.6 } },
+  object "Cube" { at = {-4.5, 0, 31}, boulder { size = {2.8, 1.8, 2.4}, top = "snow" } },
 
   -- The left fork --------------------------------------------------------------------------------------------------
-  view "camFork2" { at = {-38, 8, 14}, look = {-38, 5, 50} },
+  -- Both doors of the left fork in sight: the left room's with its handle, and the left house's with its drum.
+  view "camFork2" { at = {-40, 8.5, 12}, look = {-40, 5, 50} },
   zoom "houseLDoorZoom" { at = {-55, 6, 49}, size = {9, 12, 2}, from = "camFork2" },
   zoom "houseRDoorZoom" { at = {-25, 5.5, 53}, size = {9, 11, 2}, from = "camFork2" },
   paving { at = {-40, 0.03, 38}, size = {34, 20}, stone = 6, worn = 0.4 },
@@ -99,6 +100,16 @@ group {
           each({-1, 1}, function(side)
             return group { at = {-3.1, side * 0.55, -0.1}, turn = {0, 0, side > 0 and 0 or 180}, glyph { sign = "arrow", size = 0.6, coat = 2, color = "turquoise", glow = 0.4 } }
           end),
+          -- How it opens, on a tablet over it: the sun turned to the front under the mark, then both bolts drawn out.
+          group { at = {0, 3.1, -0.05},
+            mural { size = {5.4, 1.9}, depth = 0.1, face = "pale", border = "dark" },
+            box { at = {0, -0.1, -0.16}, size = {3.4, 0.7, 0.06}, color = "bronze" },
+            group { at = {0, 0.02, -0.2}, glyph { sign = "sun", size = 0.5, coat = 2, color = "gold" } },
+            group { at = {0, 0.62, -0.14}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.4, coat = 2, color = "ink" } },
+            each({-1, 1}, function(side)
+              return { box { at = {side * 2.05, -0.3, -0.18}, size = {0.9, 0.2, 0.06}, color = "gold" },
+                       group { at = {side * 2.1, 0.2, -0.14}, turn = {0, 0, -side * 90}, glyph { sign = "arrow", size = 0.4, coat = 2, color = "ink" } } }
+            end) },
           object "doorMechLMove" { at = {-2.6, -0.1, -0.5}, from = "camHouseLDoor", touch = { size = {2.8, 2.2, 1.6} } },
           object "doorMechRMove" { at = {2.6, -0.1, -0.5}, from = "camHouseLDoor", touch = { size = {2.8, 2.2, 1.6} } } } } },
     zoom "houseLZoom" { at = {0, 6, 1}, size = {8, 12, 2}, from = "camHouseLDoor" },
@@ -110,13 +121,21 @@ group {
     view "camP3a" { at = {7.5, 7.4, 9.6}, look = {7.5, 7.4, 21.4} },
     view "camHouseLItem" { at = {0.8, 5.5, 14.2}, look = {0.8, 4.6, 21.4} },
     view "camP3aAction" { at = {3.5, 6.5, 12}, look = {0.8, 4.6, 21.4} },
-    boards.mineLegend { at = {-7.5, 12.1, 21.17} }, boards.mineLegend { at = {7.5, 12.4, 21.17} },
+    -- The rule of the fields over each, clear of the board's frame.
+    group { at = {-7.5, 12.65, 21.17}, scale = 0.72, boards.mineLegend {} }, group { at = {7.5, 12.9, 21.17}, scale = 0.72, boards.mineLegend {} },
     object "empP2a" { at = {-7.5, 6.5, 21.18}, object "p2aBase" { mural { size = {13.6, 10}, depth = 0.4, face = "stone", border = "pale" } } },
     object "empP3a" { at = {7.5, 6.5, 21.18},
       object "p3aBase" { mural { size = {10.4, 10.4}, depth = 0.4, face = "stone", border = "pale" },
         object "p3aCover" { at = {0, 0, -1.05}, slides = {0, 10.6, 0}, frames = 24,
           block { at = {0, -5, 0}, size = {10, 10, 0.6}, color = "stone", tone = 1.1 },
-          group { at = {0, 0, -0.31}, glyph { sign = "arrow", size = 3, coat = 2, color = "pale" } } } } },
+          -- What lifts it: the field to the left with every crystal lit.
+          group { at = {0, 1, -0.31},
+            mural { size = {6.6, 2.8}, depth = 0.12, face = "slate", border = "dark" },
+            each({ {-2.1, "red"}, {0, "blue"}, {2.1, "green"} }, function(r)
+              return { stroke { at = {r[1], 0, -0.14}, points = arc(0.95, 0, 360), width = 0.14, coat = 2, color = r[2], glow = 0.25 },
+                       disc { at = {r[1], 0, -0.14}, radius = 0.32, depth = 0.08, sides = 10, color = "yellow", glow = 0.8 } }
+            end) },
+          group { at = {0, -2.2, -0.31}, turn = {0, 0, 90}, glyph { sign = "arrow", size = 2.2, coat = 2, color = "pale" } } } } },
     object "triangleBase" { at = {0.8, 4.6, 21.18},
       niche({0, 0, 0}, "triangleDoor", item "item_triangle" { at = {0, -0.2, -0.4}, pose = {0, 0, 0, -38.6, 24.6, -150.1, 16.5},
         tile { corners = 3, size = 2.2, depth = 0.4, color = "gold" } }),
@@ -138,7 +157,7 @@ group {
                   {{"m3double1_1", {1.1, -1.6}}, {"m3double1_2", {2.1, -1.6}}}, {{"m3Solo1_2", {-1.6, -1.6}}} } } } },
 
   -- The right fork -------------------------------------------------------------------------------------------------
-  view "camFork0" { at = {38, 8, 14}, look = {38, 5, 50} },
+  view "camFork0" { at = {40, 8.5, 12}, look = {40, 5, 50} },
   zoom "right1Zoom" { at = {26, 5.5, 53}, size = {9, 11, 2}, from = "camFork0" },
   zoom "right2Zoom" { at = {55, 6, 49}, size = {9, 12, 2}, from = "camFork0" },
   paving { at = {40, 0.03, 38}, size = {34, 20}, stone = 6, worn = 0.4 },
@@ -197,9 +216,18 @@ group {
       block { size = {18, 8, 0.8}, color = "stone", tone = 1.05 },
       block { at = {0, 8, 0}, size = {18.6, 0.5, 1.2}, color = "pale" },
       boards.aimLegend { at = {0, 4.2, -0.42} },
-      group { at = {0, 4.2, -0.42},
-        group { at = {-6.5, 0, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 2.2, coat = 2, color = "pale" } },
-        group { at = {6.5, 0, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 2.2, coat = 2, color = "pale" } } } },
+      -- What lowers it: the board before it with its three capsules full, and then the fourth board rising.
+      group { at = {-6.5, 3.4, -0.42},
+        mural { size = {3.4, 3.4}, depth = 0.12, face = "slate", border = "dark" },
+        each({ {-0.9, 1}, {0, 2}, {0.9, 1} }, function(c)
+          return { box { at = {c[1], -1.1 + 0.55 * c[2], -0.16}, size = {0.5, 1.1 * c[2], 0.06}, color = "violet", glow = 0.5 },
+                   frame { at = {c[1], -1.1 + 0.55 * c[2], -0.13}, size = {0.6, 1.1 * c[2] + 0.1}, width = 0.08, depth = 0.05, color = "pale" } }
+        end) },
+      group { at = {6.5, 3.4, -0.42},
+        mural { size = {3.4, 3.4}, depth = 0.12, face = "slate", border = "dark" },
+        group { at = {0, 0.55, -0.14}, glyph { sign = "arrow", size = 1.4, coat = 2, color = "pale" } },
+        box { at = {0, -0.85, -0.16}, size = {2.6, 0.5, 0.08}, color = "dark", tone = 1.2 },
+        each(0, 6, function(i) return box { at = {-1.05 + 0.35 * i, -0.85, -0.22}, size = {0.16, 0.16, 0.04}, color = "yellow", glow = 0.6 } end) } },
     object "empP4bBase" { at = {0, -6, 32}, slides = {0, 6, 0}, frames = 48, eased = true,
       object "p4bBoard" {
         (function()

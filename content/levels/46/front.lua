@@ -73,13 +73,14 @@ group {
   -- The bridge, and the first field of buttons on its back wall.
   box { at = {0, H - 0.5, 7.5}, size = {18, 1, 15}, color = "stone", top = "snow" },
   box { at = {0, H + 0.6, 0.4}, size = {18, 1.2, 0.8}, color = "pale", top = "snow" },
-  group { at = {0, H, 15}, turn = 180, wall { size = {18, 12, 1.2}, coping = true } },
+  group { at = {0, H, 15}, turn = 180, wall { size = {18, 13, 1.2}, coping = true } },
   view "camTopBridge" { at = {-8, H + 5.5, 5}, look = {8.8, H + 3, 15.9} },
-  zoom "startPuzzleZoom" { at = {0, H + 6.5, 14}, size = {13, 9, 1}, from = "camTopBridge" },
-  view "camPuzzleOne" { at = {0, H + 5.6, 0.6}, look = {0, H + 5.4, 14.4} },
+  zoom "startPuzzleZoom" { at = {0, H + 7.4, 14}, size = {13, 9, 1}, from = "camTopBridge" },
+  view "camPuzzleOne" { at = {0, H + 6.1, 0.6}, look = {0, H + 5.9, 14.4} },
   view "camP1Action" { at = {-2, H + 6, 3}, look = {9, H + 3, 11.5} },
-  boards.mineLegend { at = {0, H + 1.35, 14.35} },
-  object "empP1" { at = {0, H + 6.5, 14.35},
+  -- The rule, under the field and clear of its frame.
+  group { at = {0, H + 1.3, 14.35}, scale = 0.72, boards.mineLegend {} },
+  object "empP1" { at = {0, H + 7.4, 14.35},
     object "mine1Holder" {
       boards.mineField { prefix = "mine1b", from = "camPuzzleOne", size = {12.4, 8.8}, inks = {"red", "blue"},
         buttons = {{-1.6, 1.6}, {-3.2, 0}, {-1.6, -1.6}, {0, 0}, {1.6, 1.6}, {3.2, 0}, {1.6, -1.6},

@@ -5,6 +5,20 @@ local W, roof = court.halfWidth, court.roof
 local roomDepth = 20
 local pitch = 1.3
 
+-- The sign under every row of locks: a key in its socket, an arrow, and the key back in a slot of the player's belt, as
+-- the slots show along the foot of the screen. A tap on a filled socket gives its key back.
+function keyBack()
+  return { group { at = {-0.75, 0, 0},
+             disc { radius = 0.34, depth = 0.06, sides = 10, color = "bronze" },
+             patch { at = {0, 0, -0.07}, points = regular(10, 0.26), color = "black" },
+             glyph { at = {0, 0, -0.08}, sign = "key", size = 0.4, color = "gold", glow = 0.3 } },
+           glyph { at = {0, 0, -0.05}, turn = {0, 0, -90}, sign = "arrow", size = 0.42, color = "gold", glow = 0.3 },
+           group { at = {0.75, 0, 0},
+             disc { radius = 0.36, depth = 0.06, sides = 16, color = "ink" },
+             each(0, 9, function(i) return box { at = clock(i * 36, 0.29, -0.07), turn = {0, 0, -i * 36}, size = {0.1, 0.04, 0.02}, color = "paper" } end),
+             glyph { at = {0, 0, -0.08}, sign = "key", size = 0.4, color = "gold", glow = 0.3 } } }
+end
+
 -- The locks beside a door: a bronze plate with one socket for each key that the door wants, one above another, and
 -- as many marks above them.
 local function locks(names, from)
@@ -13,6 +27,7 @@ local function locks(names, from)
   return group { at = {5.9, 0, -0.15},
     mural { at = {0, (4.2 + top) / 2 + 0.6, 0.1}, size = {3, 2.3 * n + 3.8}, depth = 0.3, face = "slate", border = "bronze" },
     pips { at = {0, top + 2.2, -0.25}, count = n, size = 1.4, color = "gold", glow = 0.4 },
+    group { at = {0, 2.55, -0.05}, keyBack() },
     each(names, function(pair, i)
       local y = 4.2 + 2.3 * (i - 1)
       return { socket(pair[1]) { at = {0, y, -0.1}, size = 1.6, corners = 10, from = from, touch = 0.2 },

@@ -49,12 +49,6 @@ local function aimWindow()
   return stroke { points = {{-0.46, top}, {-0.62, top}, {-0.62, bottom}, {-0.46, bottom}}, width = 0.1, coat = 3, color = "red", glow = 0.5 }
 end
 
-local function keyBothWays()
-  return { glyph { sign = "key", size = 0.55, color = "gold", glow = 0.3 },
-           group { at = {-0.45, 0, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.4, color = "gold", glow = 0.3 } },
-           group { at = {0.45, 0, 0}, glyph { sign = "arrow", size = 0.4, color = "gold", glow = 0.3 } } }
-end
-
 local function turned(yaw, v) return space.rotate(space.rotation {0, yaw, 0}, v) end
 
 -- The console beside an emitter or a receiver, on its left as its viewer sees it: the lever on its back, and the locks.
@@ -73,8 +67,8 @@ local function emitter(side, o)
       object(o.holder) { at = at, turn = aim,
         pedestal(3.2), consoleBlock(),
         group { at = onConsole(-0.7, 4.2), slot({0, 1}, {{0.3, "arrow", 90, "red"}}), aimWindow() },
-        -- Above the locks: a key with arrows in and out, for keys that may be taken back.
-        group { at = onConsole(0.75, 1.6 + #o.locks * 1.6 - 0.5), keyBothWays() },
+        -- Above the locks: a tap on a filled socket gives its key back.
+        group { at = onConsole(0.75, 1.6 + #o.locks * 1.6 - 0.5), scale = 0.8, keyBack() },
         object(o.sphere) { at = {0, beamHeight - at[2], 0}, turn = -0.3 * sweep, turns = {0, sweep, 0},
           ball { radius = 0.8, sides = 12, color = "gold", glow = 0.3 },
           cylinder { at = {0, 0, 0.4}, turn = {90, 0, 0}, radius = 0.32, height = 1.2, sides = 8, color = "bronze" },

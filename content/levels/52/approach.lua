@@ -82,9 +82,10 @@ for _, side in ipairs({ {-15, "gateStartLeft", "camFrontLeft", "startLeftInsideZ
   object(side[2]) { at = {x, 0, wallZ - 0.2}, slides = {0, -8.4, 0}, frames = 48, from = side[3], touch = 0.2,
     each(-3, 3, function(i) return box { at = {i * 1.15, 4.6, 0}, size = {0.32, 9.2, 0.32}, color = "iron" } end),
     each(1, 4, function(i) return box { at = {0, i * 2, 0}, size = {8, 0.3, 0.3}, color = "iron" } end),
-    grip { at = {0, 7, -0.4}, length = 3 } }
-  -- A groove with end marks beside the gate shows how far it must be pushed down.
-  group { at = {x + 5.3, 0, wallZ - 1.9}, group { at = {0, 7, 0}, track { to = {0, -5.6}, stops = 2 } }, glyph { at = {0, 0.6, -0.05}, turn = {0, 0, 180}, sign = "arrow", size = 0.9, color = "gold", glow = 0.3 } }
+    grip { at = {0, 7, -0.4}, length = 3 },
+    -- A plate under the grip: the gate goes down with the finger.
+    plate { at = {0, 4.9, -0.2}, points = rectangle(1.8, 2.6, 0.3), depth = 0.2, bevel = 0.05, color = "bronze" },
+    glyph { at = {0, 4.9, -0.42}, turn = {0, 0, 180}, sign = "arrow", size = 1.7, color = "turquoise", glow = 0.4 } }
   zoom(side[4]) { at = {x, 4.5, wallZ + 1}, size = {8, 9, 2}, from = side[3] }
   -- The court behind, with its row of pillars.
   group { at = {x, 0, wallZ + 16},

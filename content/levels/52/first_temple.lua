@@ -54,9 +54,18 @@ object "Cube" {
 
 -- The left chamber: its door sinks with the finger, and its board makes a square of four quarters.
 local left, right = -29, 29
+
+-- What a board opens, on a plaque over it.
+local function opens(y, height, looks)
+  return group { at = {0, y, 0}, mural { size = {4.8, height}, face = "slate", border = "trim" }, group { at = {0, 0, -0.05}, looks } }
+end
 object "empDoorT1left" { at = {-20, 0, front + 24}, turn = 90,
-  door "doorT1left" { size = {6, 7.5, 0.8}, slides = {0, -7.6, 0}, eased = false, from = "camt1InsideLeftVia", touch = 0.2 } }
-group { at = {-20.5, 0, front + 20.8}, turn = 90, group { at = {0, 6.6, 0}, track { to = {0, -5.2}, stops = 2 } }, glyph { at = {0, 0.6, -0.05}, turn = {0, 0, 180}, sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } }
+  -- It sinks with the finger: a grip at its top, and the way down on a plate under it, on the side towards the hall.
+  door "doorT1left" { size = {6, 7.5, 0.8}, slides = {0, -7.6, 0}, eased = false, from = "camt1InsideLeftVia", touch = 0.2,
+    group { turn = 180,
+      grip { at = {0, 6.2, -0.4}, length = 2.6 },
+      plate { at = {0, 3.6, -0.4}, points = rectangle(1.8, 2.6, 0.3), depth = 0.2, bevel = 0.05, color = "bronze" },
+      glyph { at = {0, 3.6, -0.62}, turn = {0, 0, 180}, sign = "arrow", size = 1.7, color = "turquoise", glow = 0.4 } } } }
 zoom "t1InsideLeftZoom" { at = {-19, 4, front + 24}, size = {2, 8, 7}, from = "camTemple1Inside" }
 view "camt1InsideLeftVia" { at = {0, 6.5, front + 24}, look = {-20, 4, front + 24} }
 zoom "t1PuzzleLeftZoom" { at = {-20, 3.75, front + 24}, size = {2, 7.5, 6}, from = "camt1InsideLeftVia" }
@@ -66,22 +75,34 @@ group { at = {left - 7.4, 0, front + 24}, turn = -90,
     cell = function(r, c) return 2 * r + c + 1 end, reset = "p1Reset", cover = "reset1Hider",
     layout = { "aS", "Sb", "cS", "Sd" }, goal = { "..", "..", "ab", "cd" },
     supports = { "p1Dropper1", "p1Dropper2", "p1Dropper3", "p1Dropper4" },
-    pieces = { "p1Solution4", "p1Solution2", "p1Solution3", "p1Solution1" } } }
+    pieces = { "p1Solution4", "p1Solution2", "p1Solution3", "p1Solution1" },
+    -- It lifts the door of the other chamber.
+    extra = opens(10.3, 2.6, {
+      glyph { at = {-0.6, 0.85, 0}, sign = "square", size = 0.5, color = "trim" },
+      patch { at = {-0.6, -0.3, 0}, points = rectangle(1.3, 1.5), color = "dark", tone = 1.25 },
+      glyph { at = {0.9, 0, -0.01}, sign = "arrow", size = 1, color = "gold", glow = 0.3 } }) } }
 jar "pot3" { at = {left - 4, 0, front + 28}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camt1InsideLeft" }
 
 -- The right chamber, behind the door that the left board opens.
 object "empDoorT1Right" { at = {20, 0, front + 24}, turn = -90,
   door "doorT1Right" { size = {6, 7.5, 0.8}, slides = {0, 7.6, 0}, from = "camTemple1Inside", solid = true } }
 view "camInsideLeftAction" { at = {-4, 8, front + 6}, look = {20, 4, front + 24} }
-zoom "t1InsideRightZoom" { at = {19, 4, front + 24}, size = {2, 8, 7}, from = "camTemple1Inside" }
+-- Behind the door, so that the door takes the taps until the left board lifts it.
+zoom "t1InsideRightZoom" { at = {21.6, 3.7, front + 24}, size = {2, 7.2, 5.8}, from = "camTemple1Inside" }
 view "camt1InsideRightVia" { at = {8, 6.5, front + 24}, look = {20, 5, front + 24} }
 view "camt1InsideRight" { at = {23, 6, front + 22.5}, look = {37, 5.6, front + 22.5} }
 group { at = {right + 7.4, 0, front + 24}, turn = 90,
   parts.dropBoard { name = "p2Holder", step = 1.5, from = "camt1InsideRight", cells = "empP2_",
     cell = function(r, c) return 2 * r + c + 1 end, reset = "p2reset", cover = "reset2Hider",
-    layout = { "ab", "SS", "Sd", "cS", "SB" }, goal = { "..", "..", "ab", "cd", ".B" },
+    layout = { "ab", "SS", "Sd", "cS", "SB" }, goal = { "..", "..", "ab", "cd", "SB" },
     supports = { "p2Dropper1", "p2Dropper2", "p2Dropper3", "p2Dropper4", "p2Dropper5" },
-    pieces = { "p2Solution4", "p2Solution3", "p2Solution1", "p2Solution2" } } }
+    pieces = { "p2Solution4", "p2Solution3", "p2Solution1", "p2Solution2" },
+    -- It parts the two leaves of the niche in the hall, each with its triangle.
+    extra = opens(11.2, 1.6, each({-1, 1}, function(side)
+      return { patch { at = {side * 0.62, 0, 0}, points = rectangle(1.1, 1), color = "dark", tone = 1.2 },
+               glyph { at = {side * 0.62 - side * 0.2, 0, -0.01}, sign = "triangle", size = 0.55, color = "pale" },
+               glyph { at = {side * 1.7, 0, -0.01}, turn = {0, 0, -90 * side}, sign = "arrow", size = 0.7, color = "gold", glow = 0.3 } }
+    end)) } }
 jar "pot4" { at = {right + 4, 0, front + 20}, shards = {"pot4_1", "pot4_2", "pot4_3"}, from = "camt1InsideRight" }
 
 -- The niche in the back wall: two leaves that the right board slides apart, and the triangle behind them.

@@ -85,7 +85,8 @@ function parts.dropBoard(o)
         table.insert(looks, object(supportNames[nextSupport]) { at = p, from = o.from, touch = 0.04, supportLooks(s) })
         nextSupport = nextSupport + 1
       elseif mark == "B" then
-        table.insert(looks, box { at = p, size = {s * 0.96, s * 0.96, s * 0.8}, bevel = 0.04, color = "dark", tone = 0.8 })
+        -- A block stands out of the board, further than any piece: nothing falls through it.
+        table.insert(looks, box { at = {p[1], p[2], -s * 0.15}, size = {s * 0.96, s * 0.96, s * 1.1}, bevel = 0.1, color = "stone", top = "snow" })
       elseif mark ~= "." then
         local quarter = quarters[mark] ~= nil
         table.insert(looks, object(pieceNames[nextPiece]) { at = p, basis = quarter and quarterBasis or barBasis, pieceLooks(mark, s) })
@@ -103,9 +104,9 @@ function parts.dropBoard(o)
       local mark = o.goal[r + 1]:sub(c + 1, c + 1)
       local p = {(c - (columns - 1) / 2) * g, (rows - 1 - r) * g - (rows - 1) * g / 2, 0}
       if mark == "B" then
-        table.insert(goal, patch { at = {p[1], p[2], -0.02}, points = rectangle(g * 0.94, g * 0.94), color = "dark", tone = 0.8 })
+        table.insert(goal, patch { at = {p[1], p[2], -0.02}, points = rectangle(g * 0.94, g * 0.94), color = "stone" })
       elseif mark == "S" then
-        table.insert(goal, patch { at = {p[1], p[2], -0.02}, points = rectangle(g * 0.8, g * 0.8), color = "bronze", tone = 0.7 })
+        table.insert(goal, group { at = {p[1], p[2], -0.02}, scale = 0.45, supportLooks(s) })
       elseif mark ~= "." then
         table.insert(goal, group { at = {p[1], p[2], -0.02}, scale = 0.45, pieceLooks(mark, s) })
       end
@@ -143,36 +144,46 @@ end
 -- Pillars --------------------------------------------------------------------------------------------------------------
 
 -- A row of pillars, each turning on its foot and with a plate that slides up and down its face. `answer` gives, for
--- each, the quarter turn at which it must rest and the plate's place (0 bottom, 1 middle, 2 top): a gold tick on the
--- foot's ring marks the way the plate must face, and a gold notch on the scale beside the pillar its height.
+-- each, the quarter turn at which it must rest and the plate's place (0 top, 1 middle, 2 bottom): a red arrow on the
+-- foot marks the way the plate must face. The plate runs in a groove with a notch at each of its three rests; its
+-- arrows say that it slides up and down, and the collar's that a drag across turns the pillar.
 function parts.pillars(o)
   local r, h, slide = o.radius, o.height, o.slide
   local looks = {}
+  -- Two arrows back to back, along the plane's `angle`.
+  local function twoWay(at, angle, size, z)
+    return each({0, 180}, function(half)
+      local d = space.rotate(space.rotation {0, 0, angle + half}, {0, size * 0.55, 0})
+      return glyph { at = {at[1] + d[1], at[2] + d[2], z}, turn = {0, 0, angle + half}, sign = "arrow", size = size, color = "turquoise", glow = 0.4 }
+    end)
+  end
   for i, pillar in ipairs(o.pillars) do
     local x = (i - (#o.pillars + 1) / 2) * o.spacing
-    local quarter, place = pillar.answer[1], pillar.answer[2]
+    local quarter = pillar.answer[1]
     local face = space.rotate(space.rotation {0, -90 * quarter, 0}, {0, 0, -(r + 0.6)})
     table.insert(looks, group { at = {x, 0, 0},
       cylinder { radius = r + 1.4, height = 0.5, sides = 16, color = "stone" },
-      -- Four ticks on the foot for the quarters, the one that matters in gold.
+      -- Four ticks on the foot for the quarters.
       each(0, 3, function(k)
         local p = space.rotate(space.rotation {0, 90 * k, 0}, {0, 0.52, -(r + 0.55)})
         return box { at = p, turn = 90 * k, size = {0.14, 0.06, 0.5}, color = "ink" }
       end),
-      -- A gold arrow on the foot, out from the pillar the way its plate must face.
-      plate { at = {face[1] * 1.25, 0.52, face[3] * 1.25}, turn = {90, -90 * quarter, 0}, points = {{-0.45, -0.35}, {0, 0.45}, {0.45, -0.35}}, depth = 0.08, color = "gold", glow = 0.5 },
-      -- The scale: a groove with three rests, and the right one lit.
-      group { at = {r + 1.1, 2.3, -0.2},
-        box { at = {0, slide / 2, 0.05}, size = {0.3, slide + 0.6, 0.2}, color = "ink" },
-        each(0, 2, function(k)
-          return box { at = {0, (2 - k) * slide / 2, -0.05}, size = k == place and {1.1, 0.3, 0.14} or {0.6, 0.1, 0.1}, color = k == place and "gold" or "trim", glow = k == place and 0.5 or 0 }
-        end) },
+      -- A red arrow on the foot, out from the pillar the way its plate must face.
+      plate { at = {face[1] * 1.25, 0.52, face[3] * 1.25}, turn = {90, -90 * quarter, 0}, points = {{-0.45, -0.35}, {0, 0.45}, {0.45, -0.35}}, depth = 0.08, color = "red", glow = 0.4 },
       object(pillar.tube) { at = {0, 0.5, 0}, turns = {0, -360, 0}, frames = 96,
         box { at = {0, h / 2, 0}, size = {2 * r, h, 2 * r}, bevel = 0.08, color = "pale", top = "snow" },
+        -- The groove of the plate, and its three rests.
+        box { at = {0, 1.8 + slide / 2, -r - 0.01}, size = {0.3, slide + 0.5, 0.04}, color = "ink" },
+        each(0, 2, function(k) return box { at = {0, 1.8 + k * slide / 2, -r - 0.02}, size = {2 * r - 0.1, 0.12, 0.05}, color = "ink" } end),
+        -- The collar that turns it, marked with the way across on each side.
+        box { at = {0, h - 0.75, 0}, size = {2 * r + 0.14, 0.7, 2 * r + 0.14}, bevel = 0.05, color = "bronze" },
+        each(0, 3, function(k)
+          return group { turn = 90 * k, twoWay({0, h - 0.75}, 90, 0.42, -r - 0.09) }
+        end),
         object(pillar.plate) { at = {0, 0.9 + slide, -r}, slides = {0, -slide, 0}, frames = 48, from = o.from,
           touch = { at = {0, h / 2 - 0.9 - slide / 2, r}, size = {2 * r + 0.5, h - 0.4, 2 * r + 0.5} },
           plate { at = {0, 0.9, 0}, points = rectangle(1.4 * r, 1.8, 0.2), depth = 0.25, bevel = 0.06, color = "gold" },
-          glyph { at = {0, 0.9, -0.26}, sign = "plus", size = 0.9, color = "turquoise", glow = 0.4 } } } })
+          twoWay({0, 0.9}, 0, 0.62, -0.26) } } })
   end
   -- The answer again, on a tablet on the wall behind: each pillar seen from above, front down, with the way its plate
   -- faces and, beside it, the plate's height.

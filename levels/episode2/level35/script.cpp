@@ -42,7 +42,8 @@ const GatePortal wayOut{.gate = Portal,
                         .keyItem = Key,
                         .quest = "UseKey",
                         .targetIsHit = true,
-                        .entrance = prednji};
+                        .entrance = prednji,
+                        .backEnergy = zadnji};
 
 const Zoom zooms[] = {
     {crossPathZoom, camCrossPath, {}, 1.5f},
@@ -261,11 +262,10 @@ void cutIvy() {
     if (state.numb == 3) ivyCutFw->usable = false;
 }
 
+// Through either face of the open gate.
 void openPortal() {
     if (zadnji->focused && wayOut.isOpen()) finishLevel(camPortalFinish);
-    if (!wayOut.tap()) return;
-    zadnji->visible = true;
-    Portal->usable = true;
+    if (wayOut.tap()) Portal->usable = true;
 }
 
 void tap() {

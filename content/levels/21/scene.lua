@@ -1,0 +1,169 @@
+-- The first oasis of the desert. A door in the oasis wall, a terrace with the lever of a sliding bridge, a green channel,
+-- and on the island beyond it a grid of twenty-five stones before the temple, with the chart of its pattern on the right
+-- and a small shrine on the left. Behind the temple's last door lie the key and the portal.
+-- The way leads towards -z, so the level is written facing +z and turned round as a whole: the tutorial hands count on it.
+
+theme "oasis"
+
+-- The grid's stones and the charts of its patterns: five rows of five, counted row by row from the top left.
+local step = 1.55
+function gridCell(index) return cell(index - 1, 5, 5, step) end
+function gridChart(rows, options)
+  return pattern { rows = rows, step = options.step or step, on = options.on or "gold", off = options.off or "slate", corners = 12 }
+end
+
+-- The start -------------------------------------------------------------------------------------------------------------
+
+local start = {
+  terrace { at = {0, 0, -12}, size = {96, 68}, depth = 4 },
+  view "camMain" { at = {0, 7.6, -27}, look = {0, 6.6, 0} },
+  view "camMenu" { at = {0, 14, -46}, look = {0, 8, 0} },
+  trail { points = {{0, -44}, {-1, -30}, {0, -14}, {0, -3}} },
+
+  gateway { at = {0, 0, 0}, size = {44, 16, 2.6}, opening = {8, 12}, sign = "sun" },
+  wall { at = {-35, 0, 0}, size = {26, 10, 2.4} }, wall { at = {35, 0, 0}, size = {26, 10, 2.4} },
+  sandDrift { at = {-14, 0, -2.6}, length = 14, height = 2.2, reach = 4 },
+  sandDrift { at = {15, 0, -2.6}, length = 12, height = 1.8, reach = 3.5 },
+  sandDrift { at = {-36, 0, -2.4}, length = 20, height = 2.6, reach = 5 },
+  sandDrift { at = {36, 0, -2.4}, length = 18, height = 2.2, reach = 4.5 },
+  each({-1, 1}, function(side) return banner { at = {side * 8, 13.6, -2.7}, size = {2.6, 6.5}, sign = "sun" } end),
+  door "door" { size = {8, 12, 1}, slides = {0, -12.3, 0}, from = "camMain", color = "dark",
+    grip { at = {0, 10.2, -0.5}, length = 3.6 },
+    group { at = {0, 6, -0.52}, glyph { turn = {0, 0, 180}, sign = "arrow", size = 2.6, coat = 2, color = "turquoise", glow = 0.4 } } },
+  zoom "bridgeZoom" { at = {0, 6, 2.5}, size = {8, 12, 3}, from = "camMain" },
+
+  grove { points = {{-17, -20, 20}, {18, -24, 22}, {-26, -9, 24}, {27, -12, 19}, {-34, -30}, {33, -34}} },
+  basin { at = {-12, 0, -18}, size = {7, 4} },
+  jar "pot5" { at = {-6.6, 0, -7}, shards = {"pot5_1", "pot5_2", "pot5_3", "pot5_4"}, from = "camMain" },
+  jar "pot9" { at = {7, 0, -6}, shards = {"pot9_1", "pot9_2", "pot9_3"}, from = "camMain" },
+  boulder { at = {-4.8, 0, -5.4}, size = {2.6, 2, 1.8}, color = "stone" },
+  note "note1" { at = {-4.8, 2.1, -5.6}, turn = {-60, 10, 0}, from = "camMain" },
+  object "Cube" { at = {9.6, 0, -8}, block { size = {2, 2, 2}, color = "pale" } },
+}
+
+-- The terrace and the channel -------------------------------------------------------------------------------------------
+
+local channel = {
+  view "camBridge" { at = {-1.5, 10, 2}, look = {2, 1, 22} },
+  view "camBridgeAction" { at = {-12, 12, 14}, look = {0, 0, 30} },
+  paving { at = {0, 0, 11}, size = {20, 20}, worn = 0.15 },
+  -- Two rails that the bridge runs on, out to the channel.
+  each({-1, 1}, function(side) return block { at = {side * 2.6, 0, 12}, size = {0.5, 0.25, 20}, color = "iron" } end),
+  object "bridge" { at = {0, 0.25, 12}, slides = {0, 0, 18},
+    block { size = {7, 0.9, 16}, color = "pale", bevel = 0.2 },
+    each({-1, 1}, function(side) return block { at = {side * 3.2, 0.9, 0}, size = {0.6, 0.5, 16}, color = "stone" } end) },
+  zoom "islandZoom" { at = {0, 2, 41}, size = {8, 4, 6}, from = "camBridge" },
+
+  -- The lever: held over to the right, it drives the bridge; let go, it springs back.
+  group { at = {4.6, 0, 14},
+    block { size = {3, 1, 3}, color = "dark", tone = 1.15 },
+    disc { at = {0, 1.6, 0.6}, radius = 1.1, depth = 0.8, sides = 10, color = "bronze" },
+    lever "handle" { at = {0, 1.6, 0}, turn = {0, 0, 22}, turns = {0, 0, -44}, length = 3.4, from = "camBridge" },
+    object "handleFw" { at = {0, 3, 0}, forward = "handle", touch = { at = {0, 0, 0}, size = {5, 5, 3} }, from = "camBridge" },
+    group { at = {-1.3, 0.55, -2.3}, turn = {90, 0, 90},
+      glyph { sign = "arrow", size = 1.6, coat = 2, color = "turquoise", glow = 0.4 } },
+  },
+  jar "pot23" { at = {-6, 0, 14}, shards = {"pot23_1", "pot23_2", "pot23_3", "pot23_4"}, from = "camBridge" },
+  jar "pot26" { at = {-6.8, 0, 22}, shards = {"pot26_1", "pot26_2", "pot26_3"}, from = "camBridge" },
+
+  -- The channel between the terraces, and its far banks.
+  water { at = {0, -2.2, 30}, size = {420, 18} },
+  grove { points = {{-16, 19, 18}, {17, 20, 20}, {-40, 18}, {44, 19}} },
+}
+
+-- The island --------------------------------------------------------------------------------------------------------------
+
+local function shrine()
+  return {
+    stele { size = {7, 10, 1.6} },
+    -- The cover slides up off the niche of the third note.
+    group { at = {0, 5.2, -0.1},
+      plate { size = {3, 3.6}, depth = 0.3, color = "ink" },
+      note "note3" { at = {0, 0, -0.4}, turn = {0, 0, 6}, from = "camWallLeft" },
+      object "note3Lid" { at = {0, 0, -0.6}, slides = {0, 3.8, 0}, eased = true,
+        plate { size = {3.4, 4}, depth = 0.4, color = "stone", frieze { at = {0, 1.3, -0.2}, length = 3 } } } },
+    -- Low on its face, worn and easy to pass by, the other pattern of the grid.
+    group { at = {0, 1.9, -0.1}, scale = 0.5, mural { size = {9, 9}, face = "dark", border = "stone",
+      gridChart({"..#..", ".###.", "##.##", ".###.", "..#.."}, { on = "trim", off = "stone" }) } },
+  }
+end
+
+local island = {
+  terrace { at = {0, 0, 70}, size = {96, 64}, depth = 4 },
+  paving { at = {0, 0, 54}, size = {30, 24}, worn = 0.2 },
+  view "camIsland" { at = {0, 9, 41}, look = {0, 4.5, 53} },
+  grove { points = {{-24, 48, 20}, {25, 50, 22}, {-30, 64, 24}, {31, 66, 22}, {-18, 40, 16}, {19, 41, 17}} },
+
+  -- The grid of stones on its desk.
+  object "stand" { at = {0, 4.5, 52}, turn = {45, 0, 0},
+    mural { size = {9, 9}, depth = 0.9, face = "slate", border = "pale" },
+    each(1, 25, function(i)
+      local at = gridCell(i)
+      return { socket { at = {at[1], at[2], -0.05}, size = 1.3 },
+               button("g" .. i) { at = {at[1], at[2], -0.05}, size = 1.25, color = "pale", from = "camIsland" } }
+    end) },
+  group { at = {0, 0, 52.6}, frustum { size = {5, 4.2, 3}, taper = 0.75, color = "stone", shade = 0.25 } },
+
+  -- On the right, the chart of the door's pattern under a picture of the door.
+  group { at = {11, 0, 52}, turn = 40,
+    stele { size = {8, 12.5, 1.6} },
+    group { at = {0, 6.8, -0.1}, mural { size = {7, 9.6}, face = "slate", border = "bronze",
+      group { at = {0, 3.4, 0}, plate { size = {2.4, 1.8}, depth = 0.12, color = "trim" },
+              plate { at = {0, 0, -0.08}, size = {1, 1.4}, depth = 0.12, color = "ink" } },
+      group { at = {0, -1.1, 0}, gridChart({"..#..", "#.#.#", "#...#", "##.##", ".###."}, { step = 1.2 }) } } },
+    view "camWallRight" { at = {0, 6.8, -10}, look = {0, 6.4, 0} },
+    note "note2" { at = {2.4, 1.2, -1.4}, turn = {-70, 0, 0}, from = "camWallRight" },
+  },
+  zoom "symbolsZoom" { at = {11, 6.8, 52}, turn = 40, size = {8, 12.5, 3}, from = "camIsland" },
+
+  -- On the left, the shrine with the third note.
+  group { at = {-11, 0, 52}, turn = -40, shrine(),
+    view "camWallLeft" { at = {0, 5.4, -9}, look = {0, 4.6, 0} } },
+  zoom "deviceZoom" { at = {-11, 5, 52}, turn = -40, size = {7, 10, 3}, from = "camIsland" },
+
+  jar "pot28" { at = {-5.6, 0, 48.5}, shards = {"po28_3", "pot28_1", "pot28_2", "pot28_4"}, from = "camIsland" },
+  jar "pot55" { at = {5.6, 0, 48.5}, shards = {"pot55_1", "pot55_2", "pot55_3"}, from = "camIsland" },
+  sandDrift { at = {-24, 0, 44}, length = 10, height = 1.4, reach = 3 },
+}
+
+-- The temple ----------------------------------------------------------------------------------------------------------------
+
+local temple = {
+  view "camGateAction" { at = {0, 8, 56}, look = {0, 8.5, 74} },
+  stairs { at = {0, 0, 62}, size = {12, 3, 8} },
+  block { at = {0, 0, 79}, size = {40, 3, 14}, color = "paving" },
+  gateway { at = {0, 3, 72.4}, size = {40, 15, 2.6}, opening = {7, 10}, sign = "sun" },
+  sandDrift { at = {-14, 3, 69.8}, length = 12, height = 1.2, reach = 2.4 },
+  sandDrift { at = {14, 3, 69.8}, length = 11, height = 1.1, reach = 2.2 },
+  object "finalDoor" { at = {0, 3, 71.8}, slides = {0, 10.4, 0}, eased = true, from = "camIsland",
+    door { size = {7, 10, 1}, color = "dark" },
+    object "nis" { at = {0, 5.4, -0.55}, glyph { sign = "sun", size = 2.4, coat = 2, color = "trim", glow = 0.2 } } },
+  sandDrop "FallingSand2" { at = {0, 13.1, 71.1}, width = 7 },
+  zoom "doorZoom" { at = {0, 8, 73}, size = {7, 10, 3}, from = "camIsland" },
+
+  -- The court behind the door: the key on its pillar, and the portal.
+  view "camTop" { at = {0, 10, 74.5}, look = {0, 6, 92} },
+  paving { at = {0, 3, 92}, size = {34, 34}, worn = 0.1 },
+  wall { at = {-18, 3, 92}, turn = 90, size = {36, 10, 2} }, wall { at = {18, 3, 92}, turn = -90, size = {36, 10, 2} },
+  wall { at = {0, 3, 110}, turn = 180, size = {38, 10, 2} },
+  sandDrift { at = {-16.8, 3, 96}, turn = 90, length = 16, height = 1.6, reach = 3 },
+  sandDrift { at = {16.8, 3, 88}, turn = -90, length = 14, height = 1.4, reach = 3 },
+  pillar { at = {0, 3, 84}, size = {2.4, 3.4, 2.4} },
+  item "item_portalKey" { at = {0, 7.2, 84}, scale = 0.6, pose = {0, 0, 0, 24.672, -90.56, -68.865, 16.305}, from = {"camIsland", "camTop"}, portalKey {} },
+  gatePortal { at = {0, 3, 104}, camera = "camTop", placed = "item_portalKeyPlaced" },
+  view "camPortalFinish" { at = {0, 11.6, 101.5}, look = {0, 11.6, 110} },
+  jar "pot234" { at = {-5, 3, 87}, shards = {"pot234_1", "pot234_2", "pot234_3"}, from = "camTop" },
+  basin { at = {9, 3, 88}, size = {5, 8} },
+  grove { points = {{-12, 102, 16}, {12, 101, 17}} },
+}
+
+-- The world around ----------------------------------------------------------------------------------------------------------
+
+local world = {
+  horizon { at = {0, -4, 40}, floor = "sand", hills = 18, distance = 420, height = 60, dunes = true },
+  pyramid { at = {-70, -4, 220}, size = {110, 70}, steps = 7 },
+  pyramid { at = {90, -4, 300}, size = {70, 44}, steps = 5 },
+  object "OBJECTS" {}, object "Empty" {}, object "Camera" {},
+}
+
+group { turn = 180, start, channel, island, temple, world }
