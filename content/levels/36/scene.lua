@@ -14,7 +14,8 @@ local handleWay = 0.7407 * handleView / 6
 local pillarRise = 6
 -- The lever is pulled two units to the right; its grip is seen from `leverView` away, `leverLength` over its pivot.
 local leverView, leverLength = 11, 4.2
-local leverSwing = math.deg(2 * 2 * leverView / 6 / 2 / leverLength)
+-- The grip stands a little further off than the view's distance to the circle, so it swings a little less.
+local leverSwing = math.deg(2 * leverView / 6 / leverLength) / 1.15
 
 -- The land ------------------------------------------------------------------------------------------------------------
 
@@ -36,20 +37,20 @@ group { at = {0, 0, -52},
 }
 trail { points = {{0, -96}, {1, -74}, {0, -56}} }
 -- A pool of green water among palms before the gate.
-group { at = {-18, 0.05, -70},
-  water { radius = 9 },
-  object "PaintGrass1" { meadow { size = {20, 20}, count = 16 } },
+group { at = {-7.5, 0.05, -68},
+  water { radius = 5 },
+  object "PaintGrass1" { meadow { at = {-4, 0, 6}, size = {9, 5}, count = 10 } },
 }
-grove { points = {{-28, -76, 20}, {-10, -62, 22}, {-26, -60, 24}, {22, -74, 22}, {30, -62, 20}, {14, -88, 18}} }
-pillar "Cube" { at = {9, 0, -64}, size = {2.2, 2.6, 2.2} }
-note "note1" { at = {9, 2.7, -64.3}, turn = {70, -10, 0}, from = "camMain" }
+grove { points = {{-28, -76, 20}, {-13, -64, 22}, {-26, -60, 24}, {22, -74, 22}, {30, -62, 20}, {14, -88, 18}} }
+pillar "Cube" { at = {6.5, 0, -63}, size = {2.2, 2.6, 2.2} }
+note "note1" { at = {6.5, 2.7, -63.3}, turn = {70, -10, 0}, from = "camMain" }
 jar "pot29" { at = {-6.5, 0, -58}, shards = {"pot29_1", "pot29_2", "pot29_3"}, from = "camMain" }
 each({{-14, -54}, {15, -55}, {-40, -53}, {38, -54}}, function(p) return drift { at = {p[1], 0, p[2]}, size = {9, 1.3, 4}, color = "sand" } end)
 
 -- The court -------------------------------------------------------------------------------------------------------------
 
 view "camMiddle" { at = {0, 8, -46}, look = {0, 6, -20} }
-paving { at = {0, 0, -10}, size = {78, 84}, worn = 0.05 }
+paving { at = {0, 0, -10}, size = {78, 84}, stone = 6, worn = 0.05 }
 each({-1, 1}, function(side) return wall { at = {side * 40, 0, -8}, turn = 90, size = {88, 14, 2} } end)
 wall { at = {0, 0, 50}, size = {82, 16, 2} }
 each({{-34, -44}, {34, -40}, {-32, 44}, {30, 46}, {-36, 10}, {36, 16}}, function(p)
@@ -71,9 +72,11 @@ local screw = item "item_puzzlePieceOne" { at = screwOn, pose = {0, 0, 0, -28.3,
   box { at = {0, 1.45, 0}, size = {0.8, 0.06, 0.16}, color = "dark" } }
 -- From where its looks are placed to where the screw's origin is.
 local screwShift = space.sub(screw.options.at, screwOn)
-view "camRightCircle" { at = {18, 6.5, -20 - leverView - 1}, look = {18, 4.2, -19} }
+view "camRightCircle" { at = {16.8, 6.5, -20 - leverView - 1}, look = {16.8, 4, -19} }
 group { at = rightAt,
   cylinder { radius = 8, height = 0.4, sides = 20, color = "pale" },
+  -- A screen of stone closes the circle at its back.
+  wall { at = {0, 0, 9}, size = {16, 9, 1.2} },
   -- The housing that the slab slides out of, and the bed that it slides along.
   block { at = {1.5, 0.4, 3}, size = {7, 4.2, 4}, color = "stone" },
   object "empHintGround" { block { at = {1.5, 0.4, -1.2}, size = {5, 0.3, 4.4}, color = "dark" } },
@@ -90,7 +93,7 @@ group { at = rightAt,
     block { size = {1.6, 1, 1.6}, color = "dark" },
     -- Behind it, the slot that it swings along to the right, from its upright rest to the far stop, and the way.
     group { at = {0, 1, 0.5},
-      disc { radius = leverLength + 0.9, depth = 0.2, sides = 24, color = "dark" },
+      plate { points = {{0, -0.9}, table.unpack(arc(leverLength + 0.9, -14, leverSwing + 14))}, depth = 0.2, color = "dark" },
       stroke { at = {0, 0, -0.22}, points = arc(leverLength - 0.2, -4, leverSwing + 4), width = 0.55, color = "black" },
       each({0, leverSwing}, function(a) return patch { at = space.add(clock(a, leverLength - 0.2), {0, 0, -0.24}), points = regular(10, 0.42), color = "gold" } end),
       group { at = space.add(clock(leverSwing / 2, leverLength + 0.5), {0, 0, -0.24}), turn = {0, 0, -(leverSwing / 2 + 90)},
@@ -120,10 +123,11 @@ group { at = boardAt,
     block { at = {0, 0.4, 0.9}, size = {11.6, 1.4, 3}, color = "dark" },
     frame { at = {0, discY, 0}, size = {10.6, 10.6}, width = 0.7, depth = 1.6, color = "stone" },
     object "aaaaaa" { disc { at = {0, discY, -0.2}, radius = 5.1, hole = 4.9, depth = 0.3, sides = 28, color = "bronze" } },
-    door "puzzleLid" { at = {0, discY - 5, -1.2}, size = {10, 10, 0.5}, slides = {0, -10.6, 0}, sign = "sun" },
+    door "puzzleLid" { at = {0, discY - 5, -1.2}, size = {10, 10, 0.5}, slides = {0, -11.8, 0}, sign = "sun" },
   },
-  -- Three whole turns clockwise, cut in the plinth's front.
-  each(-1, 1, function(k) return glyph { at = {k * 1.8, 1.1, -0.62}, sign = "clockwise", size = 0.9, color = "gold", glow = 0.3 } end),
+  -- Three whole turns clockwise, on a tablet over the frame.
+  mural { at = {0, discY + 6.6, -0.9}, size = {4.8, 1.7},
+    each(-1, 1, function(k) return glyph { at = {k * 1.5, 0, -0.05}, sign = "clockwise", size = 1.2, color = "gold", glow = 0.3 } end) },
   group { at = {4.6, 1.82, -0.2},
     flat { socket { size = 1.2 } },
     -- What goes in the socket, drawn on the plinth below it.
@@ -171,7 +175,7 @@ group { at = portalAt,
   portalEnergy "prednji" { at = {0, 8.6, -0.95}, from = "camPortal" },
   view "camPortalFinish" { facing = "prednji", distance = 1 },
 }
-view "camPortal" { at = {2, 9, 12}, look = {0, 6.5, 30} }
+view "camPortal" { at = {1.5, 9.5, 6}, look = {0, 7.5, 30} }
 zoom "portalZoom" { at = {0, 6, 30}, size = {20, 12, 20}, from = {"camMiddleCircle", "camMiddle"} }
 object "FallingSand2" { at = {-7, discY + 5, 5.4}, components = { particles.snowDrop { box = {9, 0.6, 1}, color = {0xE8C890, 0.95}, endColor = {0xE0B878, 0.5} } } }
 
@@ -188,11 +192,12 @@ function handleInSlot(name, k)
     slider(name) { size = 0.8, depth = 0.45, slides = {0, -handleWay, 0}, from = "camLeftCircle" } }
 end
 view "camLeftCircle" { at = {-18, 6.8, -20 - handleView}, look = {-18, 4.4, -19} }
-view "camLeftCircleAction" { at = {-8, 6.5, -30}, look = {-12.6, 3.8, -20} }
-view "camActionNote3" { at = {-22.3, 3, -27}, look = {-23.6, 1.4, -20.6} }
+view "camLeftCircleAction" { at = {-10.4, 6.2, -29}, look = {-12.8, 3.6, -20} }
+view "camActionNote3" { at = {-22.9, 2.3, -25.8}, look = {-23.6, 1.3, -20.6} }
 zoom "camLeftCircleZoom" { at = {-18, 3, -20}, size = {14, 6, 8}, from = "camMiddle" }
 group { at = leftAt,
   cylinder { radius = 8.5, height = 0.4, sides = 20, color = "pale" },
+  wall { at = {0, 0, 9}, size = {16, 9, 1.2} },
   -- The low wall of the handles, each in its slot.
   wall { at = {0, 0.4, 0}, size = {7.4, 4.2, 1} },
   object "empFourLeverPuzzle" { handleInSlot("handleOne", 1), handleInSlot("handleTwo", 2) },
@@ -200,7 +205,7 @@ group { at = leftAt,
   -- The pillars behind it, and the wall of quarter marks that they rise against.
   object "empPillars" {
     each({{"handleOnePillar", 1}, {"handleTwoPillar", 2}, {"handleThreePillar", 3}}, function(p)
-      return pillar(p[1]) { at = {(p[2] - 2) * handleGap, pillarFoot, 2.6}, size = {1.7, pillarTop - pillarFoot, 1.7}, slides = {0, pillarRise, 0} }
+      return pillar(p[1]) { at = {(p[2] - 2) * handleGap, pillarFoot, 2.6}, size = {1.7, pillarTop - pillarFoot, 1.7}, slides = {0, pillarRise, 0}, color = "rock" }
     end) },
   wall { at = {0, 0.4, 4.6}, size = {7.8, 12, 1} },
   each(0, 4, function(q)
@@ -208,12 +213,12 @@ group { at = leftAt,
   end),
   -- The tablet that tells the handles' heights, on a stele with the niche of the third note in its foot.
   group { at = {-5.6, 0.4, 0},
-    stele { size = {2.9, 7.4, 1.4} },
-    mural { at = {0, 4.9, -0.72}, size = {2.5, 3.2},
+    stele { size = {3.2, 7.8, 1.4} },
+    mural { at = {0, 5.1, -0.72}, size = {2.8, 3.6},
       each(0, 4, function(q) return stroke { at = {0, -1.3 + 0.65 * q, 0}, points = {{-1.15, 0}, {1.15, 0}}, width = 0.05, color = "gold" } end),
       each({{"h1", 3}, {"h2", 2}, {"h3", 4}}, function(bar, k)
         return object(bar[1]) { at = {-0.75 + (k - 1) * 0.75, -1.3 + 0.325 * bar[2], -0.1},
-          plate { size = {0.5, 0.65 * bar[2]}, depth = 0.12, color = "bronze" } }
+          plate { size = {0.55, 0.65 * bar[2]}, depth = 0.12, color = "rock" } }
       end),
       glyph { at = {0, 1.35, -0.12}, sign = "key", size = 0.45, color = "trim" } },
     box { at = {0, 0.25, -0.66}, size = {1.9, 1.5, 0.2}, color = "black" },
@@ -223,7 +228,7 @@ group { at = leftAt,
   -- The key's stand and its lid.
   block { at = {5.4, 0.4, 0}, size = {2, 2.6, 2}, color = "dark" },
   object "empGateKeyLid" { at = {5.4, 3, 0},
-    object "gateKeyLid" { slides = {0, 3, 0}, block { size = {1.9, 1.9, 1.9}, color = "stone" } } },
+    object "gateKeyLid" { turns = {105, 0, 0}, about = {0, 1.9, 0.95}, block { size = {1.9, 1.9, 1.9}, color = "stone" } } },
   jar "pot33" { at = {3.2, 0.4, -5.5}, shards = {"pot33_1", "pot33_2", "pot33_3"}, from = "camLeftCircle" },
 }
 note "note3" { at = {-23.6, 1.3, -20.35}, turn = {-10, 0, 0}, scale = 0.55, from = "camLeftCircle" }

@@ -23,7 +23,8 @@ const Hotspots handleHotspots = regularHotspots(4);
 
 // The committed values of the three handles, left to right, that open the key's lid: either way round.
 using Heights = Array<float, 3>;
-constexpr Array<Heights, 2> correctHandlePositions{{{0.75f, 0.5f, 1}, {1, 0.5f, 0.75f}}};
+constexpr Heights correctHandlePositions{0.75f, 0.5f, 1};
+constexpr Heights correctHandlePositionsAlt{1, 0.5f, 0.75f};
 // The hotspots that they rest on as a stair, up or down, which opens the niche of the third note.
 using Stops = Array<int, 3>;
 constexpr Array<Stops, 2> secretCorrect{{{1, 2, 3}, {3, 2, 1}}};
@@ -214,7 +215,7 @@ bool handlesAt(const Heights& heights) {
 }
 
 void updateKeyLid() {
-    if (!std::ranges::any_of(correctHandlePositions, handlesAt)) return;
+    if (!handlesAt(correctHandlePositions) && !handlesAt(correctHandlePositionsAlt)) return;
     if (!stampNow(gateKeyLid, 1, 1.1f)) return;
     item_portalKey->usable = true;
     showActionCamera(camLeftCircleAction, 2, 0.25f, 0.7f);
@@ -222,8 +223,8 @@ void updateKeyLid() {
 }
 
 // A handle still on its way rests on no hotspot, and fits no row.
-bool checkStones(const Array<ElementRef, 3>& stones, const Array<Stops, 2>& rows) {
-    return std::ranges::any_of(rows, [&](const Stops& row) {
+bool checkStones(const Array<ElementRef, 3>& stones, const Array<Stops, 2>& correctPositions) {
+    return std::ranges::any_of(correctPositions, [&](const Stops& row) {
         for (int j = 0; j < stones.size(); ++j) {
             if (selectedHotspot(stones[j], handleHotspots) != row[j]) return false;
         }
