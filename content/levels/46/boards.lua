@@ -138,7 +138,7 @@ function M.aimBoard(o)
   local parts = {}
   for i, r in ipairs(o.rotators) do
     local reach = 0
-    for _, c in ipairs(o.capsules) do reach = math.max(reach, dist(r, c) + 0.9) end
+    for _, c in ipairs(o.capsules) do reach = math.max(reach, dist(r, c) + 0.3) end
     parts[#parts + 1] = object(holder .. "R" .. i) { at = {r[1], top, r[2]},
       disc { turn = {90, 0, 0}, radius = 1.1, depth = 0.08, sides = 16, color = "trim" },
       -- Round the hub, the sign that the pointer turns either way.

@@ -70,12 +70,8 @@ group { at = {-far, 7, 66}, turn = -90,
   disc { at = {0, 0, -1}, radius = 2.8, depth = 0.2, sides = 20, color = "pale", tone = 0.9 },
   group { at = {0, 0, -1.25}, glyph { sign = "sun", size = 3.4, coat = 2, color = "trim" } },
 }
--- West, high: the little moon.
-group { at = {-far, 46, 66}, turn = -90,
-  mural { size = {20, 20}, depth = 1, face = "slate", border = "dark" },
-  glyph { at = {0, 0, -1.05}, sign = "moon", size = 12, coat = 2, color = "pale", glow = 0.4 },
-  each({ {-6, 6}, {6, -5}, {5, 7} }, function(p) return glyph { at = {p[1], p[2], -1.05}, sign = "star", size = 1.6, coat = 2, color = "yellow", glow = 0.5 } end),
-}
+-- West, high: only the pale moon over the peaks, as a telescope would show it; nothing on it to be read.
+ball { at = {-150, 120, 66}, radius = 9, sides = 16, color = "pale", glow = 0.6, castsShadow = false }
 -- East, low: every board is solved with all its lamps lit.
 group { at = {far, 7, 66}, turn = 90, scale = 4.5, allLitPlaque { count = 4 } }
 -- East, high: the rope tied from the telescope's end to the ring on its post, and the telescope swung up and down ten

@@ -120,7 +120,7 @@ view "camTele2LookVia2" { at = {10, 6, 60}, look = {12, 5, 66} }
 
 -- The eyes of the lenses, at the telescopes' objectives. The first lens shows what the west holds, the second the east.
 view "camTele2View" { at = {-20.5, pivotY, 66}, look = {-104, pivotY + 2, 66} }
-view "camTele2ViewUp" { at = {-20.5, pivotY + 2.4, 66}, look = {-104, pivotY + 41, 66} }
+view "camTele2ViewUp" { at = {-20.5, pivotY + 2.4, 66}, look = {-104, pivotY + 75, 66} }
 view "camTele1ViewDown" { at = {20.5, pivotY, 66}, look = {104, pivotY + 2, 66} }
 view "camTele1View" { at = {20.5, pivotY + 2.4, 66}, look = {104, pivotY + 41, 66} }
 
