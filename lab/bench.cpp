@@ -47,12 +47,24 @@ List<int> allLevels() {
     return ids;
 }
 
+constexpr int objectsListed = 15;
+
 struct ViewDrawing {
     double milliseconds = 0;
     std::string name;
     // What the renderer sent of them: where the processor draws, each costs about as much as a draw call.
     int triangles = 0;
+    // The objects that sent the most, and how many each.
+    List<std::pair<int, std::string>> objects;
 };
+
+List<std::pair<int, std::string>> largestObjects(const Renderer::Statistics& statistics) {
+    List<std::pair<int, std::string>> objects;
+    for (const auto& [name, triangles] : statistics.objectTriangles) objects.emplace_back(triangles, name);
+    std::ranges::sort(objects, std::ranges::greater{});
+    if (objects.size() > objectsListed) objects.resize(objectsListed);
+    return objects;
+}
 
 // Every viewpoint's drawing, slowest first, so that whoever must win time back knows where to look.
 List<ViewDrawing> viewDrawings() {
@@ -63,7 +75,8 @@ List<ViewDrawing> viewDrawings() {
         // The first drawing also hands meshes to the device and renews the shadows.
         Offscreen::drawFrame();
         const double time = meanMilliseconds(timedDrawings, Offscreen::drawFrame);
-        drawings.push_back({time, view.name, Renderer::statistics().triangles});
+        const Renderer::Statistics statistics = Renderer::statistics();
+        drawings.push_back({time, view.name, statistics.triangles, largestObjects(statistics)});
     }
     std::ranges::sort(drawings, std::ranges::greater{}, &ViewDrawing::milliseconds);
     if (drawings.empty()) drawings.emplace_back();
@@ -75,7 +88,9 @@ void benchLevel(int levelId, bool listViews, const StageOptions& stageOptions) {
     const double load = meanMilliseconds(1, [&] { stage.open(levelScene(levelId)); });
     stage.settle();
     const double step = meanMilliseconds(timedSteps, Runtime::step);
+    Renderer::countByObject(listViews);
     const List<ViewDrawing> drawings = viewDrawings();
+    Renderer::countByObject(false);
     stage.requireNoErrors();
     const ViewDrawing& slowest = drawings.front();
     fmt::print("{:5} {:8.1f} {:8.3f} {:8.1f} {:10} {:12.0f}  {} ({} triangles drawn)\n", levelId, load, step,
@@ -84,6 +99,11 @@ void benchLevel(int levelId, bool listViews, const StageOptions& stageOptions) {
     fmt::print("\n draw ms  triangles drawn  view\n");
     for (const ViewDrawing& drawing : drawings) {
         fmt::print("{:8.1f} {:16}  {}\n", drawing.milliseconds, drawing.triangles, drawing.name);
+    }
+    fmt::print("\nat {}, the objects that sent the most triangles (what has no name of its own is its holder's)\n",
+               slowest.name);
+    for (const auto& [triangles, name] : slowest.objects) {
+        fmt::print("{:8}  {}\n", triangles, name.empty() ? "(an object without a name)" : name);
     }
 }
 

@@ -188,6 +188,7 @@ void CameraPass::drawPieces(const std::vector<Piece>& pieces, bool opaque, Rende
         batches_.draw(first, count);
         ++statistics.drawCalls;
         statistics.triangles += static_cast<int>(count / 3);
+        if (countsByObject_) statistics.objectTriangles[piece.renderer->object().name] += static_cast<int>(count / 3);
     }
     glDepthFunc(GL_LEQUAL);
 }

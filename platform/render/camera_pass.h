@@ -16,6 +16,8 @@ public:
     void draw(const View& view, GLuint framebuffer, Renderer::Statistics& statistics);
     // See Renderer::setCullingAhead.
     void cullAhead(bool on) { cullsAhead_ = on; }
+    // See Renderer::countByObject.
+    void countByObject(bool on) { countsByObject_ = on; }
 
 private:
     // A chunk in view. Pieces are drawn in rising order.
@@ -44,6 +46,7 @@ private:
     Gl::Buffer viewBlock_;
     Gl::Image ripples_;
     std::vector<Piece> opaque_, seeThrough_;
+    bool countsByObject_ = false;
     bool cullsAhead_ = Gl::isSoftware();
     TriangleCulling culling_;
     std::vector<TriangleCulling::Part> cullingParts_;

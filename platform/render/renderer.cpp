@@ -185,6 +185,10 @@ std::shared_ptr<Texture> captureFrame(int supersampling) {
     return picture && supersampling > 1 ? Pictures::scaled(*picture, Screen::width, Screen::height) : picture;
 }
 
+void countByObject(bool on) {
+    if (available()) drawing->cameraPass.countByObject(on);
+}
+
 Statistics statistics() {
     if (!available()) return {};
     Statistics result = drawing->statistics;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "platform/scene/texture.h"
 
@@ -31,8 +33,12 @@ struct Statistics {
     // Copies that the graphics device holds.
     int meshes = 0;
     int textures = 0;
+    // The triangles sent for each object, by its name, while countByObject is on.
+    std::unordered_map<std::string, int> objectTriangles;
 };
 Statistics statistics();
+// Whether statistics() also tells what each object sent: a question of the bench, which costs every draw a lookup.
+void countByObject(bool on);
 
 // For the owner of the context, which must be current: after making it, and before destroying it. open() raises
 // GameError when the device cannot run the shaders.

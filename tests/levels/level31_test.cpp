@@ -52,6 +52,7 @@ TEST(Level31, AWheelSettlesOnTheLowerQuarterFromHalfWayAndAWholeTurnReadsNought)
 // that the lid frees stays where it is let go of until it passes nine tenths of its way.
 TEST(Level31, TheSliderStaysWhereItIsLetGoUntilItPassesNineTenths) {
     PlayedLevel level(31);
+    EXPECT_FALSE(level["button"]->usable);
     level.play("tap gateZoomFirstRight\n turn LRotation1 -1/4\n turn LRotation2 1/4\n turn LRotation3 1/4");
     level.play("turn LRotation4 1/4\n turn LRotation5 -1/4\n turn LRotation6 -1/4");
     ASSERT_TRUE(level["button"]->usable);
@@ -127,7 +128,9 @@ TEST(Level31, TheDoorsButtonsAnswerOnlyFromBeforeTheDoorAndUntilItOpens) {
     level.play("tap g4");
     EXPECT_TRUE(wasStamped(level["door"]));
     EXPECT_TRUE(level["portalZoom"]->usable);
-    level.play("tap g0");
+    // The door has sunk into the floor with its buttons, out of a finger's reach.
+    level.tapDirectly("g0");
+    level.stage.settle();
     EXPECT_EQ(level["g0"]->current, 0);
 }
 

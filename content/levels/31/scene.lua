@@ -17,7 +17,7 @@ local bridgeSink, liftRise, wingHeight = 3.8, 7.6, 7
 horizon { at = {0, -2, 60}, floor = sand, distance = 420, height = 60, hills = 16 }
 water "Plane" { at = {0, -0.7, 10}, size = {300, 250} }
 -- The banks of the lake: the south shore, the far dunes and the two sides.
-island { at = {0, 0, -78}, size = {220, 60}, depth = 3, edge = "shore", growth = 0.2, surface = sand }
+island { at = {0, 0, -75}, size = {220, 80}, depth = 3, edge = "shore", growth = 0.2, surface = sand }
 island { at = {0, 0, 150}, size = {260, 70}, depth = 3, edge = "shore", growth = 0.3, surface = sand }
 each({-1, 1}, function(side) return island { at = {side * 120, 0, 40}, size = {70, 200}, depth = 3, edge = "shore", growth = 0.3, surface = sand } end)
 hill { at = {-120, -1, 230}, size = {260, 50, 140}, color = "far" }
@@ -28,38 +28,48 @@ group { at = {0, 25, 10}, components = { particles.dust {} } }
 
 -- The south shore --------------------------------------------------------------------------------------------------------
 
-view "camMain" { at = {0, 8, -68}, look = {2, 5, -20} }
+view "camMain" { at = {0, 8, -74}, look = {2.5, 5, -20} }
 view "camMenu" { at = {-40, 40, -110}, look = {0, 6, 30} }
-paving { at = {0, 0.05, -56}, size = {40, 34}, worn = 0.12 }
+paving { at = {0, 0.05, -58}, size = {44, 44}, worn = 0.12 }
 grove { points = {{-26, -66, 20}, {-34, -50, 24}, {27, -70, 22}, {36, -52, 19}, {-60, -62, 21}, {62, -60, 23}} }
 each({{-14, -60}, {18, -72}, {-22, -44}, {30, -40}}, function(p) return drift { at = {p[1], 0, p[2]}, size = {8, 1.1, 4}, color = sand } end)
-object "Cube" { at = {-4, 0, -56}, block { size = {2.6, 2.4, 2.6}, color = "stone" }, block { at = {0, 2.4, 0}, size = {3, 0.4, 3}, color = "pale" } }
-note "note1" { at = {-4, 2.95, -56.4}, turn = {70, 10, 0}, from = "camMain" }
-jar "pot88" { at = {4.5, 0, -55}, shards = {"pot88_1", "pot88_2", "pot88_3"}, from = "camMain" }
+object "Cube" { at = {-4, 0, -63}, block { size = {2.6, 2.4, 2.6}, color = "stone" }, block { at = {0, 2.4, 0}, size = {3, 0.4, 3}, color = "pale" } }
+note "note1" { at = {-4, 2.95, -63.4}, turn = {70, 10, 0}, from = "camMain" }
+jar "pot88" { at = {4.5, 0, -62}, shards = {"pot88_1", "pot88_2", "pot88_3"}, from = "camMain" }
 -- A pot that broke long ago lies by the path.
 each(1, 3, function(i)
   return object("pot45_" .. i) { at = {-11 + i * 0.9, 0.1, -49 + (i % 2) * 0.7}, turn = {80, i * 70, 0}, scale = 0.6, pot { style = 2 } }
 end)
 
--- The arch at the bridge's foot, and the chest beside it.
-view "camBridge2" { at = {1, 8, -54}, look = {-3, 3.5, -22} }
-view "camBridgeVia" { at = {8, 9, -58} }
+-- The arch at the bridge's foot.
+view "camBridge2" { at = {1.5, 7.6, -47}, look = {-5, 4, -12} }
+view "camBridgeVia" { at = {7, 8.5, -66} }
 group { at = {0, 0, -37},
   arch { opening = {8, 10}, depth = 2, color = "stone" },
   each({-1, 1}, function(side) return wall { at = {side * 9, 0, 0}, size = {8, 5, 1.6} } end),
 }
 zoom "gateZoomMain" { at = {0, 5, -37.5}, size = {8, 10, 2.4}, from = "camMain" }
 zoom "gateZoomBridge" { at = {0, 5, -37.5}, size = {8, 10, 2.4}, from = "camBridgeCon1" }
-jar "pot29" { at = {3, 0, -44.5}, shards = {"pot29_1", "pot29_2", "pot29_3"}, from = "camBridge2" }
+jar "pot29" { at = {5.8, 0, -48.5}, shards = {"pot29_1", "pot29_2", "pot29_3"}, from = "camBridgeCon1" }
+
+-- A straight bar with a head at each end: it reads the same both ways.
+local function barSign(size, o)
+  local h = size / 2
+  return group { at = o.at, turn = o.turn,
+    stroke { points = {{0, -h * 0.62}, {0, h * 0.62}}, width = size * 0.16, color = o.color, glow = o.glow },
+    each({-1, 1}, function(way)
+      return patch { points = {{-h * 0.42, way * h * 0.55}, {0, way * h}, {h * 0.42, way * h * 0.55}}, color = o.color, glow = o.glow }
+    end) }
+end
 
 -- The second and fifth wheels of a row bear a bar, which reads the same both ways.
 local function barWheel(k) return k == 2 or k == 5 end
 
--- The chest shows both rows of wheels drawn alike: every wheel as it stands there, row over row.
+-- The chest on the shore shows both rows of wheels drawn alike: every wheel as it stands there, row over row.
 local function wheelMark(turns, bar, o)
   return group { at = o.at, turn = {0, 0, turns * 360},
     disc { radius = 0.42, depth = 0.05, color = "dark" },
-    bar and glyph { at = {0, 0, -0.06}, sign = "bothWays", size = 0.62, color = "gold", glow = 0.3 }
+    bar and barSign(0.62, { at = {0, 0, -0.06}, color = "gold", glow = 0.3 })
         or glyph { at = {0, 0, -0.06}, sign = "arrow", size = 0.62, color = "gold", glow = 0.3 } }
 end
 -- A carved picture of a row, as it should be turned, over its wheels.
@@ -72,16 +82,16 @@ local function rowPicture(turns, o)
 end
 
 local secretTurns = {0.75, 0.25, 0.25, 0.75, 0.25, 0.25}
-group { at = {-5, 0, -41.5}, turn = 20,
+group { at = {-4, 0, -52}, turn = 12,
   block { size = {4.6, 2.2, 2.4}, color = "stone" },
   -- Both rows, the shore's and the pier's, side by side and alike.
   each({-1, 1}, function(side)
     return group { at = {side * 1.15, 1.1, -1.21}, scale = 0.45, rowPicture(secretTurns, { at = {0, 0, 0} }) }
   end),
   object "note3Lid" { at = {0, 2.2, 0}, slides = {0, 0.3, 2.6}, eased = true, block { size = {4.8, 0.45, 2.6}, color = "pale" } },
-  note "note3" { at = {0, 1.95, 0}, turn = {90, 0, 0}, scale = 0.8, from = "camBridge2" },
+  note "note3" { at = {0, 1.95, 0}, turn = {90, 0, 0}, scale = 0.8, from = "camMain" },
 }
-view "camActionNote3" { at = {-1, 6, -48}, look = {-5, 1.5, -41.5} }
+view "camActionNote3" { at = {-1, 6.5, -60}, look = {-4, 1.5, -52} }
 
 -- The shrine of the first row ------------------------------------------------------------------------------------------
 
@@ -90,7 +100,7 @@ local function wheel(name, at, bar, from)
   return object(name) { at = at, axis = "y", from = from, touch = 0.3,
     disc { radius = 0.95, depth = 0.3, bevel = 0.1, sides = 16, color = "bronze" },
     disc { at = {0, 0, -0.3}, radius = 0.8, depth = 0.06, sides = 16, color = "dark" },
-    bar and glyph { at = {0, 0, -0.37}, sign = "bothWays", size = 1.3, weight = 0.2, color = "gold", glow = 0.3 }
+    bar and barSign(1.3, { at = {0, 0, -0.37}, color = "gold", glow = 0.3 })
         or glyph { at = {0, 0, -0.37}, sign = "arrow", size = 1.3, weight = 0.2, color = "gold", glow = 0.3 } }
 end
 
@@ -99,7 +109,7 @@ local function wheelAt(k) return {((k - 1) % 3 - 1) * 2.4, k <= 3 and 5.4 or 3.0
 
 local slideLength = 2.1
 view "camBridgeCon1" { at = {14.3, 7, -54.5}, look = {9, 4.6, -43} }
-view "camBridgeCon1ActionCam" { at = {14, 10, -48}, look = {0, 0, -20} }
+view "camBridgeCon1ActionCam" { at = {-14, 11, -40}, look = {0, 0, -18} }
 group { at = {9, 0, -43}, turn = -25,
   stele { size = {11, 9.6, 1.6} },
   rowPicture({0, 0, 0, 0, 0, 0}, { at = {-1.2, 7.9, -0.05} }),
@@ -124,9 +134,9 @@ view "camVia" { at = {0, 7.5, -22} }
 zoom "doorZoomTemple" { at = {0, 3, -20}, size = {8, 6, 30}, from = "camBridge2" }
 
 -- The pier of the second row stands in the water to the left of the bridge, and looks across to it.
-view "camBridgeCon2" { at = {2.4, 7, -19}, look = {-10, 4.6, -19} }
-group { at = {-10, 0, -19}, turn = -90,
-  block { at = {0, -3, 1}, size = {14, 3, 6}, color = "stone" },
+view "camBridgeCon2" { at = {2.6, 7, -19}, look = {-9, 4.6, -19} }
+group { at = {-9, 0, -19}, turn = -90,
+  block { at = {0, -3, 1.2}, size = {13, 3.5, 5}, color = "stone" },
   stele { size = {11, 9.6, 1.6} },
   rowPicture({0.75, 0, 0.25, 0.75, 0, 0.25}, { at = {-1.2, 7.9, -0.05} }),
   object "empL2" { at = {-1.2, 0, 0},
@@ -140,7 +150,7 @@ group { at = {-10, 0, -19}, turn = -90,
       glyph { at = {0, 0, -0.18}, sign = "portal", size = 1.1, color = "gold" } },
   },
 }
-zoom "gateZoomBridgeLeftPuzzle" { at = {-10, 5, -19}, turn = -90, size = {12, 10, 3}, from = "camBridge2" }
+zoom "gateZoomBridgeLeftPuzzle" { at = {-9, 5, -19}, turn = -90, size = {12, 10, 3}, from = "camBridge2" }
 
 -- The island's forecourt ------------------------------------------------------------------------------------------------
 
@@ -165,28 +175,28 @@ object "empty17" { at = {0, 0, 0} }
 -- button is pressed in: the left block the left three, the right block the right two.
 local codeIn = {false, true, false, true, true}
 local function codeFace(first, last)
-  return mural { at = {0, 5.2, -1.65}, size = {3.2, 1.5}, depth = 0.1, face = "pale", border = "dark",
+  return mural { at = {0, 5.2, -1.45}, size = {2.8, 1.3}, depth = 0.1, face = "pale", border = "dark",
     each(1, 5, function(k)
-      local at = {(k - 3) * 0.62, 0, -0.08}
+      local at = {(k - 3) * 0.5, 0, -0.08}
       if k < first or k > last then return patch { at = at, points = regular(10, 0.12), color = "dark" } end
-      return codeIn[k] and patch { at = at, points = regular(14, 0.26), color = "gold", glow = 0.6 }
-        or disc { at = at, radius = 0.26, hole = 0.17, depth = 0.05, color = "dark" }
+      return codeIn[k] and patch { at = at, points = regular(14, 0.21), color = "gold", glow = 0.6 }
+        or disc { at = at, radius = 0.21, hole = 0.13, depth = 0.05, color = "dark" }
     end) }
 end
 each({{-1, "Empty10", "LeftLift", "LeftFoam", 1, 3}, {1, "empRightLift", "RightLift", "RightFoam", 4, 5}}, function(p)
   local side, holder, name, foam, first, last = table.unpack(p)
-  return group { at = {side * 7.6, 0, 34.5},
-    block { at = {0, -0.6, 0}, size = {5.4, 0.9, 5.4}, color = "pale" },
-    water { at = {0, -0.35, 0}, size = {4.6, 4.6} },
+  return group { at = {side * 6.2, 0, 34.5},
+    block { at = {0, -0.6, 0}, size = {4.4, 0.9, 4.4}, color = "pale" },
+    water { at = {0, -0.35, 0}, size = {3.6, 3.6} },
     object(holder) {
       object(name) { at = {0, -liftRise, 0}, slides = {0, liftRise, 0}, eased = true,
-        block { size = {3.2, 7, 3.2}, color = "stone" }, block { at = {0, 7, 0}, size = {3.8, 0.6, 3.8}, color = "pale" },
+        block { size = {2.8, 7, 2.8}, color = "stone" }, block { at = {0, 7, 0}, size = {3.3, 0.6, 3.3}, color = "pale" },
         codeFace(first, last) } },
     object(foam) { at = {0, 0, 0}, components = { particles.mist { rate = 30, loops = false, duration = 3, playsAtOnce = false, color = {0xFFFFFF, 0.6} } } },
   }
 end)
-view "camActionLeftColumn" { at = {-2, 8, 23}, look = {-7.6, 4, 34.5} }
-view "camActionRightColumn" { at = {2, 8, 23}, look = {7.6, 4, 34.5} }
+view "camActionLeftColumn" { at = {-1, 7.5, 22}, look = {-6.2, 4, 34.5} }
+view "camActionRightColumn" { at = {1, 7.5, 22}, look = {6.2, 4, 34.5} }
 
 -- The wings ---------------------------------------------------------------------------------------------------------------
 
@@ -214,21 +224,25 @@ local function wing(o)
 end
 
 -- A place for a stair key, in the wall beside a gate, with the key that shows in it.
+-- The stair keys are one item. One taken back from its place flies to the inventory from there, so the key shown in a
+-- place is made as the item is.
+local stairKeyPose = {0, 0, 0, -40.2, -162.3, -27.8, 34}
+
 local function keyPlace(area, placed, at, from)
   return group { at = at,
     socket(area) { size = 1.5, sign = "key", from = from, touch = 0.3 },
-    object(placed) { at = {0, 0, -0.3}, from = from, touch = 0.5, key {} } }
+    item(placed) { at = {0, 0, -0.3}, pose = stairKeyPose, alike = "stairKey", from = from, touch = 0.5, key {} } }
 end
 
 local function stairKey(name, at, from)
   return group { at = at,
     pillar { size = {1.6, 3.4, 1.6}, color = "pale" },
-    item(name) { at = {0, 4.6, 0}, pose = {0, 0, 0, -40.2, -162.3, -27.8, 34}, alike = "stairKey", from = from, key {} } }
+    item(name) { at = {0, 4.6, 0}, pose = stairKeyPose, alike = "stairKey", from = from, key {} } }
 end
 
 view "camBottomLeft" { at = {-7, 7.5, 22}, look = {-20, 4, 22} }
 view "camBottomLeftVia" { at = {-21.5, 5.5, 22} }
-view "camBottomLeftUp" { at = {-31, 14, 14.5}, look = {-31, 10, 25} }
+view "camBottomLeftUp" { at = {-35.5, 13.5, 26.5}, look = {-25, 9.8, 27.5} }
 zoom "gateZoomTempleLeft" { at = {-20, 4, 22}, turn = -90, size = {12, 8, 4}, from = "camBottom" }
 object "empStairsLeft" { at = {-20, 0, 22} }
 wing { at = {-20, 0, 22}, turn = -90, stairs = "stairL1", door = "SlidingDoorLeft", sand = "FallingSand",
@@ -238,7 +252,7 @@ wing { at = {-20, 0, 22}, turn = -90, stairs = "stairL1", door = "SlidingDoorLef
 
 view "camBottomRight" { at = {7, 7.5, 22}, look = {20, 4, 22} }
 view "camBottomRightVia" { at = {21.5, 5.5, 22} }
-view "camBottomRightUp" { at = {31, 14, 14.5}, look = {31, 10, 25} }
+view "camBottomRightUp" { at = {35.5, 13.5, 26.5}, look = {25, 9.8, 27.5} }
 zoom "gateZoomTempleRight" { at = {20, 4, 22}, turn = 90, size = {12, 8, 4}, from = "camBottom" }
 object "empStairsRight" { at = {20, 0, 22} }
 wing { at = {20, 0, 22}, turn = 90, stairs = "stairR1", door = "SlidingDoorRight", sand = "FallingSand (1)",
@@ -247,31 +261,33 @@ wing { at = {20, 0, 22}, turn = 90, stairs = "stairR1", door = "SlidingDoorRight
                  keyPlace("keyArea3", "item_keyPlaced3", {4.2, 3.6, -1.05}, "camBottomRight"),
                  stairKey("item_Key2", {6.5, 0, -3}, "camBottomRight") } }
 
--- The levers on the wings, each over its block: pulled down, it lifts the block out of its pool.
-local function leverStand(name, at, from)
-  return group { at = at,
-    block { size = {3.2, 3.4, 1.4}, color = "stone" },
-    group { at = {0, 3.1, -0.75},
-      -- The quadrant that the arm swings down along, from its rest to its stop, with the way pointed.
-      stroke { points = arc(2.9, 40, 140), width = 0.32, color = "black" },
-      each({40, 140}, function(a) return patch { at = clock(a, 2.9, -0.01), points = regular(10, 0.32), color = "bronze" } end),
-      glyph { at = clock(90, 1.8, -0.02), turn = {0, 0, 180}, sign = "arrow", size = 0.8, color = "gold", glow = 0.3 },
-      object(name) { at = {0, 0, -0.3}, turn = {0, 0, -40}, turns = {0, 0, -100}, from = from, lever { length = 2.9 } } } }
+-- The levers on the wings, each looking over the forecourt to its block: pushed up, it lifts the block out of its pool.
+local leverLength = 2.9
+local function leverStand(name, from)
+  return group {
+    block { at = {0.9, 0, 0}, size = {5, 5.4, 1.4}, color = "stone" },
+    block { at = {0.9, 5.4, 0}, size = {5.6, 0.5, 1.8}, color = "pale" },
+    group { at = {-1.2, 3.1, -0.75},
+      -- The slot that the arm swings up along, from its rest to its stop, with the way pointed inside it.
+      stroke { points = arc(leverLength, 50, 130), width = 0.34, color = "black" },
+      each({50, 130}, function(a) return patch { at = clock(a, leverLength, -0.01), points = regular(10, 0.34), color = "bronze" } end),
+      glyph { at = clock(90, 1.7, -0.02), sign = "arrow", size = 0.9, color = "gold", glow = 0.3 },
+      object(name) { at = {0, 0, -0.3}, turn = {0, 0, -130}, turns = {0, 0, 80}, from = from, lever { length = leverLength } } } }
 end
-group { at = {-31, wingHeight, 25}, leverStand("l1", {0, 0, 0}, "camBottomLeftUp") }
-group { at = {31, wingHeight, 25}, leverStand("l2", {0, 0, 0}, "camBottomRightUp") }
+group { at = {-25, wingHeight, 27.5}, turn = 90, leverStand("l1", "camBottomLeftUp") }
+group { at = {25, wingHeight, 27.5}, turn = -90, leverStand("l2", "camBottomRightUp") }
 
 -- The temple, its door and the portal -----------------------------------------------------------------------------------
 
 house { at = {0, 0, 56}, size = {34, 14, 32}, front = {{8, 11}}, roof = "pyramid" }
-view "camWallLeft" { at = {-30, 9, 50}, look = {-17, 7, 56} }
-view "camWallRight" { at = {30, 9, 50}, look = {17, 7, 56} }
+view "camWallLeft" { at = {-34, 15, 34}, look = {-12, 9, 56} }
+view "camWallRight" { at = {34, 15, 34}, look = {12, 9, 56} }
 zoom "symbolsZoom" { at = {0, 18, 40}, size = {6, 3, 1}, from = "camMenu" }
-jar "pot36" { at = {-3.2, 0, 31}, shards = {"pot35_4", "pot36_1", "pot36_2", "pot36_3"}, from = "camGateOutside" }
+jar "pot36" { at = {-3.6, 0, 38.2}, shards = {"pot35_4", "pot36_1", "pot36_2", "pot36_3"}, from = "camGateOutside" }
 
-view "camGateOutside" { at = {0, 7, 19}, look = {0, 5.6, 40} }
+view "camGateOutside" { at = {0, 7, 15}, look = {0, 5.4, 40} }
 zoom "gateZoomTempleFront" { at = {0, 5.5, 39}, size = {8, 11, 2}, from = "camBottom" }
-door "door" { at = {0, 0, 40.5}, size = {8, 11, 1}, slides = {0, 11.2, 0},
+door "door" { at = {0, 0, 40.5}, size = {8, 11, 1}, slides = {0, -11.2, 0},
   object "empButtons" { at = {0, 5.6, -0.5},
     each(0, 4, function(k)
       return button("g" .. k) { at = {(k - 2) * 1.5, 0, 0}, size = 1.25, depth = 0.35, color = "bronze", from = "camGateOutside" }
@@ -279,6 +295,7 @@ door "door" { at = {0, 0, 40.5}, size = {8, 11, 1}, slides = {0, 11.2, 0},
 zoom "portalZoom" { at = {0, 5.5, 40}, size = {8, 11, 2}, from = "camGateOutside" }
 
 view "camGate" { at = {0, 8, 45}, look = {0, 6, 64} }
+view "camPortalFinish" { at = {0, 8.6, 63.2}, look = {0, 8.6, 70} }
 group { at = {0, 0, 66},
   object "Portal" { portalRing {} },
   portalEnergy "prednji" { at = {0, 8.6, -1.4}, from = "camGate" },
@@ -288,5 +305,4 @@ group { at = {0, 0, 66},
   lectern { at = {0, 3.1, -10}, size = {2.7, 2.7}, height = 3.1, slope = 42,
     socket "portalKeyHit" { size = 2.1, corners = 6, sign = "portal", from = "camGate", touch = 0.5 },
     portalKey "item_portalKeyPlaced" { at = {0, 0, -0.3} } },
-  view "camPortalFinish" { facing = "prednji", distance = 1 },
 }
