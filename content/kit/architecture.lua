@@ -61,6 +61,48 @@ wall = piece({ size = {20, 12, 2}, openings = {}, ruin = 0, coping = true, cours
       end
     end
   end
+  -- A core inside the blocks, never seen: its broad faces hide what stands behind the wall, which the blocks, cut up
+  -- by their joints, cannot do by themselves. It keeps clear of the bevels, of the openings and of a ruin's gaps.
+  local core, inset = depth - 0.6, 0.2
+  if o.ruin == 0 and core > 0.2 then
+    local edges = {-width / 2, width / 2}
+    for _, hole in ipairs(o.openings) do
+      local x = hole.x or 0
+      edges[#edges + 1], edges[#edges + 2] = x - hole[1] / 2, x + hole[1] / 2
+    end
+    table.sort(edges)
+    for i = 1, #edges - 1 do
+      local left, right = math.max(edges[i], -width / 2), math.min(edges[i + 1], width / 2)
+      -- The heights that the openings in this column leave free.
+      local free, from, holes = {}, 0, {}
+      for _, hole in ipairs(o.openings) do
+        local x = hole.x or 0
+        if x - hole[1] / 2 < right - 0.01 and x + hole[1] / 2 > left + 0.01 then holes[#holes + 1] = hole end
+      end
+      table.sort(holes, function(a, b) return (a.y or 0) < (b.y or 0) end)
+      for _, hole in ipairs(holes) do
+        free[#free + 1] = {from, hole.y or 0}
+        from = math.max(from, (hole.y or 0) + hole[2])
+      end
+      free[#free + 1] = {from, height}
+      -- A side is kept clear where it meets the wall's end or an opening beside it.
+      local function open(x)
+        if math.abs(x) >= width / 2 - 0.01 then return true end
+        for _, hole in ipairs(o.openings) do
+          local hx = hole.x or 0
+          if math.abs(hx - hole[1] / 2 - x) < 0.01 or math.abs(hx + hole[1] / 2 - x) < 0.01 then return true end
+        end
+        return false
+      end
+      local l, r = left + (open(left) and inset or 0), right - (open(right) and inset or 0)
+      for _, span in ipairs(free) do
+        local bottom, top = span[1] + inset, span[2] - inset
+        if r - l > 0.5 and top - bottom > 0.5 then
+          blocks[#blocks + 1] = { kind = "box", unseen = true, at = {(l + r) / 2, (bottom + top) / 2, 0}, size = {r - l, top - bottom, core} }
+        end
+      end
+    end
+  end
   return { group { shade = 0.2, top = o.ruin > 0 and "moss" or nil, raw(blocks) },
            o.ruin == 0 and o.coping and block { at = {0, height, 0}, size = {width + 0.7, 0.8, depth + 0.8}, bevel = 0.2, color = "pale" } }
 end)
