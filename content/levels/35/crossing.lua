@@ -20,8 +20,8 @@ view "camCrossLeftVia" { at = {-8, 8, -58.4}, look = {-30, 7, -45} }
 view "camCrossRightVia" { at = {8, 8, -58.4}, look = {30, 7, -45} }
 view "camCrossLeft" { at = {-20, 7, -50}, look = {-52, 6.5, -44} }
 view "camCrossRight" { at = {20, 7, -50}, look = {52, 6.5, -44} }
-view "camCrossLeftFoward" { at = {-34, 7, -36}, look = {-26, 6, -8} }
-view "camCrossRightFoward" { at = {34, 7, -36}, look = {26, 6, -8} }
+view "camCrossLeftFoward" { at = {-34, 7, -36}, look = {-28, 5, -12} }
+view "camCrossRightFoward" { at = {34, 7, -36}, look = {28, 5, -12} }
 
 -- Two obelisks where the way north leaves the crossing, and the well.
 obelisk { at = {-6, 0, -40}, height = 12 }
