@@ -237,23 +237,23 @@ local standAt, standSlope = {0, 3.1, -10}, 42
 -- that the placed key carries, such as a part of it that the script moves, and `gateParts` things that the gate
 -- carries, such as buttons `onGateStand`. `stand` is the size of the face of the key's stand, which is before the gate
 -- unless `standPlace` = {at =, turn =} puts it elsewhere, in the gate's own space. A gate that `holdsStand` holds the
--- stand and its socket too, as one that moves as a whole must. A gate that holds "energy" holds that alone. With
--- `enteredBy = "energy"` a press goes through the energies, once they show, rather than through the ring.
+-- stand and its socket too, as one that moves as a whole must. A gate that holds "energy" holds that alone.
+-- A gate given `energyFrom` is gone through by a press on its energies, which are pressed from there; the ring itself then
+-- takes no press.
 gatePortal = piece({ gate = false, energy = false, back = false, target = "portalKeyHit", placed = "portalKeyPlaced",
-                     effect = false, camera = false, keyCamera = false, keyParts = false, holds = false,
-                     holdsStand = false, gateParts = false, stand = {2.7, 2.7}, standPlace = false, enteredBy = "gate" }, function(o)
+                     effect = false, camera = false, keyCamera = false, keyParts = false, holds = false, energyFrom = false,
+                     holdsStand = false, gateParts = false, stand = {2.7, 2.7}, standPlace = false }, function(o)
   local sandy = climate.sandy
   local gate = o.gate or (sandy and "Portal" or "portalGate")
   local energyName, backName = o.energy or (sandy and "prednji" or "zadnji"), o.back or (sandy and o.energy == false and "zadnji")
   local effect = o.effect or "portalV3Effect"
   local light = import("kit/particles")
   local keyFrom = o.keyCamera or o.camera
-  local throughEnergy = o.enteredBy == "energy"
-  local energyFrom, gateFrom = throughEnergy and o.camera or nil, not throughEnergy and o.camera or nil
   local place = o.standPlace or { at = standAt }
   local at, turn = place.at, place.turn or 0
-  local energy = { portalEnergy(energyName) { at = portalCenter, from = energyFrom },
-                   backName and portalEnergy(backName) { at = space.add(portalCenter, {0, 0, 0.4}), from = energyFrom } or nil }
+  local pressedFrom = o.energyFrom or nil
+  local energy = { portalEnergy(energyName) { at = portalCenter, from = pressedFrom },
+                   backName and portalEnergy(backName) { at = space.add(portalCenter, {0, 0, 0.4}), from = pressedFrom } or nil }
   local placed = portalKey(o.placed) { at = {0, 0, -0.3}, o.keyParts }
   -- A key that the gate holds still lies where the stand would hold it.
   local holdsKey = o.holds == true
@@ -262,7 +262,8 @@ gatePortal = piece({ gate = false, energy = false, back = false, target = "porta
     socket(o.target) { size = 2.1, corners = 6, sign = "portal", from = keyFrom, touch = 0.5 },
     not holdsKey and placed }
   return {
-    object(gate) { sandy and sandRing {} or frostRing {}, held, from = gateFrom, touch = { at = portalCenter, size = {2 * portalRadius, 2 * portalRadius, 1.5} },
+    object(gate) { sandy and sandRing {} or frostRing {}, held, from = not pressedFrom and o.camera or nil,
+                   touch = not pressedFrom and { at = portalCenter, size = {2 * portalRadius, 2 * portalRadius, 1.5} } or nil,
                      o.gateParts, o.holdsStand and stand },
     not o.holds and energy,
     object(effect) { at = space.add(portalCenter, {0, 0, -1.6}), turn = {-90, 0, 0},

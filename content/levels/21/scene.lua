@@ -3,7 +3,7 @@
 -- and a small shrine on the left. Behind the temple's last door lie the key and the portal.
 -- The way leads towards -z, so the level is written facing +z and turned round as a whole: the tutorial hands count on it.
 
-theme "oasis"
+theme "oasis" { sun = {20, 52} }
 
 -- The grid's stones and the charts of its patterns: five rows of five, counted row by row from the top left.
 local step = 1.55
@@ -16,7 +16,7 @@ end
 
 local start = {
   terrace { at = {0, 0, -12}, size = {96, 68}, depth = 4 },
-  view "camMain" { at = {0, 7.6, -27}, look = {0, 6.6, 0} },
+  view "camMain" { at = {0, 8, -24}, look = {0, 7.4, 0} },
   view "camMenu" { at = {0, 14, -46}, look = {0, 8, 0} },
   trail { points = {{0, -44}, {-1, -30}, {0, -14}, {0, -3}} },
 
@@ -24,6 +24,8 @@ local start = {
   wall { at = {-35, 0, 0}, size = {26, 10, 2.4} }, wall { at = {35, 0, 0}, size = {26, 10, 2.4} },
   sandDrift { at = {-14, 0, -2.6}, length = 14, height = 2.2, reach = 4 },
   sandDrift { at = {15, 0, -2.6}, length = 12, height = 1.8, reach = 3.5 },
+  sandDrift { at = {-7.4, 0, -3.1}, length = 4.5, height = 1.1, reach = 2 },
+  sandDrift { at = {7.6, 0, -3.1}, length = 4, height = 0.9, reach = 1.8 },
   sandDrift { at = {-36, 0, -2.4}, length = 20, height = 2.6, reach = 5 },
   sandDrift { at = {36, 0, -2.4}, length = 18, height = 2.2, reach = 4.5 },
   each({-1, 1}, function(side) return banner { at = {side * 8, 13.6, -2.7}, size = {2.6, 6.5}, sign = "sun" } end),
@@ -57,10 +59,11 @@ local channel = {
   -- The lever: held over to the right, it drives the bridge; let go, it springs back.
   group { at = {4.6, 0, 14},
     block { size = {3, 1, 3}, color = "dark", tone = 1.15 },
-    disc { at = {0, 1.6, 0.6}, radius = 1.1, depth = 0.8, sides = 10, color = "bronze" },
-    lever "handle" { at = {0, 1.6, 0}, turn = {0, 0, 22}, turns = {0, 0, -44}, length = 3.4, from = "camBridge" },
-    object "handleFw" { at = {0, 3, 0}, forward = "handle", touch = { at = {0, 0, 0}, size = {5, 5, 3} }, from = "camBridge" },
-    group { at = {-1.3, 0.55, -2.3}, turn = {90, 0, 90},
+    disc { at = {0, 1, 0.6}, radius = 1.1, depth = 0.8, sides = 10, color = "bronze" },
+    lever "handle" { at = {0, 1, 0}, turn = {0, 0, 12}, turns = {0, 0, -24}, length = 5.6, touch = 0.9, from = "camBridge" },
+    object "handleFw" { at = {0, 3, 0}, forward = "handle" },
+    -- Which way it is pulled, painted on the flags before it.
+    group { at = {-1.3, 0.55, -2.3}, turn = {90, 180, 90},
       glyph { sign = "arrow", size = 1.6, coat = 2, color = "turquoise", glow = 0.4 } },
   },
   jar "pot23" { at = {-6, 0, 14}, shards = {"pot23_1", "pot23_2", "pot23_3", "pot23_4"}, from = "camBridge" },
@@ -75,16 +78,16 @@ local channel = {
 
 local function shrine()
   return {
-    stele { size = {7, 10, 1.6} },
+    stele { size = {7, 12, 1.6} },
     -- The cover slides up off the niche of the third note.
-    group { at = {0, 5.2, -0.1},
+    group { at = {0, 6.4, -0.1},
       plate { size = {3, 3.6}, depth = 0.3, color = "ink" },
       note "note3" { at = {0, 0, -0.4}, turn = {0, 0, 6}, from = "camWallLeft" },
-      object "note3Lid" { at = {0, 0, -0.6}, slides = {0, 3.8, 0}, eased = true,
+      object "note3Lid" { at = {0, 0, -0.6}, slides = {0, 4, 0}, eased = true,
         plate { size = {3.4, 4}, depth = 0.4, color = "stone", frieze { at = {0, 1.3, -0.2}, length = 3 } } } },
     -- Low on its face, worn and easy to pass by, the other pattern of the grid.
-    group { at = {0, 1.9, -0.1}, scale = 0.5, mural { size = {9, 9}, face = "dark", border = "stone",
-      gridChart({"..#..", ".###.", "##.##", ".###.", "..#.."}, { on = "trim", off = "stone" }) } },
+    group { at = {0, 2.35, -0.1}, scale = 0.42, mural { size = {9, 9}, face = "dark", border = "stone",
+      gridChart({"..#..", ".###.", "##.##", ".###.", "..#.."}, { off = "stone" }) } },
   }
 end
 
@@ -118,7 +121,7 @@ local island = {
 
   -- On the left, the shrine with the third note.
   group { at = {-11, 0, 52}, turn = -40, shrine(),
-    view "camWallLeft" { at = {0, 5.4, -9}, look = {0, 4.6, 0} } },
+    view "camWallLeft" { at = {0, 5.6, -10.5}, look = {0, 4.9, 0} } },
   zoom "deviceZoom" { at = {-11, 5, 52}, turn = -40, size = {7, 10, 3}, from = "camIsland" },
 
   jar "pot28" { at = {-5.6, 0, 48.5}, shards = {"po28_3", "pot28_1", "pot28_2", "pot28_4"}, from = "camIsland" },
@@ -135,6 +138,8 @@ local temple = {
   gateway { at = {0, 3, 72.4}, size = {40, 15, 2.6}, opening = {7, 10}, sign = "sun" },
   sandDrift { at = {-14, 3, 69.8}, length = 12, height = 1.2, reach = 2.4 },
   sandDrift { at = {14, 3, 69.8}, length = 11, height = 1.1, reach = 2.2 },
+  sandDrift { at = {-6.2, 3, 69.6}, length = 3, height = 0.8, reach = 1.4 },
+  sandDrift { at = {6.4, 3, 69.6}, length = 3, height = 0.7, reach = 1.2 },
   object "finalDoor" { at = {0, 3, 71.8}, slides = {0, 10.4, 0}, eased = true, from = "camIsland",
     door { size = {7, 10, 1}, color = "dark" },
     object "nis" { at = {0, 5.4, -0.55}, glyph { sign = "sun", size = 2.4, coat = 2, color = "trim", glow = 0.2 } } },

@@ -55,10 +55,6 @@ object "Cube" {
 -- The left chamber: its door sinks with the finger, and its board makes a square of four quarters.
 local left, right = -29, 29
 
--- What a board opens, on a plaque over it.
-local function opens(y, height, looks)
-  return group { at = {0, y, 0}, mural { size = {4.8, height}, face = "slate", border = "trim" }, group { at = {0, 0, -0.05}, looks } }
-end
 object "empDoorT1left" { at = {-20, 0, front + 24}, turn = 90,
   -- It sinks with the finger: a grip at its top, and the way down on a plate under it, on the side towards the hall.
   door "doorT1left" { size = {6, 7.5, 0.8}, slides = {0, -7.6, 0}, eased = false, from = "camt1InsideLeftVia", touch = 0.2,
@@ -77,7 +73,7 @@ group { at = {left - 7.4, 0, front + 24}, turn = -90,
     supports = { "p1Dropper1", "p1Dropper2", "p1Dropper3", "p1Dropper4" },
     pieces = { "p1Solution4", "p1Solution2", "p1Solution3", "p1Solution1" },
     -- It lifts the door of the other chamber.
-    extra = opens(10.3, 2.6, {
+    extra = parts.opens(10.3, 2.6, {
       glyph { at = {-0.6, 0.85, 0}, sign = "square", size = 0.5, color = "trim" },
       patch { at = {-0.6, -0.3, 0}, points = rectangle(1.3, 1.5), color = "dark", tone = 1.25 },
       glyph { at = {0.9, 0, -0.01}, sign = "arrow", size = 1, color = "gold", glow = 0.3 } }) } }
@@ -98,7 +94,7 @@ group { at = {right + 7.4, 0, front + 24}, turn = 90,
     supports = { "p2Dropper1", "p2Dropper2", "p2Dropper3", "p2Dropper4", "p2Dropper5" },
     pieces = { "p2Solution4", "p2Solution3", "p2Solution1", "p2Solution2" },
     -- It parts the two leaves of the niche in the hall, each with its triangle.
-    extra = opens(11.2, 1.6, each({-1, 1}, function(side)
+    extra = parts.opens(11.2, 1.6, each({-1, 1}, function(side)
       return { patch { at = {side * 0.62, 0, 0}, points = rectangle(1.1, 1), color = "dark", tone = 1.2 },
                glyph { at = {side * 0.62 - side * 0.2, 0, -0.01}, sign = "triangle", size = 0.55, color = "pale" },
                glyph { at = {side * 1.7, 0, -0.01}, turn = {0, 0, -90 * side}, sign = "arrow", size = 0.7, color = "gold", glow = 0.3 } }

@@ -141,6 +141,11 @@ function parts.dropBoard(o)
   return { board, cover }
 end
 
+-- What a board opens, drawn in `looks` on a plaque over it at height `y`.
+function parts.opens(y, height, looks)
+  return group { at = {0, y, 0}, mural { size = {4.8, height}, face = "slate", border = "trim" }, group { at = {0, 0, -0.05}, looks } }
+end
+
 -- Pillars --------------------------------------------------------------------------------------------------------------
 
 -- A row of pillars, each turning on its foot and with a plate that slides up and down its face. `answer` gives, for

@@ -99,7 +99,12 @@ group { at = {-50, 0, -60}, turn = -90,
     layout = { "SSB", "SMR", "BSS", "LLR", "SSS", "BSS" },
     goal = { "..B", "...", "B..", "...", "LMR", "BLR" },
     supports = { "p3Dropper1", "p3Dropper2", "p3Dropper3", "p3Dropper4", "p3Dropper5", "p3Dropper6", "p3Dropper7", "p3Dropper8", "p3Dropper9", "p3Dropper10" },
-    pieces = { "p3Solution5", "p3Solution1", "p3Solution2", "p3Solution3", "p3Solution4" } },
+    pieces = { "p3Solution5", "p3Solution1", "p3Solution2", "p3Solution3", "p3Solution4" },
+    -- It lifts the door of waves in the north wall.
+    extra = parts.opens(13.6, 2.6, {
+      patch { at = {-0.6, 0, 0}, points = rectangle(1.4, 1.9), color = "dark", tone = 1.25 },
+      glyph { at = {-0.6, 0.2, -0.01}, sign = "waves", size = 0.7, color = "pale" },
+      glyph { at = {0.9, 0, -0.01}, sign = "arrow", size = 1, color = "gold", glow = 0.3 } }) },
   zoom "puzzle3Zoom" { at = {0, 6, 30}, size = {14, 12, 2}, from = "camTempleInsideSmall" },
   view "camPuzzle3" { at = {2.3, 6.6, 16.5}, look = {2.3, 6.4, 31} },
   -- The door to the walkways, in the north wall.
