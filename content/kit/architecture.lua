@@ -239,6 +239,25 @@ gateway = piece({ size = {36, 18, 2.6}, opening = {8, 12}, ruin = 0, sign = fals
   return { wall { size = o.size, openings = { o.opening }, ruin = o.ruin }, doorway { opening = o.opening, depth = o.size[3] + 1, sign = o.sign } }
 end)
 
+-- The front of a desert temple: two towers whose faces lean back as they rise, each with a cornice, and between them a
+-- gateway of `opening` {width, height} in a wall of size[2]. The towers are `towers` {width, height} and stand beside
+-- the wall; its back is at z = 0, as a wall's is.
+pylon = piece({ size = {16, 13, 2.6}, opening = {7, 10}, towers = {12, 18}, sign = "sun", color = "stone" }, function(o)
+  local width, height, depth = table.unpack(o.size)
+  local towerWidth, towerHeight = table.unpack(o.towers)
+  return {
+    gateway { size = o.size, opening = o.opening, sign = o.sign },
+    each({-1, 1}, function(side)
+      local x = side * (width + towerWidth) / 2
+      return group { at = {x, 0, -depth / 2},
+        frustum { size = {towerWidth, towerHeight, depth + 3}, taper = 0.84, shade = 0.2 },
+        block { at = {0, towerHeight, 0}, size = {towerWidth * 0.9, 0.7, depth + 2.8}, color = "pale" },
+        block { at = {0, towerHeight + 0.7, 0}, size = {towerWidth * 0.96, 0.6, depth + 3.2}, color = "stone", tone = 1.05 },
+        banner { at = {0, towerHeight - 0.4, -(depth + 3) / 2 - 0.15}, size = {towerWidth * 0.22, towerHeight * 0.5}, sign = o.sign } }
+    end),
+  }
+end)
+
 -- `style` is "flat", "gable", "pyramid" or "dome"; size[2] is how high it rises.
 roof = piece({ size = {16, 5, 16}, style = "gable", color = "roof" }, function(o)
   local width, rise, depth = table.unpack(o.size)
