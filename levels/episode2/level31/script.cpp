@@ -74,7 +74,7 @@ const Walk walks[] = {
     {camGateOutside, camGate, AudioLib::stoneWalk},
 };
 
-// The front of the open portal, and its back, which is pressed as well.
+// The open portal is gone through by a press on its energy, in front or behind.
 const GatePortal wayOut{.gate = Portal,
                         .energy = prednji,
                         .keyTarget = portalKeyHit,
@@ -83,7 +83,8 @@ const GatePortal wayOut{.gate = Portal,
                         .keyItem = Portalkey,
                         .quest = "UsePortalKey",
                         .targetIsHit = true,
-                        .entrance = prednji};
+                        .entrance = prednji,
+                        .backEnergy = zadnji};
 
 // The foam where each lever's block comes up, and the sand that each sliding door shakes down. The scene knows them by
 // name, and no save does.
@@ -303,12 +304,11 @@ void takePortalKey() {
     solveQuest("GetPortalKey");
 }
 
-// Both faces of the open portal lead through it.
+// The portal hums once its key is in, and either face of it leads through.
 void enterPortal() {
     const bool wasOpen = wayOut.isOpen();
     if (wayOut.tap()) {
         item_portalKey->visible = false;
-        zadnji->visible = true;
         Portal->usable = true;
     }
     if (zadnji->focused && wasOpen) finishLevel(camPortalFinish);
@@ -372,7 +372,7 @@ void init() {
     }
 
     wayOut.init();
-    for (const ElementRef hidden : {zadnji, doorZoomTemple, gateZoomBridgeLeftPuzzle}) hidden->visible = false;
+    for (const ElementRef hidden : {doorZoomTemple, gateZoomBridgeLeftPuzzle}) hidden->visible = false;
     setUsable({button, portalZoom, gateZoomBridge, item_portalKey, note3, Portal}, false);
     leftFoam = findParticles("LeftFoam");
     rightFoam = findParticles("RightFoam");
