@@ -178,7 +178,9 @@ function boards.sliders(o)
   -- Under each rest that does something, what it does: a lamp above it, or a bar that it lifts.
   for _, rest in ipairs(o.rests or {}) do
     local p = at(rest[1], rest[2])
-    table.insert(looks, glyph { at = {p[1], p[2] - step * 0.36, -0.04}, sign = rest[3], size = step * 0.3, color = "gold", glow = 0.5 })
+    -- Painted over the groove's ink, so it needs the higher coat; it fills the cell, as the sign on its bar does.
+    table.insert(looks, disc { at = {p[1], p[2], -0.5}, radius = step * 0.36, hole = step * 0.3, depth = 0.1, sides = 16, color = "bronze" })
+    table.insert(looks, glyph { at = {p[1], p[2], -0.5}, sign = rest[3], size = step * 0.45, coat = 2, color = "gold", glow = 0.5 })
   end
   return looks
 end
