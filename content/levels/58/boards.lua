@@ -213,6 +213,29 @@ function boards.legend(o)
   }
 end
 
+-- The slot of a gun's lever on its deck, and its stops, for a gun written as the two guns are: the lever runs along the
+-- deck's z from +1 (0) to -1 (1) at x = -2.6, and the player stands behind the deck's back edge at x = -3.2. Each stop
+-- {value, sign} is a gold bar across the slot and, on the back edge before it, its sign, which the thing the beam
+-- reaches there bears too; the knob's rest at 0 is a plain stone bar and a pale dot.
+function boards.gunStops(stops)
+  local marks = { plate { at = {-1, 0, -0.02}, size = {0.14, 0.95}, depth = 0.08, color = "stone" } }
+  local signs = { plate { size = {2.7, 0.5}, depth = 0.06, bevel = 0.02, color = "slate" },
+                  patch { at = {-1, 0, -0.07}, points = regular(10, 0.09), coat = 2, color = "pale" } }
+  for _, stop in ipairs(stops) do
+    local x = 2 * stop[1] - 1
+    table.insert(marks, plate { at = {x, 0, -0.02}, size = {0.12, 0.95}, depth = 0.08, color = "gold", glow = 0.4 })
+    table.insert(signs, glyph { at = {x, 0, -0.07}, sign = stop[2], size = 0.4, coat = 2, color = "gold", glow = 0.45 })
+  end
+  return {
+    group { at = {-2.6, 2.55, 0}, turn = {90, 90, 0},
+      stroke { points = {{-1.1, 0}, {1.1, 0}}, width = 0.75, color = "bronze" },
+      stroke { points = {{-1, 0}, {1, 0}}, width = 0.45, coat = 2, color = "black" },
+      marks },
+    -- A low strip along the deck's back edge, under the player's line of sight to the slot.
+    group { at = {-3.26, 2.7, 0}, turn = 90, signs },
+  }
+end
+
 -- The nine mirror boards as the script builds them: marks by row, mirrors and tap areas by {row, column, name}, and
 -- where the beam starts and from which side it must enter the cup.
 boards.data = {

@@ -67,14 +67,8 @@ object "laser1Rotator" { at = {-16, high, 76}, turn = 60, turns = {0, -95, 0}, f
       object "laserRightSphere" { at = {4.8, 2.2, 0}, ball { radius = 0.9, sides = 10, color = "red", glow = 0.5 } },
       object "laserBeamRight" { at = {5.1, 2.2, 0}, beam { radius = 0.14 } },
       -- The lever in its slot on the deck: at the left end the beam goes out over the court; to the right it comes round
-      -- by the frozen stairs, the first column and the ice tree, as the marks along the slot show.
-      group { at = {-2.6, 2.55, 0}, turn = {90, 90, 0},
-        stroke { points = {{-1.1, 0}, {1.1, 0}}, width = 0.75, color = "bronze" },
-        stroke { points = {{-1, 0}, {1, 0}}, width = 0.45, coat = 2, color = "black" },
-        each({{-1, "circle"}, {1, "dot"}}, function(e) return plate { at = {e[1] * 1.1, 0, 0}, size = {0.18, 0.9}, depth = 0.1, color = "gold" } end),
-        each({{0.17, "drop"}, {0.56, "circle"}, {0.94, "tree"}}, function(e)
-          return glyph { at = {2 * e[1] - 1, -0.75, 0}, sign = e[2], size = 0.45, color = "gold", glow = 0.4 }
-        end) },
+      -- by the frozen stairs, the first column and the ice tree, whose signs stand below its stops.
+      boards.gunStops { {0.17, "drop"}, {0.56, "circle"}, {0.94, "tree"} },
       object "leverLaser1" { at = {-2.6, 2.6, 1}, slides = {0, 0, -2}, frames = 96, touch = 0.5, from = "camLaser1",
         slider { turn = {90, 0, 0}, size = 0.8 } },
       -- On the back of the gun, to the player: the note, and the socket that the laser key wakes it with.
