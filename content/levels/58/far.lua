@@ -82,7 +82,8 @@ group { at = {0, 0, 178},
   box { at = {0, -16, 0}, size = {28, 32, 24}, color = "rock", top = "snow" } }
 group { at = {0, 0, 182}, gatePortal { gate = "portalGate", energy = "zadnji", holds = "energy", target = "portalKey", placed = "pKeyPlaced", camera = "camPortal" } }
 view "camPortal" { at = {0, 9, 160}, look = {0, 7, 180} }
-view "camFinish" { at = {0, 8.6, 184}, look = {0, 8.6, 200} }
+-- Stepping into the portal: its ring and its light fill the view.
+view "camFinish" { at = {0, 9, 169}, look = {0, 8.4, 184} }
 
 -- The court beyond the laser door ------------------------------------------------------------------------------------
 

@@ -70,7 +70,7 @@ turningColumn(1, {32, high, 70}, 36, -54, "camLaser1Column")
 turningColumn(2, {48, high, 92}, 161.6, -18.4, "camLaser2Column")
 turningColumn(3, {72, high, 100}, -123.7, -33.7, "camLaser3Column")
 -- The first column's pedestal bears, toward the right gun, the sign of the gun's stop that brings its beam here.
-group { at = {32 - 2.22, high + 1.6, 70}, turn = 90, glyph { sign = "circle", size = 1.5, weight = 0.2, coat = 2, color = "gold", glow = 0.4 } }
+group { at = {32 - 2.22, high + 1.6, 70}, turn = 90, glyph { sign = "circle", size = 1.5, weight = 0.22, coat = 2, color = "ink" } }
 
 view "camLaser1Column" { at = {24, high + 7, 55}, look = {32, high + 4.5, 70} }
 view "camLaser2Column" { at = {40, high + 7, 77}, look = {48, high + 4.5, 92} }
