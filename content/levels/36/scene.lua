@@ -59,7 +59,7 @@ wall { at = {0, 0, 50}, size = {82, 16, 2} }
 each({-1, 1}, function(side) return sandDrift { at = {side * 39, 0, -6}, turn = -side * 90, length = 80, height = 2, reach = 4 } end)
 sandDrift { at = {0, 0, 49}, length = 76, height = 2.4, reach = 5 }
 grove { points = {{-33, -30, 18}, {33, -28, 18}, {-33, 30, 22}, {34, 34, 20}} }
-object "Cylinder" { at = {-9, 0, -38}, column { height = 5, broken = true } }
+object "Cylinder" { at = {-30, 0, -42}, column { height = 5, broken = true } }
 jar "pot45" { at = {5, 0, -30}, shards = {"pot45_1", "pot45_2", "pot45_3"}, from = "camMiddle" }
 
 -- The right circle: the lever and the slab -----------------------------------------------------------------------------
