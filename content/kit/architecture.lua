@@ -61,6 +61,48 @@ wall = piece({ size = {20, 12, 2}, openings = {}, ruin = 0, coping = true, cours
       end
     end
   end
+  -- A core inside the blocks, never seen: its broad faces hide what stands behind the wall, which the blocks, cut up
+  -- by their joints, cannot do by themselves. It keeps clear of the bevels, of the openings and of a ruin's gaps.
+  local core, inset = depth - 0.6, 0.2
+  if o.ruin == 0 and core > 0.2 then
+    local edges = {-width / 2, width / 2}
+    for _, hole in ipairs(o.openings) do
+      local x = hole.x or 0
+      edges[#edges + 1], edges[#edges + 2] = x - hole[1] / 2, x + hole[1] / 2
+    end
+    table.sort(edges)
+    for i = 1, #edges - 1 do
+      local left, right = math.max(edges[i], -width / 2), math.min(edges[i + 1], width / 2)
+      -- The heights that the openings in this column leave free.
+      local free, from, holes = {}, 0, {}
+      for _, hole in ipairs(o.openings) do
+        local x = hole.x or 0
+        if x - hole[1] / 2 < right - 0.01 and x + hole[1] / 2 > left + 0.01 then holes[#holes + 1] = hole end
+      end
+      table.sort(holes, function(a, b) return (a.y or 0) < (b.y or 0) end)
+      for _, hole in ipairs(holes) do
+        free[#free + 1] = {from, hole.y or 0}
+        from = math.max(from, (hole.y or 0) + hole[2])
+      end
+      free[#free + 1] = {from, height}
+      -- A side is kept clear where it meets the wall's end or an opening beside it.
+      local function open(x)
+        if math.abs(x) >= width / 2 - 0.01 then return true end
+        for _, hole in ipairs(o.openings) do
+          local hx = hole.x or 0
+          if math.abs(hx - hole[1] / 2 - x) < 0.01 or math.abs(hx + hole[1] / 2 - x) < 0.01 then return true end
+        end
+        return false
+      end
+      local l, r = left + (open(left) and inset or 0), right - (open(right) and inset or 0)
+      for _, span in ipairs(free) do
+        local bottom, top = span[1] + inset, span[2] - inset
+        if r - l > 0.5 and top - bottom > 0.5 then
+          blocks[#blocks + 1] = { kind = "box", unseen = true, at = {(l + r) / 2, (bottom + top) / 2, 0}, size = {r - l, top - bottom, core} }
+        end
+      end
+    end
+  end
   return { group { shade = 0.2, top = o.ruin > 0 and "moss" or nil, raw(blocks) },
            o.ruin == 0 and o.coping and block { at = {0, height, 0}, size = {width + 0.7, 0.8, depth + 0.8}, bevel = 0.2, color = "pale" } }
 end)
@@ -195,6 +237,25 @@ end)
 -- A wall with a doorway in its middle.
 gateway = piece({ size = {36, 18, 2.6}, opening = {8, 12}, ruin = 0, sign = false }, function(o)
   return { wall { size = o.size, openings = { o.opening }, ruin = o.ruin }, doorway { opening = o.opening, depth = o.size[3] + 1, sign = o.sign } }
+end)
+
+-- The front of a desert temple: two towers whose faces lean back as they rise, each with a cornice, and between them a
+-- gateway of `opening` {width, height} in a wall of size[2]. The towers are `towers` {width, height} and stand beside
+-- the wall; its back is at z = 0, as a wall's is.
+pylon = piece({ size = {16, 13, 2.6}, opening = {7, 10}, towers = {12, 18}, sign = "sun", color = "stone" }, function(o)
+  local width, height, depth = table.unpack(o.size)
+  local towerWidth, towerHeight = table.unpack(o.towers)
+  return {
+    gateway { size = o.size, opening = o.opening, sign = o.sign },
+    each({-1, 1}, function(side)
+      local x = side * (width + towerWidth) / 2
+      return group { at = {x, 0, -depth / 2},
+        frustum { size = {towerWidth, towerHeight, depth + 3}, taper = 0.84, shade = 0.2 },
+        block { at = {0, towerHeight, 0}, size = {towerWidth * 0.9, 0.7, depth + 2.8}, color = "pale" },
+        block { at = {0, towerHeight + 0.7, 0}, size = {towerWidth * 0.96, 0.6, depth + 3.2}, color = "stone", tone = 1.05 },
+        banner { at = {0, towerHeight - 0.4, -(depth + 3) / 2 - 0.15}, size = {towerWidth * 0.22, towerHeight * 0.5}, sign = o.sign } }
+    end),
+  }
 end)
 
 -- `style` is "flat", "gable", "pyramid" or "dome"; size[2] is how high it rises.

@@ -173,16 +173,22 @@ portalRing = piece({}, function()
   }
 end)
 
--- The gate of the snowbound temples: a ring of frosted voussoirs on its steps, with ice at its crown.
-local frostRing = piece({}, function()
-  local outer = portalRadius + 2.2
+-- The gate of the temples: a ring of voussoirs on its steps between two pillars. The snowbound one is frosted, with ice
+-- at its crown and on its pillars; the desert's is of bare sandstone, with the sun at its crown.
+local function gateRing(frost)
+  local outer, snow = portalRadius + 2.2, frost and "snow" or nil
+  local lowest = frost and { color = "stone" } or { color = "dark", tone = 1.2 }
+  local function cap(side)
+    if frost then return gem { at = {side * 6.2, 15.6, 0}, size = 1.5, color = "ice", glow = 0.3 } end
+    return frustum { at = {side * 6.2, 14.9, 0}, size = {2.2, 1.6, 2.2}, taper = 0.4, color = "trim", glow = 0.15 }
+  end
   return {
-    cylinder { radius = 8.8, height = 0.8, sides = 8, bevel = 0.15, color = "stone", top = "snow" },
-    cylinder { at = {0, 0.8, 0}, radius = 6.6, height = 0.8, sides = 8, bevel = 0.15, color = "pale", top = "snow" },
+    cylinder { radius = 8.8, height = 0.8, sides = 8, bevel = 0.15, color = lowest.color, tone = lowest.tone, top = snow },
+    cylinder { at = {0, 0.8, 0}, radius = 6.6, height = 0.8, sides = 8, bevel = 0.15, color = "pale", top = snow },
     each({-1, 1}, function(side)
-      return { block { at = {side * 6.2, 1.6, 0}, size = {2.4, 12.5, 2.8}, color = "stone", shade = 0.2, top = "snow" },
-               block { at = {side * 6.2, 14.1, 0}, size = {3, 0.8, 3.4}, color = "pale", top = "snow" },
-               gem { at = {side * 6.2, 15.6, 0}, size = 1.5, color = "ice", glow = 0.3 } }
+      return { block { at = {side * 6.2, 1.6, 0}, size = {2.4, 12.5, 2.8}, color = "stone", shade = 0.2, top = snow },
+               block { at = {side * 6.2, 14.1, 0}, size = {3, 0.8, 3.4}, color = "pale", top = snow },
+               cap(side) }
     end),
     group { at = portalCenter, each(0, 15, function(i)
       local a, b = i * 22.5 - 11.25, i * 22.5 + 11.25
@@ -190,39 +196,15 @@ local frostRing = piece({}, function()
       local corners = {clock(a, portalRadius), clock(a, far), clock(b, far), clock(b, portalRadius)}
       local depth = i % 4 == 0 and 2.8 or 2.3
       return { prism { points = each(corners, function(p) return {p[1], p[2]} end), depth = depth, bevel = 0.18,
-                       color = i % 4 == 0 and "dark" or i % 2 == 0 and "pale" or "stone", top = "snow", tone = random(0.95, 1.04) },
+                       color = i % 4 == 0 and "dark" or i % 2 == 0 and "pale" or "stone", top = snow, tone = random(0.95, 1.04) },
                i % 4 == 0 and glyph { at = clock(i * 22.5, portalRadius + 1.3, -depth / 2), turn = {0, 0, -i * 22.5}, sign = "sun", size = 1.2, color = "trim", glow = 0.3 } }
     end),
     disc { at = {0, 0, 1.2}, radius = portalRadius + 0.3, hole = portalRadius - 0.15, depth = 2.5, color = "gold" },
-    icicles { at = {0, -outer + 0.1, -1.2}, length = 6, size = 1 } },
-    group { at = {0, portalCenter[2] + outer + 0.6, 0}, gem { size = 2.2, color = "ice", glow = 0.35 } },
+    frost and icicles { at = {0, -outer + 0.1, -1.2}, length = 6, size = 1 } or nil },
+    group { at = {0, portalCenter[2] + outer + 0.6, 0},
+            frost and gem { size = 2.2, color = "ice", glow = 0.35 } or glyph { sign = "sun", size = 2.4, coat = 2, color = "gold", glow = 0.3 } },
   }
-end)
-
--- The gate of the desert temples: a ring of sandstone voussoirs on its steps between two pillars, a keystone with the sun.
-local sandRing = piece({}, function()
-  local outer = portalRadius + 2.2
-  return {
-    cylinder { radius = 8.8, height = 0.8, sides = 8, bevel = 0.15, color = "dark", tone = 1.2 },
-    cylinder { at = {0, 0.8, 0}, radius = 6.6, height = 0.8, sides = 8, bevel = 0.15, color = "pale" },
-    each({-1, 1}, function(side)
-      return { block { at = {side * 6.2, 1.6, 0}, size = {2.4, 12.5, 2.8}, color = "stone", shade = 0.2 },
-               block { at = {side * 6.2, 14.1, 0}, size = {3, 0.8, 3.4}, color = "pale" },
-               frustum { at = {side * 6.2, 14.9, 0}, size = {2.2, 1.6, 2.2}, taper = 0.4, color = "trim", glow = 0.15 } }
-    end),
-    group { at = portalCenter, each(0, 15, function(i)
-      local a, b = i * 22.5 - 11.25, i * 22.5 + 11.25
-      local far = outer + (i % 4 == 0 and 0.6 or 0)
-      local corners = {clock(a, portalRadius), clock(a, far), clock(b, far), clock(b, portalRadius)}
-      local depth = i % 4 == 0 and 2.8 or 2.3
-      return { prism { points = each(corners, function(p) return {p[1], p[2]} end), depth = depth, bevel = 0.18,
-                       color = i % 4 == 0 and "dark" or i % 2 == 0 and "pale" or "stone", tone = random(0.95, 1.04) },
-               i % 4 == 0 and glyph { at = clock(i * 22.5, portalRadius + 1.3, -depth / 2), turn = {0, 0, -i * 22.5}, sign = "sun", size = 1.2, color = "trim", glow = 0.3 } }
-    end),
-    disc { at = {0, 0, 1.2}, radius = portalRadius + 0.3, hole = portalRadius - 0.15, depth = 2.5, color = "gold" } },
-    group { at = {0, portalCenter[2] + outer + 0.6, 0}, glyph { sign = "sun", size = 2.4, coat = 2, color = "gold", glow = 0.3 } },
-  }
-end)
+end
 
 -- Where the middle of the face of a gate's stand is, and how far the stand leans back.
 local standAt, standSlope = {0, 3.1, -10}, 42
@@ -238,8 +220,10 @@ local standAt, standSlope = {0, 3.1, -10}, 42
 -- carries, such as buttons `onGateStand`. `stand` is the size of the face of the key's stand, which is before the gate
 -- unless `standPlace` = {at =, turn =} puts it elsewhere, in the gate's own space. A gate that `holdsStand` holds the
 -- stand and its socket too, as one that moves as a whole must. A gate that holds "energy" holds that alone.
+-- A gate given `energyFrom` is gone through by a press on its energies, which are pressed from there; the ring itself then
+-- takes no press.
 gatePortal = piece({ gate = false, energy = false, back = false, target = "portalKeyHit", placed = "portalKeyPlaced",
-                     effect = false, camera = false, keyCamera = false, keyParts = false, holds = false,
+                     effect = false, camera = false, keyCamera = false, keyParts = false, holds = false, energyFrom = false,
                      holdsStand = false, gateParts = false, stand = {2.7, 2.7}, standPlace = false }, function(o)
   local sandy = climate.sandy
   local gate = o.gate or (sandy and "Portal" or "portalGate")
@@ -249,8 +233,9 @@ gatePortal = piece({ gate = false, energy = false, back = false, target = "porta
   local keyFrom = o.keyCamera or o.camera
   local place = o.standPlace or { at = standAt }
   local at, turn = place.at, place.turn or 0
-  local energy = { portalEnergy(energyName) { at = portalCenter },
-                   backName and portalEnergy(backName) { at = space.add(portalCenter, {0, 0, 0.4}) } or nil }
+  local pressedFrom = o.energyFrom or nil
+  local energy = { portalEnergy(energyName) { at = portalCenter, from = pressedFrom },
+                   backName and portalEnergy(backName) { at = space.add(portalCenter, {0, 0, 0.4}), from = pressedFrom } or nil }
   local placed = portalKey(o.placed) { at = {0, 0, -0.3}, o.keyParts }
   -- A key that the gate holds still lies where the stand would hold it.
   local holdsKey = o.holds == true
@@ -259,7 +244,8 @@ gatePortal = piece({ gate = false, energy = false, back = false, target = "porta
     socket(o.target) { size = 2.1, corners = 6, sign = "portal", from = keyFrom, touch = 0.5 },
     not holdsKey and placed }
   return {
-    object(gate) { sandy and sandRing {} or frostRing {}, held, from = o.camera, touch = { at = portalCenter, size = {2 * portalRadius, 2 * portalRadius, 1.5} },
+    object(gate) { gateRing(not sandy), held, from = not pressedFrom and o.camera or nil,
+                   touch = not pressedFrom and { at = portalCenter, size = {2 * portalRadius, 2 * portalRadius, 1.5} } or nil,
                      o.gateParts, o.holdsStand and stand },
     not o.holds and energy,
     object(effect) { at = space.add(portalCenter, {0, 0, -1.6}), turn = {-90, 0, 0},

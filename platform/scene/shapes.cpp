@@ -19,6 +19,9 @@ struct Style {
     Matrix pose;
     Color color{0.8f, 0.8f, 0.8f};
     float tone = 1, glow = 0, mottle = 0;
+    // Of a shape that stands inside others and is never seen: it takes nothing from the mottling, so that adding
+    // one changes no other face.
+    bool unseen = false;
 
     Style within(const Value& shape) const {
         Style inner = *this;
@@ -29,6 +32,7 @@ struct Style {
         inner.tone *= shape["tone"].number(1);
         inner.glow = shape["glow"].number(glow);
         inner.mottle = shape["mottle"].number(mottle);
+        inner.unseen = unseen || shape["unseen"].flag();
         if (const Value& given = shape["top"]) inner.top = given.color();
         return inner;
     }
@@ -348,7 +352,8 @@ private:
         constexpr float levelEnoughForTop = 0.55f;
         const Vector3 normal = style_.pose.normal(localNormal);
         const Color base = style_.top && normal.y > levelEnoughForTop ? *style_.top : style_.color;
-        const float tone = style_.tone * (1 + style_.mottle * mottling_.range(-1.0f, 1.0f));
+        const float tone =
+            style_.unseen ? style_.tone : style_.tone * (1 + style_.mottle * mottling_.range(-1.0f, 1.0f));
         const Color32 color = Color32::from({base.r * tone, base.g * tone, base.b * tone, 1 - style_.glow});
         for (const Vector3 corner : corners) vertices.push_back({style_.pose.point(corner), normal, {}, color});
     }

@@ -1,5 +1,9 @@
 #include "tests/support/played_level.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "engine/inventory.h"
 #include "engine/level_flow.h"
 #include "engine/level_save.h"
 #include "engine/level_table.h"
@@ -77,6 +81,24 @@ bool PlayedLevel::refusesSaveWith(std::initializer_list<std::pair<int, int>> pat
     Log::setListener(usual);
     nextBlock_ = 0;
     return refused;
+}
+
+Bytes PlayedLevel::savedBlock(int size) const {
+    constexpr size_t versionBytes = 8;
+    EXPECT_TRUE(CameraControls::saveLevel());
+    const Bytes file = Files::read(CameraControls::levelSavePath(stage.levelId())).value();
+    return Bytes(file.begin() + versionBytes, file.begin() + versionBytes + size);
+}
+
+int PlayedLevel::int32At(const Bytes& bytes, int offset) {
+    int value = 0;
+    std::memcpy(&value, &bytes.at(static_cast<size_t>(offset)), sizeof value);
+    return value;
+}
+
+bool PlayedLevel::holds(int item) {
+    return std::ranges::any_of(CameraControls::inventory,
+                               [&](const auto& slot) { return slot && slot->itemId == item; });
 }
 
 ElementRef PlayedLevel::operator[](std::string_view name) const { return Lab::elementNamed(name); }

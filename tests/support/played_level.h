@@ -9,6 +9,7 @@
 
 #include "engine/element.h"
 #include "lab/stage.h"
+#include "platform/core/stream.h"
 
 namespace vellaro {
 
@@ -29,6 +30,12 @@ public:
     bool refusesSaveWith(int blockOffset, int value);
     // The same with several int32s overwritten: each an offset of the block and its new value.
     bool refusesSaveWith(std::initializer_list<std::pair<int, int>> patches);
+
+    // Saves, and gives the first `size` bytes of the level's block; and an int32 of such bytes.
+    Bytes savedBlock(int size) const;
+    static int int32At(const Bytes& bytes, int offset);
+    // Whether the inventory holds the item.
+    static bool holds(int item);
 
     ElementRef operator[](std::string_view name) const;
     // The registry holds `count` elements, each place of `places` the element of that name: a save knows an element

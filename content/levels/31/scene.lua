@@ -14,14 +14,16 @@ local bridgeSink, liftRise, wingHeight = 3.8, 7.6, 7
 
 -- The world --------------------------------------------------------------------------------------------------------------
 
-horizon { at = {0, -2, 60}, floor = sand, distance = 420, height = 60, hills = 16 }
+horizon { at = {0, -2, 60}, floor = sand, dunes = true, distance = 420, height = 60 }
 water "Plane" { at = {0, -0.7, 10}, size = {300, 250} }
 -- The banks of the lake: the south shore, the far dunes and the two sides.
 island { at = {0, 0, -75}, size = {220, 80}, depth = 3, edge = "shore", growth = 0.2, surface = sand }
 island { at = {0, 0, 150}, size = {260, 70}, depth = 3, edge = "shore", growth = 0.3, surface = sand }
 each({-1, 1}, function(side) return island { at = {side * 120, 0, 40}, size = {70, 200}, depth = 3, edge = "shore", growth = 0.3, surface = sand } end)
-hill { at = {-120, -1, 230}, size = {260, 50, 140}, color = "far" }
-hill { at = {140, -1, 260}, size = {260, 70, 160}, color = "far" }
+dune { at = {-110, 0, 215}, size = {180, 22, 60} }
+dune { at = {120, 0, 235}, turn = -8, size = {200, 28, 70} }
+pyramid { at = {-60, 0, 330}, size = {110, 66}, steps = 7 }
+pyramid { at = {70, 0, 400}, size = {70, 42}, steps = 6 }
 -- The temple's island rises out of the water on a low cliff.
 island { at = {0, 0, 40}, size = {96, 92}, depth = 6, edge = "cliff", growth = 0.4, surface = sand }
 group { at = {0, 25, 10}, components = { particles.dust {} } }
@@ -29,10 +31,10 @@ group { at = {0, 25, 10}, components = { particles.dust {} } }
 -- The south shore --------------------------------------------------------------------------------------------------------
 
 view "camMain" { at = {0, 8, -74}, look = {2.5, 5, -20} }
-view "camMenu" { at = {-40, 40, -110}, look = {0, 6, 30} }
+view "camMenu" { at = {-14, 17, -100}, look = {2, 5, -10} }
 paving { at = {0, 0.05, -58}, size = {44, 44}, worn = 0.12 }
 grove { points = {{-26, -66, 20}, {-34, -50, 24}, {27, -70, 22}, {36, -52, 19}, {-60, -62, 21}, {62, -60, 23}} }
-each({{-14, -60}, {18, -72}, {-22, -44}, {30, -40}}, function(p) return drift { at = {p[1], 0, p[2]}, size = {8, 1.1, 4}, color = sand } end)
+each({{-16, -66}, {20, -76}, {-24, -46}, {30, -40}}, function(p) return drift { at = {p[1], 0, p[2]}, size = {8, 1.1, 4}, color = sand } end)
 object "Cube" { at = {-4, 0, -63}, block { size = {2.6, 2.4, 2.6}, color = "stone" }, block { at = {0, 2.4, 0}, size = {3, 0.4, 3}, color = "pale" } }
 note "note1" { at = {-4, 2.95, -63.4}, turn = {70, 10, 0}, from = "camMain" }
 jar "pot88" { at = {4.5, 0, -62}, shards = {"pot88_1", "pot88_2", "pot88_3"}, from = "camMain" }
@@ -46,7 +48,7 @@ view "camBridge2" { at = {1.5, 7.6, -47}, look = {-5, 4, -12} }
 view "camBridgeVia" { at = {7, 8.5, -66} }
 group { at = {0, 0, -37},
   arch { opening = {8, 10}, depth = 2, color = "stone" },
-  each({-1, 1}, function(side) return wall { at = {side * 9, 0, 0}, size = {8, 5, 1.6} } end),
+  each({-1, 1}, function(side) return { wall { at = {side * 9, 0, 0}, size = {8, 5, 1.6} }, sandDrift { at = {side * 9.5, 0, -0.8}, length = 6, height = 1.2, reach = 2.5 } } end),
 }
 zoom "gateZoomMain" { at = {0, 5, -37.5}, size = {8, 10, 2.4}, from = "camMain" }
 zoom "gateZoomBridge" { at = {0, 5, -37.5}, size = {8, 10, 2.4}, from = "camBridgeCon1" }
@@ -119,9 +121,14 @@ group { at = {9, 0, -43}, turn = -25,
   group { at = {3.8, 5.6, -0.05},
     track { to = {0, -slideLength}, stops = 2, width = 0.5 },
     glyph { at = {0, -slideLength - 1.1, 0}, turn = {0, 0, 180}, sign = "arrow", size = 0.8, color = "gold", glow = 0.3 },
+    -- What it does: a bridge over the water.
+    group { at = {0, -slideLength - 2.2, 0},
+      stroke { points = arc(0.5, -90, 90), width = 0.12, color = "dark" },
+      stroke { points = {{-0.65, 0.5}, {0.65, 0.5}}, width = 0.12, color = "dark" },
+      glyph { at = {0, -0.25, 0}, sign = "waves", size = 0.6, color = "trim" } },
     object "button" { slides = {0, -slideLength, 0}, from = "camBridgeCon1", slider { size = 0.9, depth = 0.4 } },
-    object "empFirstLid" { at = {0, -slideLength / 2, -0.5},
-      object "FirstLid" { slides = {0, -3.6, 0}, eased = true, block { at = {0, -1.9, 0}, size = {1.6, 3.8, 0.4}, color = "stone", tone = 1.1 } } },
+    object "empFirstLid" { at = {0, -slideLength / 2, -1.05},
+      object "FirstLid" { slides = {0, 3.1, 0}, eased = true, block { at = {0, -1.9, 0}, size = {1.6, 3.8, 0.4}, color = "stone", tone = 1.1 } } },
   },
 }
 zoom "gateZoomFirstRight" { at = {9, 5, -44}, turn = -25, size = {12, 10, 3}, from = "camMain" }
@@ -186,8 +193,7 @@ end
 each({{-1, "Empty10", "LeftLift", "LeftFoam", 1, 3}, {1, "empRightLift", "RightLift", "RightFoam", 4, 5}}, function(p)
   local side, holder, name, foam, first, last = table.unpack(p)
   return group { at = {side * 6.2, 0, 34.5},
-    block { at = {0, -0.6, 0}, size = {4.4, 0.9, 4.4}, color = "pale" },
-    water { at = {0, -0.35, 0}, size = {3.6, 3.6} },
+    basin { size = {3.6, 3.6}, rim = 0.6, wall = 0.5 },
     object(holder) {
       object(name) { at = {0, -liftRise, 0}, slides = {0, liftRise, 0}, eased = true,
         block { size = {2.8, 7, 2.8}, color = "stone" }, block { at = {0, 7, 0}, size = {3.3, 0.6, 3.3}, color = "pale" },
@@ -214,11 +220,12 @@ local function wing(o)
     -- The gate's frame and lintel, with the sand on it that the gate shakes down.
     each({-1, 1}, function(side) return block { at = {side * 3, 0, -0.4}, size = {1, wingHeight + 1, 1.2}, color = "pale" } end),
     block { at = {0, wingHeight, -0.4}, size = {7, 1.2, 1.4}, color = "pale" },
-    object(o.sand) { at = {0, wingHeight - 0.2, -0.9}, components = { particles.snowDrop { box = {5, 0.4, 1}, color = {0xE8CD98, 0.95}, endColor = {0xD8B888, 0.5}, duration = 1.6, gravity = 8 } } },
+    sandDrop(o.sand) { at = {0, wingHeight - 0.2, -0.9}, width = 5 },
     object(o.door) { at = {0, 0, -0.3}, slides = {-5.4, 0, 0}, eased = true,
       block { size = {5, wingHeight, 0.5}, color = "dark", tone = 1.2 },
       glyph { at = {0, wingHeight * 0.55, -0.27}, sign = "key", size = 2, color = "pale" } },
     zoom(o.zoom) { at = {0, 3.5, 1}, size = {5, 7, 3}, from = o.from },
+    each({-1, 1}, function(side) return sandDrift { at = {side * 10.5, 0, -0.05}, length = 5, height = 1.4, reach = 2.6 } end),
     o.parts,
   }
 end
@@ -280,6 +287,10 @@ group { at = {25, wingHeight, 27.5}, turn = -90, leverStand("l2", "camBottomRigh
 -- The temple, its door and the portal -----------------------------------------------------------------------------------
 
 house { at = {0, 0, 56}, size = {34, 14, 32}, front = {{8, 11}}, roof = "pyramid" }
+each({-1, 1}, function(side)
+  return { sandDrift { at = {side * 13, 0, 39.9}, length = 7 },
+           sandDrift { at = {side * 17.1, 0, 56}, turn = side * 90, length = 24, height = 1.6 } }
+end)
 view "camWallLeft" { at = {-34, 15, 34}, look = {-12, 9, 56} }
 view "camWallRight" { at = {34, 15, 34}, look = {12, 9, 56} }
 zoom "symbolsZoom" { at = {0, 18, 40}, size = {6, 3, 1}, from = "camMenu" }
@@ -297,12 +308,6 @@ zoom "portalZoom" { at = {0, 5.5, 40}, size = {8, 11, 2}, from = "camGateOutside
 view "camGate" { at = {0, 8, 45}, look = {0, 6, 64} }
 view "camPortalFinish" { at = {0, 8.6, 63.2}, look = {0, 8.6, 70} }
 group { at = {0, 0, 66},
-  object "Portal" { portalRing {} },
-  portalEnergy "prednji" { at = {0, 8.6, -1.4}, from = "camGate" },
-  portalEnergy "zadnji" { at = {0, 8.6, 1.4}, from = "camGate" },
-  object "portalV3Effect" { at = {0, 8.6, -1.6}, turn = {-90, 0, 0},
-    components = { particles.frostRing { color = 0xFFF0C0, endColor = 0x40D0C0 } } },
-  lectern { at = {0, 3.1, -10}, size = {2.7, 2.7}, height = 3.1, slope = 42,
-    socket "portalKeyHit" { size = 2.1, corners = 6, sign = "portal", from = "camGate", touch = 0.5 },
-    portalKey "item_portalKeyPlaced" { at = {0, 0, -0.3} } },
+  gatePortal { camera = "camGate", placed = "item_portalKeyPlaced", energyFrom = "camGate" },
+  each({-1, 1}, function(side) return sandDrift { at = {side * 11, 0, 4.8}, length = 9, height = 1.2, reach = 2.4 } end),
 }

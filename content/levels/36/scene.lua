@@ -19,13 +19,12 @@ local leverSwing = math.deg(2 * leverView / 6 / leverLength) / 1.15
 
 -- The land ------------------------------------------------------------------------------------------------------------
 
-horizon { at = {0, -0.4, 0}, floor = "sand", distance = 520, height = 70 }
+horizon { at = {0, -0.4, 0}, floor = "sand", distance = 520, height = 70, dunes = true }
 island { at = {0, 0, -10}, size = {150, 190}, depth = 3, edge = "shore", growth = 0, surface = "sand" }
 group { at = {0, 12, -20}, components = { particles.dust {} } }
-hill { at = {-120, 0, 210}, size = {220, 46, 120}, color = "sand" }
-hill { at = {110, 0, 260}, size = {260, 60, 140}, color = "sand" }
-pyramidAt = {-60, 0, 150}
-group { at = pyramidAt, roof { size = {60, 42, 60}, style = "pyramid", color = "stone" } }
+dune { at = {-70, 0, 120}, size = {120, 14, 40} }
+dune { at = {80, 0, 150}, size = {140, 18, 46} }
+pyramid { at = {-60, -1, 190}, size = {90, 56}, steps = 6 }
 
 -- The gate --------------------------------------------------------------------------------------------------------------
 
@@ -45,7 +44,11 @@ grove { points = {{-28, -76, 20}, {-13, -64, 22}, {-26, -60, 24}, {22, -74, 22},
 pillar "Cube" { at = {6.5, 0, -63}, size = {2.2, 2.6, 2.2} }
 note "note1" { at = {6.5, 2.7, -63.3}, turn = {70, -10, 0}, from = "camMain" }
 jar "pot29" { at = {-6.5, 0, -58}, shards = {"pot29_1", "pot29_2", "pot29_3"}, from = "camMain" }
-each({{-14, -54}, {15, -55}, {-40, -53}, {38, -54}}, function(p) return drift { at = {p[1], 0, p[2]}, size = {9, 1.3, 4}, color = "sand" } end)
+-- Sand lies heaped against the gate's wall, out here and inside.
+each({-1, 1}, function(side)
+  return { sandDrift { at = {side * 24, 0, -53.3}, length = 28, height = 2.2, reach = 4.5 },
+           sandDrift { at = {side * 22, 0, -50.7}, turn = 180, length = 30, height = 1.6, reach = 3.5 } }
+end)
 
 -- The court -------------------------------------------------------------------------------------------------------------
 
@@ -53,11 +56,10 @@ view "camMiddle" { at = {0, 8, -46}, look = {0, 6, -20} }
 paving { at = {0, 0, -10}, size = {78, 84}, stone = 6, worn = 0.05 }
 each({-1, 1}, function(side) return wall { at = {side * 40, 0, -8}, turn = 90, size = {88, 14, 2} } end)
 wall { at = {0, 0, 50}, size = {82, 16, 2} }
-each({{-34, -44}, {34, -40}, {-32, 44}, {30, 46}, {-36, 10}, {36, 16}}, function(p)
-  return drift { at = {p[1], 0, p[2]}, size = {8, 1.2, 5}, color = "sand" }
-end)
+each({-1, 1}, function(side) return sandDrift { at = {side * 39, 0, -6}, turn = -side * 90, length = 80, height = 2, reach = 4 } end)
+sandDrift { at = {0, 0, 49}, length = 76, height = 2.4, reach = 5 }
 grove { points = {{-33, -30, 18}, {33, -28, 18}, {-33, 30, 22}, {34, 34, 20}} }
-object "Cylinder" { at = {-9, 0, -38}, column { height = 5, broken = true } }
+object "Cylinder" { at = {-30, 0, -42}, column { height = 5, broken = true } }
 jar "pot45" { at = {5, 0, -30}, shards = {"pot45_1", "pot45_2", "pot45_3"}, from = "camMiddle" }
 
 -- The right circle: the lever and the slab -----------------------------------------------------------------------------
@@ -77,6 +79,7 @@ group { at = rightAt,
   cylinder { radius = 8, height = 0.4, sides = 20, color = "pale" },
   -- A screen of stone closes the circle at its back.
   wall { at = {0, 0, 9}, size = {16, 9, 1.2} },
+  sandDrift { at = {0, 0, 8.4}, length = 15, height = 1.4, reach = 2.6 },
   -- The housing that the slab slides out of, and the bed that it slides along.
   block { at = {1.5, 0.4, 3}, size = {7, 4.2, 4}, color = "stone" },
   object "empHintGround" { block { at = {1.5, 0.4, -1.2}, size = {5, 0.3, 4.4}, color = "dark" } },
@@ -170,14 +173,15 @@ group { at = portalAt,
         return block { at = {10 * sin(a), 0, 10 * cos(a)}, turn = a, size = {3.6, 14, 1.6}, color = "stone" }
       end) },
   },
-  -- The gate's own energy is its back face, and a second one stands just before its ring, where a press goes through.
-  gatePortal { gate = "Portal", energy = "zadnji", target = "portalKeyHit", placed = "item_portalKeyPlaced", camera = "camPortal" },
+  -- The gate's energy on its far face, and on its near face one that stands just before its ring, where a press goes
+  -- through.
+  gatePortal { energy = "zadnji", placed = "item_portalKeyPlaced", camera = "camPortal" },
   portalEnergy "prednji" { at = {0, 8.6, -0.95}, from = "camPortal" },
   view "camPortalFinish" { facing = "prednji", distance = 1 },
 }
 view "camPortal" { at = {1.5, 9.5, 6}, look = {0, 7.5, 30} }
 zoom "portalZoom" { at = {0, 6, 30}, size = {20, 12, 20}, from = {"camMiddleCircle", "camMiddle"} }
-object "FallingSand2" { at = {-7, discY + 5, 5.4}, components = { particles.snowDrop { box = {9, 0.6, 1}, color = {0xE8C890, 0.95}, endColor = {0xE0B878, 0.5} } } }
+sandDrop "FallingSand2" { at = {-7, discY + 5.4, 5.4}, width = 9 }
 
 -- The left circle: the handles, the pillars, the key and the niche -----------------------------------------------------
 
@@ -198,6 +202,7 @@ zoom "camLeftCircleZoom" { at = {-18, 3, -20}, size = {14, 6, 8}, from = "camMid
 group { at = leftAt,
   cylinder { radius = 8.5, height = 0.4, sides = 20, color = "pale" },
   wall { at = {0, 0, 9}, size = {16, 9, 1.2} },
+  sandDrift { at = {0, 0, 8.4}, length = 15, height = 1.4, reach = 2.6 },
   -- The low wall of the handles, each in its slot.
   wall { at = {0, 0.4, 0}, size = {7.4, 4.2, 1} },
   object "empFourLeverPuzzle" { handleInSlot("handleOne", 1), handleInSlot("handleTwo", 2) },

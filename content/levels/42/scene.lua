@@ -13,7 +13,7 @@ local snow = "snow"
 horizon "Landscape" { at = {0, -0.4, 40}, floor = "ground", distance = 520, height = 170, peak = "white" }
 island "Plane" { at = {0, 0, 0}, size = {260, 320}, depth = 3, edge = "shore", growth = 0 }
 group { at = {0, 30, 0}, components = { particles.snow { rate = 60 } } }
-grove { points = {{-26, -66, 24}, {28, -70, 26}, {-50, -44}, {52, -40}, {-50, -8, 30}, {50, -4, 28},
+grove { points = {{-34, -62, 24}, {28, -70, 26}, {-50, -44}, {52, -40}, {-50, -8, 30}, {50, -4, 28},
                   {-48, 30, 34}, {50, 36, 32}, {-30, 84, 36}, {26, 88, 34}} }
 crag { at = {-84, 0, 56}, size = {44, 52, 60}, cap = snow }
 crag { at = {88, 0, 64}, size = {48, 46, 60}, cap = snow }
@@ -24,7 +24,7 @@ hill { at = {70, 0, 230}, size = {220, 140, 140}, peak = snow }
 -- The approach ----------------------------------------------------------------------------------------------------------
 
 view "canAnimationStart" { at = {6, 15, -106}, look = {0, 10, -20} }
-view "camMenu" { at = {-44, 44, -124}, look = {0, 8, 12} }
+view "camMenu" { at = {-42, 30, -118}, look = {0, 8, 12} }
 view "camBridge" { at = {-20, 7, -94}, look = {0, 3, -72} }
 view "camBridgeAction" { at = {18, 6, -56}, look = {0, 2, -72} }
 view "camLanterns" { at = {0, 7, -62}, look = {0, 5.5, -40} }
@@ -92,9 +92,9 @@ group { at = {0, 0, -20},
 -- The courtyard ---------------------------------------------------------------------------------------------------------
 
 view "camCourtyard" { at = {0, 7.5, -13}, look = {0, 7, 20} }
-paving { at = {0, 0, 23}, size = {70, 86}, worn = 0.03 }
-each({-1, 1}, function(side) return wall { at = {side * 35.5, 0, 23}, turn = 90, size = {86, 14, 2}, top = snow } end)
-wall { at = {0, 0, 66.5}, size = {72, 16, 2}, top = snow }
+paving { at = {0, 0, 23}, size = {70, 86}, stone = 7, worn = 0.03 }
+each({-1, 1}, function(side) return wall { at = {side * 35.5, 0, 23}, turn = 90, size = {86, 14, 2}, course = 3.5, top = snow } end)
+wall { at = {0, 0, 66.5}, size = {72, 16, 2}, course = 4, top = snow }
 each({{-30, -14}, {-31, 40}, {30, 48}, {24, 62}, {-6, 18}}, function(p)
   return drift { at = {p[1], 0, p[2]}, size = {7, 1.1, 4.5} }
 end)
@@ -165,7 +165,7 @@ group { at = {-4.6, 0, 30.5}, turn = -90,
            points = {{-6, 0.2}, {-6, 2.2}, {-2, 2.2}, {-2, 4.2}, {2, 4.2}, {2, 6.2}, {6, 6.2}} },
 }
 zoom "stairsZoom" { at = {0, 4, 30.5}, size = {9, 8, 12.4}, from = "camCourtyard" }
-terrace { at = {0, 6.2, 51.7}, size = {32, 30.6}, depth = 6.2 }
+terrace { at = {0, 6.2, 51.7}, size = {32, 30.6}, depth = 6.2, stone = 5.5 }
 house { at = {0, 6.2, 63}, size = {30, 13, 6}, front = {}, roof = "gable" }
 each({-1, 1}, function(side) return { brazier { at = {side * 12, 6.2, 44} }, banner { at = {side * 9, 18, 59.9}, sign = "portal" } } end)
 

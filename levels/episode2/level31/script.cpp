@@ -1,7 +1,7 @@
 // A temple on an island in a green lake. A row of six wheels opens the lid over a slider, which raises the bridge. A
 // second row opens the doors in front of the portal key. On the island a stair key in the left place, or two keys in
-// the right pair, open a sliding door and raise its stairs to a lever, and each lever lifts a column out of the water.
-// Five buttons on the temple door open the way to the portal. Both rows turned alike to a third pattern open a note.
+// the right pair, open a sliding door and raise its stairs to a lever, and each lever lifts a block out of a pool with
+// half of the code of the temple door's five buttons. Both rows turned alike to a third pattern open a note.
 #include <utility>
 
 #include "levels/common/particles.h"
@@ -17,7 +17,8 @@ enum Items { StairKey, Portalkey };
 const Quests quests{"SolvePuzzle1", "GetPortalKey", "GetKey2",         "GetKey1",
                     "PullLever1",   "PullLever2",   "SolveDoorPuzzle", "UsePortalKey"};
 
-// A row of wheels shows a pattern when each wheel rests on one of the quarter turns of its column.
+// A row of wheels shows a pattern when each wheel rests on one of the turns that the pattern allows it: a wheel with a
+// bar reads the same after a half turn.
 using Turns = List<float>;
 using RowPattern = Array<Turns, 6>;
 const RowPattern firstLidPattern{{{0}, {0, 0.5f}, {0}, {0}, {0, 0.5f}, {0}}};
@@ -74,7 +75,7 @@ const Walk walks[] = {
     {camGateOutside, camGate, AudioLib::stoneWalk},
 };
 
-// The front of the open portal, and its back, which is pressed as well.
+// The open portal is gone through by a press on its energy, in front or behind.
 const GatePortal wayOut{.gate = Portal,
                         .energy = prednji,
                         .keyTarget = portalKeyHit,
@@ -83,7 +84,8 @@ const GatePortal wayOut{.gate = Portal,
                         .keyItem = Portalkey,
                         .quest = "UsePortalKey",
                         .targetIsHit = true,
-                        .entrance = prednji};
+                        .entrance = prednji,
+                        .backEnergy = zadnji};
 
 // The foam where each lever's block comes up, and the sand that each sliding door shakes down. The scene knows them by
 // name, and no save does.
@@ -303,12 +305,11 @@ void takePortalKey() {
     solveQuest("GetPortalKey");
 }
 
-// Both faces of the open portal lead through it.
+// The portal hums once its key is in, and either face of it leads through.
 void enterPortal() {
     const bool wasOpen = wayOut.isOpen();
     if (wayOut.tap()) {
         item_portalKey->visible = false;
-        zadnji->visible = true;
         Portal->usable = true;
     }
     if (zadnji->focused && wasOpen) finishLevel(camPortalFinish);
@@ -372,7 +373,7 @@ void init() {
     }
 
     wayOut.init();
-    for (const ElementRef hidden : {zadnji, doorZoomTemple, gateZoomBridgeLeftPuzzle}) hidden->visible = false;
+    for (const ElementRef hidden : {doorZoomTemple, gateZoomBridgeLeftPuzzle}) hidden->visible = false;
     setUsable({button, portalZoom, gateZoomBridge, item_portalKey, note3, Portal}, false);
     leftFoam = findParticles("LeftFoam");
     rightFoam = findParticles("RightFoam");

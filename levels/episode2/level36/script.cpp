@@ -62,7 +62,8 @@ const GatePortal wayOut{.gate = Portal,
                         .keyItem = Key,
                         .quest = "UseKey",
                         .targetIsHit = true,
-                        .entrance = prednji};
+                        .entrance = prednji,
+                        .backEnergy = zadnji};
 
 struct HandlePillar {
     SceneElement handle, pillar;
@@ -254,11 +255,8 @@ void tap() {
         takeItem(Key);
         solveQuest("GetKey");
     }
-    if (wayOut.tap()) {
-        zadnji->visible = true;
-        Portal->usable = true;
-    }
-    if (zadnji->focused) finishLevel(camPortalFinish);
+    if (wayOut.tap()) Portal->usable = true;
+    if (zadnji->focused && wayOut.isOpen()) finishLevel(camPortalFinish);
     if (puzzlePieceOnePickup->focused) takeScrew();
     pressButtons();
 }
@@ -292,7 +290,6 @@ void init() {
     leverWheel->usable = false;
     leverWheel->dragPriority = true;
     setUsable({portalZoom, Portal, item_portalKey, puzzlePieceOnePickup, note3}, false);
-    zadnji->visible = false;
     wayOut.init();
     setElementAxis(leverWheel, {0, 0, 1}, RepeatMode::Repeat);
 

@@ -160,6 +160,37 @@ TEST_F(RendererTest, LeavingOutWhatCannotShowChangesNoPixel) {
     }
 }
 
+// A wall of the kit is coursed blocks, whose joints keep any one of their faces from hiding much, so it holds a core
+// that hides what stands behind it, and must still leave its openings clear: here two, one over the other.
+TEST_F(RendererTest, AKitWallHidesWhatIsBehindItButNotWhatIsThroughItsOpenings) {
+    show(R"(thing("rocks", {0, 2, 30}, (function()
+              local rocks = {}
+              for i = 0, 99 do
+                rocks[#rocks + 1] = { kind = "rock", size = 2, seed = i, detail = 2, at = {i % 10 * 3 - 14, 0, i // 10 * 1.5} }
+              end
+              return rocks
+            end)()),
+            thing("behind", {0, 0, 24}, {{ kind = "box", size = {3, 2, 0.2}, at = {0, 2.5, 0}, color = 0xFF0000 },
+                                         { kind = "box", size = {3, 2, 0.2}, at = {0, 7.5, 0}, color = 0xFF0000 }}),
+            (function()
+              local words = import "kit/words"
+              import "kit/scenery"
+              words.theme "frost"
+              local wall = import("kit/compile")(words.object("Level") {
+                words.wall { at = {0, 0, 20}, size = {30, 12, 2}, openings = {{3, 3, y = 1}, {3, 3, y = 6}} } })
+              return wall
+            end)())");
+    GameObject& camera = Camera::main()->object();
+    camera.setPosition({0, 6, -10});
+    camera.setEulerAngles({0, 0, 0});
+    Renderer::setCullingAhead(false);
+    Offscreen::captureScreen();
+    const int sentWhole = Renderer::statistics().triangles;
+    Renderer::setCullingAhead(true);
+    for (const float y : {2.5f, 7.5f}) EXPECT_GT(seen({0, y, 23.8f}).x, 0.5f) << y;
+    EXPECT_LT(Renderer::statistics().triangles, sentWhole / 3);
+}
+
 TEST_F(RendererTest, HighlightsArePlainOnAnyColourAndMarkOneObject) {
     show(R"(thing("marked", {-6, 1, 0}, slab(0xFFFFFF)), thing("twin", {6, 1, 0}, slab(0xFFFFFF)))");
     const auto warmth = [](Vector3 color) { return color.x - color.z; };

@@ -41,6 +41,18 @@ TEST_F(ShapesTest, SolidsAreClosedAndFaceOutward) {
     }
 }
 
+// A shape that is never seen, such as a wall's core, leaves the mottling of the faces after it as they were.
+TEST_F(ShapesTest, AnUnseenShapeChangesNoOtherFace) {
+    const std::string mottled = "{ kind = 'rock', size = 2, mottle = 0.3, at = {3, 0, 0} }";
+    const auto alone = meshOf("{" + mottled + "}");
+    const auto after = meshOf("{ { kind = 'box', size = 1, unseen = true }, " + mottled + " }");
+    const size_t boxCorners = after->vertices().size() - alone->vertices().size();
+    ASSERT_GT(boxCorners, 0u);
+    for (size_t i = 0; i < alone->vertices().size(); ++i) {
+        ASSERT_EQ(alone->vertices()[i].color, after->vertices()[i + boxCorners].color) << i;
+    }
+}
+
 TEST_F(ShapesTest, ALargeMeshIsChunkedWithoutLosingATriangle) {
     const auto mesh = meshOf("{ kind = 'rock', size = 10, rough = 0, detail = 3 }");
     EXPECT_GT(mesh->chunks().size(), 1u);
