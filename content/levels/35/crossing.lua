@@ -20,12 +20,12 @@ view "camCrossLeftVia" { at = {-8, 8, -58.4}, look = {-30, 7, -45} }
 view "camCrossRightVia" { at = {8, 8, -58.4}, look = {30, 7, -45} }
 view "camCrossLeft" { at = {-20, 7, -50}, look = {-52, 6.5, -44} }
 view "camCrossRight" { at = {20, 7, -50}, look = {52, 6.5, -44} }
-view "camCrossLeftFoward" { at = {-34, 7, -36}, look = {-26, 6, -8} }
-view "camCrossRightFoward" { at = {34, 7, -36}, look = {26, 6, -8} }
+view "camCrossLeftFoward" { at = {-34, 7, -36}, look = {-28, 5, -12} }
+view "camCrossRightFoward" { at = {34, 7, -36}, look = {28, 5, -12} }
 
 -- Two obelisks where the way north leaves the crossing, and the well.
-obelisk { at = {-6, 0, -40}, height = 12 }
-obelisk { at = {6, 0, -40}, height = 12 }
+obelisk { at = {-5, 0, -42}, height = 12 }
+obelisk { at = {5, 0, -42}, height = 12 }
 object "Cylinder" { at = {-9, 0, -58},
   cylinder { radius = 2.6, height = 1.6, sides = 14, bevel = 0.15, color = "stone" },
   cylinder { at = {0, 0.02, 0}, radius = 2.0, height = 1.62, sides = 14, color = "ink" } }
@@ -56,7 +56,7 @@ object "item_macheteFw" { at = {-6, 2.5, -44}, forward = "item_machete", from = 
 -- lifts the key's lid; the ivy over the case must be cut.
 group { at = {9, 0, -34}, turn = 0,
   stele { size = {12, 9, 1.6} },
-  view "camWheel" { at = {0, 5.8, -11}, look = {0, 5, 0} },
+  view "camWheel" { at = {0, 5.8, -13.5}, look = {0, 5, 0} },
   zoom "wheelCloseZoom" { at = {0, 5, -1}, size = {12, 9, 3}, from = "camCrossPath" },
   object "empWheelLid" { at = {-3, 5.2, -0.05},
     object "Circle" {

@@ -29,23 +29,14 @@ local function rules()
 end
 
 -- A board: its panel in its holder, and each point in the empty that names its place, if it has one. `points` are
--- {holder or false, name, column, row, kind}; `walls` are pairs of places that never join, drawn as red bows.
+-- {holder or false, name, column, row, kind}. It stands off its wall, clear of the wall's stones.
 local function board(o)
   local columns, rows = o.columns, o.rows
   local function at(p) return {(p[3] - (columns + 1) / 2) * step, 6.5 + ((rows + 1) / 2 - p[4]) * step, -0.4} end
   local panelSize = {columns * step + 1.4, rows * step + 1.4}
-  return group { at = o.at, turn = o.turn,
+  return group { at = {0, 0, -0.5},
     object(o.holder) { mural { at = {0, 6.5, 0}, size = panelSize, depth = 0.35, face = "slate", border = "bronze" },
-      -- A lamp over the board, lit once it is solved: every point joined.
-      each(o.walls or {}, function(w)
-        local a, b = at(o.points[w[1]]), at(o.points[w[2]])
-        local mid = {(a[1] + b[1]) / 2 + w[3], (a[2] + b[2]) / 2 + w[4]}
-        return { stroke { at = {0, 0, -0.38}, points = {{a[1], a[2]}, mid, {b[1], b[2]}}, width = 0.1, coat = 2, color = "red", glow = 0.4 },
-                 group { at = {mid[1], mid[2], -0.4}, glyph { sign = "cross", size = 0.7, color = "red", glow = 0.6 } } }
-      end),
-      o.lid and object(o.lid) { at = {0, 6.5, -0.9}, slides = {0, panelSize[2] + 0.6, 0},
-        block { at = {0, -panelSize[2] / 2 - 0.3, 0}, size = {panelSize[1] + 0.6, panelSize[2] + 0.6, 0.8}, color = "stone" },
-        glyph { at = {0, 0, -0.42}, sign = o.lidSign, size = 2.4, color = "pale", tone = 0.8 } },
+      o.lid and boardCover(o.lid, panelSize, o.lidSign, -1.5),
     },
     group { at = {panelSize[1] / 2 + 2.6, 6.5, 0}, rules() },
     each(o.points, function(p)
@@ -73,8 +64,8 @@ group { at = place.left.at, turn = place.left.turn,
       points = { {"empButtonsLeft_UpLeft", "buttonsLeft1", 1, 1, 0}, {"empButtonsLeft_UpRight", "buttonsLeft2", 2, 1, 0},
                  {false, "buttonsLeft3", 1, 2, 1}, {"empButtonsLeft_DownRight", "buttonsLeft4", 2, 2, 1} },
       alone = "empButtonsLeft_DownLeft", aloneAt = {false, "", 1, 2} },
-    view "camTempleLeftLeftPuzzle" { at = {1.6, 6.6, -10.5}, look = {1.6, 6.5, 0} },
-    zoom "templeLeftLeftPuzzleZoom" { at = {1.6, 6.5, -0.8}, size = {9, 8, 1.2}, from = "camTempleLeftEnter" },
+    view "camTempleLeftLeftPuzzle" { at = {2.2, 6.6, -12.8}, look = {2.2, 6.5, 0} },
+    zoom "templeLeftLeftPuzzleZoom" { at = {2.2, 6.5, -2.3}, size = {10, 8, 1.2}, from = "camTempleLeftEnter" },
   },
   -- The second, on the right wall, under its cover until the first is solved.
   group { at = {width / 2, 0, 14}, turn = 90,
@@ -83,8 +74,8 @@ group { at = place.left.at, turn = place.left.turn,
       points = { {"empButtonsRight_UpLeft", "buttonsRight1", 1, 1, 0}, {"empButtonsRight_UpRight", "buttonsRight2", 2, 1, 0},
                  {"empButtonsRight_MiddleLeft", "buttonsRight3", 1, 2, 1}, {"empButtonsRight_MiddleRight", "buttonsRight4", 2, 2, 1},
                  {"empButtonsRight_DownLeft", "buttonsRight5", 1, 3, 0}, {"empButtonsRight_DownRight", "buttonsRight6", 2, 3, 0} } },
-    view "camTempleLeftRightPuzzle" { at = {1.6, 6.6, -11}, look = {1.6, 6.5, 0} },
-    zoom "templeLeftRightPuzzleZoom" { at = {1.6, 6.5, -0.8}, size = {9, 9, 1.2}, from = "camTempleLeftEnter" },
+    view "camTempleLeftRightPuzzle" { at = {2.2, 6.6, -12.8}, look = {2.2, 6.5, 0} },
+    zoom "templeLeftRightPuzzleZoom" { at = {2.2, 6.5, -2.3}, size = {10, 9, 1.2}, from = "camTempleLeftEnter" },
   },
   -- The third, on the far wall, with two pairs that a wall parts.
   group { at = {0, 0, depth},
@@ -95,9 +86,9 @@ group { at = place.left.at, turn = place.left.turn,
                  {"empButtonsMiddle_UpRight", "buttonsMiddle5", 3, 2, 0}, {"empButtonsMiddle_MiddleLeft", "buttonsMiddle6", 1, 3, 1},
                  {"empButtonsMiddle_MiddleMiddle", "buttonsMiddle7", 2, 3, 1}, {"empButtonsMiddle_MiddleRight", "buttonsMiddle8", 3, 3, 1},
                  {"empButtonsMiddle_DownMiddle", "buttonsMiddle9", 2, 4, 0}, {"empButtonsMiddle_BottomMiddle", "buttonsMiddle10", 2, 5, 1} },
-      walls = { {4, 9, 1.4, 0}, {6, 8, 0, 1.2} } },
-    view "camTempleLeftMiddlePuzzle" { at = {1.6, 6.8, -13.5}, look = {1.6, 6.6, 0} },
-    zoom "templeLeftMiddlePuzzleZoom" { at = {1.6, 6.5, -0.8}, size = {9, 11, 1.2}, from = "camTempleLeftEnter" },
+    },
+    view "camTempleLeftMiddlePuzzle" { at = {2.1, 6.8, -15.2}, look = {2.1, 6.6, 0} },
+    zoom "templeLeftMiddlePuzzleZoom" { at = {2.2, 6.5, -2.3}, size = {11, 11, 1.2}, from = "camTempleLeftEnter" },
   },
   view "camActionLeftTemple" { at = {-3, 7, 9}, look = {12, 6.5, 14} },
   view "camTempleLeftAction2" { at = {2, 7.5, 12}, look = {0, 6.5, depth} },

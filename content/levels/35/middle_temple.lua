@@ -35,7 +35,7 @@ local function fall(o)
 end
 
 group { at = place.middle.at, turn = place.middle.turn,
-  templeShell { size = {width, height, depth}, door = {10, 11} },
+  templeShell { size = {width, height, depth}, door = {10, 11}, back = {{18, 13}} },
   object "empTempleDoor_Middle" { at = {0, 0, 0},
     door "templeDoor_Middle" { at = {0, 0, -0.2}, size = {10, 11, 1.2}, slides = {0, 11.6, 0}, sign = "eye" } },
   view "camTempleMiddle" { at = {0, 7, -26}, look = {0, 6, 0} },

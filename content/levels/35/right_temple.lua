@@ -4,7 +4,7 @@
 -- another way.
 
 local width, height, depth = 24, 12, 28
-local size = 2.7
+local size = 2.4
 
 -- A piece's picture, upright: its sign, and a gold bar along its top edge.
 local function picture(sign, scale)
@@ -37,12 +37,8 @@ end
 local function board(o)
   local columns, rows, pitch = o.columns, o.rows, size + 0.25
   local panel = {columns * pitch + 1.2, rows * pitch + 1.2}
-  local function lid()
-    return object(o.lid) { at = {0, 6.5, -1.1}, slides = {0, panel[2] + 0.6, 0},
-      block { at = {0, -panel[2] / 2 - 0.3, 0}, size = {panel[1] + 0.6, panel[2] + 0.6, 0.9}, color = "stone" },
-      glyph { at = {0, 0, -0.47}, sign = o.lidSign, size = 2.6, color = "pale", tone = 0.8 } }
-  end
-  return group { at = o.at, turn = o.turn,
+  local function lid() return boardCover(o.lid, panel, o.lidSign, -1.3) end
+  return group { at = {0, 0, -0.5},
     object(o.holder) { at = {0, 6.5, 0}, mural { size = panel, depth = 0.35, face = "slate", border = "bronze" },
       each(o.pieces, function(name, i)
         local p = spot(i, columns, rows, pitch)
@@ -72,8 +68,8 @@ group { at = place.right.at, turn = place.right.turn,
       object "templeRightLeftPuzzleLid" { block { at = {0, 0, 0}, size = {1, 9, 5}, color = "stone" } } },
     board { holder = "empPuzzleJigLeft", camera = "camTempleRightLeftPuzzle", columns = 2, rows = 1,
             pieces = {"puzzleJigLeft1", "puzzleJigLeft2"}, signs = {"key", "bird"}, upright = {0, 0}, drawnTurned = true },
-    view "camTempleRightLeftPuzzle" { at = {1.6, 6.6, -10}, look = {1.6, 6.5, 0} },
-    zoom "templeRightLeftPuzzleZoom" { at = {1.6, 6.5, -0.8}, size = {10, 6, 1.2}, from = "camTempleRightEnter" },
+    view "camTempleRightLeftPuzzle" { at = {2, 6.6, -13.6}, look = {2, 6.5, 0} },
+    zoom "templeRightLeftPuzzleZoom" { at = {2, 6.5, -2.3}, size = {10, 6, 1.2}, from = "camTempleRightEnter" },
   },
   -- The second, on the right wall, under its cover until the first is solved.
   group { at = {width / 2, 0, 14}, turn = 90,
@@ -81,8 +77,8 @@ group { at = place.right.at, turn = place.right.turn,
             pieces = {"puzzleJigRight1", "puzzleJigRight2", "puzzleJigRight3", "puzzleJigRight4"},
             signs = {"tree", "mountain", "flame", "heart"}, upright = {0, 0, 0, 0}, secret = {1, 0, 2, 1},
             lidHolder = "empTempleRightRightPuzzle", lid = "templeRightRightPuzzleLid", lidSign = "moon" },
-    view "camTempleRightRightPuzzle" { at = {1.6, 6.2, -11}, look = {1.6, 6, 0} },
-    zoom "templeRightRightPuzzleZoom" { at = {1.6, 6.5, -0.8}, size = {10, 9, 1.2}, from = "camTempleRightEnter" },
+    view "camTempleRightRightPuzzle" { at = {2, 6.2, -13.6}, look = {2, 6, 0} },
+    zoom "templeRightRightPuzzleZoom" { at = {2, 6.5, -2.3}, size = {10, 9, 1.2}, from = "camTempleRightEnter" },
   },
   -- The third, on the far wall.
   group { at = {0, 0, depth},
@@ -91,8 +87,8 @@ group { at = place.right.at, turn = place.right.turn,
             pieces = {"puzzleJigMiddle1", "puzzleJigMiddle2", "puzzleJigMiddle3", "puzzleJigMiddle4"},
             signs = {"drop", "leaf", "fish", "bird"}, upright = {0, 0, 0, 0},
             lid = "templeRightMiddlePuzzleLid", lidSign = "star" },
-    view "camTempleRightMiddlePuzzle" { at = {1.6, 6.6, -11}, look = {1.6, 6.5, 0} },
-    zoom "templeRightMiddlePuzzleZoom" { at = {1.6, 6.5, -0.8}, size = {10, 9, 1.2}, from = "camTempleRightEnter" },
+    view "camTempleRightMiddlePuzzle" { at = {2, 6.6, -13.6}, look = {2, 6.5, 0} },
+    zoom "templeRightMiddlePuzzleZoom" { at = {2, 6.5, -2.3}, size = {10, 9, 1.2}, from = "camTempleRightEnter" },
   },
   view "camTempleRightAction" { at = {-3, 7, 9}, look = {12, 6.5, 14} },
   view "camTempleRightAction2" { at = {2, 7.5, 12}, look = {0, 6.5, depth} },

@@ -27,7 +27,7 @@ function templeShell(o)
   local door = o.door or {10, 11}
   return group {
     wall { at = {0, 0, 1}, size = {width + 4, height, 2}, openings = {door}, course = 2.6 },
-    wall { at = {0, 0, depth + 1}, size = {width + 4, height, 2}, course = 2.6 },
+    wall { at = {0, 0, depth + 1}, size = {width + 4, height, 2}, openings = o.back or {}, course = 2.6 },
     each({-1, 1}, function(side)
       return group { at = {side * (width / 2 + 1), 0, depth / 2 + 1}, turn = side * 90, wall { size = {depth, height, 2}, course = 2.6 } }
     end),
@@ -36,13 +36,24 @@ function templeShell(o)
     end),
     frieze { at = {0, height - 1.4, -0.05}, length = width, height = 1 },
     paving { at = {0, 0.02, depth / 2 + 1}, size = {width, depth}, worn = 0.1 },
-    each({{-1, 0.2}, {1, 0.7}}, function(d)
-      return drift { at = {d[1] * (width / 2 + 3.5), 0, -1.5 - d[2]}, size = {5, 1.4, 3}, color = "sand" }
+    -- Sand heaped at the foot of every wall: outside the front either side of the doorway, and inside along the others.
+    each({-1, 1}, function(side)
+      return sandDrift { at = {side * (door[1] / 2 + width / 4 + 2), 0, 0}, length = width / 2 - 3, height = 1.6 }
     end),
-    each({{-1, 6}, {1, depth - 4}}, function(d)
-      return drift { at = {d[1] * (width / 2 - 1.2), 0, d[2]}, turn = 90, size = {6, 1.2, 2.4}, color = "sand" }
+    not o.back and sandDrift { at = {0, 0, depth}, length = width - 4, height = 1.4, reach = 2.6 },
+    each({-1, 1}, function(side)
+      return group { at = {side * width / 2, 0, depth / 2 + 1}, turn = side * 90,
+        sandDrift { at = {0, 0, 0}, length = depth - 10, height = 1.2, reach = 2.2 } }
     end),
   }
+end
+
+-- The stone cover over a board `panel` = {width, height} across, whose middle is 6.5 up: it rises clear of the board when
+-- the board before it is solved. `z` is how far out from the board it stands.
+function boardCover(name, panel, sign, z)
+  return object(name) { at = {0, 6.5, z}, slides = {0, panel[2] + 0.6, 0},
+    block { at = {0, -panel[2] / 2 - 0.3, 0}, size = {panel[1] + 0.6, panel[2] + 0.6, 0.9}, color = "stone" },
+    glyph { at = {0, 0, -0.47}, sign = sign, size = 2.5, color = "pale", tone = 0.8 } }
 end
 
 -- The door of a temple: a slab in its doorway that rises, and on it a handle that is pulled along its slot, half way
