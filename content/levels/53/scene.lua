@@ -16,8 +16,8 @@ local function boneShape(a, b, radius)
   local r = radius or 0.5
   return { tube { path = {a, b}, radius = r, sides = 8, color = ivory },
            each({a, b}, function(p)
-             return { ball { at = {p[1], p[2] + r * 0.7, p[3]}, radius = r * 1.3, sides = 10, color = ivory },
-                      ball { at = {p[1], p[2] - r * 0.7, p[3]}, radius = r * 1.3, sides = 10, color = ivory } }
+             return { ball { at = {p[1], p[2] + r * 0.7, p[3]}, radius = r * 1.3, sides = 8, color = ivory },
+                      ball { at = {p[1], p[2] - r * 0.7, p[3]}, radius = r * 1.3, sides = 8, color = ivory } }
            end) }
 end
 
@@ -45,7 +45,7 @@ end)
 
 -- The jaw ------------------------------------------------------------------------------------------------------------------
 
-view "camMain" { at = {0, 9, -88}, look = {0, 7.5, -52} }
+view "camMain" { at = {0, 8, -88}, look = {0, 7.5, -52} }
 jar "pot2" { at = {6.5, 0, -74}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camMain" }
 drift { at = {-9, 0, -72}, size = {8, 1.4, 5} }
 drift { at = {11, 0, -66}, size = {7, 1.2, 4} }
@@ -81,7 +81,7 @@ local function stand(k, o)
     return each(o.stones, function(s)
       local number, x, y = table.unpack(s)
       return object(p .. "b" .. number .. "slot") { at = {x, panelMiddle + y, -0.05},
-        disc { radius = 0.7, hole = 0.55, depth = 0.12, color = "bronze" },
+        disc { radius = 0.7, hole = 0.55, depth = 0.12, sides = 12, color = "bronze" },
         -- The threads of light run from the stone's own origin, a little before the panel.
         object(p .. "b" .. number) { at = {0, 0, -0.3}, slides = {0, 0, 0.22}, frames = 12, from = o.camera, touch = 0.12,
           group { at = {0, 0, 0.25}, disc { radius = 0.5, depth = 0.5, bevel = 0.14, sides = 16, color = "turquoise" } } } }

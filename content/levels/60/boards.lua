@@ -68,7 +68,10 @@ function boards.discs(o)
       local target = o.targets[r][c]
       table.insert(looks, disc { at = p, radius = step * 0.46, hole = step * 0.38, depth = 0.1, sides = 24, color = "pale" })
       -- Rising values turn a disc clockwise, as it is seen.
-      table.insert(looks, group { at = p, turn = {0, 0, -360 * target}, box { at = {0, step * 0.43, -0.1}, size = {step * 0.14, step * 0.12, 0.12}, color = "gold", glow = 0.5 } })
+      -- The mark is a gold wedge on the ring, its point toward the disc's middle: the pointer comes to it. A wedge
+      -- belongs to its own disc and faces no neighbour.
+      table.insert(looks, group { at = p, turn = {0, 0, -360 * target},
+        plate { at = {0, 0, -0.12}, points = {{0, step * 0.37}, {step * 0.09, step * 0.5}, {-step * 0.09, step * 0.5}}, depth = 0.14, color = "gold", glow = 0.5 } })
       local inverse = o.inverse and o.inverse[r][c]
       table.insert(looks, object(o.discs[r][c]) { at = p, axis = "-z", touch = 0,
         disc { radius = step * 0.36, depth = 0.35, bevel = 0.08, sides = 20, color = inverse and "dark" or "stone" },

@@ -114,7 +114,15 @@ zoom "goPortZoom" { at = {0, top + 5, 606}, size = {12, 10, 1}, from = "camEleva
 view "camPortVia1" { at = {0, top + 7, 596}, look = {0, top + 6, 612} }
 view "camPortVia2" { at = {0, top + 7, 602}, look = {0, top + 6, 620} }
 view "camPortal" { at = {0, top + 7, 608}, look = {0, top + 6, 626} }
-view "camFinish" { at = {0, top + 8, 628}, look = {0, top + 12, 720} }
+view "camFinish" { at = {0, top + 8, 628}, look = {0, top + 5, 700} }
+
+-- Beyond the gate: the way on, a paved path between cairns to a watch tower on the next ridge.
+group { at = {0, top, 640},
+  box { at = {0, -8, 42}, size = {70, 16, 84}, color = "rock", top = "snow" },
+  paving { at = {0, 0.02, 30}, size = {10, 60}, stone = 4 },
+  each({10, 26, 42}, function(z) return { obelisk { at = {-8, 0, z}, height = 5 }, obelisk { at = {8, 0, z}, height = 5 } } end),
+  tower { at = {6, 0, 74}, height = 24, radius = 5 },
+  wall { at = {-8, 0, 74}, size = {18, 8, 2}, course = 4, ruin = 0.4 } }
 
 group { at = {0, top, 624},
   gatePortal { gate = "portalGate", energy = "zadnji", target = "portalKeyPlace", placed = "portalKeyPlaced", camera = "camPortal", holds = true } }

@@ -81,16 +81,22 @@ zoom "startBack3Zoom" { at = {-4, 3, 4}, size = {5, 6, 6}, from = "camCartRight"
 -- The door lever, on the wall beside the big door: pulled down, it raises the door while it is held.
 object "startHolder1" { at = {-6.4, 3.5, 12.6},
   box { at = {0, 0, 0.4}, size = {1.6, 3, 0.6}, color = "dark" },
-  -- On the holder's face, beside the lever: the way it is pulled, and the hourglass of a pull that is held.
+  -- On the holder's face, beside the lever: a pull down that is held, one chevron after another, while the door rises.
   group { at = {-0.5, 0, 0.08},
-    glyph { at = {0, -0.75, 0}, turn = {0, 0, 180}, sign = "arrow", size = 0.6, color = "pale" },
-    glyph { at = {0, 0.75, 0}, sign = "hourglass", size = 0.6, color = "pale" } },
+    each({0.9, 0.35, -0.2}, function(y) return glyph { at = {0, y, 0}, turn = {0, 0, 180}, sign = "chevron", size = 0.55, color = "pale" } end),
+    glyph { at = {0, -0.85, 0}, turn = {0, 0, 180}, sign = "arrow", size = 0.6, color = "pale" } },
   lever "leverStartRotator" { turn = {10, 0, 0}, turns = {-100, 0, 0}, length = 2.6, from = "camCartLeft" } }
 
 -- The turntable's lever, on a post at the table's right: forward turns the table one way, back the other, and let go
 -- it comes back upright.
 object "startHolder2" { at = {5.6, 0, -3.6},
   box { at = {0, 1.2, 0}, turn = 131, size = {1.2, 2.4, 1.2}, color = "dark" },
+  -- Its face, toward the viewer: the lever goes both ways, and the table turns one way or the other while it is held.
+  group { at = {0, 1.2, 0}, turn = 311,
+    group { at = {0, 0, -0.62},
+      glyph { at = {0, 0.65, 0}, sign = "arrow", size = 0.55, color = "pale" },
+      glyph { at = {0, 0, 0}, sign = "bothWays", size = 0.6, color = "pale" },
+      glyph { at = {0, -0.65, 0}, turn = {0, 0, 180}, sign = "arrow", size = 0.55, color = "pale" } } },
   lever "leverStartRotator2" { at = {0, 2.4, 0}, turn = {-45, 131, 0}, turns = {90, 0, 0}, length = 2.6, from = "camCartRight" } }
 
 local cart = object "cart" { basis = {0, -90, 0}, touch = 0,
@@ -102,8 +108,11 @@ local cart = object "cart" { basis = {0, -90, 0}, touch = 0,
   object "wheels1" { each({-1.9, 1.9}, function(x) return cylinder { at = {x, 0.9, -2}, turn = {0, 0, 90}, radius = 0.9, height = 0.4, sides = 12, color = "dark" } end) },
   note "note1" { at = {-1.1, 4.3, 2.9}, turn = {-15, 0, 0}, scale = 0.6, from = "camCart" },
   view "camCart" { at = {0, 5.6, -1.8}, turn = {10, 0, 0} },
-  -- Forward drives the cart on, back drives it back.
-  lever "cartControl" { at = {1.5, 3.3, 1.2}, scale = 0.6, turn = {-35, 0, 0}, turns = {70, 0, 0}, length = 3, from = "camCart" },
+  -- Forward drives the cart on, back drives it back: the way is marked on the rim either side of the lever's foot, and
+  -- the lever stands inside the view, where a finger has room to push it.
+  lever "cartControl" { at = {1.2, 3.3, 1.2}, scale = 0.6, turn = {-35, 0, 0}, turns = {70, 0, 0}, length = 2.2, from = "camCart" },
+  glyph { at = {0.55, 3.47, 2.3}, turn = {90, 0, 0}, sign = "arrow", size = 0.7, color = "gold", glow = 0.4 },
+  glyph { at = {0.55, 3.47, 0.6}, turn = {90, 0, 180}, sign = "arrow", size = 0.5, color = "pale" },
 }
 
 object "startRoParent" { rails.turntable("roPlatformStart", {0, 0, 0}, 0, 1, cart) }
@@ -115,6 +124,5 @@ door "doorBig1" { at = {0, 0, 14}, size = {10, 12, 1.2}, slides = {0, 11.5, 0},
 group { at = {-5.9, 0, 12.9},
   box { at = {0, 5.5, 0}, size = {0.7, 11, 0.2}, color = "slate" },
   each(1, 4, function(k) return box { at = {0, 2 * k, -0.15}, size = {0.9, 0.16, 0.1}, color = "pale" } end),
-  box { at = {0, 10.2, -0.15}, size = {1.2, 0.5, 0.12}, color = "gold", glow = 0.3 },
-  glyph { at = {0, 8.8, -0.2}, sign = "arrow", size = 0.9, color = "pale" } }
+  box { at = {0, 10.2, -0.15}, size = {1.2, 0.5, 0.12}, color = "gold", glow = 0.3 } }
 
