@@ -45,9 +45,9 @@ local presets = {
   },
   -- A load of sand that a moving door pours from its lintel, once, when the script plays it.
   sandDrop = {
-    rate = 140, burst = 40, loops = false, duration = 1.6, playsAtOnce = false, life = {1.4, 2.2}, size = {0.14, 0.34},
-    box = {8, 0.4, 1.2}, velocity = {0, -1, 0}, scatter = 0.35, gravity = 9, drag = 0.3, sway = 0.15,
-    color = {0xF0D49C, 0.95}, endColor = {0xE0BC80, 0.55}, lit = true,
+    rate = 260, burst = 90, loops = false, duration = 1.8, playsAtOnce = false, life = {1.2, 1.9}, size = {0.22, 0.5},
+    box = {8, 0.4, 1.2}, velocity = {0, -1.5, 0}, scatter = 0.4, gravity = 9, drag = 0.3, sway = 0.15,
+    color = {0xE8C482, 1}, endColor = {0xD8B070, 0.6}, lit = true,
   },
   -- The warm light of an open gate in the desert: a ring that turns, and motes that stream out of it along y.
   sunRing = {

@@ -31,7 +31,7 @@ group { at = {0, 25, 10}, components = { particles.dust {} } }
 -- The south shore --------------------------------------------------------------------------------------------------------
 
 view "camMain" { at = {0, 8, -74}, look = {2.5, 5, -20} }
-view "camMenu" { at = {-40, 40, -110}, look = {0, 6, 30} }
+view "camMenu" { at = {-14, 17, -100}, look = {2, 5, -10} }
 paving { at = {0, 0.05, -58}, size = {44, 44}, worn = 0.12 }
 grove { points = {{-26, -66, 20}, {-34, -50, 24}, {27, -70, 22}, {36, -52, 19}, {-60, -62, 21}, {62, -60, 23}} }
 each({{-16, -66}, {20, -76}, {-24, -46}, {30, -40}}, function(p) return drift { at = {p[1], 0, p[2]}, size = {8, 1.1, 4}, color = sand } end)
@@ -121,9 +121,14 @@ group { at = {9, 0, -43}, turn = -25,
   group { at = {3.8, 5.6, -0.05},
     track { to = {0, -slideLength}, stops = 2, width = 0.5 },
     glyph { at = {0, -slideLength - 1.1, 0}, turn = {0, 0, 180}, sign = "arrow", size = 0.8, color = "gold", glow = 0.3 },
+    -- What it does: a bridge over the water.
+    group { at = {0, -slideLength - 2.2, 0},
+      stroke { points = arc(0.5, -90, 90), width = 0.12, color = "dark" },
+      stroke { points = {{-0.65, 0.5}, {0.65, 0.5}}, width = 0.12, color = "dark" },
+      glyph { at = {0, -0.25, 0}, sign = "waves", size = 0.6, color = "trim" } },
     object "button" { slides = {0, -slideLength, 0}, from = "camBridgeCon1", slider { size = 0.9, depth = 0.4 } },
-    object "empFirstLid" { at = {0, -slideLength / 2, -0.5},
-      object "FirstLid" { slides = {0, -3.6, 0}, eased = true, block { at = {0, -1.9, 0}, size = {1.6, 3.8, 0.4}, color = "stone", tone = 1.1 } } },
+    object "empFirstLid" { at = {0, -slideLength / 2, -1.05},
+      object "FirstLid" { slides = {0, 3.1, 0}, eased = true, block { at = {0, -1.9, 0}, size = {1.6, 3.8, 0.4}, color = "stone", tone = 1.1 } } },
   },
 }
 zoom "gateZoomFirstRight" { at = {9, 5, -44}, turn = -25, size = {12, 10, 3}, from = "camMain" }

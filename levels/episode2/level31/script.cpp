@@ -1,7 +1,7 @@
 // A temple on an island in a green lake. A row of six wheels opens the lid over a slider, which raises the bridge. A
 // second row opens the doors in front of the portal key. On the island a stair key in the left place, or two keys in
-// the right pair, open a sliding door and raise its stairs to a lever, and each lever lifts a column out of the water.
-// Five buttons on the temple door open the way to the portal. Both rows turned alike to a third pattern open a note.
+// the right pair, open a sliding door and raise its stairs to a lever, and each lever lifts a block out of a pool with
+// half of the code of the temple door's five buttons. Both rows turned alike to a third pattern open a note.
 #include <utility>
 
 #include "levels/common/particles.h"
@@ -17,7 +17,8 @@ enum Items { StairKey, Portalkey };
 const Quests quests{"SolvePuzzle1", "GetPortalKey", "GetKey2",         "GetKey1",
                     "PullLever1",   "PullLever2",   "SolveDoorPuzzle", "UsePortalKey"};
 
-// A row of wheels shows a pattern when each wheel rests on one of the quarter turns of its column.
+// A row of wheels shows a pattern when each wheel rests on one of the turns that the pattern allows it: a wheel with a
+// bar reads the same after a half turn.
 using Turns = List<float>;
 using RowPattern = Array<Turns, 6>;
 const RowPattern firstLidPattern{{{0}, {0, 0.5f}, {0}, {0}, {0, 0.5f}, {0}}};
