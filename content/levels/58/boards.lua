@@ -178,7 +178,9 @@ function boards.sliders(o)
   -- Under each rest that does something, what it does: a lamp above it, or a bar that it lifts.
   for _, rest in ipairs(o.rests or {}) do
     local p = at(rest[1], rest[2])
-    table.insert(looks, glyph { at = {p[1], p[2] - step * 0.36, -0.04}, sign = rest[3], size = step * 0.3, color = "gold", glow = 0.5 })
+    -- Painted over the groove's ink, so it needs the higher coat; it fills the cell, as the sign on its bar does.
+    table.insert(looks, disc { at = {p[1], p[2], -0.5}, radius = step * 0.36, hole = step * 0.3, depth = 0.1, sides = 16, color = "bronze" })
+    table.insert(looks, glyph { at = {p[1], p[2], -0.5}, sign = rest[3], size = step * 0.45, coat = 2, color = "gold", glow = 0.5 })
   end
   return looks
 end
@@ -208,6 +210,29 @@ function boards.legend(o)
       iceBlock { at = {0, -0.75, -0.6}, size = {1.5, 1.5, 0.5}, cracks = 0 },
       glyph { at = {1.55, 0, -0.1}, sign = "arrow", turn = {0, 0, -90}, size = 0.9, color = "gold", glow = 0.4 },
       glyph { at = {2.7, 0, -0.1}, sign = "drop", size = 1.1, color = "ice", glow = 0.4 } },
+  }
+end
+
+-- The slot of a gun's lever on its deck, and its stops, for a gun written as the two guns are: the lever runs along the
+-- deck's z from +1 (0) to -1 (1) at x = -2.6, and the player stands behind the deck's back edge at x = -3.2. Each stop
+-- {value, sign} is a gold bar across the slot and, on the back edge before it, its sign, which the thing the beam
+-- reaches there bears too; the knob's rest at 0 is a plain stone bar and a pale dot.
+function boards.gunStops(stops)
+  local marks = { plate { at = {-1, 0, -0.02}, size = {0.14, 0.95}, depth = 0.08, color = "stone" } }
+  local signs = { plate { size = {2.7, 0.5}, depth = 0.06, bevel = 0.02, color = "slate" },
+                  patch { at = {-1, 0, -0.07}, points = regular(10, 0.09), coat = 2, color = "pale" } }
+  for _, stop in ipairs(stops) do
+    local x = 2 * stop[1] - 1
+    table.insert(marks, plate { at = {x, 0, -0.02}, size = {0.12, 0.95}, depth = 0.08, color = "gold", glow = 0.4 })
+    table.insert(signs, glyph { at = {x, 0, -0.07}, sign = stop[2], size = 0.4, coat = 2, color = "gold", glow = 0.45 })
+  end
+  return {
+    group { at = {-2.6, 2.55, 0}, turn = {90, 90, 0},
+      stroke { points = {{-1.1, 0}, {1.1, 0}}, width = 0.75, color = "bronze" },
+      stroke { points = {{-1, 0}, {1, 0}}, width = 0.45, coat = 2, color = "black" },
+      marks },
+    -- A low strip along the deck's back edge, under the player's line of sight to the slot.
+    group { at = {-3.26, 2.7, 0}, turn = 90, signs },
   }
 end
 

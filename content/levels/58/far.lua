@@ -82,7 +82,8 @@ group { at = {0, 0, 178},
   box { at = {0, -16, 0}, size = {28, 32, 24}, color = "rock", top = "snow" } }
 group { at = {0, 0, 182}, gatePortal { gate = "portalGate", energy = "zadnji", holds = "energy", target = "portalKey", placed = "pKeyPlaced", camera = "camPortal" } }
 view "camPortal" { at = {0, 9, 160}, look = {0, 7, 180} }
-view "camFinish" { at = {0, 8.6, 184}, look = {0, 8.6, 200} }
+-- Stepping into the portal: its ring and its light fill the view.
+view "camFinish" { at = {0, 9, 169}, look = {0, 8.4, 184} }
 
 -- The court beyond the laser door ------------------------------------------------------------------------------------
 
@@ -131,12 +132,6 @@ object "laser2Rotator" { at = {112, high, 146}, turn = -215, turns = {0, 26, 0},
       tube { path = {{1, 2.2, 0}, {4.6, 2.2, 0}}, radius = 0.7, sides = 10, color = "bronze" },
       object "laserLefttSphere" { at = {4.8, 2.2, 0}, ball { radius = 0.9, sides = 10, color = "red", glow = 0.5 },
         object "laserBeamLeft" { at = {0.3, 0, 0}, beam { radius = 0.14 } } },
-      group { at = {-2.6, 2.55, 0}, turn = {90, 90, 0},
-        stroke { points = {{-1.1, 0}, {1.1, 0}}, width = 0.75, color = "bronze" },
-        stroke { points = {{-1, 0}, {1, 0}}, width = 0.45, coat = 2, color = "black" },
-        each({-1, 1}, function(e) return plate { at = {e * 1.1, 0, 0}, size = {0.18, 0.9}, depth = 0.1, color = "gold" } end),
-        each({{0.875, "diamond"}, {0.3, "tree"}}, function(e)
-          return glyph { at = {2 * e[1] - 1, -0.75, 0}, sign = e[2], size = 0.45, color = "gold", glow = 0.4 }
-        end) },
+      boards.gunStops { {0.3, "tree"}, {0.875, "diamond"} },
       object "leverLaser2" { at = {-2.6, 2.6, 1}, slides = {0, 0, -2}, frames = 96, touch = 0.5, from = "camLaser2",
         slider { turn = {90, 0, 0}, size = 0.8 } } } } }

@@ -67,14 +67,8 @@ object "laser1Rotator" { at = {-16, high, 76}, turn = 60, turns = {0, -95, 0}, f
       object "laserRightSphere" { at = {4.8, 2.2, 0}, ball { radius = 0.9, sides = 10, color = "red", glow = 0.5 } },
       object "laserBeamRight" { at = {5.1, 2.2, 0}, beam { radius = 0.14 } },
       -- The lever in its slot on the deck: at the left end the beam goes out over the court; to the right it comes round
-      -- by the frozen stairs, the first column and the ice tree, as the marks along the slot show.
-      group { at = {-2.6, 2.55, 0}, turn = {90, 90, 0},
-        stroke { points = {{-1.1, 0}, {1.1, 0}}, width = 0.75, color = "bronze" },
-        stroke { points = {{-1, 0}, {1, 0}}, width = 0.45, coat = 2, color = "black" },
-        each({{-1, "circle"}, {1, "dot"}}, function(e) return plate { at = {e[1] * 1.1, 0, 0}, size = {0.18, 0.9}, depth = 0.1, color = "gold" } end),
-        each({{0.17, "drop"}, {0.56, "circle"}, {0.94, "tree"}}, function(e)
-          return glyph { at = {2 * e[1] - 1, -0.75, 0}, sign = e[2], size = 0.45, color = "gold", glow = 0.4 }
-        end) },
+      -- by the frozen stairs, the first column and the ice tree, whose signs stand below its stops.
+      boards.gunStops { {0.17, "drop"}, {0.56, "circle"}, {0.94, "tree"} },
       object "leverLaser1" { at = {-2.6, 2.6, 1}, slides = {0, 0, -2}, frames = 96, touch = 0.5, from = "camLaser1",
         slider { turn = {90, 0, 0}, size = 0.8 } },
       -- On the back of the gun, to the player: the note, and the socket that the laser key wakes it with.
@@ -97,8 +91,9 @@ group { at = {-45, high, 80}, turn = -90,
         local drop = t < 0.6 and 3.2 * t or 1.92 + (t - 0.6) / 0.4 * 10.5
         return {0, -drop, 0}, {0, 0, 0}
       end,
+      -- The whole slab is what is pulled, so its face is edged in turquoise, as what can be touched is; no grip on it.
       door { size = {8.6, 12.3, 0.9}, color = "dark", tone = 1.2 },
-      each({-1, 1}, function(side) return grip { at = {side * 2.4, 4.2, -0.5}, length = 1.6, upright = true } end),
+      frame { at = {0, 6.15, -0.5}, size = {7.6, 11.3}, width = 0.35, depth = 0.12, color = "turquoise", tone = 0.9 },
       glyph { at = {0, 8.6, -0.5}, turn = {0, 0, 180}, sign = "arrow", size = 1.8, color = "gold", glow = 0.35 } } },
   zoom "templeInZoom" { at = {0, 6, 1.6}, size = {8, 11, 1.5}, from = "camTempleFront" },
 
@@ -114,7 +109,9 @@ group { at = {-45, high, 80}, turn = -90,
   group { at = {-13.9, 7.8, 13}, turn = -90,
     object "p2Holder" { localScale = 100,
       boards.mirrors { k = 2, data = boards.data[2], step = 2.2, edge = "empRub2", from = "camTemplePuzzle1",
-                       named = {"p2Blocker1", "p2Blocker2", "p2Target", "p2Shooter"} } } },
+                       named = {"p2Blocker1", "p2Blocker2", "p2Target", "p2Shooter"} } },
+    -- Its sign, on the top of its edge, is the one on the slab across the room that it sinks.
+    glyph { at = {0, 5.5, -1.6}, sign = "leaf", size = 1.6, weight = 0.2, coat = 2, color = "ink" } },
   group { at = {13.9, 7.8, 13}, turn = 90,
     object "p3Holder" { localScale = 100,
       boards.mirrors { k = 3, data = boards.data[3], step = 2, edge = "empRub3", ice = "p3Ice", from = "camTemple1Action1",
@@ -123,18 +120,19 @@ group { at = {-45, high, 80}, turn = -90,
     -- The slab before it, which sinks once the second board is solved.
     object "laserHider" { at = {0, -7.8, -2.2}, slides = {0, -16.5, 0}, eased = true,
       block { size = {16.4, 16.2, 1.2}, color = "stone", tone = 0.9 },
-      glyph { at = {0, 9, -0.65}, sign = "eye", size = 3, color = "pale" } } },
-  -- The niche of the laser key, barred until the third board is solved.
+      glyph { at = {0, 9, -0.65}, sign = "leaf", size = 3, weight = 0.2, color = "ink" } } },
+  -- The niche of the laser key, barred until the third board is solved. Open, the bars stand hidden behind its jambs.
   group { at = {0, 0, 25.8},
     box { at = {0, 5, 0.2}, size = {8, 7, 1.2}, color = "black" },
     block { at = {0, 0, -0.4}, size = {8.6, 2.2, 2}, color = "pale" },
+    each({-1, 1}, function(side) return block { at = {side * 4.8, 1.1, -2.5}, size = {3.4, 7.6, 1}, color = "pale" } end),
     item "item_Key1" { at = {0, 4.4, -0.8}, from = "camTempleItem", pose = {0, 0, 0, -73.3, -109.7, 101.3, 21}, key { stone = "red" } },
     object "empHandleHolder" { at = {0, 5, -1.6},
       object "handleBase" {
-        object "handleDoor1" { slides = {-3.2, 0, 0}, eased = true, solid = true,
+        object "handleDoor1" { slides = {-4.4, 0, 0}, eased = true, solid = true,
           each({-1.3, -0.45}, function(x) return tube { path = {{x, -3.4, 0}, {x, 3.4, 0}}, radius = 0.22, sides = 8, color = "iron" } end),
           box { at = {-0.9, 0, -0.1}, size = {2.2, 0.5, 0.4}, color = "bronze" } },
-        object "handleDoor2" { slides = {3.2, 0, 0}, eased = true, solid = true,
+        object "handleDoor2" { slides = {4.4, 0, 0}, eased = true, solid = true,
           each({0.45, 1.3}, function(x) return tube { path = {{x, -3.4, 0}, {x, 3.4, 0}}, radius = 0.22, sides = 8, color = "iron" } end),
           box { at = {0.9, 0, -0.1}, size = {2.2, 0.5, 0.4}, color = "bronze" } } } } },
   object "blockerSide1" { at = {-6, 0, 20} },

@@ -47,14 +47,19 @@ local function turningColumn(k, at, facing, notch, from)
   return group { at = at,
     pillar { size = {4.4, 3, 4.4}, color = "stone", top = "snow" },
     group { at = {0, 3.45, 0}, turn = notch,
-      box { at = {3, 0, 0}, size = {2, 0.25, 0.6}, color = "gold", glow = 0.4 },
-      prism { at = {4.4, 0, 0}, turn = {90, 0, 0}, points = {{0, -0.8}, {1, 0}, {0, 0.8}}, depth = 0.25, color = "gold", glow = 0.4 } },
+      box { at = {2.9, 0, 0}, size = {1.6, 0.25, 0.9}, color = "gold", glow = 0.4 },
+      prism { at = {3.7, 0, 0}, turn = {90, 0, 0}, points = {{0, -1.2}, {1.5, 0}, {0, 1.2}}, depth = 0.25, color = "gold", glow = 0.4 } },
     object("column" .. k .. "Laser") {
       object("laserSetter" .. k) { at = {0, 5, 0}, turn = facing, axis = "-y", from = from, touch = 0.5,
         cylinder { at = {0, -1.9, 0}, radius = 2, height = 3.8, sides = 12, bevel = 0.3, color = "turquoise", tone = 0.9 },
         cylinder { at = {0, -2, 0}, radius = 2.15, height = 0.5, sides = 12, color = "bronze" },
         cylinder { at = {0, 1.5, 0}, radius = 2.15, height = 0.5, sides = 12, color = "bronze" },
+        -- The nozzle that sends the beam on, with a gold stripe down to the drum's foot and an arrow on its top, so that
+        -- the drum is turned until they meet the notch.
         box { at = {2, 0, 0}, size = {1, 1.2, 1.2}, color = "gold", glow = 0.3 },
+        disc { at = {2.52, 0, 0}, turn = {0, -90, 0}, radius = 0.4, depth = 0.06, sides = 10, color = "red", glow = 0.6 },
+        box { at = {2.02, -1.0, 0}, size = {0.12, 1.8, 0.5}, color = "gold", glow = 0.3 },
+        prism { at = {0.3, 1.76, 0}, turn = {90, 0, 0}, points = {{-0.7, -0.9}, {1.3, 0}, {-0.7, 0.9}}, depth = 0.12, color = "gold", glow = 0.4 },
         k == 2 and object "laserBeamColumn2" { at = {2.2, 0, 0}, beam { radius = 0.12 } }
           or object("empLaser" .. k) { object("laserBeamColumn" .. k) { at = {2.2, 0, 0}, beam { radius = 0.12 } } } } },
   }
@@ -64,10 +69,13 @@ end
 turningColumn(1, {32, high, 70}, 36, -54, "camLaser1Column")
 turningColumn(2, {48, high, 92}, 161.6, -18.4, "camLaser2Column")
 turningColumn(3, {72, high, 100}, -123.7, -33.7, "camLaser3Column")
+-- The first column's pedestal bears, toward the right gun, the sign of the gun's stop that brings its beam here.
+group { at = {32 - 2.22, high + 1.6, 70}, turn = 90, glyph { sign = "circle", size = 1.5, weight = 0.22, coat = 2, color = "ink" } }
 
 view "camLaser1Column" { at = {24, high + 7, 55}, look = {32, high + 4.5, 70} }
 view "camLaser2Column" { at = {40, high + 7, 77}, look = {48, high + 4.5, 92} }
-view "camLaser3Column" { at = {60, high + 7, 88}, look = {72, high + 4.5, 100} }
+-- Beside the third column, so that its drum and the door that its beam must reach are both in sight.
+view "camLaser3Column" { at = {68, high + 7.5, 86}, look = {77, high + 4, 103} }
 view "camLaserBetwenColumns" { at = {40, high + 7, 64}, look = {52.5, high + 6, 91.3} }
 zoom "column1Zoom" { at = {32, high + 4, 70}, size = {6, 8, 6}, from = "frozenStairsUp" }
 zoom "columnBetwenZoom" { at = {27, high + 3, 82}, size = {6, 6, 6}, from = "frozenStairsUp" }
@@ -103,9 +111,11 @@ group { at = {92, high, 112}, turn = 90,
   wall { at = {16, 0, 0}, size = {24, 16, 3}, course = 3, top = "snow" },
   doorway { opening = {8, 12}, depth = 3.4 },
   -- Shut, it stands between the terrace and the court, and takes the presses meant for the way through.
-  object "laserDoor" { at = {0, 0, -0.4}, slides = {0, 12.5, 0}, eased = true, from = "cam3DVia1", door { size = {8.2, 12.1, 1.1} } },
-  object "laserHiter3" { at = {-6, 5, -2},
-    object "doorReciver" { ball { radius = 1.1, sides = 10, color = "ice", glow = 0.6 }, disc { at = {0, 0, 1}, radius = 1.5, depth = 0.5, color = "bronze" } } },
+  -- The third column's beam, at the quarter that its notch shows, meets the eye on the door's face.
+  object "laserDoor" { at = {0, 0, -0.4}, slides = {0, 12.5, 0}, eased = true, from = "cam3DVia1", door { size = {8.2, 12.1, 1.1} },
+    group { at = {-0.7, 5, -0.6}, disc { radius = 1.5, depth = 0.3, color = "bronze" }, ball { at = {0, 0, -0.3}, radius = 0.9, sides = 10, color = "ice", glow = 0.6 } } },
+  -- Marks that the level's table names, with nothing to show: the eye that the beam meets is on the door itself.
+  object "laserHiter3" { at = {-6, 5, -2}, object "doorReciver" {} },
   snowDrop "V3SnowDrop" { at = {0, 15, -2}, width = 9 },
 }
 view "cam3DVia1" { at = {78, high + 7, 112}, look = {92, high + 6, 112} }
