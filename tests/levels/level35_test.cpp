@@ -115,6 +115,18 @@ TEST(Level35, ARestoredValveKeepsItsFallStoppedAndTheOtherValveDrainsThePool) {
     EXPECT_FALSE(playing("Waterfall35/Particle System"));
 }
 
+// A drag whose last move alone takes the valve past its end has no later move to fire on: the valve fires once let go.
+TEST(Level35, AValveLetGoOfAtItsEndStopsItsFallAndSolvesItsQuest) {
+    PlayedLevel level(35);
+    level.playThrough("SolveMiddlePuzzleLeft");
+    ASSERT_TRUE(isQuestOpen("SolveMiddlePuzzleRight"));
+    LevelBase::stateSet(level["valveRight"], -0.91f, true);
+    level.stage.settle();
+    EXPECT_FALSE(isQuestOpen("SolveMiddlePuzzleRight"));
+    EXPECT_FALSE(playing("Waterfall35/Particle System"));
+    EXPECT_TRUE(wasStamped(level["water"])) << "the second valve drains the pool";
+}
+
 TEST(Level35, ARestoredGateWithItsKeyInIsLitAndOpen) {
     PlayedLevel level(35);
     EXPECT_FALSE(active("portalV3Effect"));

@@ -79,7 +79,7 @@ void initSounds() {
 
 // Still moving, a stone matches no mask.
 template <int count>
-bool checkButtons(const Array<Mask, count>& masks) {
+bool CheckButtons(const Array<Mask, count>& masks) {
     return std::ranges::any_of(masks, [](const Mask& mask) {
         for (int i = 0; i < mask.size(); ++i) {
             const float value = gList[i]->current;
@@ -152,7 +152,7 @@ void slideBridge() {
 }
 
 void openFinalDoor() {
-    if (wasStamped(finalDoor) || !checkButtons(correctMasks)) return;
+    if (wasStamped(finalDoor) || !CheckButtons(correctMasks)) return;
     solveQuest("EnterCombination");
     doorZoom->usable = true;
     stampNow(finalDoor, 0.5f);
@@ -161,7 +161,7 @@ void openFinalDoor() {
 }
 
 void openSecret() {
-    if (wasStamped(note3Lid) || !checkButtons(correctSecretMasks)) return;
+    if (wasStamped(note3Lid) || !CheckButtons(correctSecretMasks)) return;
     showActionCamera(camWallLeft, 0.5f, 0, 0.5f);
     stampNow(note3Lid);
     note3->usable = true;

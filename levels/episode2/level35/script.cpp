@@ -177,12 +177,8 @@ void stopFall(const Valve& valve) {
     (effects.*valve.foam)->setActive(false);
 }
 
-// Turned to its end, a valve stops its waterfall, and the second one drains the pool.
-void turnValve(InteractionEventType type, const Valve& valve) {
-    if (valve.valve->current >= turnedFully) {
-        dragRotate(type, valve.valve, true, 1, 20);
-        return;
-    }
+// A valve at its end stops its waterfall, and the second one drains the pool.
+void fireValve(const Valve& valve) {
     stopFall(valve);
     AudioPlayer::play(valve.valve->soundCustom);
     solveQuest(valve.quest);
@@ -196,6 +192,14 @@ void turnValve(InteractionEventType type, const Valve& valve) {
     effects.foam4->setActive(false);
 }
 
+void turnValve(InteractionEventType type, const Valve& valve) {
+    if (valve.valve->current >= turnedFully) {
+        dragRotate(type, valve.valve, true, 1, 20);
+        return;
+    }
+    fireValve(valve);
+}
+
 void turnValves(InteractionEventType type) {
     for (const Valve& valve : valves) {
         if (!valve.valve->focused || !falls(effects.*valve.fall)) continue;
@@ -205,10 +209,16 @@ void turnValves(InteractionEventType type) {
 }
 
 // No save knows of the water's effects: a valve left at its end keeps its fall stopped, and a drained pool has no foam.
-// One still in the hand is the drag's to stop, with all that stopping does.
+// One still in the hand is the drag's to stop, with all that stopping does; and one let go of at its end by the very
+// last move of a drag fires here, since no drag is left to see it there.
 void keepWaterfallsStopped() {
     for (const Valve& valve : valves) {
-        if (!valve.valve->focused && valve.valve->current < turnedFully && falls(effects.*valve.fall)) stopFall(valve);
+        if (valve.valve->focused || valve.valve->current >= turnedFully || !falls(effects.*valve.fall)) continue;
+        if (isQuestOpen(valve.quest)) {
+            fireValve(valve);
+        } else {
+            stopFall(valve);
+        }
     }
     if (!wasStamped(water)) return;
     effects.foam3->setActive(false);
