@@ -19,7 +19,7 @@ end)
 bed = piece({ size = {8, 8}, blooms = "blossom" }, function(o)
   local width, length = o.size[1], o.size[2]
   return { block { size = {width, 0.45, length}, color = "pale" }, block { size = {width - 1, 0.8, length - 1}, bevel = 0.3, color = "leaf", mottle = 0.06 },
-           each(1, math.floor(width * length / 1.8), function()
+           each(1, math.floor(width * length / 3), function()
              return lathe { at = {jitter(width / 2 - 0.9), random(0.9, 1.3), jitter(length / 2 - 0.9)}, turn = {jitter(30), 0, jitter(30)}, sides = 5,
                             profile = {{0, -0.3}, {0.42, 0.08}, {0, 0.22}}, color = chance(0.2) and "white" or o.blooms, glow = 0.15 }
            end) }

@@ -12,23 +12,23 @@ crag { at = {-76, -10, 160}, size = {56, 62, 50} }
 crag { at = {40, -14, 200}, size = {80, 70, 56} }
 tower { at = {26, 0, 112}, height = 38 }
 grove { points = {{-32, -22, 24}, {32, -20, 25}, {-70, 8, 30}, {-66, 44, 32}, {-52, 70, 28}, {8, 84, 28}, {16, 72, 24}, {78, 62, 30}, {60, 64, 32}, {42, 70, 30},
-                  {-54, 108, 32}, {6, 118, 34}, {-17, -58, 22}, {17, -58, 22}} }
+                  {-54, 108, 32}, {6, 118, 34}, {-17, -58, 22}, {23, -56, 22}} }
 grove { kind = "round", leaves = "blossom", points = {{-44, 54, 24}, {24, 62, 24}, {46, -14, 22}, {-54, -18, 22}} }
 grove { kind = "round", points = {{50, 96, 32}, {-68, 84, 30}, {62, -22, 26}} }
 
-view "camIntro" { at = {14, 34, -92}, look = {-4, 10, 30} }
+view "camIntro" { at = {10, 22, -80}, look = {-4, 10, 30} }
 view "camMain" { at = {0, 13, -56}, look = {0, 9, 30} }
-paving { at = {0, 0, -32}, size = {9, 64}, stone = 3.4 }
+paving { at = {0, 0, -32}, size = {9, 64}, stone = 4.4 }
 each({-1, 1}, function(side)
   return { bed { at = {side * 9, 0, -36}, size = {7, 12}, blooms = side < 0 and "violet" or "red" },
            hedge { at = {side * 22, 0, -27}, size = {18, 2.4, 2.2} },
            smallFountain { at = {side * 10, 0, -22} },
            topiary { at = {side * 6.6, 0, -11} },
-           meadow { at = {side * 24, 0, -38}, size = {18, 14}, count = 12 },
+           meadow { at = {side * 24, 0, -38}, size = {18, 14}, count = 8 },
            trail { points = {{side * 5, -16}, {side * 19, -6}, {side * 27, 2}}, width = 4.5 },
            roseArch { at = {side * 20, 0, -5}, turn = side * 28 } }
 end)
-each({{-34, -6}, {36, -6}, {-28, 46}, {18, 6}, {-6, 60}, {50, 58}, {-46, 64}}, function(p) return meadow { at = {p[1], 0, p[2]}, size = {12, 12}, count = 6 } end)
+each({{-34, -6}, {36, -6}, {-28, 46}, {18, 6}, {-6, 60}, {50, 58}, {-46, 64}}, function(p) return meadow { at = {p[1], 0, p[2]}, size = {12, 12}, count = 4 } end)
 zoom "zoomLeft" { at = {-27, 9, -3}, turn = -28, size = {28, 20, 2}, from = "camMain" }
 zoom "zoomBuilding" { at = {27, 9, -3}, turn = 28, size = {28, 20, 2}, from = "camMain" }
 jar "Pot10" { at = {-3.2, 0.1, -33}, shards = 3, stem = "Pot1_", from = "camMain" }
@@ -145,7 +145,7 @@ view "camRvia02" { at = {62, 8.5, 12}, turn = -10 }
 trail { points = {{27, 2}, {44, 6}, {58, 12}}, width = 4.5 }
 
 group { at = {40, 0, 30}, turn = -90,
-  paving { at = {0, 0, -15}, size = {36, 34}, stone = 4.6 },
+  paving { at = {0, 0, -15}, size = {36, 34}, stone = 6 },
   view "camBuilding" { at = {0, 8, -32}, look = {0, 9, 0} },
   arch { at = {0, 0, 1}, opening = {8, 15}, width = 1.5 }, vines { at = {3.4, 16, -0.4}, size = {3, 6} },
   zoom "zoomRock01" { at = {0, 8, 1}, size = {8, 16, 1}, from = "camBuilding" },
@@ -196,7 +196,7 @@ view "camLvia" { at = {-24, 8.5, 0}, turn = -34 }
 view "camLkeyCinematic" { at = {-24, 13, 2}, look = {0, 12, 30} }
 
 group { at = {-38, 0, 22}, turn = -30,
-  paving { at = {0, 0, -9}, size = {22, 17}, worn = 0.04 },
+  paving { at = {0, 0, -9}, size = {22, 17}, stone = 5.5, worn = 0.04 },
   view "camLPuzzle" { at = {0, 8, -17}, look = {0, 8.4, 0} },
   house { at = {0, 0, 10}, size = {24, cisternRim, 20}, front = {}, roof = false },
   paving { at = {0, cisternFloor, 10}, size = {21, 17}, stone = 3, color = 0x78B4B0 },
@@ -299,7 +299,7 @@ end
 trail { points = {{-8, 10}, {-19, 20}, {-21, 46}, {-24, 66}}, width = 4.5 }
 
 group { at = {-24, 0, 92},
-  paving { at = {0, 0, -13}, size = {40, 26}, stone = 4.6, worn = 0.03 },
+  paving { at = {0, 0, -13}, size = {40, 26}, stone = 6, worn = 0.03 },
   zoom "zoomWall" { at = {0, 15, -2}, size = {36, 32, 2}, from = "camMain" },
   view "camWall" { at = {0, 8.5, -41}, look = {-1, 11, 0} },
   each({-1, 1}, function(side) return bed { at = {side * 8.5, 0, -22}, size = {6, 6}, blooms = side < 0 and "yellow" or "violet" } end),
@@ -317,7 +317,7 @@ group { at = {-24, 0, 92},
     wall { at = {0, 0, 1}, size = {18, baseHeight - 0.8, 2}, openings = {{8.2, 10.2, y = 2}}, coping = false },
     block { at = {0, 0, 14}, size = {17.8, baseHeight - 0.8, 24}, color = "stone", shade = 0.2 },
     block { at = {0, baseHeight - 0.8, 12.8}, size = {18, 0.7, 26.4}, color = "pale" },
-    paving { at = {0, baseHeight - 0.1, 13}, size = {17, 25} },
+    paving { at = {0, baseHeight - 0.1, 13}, size = {17, 25}, stone = 5.5 },
     each({-1, 1}, function(side) return banner { at = {side * 6.6, 12, -0.1}, size = {2.4, 8}, sign = "portal" } end),
     inscription(), rules(),
     group { at = {0, 7.1, 1.5}, plate { at = {0, 0, 0.3}, size = {8.4, 10.4}, color = "slate" }, each(1, 3, symbolPlace),

@@ -71,8 +71,8 @@ local forecourt = {
   trail { points = {{1, -70}, {-1, -44}, {0, -16}}, width = 7 },
   trail { points = {{-4, -34}, {-15, -24}}, width = 4 }, trail { points = {{4, -32}, {14, -20}}, width = 4 },
   each({-1, 1}, function(side)
-    return { meadow { at = {side * 11, 0, -44}, size = {12, 22}, count = 20, blossoms = {"orange", "yellow", "violet"} },
-             meadow { at = {side * 32, 0, -6}, size = {16, 44}, count = 18, blossoms = {"orange", "yellow", "violet"} } }
+    return { meadow { at = {side * 11, 0, -44}, size = {12, 22}, count = 14, blossoms = {"orange", "yellow", "violet"} },
+             meadow { at = {side * 32, 0, -6}, size = {16, 44}, count = 12, blossoms = {"orange", "yellow", "violet"} } }
   end),
   looseWeight(1, {-5.8, 0, -43}, "camMain"),
   jar "Pot10" { at = {5.6, 0, -44}, shards = 3, stem = "Pot1_", from = "camMain" },
@@ -103,7 +103,7 @@ local spinner = object "spinner" { at = {0, 4.6, 0}, turn = {40, 0, 0}, turns = 
 }
 
 local hall = {
-  paving { at = {0, 0, 4}, size = {42, 40}, stone = 4.4, worn = 0.02 },
+  paving { at = {0, 0, 4}, size = {42, 40}, stone = 6, worn = 0.02 },
   column "Column1" { at = {-7.5, 0, -14}, height = 13 }, column "Column2" { at = {7.5, 0, -14}, height = 13 },
   each({-1, 1}, function(side)
     return { ball { at = {side * 7.5, 14, -14}, radius = 1.1, sides = 10, color = "pale" }, brazier { at = {side * 6.5, 0, 19} },
@@ -111,7 +111,7 @@ local hall = {
              vines { at = {side * 34, hallHeight, 22.9}, size = {7, 11} }, tower { at = {side * 51, 0, 24}, height = 27, radius = 5 },
              bush { at = {side * 27, 0, 20}, size = 5 }, bush { at = {side * 38, 0, 20}, size = 6 } }
   end),
-  wall "Cube" { at = {0, 0, 24}, size = {96, hallHeight, 2}, course = 2.8, openings = {{8, 12, x = -13}, {8, 12}, {8, 12, x = 13}}, solid = true },
+  wall "Cube" { at = {0, 0, 24}, size = {96, hallHeight, 2}, course = 3.4, openings = {{8, 12, x = -13}, {8, 12}, {8, 12, x = 13}}, solid = true },
   -- The sun's own sign, over the middle door.
   group { at = {0, hallHeight + 0.8, 24},
     each(0, 2, function(i) return block { at = {0, i * 1.5, 0}, size = {13 - i * 3.4, 1.5, 2.4}, color = "pale" } end),

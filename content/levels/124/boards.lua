@@ -29,11 +29,14 @@ local function movesOf(board)
   return moves, starts
 end
 
+-- The heads of a jump stand apart, with shaft between them, so that two read as two even on a diagonal.
 local function arrow(angle, steps)
+  local gap, head = steps > 1 and 0.5 or 0.38, steps > 1 and 0.72 or 1
   return group { turn = {0, 0, -angle},
-    stroke { points = {{0, -0.3 - steps * 0.12}, {0, 0.1}}, width = 0.17 },
+    stroke { points = {{0, -0.3 - steps * 0.12}, {0, 0.1 + (steps - 1) * 0.1}}, width = 0.17 },
     each(1, steps, function(i)
-      return patch { at = {0, (i - (steps + 1) / 2) * 0.38 + 0.1, 0}, points = {{-0.38, -0.16}, {0, 0.32}, {0.38, -0.16}} }
+      return patch { at = {0, (i - (steps + 1) / 2) * gap + 0.1, 0},
+                     points = {{-0.38 * head, -0.16 * head}, {0, 0.32 * head}, {0.38 * head, -0.16 * head}} }
     end) }
 end
 
@@ -85,8 +88,9 @@ end
 
 -- Over every board, a worked example in two rows of small faces. Above: from the turquoise start, the tile that its
 -- arrow points at is the one to tap, and a tap rolls it over from pale to gold. Below: where a tile sends the path two
--- ways, reaching one ring is not the end: the path goes on from the fork to the other ring, and once every tile on the
--- way to every ring shows gold the door below sinks.
+-- ways, reaching one ring is not the end: while a ring is still pale the door stays shut (a red cross over it); the
+-- path goes on from the fork to the other ring, and once every tile on the way to every ring shows gold the door
+-- below sinks.
 local function example()
   local size = 0.86
   local function small(x, y, color, looks)
@@ -105,12 +109,14 @@ local function example()
     small(-3.1, top, "turquoise", right), small(-2.2, top, "pale", down), press(-2.2, top),
     towards(-1.5, top),
     small(-0.8, top, "turquoise", right), small(0.1, top, "gold", down),
-    small(-3.1, low, "gold", ring), small(-2.2, low, "gold", fork), small(-1.3, low, "pale", ring), press(-1.3, low),
-    towards(-0.6, low),
-    small(0.1, low, "gold", ring), small(1.0, low, "gold", fork), small(1.9, low, "gold", ring),
-    towards(2.6, low),
+    small(-3.1, low, "gold", ring), small(-2.2, low, "gold", fork), small(-1.3, low, "pale", ring),
+    -- Not yet: the door, shut, under a red cross.
+    group { at = {-0.5, low, 0}, patch { points = rectangle(0.5, 0.62), coat = 2, color = "trim" },
+            glyph { at = {0, 0, -0.02}, sign = "cross", size = 0.62, weight = 0.22, coat = 3, color = "ink" } },
+    small(0.25, low, "gold", ring), small(1.15, low, "gold", fork), small(2.05, low, "gold", ring),
+    towards(2.72, low),
     -- The door of the niche, sinking.
-    group { at = {3.25, low, 0}, patch { at = {0, 0.12, 0}, points = rectangle(0.7, 0.5), coat = 2, color = "trim" },
+    group { at = {3.3, low, 0}, patch { at = {0, 0.12, 0}, points = rectangle(0.64, 0.5), coat = 2, color = "trim" },
             glyph { at = {0, -0.22, -0.02}, turn = {0, 0, 180}, sign = "arrow", size = 0.36, coat = 3, color = "pale" } } }
 end
 
@@ -124,7 +130,8 @@ function pathBoard(number, from, prizeSign, prize)
     object(name) {
       stele { size = {width + 2.2, top, 2} },
       panel { at = {0, middle, -0.3}, size = {width, height}, depth = 0.3 },
-      group { at = {0, 4.1 + height + 1.6, -0.1}, example() },
+      -- As large as the stone lets it be, so that the lower row reads from the viewpoint.
+      group { at = {0, 4.1 + height + 1.9, -0.1}, scale = math.min(1.3, (width + 1.9) / 7.4), example() },
       each(0, board.columns * board.rows - 1, function(i)
         local astray = {{(i * 3 + number) % 4 * 90, 1 + (i + number) % 3 % 2}}
         return roller((number == 1 and "%srotate%d" or "%srotate%02d"):format(name, i)) {

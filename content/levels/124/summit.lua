@@ -51,6 +51,9 @@ end
 
 local hint = group { at = {-4.8, 9, -0.4},
   mural { size = {5.6, 6.4} }, frame { size = {5.7, 6.5}, depth = 1.5, color = "dark" }, shutter(1, 1), shutter(2, -1),
+  -- Over the shutters: an eye and an hourglass. What they show is for a moment only, and must be kept in mind.
+  glyph { at = {-0.7, 3.95, -1.55}, sign = "eye", size = 0.9, color = "ink" },
+  glyph { at = {0.7, 3.95, -1.55}, sign = "hourglass", size = 0.8, color = "ink" },
   each(goals[3], function(index, slot) return hintPiece(index, {0, slot * 1.08 - 2.7, 0}, discPicture { scale = 1.35, disc = discsOf[3][index + 1] }) end),
   hintPiece(4, {0, 0.1, 0.1}, plate { size = {0.45, 4.8}, depth = 0.1, color = "bronze" }),
   hintPiece(5, {0, 2.6, 0}, disc { radius = 0.36, depth = 0.2, color = "gold" }),
@@ -66,7 +69,9 @@ local secret = mural { size = {8, 6.4}, glow = 0.3,
              glyph { at = {side * 2.55, 0.45, 0}, turn = {0, 0, 180 + side * 35}, sign = "chevron", size = 0.9, weight = 0.2, color = "red" } }
   end),
   stroke { points = arc(3.2, -52, 52, 0, -1.5), width = 0.18, color = "red" },
-  glyph { at = {0, 2.45, 0}, sign = 4, size = 1.1, weight = 0.16, color = "red" }, glyph { at = {-3.1, 2.3, 0}, sign = "page", size = 1.1 },
+  glyph { at = {0, 2.45, 0}, sign = 4, size = 1.1, weight = 0.16, color = "red" }, group { at = {-3.1, 2.3, 0},
+    -- The page on the red of the third table's right-hand door: this picture opens that door, not the other.
+    patch { points = rectangle(1.3, 1.3, 0.1), color = "trim" }, glyph { at = {0, 0, -0.02}, sign = "page", size = 1.1, color = "pale" } },
 }
 
 -- The cable car docks at the left wall.

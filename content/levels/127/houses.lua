@@ -18,7 +18,7 @@ end
 -- Walls, windows and the roof terrace. `outer` is the side, -1 or 1, that is away from the street.
 local function shell(number, color, outer, deck)
   return {
-    house { size = {2 * half, roofHeight - 0.8, 2 * half}, front = {{7, 10.6}}, roof = false, color = color },
+    house { size = {2 * half, roofHeight - 0.8, 2 * half}, front = {{7, 10.6}}, roof = false, course = 3.4, color = color },
     each({-1, 1}, function(side) return block { at = {side * 3.95, 0, 0.6 - half}, size = {1, 10.6, 2}, color = "pale" } end),
     block { at = {0, 10.5, 0.6 - half}, size = {9.6, 1, 2.2}, color = "pale" },
     group { at = {0, 12.9, -half}, disc { radius = 1.05, depth = 0.25, color = "white" }, glyph { at = {0, 0, -0.25}, sign = number, size = 1.3, color = "trim" } },
@@ -28,7 +28,7 @@ local function shell(number, color, outer, deck)
     end),
     vines { at = {outer * 7, 14.2, -half - 0.3}, size = {3.4, 4} },
     flat { at = {0, 0.14, -1}, patch { points = rectangle(7, 9), color = "red" }, stroke { points = rectangle(6, 8), closed = true, coat = 2, color = "pale" } },
-    deck or { box { at = {0, roofHeight - 0.45, 0}, size = {16, 0.8, 16}, color = "wood" }, paving { at = {0, roofHeight - 0.05, 0}, size = {14.4, 14.4}, stone = 3.2, color = "roof", tone = 1.15 } },
+    deck or { box { at = {0, roofHeight - 0.45, 0}, size = {16, 0.8, 16}, color = "wood" }, paving { at = {0, roofHeight - 0.05, 0}, size = {14.4, 14.4}, stone = 4.8, color = "roof", tone = 1.15 } },
     group { at = {0, roofHeight, 0},
       balustrade { at = {outer * 2, 0, half - 0.6}, length = 12, height = 2.2 }, balustrade { at = {outer * (half - 0.6), 0, 0}, turn = 90, length = 16.4, height = 2.2 },
       group { at = {outer * 7.6, 0, number == 1 and -7.6 or 7.6}, block { size = {3, 6, 3}, color = color }, roof { at = {0, 6, 0}, size = {2.4, 2.4, 2.4}, style = "pyramid" } } },
@@ -85,8 +85,8 @@ local hatch = {-4.6, roofHeight, 4.6}
 local house1 = {
   shell(1, 0xF0C878, -1, {
     box { at = {3, roofHeight - 0.45, 0}, size = {10.4, 0.8, 16}, color = "wood" }, box { at = {-5.1, roofHeight - 0.45, -2.9}, size = {5.8, 0.8, 10.2}, color = "wood" },
-    paving { at = {2.5, roofHeight - 0.05, 0}, size = {9.4, 14.4}, stone = 3.2, color = "roof", tone = 1.15 },
-    paving { at = {-4.7, roofHeight - 0.05, -2.5}, size = {5, 9.4}, stone = 3.2, color = "roof", tone = 1.15 } }),
+    paving { at = {2.5, roofHeight - 0.05, 0}, size = {9.4, 14.4}, stone = 4.8, color = "roof", tone = 1.15 },
+    paving { at = {-4.7, roofHeight - 0.05, -2.5}, size = {5, 9.4}, stone = 4.8, color = "roof", tone = 1.15 } }),
   frontDoor(1),
   door "door1A1" { at = {0, 0, 0.8 - half}, size = {7, 10.6, 0.6}, color = "wood", tone = 1, slides = {0, -10.7, 0}, localScale = blobBoardScale, basis = {90, 0, 0},
     panel { at = {0, 5.6, -0.5}, size = {5.8, 8.2}, depth = 0.2,

@@ -85,7 +85,7 @@ local function bunting(z)
     end) }
 end
 
-paving { at = {0, 0, 85}, size = {12, 102}, worn = 0.03 }
+paving { at = {0, 0, 85}, size = {12, 102}, stone = 5.5, worn = 0.03 }
 bunting(33)
 each({-1, 1}, function(side)
   return { each({nearHouses, farHouses}, function(z)
@@ -117,7 +117,7 @@ end
 zoom "zoomPortalKey" { at = {0, 7, farHouses + 8}, size = {13, 16, 2}, from = "camCross01" }
 view "viaPortalKey0" { at = {0, 8, farHouses - 4} }
 view "camPortalKey" { at = {0, 7.2, 118}, look = {0, 5.6, 132} }
-wall { at = {0, 0, cliffFoot - 1}, size = {30, roofHeight - 0.6, 2}, vines { at = {-5, 14, -1.1}, size = {7, 10} }, vines { at = {8, 14, -1.1}, size = {3, 7} } }
+wall { at = {0, 0, cliffFoot - 1}, size = {30, roofHeight - 0.6, 2}, course = 3.4, vines { at = {-5, 14, -1.1}, size = {7, 10} }, vines { at = {8, 14, -1.1}, size = {3, 7} } }
 pillar { at = {keyPlace[1], 0, keyPlace[3]}, size = {1.7, 3, 1.7} }
 stele "NoteWheelsStone" { at = {2.1, 0, 132}, size = {6, 10.4, 1.4},
   glyph { at = {0.2, 9.4, 0}, sign = "page", size = 1.1, color = "dark" },

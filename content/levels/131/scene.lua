@@ -100,8 +100,8 @@ local function ledgeView(name) return view(name) { at = {-1.5, 8.6, shaftZ - run
 
 local function greenery(seed)
   return each({-1, 1}, function(side)
-    return { meadow { at = {side * 10, 0, -27}, size = {11, 12}, count = 14, seed = seed }, meadow { at = {side * 19, 0, -40}, size = {14, 22}, count = 14, seed = seed },
-             grove { points = {{side * 25, -17, 24}, {side * 33, -30, 29}, {side * 42, -12, 32}, {side * 24, -44, 20}, {side * 52, -36, 26}}, seed = seed } }
+    return { meadow { at = {side * 10, 0, -27}, size = {11, 12}, count = 8, seed = seed }, meadow { at = {side * 19, 0, -40}, size = {14, 22}, count = 9, seed = seed },
+             grove { points = {{side * 25, -17, 24}, {side * 33, -30, 29}, {side * 42, -12, 32}, {side * 24, -44, 20}}, seed = seed } }
   end)
 end
 

@@ -35,9 +35,9 @@ view "camMenu" { at = {-14, 17, -100}, look = {2, 5, -10} }
 paving { at = {0, 0.05, -58}, size = {44, 44}, worn = 0.12 }
 grove { points = {{-26, -66, 20}, {-34, -50, 24}, {27, -70, 22}, {36, -52, 19}, {-60, -62, 21}, {62, -60, 23}} }
 each({{-16, -66}, {20, -76}, {-24, -46}, {30, -40}}, function(p) return drift { at = {p[1], 0, p[2]}, size = {8, 1.1, 4}, color = sand } end)
-object "Cube" { at = {-4, 0, -63}, block { size = {2.6, 2.4, 2.6}, color = "stone" }, block { at = {0, 2.4, 0}, size = {3, 0.4, 3}, color = "pale" } }
-note "note1" { at = {-4, 2.95, -63.4}, turn = {70, 10, 0}, from = "camMain" }
-jar "pot88" { at = {4.5, 0, -62}, shards = {"pot88_1", "pot88_2", "pot88_3"}, from = "camMain" }
+object "Cube" { at = {4, 0, -63.5}, block { size = {2.6, 2.4, 2.6}, color = "stone" }, block { at = {0, 2.4, 0}, size = {3, 0.4, 3}, color = "pale" } }
+note "note1" { at = {4, 2.95, -63.9}, turn = {70, -10, 0}, from = "camMain" }
+jar "pot88" { at = {2, 0, -53}, shards = {"pot88_1", "pot88_2", "pot88_3"}, from = "camMain" }
 -- A pot that broke long ago lies by the path.
 each(1, 3, function(i)
   return object("pot45_" .. i) { at = {-11 + i * 0.9, 0.1, -49 + (i % 2) * 0.7}, turn = {80, i * 70, 0}, scale = 0.6, pot { style = 2 } }
@@ -84,7 +84,7 @@ local function rowPicture(turns, o)
 end
 
 local secretTurns = {0.75, 0.25, 0.25, 0.75, 0.25, 0.25}
-group { at = {-4, 0, -52}, turn = 12,
+group { at = {-2.4, 0, -59.5}, turn = 10,
   block { size = {4.6, 2.2, 2.4}, color = "stone" },
   -- Both rows, the shore's and the pier's, side by side and alike.
   each({-1, 1}, function(side)
@@ -93,7 +93,7 @@ group { at = {-4, 0, -52}, turn = 12,
   object "note3Lid" { at = {0, 2.2, 0}, slides = {0, 0.3, 2.6}, eased = true, block { size = {4.8, 0.45, 2.6}, color = "pale" } },
   note "note3" { at = {0, 1.95, 0}, turn = {90, 0, 0}, scale = 0.8, from = "camMain" },
 }
-view "camActionNote3" { at = {-1, 6.5, -60}, look = {-4, 1.5, -52} }
+view "camActionNote3" { at = {0, 6, -66.5}, look = {-2.4, 1.5, -59.5} }
 
 -- The shrine of the first row ------------------------------------------------------------------------------------------
 
@@ -201,8 +201,8 @@ each({{-1, "Empty10", "LeftLift", "LeftFoam", 1, 3}, {1, "empRightLift", "RightL
     object(foam) { at = {0, 0, 0}, components = { particles.mist { rate = 30, loops = false, duration = 3, playsAtOnce = false, color = {0xFFFFFF, 0.6} } } },
   }
 end)
-view "camActionLeftColumn" { at = {-1, 7.5, 22}, look = {-6.2, 4, 34.5} }
-view "camActionRightColumn" { at = {1, 7.5, 22}, look = {6.2, 4, 34.5} }
+view "camActionLeftColumn" { at = {-13, 7, 24}, look = {-6.2, 4, 34.5} }
+view "camActionRightColumn" { at = {13, 7, 24}, look = {6.2, 4, 34.5} }
 
 -- The wings ---------------------------------------------------------------------------------------------------------------
 

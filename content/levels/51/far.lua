@@ -46,7 +46,11 @@ local function dam(o)
       group { at = {0, 0.32, 0}, flat { patch { points = rectangle(3.2, 1, 0.1), color = "ink" } } } },
     group { at = {-8, 0, -2}, block { size = {5.2, 1.4, 7.2}, color = "stone", top = "snow" },
       group { at = {0, 1.42, 0}, flat { patch { points = rectangle(4.4, 6.4), color = "ink" } } },
-      object(o.hint) { at = {0, 1.46, 0}, flat { group { turn = {0, 0, 0}, pattern { rows = o.pattern, step = 0.95, on = 0xBFEFFF, off = "slate", corners = 12 } } } } },
+      object(o.hint) { at = {0, 1.46, 0}, flat { group { turn = {0, 0, 0}, pattern { rows = o.pattern, step = 0.95, on = 0xBFEFFF, off = "slate", corners = 12 } } } },
+      -- Along both its rims, arrows toward the far end: that end is the keypad's top, so the tray reads one way up.
+      group { at = {0, 1.47, 0}, flat { each({-2.32, 2.32}, function(x)
+        return each({-2, 0, 2}, function(y) return glyph { at = {x, y, 0}, sign = "arrow", size = 0.36, color = "ink" } end)
+      end) } } },
     view(o.hintCamera) { at = {-8, 9.5, -4.5}, look = {-8, 1.4, 0} },
     zoom(o.hintZoom) { at = {-8, 1, -2}, size = {6, 4, 8}, from = o.camera },
     view(o.camera) { at = {0, 8, -15}, look = {0, 2, 0} },

@@ -20,8 +20,9 @@ local function board(o)
     local row, column = (k - 1) // n, (k - 1) % n
     local p = cell(column, row)
     table.insert(looks, object(o.names(k)) { at = {p[1], p[2], -0.1},
+      -- The plain panels are each of their own grey, so that a turn of four of them shows where each one went.
       tile { size = step * 0.8, corners = 4, color = marked[k] and "turquoise" or "pale", sign = marked[k] and "star" or false,
-             ink = marked[k] and "gold" or "ink", glow = marked[k] and 0.25 or 0 } })
+             ink = marked[k] and "gold" or "ink", glow = marked[k] and 0.25 or 0, tone = marked[k] and 1 or 0.72 + 0.07 * ((k * 5) % 6) } })
   end
   for k = 1, (n - 1) * (n - 1) do
     local row, column = (k - 1) // (n - 1), (k - 1) % (n - 1)
@@ -53,7 +54,11 @@ house { at = {-20, 0, 44}, inside = {
   zoom "insideLeftLeftZoom" { at = {-7.4, 5.5, 16.8}, size = {7.5, 7.5, 1.5}, from = "camLeftInside" },
   board { name = "r2Holder", at = {7.4, 5.5, 17.2}, size = 3, marked = {2, 8, 9}, targets = {{2, 0}, {1, 1}, {2, 1}},
           names = numbered("rotator2_"), button = numbered("rotator2b"), circles = {"rotator2Circle1", "rotator2Circle2", "rotator2Circle3"}, from = "camRightRotator" },
-  object "hiderLeft" { at = {7.4, 1.4, 16.2}, slides = {0, -8.6, 0}, eased = true, block { size = {7.8, 8.4, 0.8}, color = "stone", top = "snow" } },
+  -- The slab over the second board, until the first is solved: its arrow points across the room to the first board.
+  object "hiderLeft" { at = {7.4, 1.4, 16.2}, slides = {0, -8.6, 0}, eased = true, block { size = {7.8, 8.4, 0.8}, color = "stone", top = "snow" },
+    frame { at = {0, 4.2, -0.45}, size = {6.4, 6.6}, width = 0.3, depth = 0.2, color = "dark" },
+    glyph { at = {0, 5.2, -0.45}, turn = {0, 0, 90}, sign = "arrow", size = 1.8, color = "pale" },
+    glyph { at = {0, 2.8, -0.45}, sign = "star", size = 1.2, color = "pale" } },
   view "camRightRotator" { at = {7.4, 5.5, 9}, look = {7.4, 5.5, 17} },
   view "camRotatorAction" { at = {-2, 7, 5}, look = {6, 5, 17} },
   zoom "insideLeftRightZoom" { at = {7.4, 5.5, 15.6}, size = {7.5, 7.5, 1.5}, from = "camLeftInside" },

@@ -89,7 +89,12 @@ group { at = {-29.5, 0, -19.2}, turn = -50,
     mural { size = {2.6, 2.6}, face = "pale", border = "dark",
       stroke { points = {{-0.7, -0.9}, {0.45, 0.55}}, width = 0.16, color = "ink" },
       stroke { points = arc(0.9, -60, 60, 0.1, -0.25), width = 0.2, color = "ink" },
-      stroke { points = {{-0.85, 0.75}, {-0.55, 0.95}, {-0.25, 0.75}}, width = 0.1, color = "ice" } } } }
+      stroke { points = {{-0.85, 0.75}, {-0.55, 0.95}, {-0.25, 0.75}}, width = 0.1, color = "ice" } },
+    -- Below it, where the pick is found: on the gate's step, once the gate's key is in.
+    group { at = {0, -1.75, -0.25},
+      glyph { at = {-0.75, 0, 0}, sign = "key", size = 0.6, color = "ink" },
+      glyph { at = {0, 0, 0}, turn = {0, 0, -90}, sign = "arrow", size = 0.45, color = "ink" },
+      glyph { at = {0.75, 0, 0}, sign = "portal", size = 0.6, color = "ink" } } } }
 zoom "climbPick2Zoom" { at = {-28.8, 17, -24}, size = {1.5, 8, 6}, from = "camClimb1" }
 view "camClimbVia" { at = {-29, 24, -24}, look = {-36, 28, -24} }
 view "camClimb2" { at = {-34, 31, -24}, look = {-40, 27, -12} }

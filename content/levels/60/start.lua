@@ -102,6 +102,11 @@ object "startHolder2" { at = {5.6, 0, -3.6},
 local cart = object "cart" { basis = {0, -90, 0}, touch = 0,
   box { at = {0, 1.9, 0}, size = {4.4, 2.6, 6.4}, bevel = 0.25, color = "iron", tone = 1.2 },
   box { at = {0, 3.3, 0}, size = {4.8, 0.3, 6.8}, color = "bronze", tone = 0.8 },
+  -- A bronze step and grab bar on either side, below the rim: a cart to climb into.
+  each({-1, 1}, function(side) return {
+    box { at = {side * 2.45, 1.3, -1.4}, size = {0.5, 0.18, 1.6}, color = "bronze", tone = 1.1 },
+    box { at = {side * 2.55, 2.6, -1.4}, size = {0.16, 0.16, 1.8}, color = "bronze", tone = 1.1 },
+    each({-2.2, -0.6}, function(z) return box { at = {side * 2.4, 2.6, z}, size = {0.4, 0.16, 0.16}, color = "bronze", tone = 1.1 } end) } end),
   -- A lamp on its front shows the way it faces.
   cylinder { at = {0, 2.2, 3.25}, turn = {90, 0, 0}, radius = 0.7, height = 0.3, sides = 12, color = 0xFFF0B0, glow = 1 },
   object "wheels2" { each({-1.9, 1.9}, function(x) return cylinder { at = {x, 0.9, 2}, turn = {0, 0, 90}, radius = 0.9, height = 0.4, sides = 12, color = "dark" } end) },

@@ -29,8 +29,10 @@ constexpr Heights correctHandlePositionsAlt{1, 0.5f, 0.75f};
 using Stops = Array<int, 3>;
 constexpr Array<Stops, 2> secretCorrect{{{1, 2, 3}, {3, 2, 1}}};
 
-// The board: the buttons of `gList` (entry i is g(i+1)) that are out, all others in; or all the other way round.
+// The board's two patterns: the buttons of `gList` (entry i is g(i+1)) that are out, all others in. The second is the
+// first the other way round.
 constexpr Array correctPuzzleIndexes{0, 4, 12, 20, 24};
+constexpr Array correctPuzzleIndexesAlt{1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23};
 
 // The lever slides the slab out once it is let go of past this, or held past `leverHeld`.
 constexpr float leverLetGo = 0.45f, leverHeld = 0.95f;
@@ -156,16 +158,19 @@ void pressButtons() {
 }
 
 // Still moving, a button shows neither pattern.
-bool checkIfButtonsAreSolved(bool listedOut) {
+template <int count>
+bool CheckIfButtonsAreSolved(const Array<int, count>& mask) {
     for (int i = 0; i < gList.size(); ++i) {
-        const bool listed = std::ranges::find(correctPuzzleIndexes, i) != correctPuzzleIndexes.end();
-        if (gList[i]->current != (listed == listedOut ? 0.0f : 1.0f)) return false;
+        const bool listed = contains(mask, i);
+        if (gList[i]->current != (listed ? 0.0f : 1.0f)) return false;
     }
     return true;
 }
 
 void updateBoard() {
-    if (wasStamped(empButtonsWheel) || !(checkIfButtonsAreSolved(true) || checkIfButtonsAreSolved(false))) return;
+    if (wasStamped(empButtonsWheel) ||
+        !(CheckIfButtonsAreSolved(correctPuzzleIndexes) || CheckIfButtonsAreSolved(correctPuzzleIndexesAlt)))
+        return;
     if (!stampNow(empButtonsWheel)) return;
     pParticlesSand1->play();
     boardZoom->usable = false;
@@ -224,7 +229,7 @@ void updateKeyLid() {
 }
 
 // A handle still on its way rests on no hotspot, and fits no row.
-bool checkStones(const Array<ElementRef, 3>& stones, const Array<Stops, 2>& correctPositions) {
+bool CheckStones(const Array<ElementRef, 3>& stones, const Array<Stops, 2>& correctPositions) {
     return std::ranges::any_of(correctPositions, [&](const Stops& row) {
         for (int j = 0; j < stones.size(); ++j) {
             if (selectedHotspot(stones[j], handleHotspots) != row[j]) return false;
@@ -234,7 +239,7 @@ bool checkStones(const Array<ElementRef, 3>& stones, const Array<Stops, 2>& corr
 }
 
 void updateSecret() {
-    if (wasStamped(note3Lid) || !checkStones(state.handleList, secretCorrect)) return;
+    if (wasStamped(note3Lid) || !CheckStones(state.handleList, secretCorrect)) return;
     note3->usable = true;
     stampNow(note3Lid);
     showActionCamera(camActionNote3, 1.5f, 0, 0.5f);

@@ -1,5 +1,6 @@
 #include "platform/desktop/window.h"
 
+#include <chrono>
 #include <csignal>
 #include <functional>
 
@@ -116,8 +117,14 @@ TEST_F(WindowTest, TheClockStandsStillWhileTheWindowIsAwayAndASignalPausesBefore
     std::optional<Process> going, comeback;
     int64_t goAt = 2;
     Script& script = GameObject::create("script").add<Script>();
+    // Should the display lose one of the tool's events, the loop is ended rather than left to wait for it for good.
+    const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     script.update = [&] {
         if (Time::frameCount == goAt) going.emplace(ways[pauses.size() / 2].first);
+        if (std::chrono::steady_clock::now() > giveUpAt) {
+            ADD_FAILURE() << "the window never came back: " << pauses.size() << " pauses seen";
+            std::raise(SIGINT);
+        }
     };
     script.pause = [&](bool paused) {
         pauses.emplace_back(paused, Time::frameCount);
