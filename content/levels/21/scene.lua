@@ -60,7 +60,7 @@ local channel = {
   group { at = {4.6, 0, 14},
     block { size = {3, 1, 3}, color = "dark", tone = 1.15 },
     disc { at = {0, 1, 0.6}, radius = 1.1, depth = 0.8, sides = 10, color = "bronze" },
-    lever "handle" { at = {0, 1, 0}, turn = {0, 0, 12}, turns = {0, 0, -24}, length = 5.6, touch = 0.9, from = "camBridge" },
+    lever "handle" { at = {0, 1, 0}, turn = {0, 0, 16}, turns = {0, 0, -32}, length = 5.6, touch = 0.9, from = "camBridge" },
     object "handleFw" { at = {0, 3, 0}, forward = "handle" },
     -- Which way it is pulled, painted on the face of its stone.
     group { at = {0, 0.5, -1.52}, turn = {0, 0, -90},

@@ -8,12 +8,12 @@ local sides = {
            small = "templeLeft_LaserSmall", rear = "templeLeft_LaserRear", rear2 = "templeLeft_LaserRear2",
            circle = "CircleLeft", sensor = "sensorLeft", crystal = "empCrystal_Left", hit = "PParticlesLaserHitLeft",
            -- The window, in turns: it lets the beam through between these values of the circle.
-           window = {0.52, 0.762}, view = "camCrossLeftFowardLeftPuzzle", zoom = "cossLeftFowardLeftPuzzleZoom",
+           window = {0.52, 0.762}, knob = 0.66, view = "camCrossLeftFowardLeftPuzzle", zoom = "cossLeftFowardLeftPuzzleZoom",
            from = "camCrossLeftFoward" },
   right = { sign = 1, ring = "templeRight_Ring", ringHolder = "empTempleRight_Ring", laser = "templeRight_Laser",
             small = "templeRight_LaserSmall", rear = "templeRight_LaserRear", rear2 = "templeRight_LaserRear2",
             circle = "CircleRight", circleHolder = "empCircleRight", sensor = "sensorRight", crystal = "empCrystal_Right",
-            hit = "PParticlesLaserHitRight", window = {0.288, 0.52}, view = "camCrossRightFowardRightPuzzle",
+            hit = "PParticlesLaserHitRight", window = {0.288, 0.52}, knob = 0.8, view = "camCrossRightFowardRightPuzzle",
             zoom = "crossRightFowardRightPuzzleZoom", from = "camCrossRightFoward" },
 }
 
@@ -51,8 +51,9 @@ for _, s in pairs(sides) do
   -- A rising value turns the circle anticlockwise, as a drag to the left does, so the window lies as far clockwise from
   -- the top as the circle must turn.
   local windowCut = {360 * s.window[1], 360 * s.window[2]}
-  -- It is turned by the knob on its face, which a sideways drag carries along as fast as the finger.
-  local knob = 0.85
+  -- It is turned by the knob on its face, which a sideways drag carries along as fast as the finger: the nearer the
+  -- knob to the hub, the slower it goes round, and the views of the two circles stand at their own slants.
+  local knob = s.knob
   local circle = object(s.circle) { at = hub, turn = heading, axis = "z", from = s.view,
     touch = { at = {0, knob, -0.4}, radius = 0.75 },
     ball { at = {0, knob, -0.35}, radius = 0.42, sides = 10, color = "turquoise" },

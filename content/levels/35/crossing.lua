@@ -23,9 +23,8 @@ view "camCrossRight" { at = {20, 7, -50}, look = {52, 6.5, -44} }
 view "camCrossLeftFoward" { at = {-34, 7, -36}, look = {-28, 5, -12} }
 view "camCrossRightFoward" { at = {34, 7, -36}, look = {28, 5, -12} }
 
--- Two obelisks where the way north leaves the crossing, and the well.
-obelisk { at = {-5, 0, -42}, height = 12 }
-obelisk { at = {5, 0, -42}, height = 12 }
+-- An obelisk by the crossing, and the well.
+obelisk { at = {-11, 0, -38}, height = 13 }
 object "Cylinder" { at = {-9, 0, -58},
   cylinder { radius = 2.6, height = 1.6, sides = 14, bevel = 0.15, color = "stone" },
   cylinder { at = {0, 0.02, 0}, radius = 2.0, height = 1.62, sides = 14, color = "ink" } }
@@ -106,6 +105,6 @@ object "da" { at = {-12, 0, -40}, column { height = 9, broken = true } }
 note "note1" { at = {-2.6, 0.25, -55}, turn = {-85, 20, 0}, scale = 0.8, from = "camCrossPath" }
 
 jar "pot45" { at = {-5, 0, -82}, shards = {"pot45_1", "pot45_2", "pot45_3"}, from = "camMain" }
-jar "pot80" { at = {4, 0, -47}, shards = {"pot80_1", "pot80_2", "pot80_3"}, from = "camCrossPath" }
+jar "pot80" { at = {-3.9, 0, -51}, shards = {"pot80_1", "pot80_2", "pot80_3"}, from = "camCrossPath" }
 jar "pot12" { at = {5.4, 0, -39}, shards = {"pot12_1", "pot12_2", "pot12_3"}, from = "camWheel" }
 object "pot3_1" { at = {-3.5, 0.1, -44}, turn = {80, 40, 0}, disc { radius = 0.7, arc = {0, 110}, depth = 0.12, color = "clay" } }

@@ -27,7 +27,7 @@ local function fall(o)
       disc { at = {0, 9, -1.4}, radius = 1.15, hole = 0.75, depth = 0.3, sides = 10, color = "gold" },
       object(o.particles) { at = {0, 9, -1.6},
         object "Particle System" { at = {0, -7.4, -2}, components = { particles.mist { box = {3, 0.4, 2}, rate = 6 } } },
-        object "Particle System (1)" { at = {0, -7.6, -2}, turn = {0, 0, 0}, components = { particles.fountain { rate = 40, velocity = {0, 5, 0}, scatter = 1.2, gravity = 12 } } } },
+        object "Particle System (1)" { at = {0, -7.6, -2}, turn = {0, 0, 0}, components = { particles.fountain { rate = 16, velocity = {0, 5, 0}, scatter = 1.2, gravity = 12 } } } },
       object(o.foam) { at = {0, 9, -1.5}, waterfall { size = {1.6, 7.4} },
         water { at = {0, -7.35, -2.2}, radius = 1.8, color = "white" } },
     },

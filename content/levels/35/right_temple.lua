@@ -29,7 +29,7 @@ local function drawing(signs, turns, columns, rows, o)
       return group { at = {p[1], p[2], -0.3}, turn = {0, 0, 90 * turns[i]},
         plate { size = {pitch - 0.1, pitch - 0.1}, depth = 0.06, color = "stone" }, group { at = {0, 0, -0.06}, picture(sign, 0.46) } }
     end),
-    o.mark and group { at = {columns * pitch / 2 + 0.9, rows * pitch / 2 - 0.3, -0.3}, glyph { sign = o.mark, size = 0.8, color = "red", glow = 0.3 } },
+    o.mark and group { at = {0, -rows * pitch / 2 - 0.75, -0.3}, glyph { sign = o.mark, size = 0.8, color = "red", glow = 0.3 } },
   }
 end
 
@@ -47,7 +47,7 @@ local function board(o)
           group { at = {0, 0, -0.3}, turn = {0, 0, o.drawnTurned and 180 or 0}, picture(o.signs[i]) } }
       end) },
     drawing(o.signs, o.upright, columns, rows, { at = {panel[1] / 2 + 2.4, 7.2, 0} }),
-    o.secret and drawing(o.signs, o.secret, columns, rows, { at = {panel[1] / 2 + 2.4, 2.6, 0}, face = "sand", mark = "page" }),
+    o.secret and drawing(o.signs, o.secret, columns, rows, { at = {panel[1] / 2 + 2.4, 3.5, 0}, face = "sand", mark = "page" }),
     o.lid and (o.lidHolder and object(o.lidHolder) { lid() } or lid()),
   }
 end

@@ -69,13 +69,12 @@ State state;
 Handle<ParticleSystem> pParticlesFallingSand2;
 
 void initSounds() {
-    const Reach reach{50, 70};
-    handle->soundSlide = looping(AudioLib::lever, 0.6f, reach);
-    bridge->soundSlide = once(AudioLib::hugeStoneSlide, 1, reach);
-    door->soundSlide = looping(AudioLib::hugeStoneSlide, 1, reach);
-    finalDoor->soundSlide = looping(AudioLib::hugeStoneSlide, 0.7f, reach);
-    note3Lid->soundSlide = looping(AudioLib::stoneSlide, 0.7f, reach);
-    for (const ElementRef button : gList) button->soundActivate = once(AudioLib::stoneClick, 1, reach);
+    handle->soundSlide = looping(AudioLib::lever, 0.6f);
+    bridge->soundSlide = once(AudioLib::hugeStoneSlide);
+    door->soundSlide = looping(AudioLib::hugeStoneSlide);
+    finalDoor->soundSlide = looping(AudioLib::hugeStoneSlide, 0.7f);
+    note3Lid->soundSlide = looping(AudioLib::stoneSlide, 0.7f);
+    for (const ElementRef button : gList) button->soundActivate = once(AudioLib::stoneClick);
 }
 
 // Still moving, a stone matches no mask.
