@@ -60,7 +60,8 @@ bool GatePortal::tap() const {
     const bool wasOpen = isOpen();
     const bool placed = placeKey();
     const ElementRef pressed = entrance ? entrance : gate;
-    if (pressed->focused && wasOpen) CameraControls::finishLevel(cameraThrough);
+    const bool throughBack = entrance && backEnergy && backEnergy->focused;
+    if ((pressed->focused || throughBack) && wasOpen) CameraControls::finishLevel(cameraThrough);
     return placed;
 }
 

@@ -40,7 +40,8 @@ struct GatePortal {
     const char* effect = "portalV3Effect";
     // What a press goes through, when that is not the gate itself.
     SceneElement entrance = {};
-    // The energy on the gate's far face, for a gate that shows one on each face; it shows and hides with `energy`.
+    // The energy on the gate's far face, for a gate that shows one on each face; it shows and hides with `energy`, and
+    // where the gate is entered through its energy, a press on this one goes through as well.
     SceneElement backEnergy = {};
 
     // Closed, with its sounds, and its light off.
@@ -55,5 +56,22 @@ struct GatePortal {
 private:
     bool placeKey() const;
 };
+
+// The desert's gate, entered through the energy on either of its faces: its key goes in where the finger is let go.
+struct GateFaces {
+    SceneElement gate, front, back, keyTarget, keyPlaced, cameraThrough;
+};
+inline GatePortal throughEitherFace(const GateFaces& faces, int keyItem, const char* quest) {
+    return {.gate = faces.gate,
+            .energy = faces.front,
+            .keyTarget = faces.keyTarget,
+            .keyPlaced = faces.keyPlaced,
+            .cameraThrough = faces.cameraThrough,
+            .keyItem = keyItem,
+            .quest = quest,
+            .targetIsHit = true,
+            .entrance = faces.front,
+            .backEnergy = faces.back};
+}
 
 }  // namespace vellaro

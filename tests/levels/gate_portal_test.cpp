@@ -97,5 +97,34 @@ TEST_F(GatePortalTest, OneTapNeverBothPutsTheKeyInAndGoesThrough) {
     EXPECT_EQ(levelEndTimestamp, -1);
 }
 
+// The desert's gate is gone through by a press on the energy of either face, and only once its key is in.
+TEST_F(GatePortalTest, AGateWithTwoFacesIsEnteredThroughEither) {
+    const SceneElement back{objects, "back"};
+    const GatePortal faced = throughEitherFace({gate, energy, back, socket, placed, camThrough}, 0, "UseKey");
+    script.init = [&] {
+        initQuests({"GetKey", "UseKey"});
+        initItems({{"Key", key, {}}});
+        faced.init();
+    };
+    script.processEvent = [&](InteractionEventType type) {
+        if (type == Up && key->focused) takeItem(0);
+        if (type == Up) faced.tap();
+    };
+    startLevel(R"(
+        thing "key" { at = {-6, 6, 0} }, thing "gate" { at = {0, 2, 0}, size = 4 },
+        thing "energy" { at = {0, 2, -2.5} }, thing "back" { at = {6, 2, 0} },
+        thing "portalV3Effect" { at = {0, 2, -2.5}, solid = false },
+        thing "socket" { at = {0, -5, 0} }, thing "placed" { at = {0, -5, -0.6} },
+        view "camThrough" { at = {0, 2, -4} })");
+    EXPECT_FALSE(back->visible) << "hidden with the front until the key is in";
+    tap(key);
+    tapSlot(0);
+    tap(socket);
+    EXPECT_TRUE(energy->visible && back->visible);
+    EXPECT_EQ(levelEndTimestamp, -1);
+    tap(back);
+    EXPECT_GT(levelEndTimestamp, 0);
+}
+
 }  // namespace
 }  // namespace vellaro

@@ -50,13 +50,7 @@ local function board(o)
 end
 
 group { at = place.left.at, turn = place.left.turn,
-  templeShell { size = {width, height, depth} },
-  templeDoor { holder = "empTempleDoor_Left", door = "templeDoor_Left", handle = "templeDoor_LeftHandle",
-               forward = "leftDoorFw", from = "camTempleLeft", travel = 1.6, sign = "sun" },
-  view "camTempleLeft" { at = {0, 7, -12}, look = {0, 5.6, 0} },
-  zoom "templeLeftZoom" { at = {0, 6, -1}, size = {20, 12, 3}, from = "camCrossLeft" },
-  zoom "templeLeftEnterZoom" { at = {0, 5.5, 1}, size = {9, 10, 1.5}, from = "camTempleLeft" },
-  view "camTempleLeftEnter" { at = {0, 7, 4}, look = {0, 6, 20} },
+  sideTempleFront { side = "Left", size = {width, height, depth}, sign = "sun", enterZoom = "templeLeftEnterZoom" },
 
   -- The first board, on the left wall: two points of each colour.
   group { at = {-width / 2, 0, 14}, turn = -90,

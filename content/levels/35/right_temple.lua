@@ -53,13 +53,7 @@ local function board(o)
 end
 
 group { at = place.right.at, turn = place.right.turn,
-  templeShell { size = {width, height, depth} },
-  templeDoor { holder = "empTempleDoor_Right", door = "templeDoor_Right", handle = "templeDoor_RightHandle",
-               forward = "rightDoorFw", from = "camTempleRight", travel = 1.6, sign = "moon" },
-  view "camTempleRight" { at = {0, 7, -12}, look = {0, 5.6, 0} },
-  zoom "templeRightZoom" { at = {0, 6, -1}, size = {20, 12, 3}, from = "camCrossRight" },
-  zoom "templeRightEnter" { at = {0, 5.5, 1}, size = {9, 10, 1.5}, from = "camTempleRight" },
-  view "camTempleRightEnter" { at = {0, 7, 4}, look = {0, 6, 20} },
+  sideTempleFront { side = "Right", size = {width, height, depth}, sign = "moon", enterZoom = "templeRightEnter" },
 
   -- The first board, on the left wall: two pieces, each upside down.
   group { at = {-width / 2, 0, 14}, turn = -90,

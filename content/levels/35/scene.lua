@@ -71,6 +71,22 @@ function templeDoor(o)
   }
 end
 
+-- The front of a side temple, in its own space: its shell and door, the view before it with the zoom to it from the
+-- crossing, and the view just inside with the zoom that enters. `side` is "Left" or "Right", as its names have it.
+function sideTempleFront(o)
+  local side = o.side
+  local before = "camTemple" .. side
+  return group {
+    templeShell { size = o.size },
+    templeDoor { holder = "empTempleDoor_" .. side, door = "templeDoor_" .. side, handle = "templeDoor_" .. side .. "Handle",
+                 forward = side:lower() .. "DoorFw", from = before, travel = 1.6, sign = o.sign },
+    view(before) { at = {0, 7, -12}, look = {0, 5.6, 0} },
+    zoom("temple" .. side .. "Zoom") { at = {0, 6, -1}, size = {20, 12, 3}, from = "camCross" .. side },
+    zoom(o.enterZoom) { at = {0, 5.5, 1}, size = {9, 10, 1.5}, from = before },
+    view(before .. "Enter") { at = {0, 7, 4}, look = {0, 6, 20} },
+  }
+end
+
 include "levels/35/crossing"
 include "levels/35/left_temple"
 include "levels/35/right_temple"

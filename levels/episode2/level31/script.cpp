@@ -76,16 +76,8 @@ const Walk walks[] = {
 };
 
 // The open portal is gone through by a press on its energy, in front or behind.
-const GatePortal wayOut{.gate = Portal,
-                        .energy = prednji,
-                        .keyTarget = portalKeyHit,
-                        .keyPlaced = item_portalKeyPlaced,
-                        .cameraThrough = camPortalFinish,
-                        .keyItem = Portalkey,
-                        .quest = "UsePortalKey",
-                        .targetIsHit = true,
-                        .entrance = prednji,
-                        .backEnergy = zadnji};
+const GatePortal wayOut = throughEitherFace(
+    {Portal, prednji, zadnji, portalKeyHit, item_portalKeyPlaced, camPortalFinish}, Portalkey, "UsePortalKey");
 
 // The foam where each lever's block comes up, and the sand that each sliding door shakes down. The scene knows them by
 // name, and no save does.
@@ -307,12 +299,9 @@ void takePortalKey() {
 
 // The portal hums once its key is in, and either face of it leads through.
 void enterPortal() {
-    const bool wasOpen = wayOut.isOpen();
-    if (wayOut.tap()) {
-        item_portalKey->visible = false;
-        Portal->usable = true;
-    }
-    if (zadnji->focused && wasOpen) finishLevel(camPortalFinish);
+    if (!wayOut.tap()) return;
+    item_portalKey->visible = false;
+    Portal->usable = true;
 }
 
 // The entry points -----------------------------------------------------------------------------------------------

@@ -34,16 +34,8 @@ const Quests quests{"OpenGateKeyLid",
 const ItemTransformOffset macheteInSlot{0.03f, 0.13f, 0.014f, -43.2f, -509.6f, 22.7f, 5};
 const ItemTransformOffset keyInSlot{0, 0, 0, 30.602f, -147.76f, -112.318f, 16.305f};
 
-const GatePortal wayOut{.gate = Portal,
-                        .energy = prednji,
-                        .keyTarget = portalKeyHit,
-                        .keyPlaced = item_portalKeyPlaced,
-                        .cameraThrough = camPortalFinish,
-                        .keyItem = Key,
-                        .quest = "UseKey",
-                        .targetIsHit = true,
-                        .entrance = prednji,
-                        .backEnergy = zadnji};
+const GatePortal wayOut =
+    throughEitherFace({Portal, prednji, zadnji, portalKeyHit, item_portalKeyPlaced, camPortalFinish}, Key, "UseKey");
 
 const Zoom zooms[] = {
     {crossPathZoom, camCrossPath, {}, 1.5f},
@@ -274,7 +266,6 @@ void cutIvy() {
 
 // Through either face of the open gate.
 void openPortal() {
-    if (zadnji->focused && wayOut.isOpen()) finishLevel(camPortalFinish);
     if (wayOut.tap()) Portal->usable = true;
 }
 

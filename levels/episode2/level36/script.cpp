@@ -56,16 +56,8 @@ const Walk walks[] = {
 };
 
 // The way out has a face on either side of the gate, and either ends the level.
-const GatePortal wayOut{.gate = Portal,
-                        .energy = prednji,
-                        .keyTarget = portalKeyHit,
-                        .keyPlaced = item_portalKeyPlaced,
-                        .cameraThrough = camPortalFinish,
-                        .keyItem = Key,
-                        .quest = "UseKey",
-                        .targetIsHit = true,
-                        .entrance = prednji,
-                        .backEnergy = zadnji};
+const GatePortal wayOut =
+    throughEitherFace({Portal, prednji, zadnji, portalKeyHit, item_portalKeyPlaced, camPortalFinish}, Key, "UseKey");
 
 struct HandlePillar {
     SceneElement handle, pillar;
@@ -261,7 +253,6 @@ void tap() {
         solveQuest("GetKey");
     }
     if (wayOut.tap()) Portal->usable = true;
-    if (zadnji->focused && wayOut.isOpen()) finishLevel(camPortalFinish);
     if (puzzlePieceOnePickup->focused) takeScrew();
     pressButtons();
 }
