@@ -15,17 +15,19 @@ local function shell(k)
   local side = (width - flight) / 2
   return group {
     y > 0 and box { at = {0, -y / 2, d / 2}, size = {width, y, d}, color = "dark" } or nil,
-    paving { at = {0, 0.02, d / 2}, size = {width, d}, worn = 0.1 },
+    paving { at = {0, 0.02, d / 2}, size = {width, d}, stone = 6, worn = 0.1 },
     not last and stairs { at = {0, 0, d}, size = {flight, rise, run - d} } or nil,
     not last and box { at = {0, -y / 2, d + (run - d) / 2}, size = {width, y, run - d}, color = "dark" } or nil,
     each({-1, 1}, function(s)
-      return group { at = {s * (width / 2 + 1), -y, run / 2}, turn = s * 90,
-        wall { at = {0, 0, 1}, size = {run + 2, y + wallHeight, 2}, course = 2.6 },
-        frieze { at = {0, y + wallHeight - 1.4, -0.05}, length = run + 2, height = 0.8 } }
+      -- Coursed above the landing; below it, where only the plaza sees it from afar, plain masonry.
+      return group { at = {s * (width / 2 + 1), 0, run / 2}, turn = s * 90,
+        wall { at = {0, 0, 1}, size = {run + 2, wallHeight, 2}, course = 2.6 },
+        y > 0 and box { at = {0, -y / 2, 0}, size = {run + 2, y, 2}, color = "stone" } or nil,
+        frieze { at = {0, wallHeight - 1.4, -0.05}, length = run + 2, height = 0.8 } }
     end),
     not last and each({-1, 1}, function(s)
       return group { at = {s * (flight / 2 + side / 2 + 0.6), 0, d},
-        wall { at = {0, 0, 1}, size = {side - 1.2, wallHeight + rise, 2}, course = 2.6 },
+        wall { at = {0, 0, 1}, size = {side - 1.2, wallHeight + rise, 2}, course = 3.2 },
         sandDrift { at = {0, 0, 0}, length = side - 2, height = 0.8, reach = 1.4 } }
     end) or nil,
     each({-1, 1}, function(s)

@@ -4,6 +4,9 @@
 
 local top = {0, rise * 5, 14 + run * 5 + landingDepth}
 
+-- The rooms' doorways stand off their middles, on the way from the bridge's first view to the view inside.
+doorShift = 2.6
+
 -- A room of the terrace, `size` = {width, depth}, with its doorway in the wall that faces the bridge. Written facing +x
 -- for the left room; the right one is turned half round.
 local function room(o)
@@ -13,7 +16,7 @@ local function room(o)
     group { at = {-width / 2 - 1, 0, 0}, turn = -90, wall { size = {depth + 4, 12, 2}, course = 2.6 } },
     group { at = {0, 0, depth / 2 + 1}, wall { at = {0, 0, 0}, size = {width + 4, 12, 2}, course = 2.6 } },
     group { at = {0, 0, -depth / 2 - 1}, turn = 180, wall { size = {width + 4, 12, 2}, course = 2.6 } },
-    group { at = {width / 2 + 1, 0, 0}, turn = 90, wall { size = {depth + 4, 12, 2}, openings = {{6, 9}}, course = 2.6 } },
+    group { at = {width / 2 + 1, 0, 0}, turn = 90, wall { size = {depth + 4, 12, 2}, openings = {{6, 9, x = o.shift}}, course = 2.6 } },
     group { at = {-width / 2, 0, 0}, turn = -90, sandDrift { length = depth - 4, height = 1, reach = 1.8 } },
   }
 end
@@ -21,10 +24,10 @@ end
 group { at = top,
   -- The terrace on the tower's mass, its parapet and the pool under the bridge.
   box { at = {0, -12.5, 36}, size = {68, 25, 72}, color = "dark" },
-  paving { at = {-20, 0.02, 20}, size = {24, 40}, worn = 0.15 },
-  paving { at = {20, 0.02, 20}, size = {24, 40}, worn = 0.15 },
+  paving { at = {-20, 0.02, 20}, size = {24, 40}, stone = 6, worn = 0.15 },
+  paving { at = {20, 0.02, 20}, size = {24, 40}, stone = 6, worn = 0.15 },
   paving { at = {0, 0.02, 9}, size = {16, 18}, worn = 0.1 },
-  paving { at = {0, 0.02, 56}, size = {68, 32}, worn = 0.1 },
+  paving { at = {0, 0.02, 56}, size = {68, 32}, stone = 7, worn = 0.1 },
   box { at = {0, -3, 28}, size = {16, 2, 20}, color = "dark" },
   water { at = {0, -1.6, 28}, size = {16, 20} },
   each({-1, 1}, function(side)
@@ -78,8 +81,8 @@ group { at = top,
 
   -- The left room: the double window at its right end, the left key's niche in the middle, and at its left end a jar.
   group { at = {-22, 0, 21},
-    room { size = {18, 24} },
-    object "empDoorLeft" { at = {9.6, 0, 0}, turn = 90, doorway { opening = {6, 9}, depth = 2.6 } },
+    room { size = {18, 24}, shift = doorShift },
+    object "empDoorLeft" { at = {9.6, 0, -doorShift}, turn = 90, doorway { opening = {6, 9}, depth = 2.6 } },
     object "Empty" {
       group { at = {-9, 0, 8}, turn = -90,
         object "p5Parent" { at = {0, 0, 0},
@@ -137,12 +140,12 @@ group { at = top,
     group { at = {-9, 0, -8}, turn = -90, banner { at = {0, 10, -0.1}, size = {3, 7} } },
     jar "pot12" { at = {-6.5, 0, -10}, shards = {"pot12_1", "pot12_2", "pot12_3"}, from = "camLeftInsideLeft" },
   },
-  zoom "topLeftZoom" { at = {-12, 4.5, 21}, size = {2, 9, 6}, from = "camTopMiddle" },
+  zoom "topLeftZoom" { at = {-12, 4.5, 21 - doorShift}, size = {2, 9, 6}, from = "camTopMiddle" },
 
   -- The right room: the right key's niche, under a cover that is slid up.
   group { at = {22, 0, 21}, turn = 180,
-    room { size = {18, 24} },
-    object "empDoorRight" { at = {9.6, 0, 0}, turn = 90, doorway { opening = {6, 9}, depth = 2.6 } },
+    room { size = {18, 24}, shift = -doorShift },
+    object "empDoorRight" { at = {9.6, 0, doorShift}, turn = 90, doorway { opening = {6, 9}, depth = 2.6 } },
     group { at = {-9, 0, 0}, turn = -90,
       block { at = {0, 0, -0.3}, size = {3.6, 3.2, 0.6}, color = "dark" },
       item "rightKey" { at = {0, 1.6, -0.4}, pose = {0, 0, 0, -136.21, 17.54, -27.42, 35}, from = {"camRightInsideMiddle", "camRightInside"},
@@ -160,7 +163,7 @@ group { at = top,
     view "camRightInside" { at = {7, 7, 0}, look = {-9, 4, 0} },
     jar "pot69" { at = {-6.5, 0, 8}, shards = {"pot69_1", "pot69_2", "pot69_3"}, from = "camRightInside" },
   },
-  zoom "topRightZoom" { at = {12, 4.5, 21}, size = {2, 9, 6}, from = "camTopMiddle" },
+  zoom "topRightZoom" { at = {12, 4.5, 21 - doorShift}, size = {2, 9, 6}, from = "camTopMiddle" },
 
   -- The portal room.
   group { at = {0, 0, 40},

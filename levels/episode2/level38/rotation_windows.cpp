@@ -25,7 +25,10 @@ struct Ring {
 const Ring rings[] = {
     {camWindow1, {p1_1, p1_2, p1_3, p1_4}, {p1_e1, p1_e3, p1_e2, p1_e4}, 1.5f, std::nullopt},
     {camWindow2, {p2_1, p2_2, p2_3, p2_4, p2_5, p2_6}, {p2_e2, p2_e1, p2_e5, p2_e4, p2_e3, p2_e6}, 1.5f, std::nullopt},
-    {camWindow4, {p3_1, p3_2, p3_3, p3_4, p3_5, p3_6, p3_7, p3_8}, {p3_e42, p3_e81, p3_e51, p3_e71, p3_e32, p3_e22, p3_e12, p3_e61}, 1.5f,
+    {camWindow4,
+     {p3_1, p3_2, p3_3, p3_4, p3_5, p3_6, p3_7, p3_8},
+     {p3_e42, p3_e81, p3_e51, p3_e71, p3_e32, p3_e22, p3_e12, p3_e61},
+     1.5f,
      Pattern{{1, 2, 2, 2, 2, 1, 1, 1}}},
     // The double window's first slot, p5_1, stands apart and takes no stone.
     {camLeftInsideRight, {p5_2, p5_3, p5_4, p5_5}, {p5_e22, p5_e33, p5_e52, p5_e43}, 2, Pattern{{2, 3, 3, 2}}},

@@ -23,8 +23,8 @@ const ItemTransformOffset keyInSlot{0, 0, 0, -136.21f, 17.54f, -27.42f, 35};
 const ItemTransformOffset portalKeyInSlot{0, 0, 0, -20, -36, -50, 13};
 
 // The gate is gone through by its energy, on either face.
-const GatePortal wayOut =
-    throughEitherFace({Portal, prednji, zadnji, portalKeyHit, item_portalKeyPlaced, camPortalFinish}, Key, "UsePortalKey");
+const GatePortal wayOut = throughEitherFace(
+    {Portal, prednji, zadnji, portalKeyHit, item_portalKeyPlaced, camPortalFinish}, Key, "UsePortalKey");
 
 const Zoom zooms[] = {
     {betweenDominosZoom, camBetweenDominos},
@@ -146,12 +146,12 @@ void initSounds() {
     for (const ElementRef first : {dom1, domr1}) first->soundActivate = once(AudioLib::hugeStonesDomino6);
     for (const ElementRef slab : {w1d1, w2d1, w4d1, w5d1}) slab->soundActivate = once(AudioLib::hugeStonesDomino2);
     doorMainOut->soundSlide = once(AudioLib::hugeStoneSlide, 1, mainDoor);
-    for (const ElementRef stone : {w1dominoCover, w1dominoPush, w2dominoCover, w2dominoPush, w4dominoCover,
-                                   w4dominoPush, w5dominoCover, w5dominoPush, leverTopDoor, topDominoCover,
-                                   topDominoPush})
+    for (const ElementRef stone :
+         {w1dominoCover, w1dominoPush, w2dominoCover, w2dominoPush, w4dominoCover, w4dominoPush, w5dominoCover,
+          w5dominoPush, leverTopDoor, topDominoCover, topDominoPush})
         stone->soundSlide = once(AudioLib::stoneSlide);
-    for (const ElementRef case_ : {w1DominoUnblock, w2DominoUnblock, w3DominoUnblock, w4DominoUnblock, leftKeyCover,
-                                   rightKeyCover})
+    for (const ElementRef case_ :
+         {w1DominoUnblock, w2DominoUnblock, w3DominoUnblock, w4DominoUnblock, leftKeyCover, rightKeyCover})
         case_->soundSlide = once(AudioLib::stoneCaseSlide);
     towerDoorInsideTop->soundSlide = once(AudioLib::hugeStoneSlide);
     for (const ElementRef placed : {keyOnePlaced, keyTwoPlaced}) placed->soundActivate = once(AudioLib::stoneScrew);
@@ -170,7 +170,8 @@ void findEffects() {
     effects.pParticlesSand8 = findParticles("FallingSand2 (7)");
 }
 
-// Drag and DragEnd -------------------------------------------------------------------------------------------------------
+// Drag and DragEnd
+// -------------------------------------------------------------------------------------------------------
 
 void pushDominoes(InteractionEventType type, bool commit) {
     for (const ElementRef push : state.dominoPushes) {
@@ -209,7 +210,8 @@ void drag(InteractionEventType type) {
     if (cubeRight->focused) stateOffset(cubeRight, -difference.x, commit);
 }
 
-// Up ---------------------------------------------------------------------------------------------------------------------
+// Up
+// ---------------------------------------------------------------------------------------------------------------------
 
 void climb(const Climb& steps) {
     if (!steps.target->focused) return;
@@ -269,7 +271,8 @@ void tap() {
     if (wayOut.tap()) Portal->usable = true;
 }
 
-// Update -----------------------------------------------------------------------------------------------------------------
+// Update
+// -----------------------------------------------------------------------------------------------------------------
 
 void openMainDoor() {
     if (dom1->usable || domr1->usable || !stampNow(doorMainOut, 1, 1.6f)) return;
@@ -376,7 +379,8 @@ void update() {
 
 void init() {
     objects.initLevel();
-    initItems({{"RightKey", rightKey, keyInSlot}, {"LeftKey", leftKey, keyInSlot}, {"Key", item_portalKey, portalKeyInSlot}});
+    initItems(
+        {{"RightKey", rightKey, keyInSlot}, {"LeftKey", leftKey, keyInSlot}, {"Key", item_portalKey, portalKeyInSlot}});
     note3->usable = false;
     initQuests(quests);
     state = State{};
