@@ -156,7 +156,6 @@ local temple = {
   pillar { at = {3.2, 3, 83}, size = {2.4, 3.4, 2.4} },
   item "item_portalKey" { at = {3.2, 7.2, 83}, scale = 0.6, pose = {0, 0, 0, 24.672, -90.56, -68.865, 16.305}, from = {"camIsland", "camTop"}, portalKey {} },
   gatePortal { at = {0, 3, 104}, camera = "camTop", placed = "item_portalKeyPlaced" },
-  view "camPortalFinish" { at = {0, 11.6, 101.5}, look = {0, 11.6, 110} },
   jar "pot234" { at = {-5, 3, 87}, shards = {"pot234_1", "pot234_2", "pot234_3"}, from = "camTop" },
   basin { at = {9, 3, 88}, size = {5, 8} },
   grove { points = {{-12, 102, 16}, {12, 101, 17}} },
