@@ -172,13 +172,18 @@ function M.aimBoard(o)
     block { at = {0, top - 0.4, 0}, size = {w + 0.6, 0.4, d + 0.6}, color = "slate", bevel = 0.1 },
   }
   local parts = {}
+  -- Each pointer's round plate is as wide as its neighbours leave room for.
+  local plate = 1.35
+  for i, r in ipairs(o.rotators) do
+    for j = i + 1, #o.rotators do plate = math.min(plate, dist(r, o.rotators[j]) / 2 - 0.08) end
+  end
   for i, r in ipairs(o.rotators) do
     local reach = 0
     for _, c in ipairs(o.capsules) do reach = math.max(reach, dist(r, c) + 0.3) end
     parts[#parts + 1] = object(holder .. "R" .. i) { at = {r[1], top, r[2]},
-      disc { turn = {90, 0, 0}, radius = 1.35, depth = 0.08, sides = 16, color = "trim" },
+      disc { turn = {90, 0, 0}, radius = plate, depth = 0.08, sides = 16, color = "trim" },
       -- Round the hub, wider than it, the sign that the pointer is turned by circling it either way.
-      group { at = {0, 0.09, 0}, turn = {90, 0, 0}, glyph { sign = "bothWays", size = 2.7, weight = 0.16, coat = 2, color = "turquoise", glow = 0.4 } },
+      group { at = {0, 0.09, 0}, turn = {90, 0, 0}, glyph { sign = "bothWays", size = plate * 2, weight = 0.16, coat = 2, color = "turquoise", glow = 0.4 } },
       pointer(o.prefix .. "R" .. i, o, reach) }
   end
   for i, c in ipairs(o.capsules) do

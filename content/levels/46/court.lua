@@ -138,7 +138,8 @@ group {
     object "empP2a" { at = {-7.5, 6.5, 21.18}, object "p2aBase" { mural { size = {13.6, 10}, depth = 0.4, face = "stone", border = "pale" } } },
     object "empP3a" { at = {7.5, 6.5, 21.18},
       object "p3aBase" { mural { size = {10.4, 10.4}, depth = 0.4, face = "stone", border = "pale" },
-        object "p3aCover" { at = {0, 0, -1.05}, slides = {0, 10.6, 0}, frames = 24,
+        -- The screen over the right field, which sinks into the floor once the left one is done.
+        object "p3aCover" { at = {0, 0, -1.05}, slides = {0, -11.6, 0}, frames = 24,
           block { at = {0, -5, 0}, size = {10, 10, 0.6}, color = "stone", tone = 1.1 },
           -- What lifts it: the field to the left with every crystal of its rings lit.
           group { at = {0, 1, -0.31}, scale = 2.2, boards.litRings { rings = {{"red", 1}, {"blue", 2}, {"green", 2}}, width = 3, height = 1.3 } },
@@ -242,7 +243,7 @@ group {
     object "empP4bBase" { at = {0, -7.5, 32}, slides = {0, 7.5, 0}, frames = 48, eased = true,
       object "p4bBoard" {
         (function()
-          local table, parts = boards.aimBoard { prefix = "p4b", from = "camP4b", size = {17, 12}, view = "camP4b", viewFrom = {7.5, 16},
+          local table, parts = boards.aimBoard { prefix = "p4b", from = "camP4b", size = {17, 12}, view = "camP4b", viewFrom = {9.5, 17},
             rotators = {{-6, -4}, {-4, -4}, {-2, -4}, {0, -4}, {2, -4}, {4, -4}, {6, -4}},
             capsules = {{-3, 0, 1}, {1.5, 0, 1}, {-7, 1, 2}, {0, 4, 2}, {3, 0, 1}, {7, 1, 2}} }
           return { table, parts }
