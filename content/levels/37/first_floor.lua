@@ -39,7 +39,7 @@ group { at = {7.5, y, 34},
   object "empDoorFirstFloor" { at = {0, 0, 0.6},
     door "doorFirstFloor" { size = {3.6, 6.4, 0.5}, slides = {-3.8, 0, 0}, color = "wood" } },
   sandDrift { at = {0, 0, 0.1}, length = 8, height = 0.8, reach = 1.6 },
-  stairs { at = {0, 0, 3}, size = {3.4, 5, 6} },
+  stairs { at = {0.5, 0, 3.2}, turn = 90, size = {3, 5, 6} },
 }
 jar "pot12" { at = {-12.5, y, 24}, shards = {"pot12_1", "pot12_2", "pot12_3"}, from = "camFirstFloorMain" }
 jar "pot13" { at = {13, y, 25}, shards = {"pot13_1", "pot13_2", "pot13_3"}, from = "camFirstFloorMain" }
@@ -47,7 +47,7 @@ view "camFirstFloorDoor" { at = {7.5, y + 6.5, 26.5}, look = {7.5, y + 4, 34} }
 zoom "firstFloorDoorZoom" { at = {7.5, y + 4, 33}, size = {8, 8, 2}, from = "camFirstFloorMain" }
 zoom "camFirstFloorWalkUpstairsZoom" { at = {7.5, y + 3.2, 35}, size = {3.4, 6.4, 1.5}, from = "camFirstFloorDoor" }
 view "camFirstFloorGoUpstairsHelp1" { at = {7.5, y + 4.2, 33.4}, look = {7.5, y + 4.5, 40} }
-view "camFirstFloorGoUpstairsHelp2" { at = {9, y + 6, 38.5}, look = {20, y + 7, 41} }
+view "camFirstFloorGoUpstairsHelp2" { at = {10.5, y + 7, 37.2}, look = {20, y + 7, 41} }
 
 -- The ladder up the trunk to the second floor.
 ladder { at = {0, y, 34.3}, height = floors.second - y + 1 }

@@ -70,19 +70,19 @@ group { at = {0, 0, 0},
 }
 item "item_Key1" { at = {-8, branchY + 1.9, 72.5}, turn = {0, 0, -15}, from = "camSecondFloorBranch", pose = {0, 0.08, 0, -27.6, -6.22, -62.52, 13},
   key { stone = "red" } }
-view "camSecondFloorBranch" { at = {-7.5, branchY + 6.5, 64}, look = {-11, branchY + 2, 75} }
+view "camSecondFloorBranch" { at = {-7.5, branchY + 6.5, 63.5}, look = {-11.5, branchY + 3.4, 75} }
 jar "pot55" { at = {-10.8, branchY, 71.5}, shards = {"pot55_1", "pot55_2", "pot55_3"}, from = "camSecondFloorBranch" }
 
 -- The branch that holds the third key: three taps swing it and shake the key loose onto the landing.
-object "empShakerBranch" { at = {-10.5, branchY + 7, 72},
+object "empShakerBranch" { at = {-10.5, branchY + 9.5, 72},
   object "shakeBranch" { turns = {0, 0, 14}, from = "camSecondFloorBranchShake", touch = { at = {1.8, -0.6, 0}, size = {4.6, 2.4, 2} },
     tube { path = {{0, 0, 0}, {2, -0.5, -0.2}, {3.6, -1.2, -0.3}}, radii = {0.5, 0.35, 0.2}, sides = 8, color = "bark" },
     lump { at = {3.8, -1.2, -0.3}, size = {2.2, 1.6, 2.2}, color = "leaf" },
     object "empKey3Inbranch" { at = {2.4, -1.1, -0.5} },
-    item "item_Key3" { at = {2.4, -1.3, -0.7}, slides = {-0.8, -6.6, -0.4}, from = "camSecondFloorBranchShake",
+    item "item_Key3" { at = {2.4, -1.3, -0.7}, slides = {-0.8, -8.1, -0.4}, from = "camSecondFloorBranchShake",
       pose = {0.06, 0, 0, -29.8, 102.6, 48.3, 13.5}, key { stone = "green" } } } }
-view "camSecondFloorBranchShake" { at = {-7, branchY + 5.5, 65.5}, look = {-8.5, branchY + 3.5, 72} }
-zoom "secondBranchShakeBranchZoom" { at = {-9, branchY + 6.5, 72}, size = {5, 3, 3}, from = "camSecondFloorBranch" }
+view "camSecondFloorBranchShake" { at = {-6.5, branchY + 6, 64.5}, look = {-8.5, branchY + 4.8, 72} }
+zoom "secondBranchShakeBranchZoom" { at = {-9, branchY + 9, 72}, size = {5, 3, 3}, from = "camSecondFloorBranch" }
 
 -- The column on its round floor beyond the landing. Holding its handle and drawing the finger aside turns it, the
 -- faster the farther; the view turns with it. Twelve movers stand round it; each rises as the handle faces it.
