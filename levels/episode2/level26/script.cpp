@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "levels/common/particles.h"
+#include "levels/common/saved_arrays.h"
 #include "levels/episode2/level26/script.h"
 #include "platform/core/clock.h"
 
@@ -390,25 +391,6 @@ void requireSlots(Archive& archive, List<int>& slots) {
     archive.requireRange(slots, emptySlot, Items::Cylinder2);
     for (const int piece : {Items::Cube, Items::Cylinder, Items::Cylinder2})
         archive.require(std::ranges::count(slots, piece) <= 1, "a piece stands twice on a board");
-}
-
-// An array of the length that init made, each of its items within the range.
-template <class Items>
-void counted(Archive& archive, Items& items, int low, int high) {
-    int length = items.size();
-    archive.fixed(length);
-    archive.items(items);
-    archive.requireRange(items, low, high);
-}
-
-// What init made and play never changes, with its length.
-template <class Items>
-void unchanged(Archive& archive, Items& items) {
-    const Items built = items;
-    int length = items.size();
-    archive.fixed(length);
-    archive.items(items);
-    archive.require(items == built, "a fixed array has changed");
 }
 
 }  // namespace
