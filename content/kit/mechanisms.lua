@@ -206,6 +206,9 @@ local function gateRing(frost)
   }
 end
 
+-- How far before its ring the viewpoint through a gate stands.
+local throughDistance = 8.5
+
 -- Where the middle of the face of a gate's stand is, and how far the stand leans back.
 local standAt, standSlope = {0, 3.1, -10}, 42
 
@@ -222,9 +225,13 @@ local standAt, standSlope = {0, 3.1, -10}, 42
 -- stand and its socket too, as one that moves as a whole must. A gate that holds "energy" holds that alone.
 -- A gate given `energyFrom` is gone through by a press on its energies, which are pressed from there; the ring itself then
 -- takes no press.
+-- `through` is the viewpoint that the player flies to on going through, "camPortalFinish" in the desert: it stands
+-- before the ring on its axis, near enough that the open gate's swirl fills the screen and its gold rim frames it above
+-- and below, and far enough that while the gate is shut it looks through the ring at what lies beyond, never at the
+-- inside of the ring's stones.
 gatePortal = piece({ gate = false, energy = false, back = false, target = "portalKeyHit", placed = "portalKeyPlaced",
                      effect = false, camera = false, keyCamera = false, keyParts = false, holds = false, energyFrom = false,
-                     holdsStand = false, gateParts = false, stand = {2.7, 2.7}, standPlace = false }, function(o)
+                     holdsStand = false, gateParts = false, stand = {2.7, 2.7}, standPlace = false, through = true }, function(o)
   local sandy = climate.sandy
   local gate = o.gate or (sandy and "Portal" or "portalGate")
   local energyName, backName = o.energy or (sandy and "prednji" or "zadnji"), o.back or (sandy and o.energy == false and "zadnji")
@@ -234,6 +241,8 @@ gatePortal = piece({ gate = false, energy = false, back = false, target = "porta
   local place = o.standPlace or { at = standAt }
   local at, turn = place.at, place.turn or 0
   local pressedFrom = o.energyFrom or nil
+  local through = o.through
+  if through == true then through = sandy and "camPortalFinish" end
   local energy = { portalEnergy(energyName) { at = portalCenter, from = pressedFrom },
                    backName and portalEnergy(backName) { at = space.add(portalCenter, {0, 0, 0.4}), from = pressedFrom } or nil }
   local placed = portalKey(o.placed) { at = {0, 0, -0.3}, o.keyParts }
@@ -252,6 +261,7 @@ gatePortal = piece({ gate = false, energy = false, back = false, target = "porta
       components = { sandy and light.sunRing {} or light.frostRing {} },
       group { components = { sandy and light.sunMotes {} or light.frostMotes {} } } },
     not o.holdsStand and stand,
+    through and view(through) { at = {0, portalCenter[2], -throughDistance} },
   }
 end)
 

@@ -29,6 +29,11 @@ constexpr size_t occluderCount = 2048, cellVisits = size_t{1} << 18;
 // By how much, in the view's depth from -1 to 1, a triangle must lie beyond a cell to be hidden: many times the
 // driver's depth steps and its rounding of depths across a triangle.
 constexpr float depthMargin = 1.0f / 4096;
+// Triangles in a run of a chunk: the fewer, the closer a run's box fits, and the more runs there are to test.
+constexpr uint32_t trianglesPerRun = 64;
+// How much a test of a run gives away to rounding, as a share of the size of the numbers that it adds: many times a
+// float's rounding, so that a run is judged only where each of its triangles, tested on its own, would be.
+constexpr float runRounding = 1e-5f;
 
 // A corner in clip space, and the planes around the view that it lies beyond, one bit each.
 struct Clipped {
@@ -43,9 +48,11 @@ inline unsigned past(float a, float w, unsigned bit) {
     return (a < -w - margin ? bit : 0u) | (a > w + margin ? bit << 1 : 0u);
 }
 
+// With the planes that it lies beyond only if it may lie beyond any.
+template <bool crossesPlanes>
 inline Clipped clipped(const std::array<Gl::Vector4, 4>& toClip, Vector3 p) {
     const float x = along(toClip[0], p), y = along(toClip[1], p), z = along(toClip[2], p), w = along(toClip[3], p);
-    return {x, y, z, w, past(x, w, 1) | past(y, w, 4) | past(z, w, 16)};
+    return {x, y, z, w, crossesPlanes ? past(x, w, 1) | past(y, w, 4) | past(z, w, 16) : 0u};
 }
 
 // Whether a pixel of the `count` in a row has its middle between low and high, in pixels from the row's start. What
@@ -58,15 +65,39 @@ inline bool holdsMiddle(float low, float high, float count) {
     return std::max(first, 2) <= std::min(static_cast<int>(to), static_cast<int>(count) + 1);
 }
 
+// Whether a triangle inside a box may hold the middle of a pixel of the `width` by `height`, as the test of each
+// triangle has it, from the box's corners in clip space, which all lie ahead of the eye by the least depth at least.
+// `size` is what each row into clip space adds up to, and `depthGiven` the rounding of depths.
+bool mayHoldMiddles(const std::array<Clipped, 8>& corners, const std::array<float, 4>& size, float depthGiven,
+                    float width, float height) {
+    float nearest = std::numeric_limits<float>::infinity();
+    float low[] = {nearest, nearest}, high[] = {-nearest, -nearest};
+    for (const Clipped& c : corners) {
+        nearest = std::min(nearest, c.w);
+        low[0] = std::min(low[0], c.x / c.w), high[0] = std::max(high[0], c.x / c.w);
+        low[1] = std::min(low[1], c.y / c.w), high[1] = std::max(high[1], c.y / c.w);
+    }
+    // The least depth of any triangle in the box, which its margin grows with.
+    const float depth = nearest - depthGiven;
+    const float counts[] = {width, height};
+    for (int axis = 0; axis < 2; ++axis) {
+        const float half = counts[axis] / 2, most = std::max(std::abs(low[axis]), std::abs(high[axis]));
+        const float given = half * runRounding * (size[axis] + size[3] * (1 + most)) / depth;
+        const float margin = pixelMargin + marginPerPixelOverDepth * (width + height) / depth + given;
+        if (!holdsMiddle((low[axis] + 1) * half - margin, (high[axis] + 1) * half + margin, counts[axis])) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 TriangleCulling::Planes::Planes(const Mesh& mesh) : original(mesh) {
-    const std::vector<Vertex>& vertices = mesh.vertices();
+    positions.reserve(mesh.vertices().size());
+    for (const Vertex& vertex : mesh.vertices()) positions.push_back(vertex.position);
     const std::vector<uint32_t>& indices = mesh.indices();
     planes.reserve(indices.size() / 3);
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const Vector3 a = vertices[indices[i]].position, b = vertices[indices[i + 1]].position,
-                      c = vertices[indices[i + 2]].position;
+        const Vector3 a = positions[indices[i]], b = positions[indices[i + 1]], c = positions[indices[i + 2]];
         const Vector3 normal = cross(b - a, c - a);
         const float length = normal.length();
         if (!(length > 0) || !std::isfinite(length)) {
@@ -76,6 +107,20 @@ TriangleCulling::Planes::Planes(const Mesh& mesh) : original(mesh) {
         const Vector3 unit = normal / length;
         planes.push_back({unit, dot(unit, a)});
     }
+    for (const Mesh::Chunk& chunk : mesh.chunks()) {
+        chunkRuns.push_back(static_cast<uint32_t>(runs.size()));
+        const uint32_t end = chunk.firstIndex + chunk.indexCount;
+        for (uint32_t begin = chunk.firstIndex; begin < end; begin += 3 * trianglesPerRun)
+            runs.push_back(runOf(mesh, begin, std::min(begin + 3 * trianglesPerRun, end)));
+    }
+    chunkRuns.push_back(static_cast<uint32_t>(runs.size()));
+}
+
+TriangleCulling::Run TriangleCulling::Planes::runOf(const Mesh& mesh, uint32_t begin, uint32_t end) const {
+    Run run{begin, end, {}, false};
+    for (uint32_t i = begin; i < end; ++i) run.box.include(positions[mesh.indices()[i]]);
+    run.bounded = std::isfinite(dot(run.box.min, run.box.max));
+    return run;
 }
 
 void TriangleCulling::beginView(const std::array<Gl::Vector4, 4>& toClip, Vector3 eye, Rect pixels) {
@@ -233,11 +278,66 @@ void TriangleCulling::collect(const Part& part, const Placement& placement, Bloc
         return;
     }
 
-    const Plane* const planes = meshes_.at(&mesh).planes.data();
-    const Vertex* const vertices = mesh.vertices().data();
+    const Planes& prepared = meshes_.at(&mesh);
+    if (!byRuns_) {
+        collect<true>({first, end, {}, false}, prepared, mesh, placement, slack, out, block);
+    } else {
+        const auto chunkAt = static_cast<size_t>(part.chunk - mesh.chunks().data());
+        for (uint32_t r = prepared.chunkRuns[chunkAt + 1]; r > prepared.chunkRuns[chunkAt];) {
+            const Run& run = prepared.runs[--r];
+            const Sight sight = projects_ ? sightOf(run, placement) : Sight::Partly;
+            if (sight == Sight::Inside) collect<false>(run, prepared, mesh, placement, slack, out, block);
+            if (sight == Sight::Partly) collect<true>(run, prepared, mesh, placement, slack, out, block);
+        }
+    }
+    indices.resize(static_cast<size_t>(out - indices.data()));
+}
+
+TriangleCulling::Sight TriangleCulling::sightOf(const Run& run, const Placement& placement) const {
+    if (!run.bounded) return Sight::Partly;
+    // The most that each row into clip space adds up to over the box: what rounding is a share of.
+    const Vector3 reach = highest(absolute(run.box.min), absolute(run.box.max));
+    std::array<float, 4> size{};
+    for (size_t i = 0; i < size.size(); ++i) {
+        const Gl::Vector4& row = placement.toClip[i];
+        size[i] = std::abs(row.x) * reach.x + std::abs(row.y) * reach.y + std::abs(row.z) * reach.z + std::abs(row.w);
+    }
+    const float depthGiven = runRounding * size[3];
+    // A plane's test at a corner is convex or concave in the corner's place, so what holds at the box's eight corners
+    // holds inside it; so do the bounds of x / w and y / w, where w is positive.
+    std::array<Clipped, 8> corners{};
+    unsigned beyondAll = ~0u;
+    bool inside = true, ahead = true;
+    for (size_t k = 0; k < corners.size(); ++k) {
+        const Vector3 p{k & 1 ? run.box.max.x : run.box.min.x, k & 2 ? run.box.max.y : run.box.min.y,
+                        k & 4 ? run.box.max.z : run.box.min.z};
+        Clipped& c = corners[k];
+        c = {along(placement.toClip[0], p), along(placement.toClip[1], p), along(placement.toClip[2], p),
+             along(placement.toClip[3], p), 0};
+        const float clip[] = {c.x, c.y, c.z};
+        for (unsigned axis = 0; axis < 3; ++axis) {
+            const float given = runRounding * (size[axis] + size[3]), a = clip[axis];
+            const float margin = pastPlane * (std::abs(a) + std::abs(c.w)) + given;
+            c.beyond |= (a < -c.w - margin ? 1u << 2 * axis : 0u) | (a > c.w + margin ? 2u << 2 * axis : 0u);
+            inside = inside && std::abs(a) <= c.w - given;
+        }
+        beyondAll &= c.beyond;
+        ahead = ahead && c.w >= leastDepth + depthGiven;
+    }
+    if (beyondAll != 0) return Sight::Hidden;
+    if (ahead && !mayHoldMiddles(corners, size, depthGiven, width_, height_)) return Sight::Hidden;
+    return inside ? Sight::Inside : Sight::Partly;
+}
+
+template <bool crossesPlanes>
+void TriangleCulling::collect(const Run& run, const Planes& prepared, const Mesh& mesh, const Placement& placement,
+                              float slack, uint32_t*& out, Block& block) const {
+    const uint32_t* const source = mesh.indices().data();
+    const Vector3* const positions = prepared.positions.data();
+    const Plane* const planes = prepared.planes.data();
     const float halfWidth = width_ / 2, halfHeight = height_ / 2;
     const float marginOverDepth = marginPerPixelOverDepth * (width_ + height_);
-    for (uint32_t i = end; i > first;) {
+    for (uint32_t i = run.end; i > run.begin;) {
         i -= 3;
         const Plane& plane = planes[i / 3];
         if (dot(plane.normal, placement.eye) - plane.offset < slack) continue;
@@ -247,10 +347,10 @@ void TriangleCulling::collect(const Part& part, const Placement& placement, Bloc
             out += 3;
             continue;
         }
-        const Clipped a = clipped(placement.toClip, vertices[ia].position),
-                      b = clipped(placement.toClip, vertices[ib].position),
-                      c = clipped(placement.toClip, vertices[ic].position);
-        if (a.beyond & b.beyond & c.beyond) continue;
+        const Clipped a = clipped<crossesPlanes>(placement.toClip, positions[ia]),
+                      b = clipped<crossesPlanes>(placement.toClip, positions[ib]),
+                      c = clipped<crossesPlanes>(placement.toClip, positions[ic]);
+        if (crossesPlanes && (a.beyond & b.beyond & c.beyond)) continue;
         const float depth = std::min(std::min(a.w, b.w), c.w);
         Footprint footprint = unknown;
         if (depth > 0) {
@@ -284,9 +384,8 @@ void TriangleCulling::collect(const Part& part, const Placement& placement, Bloc
         }
         out[0] = ia, out[1] = ib, out[2] = ic;
         out += 3;
-        if (projects_) block.footprints.push_back(footprint);
+        block.footprints.push_back(footprint);
     }
-    indices.resize(static_cast<size_t>(out - indices.data()));
 }
 
 bool TriangleCulling::layOccluders() {

@@ -5,6 +5,11 @@
 // which it would draw nothing are left out, with a margin wherever its own rounding decides: one seen almost edge-on,
 // or that almost reaches the middle of a pixel, is sent.
 //
+// A mesh's chunks are cut into runs of a few tens of consecutive triangles, which lie close together, each with a box
+// around them. A run whose box lies beyond a plane of the view or between the middles of pixels is left out without
+// looking at its triangles, and one wholly inside the view skips the test of the planes for each. A run is only judged
+// so where each of its triangles would be.
+//
 // In a long list, the nearest large triangles are also laid into a coarse grid of depths, each cell holding the
 // farthest depth of one triangle that covers all of its pixels; a triangle that lies beyond those of every cell it may
 // touch is hidden, and left out too.
@@ -28,7 +33,8 @@ namespace vellaro {
 
 class TriangleCulling {
 public:
-    TriangleCulling() = default;
+    // Without runs, each triangle is tested on its own: the plain form, which those with runs must agree with.
+    explicit TriangleCulling(bool byRuns = true) : byRuns_(byRuns) {}
     TriangleCulling(const TriangleCulling&) = delete;
     ~TriangleCulling();
 
@@ -46,7 +52,7 @@ public:
     // keeps to.
     void beginView(const std::array<Gl::Vector4, 4>& toClip, Vector3 eye, Rect pixels);
     Placement place(const Matrix& pose) const;
-    // A chunk to draw, and the placement of its mesh.
+    // One of a mesh's chunks to draw, and the placement of the mesh.
     struct Part {
         const Mesh* mesh;
         const Mesh::Chunk* chunk;
@@ -66,12 +72,29 @@ private:
         Vector3 normal;
         float offset;
     };
+    // Consecutive triangles of a chunk, as indices from `begin` to `end`.
+    struct Run {
+        uint32_t begin, end;
+        Bounds box;
+        // Of finite size, so that it can be judged.
+        bool bounded;
+    };
     struct Planes {
         explicit Planes(const Mesh& mesh);
 
         Handle<const Mesh> original;
+        // The corners' places alone, which are all that is read of them, close together.
+        std::vector<Vector3> positions;
         std::vector<Plane> planes;
+        std::vector<Run> runs;
+        // Where each chunk's runs begin, with one more for the end.
+        std::vector<uint32_t> chunkRuns;
+
+    private:
+        Run runOf(const Mesh& mesh, uint32_t begin, uint32_t end) const;
     };
+    // Where a run stands in the view.
+    enum class Sight { Hidden, Partly, Inside };
 
     // Where a triangle that is sent may show: its cells of the grid, and the least depth of its corners. A triangle
     // that cannot be told about covers no cells.
@@ -103,6 +126,12 @@ private:
     // Runs the blocks again, on the helpers too if the list is shared, for the stage given.
     void runBlocks(Stage stage, bool shared);
     void collect(const Part& part, const Placement& placement, Block& block) const;
+    Sight sightOf(const Run& run, const Placement& placement) const;
+    // Adds at `out` the triangles of the run that can show, last first; the planes of the view are looked at only if
+    // the run may cross them.
+    template <bool crossesPlanes>
+    void collect(const Run& run, const Planes& prepared, const Mesh& mesh, const Placement& placement, float slack,
+                 uint32_t*& out, Block& block) const;
     // Lays the nearest occluders of all blocks into the grid; false if none covers a whole cell.
     bool layOccluders();
     void lay(const Occluder& occluder, size_t& budget);
@@ -111,6 +140,7 @@ private:
     // What each helping thread does until the culling is destroyed.
     void help();
 
+    const bool byRuns_;
     std::array<Gl::Vector4, 4> toClip_;
     Vector3 eye_;
     // Of the viewport, in whole pixels.

@@ -18,7 +18,8 @@ local start = {
   terrace { at = {0, 0, -12}, size = {96, 68}, depth = 4 },
   view "camMain" { at = {0, 8, -24}, look = {0, 7.4, 0} },
   view "camMenu" { at = {0, 14, -46}, look = {0, 8, 0} },
-  trail { points = {{0, -44}, {-1, -30}, {0, -14}, {0, -3}} },
+  -- The stones of the path lie on the terrace's floor, not in it.
+  group { at = {0, 0.08, 0}, trail { points = {{0, -44}, {-1, -30}, {0, -14}, {0, -3}} } },
 
   gateway { at = {0, 0, 0}, size = {44, 16, 2.6}, opening = {8, 12}, sign = "sun" },
   wall { at = {-35, 0, 0}, size = {26, 10, 2.4} }, wall { at = {35, 0, 0}, size = {26, 10, 2.4} },
@@ -40,7 +41,6 @@ local start = {
   jar "pot9" { at = {7, 0, -6}, shards = {"pot9_1", "pot9_2", "pot9_3"}, from = "camMain" },
   boulder { at = {-4.8, 0, -5.4}, size = {2.6, 2, 1.8}, color = "stone" },
   note "note1" { at = {-4.8, 2.1, -5.6}, turn = {-60, 10, 0}, from = "camMain" },
-  object "Cube" { at = {9.6, 0, -8}, block { size = {2, 2, 2}, color = "pale" } },
 }
 
 -- The terrace and the channel -------------------------------------------------------------------------------------------
@@ -48,17 +48,34 @@ local start = {
 local channel = {
   view "camBridge" { at = {-1.5, 10, 2}, look = {2, 1, 22} },
   view "camBridgeAction" { at = {-12, 12, 14}, look = {0, 0, 30} },
-  paving { at = {0, 0, 11}, size = {20, 20}, worn = 0.15 },
+  paving { at = {0, 0.08, 11}, size = {20, 20}, worn = 0.15 },
   -- Two rails that the bridge runs on, out to the channel.
   each({-1, 1}, function(side) return block { at = {side * 2.6, 0, 12}, size = {0.5, 0.25, 20}, color = "iron" } end),
+  -- Beside the left rail, how far the bridge has run: its back end passes a mark at each quarter of the way, and the
+  -- last, wider one where the rails end is where it stops with its far end on the island.
+  each(1, 4, function(i)
+    return flat { at = {-4.5, 0.2, 4 + 4.5 * i}, patch { points = rectangle(i == 4 and 2.2 or 1.6, i == 4 and 0.8 or 0.4), color = "trim" } }
+  end),
   object "bridge" { at = {0, 0.25, 12}, slides = {0, 0, 18},
     block { size = {7, 0.9, 16}, color = "pale", bevel = 0.2 },
     each({-1, 1}, function(side) return block { at = {side * 3.2, 0.9, 0}, size = {0.6, 0.5, 16}, color = "stone" } end) },
   zoom "islandZoom" { at = {0, 2, 41}, size = {8, 4, 6}, from = "camBridge" },
+  -- Where the bridge lands on the island: the ends of its rails between two posts capped like the marks.
+  each({-1, 1}, function(side)
+    return { block { at = {side * 2.6, 0, 39.2}, size = {0.5, 0.25, 2.4}, color = "iron" },
+             block { at = {side * 4.4, 0, 39}, size = {1, 1.6, 1}, color = "pale" },
+             block { at = {side * 4.4, 1.6, 39}, size = {1.1, 0.3, 1.1}, bevel = 0.06, color = "dark" } }
+  end),
 
-  -- The lever: held over to the right, it drives the bridge; let go, it springs back.
+  -- The lever: held over to the right, it drives the bridge; let go, it springs back. Behind it, the arc of its swing
+  -- from where it rests to where it drives, as far as the finger must take it.
   group { at = {4.6, 0, 14},
     block { size = {3, 1, 3}, color = "dark", tone = 1.15 },
+    group { at = {0, 1, 0.5},
+      disc { radius = 4.9, hole = 4.1, arc = {-21, 21}, depth = 0.2, sides = 48, color = "dark" },
+      each({-16, 16}, function(angle)
+        return stroke { at = {0, 0, -0.2}, points = {clock(angle, 4.1), clock(angle, 4.9)}, width = angle > 0 and 0.34 or 0.18, color = "pale" }
+      end) },
     disc { at = {0, 1, 0.6}, radius = 1.1, depth = 0.8, sides = 10, color = "bronze" },
     lever "handle" { at = {0, 1, 0}, turn = {0, 0, 16}, turns = {0, 0, -32}, length = 5.6, touch = 0.9, from = "camBridge" },
     object "handleFw" { at = {0, 3, 0}, forward = "handle" },
@@ -76,24 +93,39 @@ local channel = {
 
 -- The island --------------------------------------------------------------------------------------------------------------
 
+-- Where the shrine stands, and its cover's place on it.
+local shrineAt, shrineTurn, coverAt = {-11, 0, 52}, -40, {0, 7, -0.7}
+
+-- A post that the shrine's cover lifts out of the island's floor as it opens, its head hidden behind the top of the
+-- grid's desk until then, so that the player at the grid sees that the other pattern did something. It is written where
+-- it stands and carried by the cover.
+local heraldAt = {-3.6, -4.6, 56.6}
+local herald = group { at = space.sub(space.rotate(space.rotation(-shrineTurn), space.sub(heraldAt, shrineAt)), coverAt),
+                       turn = -shrineTurn,
+  block { size = {2.2, 12, 0.5}, color = "stone" },
+  glyph { at = {0, 10.8, -0.26}, sign = "page", size = 1.4, coat = 2, color = "trim", glow = 0.2 } }
+
 local function shrine()
   return {
     stele { size = {7, 12, 1.6} },
     -- The cover slides up off the niche of the third note.
-    group { at = {0, 6.4, -0.1},
+    group { at = {0, 7, -0.1},
       plate { size = {3, 3.6}, depth = 0.3, color = "ink" },
       note "note3" { at = {0, 0, -0.4}, turn = {0, 0, 6}, from = "camWallLeft" },
-      object "note3Lid" { at = {0, 0, -0.6}, slides = {0, 4, 0}, eased = true,
-        plate { size = {3.4, 4}, depth = 0.4, color = "stone", frieze { at = {0, 1.3, -0.2}, length = 3 } } } },
+      object "note3Lid" { at = {0, 0, -0.6}, slides = {0, 4, 0}, eased = true, touch = "mesh",
+        plate { size = {3.4, 4}, depth = 0.4, color = "stone" },
+        frieze { at = {0, 1.4, -0.4}, length = 3 },
+        glyph { at = {0, -0.3, -0.4}, sign = "page", size = 1.8, color = "trim" },
+        herald } },
     -- Low on its face, worn and easy to pass by, the other pattern of the grid.
-    group { at = {0, 2.35, -0.1}, scale = 0.42, mural { size = {9, 9}, face = "dark", border = "stone",
+    group { at = {0, 2.95, -0.1}, scale = 0.42, mural { size = {9, 9}, face = "dark", border = "stone",
       gridChart({"..#..", ".###.", "##.##", ".###.", "..#.."}, { off = "stone" }) } },
   }
 end
 
 local island = {
   terrace { at = {0, 0, 70}, size = {96, 64}, depth = 4 },
-  paving { at = {0, 0, 54}, size = {30, 24}, worn = 0.2 },
+  paving { at = {0, 0.08, 54}, size = {30, 24}, worn = 0.2 },
   view "camIsland" { at = {0, 9, 41}, look = {0, 4.5, 53} },
   grove { points = {{-24, 48, 20}, {25, 50, 22}, {-30, 64, 24}, {31, 66, 22}, {-18, 40, 16}, {19, 41, 17}} },
 
@@ -107,12 +139,11 @@ local island = {
     end) },
   group { at = {0, 0, 52.6}, frustum { size = {5, 4.2, 3}, taper = 0.75, color = "stone", shade = 0.25 } },
 
-  -- On the right, the chart of the door's pattern under a picture of the door.
+  -- On the right, the chart of the door's pattern under the sun of that door, framed in the door's own colour.
   group { at = {11, 0, 52}, turn = 40,
     stele { size = {8, 12.5, 1.6} },
-    group { at = {0, 6.8, -0.1}, mural { size = {7, 9.6}, face = "slate", border = "bronze",
-      group { at = {0, 3.4, 0}, plate { size = {2.4, 1.8}, depth = 0.12, color = "trim" },
-              plate { at = {0, 0, -0.08}, size = {1, 1.4}, depth = 0.12, color = "ink" } },
+    group { at = {0, 6.8, -0.1}, mural { size = {7, 9.6}, face = "slate", border = "dark",
+      glyph { at = {0, 3.4, 0}, sign = "sun", size = 2.2, coat = 2, color = "trim", glow = 0.25 },
       group { at = {0, -1.1, 0}, gridChart({"..#..", "#.#.#", "#...#", "##.##", ".###."}, { step = 1.2 }) } } },
     view "camWallRight" { at = {0, 6.8, -10}, look = {0, 6.4, 0} },
     note "note2" { at = {2.4, 1.2, -1.4}, turn = {-70, 0, 0}, from = "camWallRight" },
@@ -120,7 +151,7 @@ local island = {
   zoom "symbolsZoom" { at = {11, 6.8, 52}, turn = 40, size = {8, 12.5, 3}, from = "camIsland" },
 
   -- On the left, the shrine with the third note.
-  group { at = {-11, 0, 52}, turn = -40, shrine(),
+  group { at = shrineAt, turn = shrineTurn, shrine(),
     view "camWallLeft" { at = {0, 5.6, -10.5}, look = {0, 4.9, 0} } },
   zoom "deviceZoom" { at = {-11, 5, 52}, turn = -40, size = {7, 10, 3}, from = "camIsland" },
 
@@ -156,7 +187,6 @@ local temple = {
   pillar { at = {3.2, 3, 83}, size = {2.4, 3.4, 2.4} },
   item "item_portalKey" { at = {3.2, 7.2, 83}, scale = 0.6, pose = {0, 0, 0, 24.672, -90.56, -68.865, 16.305}, from = {"camIsland", "camTop"}, portalKey {} },
   gatePortal { at = {0, 3, 104}, camera = "camTop", placed = "item_portalKeyPlaced" },
-  view "camPortalFinish" { at = {0, 11.6, 101.5}, look = {0, 11.6, 110} },
   jar "pot234" { at = {-5, 3, 87}, shards = {"pot234_1", "pot234_2", "pot234_3"}, from = "camTop" },
   basin { at = {9, 3, 88}, size = {5, 8} },
   grove { points = {{-12, 102, 16}, {12, 101, 17}} },
@@ -168,7 +198,7 @@ local world = {
   horizon { at = {0, -4, 40}, floor = "sand", hills = 18, distance = 420, height = 60, dunes = true },
   pyramid { at = {-70, -4, 220}, size = {110, 70}, steps = 7 },
   pyramid { at = {90, -4, 300}, size = {70, 44}, steps = 5 },
-  object "OBJECTS" {}, object "Empty" {}, object "Camera" {},
+  object "OBJECTS" {}, object "Empty" {}, object "Camera" {}, object "Cube" {},
 }
 
 group { turn = 180, start, channel, island, temple, world }

@@ -306,7 +306,6 @@ door "door" { at = {0, 0, 40.5}, size = {8, 11, 1}, slides = {0, -11.2, 0},
 zoom "portalZoom" { at = {0, 5.5, 40}, size = {8, 11, 2}, from = "camGateOutside" }
 
 view "camGate" { at = {0, 8, 45}, look = {0, 6, 64} }
-view "camPortalFinish" { at = {0, 8.6, 63.2}, look = {0, 8.6, 70} }
 group { at = {0, 0, 66},
   gatePortal { camera = "camGate", placed = "item_portalKeyPlaced", energyFrom = "camGate" },
   each({-1, 1}, function(side) return sandDrift { at = {side * 11, 0, 4.8}, length = 9, height = 1.2, reach = 2.4 } end),

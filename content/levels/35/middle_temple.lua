@@ -78,7 +78,6 @@ group { at = place.middle.at, turn = place.middle.turn,
   -- The gate, at the far end, gone through by a press on its energy once the key is in.
   group { at = {0, 0, 42},
     gatePortal { placed = "item_portalKeyPlaced", camera = "camTempleMiddleEnd", energyFrom = "camTempleMiddleEnd" },
-    view "camPortalFinish" { facing = "prednji", distance = 1.5 },
   },
   jar "pot88" { at = {-4, 0, 30}, shards = {"pot88_1", "pot88_2", "pot88_3"}, from = "camTempleMiddleCross" },
   drift { at = {12, 0, 40}, size = {6, 1.3, 3}, color = "sand" },

@@ -177,7 +177,6 @@ group { at = portalAt,
   -- through.
   gatePortal { energy = "zadnji", placed = "item_portalKeyPlaced", camera = "camPortal" },
   portalEnergy "prednji" { at = {0, 8.6, -0.95}, from = "camPortal" },
-  view "camPortalFinish" { facing = "prednji", distance = 1 },
 }
 view "camPortal" { at = {1.5, 9.5, 6}, look = {0, 7.5, 30} }
 zoom "portalZoom" { at = {0, 6, 30}, size = {20, 12, 20}, from = {"camMiddleCircle", "camMiddle"} }

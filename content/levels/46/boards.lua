@@ -45,9 +45,11 @@ function M.mineField(o)
   return parts
 end
 
--- The rule of the fields, worked three times on a tablet: a ring with two crystals and one, two and then three pressed
--- buttons in it lights one crystal, both, and none.
+-- The rule of the fields, worked three times on a tablet in the look of the fields: a ring with two crystals and one,
+-- two and then three pressed buttons in it lights one crystal, both, and none. Pressed buttons glow and sit low, as on
+-- the fields; a crystal that is not lit keeps its ring's colour.
 function M.mineLegend(o)
+  local ink = o.ink or "blue"
   local cells = {}
   for i, pressed in ipairs {1, 2, 3} do
     local x = (i - 2) * 2.3
@@ -56,18 +58,52 @@ function M.mineLegend(o)
     for b = 1, 3 do
       local angle = 90 + 120 * (b - 1)
       local down = b <= pressed
-      marks[#marks + 1] = disc { at = {0.68 * cos(angle), 0.68 * sin(angle), -0.05}, radius = 0.19, depth = down and 0.04 or 0.14, sides = 10,
-                                 color = down and "gold" or "bronze", glow = down and 0.5 or 0 }
+      marks[#marks + 1] = disc { at = {0.66 * cos(angle), 0.66 * sin(angle), -0.05}, radius = 0.22, depth = down and 0.05 or 0.16, sides = 10,
+                                 color = down and "yellow" or "bronze", glow = down and 0.8 or 0 }
     end
     cells[#cells + 1] = group { at = {x, 0, 0},
-      stroke { points = arc(1, 0, 360), width = 0.08, coat = 2, color = o.ink or "pale", glow = 0.2 },
-      each({-0.2, 0.2}, function(dx)
+      stroke { points = arc(1, 0, 360), width = 0.09, coat = 2, color = ink, glow = 0.25 },
+      each({-0.24, 0.24}, function(dx)
         local on = (dx < 0 and lit >= 1) or (dx > 0 and lit >= 2)
-        return ball { at = {dx, -0.1, -0.12}, radius = 0.15, sides = 8, color = on and "yellow" or "violet", glow = on and 0.8 or 0 }
+        return gem { at = {dx, -0.05, -0.2}, turn = {90, 0, 0}, size = 0.44, color = on and "yellow" or ink, glow = on and 0.8 or 0.05 }
       end),
       marks }
   end
   return group { at = o.at, mural { size = {7.2, 2.6}, depth = 0.3, face = "slate", border = "bronze" }, group { at = {0, 0, -0.02}, cells } }
+end
+
+-- What a small door over a niche waits for, on a tablet on its face: a board's capsules all full, each over its pips.
+function M.fullCapsules(o)
+  local n = #o.heights
+  local step = math.min(0.62, 2.6 / n)
+  local cells = {}
+  for i, h in ipairs(o.heights) do
+    local x = (i - (n + 1) / 2) * step
+    local tall = 0.42 * h
+    cells[#cells + 1] = group { at = {x, -0.5, 0},
+      box { at = {0, tall / 2, -0.05}, size = {step * 0.55, tall, 0.06}, color = "violet", glow = 0.6 },
+      frame { at = {0, tall / 2, -0.03}, size = {step * 0.55 + 0.12, tall + 0.1}, width = 0.06, depth = 0.05, color = "pale" },
+      pips { at = {0, -0.32, -0.05}, count = h, size = 0.5, color = "gold" } }
+  end
+  return group { at = o.at, mural { size = {3, 2.6}, depth = 0.12, face = "slate", border = "pale" }, group { at = {0, 0, -0.02}, cells } }
+end
+
+-- The same for a field of buttons: every ring with all its crystals lit, `rings` = {{ink, crystals}, ...}.
+function M.litRings(o)
+  local n = #o.rings
+  local step = 2.9 / n
+  local cells = {}
+  for i, r in ipairs(o.rings) do
+    local x = (i - (n + 1) / 2) * step
+    local count = r[2]
+    cells[#cells + 1] = group { at = {x, 0, 0},
+      stroke { points = arc(step * 0.42, 0, 360), width = 0.07, coat = 2, color = r[1], glow = 0.25 },
+      each(1, count, function(k)
+        local y = (k - (count + 1) / 2) * 0.26
+        return gem { at = {0, y, -0.1}, turn = {90, 0, 0}, size = 0.22, color = "yellow", glow = 0.8 }
+      end) }
+  end
+  return group { at = o.at, mural { size = {o.width or 3, o.height or 2.6}, depth = 0.12, face = "slate", border = "pale" }, group { at = {0, 0, -0.02}, cells } }
 end
 
 -- The rule of the boards, worked three times on a tablet: a pointer fills a capsule of one pip, two fill one of two,
@@ -136,13 +172,18 @@ function M.aimBoard(o)
     block { at = {0, top - 0.4, 0}, size = {w + 0.6, 0.4, d + 0.6}, color = "slate", bevel = 0.1 },
   }
   local parts = {}
+  -- Each pointer's round plate is as wide as its neighbours leave room for.
+  local plate = 1.35
+  for i, r in ipairs(o.rotators) do
+    for j = i + 1, #o.rotators do plate = math.min(plate, dist(r, o.rotators[j]) / 2 - 0.08) end
+  end
   for i, r in ipairs(o.rotators) do
     local reach = 0
     for _, c in ipairs(o.capsules) do reach = math.max(reach, dist(r, c) + 0.3) end
     parts[#parts + 1] = object(holder .. "R" .. i) { at = {r[1], top, r[2]},
-      disc { turn = {90, 0, 0}, radius = 1.1, depth = 0.08, sides = 16, color = "trim" },
-      -- Round the hub, the sign that the pointer turns either way.
-      group { at = {0, 0.09, 0}, turn = {90, 0, 0}, glyph { sign = "bothWays", size = 2, coat = 2, color = "turquoise", glow = 0.4 } },
+      disc { turn = {90, 0, 0}, radius = plate, depth = 0.08, sides = 16, color = "trim" },
+      -- Round the hub, wider than it, the sign that the pointer is turned by circling it either way.
+      group { at = {0, 0.09, 0}, turn = {90, 0, 0}, glyph { sign = "bothWays", size = plate * 2, weight = 0.16, coat = 2, color = "turquoise", glow = 0.4 } },
       pointer(o.prefix .. "R" .. i, o, reach) }
   end
   for i, c in ipairs(o.capsules) do

@@ -19,12 +19,14 @@ local function room(x0, x1, z0, z1, height, opening)
   }
 end
 
--- A niche in a back wall, facing -z, with a small door over what lies in it.
-local function niche(at, doorName, inside)
+-- A niche in a back wall, facing -z, with a small door over what lies in it; on the door, `face` shows the board that
+-- opens it as it looks when it is done.
+local function niche(at, doorName, inside, face)
   return group { at = at,
     mural { size = {4.4, 4.4}, depth = 0.5, face = "dark", border = "pale" },
     inside,
-    door(doorName) { at = {0, -1.7, -0.75}, size = {3.4, 3.4, 0.4}, slides = {0, 3.6, 0}, color = "stone", tone = 1.1 } }
+    door(doorName) { at = {0, -1.7, -0.75}, size = {3.4, 3.4, 0.4}, slides = {0, 3.6, 0}, color = "stone", tone = 1.1,
+      group { at = {0, 1.7, -0.34}, face } } }
 end
 
 group {
@@ -66,11 +68,12 @@ group {
       return { object "p1bBoard" { table }, parts }
     end)() },
   zoom "roomLItemZoom" { at = {-55, 5, 71}, size = {5, 5, 1}, from = "camP1b" },
-  group { at = {-49.2, 4.6, 71.17}, scale = 0.8, boards.aimLegend {} },
+  -- The rule under the niche, where the view of the board sees it over the capsules.
+  group { at = {-55, 1.25, 71.17}, scale = 0.8, boards.aimLegend {} },
   view "camRoomLItem" { at = {-55, 6.5, 63}, look = {-55, 4.6, 71} },
   object "keyBase" { at = {-55, 4.6, 71.18},
     niche({0, 0, 0}, "triangleItemDoor", item "item_key" { at = {0, -0.2, -0.4}, pose = {0, 0, 0, -32.9, 33, 22.8, 17},
-      group { turn = {0, 0, 90}, key { stone = "blue" } } }),
+      group { turn = {0, 0, 90}, key { stone = "blue" } } }, boards.fullCapsules { heights = {1, 1} }),
     object "keyPickup" { at = {0, -0.2, -0.6}, from = "camRoomLItem", touch = { size = {2.6, 2.6, 1} } },
   },
   jar "pot5" { at = {-60.5, 0, 68.5}, shards = {"pot5_1", "pot5_2", "pot5_3"}, from = "camP1b" },
@@ -81,37 +84,46 @@ group {
     view "camHouseLDoor" { at = {0, 7, -11}, look = {0, 6.5, 0} },
     object "empDoorHouse1" { at = {0, 0, -0.8},
       door "doorHouse1" { size = {8.2, 12.2, 0.8}, slides = {0, 12.4, 0}, color = "dark",
-        object "doorMechBase" { at = {0, 6.5, -1.2},
-          -- The drum, with the sun on the face that frees the bolts, and its bolts in a groove along that face.
+        object "doorMechBase" { at = {0, 6.5, -1.5},
+          -- The drum. One face bears the sun and, under it, the two bolts in their groove; the other five a plain ring,
+          -- so that rolling it shows a new face each time. It rolls when either half is drawn up or down.
           object "doorMech" { frames = 96, turns = {-360, 0, 0},
-            prism { turn = {0, 90, 0}, points = regular(6, 0.78, 30), depth = 4.6, color = "bronze" },
-            group { at = {0, 0.45, -0.68}, turn = {-30, 0, 0}, glyph { sign = "sun", size = 0.7, coat = 2, color = "gold", glow = 0.4 } },
-            object "doorMechL" { at = {-0.15, -0.25, -0.62}, slides = {-2.1, 0, 0}, frames = 24,
-              box { at = {-1, 0, 0}, size = {2, 0.34, 0.34}, color = "gold" } },
-            object "doorMechR" { at = {0.15, -0.25, -0.62}, slides = {2.1, 0, 0}, frames = 24,
-              box { at = {1, 0, 0}, size = {2, 0.34, 0.34}, color = "gold" } } },
-          -- The clamp that the bolts hold, the mark that the sun must come to, and the way each bolt is drawn.
-          box { at = {0, -0.25, -0.75}, size = {0.5, 0.9, 0.6}, color = "iron" },
-          group { at = {0, 1.35, -0.1}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.7, coat = 2, color = "turquoise", glow = 0.4 } },
+            prism { turn = {0, 90, 0}, points = regular(6, 1, 0), depth = 4.6, color = "bronze" },
+            group { at = {0, 0.18, -0.88}, glyph { sign = "sun", size = 0.62, coat = 2, color = "gold", glow = 0.4 } },
+            each(1, 5, function(k)
+              return group { turn = {60 * k, 0, 0}, group { at = {0, 0.18, -0.88}, glyph { sign = "circle", size = 0.5, coat = 2, color = "dark" } } }
+            end),
+            object "doorMechL" { at = {-0.35, -0.25, -0.87}, slides = {-2.1, 0, 0}, frames = 24,
+              box { at = {-0.975, 0, 0}, size = {1.95, 0.24, 0.24}, color = "gold" } },
+            object "doorMechR" { at = {0.35, -0.25, -0.87}, slides = {2.1, 0, 0}, frames = 24,
+              box { at = {0.975, 0, 0}, size = {1.95, 0.24, 0.24}, color = "gold" } } },
+          -- The mark that the sun must come to, the roll at each end, and the way each bolt is then drawn out.
+          group { at = {0, 1.5, -0.3}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.7, coat = 2, color = "turquoise", glow = 0.4 } },
           each({-1, 1}, function(side)
-            return group { at = {side * 1.4, -1.3, -0.1}, turn = {0, 0, -side * 90}, glyph { sign = "arrow", size = 0.7, coat = 2, color = "turquoise", glow = 0.4 } }
+            return { group { at = {side * 2.72, 0.72, -0.3}, glyph { sign = "arrow", size = 0.55, coat = 2, color = "turquoise", glow = 0.4 } },
+                     group { at = {side * 2.72, -0.72, -0.3}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.55, coat = 2, color = "turquoise", glow = 0.4 } },
+                     group { at = {side * 1.6, -1.45, -0.3}, turn = {0, 0, -side * 90}, glyph { sign = "arrow", size = 0.7, coat = 2, color = "turquoise", glow = 0.4 } } }
           end),
-          -- The drum rolls up and down.
-          each({-1, 1}, function(side)
-            return group { at = {-3.1, side * 0.55, -0.1}, turn = {0, 0, side > 0 and 0 or 180}, glyph { sign = "arrow", size = 0.6, coat = 2, color = "turquoise", glow = 0.4 } }
-          end),
-          -- How it opens, on a tablet over it: the sun turned to the front under the mark, then both bolts drawn out.
-          group { at = {0, 3.1, -0.05},
-            mural { size = {5.4, 1.9}, depth = 0.1, face = "pale", border = "dark" },
-            box { at = {0, -0.1, -0.16}, size = {3.4, 0.7, 0.06}, color = "bronze" },
-            group { at = {0, 0.02, -0.2}, glyph { sign = "sun", size = 0.5, coat = 2, color = "gold" } },
-            group { at = {0, 0.62, -0.14}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.4, coat = 2, color = "ink" } },
+          object "doorMechLMove" { at = {-2.6, -0.1, -0.5}, from = "camHouseLDoor", touch = { size = {2.8, 2.4, 2} } },
+          object "doorMechRMove" { at = {2.6, -0.1, -0.5}, from = "camHouseLDoor", touch = { size = {2.8, 2.4, 2} } } },
+        -- How it opens, on a tablet over it: roll the drum, face after face, until the sun is under the mark; then draw
+        -- both bolts out.
+        group { at = {0, 9.75, -0.5},
+          mural { size = {6, 2}, depth = 0.1, face = "pale", border = "dark" },
+          group { at = {-2.05, -0.1, 0},
+            box { at = {0, 0, -0.16}, size = {1.4, 0.62, 0.06}, color = "bronze" },
+            group { at = {0, 0.05, -0.2}, glyph { sign = "circle", size = 0.36, coat = 2, color = "dark" } },
+            group { at = {0.95, 0.3, -0.14}, glyph { sign = "arrow", size = 0.36, coat = 2, color = "ink" } },
+            group { at = {0.95, -0.3, -0.14}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.36, coat = 2, color = "ink" } } },
+          group { at = {-0.45, -0.1, -0.14}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.5, coat = 2, color = "ink" } },
+          group { at = {1.35, -0.1, 0},
+            box { at = {0, 0, -0.16}, size = {1.3, 0.62, 0.06}, color = "bronze" },
+            group { at = {0, 0.07, -0.2}, glyph { sign = "sun", size = 0.4, coat = 2, color = "gold" } },
+            group { at = {0, 0.62, -0.14}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.34, coat = 2, color = "ink" } },
             each({-1, 1}, function(side)
-              return { box { at = {side * 2.05, -0.3, -0.18}, size = {0.9, 0.2, 0.06}, color = "gold" },
-                       group { at = {side * 2.1, 0.2, -0.14}, turn = {0, 0, -side * 90}, glyph { sign = "arrow", size = 0.4, coat = 2, color = "ink" } } }
-            end) },
-          object "doorMechLMove" { at = {-2.6, -0.1, -0.5}, from = "camHouseLDoor", touch = { size = {2.8, 2.2, 1.6} } },
-          object "doorMechRMove" { at = {2.6, -0.1, -0.5}, from = "camHouseLDoor", touch = { size = {2.8, 2.2, 1.6} } } } } },
+              return { box { at = {side * 0.93, -0.17, -0.18}, size = {0.55, 0.14, 0.06}, color = "gold" },
+                       group { at = {side * 0.95, 0.3, -0.14}, turn = {0, 0, -side * 90}, glyph { sign = "arrow", size = 0.32, coat = 2, color = "ink" } } }
+            end) } } } },
     zoom "houseLZoom" { at = {0, 6, 1}, size = {8, 12, 2}, from = "camHouseLDoor" },
     view "camHouseL" { at = {0, 8.5, 3.5}, look = {0, 6, 22} },
     zoom "p2aZoom" { at = {-7.5, 6.5, 21}, size = {12.4, 8.8, 1}, from = "camHouseL" },
@@ -126,19 +138,16 @@ group {
     object "empP2a" { at = {-7.5, 6.5, 21.18}, object "p2aBase" { mural { size = {13.6, 10}, depth = 0.4, face = "stone", border = "pale" } } },
     object "empP3a" { at = {7.5, 6.5, 21.18},
       object "p3aBase" { mural { size = {10.4, 10.4}, depth = 0.4, face = "stone", border = "pale" },
-        object "p3aCover" { at = {0, 0, -1.05}, slides = {0, 10.6, 0}, frames = 24,
+        -- The screen over the right field, which sinks into the floor once the left one is done.
+        object "p3aCover" { at = {0, 0, -1.05}, slides = {0, -11.6, 0}, frames = 24,
           block { at = {0, -5, 0}, size = {10, 10, 0.6}, color = "stone", tone = 1.1 },
-          -- What lifts it: the field to the left with every crystal lit.
-          group { at = {0, 1, -0.31},
-            mural { size = {6.6, 2.8}, depth = 0.12, face = "slate", border = "dark" },
-            each({ {-2.1, "red"}, {0, "blue"}, {2.1, "green"} }, function(r)
-              return { stroke { at = {r[1], 0, -0.14}, points = arc(0.95, 0, 360), width = 0.14, coat = 2, color = r[2], glow = 0.25 },
-                       disc { at = {r[1], 0, -0.14}, radius = 0.32, depth = 0.08, sides = 10, color = "yellow", glow = 0.8 } }
-            end) },
+          -- What lifts it: the field to the left with every crystal of its rings lit.
+          group { at = {0, 1, -0.31}, scale = 2.2, boards.litRings { rings = {{"red", 1}, {"blue", 2}, {"green", 2}}, width = 3, height = 1.3 } },
           group { at = {0, -2.2, -0.31}, turn = {0, 0, 90}, glyph { sign = "arrow", size = 2.2, coat = 2, color = "pale" } } } } },
     object "triangleBase" { at = {0.8, 4.6, 21.18},
       niche({0, 0, 0}, "triangleDoor", item "item_triangle" { at = {0, -0.2, -0.4}, pose = {0, 0, 0, -38.6, 24.6, -150.1, 16.5},
-        tile { corners = 3, size = 2.2, depth = 0.4, color = "gold" } }),
+        tile { corners = 3, size = 2.2, depth = 0.4, color = "gold" } },
+        boards.litRings { rings = {{"red", 1}, {"blue", 3}, {"green", 2}, {"violet", 1}} }),
       object "trianglePickup" { at = {0, -0.2, -0.6}, from = "camHouseLItem", touch = { size = {2.6, 2.6, 1} } } },
   },
   object "empP2" { at = {-32.5, 6.5, 75.14},
@@ -179,11 +188,11 @@ group {
       return { object "p2Bottom" { table }, parts }
     end)() },
   zoom "roomRItemZoom" { at = {55, 5, 71}, size = {5, 5, 1}, from = "camP2b" },
-  group { at = {49.2, 4.6, 71.17}, scale = 0.8, boards.aimLegend {} },
+  group { at = {55, 1.25, 71.17}, scale = 0.8, boards.aimLegend {} },
   view "camRoomRItem" { at = {55, 6.5, 63}, look = {55, 4.6, 71} },
   object "hexBase" { at = {55, 4.6, 71.18},
     niche({0, 0, 0}, "hexItemDoor", item "item_hex" { at = {0, -0.2, -0.4}, pose = {0, 0, 0, 36.13, -122.2, -0.7, 20},
-      tile { corners = 6, size = 2.2, depth = 0.4, color = "turquoise" } }),
+      tile { corners = 6, size = 2.2, depth = 0.4, color = "turquoise" } }, boards.fullCapsules { heights = {1, 2} }),
     object "hexPickup" { at = {0, -0.2, -0.6}, from = "camRoomRItem", touch = { size = {2.6, 2.6, 1} } } },
   note "note2" { at = {61, 0.3, 67.5}, turn = {-80, -30, 0}, from = "camP2b" },
 
@@ -228,16 +237,20 @@ group {
         group { at = {0, 0.55, -0.14}, glyph { sign = "arrow", size = 1.4, coat = 2, color = "pale" } },
         box { at = {0, -0.85, -0.16}, size = {2.6, 0.5, 0.08}, color = "dark", tone = 1.2 },
         each(0, 6, function(i) return box { at = {-1.05 + 0.35 * i, -0.85, -0.22}, size = {0.16, 0.16, 0.04}, color = "yellow", glow = 0.6 } end) } },
-    object "empP4bBase" { at = {0, -6, 32}, slides = {0, 6, 0}, frames = 48, eased = true,
+    -- The hatch in the floor that the fourth board rises through.
+    group { at = {0, 0.06, 32}, turn = {90, 0, 0}, frame { size = {18.4, 13.4}, width = 0.45, depth = 0.08, color = "dark" } },
+    -- Deep enough that not even its tallest capsules show through the floor before it rises.
+    object "empP4bBase" { at = {0, -7.5, 32}, slides = {0, 7.5, 0}, frames = 48, eased = true,
       object "p4bBoard" {
         (function()
-          local table, parts = boards.aimBoard { prefix = "p4b", from = "camP4b", size = {17, 12}, view = "camP4b", viewFrom = {7.5, 16},
+          local table, parts = boards.aimBoard { prefix = "p4b", from = "camP4b", size = {17, 12}, view = "camP4b", viewFrom = {9.5, 17},
             rotators = {{-6, -4}, {-4, -4}, {-2, -4}, {0, -4}, {2, -4}, {4, -4}, {6, -4}},
             capsules = {{-3, 0, 1}, {1.5, 0, 1}, {-7, 1, 2}, {0, 4, 2}, {3, 0, 1}, {7, 1, 2}} }
           return { table, parts }
         end)() } },
     object "portalKeyBase" { at = {3, 4.6, 45.18},
-      niche({0, 0, 0}, "portalKeyItemDoor", item "item_portalKey" { at = {0, -0.2, -0.4}, pose = {0, 0, 0, -13, -10.5, -45.3, 15}, portalKey {} }),
+      niche({0, 0, 0}, "portalKeyItemDoor", item "item_portalKey" { at = {0, -0.2, -0.4}, pose = {0, 0, 0, -13, -10.5, -45.3, 15}, portalKey {} },
+        boards.fullCapsules { heights = {1, 1, 2, 2, 1, 2} }),
       object "portalKeyPickup" { at = {0, -0.2, -0.6}, from = "camHouseRItem", touch = { size = {2.6, 2.6, 1} } } },
     group { at = {-10, 4.6, 45.17}, scale = 0.8, boards.aimLegend {} },
     -- The note behind its slab, which shows what moves it: every pointer on a tall capsule.

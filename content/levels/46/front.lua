@@ -49,7 +49,8 @@ group {
   note "note1" { at = {6.5, 2.1, -21.3}, turn = {-55, -10, 0}, from = "camMiddle2" },
 
   -- The towers and the wall between them, under the bridge.
-  tower(-19, -9, 1), tower(9, 19, -1),
+  -- The left tower throws no shadow, which would fall across the field of buttons behind the bridge.
+  object "towerLeft" { castsShadow = false, tower(-19, -9, 1) }, tower(9, 19, -1),
   group { at = {0, 0, 0}, wall { size = {18, H - 0.5, 1.2}, openings = {{8.4, 12.4}}, coping = false, course = 3.6 } },
   frieze { at = {0, 18.5, -0.65}, length = 16, height = 1.2 },
   banner { at = {-6.5, 17.5, -0.7}, size = {2.6, 6}, sign = "mountain" }, banner { at = {6.5, 17.5, -0.7}, size = {2.6, 6}, sign = "mountain" },

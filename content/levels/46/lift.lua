@@ -1,5 +1,5 @@
 -- The lift between the houses, and the ledge above it with the portal. The triangle opens the lift's door; inside, its
--- lever is pushed down to drive the lift up and pulled up to drive it down, for as long as it is rocked.
+-- lever is pushed up to drive the lift up and down to drive it down, for as long as it is held there.
 
 local rise = 36
 

@@ -320,8 +320,8 @@ void workDoorMechanism(InteractionEventType type) {
     if (doorMechLMove->focused || doorMechRMove->focused) dragBy(type, doorMech, difference.y * 0.5f);
 }
 
-// Pushed down, the lever drives the lift up, pulled up it drives it down, the faster the farther; it must keep moving
-// to keep the lift going. At the top the view turns to the portal and the lever lets go.
+// Pushed up, the lever drives the lift up, pushed down it drives it down, the faster the farther, for as long as it is
+// held. At the top the view turns to the portal and the lever lets go.
 void rideLift(InteractionEventType type) {
     dragBy(type, leverElevator, difference.y);
     const float speed = std::clamp((std::abs(difference.y) - 0.1f) * 0.002f, 0.f, 0.0008f);

@@ -1,0 +1,76 @@
+-- The four turning columns. Each turns one level of the pyramid, whose number its pedestal shows in pips, and its drum is
+-- that level in small: the level's doorway and its stair are carved on the drum's faces where the level has them, so
+-- the drum's door faces the viewer when the level's doorway faces the climb. Four gold marks round the foot are the
+-- quarter turns at which a drum comes to rest.
+
+-- A drum's turning, about the vertical: the script turns it about its own z axis.
+upright = {-90, 0, 0}
+
+-- The carved faces of a level, in small or full size: its doorway on +z and its stair on -z.
+function levelFaces(half, height, o)
+  o = o or {}
+  local door = {half * 0.5, height * 0.7}
+  return group {
+    -- The stair, climbing the -z face from its foot.
+    group { at = {0, 0, -half}, turn = 180,
+      each(1, 5, function(i)
+        return box { at = {0, (i - 0.5) * height / 5, (5 - i) * half * 0.06 + half * 0.03}, size = {half * 0.45, height / 5, half * 0.06 + 0.02},
+                     color = "paving" }
+      end) },
+    -- The doorway on the +z face.
+    group { at = {0, 0, half + 0.02},
+      box { at = {0, door[2] / 2, 0}, size = {door[1], door[2], 0.05}, color = "black" },
+      box { at = {0, door[2] + height * 0.06, 0.02}, size = {door[1] * 1.4, height * 0.12, 0.1}, color = "trim" } },
+  }
+end
+
+-- A column at `at`, looking towards -z at its viewer. `name` is its drum, `holder` what holds it.
+function turningColumn(o)
+  local r, h = 1.2, 3.2
+  local drum = object(o.name) { at = {0, 3.6, 0}, basis = upright, from = o.from, touch = 0.2,
+    cylinder { radius = r, height = h, sides = 16, color = "bronze" },
+    -- The level in small on the drum.
+    group { at = {0, 0, 0}, levelFaces(r * 0.72, h, {}) },
+    each({0, 90, 180, 270}, function(a)
+      return group { turn = a, box { at = {0, h / 2, r + 0.02}, size = {0.1, h * 0.9, 0.06}, color = "gold", glow = 0.2 } }
+    end),
+    cylinder { at = {0, h, 0}, radius = r + 0.15, height = 0.3, sides = 16, color = "gold", glow = 0.2 },
+  }
+  local holder = o.holder and object(o.holder) { drum } or drum
+  return group { at = o.at, turn = o.turn or 0,
+    pillar { size = {3.4, 3.4, 3.4}, color = "pale" },
+    pips { at = {0, 1.9, -1.75}, count = o.level, size = 1.1, color = "ink" },
+    -- The four rests, marked on the pedestal's top round the drum.
+    each({0, 90, 180, 270}, function(a)
+      return group { turn = a, box { at = {0, 3.45, -1.55}, size = {0.3, 0.08, 0.5}, color = "gold", glow = 0.3 } }
+    end),
+    holder,
+    sandDrift { at = {0, 0, 2.2}, length = 4, height = 0.8, reach = 1.5 },
+  }
+end
+
+-- The first, by the start.
+turningColumn { at = {-7, 0, -80}, turn = 0, level = 1, name = "columnFloorRotate1", holder = "empty89", from = "camColumn1" }
+object "empColumnFloor1Rotate" { at = {-7, 0, -80} }
+view "camColumn1" { at = {-9, 7.2, -91.5}, look = {-7, 5, -80} }
+zoom "column1Zoom" { at = {-7, 3.5, -80}, size = {5, 7, 5}, from = "camMain" }
+
+-- The second, on its islet east of the sandbank.
+turningColumn { at = {28, 0, -50}, level = 2, name = "columnFloorRotate2", holder = "empColumnFloor2Rotate", from = "camColumn2" }
+view "camColumn2" { at = {26, 7.2, -61.5}, look = {28, 5, -50} }
+zoom "column2Zoom" { at = {28, -3, -50}, size = {1, 1, 1}, from = "camRightBridge" }
+
+-- The third, on the terrace, beside the casket of the third note.
+turningColumn { at = {-10, 0, -22}, level = 3, name = "columnFloorRotate3", holder = "empColumnFloor3Rotate", from = "camColumn3" }
+view "camColumn3" { at = {-7, 7.2, -34}, look = {-11, 4.5, -22} }
+zoom "column3Zoom" { at = {-10, 3.5, -22}, size = {5, 7, 5}, from = "camLeftBridgeAcross" }
+
+-- The casket of the third note, and the bar that rises beside it while the second floor is held as the note asks.
+group { at = {-14.5, 0, -23},
+  pillar { size = {2.6, 2.4, 2.6}, color = "stone" },
+  object "note3Lid" { at = {0, 2.45, 0}, slides = {0, 0, 2.2},
+    block { size = {2.4, 0.5, 2.4}, color = "dark", tone = 1.2 }, glyph { at = {0, 0.52, 0}, turn = {90, 0, 0}, sign = "page", size = 1.2, color = "pale" } },
+  note "note3" { at = {0, 2.5, 0}, turn = {-88, 0, 0}, scale = 0.6, from = "camColumn3" },
+}
+object "bar0" { at = {-12.6, 0, -24.2}, slides = {0, 1.6, 0},
+  box { at = {0, 0.6, 0}, size = {0.4, 1.2, 0.4}, color = "gold", glow = 0.1 } }

@@ -1,0 +1,74 @@
+-- The old fig of the oasis. The court lies to the south of its trunk; wooden floors climb northwards past the trunk,
+-- the first on the south side at 10, the second round the trunk at 20, and the top terrace of sandstone at 32 with the
+-- portal door. A branch reaches east over the first floor and another north-west over the second to the column.
+
+theme "oasis" { sun = {200, 60} }
+
+particles = import "kit/particles"
+
+floors = { first = 10, second = 20, top = 32 }
+trunkAt = {0, 0, 40}
+
+-- A ladder from its foot, `height` high, leaning on nothing: two rails and a rung every 1.25, except the rungs `missing`.
+function ladder(o)
+  local height, missing = o.height, {}
+  for _, k in ipairs(o.missing or {}) do missing[k] = true end
+  local count = math.floor(height / 1.25)
+  return group { at = o.at, turn = o.turn,
+    each({-1, 1}, function(side) return box { at = {side * 1.2, height / 2, 0}, size = {0.32, height, 0.32}, color = "wood" } end),
+    each(1, count, function(k)
+      return not missing[k] and box { at = {0, k * 1.25, 0}, size = {2.4, 0.24, 0.36}, color = "wood", tone = 0.9 } or nil
+    end),
+  }
+end
+
+-- A rung of a ladder at its `k`th place, as a piece that is put in.
+function rungAt(k) return {0, k * 1.25, 0} end
+
+-- A floor of planks `size` = {width, depth} with its top at the origin, on sandstone piers down to `down`.
+function deck(o)
+  local w, d = table.unpack(o.size)
+  return group { at = o.at,
+    box { at = {0, -0.4, 0}, size = {w, 0.8, d}, color = "wood", shade = 0.25 },
+    each(0, math.floor(w / 2) - 1, function(i)
+      return box { at = {-w / 2 + 1 + i * 2, 0.02, 0}, size = {0.08, 0.04, d - 0.2}, color = "bark" }
+    end),
+    o.down and each({{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}, function(c)
+      return pillar { at = {c[1] * (w / 2 - 1.5), -o.down, c[2] * (d / 2 - 1.5)}, size = {2.2, o.down - 0.8, 2.2}, color = "stone" }
+    end) or nil,
+    o.rails and each(o.rails, function(r)
+      return group { at = r.at, turn = r.turn or 0, balustrade { length = r.length, height = 2.2, color = "pale" } }
+    end) or nil,
+  }
+end
+
+-- How a mover looks: a round stone stud that stands out of its board by one unit when up. Its side is painted, so
+-- that one standing out shows a blue band.
+function moverStone(name, size)
+  return object(name) { slides = {0, 0, -1}, eased = false, frames = 24,
+    cylinder { turn = {-90, 0, 0}, radius = size / 2, height = 1.2, sides = 12, color = "trim", glow = 0.25 },
+    cylinder { turn = {-90, 0, 0}, at = {0, 0, -1.2}, radius = size / 2 + 0.05, height = 0.3, sides = 12, bevel = 0.08, color = "pale" } }
+end
+
+-- The ring behind a mover: gold where the mover must stand out, dark where it must stay in.
+function goalRing(up, size)
+  return disc { at = {0, 0, -0.02}, radius = size / 2 + 0.38, hole = size / 2 + 0.08, depth = 0.1,
+                color = up and "gold" or "ink", glow = up and 0.45 or 0 }
+end
+
+include "levels/37/ground"
+include "levels/37/first_floor"
+include "levels/37/second_floor"
+include "levels/37/top_floor"
+include "levels/37/tree"
+
+-- The sand that the placed key shakes from the portal door, and the sand that falls as the three keys join.
+sandDrop "FallingSand2" { at = {0, floors.top + 11.4, 75.4}, width = 9 }
+sandDrop "FallingSand2 (1)" { at = {9, 7, 14}, width = 4 }
+
+-- What the level keeps that nobody sees: the places where the floors were saved, and four leftovers.
+object "saveZoneZoomBottom" { at = {0, -30, 0} }
+object "saveZoneZoomFirstFloor" { at = {0, -30, 2} }
+object "saveZoneZoomSecondFloor" { at = {0, -30, 4} }
+object "Empty" { at = {0, -30, 6}, object "Camera" {} }
+object "empCamColumnPuzzle" { at = {0, -30, 8} }

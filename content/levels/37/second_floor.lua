@@ -1,0 +1,112 @@
+-- The second floor, round the north side of the trunk: the door to the stair up onto the north-west branch on the
+-- left, the ladder to the top terrace in the middle, and the slider's board of seven movers on the right, with the
+-- liana that hangs over the third note above it. Beyond the door: the first key, the branch that holds the third, and
+-- the turning column with its twelve movers round it, which frees the portal key.
+
+local y = floors.second
+
+deck { at = {0, y, 50}, size = {32, 26}, down = y - floors.first,
+       rails = { {at = {-15.4, 0, 50}, turn = 90, length = 22}, {at = {15.4, 0, 50}, turn = 90, length = 22} } }
+
+object "empCamSecondFloor" { at = {0, y, 46.2},
+  view "camSecondFloor" { at = {0, 7, 0}, look = {0, 5, 13} } }
+zoom "laddersGoGroundFloorZoom" { at = {0, y + 1, 36.5}, size = {4, 2, 1.4}, from = "camSecondFloor" }
+
+-- The door on the left, and behind it the stair up to the branch.
+group { at = {-7.5, y, 60},
+  wall { at = {0, 0, 1}, size = {9, 8, 1.6}, openings = {{3.6, 6.4}}, course = 2 },
+  object "empDoorSecondFloor" { at = {0, 0, 0.6},
+    door "doorSecondFloor" { size = {3.6, 6.4, 0.5}, slides = {3.8, 0, 0}, color = "wood", sign = "key" } },
+  stairs { at = {0, 0, 3}, size = {3.4, 6, 6} },
+}
+view "camSecondFloorDoor" { at = {-7.5, y + 6.5, 52.5}, look = {-7.5, y + 4, 60} }
+zoom "secondFloorDoorZoom" { at = {-7.5, y + 4, 59}, size = {8, 8, 2}, from = "camSecondFloor" }
+zoom "secondFloorDoorGoUpZoom" { at = {-7.5, y + 3.2, 61}, size = {3.4, 6.4, 1.5}, from = "camSecondFloorDoor" }
+view "camSecondFloorAction" { at = {-2, y + 7.5, 51}, look = {-7.5, y + 4, 60} }
+view "camSecondFloorClmbHelp" { at = {-7.5, y + 4.5, 63}, look = {-8, y + 7, 70} }
+jar "pot45" { at = {12.5, y, 41}, shards = {"pot45_1", "pot45_2", "pot45_3"}, from = "camSecondFloor" }
+
+-- The slider's board: the slider runs in its groove under seven movers, each over its own mark. Four, five and six are
+-- ringed in gold.
+local board = {at = {6.6, y, 61}, travel = 8.7}
+group { at = board.at,
+  stele { size = {11.4, 9, 1.4} },
+  group { at = {0, 5, -0.1},
+    panel { size = {10.6, 6.4}, depth = 0.4 },
+    group { at = {-board.travel / 2, -1.6, -0.42}, track { to = {board.travel, 0}, stops = 2, width = 0.42 } },
+    each({{0.24, false}, {0.34, false}, {0.43, false}, {0.51, true}, {0.59, true}, {0.68, true}, {0.79, false}}, function(m, i)
+      local x = -board.travel / 2 + m[1] * board.travel
+      return { group { at = {x, 1.1, -0.4}, goalRing(m[2], 0.95), object("empPuzzle3Mover" .. i) { moverStone("puzzle3Mover" .. i, 0.95) } },
+               box { at = {x, -0.95, -0.42}, size = {0.12, 0.5, 0.1}, color = "gold", glow = 0.4 } }
+    end),
+    object "empPuzzle3Interactable" { at = {-board.travel / 2, -1.6, -0.45},
+      slider "puzzle3Interactable" { size = 1.2, slides = {board.travel, 0, 0}, frames = 120, from = "camPuzzleSecondFloor" } },
+  },
+  -- The liana over the niche of the third note, high on the stele's top.
+  group { at = {0, 10.2, -0.2},
+    block { at = {0, 0, 0.4}, size = {3.2, 2.6, 0.8}, color = "dark" },
+    object "note3Liana" { at = {0, 1.5, -0.3}, slides = {0, -4, -1.2}, turns = {30, 0, 0},
+      vines { size = {3.6, 3.2} },
+      object "empNote3" { at = {0, -1.5, 0.45}, note "note3" { turn = {0, 0, 8}, scale = 0.8, from = "camPuzzleSecondFloor" } } },
+  },
+}
+-- The stone on which the liana rests; the note stays in its niche when the liana falls.
+view "camPuzzleSecondFloor" { at = {6.6, y + 7.4, 47.8}, look = {6.6, y + 6.6, 61} }
+zoom "secondFloorPuzzleZoom" { at = {6.6, y + 5, 60}, size = {11.4, 9, 2}, from = "camSecondFloor" }
+
+-- The ladder to the top terrace.
+ladder { at = {0, y, 62.6}, height = floors.top - y + 1 }
+zoom "laddersTopFloorZoom" { at = {0, y + 5, 62}, size = {3.6, 10, 1.6}, from = "camSecondFloor" }
+view "camTopFloor1" { at = {0, floors.top + 5, 58}, look = {0, floors.top + 4, 70} }
+
+-- Up the stair: the landing on the branch, with the first key on a ledge of it.
+local branchY = y + 6
+group { at = {0, 0, 0},
+  deck { at = {-8, branchY, 69}, size = {8, 8}, down = 6 },
+  tube { path = {{-3, branchY + 6, 42}, {-10, branchY + 2.5, 56}, {-13, branchY + 1.5, 68}, {-20, branchY + 2, 78}}, radii = {1.6, 1.3, 1.1, 0.8}, sides = 10, color = "bark" },
+  block { at = {-5.5, branchY, 72.2}, size = {2.6, 1.2, 1.4}, color = "stone" },
+}
+item "item_Key1" { at = {-5.5, branchY + 1.9, 72}, turn = {0, 0, -15}, from = "camSecondFloorBranch", pose = {0, 0.08, 0, -27.6, -6.22, -62.52, 13},
+  key { stone = "red" } }
+view "camSecondFloorBranch" { at = {-7.5, branchY + 6.5, 64}, look = {-11, branchY + 2, 75} }
+jar "pot55" { at = {-10.8, branchY, 71.5}, shards = {"pot55_1", "pot55_2", "pot55_3"}, from = "camSecondFloorBranch" }
+
+-- The branch that holds the third key: three taps swing it and shake the key loose onto the landing.
+object "empShakerBranch" { at = {-10.5, branchY + 7, 72},
+  object "shakeBranch" { turns = {0, 0, 14}, from = "camSecondFloorBranchShake", touch = { at = {1.8, -0.6, 0}, size = {4.6, 2.4, 2} },
+    tube { path = {{0, 0, 0}, {2, -0.5, -0.2}, {3.6, -1.2, -0.3}}, radii = {0.5, 0.35, 0.2}, sides = 8, color = "bark" },
+    lump { at = {3.8, -1.2, -0.3}, size = {2.2, 1.6, 2.2}, color = "leaf" },
+    object "empKey3Inbranch" { at = {2.4, -1.1, -0.5} },
+    item "item_Key3" { at = {2.4, -1.3, -0.7}, slides = {-0.8, -6.6, -0.4}, from = "camSecondFloorBranchShake",
+      pose = {0.06, 0, 0, -29.8, 102.6, 48.3, 13.5}, key { stone = "green" } } } }
+view "camSecondFloorBranchShake" { at = {-7, branchY + 5.5, 65.5}, look = {-8.5, branchY + 3.5, 72} }
+zoom "secondBranchShakeBranchZoom" { at = {-9, branchY + 6.5, 72}, size = {5, 3, 3}, from = "camSecondFloorBranch" }
+
+-- The column on its round floor beyond the landing. Holding its handle and drawing the finger aside turns it, the
+-- faster the farther; the view turns with it. Twelve movers stand round it; each rises as the handle faces it.
+local column = {at = {-18, branchY, 82}, radius = 6.5}
+group { at = column.at,
+  cylinder { at = {0, -6, 0}, radius = column.radius + 2.2, height = 6, sides = 24, color = "stone", shade = 0.25 },
+  disc { turn = {90, 0, 0}, at = {0, 0.03, 0}, radius = column.radius + 2.1, depth = 0.06, sides = 24, color = "paving" },
+  each({{0.66, true}, {0.58, true}, {0.5, false}, {0.41, false}, {0.33, false}, {0.25, true}, {0.16, true}, {0.08, true},
+        {1.0, true}, {0.91, true}, {0.83, true}, {0.75, true}}, function(m, i)
+    return group { turn = m[1] * 360,
+      group { at = {0, 0, column.radius},
+        block { at = {0, 0, 0}, size = {1.8, 0.3, 1.8}, color = m[2] and "gold" or "ink", glow = m[2] and 0.4 or 0 },
+        object("empPuzzle4Mover" .. i) { at = {0, 0.3, 0},
+          object("puzzle4Mover" .. i) { slides = {0, 2.2, 0}, frames = 24,
+            block { size = {1.3, 2.4, 1.3}, color = "pale", bevel = 0.15 },
+            block { at = {0, 2.4, 0}, size = {1.4, 0.4, 1.4}, color = "trim", glow = 0.2 } } } } }
+  end),
+  object "empP4Int" { turns = {0, 360, 0}, frames = 240,
+    cylinder { radius = 1.5, height = 4, sides = 12, color = "stone", bevel = 0.15 },
+    disc { turn = {90, 0, 0}, at = {0, 4.02, 0}, radius = 1.5, hole = 0.7, depth = 0.1, sides = 12, color = "bronze" },
+    object "puzzle4Interactable" { at = {0, 3.4, 1.5}, slides = {0, -1.2, 0}, from = "camColumnPuzzle", touch = { size = {2.4, 1.6, 3.6} },
+      tube { path = {{0, 0, -0.3}, {0, 0, 2.4}}, radius = 0.26, sides = 8, color = "gold" },
+      ball { at = {0, 0, 2.5}, radius = 0.55, sides = 10, color = "turquoise" } },
+    view "camColumnPuzzle" { at = {0, 10.5, -8}, look = {0, 1.5, 6} },
+  },
+}
+item "item_PortalKey" { at = {column.at[1], column.at[2] + 2.4, column.at[3]}, slides = {0, 2.6, 0}, from = "camColumnPuzzle",
+  pose = {0, 0, 0, -51.93, -2.698, -87.687, 15}, portalKey {} }
+zoom "secondBranchPuzzleZoom" { at = {column.at[1], column.at[2] + 2.5, column.at[3]}, size = {5, 5, 5}, from = "camSecondFloorBranch" }

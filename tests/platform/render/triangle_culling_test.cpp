@@ -1,0 +1,135 @@
+#include "platform/render/triangle_culling.h"
+
+#include <set>
+
+#include "platform/core/random.h"
+#include "tests/support/runtime_test.h"
+
+namespace vellaro {
+namespace {
+
+struct TriangleCullingTest : RuntimeTest {
+    static std::shared_ptr<const Mesh> meshOf(const std::string& shapes) {
+        loadSceneText("return {{ name = 'it', components = {{ type = 'MeshRenderer', shapes = " + shapes + " }} }}");
+        return GameObject::find("it")->get<MeshRenderer>()->mesh;
+    }
+
+    // Rolling ground, with a few triangles that have no area.
+    static std::shared_ptr<const Mesh> ground(int cells, float size) {
+        std::vector<Vertex> vertices;
+        std::vector<uint32_t> indices;
+        const auto at = [&](int i, int j) { return static_cast<uint32_t>(i * (cells + 1) + j); };
+        for (int i = 0; i <= cells; ++i) {
+            for (int j = 0; j <= cells; ++j) {
+                const float x = (static_cast<float>(i) / cells - 0.5f) * size;
+                const float z = (static_cast<float>(j) / cells - 0.5f) * size;
+                vertices.push_back({{x, 2 * std::sin(x / 3) * std::cos(z / 5), z}, Vector3::up, {}, {}});
+            }
+        }
+        for (int i = 0; i < cells; ++i) {
+            for (int j = 0; j < cells; ++j) {
+                indices.insert(indices.end(), {at(i, j), at(i, j + 1), at(i + 1, j + 1)});
+                indices.insert(indices.end(), {at(i, j), at(i + 1, j + 1), at(i + 1, j)});
+                if ((i * cells + j) % 97 == 0) indices.insert(indices.end(), {at(i, j), at(i, j), at(i + 1, j)});
+            }
+        }
+        return std::make_shared<const Mesh>(std::move(vertices), std::move(indices));
+    }
+
+    // Triangles of all sizes strewn about, so that neighbours in a run lie far apart, and a speck of dust at `speck`
+    // that is smaller than a pixel from near by.
+    static std::shared_ptr<const Mesh> strewn(int count, Vector3 speck) {
+        Random random(7);
+        std::vector<Vertex> vertices;
+        std::vector<uint32_t> indices;
+        for (int i = 0; i < count; ++i) {
+            const bool dust = i < 200;
+            const Vector3 middle = dust ? speck + random.insideUnitSphere() * 2e-4f : random.insideUnitSphere() * 60;
+            const float size = dust ? 1e-4f : random.range(0.001f, 3.0f);
+            for (int corner = 0; corner < 3; ++corner) {
+                indices.push_back(static_cast<uint32_t>(vertices.size()));
+                vertices.push_back({middle + random.insideUnitSphere() * size, Vector3::up, {}, {}});
+            }
+        }
+        return std::make_shared<const Mesh>(std::move(vertices), std::move(indices));
+    }
+};
+
+std::array<Gl::Vector4, 4> lookingFrom(Vector3 eye, Vector3 angles, Rect pixels) {
+    const Matrix toEye = Matrix::of(eye, Quaternion::euler(angles)).inverse();
+    const float zoom = 1 / std::tan(30 * degreesToRadians), near = 0.3f, far = 2000;
+    const auto row = [&](int axis, float times, Gl::Vector4 plus = {}) {
+        const Gl::Vector4 r = Gl::row(toEye, axis);
+        return Gl::Vector4{r.x * times + plus.x, r.y * times + plus.y, r.z * times + plus.z, r.w * times + plus.w};
+    };
+    return {row(0, zoom * pixels.height / pixels.width), row(1, zoom),
+            row(2, (far + near) / (far - near), {0, 0, 0, -2 * far * near / (far - near)}), row(2, 1)};
+}
+
+// Runs of triangles are left out or let through whole only where each of their triangles would be: the triangles sent
+// are those that testing each on its own sends, in the same order, from eyes that see the meshes whole, in part, beside
+// them or behind them, edge-on and from far off, in long lists and in a short one.
+TEST_F(TriangleCullingTest, RunsSendWhatTestingEachTriangleSends) {
+    const auto rocks = meshOf(R"((function()
+        local rocks = {}
+        for i = 0, 99 do
+          rocks[#rocks + 1] = { kind = "rock", size = i % 7 * 0.6 + 0.05, seed = i, detail = 2,
+                                at = {i % 10 * 6 - 27, 0, i // 10 * 6 - 27} }
+        end
+        return rocks
+      end)())");
+    const auto land = ground(90, 120), scattered = strewn(3000, {0.3f, 4.2f, 0.4f});
+    const std::array<Matrix, 3> poses{Matrix::of({0, 1, 0}, Quaternion{}),
+                                      Matrix::of({40, 3, -10}, Quaternion::euler(10, 35, 0), {-1.5f, 0.5f, 2}),
+                                      Matrix::of({0, -2, 0}, Quaternion{})};
+    const struct {
+        Vector3 eye, angles;
+    } eyes[] = {
+        {{0, 80, -90}, {40, 0, 0}},        {{0, 3, 0}, {10, 30, 0}},      {{-58, 1.5f, 0}, {0, 90, 0}},
+        {{0, 5, -200}, {0, 180, 0}},       {{0, 0.1f, 10}, {0, 0, 0}},    {{70, 40, 70}, {30, 225, 0}},
+        {{0, 900, 0}, {90, 0, 0}},         {{12, 2, 30}, {-20, 160, 5}},  {{-1, -1, -1}, {-90, 0, 0}},
+        {{40.5f, 3.2f, -9.8f}, {0, 0, 0}}, {{0.3f, 5.2f, -1}, {0, 0, 0}}, {{0.3005f, 5.2f, 1.8f}, {0, 180, 0}},
+    };
+    const Rect screens[] = {{0, 0, 720, 1280}, {150, 300.4f, 200, 333}};
+
+    TriangleCulling byRuns, byTriangles(false);
+    std::set<size_t> sentCounts;
+    for (const bool longList : {true, false}) {
+        for (const Rect& pixels : screens) {
+            for (const auto& [eye, angles] : eyes) {
+                const std::array<Gl::Vector4, 4> toClip = lookingFrom(eye, angles, pixels);
+                std::vector<TriangleCulling::Part> parts;
+                std::vector<TriangleCulling::Placement> placements;
+                const auto add = [&](const Mesh& mesh, const Matrix& pose, TriangleCulling& culling) {
+                    placements.push_back(culling.place(pose));
+                    for (const Mesh::Chunk& chunk : mesh.chunks())
+                        parts.push_back({&mesh, &chunk, placements.size() - 1});
+                };
+                const auto cull = [&](TriangleCulling& culling) {
+                    culling.beginView(toClip, eye, pixels);
+                    parts.clear();
+                    placements.clear();
+                    add(*scattered, poses[0], culling);
+                    if (longList) {
+                        add(*rocks, poses[0], culling);
+                        add(*rocks, poses[1], culling);
+                        add(*land, poses[2], culling);
+                    }
+                    std::pair<std::vector<uint32_t>, std::vector<uint32_t>> sent;
+                    culling.collect(parts, placements, sent.first, sent.second);
+                    return sent;
+                };
+                const auto expected = cull(byTriangles);
+                const auto [indices, starts] = cull(byRuns);
+                ASSERT_EQ(starts, expected.second) << eye << " in " << pixels.width << (longList ? "" : ", short");
+                ASSERT_EQ(indices, expected.first) << eye << " in " << pixels.width << (longList ? "" : ", short");
+                sentCounts.insert(indices.size());
+            }
+        }
+    }
+    // The views send shares of their own, so that the runs were judged every way.
+    EXPECT_GT(sentCounts.size(), std::size(eyes) * 2);
+}
+
+}  // namespace
+}  // namespace vellaro
