@@ -49,10 +49,10 @@ end
 each(1, 3, function(i)
   local t = tiers[i]
   return object("empPyramidLevel" .. i) { at = {cx, t.base, cz},
-    object("pyramidLevel" .. i) { basis = upright, shell(i) } }
+    object("pyramidLevel" .. i) { basis = aboutTheVertical, shell(i) } }
 end)
 object "empPyramidLevel4" { at = {cx, tiers[4].base, cz} }
-object "pyramidLevel4" { at = {cx, tiers[4].base, cz}, basis = upright,
+object "pyramidLevel4" { at = {cx, tiers[4].base, cz}, basis = aboutTheVertical,
   -- The top level has no rooms: its shell is solid but for the shaft, with a stair and a blind doorway.
   block { at = {0, 0, -6 + 0.6}, size = {12, 7, 1.2}, color = "stone" },
   stairs { at = {0, 0, -9.6}, size = {6, 7, 3.6}, color = "paving" },
@@ -68,7 +68,7 @@ zoom "templeClimbZoom" { at = {0, 6, 20}, size = {10, 12, 6}, from = "camInfront
 -- Outside each floor, on the level below, where the climb comes to its doorway.
 view "camTempleFloor1" { at = {0, 6.5, 13}, look = {0, 4, 30} }
 view "camTempleFloor2" { at = {0, 16.5, 23}, look = {0, 14, 40} }
-view "camTempleFloor3" { at = {0, 26.5, 27}, look = {0, 24, 40} }
+view "camTempleFloor3" { at = {0, 26.5, 23.5}, look = {0, 24, 40} }
 
 -- The top: a shrine over the shaft, its door held shut until a key turns in each holder beside it.
 group { at = {cx, tiers[4].base + 7, cz},
