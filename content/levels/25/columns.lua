@@ -4,56 +4,38 @@
 -- quarter turns at which a drum comes to rest.
 
 -- A drum's turning, about the vertical: the script turns it about its own z axis.
-upright = {-90, 0, 0}
+aboutTheVertical = {-90, 0, 0}
 
--- The carved faces of a level, in small or full size: its doorway on +z and its stair on -z.
-function levelFaces(half, height, o)
-  o = o or {}
-  local door = {half * 0.5, height * 0.7}
-  return group {
-    -- The stair, climbing the -z face from its foot.
-    group { at = {0, 0, -half}, turn = 180,
-      each(1, 5, function(i)
-        return box { at = {0, (i - 0.5) * height / 5, (5 - i) * half * 0.06 + half * 0.03}, size = {half * 0.45, height / 5, half * 0.06 + 0.02},
-                     color = "paving" }
-      end) },
-    -- The doorway on the +z face.
-    group { at = {0, 0, half + 0.02},
-      box { at = {0, door[2] / 2, 0}, size = {door[1], door[2], 0.05}, color = "black" },
-      box { at = {0, door[2] + height * 0.06, 0.02}, size = {door[1] * 1.4, height * 0.12, 0.1}, color = "trim" } },
-  }
-end
-
--- A column at `at`, looking towards -z at its viewer. `name` is its drum, `holder` what holds it.
+-- A column at `at`, looking towards -z at its viewer. `name` is its drum, `holder` what holds it. The drum is its level
+-- in small: a square block with the level's stair on its -z face and its doorway on its +z face.
 function turningColumn(o)
-  local r, h = 1.2, 3.2
-  local drum = object(o.name) { at = {0, 3.6, 0}, basis = upright, from = o.from, touch = 0.2,
-    cylinder { radius = r, height = h, sides = 16, color = "bronze" },
-    -- The level in small on the drum.
-    group { at = {0, 0, 0}, levelFaces(r * 0.72, h, {}) },
-    each({0, 90, 180, 270}, function(a)
-      return group { turn = a, box { at = {0, h / 2, r + 0.02}, size = {0.1, h * 0.9, 0.06}, color = "gold", glow = 0.2 } }
+  local half, h = 1.15, 3.2
+  local drum = object(o.name) { at = {0, 3.6, 0}, basis = aboutTheVertical, from = o.from, touch = 0.2,
+    block { size = {half * 2, h, half * 2}, color = "bronze" },
+    block { at = {0, h, 0}, size = {half * 2 + 0.3, 0.3, half * 2 + 0.3}, color = "gold", glow = 0.15 },
+    -- The stair, climbing the -z face.
+    each(1, 4, function(i)
+      local depth = 1 - i * 0.22
+      return box { at = {0, (i - 0.5) * h / 4, -half - depth / 2}, size = {1.1, h / 4, depth}, color = "gold" }
     end),
-    cylinder { at = {0, h, 0}, radius = r + 0.15, height = 0.3, sides = 16, color = "gold", glow = 0.2 },
+    -- The doorway on the +z face.
+    box { at = {0, 1.05, half + 0.02}, size = {1.1, 2.1, 0.06}, color = "black" },
+    box { at = {0, 2.3, half + 0.05}, size = {1.5, 0.3, 0.1}, color = "gold" },
   }
   local holder = o.holder and object(o.holder) { drum } or drum
   return group { at = o.at, turn = o.turn or 0,
     pillar { size = {3.4, 3.4, 3.4}, color = "pale" },
     pips { at = {0, 1.9, -1.75}, count = o.level, size = 1.1, color = "ink" },
-    -- The four rests, marked on the pedestal's top round the drum.
-    each({0, 90, 180, 270}, function(a)
-      return group { turn = a, box { at = {0, 3.45, -1.55}, size = {0.3, 0.08, 0.5}, color = "gold", glow = 0.3 } }
-    end),
     holder,
     sandDrift { at = {0, 0, 2.2}, length = 4, height = 0.8, reach = 1.5 },
   }
 end
 
 -- The first, by the start.
-turningColumn { at = {-7, 0, -80}, turn = 0, level = 1, name = "columnFloorRotate1", holder = "empty89", from = "camColumn1" }
-object "empColumnFloor1Rotate" { at = {-7, 0, -80} }
-view "camColumn1" { at = {-9, 7.2, -91.5}, look = {-7, 5, -80} }
-zoom "column1Zoom" { at = {-7, 3.5, -80}, size = {5, 7, 5}, from = "camMain" }
+turningColumn { at = {2.5, 0, -88}, turn = 0, level = 1, name = "columnFloorRotate1", holder = "empty89", from = "camColumn1" }
+object "empColumnFloor1Rotate" { at = {2.5, 0, -88} }
+view "camColumn1" { at = {0.5, 7.4, -101.5}, look = {2.5, 5, -88} }
+zoom "column1Zoom" { at = {2.5, 3.6, -88}, size = {3.8, 7.2, 3.8}, from = "camMain" }
 
 -- The second, on its islet east of the sandbank.
 turningColumn { at = {28, 0, -50}, level = 2, name = "columnFloorRotate2", holder = "empColumnFloor2Rotate", from = "camColumn2" }

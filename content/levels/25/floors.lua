@@ -22,87 +22,100 @@ local function rows(lit, missing)
   return { table.concat(marks, "", 1, 3), table.concat(marks, "", 4, 6), table.concat(marks, "", 7, 9) }
 end
 
--- The rule, worked with another figure: each rest of the slider, numbered by pips, holds the next picture of a
--- sequence, and the last leads round to the first.
+-- The rule, worked with another figure, top to bottom: each rest of the slider, numbered by pips, holds the next
+-- picture of a sequence, and the last leads round to the first.
 local function workedExample(sequence)
   local n = #sequence
-  local gap = 2.1
-  local width = n * gap + 0.6
+  local gap = 1.75
+  local top = (n - 1) / 2 * gap
   return group {
-    mural { size = {width, 3.6}, depth = 0.25, face = "sand", border = "bronze" },
-    glyph { at = {-width / 2 + 0.55, 1.35, -0.3}, sign = "eye", size = 0.6, color = "ink" },
+    mural { size = {2.8, n * gap + 1.2}, depth = 0.25, face = "sand", border = "bronze" },
+    glyph { at = {0, top + 0.95, -0.3}, sign = "eye", size = 0.5, color = "ink" },
     each(sequence, function(lit, i)
-      local x = (i - (n + 1) / 2) * gap
-      return group { at = {x, 0.35, -0.3},
-        plate { size = {1.5, 1.5}, depth = 0.05, color = "slate" },
-        group { at = {0, 0, -0.06}, pattern { rows = rows(lit), step = 0.45, on = "gold", off = "dark" } },
-        pips { at = {0, -1.25, 0}, count = i, size = 0.5, color = "ink" },
-        i < n and group { at = {gap / 2, 0, 0}, glyph { sign = "arrow", size = 0.45, color = "red" } } or nil }
+      local y = top - (i - 1) * gap
+      return group { at = {-0.25, y, -0.3},
+        plate { size = {1.25, 1.25}, depth = 0.05, color = "slate" },
+        group { at = {0, 0, -0.06}, pattern { rows = rows(lit), step = 0.38, on = "gold", off = "dark" } },
+        pips { at = {1.0, 0, 0}, count = i, size = 0.38, color = "ink" },
+        i < n and group { at = {0, -gap / 2, 0}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.4, color = "red" } } or nil }
     end),
     -- Round from the last back to the first.
-    stroke { at = {0, 0, -0.3}, points = {{(n - 1) / 2 * gap, 1.05}, {(n - 1) / 2 * gap, 1.45}, {-(n - 1) / 2 * gap, 1.45}, {-(n - 1) / 2 * gap, 1.05}},
-             width = 0.12, color = "red" },
+    stroke { at = {0, 0, -0.3}, points = {{-0.95, -top}, {-1.2, -top}, {-1.2, top}, {-0.95, top}}, width = 0.1, color = "red" },
   }
 end
 
 -- A floor's board on a standing slab: the nine buttons, the slider in its track with its rests numbered, and the
--- worked example above.
+-- worked example beside them.
 local function board(o)
   local f, rests = o.floor, o.rests
-  local travel = 4.6
+  -- The script moves the slider from end to end in three and a third units of drag: seen from its viewpoint, this
+  -- much travel keeps it under the finger.
+  local travel = 5.4
   return group {
-    stele { at = {0, 0, 0.2}, size = {8, 12.4, 1.6}, color = "stone" },
-    panel { at = {0, 6.6, -0.05}, size = {6.6, 6.4} },
-    each(1, 9, function(k)
-      local x, y = cellAt(k, pitch)
-      return object("empG" .. k .. "Floor" .. f) { at = {x, 7.5 + y, -0.35},
-        button("floor" .. f .. "g" .. k) { size = 1.5, corners = 4, color = "bronze", from = o.from } }
-    end),
-    group { at = {-travel / 2, 4.3, -0.35},
-      track { to = {travel, 0}, stops = rests + 1, width = 0.4 },
-      each(0, rests, function(i)
-        return pips { at = {travel * i / rests, -0.8, 0}, count = i + 1, size = 0.5, color = "ink" }
+    stele { at = {-0.6, 0, 0.2}, size = {11, 9.2, 1.6}, color = "stone" },
+    group { at = {1.3, 0, 0},
+      panel { at = {0, 5.45, -0.05}, size = {6.4, 6.9} },
+      each(1, 9, function(k)
+        local x, y = cellAt(k, 1.7)
+        return object("empG" .. k .. "Floor" .. f) { at = {x, 6.2 + y, -0.35},
+          button("floor" .. f .. "g" .. k) { size = 1.4, corners = 4, color = "bronze", from = o.from } }
       end),
-      object("empSliderFloor" .. f) { at = {0, 0, -0.1},
-        slider("sliderFloor" .. f) { size = 1, depth = 0.5, slides = {travel, 0, 0}, from = o.from, touch = 0.35 } } },
-    group { at = {0, 11.2, -0.3}, workedExample(o.example) },
+      group { at = {-travel / 2, 3.0, -0.35},
+        track { to = {travel, 0}, stops = rests + 1, width = 0.4 },
+        each(0, rests, function(i)
+          return pips { at = {travel * i / rests, -0.62, 0}, count = i + 1, size = 0.36, color = "pale" }
+        end),
+        object("empSliderFloor" .. f) { at = {0, 0, -0.1},
+          slider("sliderFloor" .. f) { size = 0.95, depth = 0.5, slides = {travel, 0, 0}, from = o.from, touch = 0.35 } } } },
+    group { at = {-3.9, 5.45, -0.05}, workedExample(o.example) },
     o.extra,
   }
 end
 
 -- A floor's panel of stones on its slab, with `marks` around it.
 local function hintPanel(o)
+  local y = 5.6
   return group {
-    stele { at = {0, 0, 0.2}, size = {8, 12, 1.6}, color = "stone" },
-    panel { at = {0, 7, -0.05}, size = {6.6, 6.6} },
+    stele { at = {0, 0, 0.2}, size = {9.4, 9.2, 1.6}, color = "stone" },
+    panel { at = {0, y, -0.05}, size = {6, 6} },
     each(o.cells, function(k)
-      local x, y = cellAt(k, pitch)
-      return object(o.stem .. k) { at = {x, 7 + y, -0.35},
-        plate { points = regular(12, 0.75), depth = 0.25, bevel = 0.08, color = "pale", glow = 0.05 } }
+      local x, dy = cellAt(k, 1.7)
+      return object(o.stem .. k) { at = {x, y + dy, -0.35},
+        plate { points = regular(12, 0.68), depth = 0.25, bevel = 0.08, color = "pale", glow = 0.05 } }
     end),
     each(o.missing or {}, function(k)
-      local x, y = cellAt(k, pitch)
-      return group { at = {x, 7 + y, -0.32}, patch { points = regular(12, 0.75), color = "black" },
-        lump { at = {0.4, -0.5, -0.1}, size = 0.45, color = "stone" } }
+      local x, dy = cellAt(k, 1.7)
+      return group { at = {x, y + dy, -0.32}, patch { points = regular(12, 0.68), color = "black" },
+        lump { at = {0.35, -0.45, -0.1}, size = 0.4, color = "stone" } }
     end),
     -- Which way the picture goes round.
-    o.clockwise and group { at = {0, 7, -0.3},
-      stroke { points = arc(3.6, 20, 340), width = 0.16, color = "red" },
-      group { turn = {0, 0, -340}, plate { at = {0, 3.6, 0}, points = {{-0.35, 0.4}, {0.35, 0}, {-0.35, -0.4}}, depth = 0.05, color = "red" } } } or nil,
-    glyph { at = {0, 2.6, -0.05}, sign = "eye", size = 1.1, color = "pale", tone = 0.8 },
+    o.clockwise and group { at = {0, y, -0.3},
+      stroke { points = arc(3.75, 20, 340), width = 0.2, color = "red" },
+      group { turn = {0, 0, -340}, plate { at = {0, 3.75, 0}, points = {{-0.4, 0.45}, {0.4, 0}, {-0.4, -0.45}}, depth = 0.05, color = "red" } } } or nil,
+    glyph { at = {0, 1.05, -0.05}, sign = "eye", size = 0.9, color = "pale", tone = 0.8 },
   }
 end
 
 -- A gate key on its riser, sunk into a pit at the back of a floor until the floor's board is solved.
 local function keyRiser(o)
   return group {
-    block { at = {0, 0, 0}, size = {3.4, 0.6, 3.4}, color = "pale" },
-    object(o.holder) { at = {0, -2.6, 0},
-      object(o.riser) { slides = {0, 2.6, 0},
-        block { size = {2, 3.2, 2}, color = "stone" },
-        item(o.key) { at = {0, 4.2, 0}, scale = 0.9, pose = {0, 0, 0, -28.3, 203.48, -28.64, 14}, from = o.from, alike = "gateKey",
+    each({-1, 1}, function(side)
+      return { block { at = {side * 1.4, 0, 0}, size = {0.6, 3.6, 3.4}, color = "pale" },
+               block { at = {0, 0, side * 1.4}, size = {2.2, 3.6, 0.6}, color = "pale" } }
+    end),
+    object(o.holder) { at = {0, 0, 0},
+      object(o.riser) { slides = {0, 3.6, 0},
+        block { at = {0, 0, 0}, size = {2, 0.3, 2}, color = "stone" },
+        item(o.key) { at = {0, 1.5, 0}, scale = 0.9, pose = {0, 0, 0, -28.3, 203.48, -28.64, 14}, from = o.from, alike = "gateKey",
           key { stone = "red" } } } },
   }
+end
+
+-- A low kerb round the shaft where it passes through a floor.
+local function shaftKerb()
+  return each({{0, 2.6, 5.2, 0.4}, {0, -2.6, 5.2, 0.4}, {2.6, 0, 0.4, 5.2}, {-2.6, 0, 0.4, 5.2}}, function(k)
+    return block { at = {k[1], 0, k[2]}, size = {k[3], 0.9, k[4]}, color = "pale" }
+  end)
 end
 
 -- One floor: its room's floor, the board on the left wall, the panel on the right, the back, and the viewpoints.
@@ -111,20 +124,20 @@ local function floor(o)
   local h = t.half
   local mid = "camTempleFloor" .. f .. "InsideMid"
   local left, right = "camTempleFloor" .. f .. "InsideLeft", "camTempleFloor" .. f .. "InsideRight"
-  local along = h * 0.45
+  local along = h * 0.3
   return group { at = {0, t.base, cz},
     -- The upper floors stand on the roof below, around the shaft.
-    f == 1 and paving { at = {0, 0.04, 0}, size = {h * 2 - 2.4, h * 2 - 2.4}, worn = 0.05 } or nil,
+    f == 1 and paving { at = {0, 0.04, 0}, size = {h * 2 - 2.4, h * 2 - 2.4}, worn = 0.05 } or shaftKerb(),
     each({-1, 1}, function(s) return brazier { at = {s * (h - 3), 0, -(h - 4)} } end),
     view(mid) { at = {0, 6, -(h - 2.2)}, look = {0, 4.5, h} },
     group { at = {-(h - 2), 0, along}, turn = -90,
       board { floor = f, rests = o.rests, from = left, example = o.example, extra = o.boardExtra },
-      view(left) { at = {0, 6.6, -9.2}, look = {0, 6.6, 0} },
-      zoom(o.leftZoom) { at = {0, 6.5, -1.2}, size = {8, 12, 1.6}, from = mid } },
+      view(left) { at = {-0.4, 6, -11.5}, look = {-0.4, 5.5, 0} },
+      zoom(o.leftZoom) { at = {-0.6, 4.8, -1.2}, size = {11, 9, 1.6}, from = mid } },
     group { at = {h - 2, 0, along}, turn = 90,
       hintPanel { stem = o.panel, cells = o.cells or {1, 2, 3, 4, 5, 6, 7, 8, 9}, missing = o.missing, clockwise = o.clockwise },
-      view(right) { at = {0, 6.6, -9.2}, look = {0, 6.6, 0} },
-      zoom(o.rightZoom) { at = {0, 6.5, -1.2}, size = {8, 12, 1.6}, from = mid } },
+      view(right) { at = {0, 5.8, -10}, look = {0, 5.4, 0} },
+      zoom(o.rightZoom) { at = {0, 4.8, -1.2}, size = {9.4, 9, 1.6}, from = mid } },
     group { at = o.backAt or {0, 0, h - 4}, o.back },
     o.extra,
   }
@@ -142,7 +155,7 @@ floor { floor = 1, rests = 2, panel = "level1HintPanelButton", leftZoom = "floor
         block { size = {6, 8, 0.8}, color = "stone" }, glyph { at = {0, 4.6, -0.42}, sign = "sun", size = 2.4, color = "pale", tone = 0.8 } } },
     zoom "floor1InsideMiddleZoom" { at = {0, 4, -2}, size = {6, 8, 2}, from = "camTempleFloor1InsideMid" },
     view "camTempleFloor1InsideColumn" { at = {0, 7.2, -11}, look = {0, 5, 0.5} },
-    view "camActionColumn" { at = {6, 7, -10}, look = {0, 3.5, -1} },
+    view "camActionColumn" { at = {5, 7.5, -13}, look = {0, 4, -2.8} },
   },
 }
 
@@ -151,7 +164,7 @@ floor { floor = 2, rests = 3, panel = "level3HintPanelButton", leftZoom = "floor
   back = group {
     keyRiser { holder = "empLevel2KeyRiser", riser = "level2KeyRiser", key = "key1", from = "camTempleFloor2InsideMidKey" },
     zoom "floor2InsideMidZoom" { at = {0, 3, 0}, size = {5, 6, 5}, from = "camTempleFloor2InsideMid" },
-    view "camTempleFloor2InsideMidKey" { at = {0, 6.5, -7.5}, look = {0, 3, 0} },
+    view "camTempleFloor2InsideMidKey" { at = {0, 7, -7.5}, look = {0, 4.2, 0} },
     view "camTempleFloor2InsideLeftAction" { at = {-6, 7, -8}, look = {0, 2.5, 0} },
   },
 }
@@ -159,13 +172,13 @@ floor { floor = 2, rests = 3, panel = "level3HintPanelButton", leftZoom = "floor
 floor { floor = 3, rests = 3, panel = "level2HintPanelButton", leftZoom = "floor3InsideLeftZoom", rightZoom = "floor3InsideRightZoom",
   example = {{2}, {6}, {8}, {4}}, clockwise = true, cells = {1, 2, 4, 5, 7, 8, 9}, missing = {3, 6},
   boardExtra = group {
-    each({{-3.6, 10.2}, {3.6, 10.2}, {-3.6, 2.9}, {3.6, 2.9}}, function(p, i)
+    each({{-2.2, 8.6}, {4.8, 8.6}, {-2.2, 2.3}, {4.8, 2.3}}, function(p, i)
       return object("floor3ActivePuzzle" .. i) { at = {p[1], p[2], -0.1}, block { size = {0.6, 0.5, 0.3}, color = "stone" } }
     end) },
   back = group {
     keyRiser { holder = "empLevel3KeyRiser", riser = "level3KeyRiser", key = "key2", from = "camTempleFloor3InsideMidKey" },
     zoom "floor3InsideMiddleZoom" { at = {0, 3, 0}, size = {5, 6, 5}, from = "camTempleFloor3InsideMid" },
-    view "camTempleFloor3InsideMidKey" { at = {0, 6.5, -6.5}, look = {0, 3, 0} },
+    view "camTempleFloor3InsideMidKey" { at = {0, 7, -6.5}, look = {0, 4.2, 0} },
     view "camTempleFloor3InsideLeftAction" { at = {-4, 7, -6.5}, look = {0, 2.5, 0} },
   },
 }

@@ -40,6 +40,9 @@ local function shell(i)
       return block { at = {s * (half - 0.6), 0, 0}, size = {1.2, h, half * 2 - 2.4}, color = "stone" }
     end),
     frieze { at = {0, h - 1.2, -half - 0.02}, length = half * 2 - 2, height = 0.8 },
+    -- The level's number, as its column shows it, beside its stair and over its doorway.
+    pips { at = {-half * 0.5, h * 0.4, -half - 0.03}, count = i, size = 2.6, color = "dark" },
+    group { at = {0, door[2] + 1.25, half + 0.03}, turn = 180, pips { count = i, size = 2, color = "dark" } },
     roofWithShaft(half, h - 0.6, 0.6),
     object("bar" .. i) { at = {half * 0.5, h * 0.15, -half - 0.3}, slides = {0, h * 0.3, 0},
       box { size = {0.8, 2.2, 0.4}, color = "gold", glow = 0.1 } },
@@ -49,10 +52,10 @@ end
 each(1, 3, function(i)
   local t = tiers[i]
   return object("empPyramidLevel" .. i) { at = {cx, t.base, cz},
-    object("pyramidLevel" .. i) { basis = upright, shell(i) } }
+    object("pyramidLevel" .. i) { basis = aboutTheVertical, shell(i) } }
 end)
 object "empPyramidLevel4" { at = {cx, tiers[4].base, cz} }
-object "pyramidLevel4" { at = {cx, tiers[4].base, cz}, basis = upright,
+object "pyramidLevel4" { at = {cx, tiers[4].base, cz}, basis = aboutTheVertical,
   -- The top level has no rooms: its shell is solid but for the shaft, with a stair and a blind doorway.
   block { at = {0, 0, -6 + 0.6}, size = {12, 7, 1.2}, color = "stone" },
   stairs { at = {0, 0, -9.6}, size = {6, 7, 3.6}, color = "paving" },
@@ -68,7 +71,7 @@ zoom "templeClimbZoom" { at = {0, 6, 20}, size = {10, 12, 6}, from = "camInfront
 -- Outside each floor, on the level below, where the climb comes to its doorway.
 view "camTempleFloor1" { at = {0, 6.5, 13}, look = {0, 4, 30} }
 view "camTempleFloor2" { at = {0, 16.5, 23}, look = {0, 14, 40} }
-view "camTempleFloor3" { at = {0, 26.5, 27}, look = {0, 24, 40} }
+view "camTempleFloor3" { at = {0, 26.5, 23.5}, look = {0, 24, 40} }
 
 -- The top: a shrine over the shaft, its door held shut until a key turns in each holder beside it.
 group { at = {cx, tiers[4].base + 7, cz},

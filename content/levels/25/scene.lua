@@ -24,10 +24,11 @@ pyramid { at = {-170, -1, 300}, size = {60, 36}, steps = 5 }
 
 -- The lake, and the sand that rims it.
 water { at = {0, -0.6, 20}, size = {170, 200} }
-island { at = {0, -1.2, -88}, size = {60, 30}, depth = 4, squareness = 5, growth = 0.4, surface = "sand" }
-island { at = {0, -1.2, 20}, size = {56, 70}, depth = 4, squareness = 8, growth = 0, surface = "sand" }
-island { at = {28, -1.2, -50}, size = {16, 16}, depth = 4, squareness = 4, growth = 0.3, surface = "sand" }
-island { at = {0, -1.2, 102}, size = {90, 74}, depth = 4, squareness = 8, growth = 0, surface = "sand" }
+-- Their sand lies a little above the water and below the paving, so that neither shows through the other.
+island { at = {0, -0.3, -88}, size = {60, 30}, depth = 4, squareness = 5, growth = 0.4, surface = "sand" }
+island { at = {0, -0.3, 22}, size = {56, 74}, depth = 4, squareness = 8, growth = 0, surface = "sand" }
+island { at = {28, -0.3, -50}, size = {18, 18}, depth = 4, squareness = 4, growth = 0.3, surface = "sand" }
+island { at = {0, -0.3, 124}, size = {90, 130}, depth = 4, squareness = 8, growth = 0, surface = "sand" }
 -- The terrace before the pyramid.
 paving { at = {0, 0.05, 2}, size = {40, 26}, worn = 0.15 }
 each({-1, 1}, function(side) return tree { at = {side * 22, 0, 0}, height = 18 } end)
@@ -48,7 +49,7 @@ include "levels/25/rooms"
 
 -- Viewpoints outside ----------------------------------------------------------------------------------------------
 
-view "camMain" { at = {0, 7.5, -96}, look = {0, 8, -40} }
+view "camMain" { at = {0, 11, -100}, look = {0, 6, -40} }
 -- Seen from the right bridge's head, never pushed.
 view "camRightBridge" { at = {4, 7.5, -84}, look = {26, 4, -50} }
 view "camLeftbridge" { at = {-4, 7, -76}, look = {-4, 5, -40} }
@@ -64,9 +65,9 @@ object "Cube" { at = {0, -4, -60} }
 object "Empty" { at = {0, -4, -60} }
 
 -- The notes and jars outside.
-note "note1" { at = {3.2, 0.3, -82}, turn = {-80, -20, 0}, scale = 0.8, from = "camMain" }
+note "note1" { at = {-2.5, 0.3, -87}, turn = {-80, -20, 0}, scale = 0.8, from = "camMain" }
 jar "pot63" { at = {-9, 0, -75}, shards = {"pot63_1", "pot63_2", "pot63_3"}, from = "camMain" }
-jar "pot44" { at = {9, 0, -78}, shards = {"pot44_1", "pot44_2", "pot44_3"}, from = "camMain" }
+jar "pot44" { at = {-7, 0, -81}, shards = {"pot44_1", "pot44_2", "pot44_3"}, from = "camMain" }
 jar "pot61" { at = {-12, 0, -5}, shards = {"pot61_1", "pot61_2", "pot61_3"}, from = {"camLeftBridgeAcross", "camInfrontTemple"} }
 jar "pot22" { at = {12, 0, -2}, shards = {"pot22_1", "pot22_2", "pot22_3"}, from = {"camLeftBridgeAcross", "camInfrontTemple"} }
 jar "pot39" { at = {31, 0, -46}, shards = {"pot39_1", "pot39_2", "pot39_3"}, from = "camColumn2" }

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "levels/common/particles.h"
+#include "levels/common/saved_arrays.h"
 #include "levels/episode2/level35/connect_boards.h"
 #include "levels/episode2/level35/jigsaw_boards.h"
 
@@ -402,15 +403,6 @@ Elements connectPoints() {
     for (const Elements& board : {buttonsLeftList.get(), buttonsRightList.get(), buttonsMiddleList.get()})
         points.insert(points.end(), board.begin(), board.end());
     return points;
-}
-
-// An array of the length that init made, each of its items within the range.
-template <class Items>
-void counted(Archive& archive, Items& items, int low, int high) {
-    int length = items.size();
-    archive.fixed(length);
-    archive.items(items);
-    archive.requireRange(items, low, high);
 }
 
 // A selected point must be one of the board's points at its index, for the index picks its colour.
