@@ -116,8 +116,10 @@ zoom "puzzlePieceOnePickup" { at = {19.5, 3, -20.8}, size = {1.8, 2.2, 1.8}, fro
 local boardAt = {-7, 0, 6}
 local function flatClock(degrees, radius) return {radius * sin(degrees), radius * cos(degrees)} end
 local discY = 7
-view "camMiddleCircle" { at = {-6, 8, -14}, look = {-6.5, 6.5, 6} }
-view "camBoard" { at = {-7, discY, -7.5}, look = {-7, discY, 6} }
+-- The middle circle whole, with the board's frame, the post of its socket and the stele of its pattern; the board alone
+-- and near, its buttons across the screen.
+view "camMiddleCircle" { at = {-4.3, 9, -17}, look = {-4.3, 6, 6} }
+view "camBoard" { at = {-7, discY, -4.6}, look = {-7, discY, 6} }
 view "camMiddleCircleAction" { at = {16, 16, -4}, look = {0, 5, 30} }
 zoom "camMiddleCircleZoom" { at = {-7, 6, 6}, size = {12, 12, 4}, from = "camMiddle" }
 group { at = boardAt,
@@ -131,12 +133,16 @@ group { at = boardAt,
   -- Three whole turns clockwise, on a tablet over the frame.
   mural { at = {0, discY + 6.6, -0.9}, size = {4.8, 1.7},
     each(-1, 1, function(k) return glyph { at = {k * 1.5, 0, -0.05}, sign = "clockwise", size = 1.2, color = "gold", glow = 0.3 } end) },
-  group { at = {4.6, 1.82, -0.2},
-    flat { socket { size = 1.2 } },
-    -- What goes in the socket, drawn on the plinth below it.
-    patch { at = {0, -0.55, -0.44}, points = rectangle(0.22, 0.5), color = "gold" },
-    patch { at = {0, -0.24, -0.44}, points = rectangle(0.7, 0.16), color = "gold" },
-    object "puzzlePieceOnePlacement" { at = screwShift, basis = screw.options.basis, from = "camMiddleCircle", touch = {at = space.times(screwShift, -1), size = {1.8, 0.6, 1.8}} } },
+  -- Before the frame's right foot, a post with the screw's socket in its top, and the screw drawn on its face.
+  group { at = {4.4, 0.4, -3.6},
+    block { size = {2, 2.4, 2}, color = "stone" },
+    block { at = {0, 2.4, 0}, size = {2.3, 0.3, 2.3}, bevel = 0.08, color = "pale" },
+    group { at = {0, 1.2, -1.01},
+      patch { at = {0, -0.25, 0}, points = rectangle(0.28, 0.75), color = "gold" },
+      patch { at = {0, 0.22, 0}, points = rectangle(0.9, 0.22), color = "gold" } },
+    group { at = {0, 2.71, 0},
+      flat { socket { size = 1.3 } },
+      object "puzzlePieceOnePlacement" { at = screwShift, basis = screw.options.basis, from = "camMiddleCircle", touch = {at = space.times(screwShift, -1), size = {1.9, 0.6, 1.9}} } } },
   object "empti75" { at = {0, discY, 0},
     object "empButtonsWheel" { turns = {0, 180, 0}, eased = true,
       object "stand" { disc { radius = 4.7, depth = 0.8, sides = 28, color = "stone" } },
@@ -178,7 +184,8 @@ group { at = portalAt,
   gatePortal { energy = "zadnji", placed = "item_portalKeyPlaced", camera = "camPortal" },
   portalEnergy "prednji" { at = {0, 8.6, -0.95}, from = "camPortal" },
 }
-view "camPortal" { at = {1.5, 9.5, 6}, look = {0, 7.5, 30} }
+-- From over the round wall's rim, so that the gate shows above it while the wall stands.
+view "camPortal" { at = {0, 15.5, 5}, look = {0, 7.5, 30} }
 zoom "portalZoom" { at = {0, 6, 30}, size = {20, 12, 20}, from = {"camMiddleCircle", "camMiddle"} }
 sandDrop "FallingSand2" { at = {-7, discY + 5.4, 5.4}, width = 9 }
 
@@ -226,8 +233,15 @@ group { at = leftAt,
       end),
       glyph { at = {0, 1.35, -0.12}, sign = "key", size = 0.45, color = "trim" } },
     box { at = {0, 0.25, -0.66}, size = {1.9, 1.5, 0.2}, color = "black" },
+    -- The niche's hatch, hung on its left edge, bears the stair that opens it: three pillars rising a quarter at a time,
+    -- in the pillars' own stone.
+    frame { at = {0, 1, -0.7}, size = {2.05, 1.75}, width = 0.14, depth = 0.12, color = "dark" },
     object "note3Lid" { at = {-0.95, 0.2, -0.8}, turns = {0, -100, 0},
-      plate { at = {0.95, 0.8, 0}, size = {1.9, 1.6}, depth = 0.1, color = "stone" } },
+      plate { at = {0.95, 0.8, 0}, size = {1.9, 1.6}, depth = 0.1, color = "stone" },
+      each({0.35, 1.25}, function(y) return block { at = {0, y - 0.2, -0.05}, size = {0.16, 0.4, 0.16}, color = "dark" } end),
+      each(1, 3, function(k)
+        return plate { at = {0.95 + (k - 2) * 0.5, 0.15 + 0.2 * k, -0.08}, size = {0.36, 0.4 * k}, depth = 0.06, color = "rock" }
+      end) },
   },
   -- The key's stand and its lid.
   block { at = {5.4, 0.4, 0}, size = {2, 2.6, 2}, color = "dark" },

@@ -7,7 +7,7 @@ deck { at = {0, y, 28}, size = {32, 16}, down = y,
        rails = { {at = {-11, 0, 20.6}, length = 10}, {at = {11, 0, 20.6}, length = 10}, {at = {-15.4, 0, 28}, turn = 90, length = 14} } }
 
 object "empCamFirstFloorMain" { at = {0, y, 22.5},
-  view "camFirstFloorMain" { at = {0, 7, 0}, look = {0, 5, 12} } }
+  view "camFirstFloorMain" { at = {0, 7, 0}, look = {-0.6, 5, 12} } }
 zoom "laddersGoGroundZoom" { at = {0, y + 1, 20.4}, size = {4, 2, 1.2}, from = "camFirstFloorMain" }
 
 -- The second board: the same rotator and six movers, three ringed in gold that must stand out together, three in dark
@@ -22,7 +22,7 @@ group { at = {-6.2, y, 33.4},
       dial "puzzle2Rotator" { radius = 1.6, turns = {0, 0, -360}, frames = 144, from = "camFirstFloorPuzzle" } },
     each({{0.25, true}, {0.42, false}, {0.59, false}, {0.75, false}, {0.91, true}, {0.09, true}}, function(m, i)
       local mark = m[1]
-      return group { at = clock(mark * 360, 3.3, -0.4),
+      return group { at = clock(mark * 360, 3.3, -0.05),
         goalRing(m[2], 1.1),
         group { turn = {0, 0, -mark * 360}, box { at = {0, -0.95, 0}, size = {0.12, 0.45, 0.1}, color = "gold", glow = 0.4 } },
         object("empPuzzle2Mover" .. i) { moverStone("puzzle2Mover" .. i, 1.1) } }
@@ -37,9 +37,9 @@ view "camFirstFloorPuzzleAction" { at = {2, y + 7.5, 25}, look = {7.5, y + 4, 34
 group { at = {7.5, y, 34},
   wall { at = {0, 0, 1}, size = {9, 8, 1.6}, openings = {{3.6, 6.4}}, course = 2 },
   object "empDoorFirstFloor" { at = {0, 0, 0.6},
-    door "doorFirstFloor" { size = {3.6, 6.4, 0.5}, slides = {-3.8, 0, 0}, color = "wood", sign = "key" } },
+    door "doorFirstFloor" { size = {3.6, 6.4, 0.5}, slides = {-3.8, 0, 0}, color = "wood" } },
   sandDrift { at = {0, 0, 0.1}, length = 8, height = 0.8, reach = 1.6 },
-  stairs { at = {0, 0, 3}, size = {3.4, 5, 6} },
+  stairs { at = {0.5, 0, 3.2}, turn = 90, size = {3, 5, 6} },
 }
 jar "pot12" { at = {-12.5, y, 24}, shards = {"pot12_1", "pot12_2", "pot12_3"}, from = "camFirstFloorMain" }
 jar "pot13" { at = {13, y, 25}, shards = {"pot13_1", "pot13_2", "pot13_3"}, from = "camFirstFloorMain" }
@@ -47,7 +47,7 @@ view "camFirstFloorDoor" { at = {7.5, y + 6.5, 26.5}, look = {7.5, y + 4, 34} }
 zoom "firstFloorDoorZoom" { at = {7.5, y + 4, 33}, size = {8, 8, 2}, from = "camFirstFloorMain" }
 zoom "camFirstFloorWalkUpstairsZoom" { at = {7.5, y + 3.2, 35}, size = {3.4, 6.4, 1.5}, from = "camFirstFloorDoor" }
 view "camFirstFloorGoUpstairsHelp1" { at = {7.5, y + 4.2, 33.4}, look = {7.5, y + 4.5, 40} }
-view "camFirstFloorGoUpstairsHelp2" { at = {8, y + 5.5, 38.5}, look = {16, y + 6.5, 41} }
+view "camFirstFloorGoUpstairsHelp2" { at = {10.5, y + 7, 37.2}, look = {20, y + 7, 41} }
 
 -- The ladder up the trunk to the second floor.
 ladder { at = {0, y, 34.3}, height = floors.second - y + 1 }
@@ -57,20 +57,29 @@ view "camLadderHelp2" { at = {6.5, floors.second + 5, 40}, look = {0, floors.sec
 
 -- The branch over the first floor, east of the trunk: the second key in a hollow of it, and on its top a clump of leaves.
 group { at = {0, 0, 0},
-  tube { path = {{3, y + 6.5, 39}, {12, y + 6.8, 40}, {20, y + 7.2, 41.5}, {28, y + 7.8, 42}}, radii = {1.6, 1.3, 1.0, 0.7}, sides = 10, color = "bark" },
+  tube { path = {{3, y + 6.5, 39}, {12, y + 6.8, 40}, {21, y + 7.2, 41.5}, {32, y + 7.8, 42.5}}, radii = {1.6, 1.3, 1.0, 0.7}, sides = 10, color = "bark" },
   deck { at = {13, y + 5, 38}, size = {6, 6} },
 }
-item "item_Key2" { at = {19, y + 8.4, 40.6}, turn = {0, 0, 20}, from = "camFirstFloorBranch", pose = {0.18, -0.17, 0.01, -11.47, -29.6, -62.39, 15},
+item "item_Key2" { at = {21.5, y + 8.6, 40.8}, turn = {0, 0, 20}, from = "camFirstFloorBranch", pose = {0.18, -0.17, 0.01, -11.47, -29.6, -62.39, 15},
   key { stone = "blue" } }
-view "camFirstFloorBranch" { at = {13, y + 10.5, 36}, look = {19, y + 8, 41} }
-zoom "camBranch1Zoom" { at = {25, y + 8.5, 42}, size = {5, 3, 4}, from = "camFirstFloorBranch" }
-view "camFirstFloorBranchOnTop" { at = {22.5, y + 14, 38.5}, look = {25.5, y + 8.5, 42.4} }
+view "camFirstFloorBranch" { at = {18.5, y + 9.5, 33.5}, look = {24, y + 8, 41.5} }
+zoom "camBranch1Zoom" { at = {27.5, y + 8.8, 42}, size = {5, 3, 5}, from = "camFirstFloorBranch" }
+view "camFirstFloorBranchOnTop" { at = {26, y + 13.4, 36.8}, look = {27.5, y + 8.4, 42} }
 
--- The leaves over the second note: five of them, swept aside one at a time.
-note "note2" { at = {25.5, y + 8.45, 42.2}, turn = {-90, 0, 0}, scale = 0.8, from = "camFirstFloorBranchOnTop" }
-zoom "leafZoom" { at = {25.5, y + 9.1, 42.2}, size = {3.2, 1.2, 3.2}, from = "camFirstFloorBranchOnTop" }
-each({{"leaf1", -40}, {"leaf2", 30}, {"leaf3", 100}, {"leaf4", 170}, {"leaf5", 250}}, function(l, i)
-  return object(l[1]) { at = {25.5, y + 8.6 + i * 0.08, 42.2}, turn = {0, l[2], 0}, slides = {0, 0.5, 2.8}, turns = {0, 0, 40},
-    facets { twoSided = true, color = i % 2 == 0 and "leaf" or "leafLight",
-             faces = { {{-0.9, 0, -1.2}, {0.9, 0, -1.2}, {1.0, 0, 0.6}, {0, 0, 1.5}, {-1.0, 0, 0.6}} } } }
+-- A lookout of planks where the branch forks, and on it, under five fig leaves, the second note. Each stroke of the
+-- finger over the leaves brushes one of them off.
+local lookout = {27.5, y + 8.4, 42}
+deck { at = lookout, size = {4.4, 4.4} }
+note "note2" { at = space.add(lookout, {0, 0.06, 0}), turn = {-90, 0, 0}, scale = 0.8, from = "camFirstFloorBranchOnTop" }
+zoom "leafZoom" { at = space.add(lookout, {0, 0.5, 0}), size = {3.4, 1, 3.4}, from = "camFirstFloorBranchOnTop" }
+local function figLeaf(color)
+  return group { turn = {90, 0, 0},
+    patch { points = regular(7, 0.95), color = color },
+    patch { at = {-0.8, 0.35, 0.01}, points = regular(6, 0.6), color = color },
+    patch { at = {0.8, 0.35, 0.01}, points = regular(6, 0.6), color = color },
+    stroke { at = {0, 0, -0.02}, points = {{0, -1.2}, {0, 0.7}}, width = 0.07, color = "leafDark" } }
+end
+each({{"leaf1", 200}, {"leaf2", 130}, {"leaf3", 60}, {"leaf4", -10}, {"leaf5", -80}}, function(l, i)
+  return object(l[1]) { at = space.add(lookout, {0.25 * sin(l[2]), 0.3 - i * 0.05, 0.25 * cos(l[2])}), turn = l[2],
+    slides = {0, 0.4, 3.2}, turns = {-30, 0, 0}, figLeaf(i % 2 == 0 and "leaf" or "leafLight") }
 end)

@@ -20,12 +20,12 @@ each({{-8, -14, 5}, {9, -20, 6}, {-18, 20, 6}, {17, 26, 5}}, function(d)
   return drift { at = {d[1], 0, d[2]}, size = {d[3], 1.2, d[3] * 0.6}, color = "sand" }
 end)
 
-view "camMain" { at = {0, 8, -34}, look = {0, 12, 16} }
+view "camMain" { at = {0, 8, -25}, look = {0, 13, 16} }
 zoom "GroundZoom" { at = {0, 2, 4}, size = {18, 4, 12}, from = "camMain" }
 
 -- The court is looked round from its middle.
-object "empCamGroundFloor" { at = {0, 0, 1},
-  view "camGroundFloor" { at = {0, 7, 0}, look = {0, 5.2, 16} } }
+object "empCamGroundFloor" { at = {0, 0, -4},
+  view "camGroundFloor" { at = {0, 7, 0}, look = {0, 5.6, 18} } }
 
 -- The basin, and the second ladder piece lying on the sand beside it.
 basin { at = {-5, 0, 10.5}, size = {5, 3.6} }
@@ -42,8 +42,8 @@ object "Cylinder" { at = {13.5, 0, 9}, column { height = 6, broken = true } }
 -- The first board: a rotator and six movers. Held and turned, the rotator raises each mover that its pointer passes;
 -- let go, all sink. With all six standing out at once, the case below opens on the first ladder piece.
 group { at = {-8, 0, 14}, turn = -12,
-  stele { size = {10, 12, 1.8} },
-  group { at = {0, 7, -0.1},
+  stele { size = {10, 13, 1.8} },
+  group { at = {0, 8.1, -0.1},
     panel { size = {9, 9}, depth = 0.4 },
     -- The way the rotator turns, round its rim.
     stroke { at = {0, 0, -0.45}, points = arc(2.05, 20, 320), width = 0.12, color = "gold", glow = 0.3 },
@@ -51,7 +51,7 @@ group { at = {-8, 0, 14}, turn = -12,
     object "empPuzzle1Rotator" { at = {0, 0, -0.4},
       dial "puzzle1Rotator" { radius = 1.6, turns = {0, 0, -360}, frames = 144, from = "camPuzzleGroundFloor" } },
     each({0.25, 0.42, 0.59, 0.75, 0.91, 0.09}, function(mark, i)
-      return group { at = clock(mark * 360, 3.3, -0.4),
+      return group { at = clock(mark * 360, 3.3, -0.05),
         goalRing(true, 1.1),
         -- Where the pointer raises it: a gold mark on the way round, pointing at it.
         group { turn = {0, 0, -mark * 360}, box { at = {0, -0.95, 0}, size = {0.12, 0.45, 0.1}, color = "gold", glow = 0.4 } },
@@ -59,18 +59,18 @@ group { at = {-8, 0, 14}, turn = -12,
     end),
   },
   -- The case under the board, whose lid slides aside.
-  group { at = {0, 1.6, -0.1},
-    block { at = {0, 0, 0.4}, size = {4.4, 2.2, 0.6}, color = "dark" },
-    item "item_ladderPiecePickup1" { at = {0, 1.1, -0.3}, from = "camPuzzleGroundFloor", pose = {-0.06, 0, 0, 0, 0, 0, 6},
+  group { at = {0, 1.2, -0.1},
+    block { at = {0, 0, 0.4}, size = {4.4, 2.0, 0.6}, color = "dark" },
+    item "item_ladderPiecePickup1" { at = {0, 1.0, -0.3}, from = "camPuzzleGroundFloor", pose = {-0.06, 0, 0, 0, 0, 0, 6},
       box { size = {2.4, 0.24, 0.36}, color = "wood", tone = 0.9 },
       each({-1, 1}, function(s) return box { at = {s * 1.05, 0, 0}, size = {0.2, 0.3, 0.44}, color = "bronze" } end) },
     object "empBranchDoorOpener" { at = {0, 0, -0.6},
       object "branchDoorOpener" { slides = {4.6, 0, 0},
-        block { size = {4.6, 2.4, 0.4}, color = "stone" },
-        glyph { at = {0, 1.2, -0.21}, sign = "sun", size = 1.4, color = "trim", tone = 0.8 } } },
+        block { size = {4.6, 2.2, 0.4}, color = "stone" },
+        glyph { at = {0, 1.1, -0.21}, sign = "sun", size = 1.2, color = "trim", tone = 0.8 } } },
   },
 }
-view "camPuzzleGroundFloor" { at = {-5.6, 7, 2.4}, look = {-8, 6.2, 14} }
+view "camPuzzleGroundFloor" { at = {-5.5, 7.4, 1.8}, look = {-8, 6.8, 14} }
 zoom "puzzleGroundFloorZoom" { at = {-8, 6, 13}, turn = -12, size = {10, 12, 3}, from = "camGroundFloor" }
 
 -- The stone where the three keys join: a round socket with three holders round it, each with its claw that swings in.

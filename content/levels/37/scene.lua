@@ -46,13 +46,13 @@ end
 -- that one standing out shows a blue band.
 function moverStone(name, size)
   return object(name) { slides = {0, 0, -1}, eased = false, frames = 24,
-    cylinder { turn = {-90, 0, 0}, radius = size / 2, height = 1.2, sides = 12, color = "trim", glow = 0.25 },
-    cylinder { turn = {-90, 0, 0}, at = {0, 0, -1.2}, radius = size / 2 + 0.05, height = 0.3, sides = 12, bevel = 0.08, color = "pale" } }
+    cylinder { turn = {-90, 0, 0}, at = {0, 0, 1.1}, radius = size / 2, height = 1.2, sides = 12, color = "trim", glow = 0.25 },
+    cylinder { turn = {-90, 0, 0}, at = {0, 0, -0.1}, radius = size / 2 + 0.05, height = 0.3, sides = 12, bevel = 0.08, color = "pale" } }
 end
 
 -- The ring behind a mover: gold where the mover must stand out, dark where it must stay in.
-function goalRing(up, size)
-  return disc { at = {0, 0, -0.02}, radius = size / 2 + 0.38, hole = size / 2 + 0.08, depth = 0.1,
+function goalRing(up, size, width)
+  return disc { at = {0, 0, -0.02}, radius = size / 2 + (width or 0.3) + 0.08, hole = size / 2 + 0.08, depth = 0.1,
                 color = up and "gold" or "ink", glow = up and 0.45 or 0 }
 end
 

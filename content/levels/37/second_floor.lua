@@ -16,7 +16,7 @@ zoom "laddersGoGroundFloorZoom" { at = {0, y + 1, 36.5}, size = {4, 2, 1.4}, fro
 group { at = {-7.5, y, 60},
   wall { at = {0, 0, 1}, size = {9, 8, 1.6}, openings = {{3.6, 6.4}}, course = 2 },
   object "empDoorSecondFloor" { at = {0, 0, 0.6},
-    door "doorSecondFloor" { size = {3.6, 6.4, 0.5}, slides = {3.8, 0, 0}, color = "wood", sign = "key" } },
+    door "doorSecondFloor" { size = {3.6, 6.4, 0.5}, slides = {3.8, 0, 0}, color = "wood" } },
   stairs { at = {0, 0, 3}, size = {3.4, 6, 6} },
 }
 view "camSecondFloorDoor" { at = {-7.5, y + 6.5, 52.5}, look = {-7.5, y + 4, 60} }
@@ -34,10 +34,11 @@ group { at = board.at,
   group { at = {0, 5, -0.1},
     panel { size = {10.6, 6.4}, depth = 0.4 },
     group { at = {-board.travel / 2, -1.6, -0.42}, track { to = {board.travel, 0}, stops = 2, width = 0.42 } },
+    -- Each mover is joined by a gold line to its mark over the groove.
     each({{0.24, false}, {0.34, false}, {0.43, false}, {0.51, true}, {0.59, true}, {0.68, true}, {0.79, false}}, function(m, i)
-      local x = -board.travel / 2 + m[1] * board.travel
-      return { group { at = {x, 1.1, -0.4}, goalRing(m[2], 0.95), object("empPuzzle3Mover" .. i) { moverStone("puzzle3Mover" .. i, 0.95) } },
-               box { at = {x, -0.95, -0.42}, size = {0.12, 0.5, 0.1}, color = "gold", glow = 0.4 } }
+      local x, at = -board.travel / 2 + m[1] * board.travel, (i - 4) * 1.3
+      return { group { at = {at, 1.7, -0.05}, goalRing(m[2], 0.9, 0.22), object("empPuzzle3Mover" .. i) { moverStone("puzzle3Mover" .. i, 0.9) } },
+               stroke { at = {0, 0, -0.43}, points = {{x, -1.05}, {x, -0.5}, {at, 0.9}}, width = 0.1, color = "gold", glow = 0.35 } }
     end),
     object "empPuzzle3Interactable" { at = {-board.travel / 2, -1.6, -0.45},
       slider "puzzle3Interactable" { size = 1.2, slides = {board.travel, 0, 0}, frames = 120, from = "camPuzzleSecondFloor" } },
@@ -46,7 +47,8 @@ group { at = board.at,
   group { at = {0, 10.2, -0.2},
     block { at = {0, 0, 0.4}, size = {3.2, 2.6, 0.8}, color = "dark" },
     object "note3Liana" { at = {0, 1.5, -0.3}, slides = {0, -4, -1.2}, turns = {30, 0, 0},
-      vines { size = {3.6, 3.2} },
+      vines { size = {3.8, 3.4} },
+      lump { at = {0, -1.5, -0.1}, size = {3.4, 2.8, 0.7}, color = "leafDark", mottle = 0.12 },
       object "empNote3" { at = {0, -1.5, 0.45}, note "note3" { turn = {0, 0, 8}, scale = 0.8, from = "camPuzzleSecondFloor" } } },
   },
 }
@@ -55,32 +57,32 @@ view "camPuzzleSecondFloor" { at = {6.6, y + 7.4, 47.8}, look = {6.6, y + 6.6, 6
 zoom "secondFloorPuzzleZoom" { at = {6.6, y + 5, 60}, size = {11.4, 9, 2}, from = "camSecondFloor" }
 
 -- The ladder to the top terrace.
-ladder { at = {0, y, 62.6}, height = floors.top - y + 1 }
-zoom "laddersTopFloorZoom" { at = {0, y + 5, 62}, size = {3.6, 10, 1.6}, from = "camSecondFloor" }
-view "camTopFloor1" { at = {0, floors.top + 5, 58}, look = {0, floors.top + 4, 70} }
+ladder { at = {0, y, 61.4}, height = floors.top - y + 1 }
+zoom "laddersTopFloorZoom" { at = {0, y + 5, 61.2}, size = {3.6, 10, 1.6}, from = "camSecondFloor" }
+view "camTopFloor1" { at = {0, floors.top + 6, 59}, look = {4, floors.top + 6, 72} }
 
 -- Up the stair: the landing on the branch, with the first key on a ledge of it.
 local branchY = y + 6
 group { at = {0, 0, 0},
   deck { at = {-8, branchY, 69}, size = {8, 8}, down = 6 },
-  tube { path = {{-3, branchY + 6, 42}, {-10, branchY + 2.5, 56}, {-13, branchY + 1.5, 68}, {-20, branchY + 2, 78}}, radii = {1.6, 1.3, 1.1, 0.8}, sides = 10, color = "bark" },
-  block { at = {-5.5, branchY, 72.2}, size = {2.6, 1.2, 1.4}, color = "stone" },
+  tube { path = {{-3, branchY + 6, 42}, {-10, branchY + 2.5, 56}, {-13, branchY + 1.5, 68}, {-15, branchY + 1.8, 73}}, radii = {1.6, 1.3, 1.1, 0.8}, sides = 10, color = "bark" },
+  block { at = {-8, branchY, 72.7}, size = {2.6, 1.2, 1.4}, color = "stone" },
 }
-item "item_Key1" { at = {-5.5, branchY + 1.9, 72}, turn = {0, 0, -15}, from = "camSecondFloorBranch", pose = {0, 0.08, 0, -27.6, -6.22, -62.52, 13},
+item "item_Key1" { at = {-8, branchY + 1.9, 72.5}, turn = {0, 0, -15}, from = "camSecondFloorBranch", pose = {0, 0.08, 0, -27.6, -6.22, -62.52, 13},
   key { stone = "red" } }
-view "camSecondFloorBranch" { at = {-7.5, branchY + 6.5, 64}, look = {-11, branchY + 2, 75} }
+view "camSecondFloorBranch" { at = {-7.5, branchY + 6.5, 63.5}, look = {-11.5, branchY + 3.4, 75} }
 jar "pot55" { at = {-10.8, branchY, 71.5}, shards = {"pot55_1", "pot55_2", "pot55_3"}, from = "camSecondFloorBranch" }
 
 -- The branch that holds the third key: three taps swing it and shake the key loose onto the landing.
-object "empShakerBranch" { at = {-10.5, branchY + 7, 72},
+object "empShakerBranch" { at = {-10.5, branchY + 9.5, 72},
   object "shakeBranch" { turns = {0, 0, 14}, from = "camSecondFloorBranchShake", touch = { at = {1.8, -0.6, 0}, size = {4.6, 2.4, 2} },
     tube { path = {{0, 0, 0}, {2, -0.5, -0.2}, {3.6, -1.2, -0.3}}, radii = {0.5, 0.35, 0.2}, sides = 8, color = "bark" },
     lump { at = {3.8, -1.2, -0.3}, size = {2.2, 1.6, 2.2}, color = "leaf" },
     object "empKey3Inbranch" { at = {2.4, -1.1, -0.5} },
-    item "item_Key3" { at = {2.4, -1.3, -0.7}, slides = {-0.8, -6.6, -0.4}, from = "camSecondFloorBranchShake",
+    item "item_Key3" { at = {2.4, -1.3, -0.7}, slides = {-0.8, -8.1, -0.4}, from = "camSecondFloorBranchShake",
       pose = {0.06, 0, 0, -29.8, 102.6, 48.3, 13.5}, key { stone = "green" } } } }
-view "camSecondFloorBranchShake" { at = {-7, branchY + 5.5, 65.5}, look = {-8.5, branchY + 3.5, 72} }
-zoom "secondBranchShakeBranchZoom" { at = {-9, branchY + 6.5, 72}, size = {5, 3, 3}, from = "camSecondFloorBranch" }
+view "camSecondFloorBranchShake" { at = {-6.5, branchY + 6, 64.5}, look = {-8.5, branchY + 4.8, 72} }
+zoom "secondBranchShakeBranchZoom" { at = {-9, branchY + 9, 72}, size = {5, 3, 3}, from = "camSecondFloorBranch" }
 
 -- The column on its round floor beyond the landing. Holding its handle and drawing the finger aside turns it, the
 -- faster the farther; the view turns with it. Twelve movers stand round it; each rises as the handle faces it.
@@ -95,18 +97,19 @@ group { at = column.at,
         block { at = {0, 0, 0}, size = {1.8, 0.3, 1.8}, color = m[2] and "gold" or "ink", glow = m[2] and 0.4 or 0 },
         object("empPuzzle4Mover" .. i) { at = {0, 0.3, 0},
           object("puzzle4Mover" .. i) { slides = {0, 2.2, 0}, frames = 24,
-            block { size = {1.3, 2.4, 1.3}, color = "pale", bevel = 0.15 },
-            block { at = {0, 2.4, 0}, size = {1.4, 0.4, 1.4}, color = "trim", glow = 0.2 } } } } }
+            block { at = {0, -2.4, 0}, size = {1.2, 2.4, 1.2}, color = "trim", glow = 0.25 },
+            block { at = {0, 0, 0}, size = {1.3, 1.2, 1.3}, color = "pale", bevel = 0.12 } } } } }
   end),
   object "empP4Int" { turns = {0, 360, 0}, frames = 240,
-    cylinder { radius = 1.5, height = 4, sides = 12, color = "stone", bevel = 0.15 },
-    disc { turn = {90, 0, 0}, at = {0, 4.02, 0}, radius = 1.5, hole = 0.7, depth = 0.1, sides = 12, color = "bronze" },
-    object "puzzle4Interactable" { at = {0, 3.4, 1.5}, slides = {0, -1.2, 0}, from = "camColumnPuzzle", touch = { size = {2.4, 1.6, 3.6} },
-      tube { path = {{0, 0, -0.3}, {0, 0, 2.4}}, radius = 0.26, sides = 8, color = "gold" },
-      ball { at = {0, 0, 2.5}, radius = 0.55, sides = 10, color = "turquoise" } },
-    view "camColumnPuzzle" { at = {0, 10.5, -8}, look = {0, 1.5, 6} },
+    cylinder { radius = 1.3, height = 2.6, sides = 12, color = "stone", bevel = 0.15 },
+    disc { turn = {90, 0, 0}, at = {0, 2.62, 0}, radius = 1.3, hole = 0.6, depth = 0.1, sides = 12, color = "bronze" },
+    -- The handle points at the mover that the column faces; it sinks into the column once the column is solved.
+    object "puzzle4Interactable" { at = {0, 1.5, 1.2}, slides = {0, -1.2, 0}, from = "camColumnPuzzle", touch = { at = {0, 0, 1.2}, size = {2.6, 1.6, 3.2} },
+      tube { path = {{0, 0, -0.3}, {0, 0, 2.2}}, radius = 0.24, sides = 8, color = "gold" },
+      ball { at = {0, 0, 2.3}, radius = 0.5, sides = 10, color = "turquoise" } },
+    view "camColumnPuzzle" { at = {0, 8.5, -4.5}, look = {0, 1, 6.5} },
   },
 }
-item "item_PortalKey" { at = {column.at[1], column.at[2] + 2.4, column.at[3]}, slides = {0, 2.6, 0}, from = "camColumnPuzzle",
+item "item_PortalKey" { at = {column.at[1], column.at[2] + 1.2, column.at[3]}, slides = {0, 2.6, 0}, from = "camColumnPuzzle",
   pose = {0, 0, 0, -51.93, -2.698, -87.687, 15}, portalKey {} }
 zoom "secondBranchPuzzleZoom" { at = {column.at[1], column.at[2] + 2.5, column.at[3]}, size = {5, 5, 5}, from = "camSecondFloorBranch" }

@@ -8,10 +8,10 @@ local doorZ = 76
 terrace { at = {x, y, 80}, size = {26, 36}, depth = y }
 sandDrift { at = {x - 6, y, 63.4}, turn = 180, length = 8, height = 0.8, reach = 1.8 }
 
-view "camTopFloor" { at = {x - 4, y + 8, 63.5}, look = {x, y + 5, doorZ} }
+view "camTopFloor" { at = {x - 3, y + 11, 57.5}, look = {x, y + 5, doorZ} }
 zoom "portalZoom" { at = {x, y + 5, doorZ - 0.8}, size = {10, 11, 1.6}, from = "camTopFloor" }
 zoom "laddersTopLevelGoDownZoom" { at = {0, y + 0.8, 62.4}, size = {3.6, 1.6, 1.2}, from = "camTopFloor" }
-view "camPortalDoor" { at = {x, y + 6.6, 64.5}, look = {x, y + 5.8, doorZ} }
+view "camPortalDoor" { at = {x, y + 7, 63}, look = {x, y + 6.6, doorZ} }
 jar "pot80" { at = {x + 8, y, 66}, shards = {"pot80_1", "pot80_2", "pot80_3"}, from = "camTopFloor" }
 
 -- The wall with the doorway, its lintel and the five movers set in it.
@@ -19,29 +19,29 @@ group { at = {x, y, doorZ},
   wall { at = {0, 0, 1}, size = {22, 14, 2}, openings = {{9.2, 10}}, course = 2.4 },
   sandDrift { at = {-8, 0, -0.1}, length = 5, height = 1.2, reach = 2.2 },
   sandDrift { at = {8, 0, -0.1}, length = 5, height = 1.2, reach = 2.2 },
-  block { at = {0, 10.9, -1.2}, size = {10.4, 1.6, 1}, color = "pale", bevel = 0.15 },
+  block { at = {0, 10.5, -1.2}, size = {10.4, 2.4, 1}, color = "pale", bevel = 0.15 },
 }
-local leverTravel = 3.6
+local leverTravel = 4.4
 each({{0, false}, {0.25, false}, {0.5, true}, {0.75, true}, {1, false}}, function(m, i)
-  return group { at = {x - leverTravel / 2 + m[1] * leverTravel, y + 11.7, doorZ - 1.72},
-    goalRing(m[2], 0.7), moverStone("puzzle5Mover" .. i, 0.7) }
+  return group { at = {x - leverTravel / 2 + m[1] * leverTravel, y + 11.4, doorZ - 1.72},
+    goalRing(m[2], 0.62, 0.18), moverStone("puzzle5Mover" .. i, 0.62),
+    m[2] and glyph { at = {0, 0.85, -0.02}, sign = "sun", size = 0.55, color = "gold", glow = 0.4 } or nil }
 end)
 
 object "empDoorPortal" { at = {x, y, doorZ - 0.4},
   door "doorPortal" { size = {9.2, 10, 0.6}, slides = {0, 8.2, 0}, color = "wood", tone = 0.9,
     -- The three connectors and their notches: each pointer must stand straight up.
     object "empHolder" { at = {0, 0, -0.35},
-      each({{"keyConnectorLeft", -2.5, 7.2, -360}, {"keyConnectorRight", 2.5, 7.2, -360}, {"keyConnectorBottom", 0, 3.8, 360}}, function(c)
+      each({{"keyConnectorLeft", -2.4, 6.4, -360}, {"keyConnectorRight", 2.4, 6.4, -360}, {"keyConnectorBottom", 0, 3.6, 360}}, function(c)
         return { group { at = {c[2], c[3], 0},
                    disc { at = {0, 0, 0.05}, radius = 1.45, depth = 0.1, sides = 16, color = "slate" },
-                   box { at = {0, 1.55, 0}, size = {0.22, 0.5, 0.16}, color = "gold", glow = 0.45 },
-                   glyph { at = {0, -1.75, 0}, sign = c[4] < 0 and "clockwise" or "anticlockwise", size = 0.5, color = "gold", glow = 0.3 } },
+                   box { at = {0, 1.55, 0}, size = {0.22, 0.5, 0.16}, color = "gold", glow = 0.45 } },
                  dial(c[1]) { at = {c[2], c[3], -0.05}, radius = 1.1, depth = 0.4, turns = {0, 0, c[4]}, frames = 144, from = "camPortalDoor" } }
       end),
-      object "keyPlacer" { at = {0, 5.9, 0}, socket { size = 1.7, corners = 16, sign = "key" } },
+      object "keyPlacer" { at = {0, 8.4, 0}, socket { size = 1.7, corners = 16, sign = "key" } },
     },
-    socket "keyPlacerHit" { at = {0, 5.9, -0.5}, size = 1.5, corners = 16, sign = "key", signColor = "turquoise", from = "camPortalDoor", touch = 0.3 },
-    object "keyPlacer1" { at = {0, 5.9, -0.7}, scale = 0.55, key { stone = "turquoise" } },
+    socket "keyPlacerHit" { at = {0, 8.4, -0.5}, size = 1.5, corners = 16, sign = "key", signColor = "turquoise", from = "camPortalDoor", touch = 0.3 },
+    object "keyPlacer1" { at = {0, 8.4, -0.7}, scale = 0.55, key { stone = "turquoise" } },
     -- The lever under the lintel, and its slot with a mark under each mover.
     group { at = {-leverTravel / 2, 0.9, -0.32},
       track { to = {leverTravel, 0}, stops = 5, width = 0.3 } },
