@@ -16,8 +16,11 @@ group { at = {-6.2, y, 33.4},
   stele { size = {10, 12, 1.6} },
   group { at = {0, 7, -0.1},
     panel { size = {9, 9}, depth = 0.4 },
-    stroke { at = {0, 0, -0.45}, points = arc(2.05, 20, 320), width = 0.12, color = "gold", glow = 0.3 },
-    group { at = {0, 0, -0.45}, turn = {0, 0, -320}, plate { at = {0, 2.05, 0}, points = {{-0.25, 0.3}, {0.25, 0}, {-0.25, -0.3}}, depth = 0.05, color = "gold", glow = 0.3 } },
+    -- The sweep that the gold ones ask for, in one hold: from a rest past the fourth, round over the top to beyond the
+    -- first, with a bar where it begins.
+    stroke { at = {0, 0, -0.45}, points = arc(2.05, 313, 462), width = 0.14, color = "gold", glow = 0.4 },
+    group { at = {0, 0, -0.45}, turn = {0, 0, -462}, plate { at = {0, 2.05, 0}, points = {{-0.25, 0.3}, {0.25, 0}, {-0.25, -0.3}}, depth = 0.05, color = "gold", glow = 0.4 } },
+    group { at = {0, 0, -0.45}, turn = {0, 0, -313}, box { at = {0, 2.05, 0}, size = {0.12, 0.6, 0.08}, color = "gold", glow = 0.4 } },
     object "empPuzzle2Rotator" { at = {0, 0, -0.4},
       dial "puzzle2Rotator" { radius = 1.6, turns = {0, 0, -360}, frames = 144, from = "camFirstFloorPuzzle" } },
     each({{0.25, true}, {0.42, false}, {0.59, false}, {0.75, false}, {0.91, true}, {0.09, true}}, function(m, i)
