@@ -34,7 +34,7 @@ end
 -- The first, by the start.
 turningColumn { at = {2.5, 0, -88}, turn = 0, level = 1, name = "columnFloorRotate1", holder = "empty89", from = "camColumn1" }
 object "empColumnFloor1Rotate" { at = {2.5, 0, -88} }
-view "camColumn1" { at = {1, 7.2, -99.5}, look = {2.5, 5, -88} }
+view "camColumn1" { at = {0.5, 7.4, -101.5}, look = {2.5, 5, -88} }
 zoom "column1Zoom" { at = {2.5, 3.6, -88}, size = {3.8, 7.2, 3.8}, from = "camMain" }
 
 -- The second, on its islet east of the sandbank.

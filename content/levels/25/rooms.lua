@@ -1,8 +1,8 @@
 -- The gravity rooms behind the pyramid, reached down the shaft from the top. The first hall opens west, east and north;
 -- the second west to the first machine's room, east, and north to the second machine's. A machine completed with its
--- centre piece turns its room's gravity over when its down-arrow button is pressed: its stones fall up to the ceiling
--- and clear the doorway they blocked, and the second machine's water falls upwards too. Its up-arrow button turns it
--- back. Beyond the second machine's room lie the last room and the gate.
+-- centre piece turns its room's gravity over when its up-arrow button is pressed: its stones fall up to the ceiling
+-- and clear the doorway they blocked, and the second machine's water falls upwards too. Its down-arrow button turns
+-- it back; the lit button is the way gravity pulls. Beyond the second machine's room lie the last room and the gate.
 
 local half, height = 10, 12
 
@@ -51,12 +51,12 @@ local function machine(n)
         each(0, 7, function(i) return group { turn = {0, 0, i * 45}, box { at = {0, 1.75, -0.2}, size = {0.35, 0.6, 0.3}, color = "gold" } } end) },
       object(p .. "CenterPiece2") { turns = {0, 0, 360},
         disc { at = {0, 0, -0.3}, radius = 0.8, hole = 0.3, depth = 0.25, sides = 8, color = "gold", glow = 0.3 } } },
-    -- The button for gravity as it is, and the one for gravity reversed.
-    each({{"Normal", -2, 180, "Reveal1"}, {"Reverse", 2, 0, "Reveal2"}}, function(b)
-      return group { at = {b[2], 2.4, -1.2},
+    -- The button that reverses gravity, and the one that brings it back.
+    each({{"Normal", -2, 0, "Reveal1"}, {"Reverse", 2, 180, "Reveal2"}}, function(b)
+      return group { at = {b[2], 3.5, 0.15},
         object("empGravityMachine" .. n .. "Button" .. b[1]) {
           button(p .. "Button" .. b[1]) { size = 1.5, color = "bronze", from = {"cam1GravityRoom" .. (n == 1 and 4 or 8), "cam2GravityRoom" .. (n == 1 and 4 or 8)} },
-          group { at = {0, 0, -0.6}, turn = {0, 0, b[3] + 90}, glyph { sign = "arrow", size = 0.9, color = "ink" } } },
+          group { at = {0, 0, -0.6}, turn = {0, 0, b[3]}, glyph { sign = "arrow", size = 0.9, color = "ink" } } },
         object("empGravityMachine" .. n .. "Button" .. b[4]) { at = {0, 0, -0.7},
           object(p .. "Button" .. b[4]) { slides = {0, -2.2, 0}, block { at = {0, -1, 0}, size = {2.2, 2, 0.5}, color = "stone" } } } }
     end),
@@ -178,9 +178,9 @@ room { at = {0, 170}, doors = { south = tallDoor },
       track { at = {-0.8, 0, 0}, to = {1.6, 0}, stops = 2, width = 0.3 },
       grip "handle" { at = {-0.8, 0, -0.2}, length = 0.9, upright = true, slides = {1.6, 0, 0}, from = "camPortal" },
       object "handleFw" { at = {0, 0, -0.6}, forward = "handle", from = "camPortal", touch = { size = {3, 2, 1} } },
-      group { at = {0, 1.05, -0.05}, glyph { sign = "arrow", size = 0.6, color = "gold", glow = 0.3 } } } },
+      group { at = {0, 1.05, -0.05}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.6, color = "gold", glow = 0.3 } } } },
   group { at = {1.5, 0, 8}, gatePortal { placed = "item_portalKeyPlaced", camera = "camPortal", energyFrom = "camPortal" },
     view "camPortalFinish" { facing = "prednji", distance = 1.5 } },
 }
-view "camPortal" { at = {-2, 9.5, 161}, look = {-1.6, 5.8, 176} }
+view "camPortal" { at = {-0.8, 9.5, 161}, look = {-0.5, 5.8, 176} }
 jar "pot69" { at = {7, 0, 165}, shards = {"pot69_1", "pot69_2", "pot69_3"}, from = "camPortal" }

@@ -1,0 +1,137 @@
+-- The four laser balls and the middle ball. A ball turns about its vertical axis from its own view, held at the tilt
+-- that its crane keeps (270 about x), so its laser, which runs along its x axis, sweeps the yard level at beam height.
+-- Each ball stands on a plinth whose front bears its sign and the numbers of the key slots that its laser needs; in the
+-- front is the niche of its item under a lid, and beside it stand the targets that hold the lid up, tied to it by lines
+-- in the paving. The places and aims were worked out together, so that each pair of beams that opens a lid can reach
+-- its targets within the turns of the balls, and no other thing stands in those beams.
+
+local tilt = {270, 0, 0}
+
+local balls = {
+  A = { at = {20.45, 3.74}, yaw = 134, sign = "sun", slots = {"2"}, lid = "ballALid", holder = "empballALid",
+        item = function(at) return laserKey("item_laserKey4", { at = at, turn = {-20, 0, 0}, from = "camBallAFront" }) end,
+        targets = {"ballAHit"}, frames = {"ballaframe"}, jar = "pot15", jarAt = {24, -2} },
+  B = { at = {0.75, -22.19}, yaw = 116, sign = "moon", slots = {"1", "2", "4"}, lid = "ballBLid", holder = "empballBLid",
+        item = function(at)
+          return item "item_keyPickup" { at = at, turn = {0, 0, 90}, pose = {0.02, 0.2, 0, 22.916, 9.06, -10.291, 30.5},
+                                         from = "camBallBFront", scale = 0.5, key {} }
+        end,
+        targets = {"ballBHitLeft", "ballBHitRight"}, frames = {"ballBHitframe", "ballbhitframe1"}, jar = "pot29", jarAt = {-4, -26.5} },
+  C = { at = {9.08, -2.44}, yaw = 53, sign = "star", slots = {"3"}, lid = "ballCLid", holder = "empballCLid",
+        item = function(at) return wheelItem("item_wheelTriPickup", 3, at, "camBallCFront") end,
+        targets = {"ballCHitLeft", "ballCHitRight"}, frames = {"ballCHitframe1", "ballCHitframe2"}, jar = "pot33", jarAt = {5, -7} },
+  D = { at = {-0.67, 20.77}, yaw = 77, sign = "eye", slots = {"1", "4"}, lid = "ballDLid", holder = "empballDLid",
+        item = function(at) return wheelItem("item_wheelSquarePickup", 4, at, "camBallDFront") end,
+        targets = {"ballDHitLeft", "ballDHitRight"}, frames = {"ballDHitframe1", "ballDHitframe2"}, jar = "pot35", jarAt = {-6, 17} },
+}
+
+-- Where the targets stand, as the aims were worked out.
+local targets = {
+  ballAHit = {18.89, 12.61},
+  ballBHitLeft = {0.75, -18.59}, ballBHitRight = {4.35, -22.19},
+  ballCHitLeft = {12.68, -2.44}, ballCHitRight = {5.96, -0.64},
+  ballDHitLeft = {2.93, 20.77}, ballDHitRight = {-3.79, 22.57},
+  ballMiddleHit1 = {-0.06, 1.7}, ballMiddleHit2 = {0.06, -1.7}, ballMiddleHit3 = {1.64, -0.44}, ballMiddleHit4 = {1.67, 0.31},
+}
+
+-- A wheel for the right room's sockets: square (4) or triangular (3).
+function wheelItem(name, corners, at, from)
+  return item(name) { at = at, pose = {0, 0, 0, 33.3, -230.2, -138, 15}, alike = "wheel", from = from, touch = 0.4,
+    plate { points = regular(corners, 0.9, corners == 4 and 45 or 0), depth = 0.3, bevel = 0.08, color = "bronze" },
+    disc { at = {0, 0, -0.2}, radius = 0.3, depth = 0.2, sides = 10, color = "gold" } }
+end
+
+-- The slot numbers and the sign on a plinth's front, above the niche.
+local function plinthFront(ball)
+  local n = #ball.slots
+  return group { at = {0, 0, -1.62},
+    glyph { at = {0, 1.85, 0}, sign = ball.sign, size = 0.7, color = "gold", glow = 0.3 },
+    each(1, n, function(i) return glyph { at = {(i - (n + 1) / 2) * 0.55, 1.25, 0}, sign = ball.slots[i], size = 0.4, color = "pale" } end) }
+end
+
+-- A plinth, its niche with the item, and the lid over it that slides aside.
+local function plinth(ball)
+  local x, z = ball.at[1], ball.at[2]
+  return group {
+    group { at = {x, 0, z},
+      block { at = {0, 0, 0}, size = {3.2, beamHeight - 1.1, 3.2}, color = "pale" },
+      block { at = {0, 0.2, -1.45}, size = {1.9, 1.2, 0.4}, color = "black" },
+      plinthFront(ball),
+      ball.item({0, 0.75, -1.35}),
+      sandDrift { at = {0, 0, 1.8}, turn = 180, length = 3, height = 0.5, reach = 1.2 },
+    },
+    object(ball.holder) { at = {x, 0, z - 1.7},
+      object(ball.lid) { slides = {1.9, 0, 0}, block { at = {0, 0.1, 0}, size = {2.1, 1.3, 0.3}, color = "stone", tone = 0.85 } } },
+  }
+end
+
+local function laserBall(name, spec)
+  local x, z = spec.at[1], spec.at[2]
+  return object(name) { at = {x, beamHeight, z}, turn = spec.yaw, basis = tilt,
+    ball { radius = 1.15, sides = 14, color = "bronze" },
+    disc { turn = {90, 0, 0}, radius = 1.22, hole = 1.05, depth = 0.3, sides = 18, color = "turquoise", glow = 0.3 },
+    cylinder { at = {1.1, 0, 0}, turn = {0, 0, 90}, radius = 0.32, height = 0.7, sides = 8, color = "gold" },
+    object(name .. "Center") { disc { at = {-1.1, 0, 0}, turn = {0, 90, 0}, radius = 0.3, depth = 0.1, sides = 8, color = "dark" } },
+    beam(name .. "Laser") { radius = 0.12 },
+    object(name .. "collider") { solid = true, touch = { radius = 1.5 } },
+    view("camBall" .. name:sub(5)) { at = {-6.4, 3.4, 0}, look = {12, 0.2, 0} },
+  }
+end
+
+local fronts = {
+  A = { from = {"camBallA", "camBallB"} },
+  B = { from = {"camBallA", "camBallB", "camBallC"} },
+  C = { from = {"camBallB", "camBallC"} },
+  D = { from = {"camBallD"} },
+}
+
+for letter, ball in pairs(balls) do
+  local x, z = ball.at[1], ball.at[2]
+  plinth(ball)
+  laserBall("ball" .. letter, ball)
+  zoom("ball" .. letter .. "Zoom") { at = {x, 2.6, z}, size = {4.4, 5.4, 4.4}, from = "camMain" }
+  zoom("ball" .. letter .. "FrontZoom") { at = {x, 2.6, z}, size = {4.4, 5.4, 4.4}, from = fronts[letter].from }
+  view("camBall" .. letter .. "Front") { at = {x - 1.5, 4.6, z - 9}, look = {x, 1.6, z - 1} }
+  jar(ball.jar) { at = {ball.jarAt[1], 0, ball.jarAt[2]}, shards = {ball.jar .. "_1", ball.jar .. "_2", ball.jar .. "_3"}, from = "camBall" .. letter .. "Front" }
+  -- The targets beside the plinth, each on its post, and the lines in the paving that tie them to the lid.
+  for i, target in ipairs(ball.targets) do
+    local t = targets[target]
+    object(ball.frames[i]) { at = {t[1], 0, t[2]},
+      pillar { size = {0.8, beamHeight - 0.7, 0.8}, color = "stone" },
+      disc { at = {0, beamHeight, 0}, turn = {90, 0, 0}, radius = 0.85, hole = 0.7, depth = 0.2, sides = 14, color = "gold" } }
+    object(target) { at = {t[1], beamHeight, t[2]}, touch = { radius = 0.7 }, solid = true,
+      gem { size = 1, color = "red", glow = 0.6 } }
+    stroke { at = {0, 0.1, 0}, points = {{x, z}, {t[1], t[2]}}, width = 0.25, color = "trim", turn = {90, 0, 0} }
+  end
+end
+
+-- The middle ball, on the yard's round, with its four targets, each marked with the sign of the ball that must light it.
+local middleSigns = { ballMiddleHit1 = "eye", ballMiddleHit2 = "moon", ballMiddleHit3 = "star", ballMiddleHit4 = "sun" }
+object "Puzzle" { at = {0, 0, 0},
+  block { size = {3.4, beamHeight - 1.2, 3.4}, color = "pale" },
+  ball { at = {0, beamHeight, 0}, radius = 1.3, sides = 14, color = "stone", tone = 1.1 },
+  block { at = {0, 0.2, -1.55}, size = {1.9, 1.2, 0.4}, color = "black" },
+}
+item "item_gateKeyPickup" { at = {0, 0.9, -1.45}, scale = 0.35, pose = {0, 0, 0, 25.185, -119.876, -69.019, 16.305},
+                            from = "camBallMiddleFront", portalKey {} }
+object "empballMiddleLid" { at = {0, 0, -1.8},
+  object "ballMiddleLid" { slides = {2, 0, 0}, block { at = {0, 0.1, 0}, size = {2.1, 1.4, 0.3}, color = "stone", tone = 0.85 } } }
+for i = 1, 4 do
+  local name = "ballMiddleHit" .. i
+  local t = targets[name]
+  local out = {t[1] / 1.7, 0, t[2] / 1.7}
+  object("ballMiddleframe" .. i) { at = {t[1], beamHeight, t[2]}, turn = math.deg(math.atan(out[1], out[3])),
+    disc { turn = {0, 0, 0}, radius = 0.62, hole = 0.48, depth = 0.15, sides = 12, color = "gold" },
+    group { at = {0, 0.9, 0.05}, glyph { sign = middleSigns[name], size = 0.45, color = "gold", turn = {0, 180, 0} } } }
+  object(name) { at = {t[1], beamHeight, t[2]}, touch = { radius = 0.42 }, solid = true, gem { size = 0.6, color = "red", glow = 0.6 } }
+end
+zoom "ballMiddleFrontZoom" { at = {0, 2.6, 0}, size = {4.6, 5.6, 4.6}, from = {"camBallA", "camBallB", "camBallC"} }
+view "camBallMiddleFront" { at = {-1.5, 4.6, -9}, look = {0, 1.6, -1} }
+jar "pot88" { at = {-3.5, 0, -3}, shards = {"pot88_1", "pot88_2", "pot88_3"}, from = "camBallMiddleFront" }
+
+-- The ways round the yard to the far fronts.
+view "camBallCVia" { at = {14, 6, -14}, look = {9, 2, -2} }
+view "camLeftLaserVia" { at = {-12, 7, 8}, look = {0, 2, 20} }
+
+-- Beside the moon ball's plinth, the second note.
+note "note2" { at = {-2.2, 0.4, -24.2}, turn = {-80, 20, 0}, scale = 0.8, from = "camBallBFront" }

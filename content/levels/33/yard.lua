@@ -1,0 +1,67 @@
+-- The yard: its paving and walls, the way in from the south, the altar of the four key slots, the fountain, the notes and
+-- the jars.
+
+object "Plane" { paving { at = {0, 0.02, -4}, size = {60, 78}, worn = 0.15 } }
+object "Circle" { at = {0, 0.05, 0}, turn = {90, 0, 0}, disc { radius = 5.5, depth = 0.1, sides = 28, color = "pale" },
+  disc { at = {0, 0.06, 0}, radius = 5.5, hole = 5, depth = 0.1, sides = 28, color = "trim" } }
+trail { points = {{-6, -70}, {-5, -56}, {-3, -46}} }
+
+-- The yard's walls: low ones east and west, with sand heaped at their feet, and the way in from the south.
+local function yardWall(at, length, turn)
+  return group { at = at, turn = turn,
+    wall { size = {length, 5, 1.6}, course = 2.4 },
+    sandDrift { at = {0, 0, -1}, length = length - 4, height = 1.2, reach = 2.6 },
+    sandDrift { at = {0, 0, 1}, turn = 180, length = length - 6, height = 1.6, reach = 3 } }
+end
+yardWall({-31, 0, -5}, 78, -90)
+yardWall({35, 0, -5}, 78, 90)
+yardWall({-20.5, 0, -44}, 21, 0)
+yardWall({21.5, 0, -44}, 27, 0)
+each({-1, 1}, function(side)
+  return pillar { at = {side * 9 - 1, 0, -44}, size = {2.4, 8, 2.4}, color = "pale" }
+end)
+
+grove { points = {{-27, -38, 18}, {30, -38, 20}, {-26, 26, 22}, {31, 25, 19}, {-16, -62, 17}, {12, -64, 21}, {-45, -20}, {48, 4}} }
+bush { at = {-24, 0, -30}, size = 3 }
+bush { at = {28, 0, -20}, size = 3.5 }
+tuft { at = {-22, 0, -12} }
+tuft { at = {26, 0, 12} }
+
+-- The fountain on the west wall: a spout in a lion's mask pours into a basin.
+group { at = {-29.2, 0, -10}, turn = 90,
+  basin { at = {0, 0, -3}, size = {7, 4} },
+  block { at = {0, 4.5, 0.4}, size = {3, 3, 0.8}, color = "pale" },
+  object "waterfallGO1" { at = {0, 5, -0.2},
+    waterfall { at = {0, -0.2, -0.4}, size = {0.9, 4.2} } },
+}
+object "waterfallLeft" { at = {-29.2, 0, 14}, turn = 90,
+  basin { at = {0, 0, -3}, size = {5, 3.4} } }
+
+-- The altar of the four key slots, by the way in. Each slot bears its number; each ball's plinth bears the numbers of
+-- the slots that must hold keys for its laser to burn.
+laserKeyPose = {0, 0, 0, 0, 0, 0, 15}
+function laserKey(name, options)
+  local o = options or {}
+  return item(name) { at = o.at, turn = o.turn, pose = laserKeyPose, alike = "laserKey", from = o.from, touch = 0.4,
+    disc { radius = 1, arc = {0, 90}, depth = 0.3, sides = 8, color = "turquoise", glow = 0.45 },
+    disc { at = {0, 0, -0.05}, radius = 0.45, arc = {0, 90}, depth = 0.32, sides = 4, color = "gold" } }
+end
+
+group { at = {-3, 0, -38}, turn = -6,
+  lectern { at = {0, 2.4, 0}, size = {10, 3.2}, height = 2.4, slope = 58, face = "slate",
+    each(1, 4, function(i)
+      local x = (i - 2.5) * 2.3
+      return group {
+        socket("laserKeySlot" .. i) { at = {x, -0.15, 0}, size = 1.7, corners = 16, from = "camMain", touch = 0.3 },
+        laserKey("item_laserKeyPlaced" .. i, { at = {x - 0.4, -0.55, -0.2}, from = "camMain" }),
+        glyph { at = {x, 1.05, -0.05}, sign = tostring(i), size = 0.7, color = "gold", glow = 0.3 },
+      }
+    end) },
+}
+view "camMain" { at = {-3, 8.4, -53}, look = {3, 3.2, -14} }
+
+note "note1" { at = {4.6, 0.25, -40.5}, turn = {-85, 20, 0}, from = "camMain" }
+
+jar "pot3" { at = {-6, 0, -31}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camMain" }
+jar "pot12" { at = {7, 0, -38}, shards = {"pot12_1", "pot12_2", "pot12_3"}, from = "camMain" }
+object "Cube" { at = {10, 0, -39}, block { size = {2.2, 2.2, 2.2}, color = "pale" } }
