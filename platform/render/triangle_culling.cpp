@@ -17,8 +17,9 @@ constexpr float pastPlane = 1e-5f;
 constexpr float pixelMargin = 1.0f / 8, marginPerPixelOverDepth = 4e-4f, leastDepth = 1;
 // Where the view and the pixels are looked at, a triangle costs nearly as much to test as the driver spends on the
 // triangles left out, so that only a long list is tested so, and other threads help, in blocks of about so many
-// triangles. A short one is only tested for the side it turns to the eye.
-constexpr size_t trianglesPerBlock = 2000, blocksWorthSharing = 6, helpers = 3;
+// triangles. A short one is only tested for the side it turns to the eye. The driver's own threads wait for the list,
+// so every core but this thread's may help, up to so many.
+constexpr size_t trianglesPerBlock = 2000, blocksWorthSharing = 6, mostHelpers = 11;
 // The grid's cells are so many pixels wide and high. Only a triangle at least so wide and high on the screen, and in
 // front of the eye by the least depth, can cover a whole cell; of those, the nearest so many are laid, as long as they
 // visit no more than so many cells together. Beyond so many times the view's size, corners stand too far out to be
@@ -212,6 +213,7 @@ void TriangleCulling::runBlocks(Stage stage, bool shared) {
         if (shared) ++round_;
     }
     if (shared) {
+        const size_t helpers = std::clamp<size_t>(std::thread::hardware_concurrency(), 2, mostHelpers + 1) - 1;
         while (helpers_.size() < helpers) helpers_.emplace_back([this] { help(); });
         wake_.notify_all();
     }
