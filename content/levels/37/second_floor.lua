@@ -46,7 +46,7 @@ group { at = board.at,
   -- The liana over the niche of the third note, high on the stele's top.
   group { at = {0, 10.2, -0.2},
     block { at = {0, 0, 0.4}, size = {3.2, 2.6, 0.8}, color = "dark" },
-    object "note3Liana" { at = {0, 1.5, -0.3}, slides = {0, -4, -1.2}, turns = {30, 0, 0},
+    object "note3Liana" { at = {0, 1.5, -0.3}, slides = {6.5, -2.5, -0.8}, turns = {0, 0, -50},
       vines { size = {3.8, 3.4} },
       lump { at = {0, -1.5, -0.1}, size = {3.4, 2.8, 0.7}, color = "leafDark", mottle = 0.12 },
       object "empNote3" { at = {0, -1.5, 0.45}, note "note3" { turn = {0, 0, 8}, scale = 0.8, from = "camPuzzleSecondFloor" } } },
