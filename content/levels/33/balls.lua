@@ -41,12 +41,15 @@ function wheelItem(name, corners, at, from)
     disc { at = {0, 0, -0.2}, radius = 0.3, depth = 0.2, sides = 10, color = "gold" } }
 end
 
--- The slot numbers and the sign on a plinth's front, above the niche.
+-- The ball's sign on its plinth's front, above the niche, and a small stele beside it with the numbers of its slots.
 local function plinthFront(ball)
   local n = #ball.slots
-  return group { at = {0, 0, -1.62},
-    glyph { at = {0, 1.85, 0}, sign = ball.sign, size = 0.7, color = "gold", glow = 0.3 },
-    each(1, n, function(i) return glyph { at = {(i - (n + 1) / 2) * 0.55, 1.25, 0}, sign = ball.slots[i], size = 0.4, color = "pale" } end) }
+  return group {
+    group { at = {0, 1.85, -1.62}, glyph { sign = ball.sign, size = 0.75, color = "gold", glow = 0.3 } },
+    group { at = {-2.5, 0, -0.6}, turn = 20,
+      block { size = {1.5, 2.1, 0.5}, color = "stone" },
+      each(1, n, function(i) return glyph { at = {0, 1.75 - (i - 1) * 0.55, -0.27}, sign = ball.slots[i], size = 0.45, color = "gold", glow = 0.3 } end) },
+  }
 end
 
 -- A plinth, its niche with the item, and the lid over it that slides aside.
@@ -74,7 +77,7 @@ local function laserBall(name, spec)
     object(name .. "Center") { disc { at = {-1.1, 0, 0}, turn = {0, 90, 0}, radius = 0.3, depth = 0.1, sides = 8, color = "dark" } },
     beam(name .. "Laser") { radius = 0.12 },
     object(name .. "collider") { solid = true, touch = { radius = 1.5 } },
-    view("camBall" .. name:sub(5)) { at = {-6.4, 3.4, 0}, look = {12, 0.2, 0} },
+    view("camBall" .. name:sub(5)) { at = {-6.5, 3.4, -2.3}, look = {14, 1.8, -2.3} },
   }
 end
 
