@@ -30,9 +30,9 @@ each({-1, 1}, function(side)
 end)
 wall { at = {0, 0, 52}, size = {hall.width + 4, hall.height + 4, 2}, openings = {{8.4, 9.6}}, course = 2.6 }
 frieze { at = {0, hall.height + 2.6, 50.9}, length = hall.width - 2, height = 1 }
-view "camTempleMiddle" { at = {0, 14.5, 17.9}, look = {0, 1, 36} }
+view "camTempleMiddle" { at = {0, 12.5, 25.5}, look = {0, 0, 37.5} }
 object "empCenter" { at = centre }
-object "Circle" { at = {0, 0.05, centre[3]}, disc { turn = {90, 0, 0}, radius = 7.2, hole = 6.7, depth = 0.06, sides = 32, color = "bronze" } }
+object "Circle" { at = {0, 0.05, centre[3]}, disc { turn = {90, 0, 0}, radius = 5.9, hole = 5.5, depth = 0.06, sides = 32, color = "bronze" } }
 
 -- The floor's eight symbols in a ring, one every eighth of a turn clockwise from the north. Each sinks and glows when
 -- pressed; a wrong one springs back.
@@ -40,7 +40,7 @@ local symbols = {
   {"floorSym5", "sun", 0}, {"floorSym6", "leaf", 45}, {"floorSym2", "waves", 90}, {"floorSym8", "drop", 135},
   {"floorSym1", "moon", 180}, {"floorSym4", "eye", 225}, {"floorSym3", "star", 270}, {"floorSym7", "fish", 315},
 }
-local symbolRadius = 5.4
+local symbolRadius = 4.3
 local function around(angle, radius, y) return {centre[1] + radius * sin(angle), y or 0, centre[3] + radius * cos(angle)} end
 object "empFloorButtons" { at = centre,
   each(symbols, function(s)
@@ -59,15 +59,15 @@ local lamps = {
   {"lightAnim1", "V2Fireflies (3)", 0}, {"lightAnim2", "V2Fireflies (4)", 43.2}, {"lightAnim3", "V2Fireflies (5)", 129.6},
   {"lightAnim4", "V2Fireflies (6)", 172.8}, {"lightAnim5", "V2Fireflies (2)", 262.8},
 }
-local lampRadius, lampHeight = 9.6, 2.8
+local lampRadius, lampHeight = 7.4, 2.2
 each(lamps, function(l)
   local at = around(l[3], lampRadius)
   return group { at = at,
     lathe { sides = 8, color = "stone", profile = {{0, 0}, {0.9, 0}, {0.8, 0.4}, {0.35, 0.7}, {0.3, lampHeight - 0.6}, {0.9, lampHeight - 0.4}, {0, lampHeight - 0.4}} },
-    lathe { at = {0, lampHeight - 0.45, 0}, sides = 10, color = "bronze", profile = {{0, 0}, {0.7, 0.05}, {1.15, 0.5}, {1.25, 0.75}, {1.05, 0.75}, {0, 0.4}} },
+    lathe { at = {0, lampHeight - 0.45, 0}, sides = 10, color = "bronze", profile = {{0, 0}, {0.5, 0.05}, {0.85, 0.4}, {0.95, 0.6}, {0.8, 0.6}, {0, 0.35}} },
     -- Lit, a flame in the bowl and a shaft of light above it that shows across the hall.
     object(l[1]) { at = {0, lampHeight, 0},
-      lump { at = {0, 0.2, 0}, size = {1.5, 1.3, 1.5}, color = "orange", glow = 1, mottle = 0.2 },
+      lump { at = {0, 0.2, 0}, size = {1.2, 1.1, 1.2}, color = "orange", glow = 1, mottle = 0.2 },
       ball { at = {0, 1.2, 0}, radius = 0.6, sides = 8, color = "yellow", glow = 1 },
       cylinder { at = {0, 0.4, 0}, radius = 0.9, height = 7, sides = 10, material = "light", color = "yellow", castsShadow = false } },
     object(l[2]) { at = {0, lampHeight + 1, 0},
@@ -115,9 +115,9 @@ group { at = {board[1], 0, 50.4},
   pieceRule("cube", { at = {-2.2, 20.6, -0.05} }),
   pieceRule("cylinder", { at = {2.2, 20.6, -0.05} }),
 }
-view "camTempleRightPuzzleA2" { at = {10, 11.5, 32}, look = {10, 12.2, 50} }
+view "camTempleRightPuzzleA2" { at = {10, 11.5, 34.2}, look = {10, 12.2, 50} }
 -- Round the place the board is played from, as the door's is.
-zoom "templeRightPuzzleA2Zoom" { at = {10, 11.5, 40.8}, size = {3.4, 17, 18.4}, from = "camTempleMiddle" }
+zoom "templeRightPuzzleA2Zoom" { at = {10, 11.5, 42.2}, size = {2.4, 17, 16.4}, from = "camTempleMiddle" }
 view "camTempleRightPuzzleA2Action" { at = {4, 8, 36}, look = {0, 5, 51} }
 view "camTempleRightPuzzleA2ActionRotatation" { at = {-6, 5, 21}, look = {0, 12, 36} }
 -- The lintel over the round door.
