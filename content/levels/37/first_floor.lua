@@ -6,8 +6,8 @@ local y = floors.first
 deck { at = {0, y, 28}, size = {32, 16}, down = y,
        rails = { {at = {-11, 0, 20.6}, length = 10}, {at = {11, 0, 20.6}, length = 10}, {at = {-15.4, 0, 28}, turn = 90, length = 14} } }
 
-object "empCamFirstFloorMain" { at = {0, y, 20.9},
-  view "camFirstFloorMain" { at = {0, 7, 0}, look = {-0.3, 5, 12} } }
+object "empCamFirstFloorMain" { at = {0, y, 17.5},
+  view "camFirstFloorMain" { at = {0, 7, 0}, look = {-0.4, 4.6, 16} } }
 zoom "laddersGoGroundZoom" { at = {0, y + 1, 20.4}, size = {4, 2, 1.2}, from = "camFirstFloorMain" }
 
 -- The second board: the same rotator and six movers, three ringed in gold that must stand out together, three in dark
@@ -49,7 +49,7 @@ jar "pot13" { at = {13, y, 25}, shards = {"pot13_1", "pot13_2", "pot13_3"}, from
 view "camFirstFloorDoor" { at = {6, y + 6.5, 26.5}, look = {6, y + 4, 34} }
 zoom "firstFloorDoorZoom" { at = {6, y + 4, 33}, size = {7.6, 8, 2}, from = "camFirstFloorMain" }
 zoom "camFirstFloorWalkUpstairsZoom" { at = {6, y + 3.2, 35}, size = {3.2, 6.4, 1.5}, from = "camFirstFloorDoor" }
-view "camFirstFloorGoUpstairsHelp1" { at = {6, y + 4.2, 33.4}, look = {7, y + 4.5, 40} }
+view "camFirstFloorGoUpstairsHelp1" { at = {6, y + 4.4, 31.6}, look = {6.5, y + 4.4, 40} }
 view "camFirstFloorGoUpstairsHelp2" { at = {6.3, y + 5.5, 37.5}, look = {20, y + 7, 41} }
 
 -- The ladder up the trunk to the second floor.
