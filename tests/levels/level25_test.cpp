@@ -159,13 +159,14 @@ TEST(Level25, ATapWhileTheSliderGlidesIsKeptUnderTheRestItGlidesTo) {
     level.playUntil("GetKey1");
     level.play("tap leftBridgeZoom\n tap templeInFrontZoom\n tap templeClimbZoom\n tap floor2InsideLeftZoom");
     const ElementRef slider = level["sliderFloor2"];
-    // Let go of just short of half way to the second rest, so that it glides back to the first.
-    LevelBase::stateSet(slider, 0.16f, true);
+    // Let go of just past half way to the second rest, so that it glides on to it; on the way its value alone would
+    // still count as the first rest.
+    LevelBase::stateSet(slider, 0.2f, true);
     level.stage.run(0.05f);
-    ASSERT_GT(slider->current, 0.1f) << "still gliding";
+    ASSERT_LT(slider->current, 0.3f) << "still gliding";
     level.tapDirectly("floor2g5");
-    EXPECT_EQ(Level25::state.floor2BoardLayouts[0][4], 1);
-    EXPECT_EQ(Level25::state.floor2BoardLayouts[1][4], 0);
+    EXPECT_EQ(Level25::state.floor2BoardLayouts[1][4], 1);
+    EXPECT_EQ(Level25::state.floor2BoardLayouts[0][4], 0);
 }
 
 TEST(Level25, ASecondKeyOnAFullHolderIsRefusedAndTheOtherHolderOpensTheDoor) {

@@ -311,6 +311,7 @@ TEST(Level33, ValuesOutOfTheirRangesMakeTheSaveUnreadable) {
         {"a home place past the board", {{front + 4, 4}}, true},
         {"two tiles on one place", {{front + 4, 2}}, true},
         {"a fixed tile moved", {{left + 4, 1}, {left + 8, 8}}, true},
+        {"a fixed tile let go", {{leftFixed + 4, 0}}, true},
         {"a right board of eight", {{right, 8}}, true},
         {"a running clock", {{firstTile, midPuzzle1}, {secondTile, midPuzzle2}, {clock, 0x3f000000}}, false},
         {"a clock past its end", {{firstTile, midPuzzle1}, {secondTile, midPuzzle2}, {clock, 0x40000000}}, true},
@@ -377,10 +378,12 @@ TEST(Level33, EitherWheelGoesIntoEitherSocketAndTheSecondOpensTheBox) {
 TEST(Level33, APickUpWithTheInventoryFullClosesItsQuestAndStays) {
     PlayedLevel level(33);
     level.playUntil("GetLeftRoomKey");
-    level.play(
-        "back to camMain\n use Laser_Key laserKeySlot3\n tap ballCZoom\n wait 1\n look 101/60 0\n look 101/60 0\n back "
-        "to camMain\n tap ballAZoom\n wait 1");
-    level.play("look -257/120 0\n look -257/120 0\n look -257/120 0\n look -257/120 0\n tap ballBFrontZoom");
+    // The key of ball A's lid powers C; A and C then hold up B's lid.
+    level.play("back to camMain\n use Laser_Key laserKeySlot3");
+    aim(level, "ballA", 131.5f);
+    aim(level, "ballC", 103.5f);
+    level.stage.run(2);
+    level.play("tap ballBZoom\n tap ballBFrontZoom");
     for (int slot = 0; slot < 6; ++slot) {
         if (!CameraControls::inventory[slot]) CameraControls::takeItem(Level33::Item_PuzzleKey1, false, false);
     }

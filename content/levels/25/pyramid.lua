@@ -34,7 +34,7 @@ local function shell(i)
       return block { at = {s * (door[1] / 2 + side / 2), 0, half - 0.6}, size = {side, h, 1.2}, color = "stone" }
     end),
     block { at = {0, door[2], half - 0.6}, size = {door[1], h - door[2], 1.2}, color = "stone" },
-    group { at = {0, 0, half}, doorway { opening = door, depth = 1.6, sign = false } },
+    group { at = {0, 0, half}, turn = 180, doorway { opening = door, depth = 1.6, sign = false } },
     -- The sides, with a band of trim to tell one face from another.
     each({-1, 1}, function(s)
       return block { at = {s * (half - 0.6), 0, 0}, size = {1.2, h, half * 2 - 2.4}, color = "stone" }
@@ -42,7 +42,7 @@ local function shell(i)
     frieze { at = {0, h - 1.2, -half - 0.02}, length = half * 2 - 2, height = 0.8 },
     -- The level's number, as its column shows it, beside its stair and over its doorway.
     pips { at = {-half * 0.5, h * 0.4, -half - 0.03}, count = i, size = 2.6, color = "dark" },
-    group { at = {0, door[2] + 1.25, half + 0.03}, turn = 180, pips { count = i, size = 2, color = "dark" } },
+    group { at = {0, 0, half + 0.03}, turn = 180, pips { at = {-half * 0.5, h * 0.4, 0}, count = i, size = 2.6, color = "dark" } },
     roofWithShaft(half, h - 0.6, 0.6),
     object("bar" .. i) { at = {half * 0.5, h * 0.15, -half - 0.3}, slides = {0, h * 0.3, 0},
       box { size = {0.8, 2.2, 0.4}, color = "gold", glow = 0.1 } },

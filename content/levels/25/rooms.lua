@@ -87,8 +87,9 @@ zoom "gravityRoom5Zoom" { at = {0, 4, 91}, size = {6, 8, 2}, from = "cam1Gravity
 
 room { at = {-22, 82}, doors = { east = eastDoor } }
 view "camGravityRoom1" { at = {-15, 7, 87}, look = {-30, 4, 82} }
-note "note2" { at = {-30.5, 3.2, 82}, turn = {-10, -90, 0}, scale = 0.8, from = "camGravityRoom1" }
-group { at = {-30.5, 0, 82}, turn = -90, stele { size = {5, 3, 1}, color = "pale" } }
+-- The second note, pinned to a slab where the hall's light falls on it.
+note "note2" { at = {-29.9, 3.6, 82}, turn = {0, -90, 0}, scale = 1.4, from = "camGravityRoom1" }
+group { at = {-30, 0, 82}, turn = -90, stele { size = {5, 5.5, 1}, color = "pale" } }
 jar "pot41" { at = {-28, 0, 76}, shards = {"pot41_1", "pot41_2", "pot41_3"}, from = "camGravityRoom1" }
 
 room { at = {22, 82}, doors = { west = westDoor } }

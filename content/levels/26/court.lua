@@ -58,7 +58,7 @@ function pumpHouse(o)
     view(o.camera) { at = {o.side * -2.2, 6.2, front - 11}, look = {o.side * -2.6, 4.8, front} },
     zoom(o.zoom) { at = {0, 5, front}, size = {width, height, 2}, from = "camMain" },
     zoom(o.insideZoom) { at = {0, 4, front + 1.2}, size = {5, 8, 1}, from = o.camera },
-    view(o.insideCamera) { at = {0, 6.6, front + 2.2}, look = {0, 3.6, depth / 2} },
+    view(o.insideCamera) { at = {0.2, 6.4, front + 1.0}, look = {0.2, 3.8, depth / 2} },
   }
 end
 
@@ -69,22 +69,22 @@ pumpHouse { at = {-20, 0, -30}, side = -1, set = "empPumps1", holder = "empDoorL
 
 -- What the left house keeps.
 group { at = {-20, 0, -30},
-  group { at = {-2.6, 0, 3.4},
+  group { at = {-2.2, 0, 3.4},
     block { size = {2.6, 3.2, 1.6}, color = "pale" },
     plate { at = {0, 3.9, -0.81}, size = {2, 1.4}, depth = 0.06, color = "dark" },
     boardPiece("empButtonItemCyl", "item_buttonCyl", "cylinder", { at = {0, 3.9, -0.85}, from = "camDoorLeftInsideItem" }),
   },
-  zoom "doorLeftInsideItemZoom" { at = {-2.6, 2.6, 3.4}, size = {3.6, 5.2, 3}, from = "camDoorLeftInside" },
-  view "camDoorLeftInsideItem" { at = {-1.4, 5.4, -2.2}, look = {-2.6, 3.8, 3.4} },
+  zoom "doorLeftInsideItemZoom" { at = {-2.2, 2.6, 3.4}, size = {3.6, 5.2, 3}, from = "camDoorLeftInside" },
+  view "camDoorLeftInsideItem" { at = {-1.2, 5.4, -2.4}, look = {-2.2, 3.8, 3.4} },
   -- The chart on the back wall: what each piece raises round the button it stands on.
-  group { at = {2.4, 5.2, 4.3},
-    mural { size = {5.6, 8.2}, depth = 0.3, face = "pale", border = "bronze" },
+  group { at = {2.2, 5.2, 4.3},
+    mural { size = {4.4, 8.2}, depth = 0.3, face = "pale", border = "bronze" },
     pieceRule("cube", { at = {0, 1.9, -0.3} }),
     pieceRule("cylinder", { at = {0, -1.9, -0.3} }),
   },
-  zoom "hintLeftZoom" { at = {2.4, 5.2, 4.2}, size = {5.6, 8.2, 1}, from = "camDoorLeftInside" },
-  view "camLeftHint" { at = {2.4, 5.4, -4.2}, look = {2.4, 5.2, 4.3} },
-  jar "pot11" { at = {-4.3, 0, 2.4}, shards = {"pot11_1", "pot11_2", "pot11_3"}, from = "camDoorLeftInside" },
+  zoom "hintLeftZoom" { at = {2.2, 5.2, 4.2}, size = {4.4, 8.2, 1}, from = "camDoorLeftInside" },
+  view "camLeftHint" { at = {2.2, 5.4, -4.0}, look = {2.2, 5.2, 4.3} },
+  jar "pot11" { at = {4.0, 0, 1.2}, shards = {"pot11_1", "pot11_2", "pot11_3"}, from = "camDoorLeftInside" },
 }
 
 -- The right house, with the cube on its stand.

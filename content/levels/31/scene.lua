@@ -31,7 +31,8 @@ group { at = {0, 25, 10}, components = { particles.dust {} } }
 -- The south shore --------------------------------------------------------------------------------------------------------
 
 view "camMain" { at = {0, 8, -74}, look = {2.5, 5, -20} }
-view "camMenu" { at = {-14, 17, -100}, look = {2, 5, -10} }
+-- Low on the shore and looking across it, so that the shrine and the arch stand before the island and hide its floor.
+view "camMenu" { at = {8, 7, -84}, look = {-4, 5, -45} }
 paving { at = {0, 0.05, -58}, size = {44, 44}, worn = 0.12 }
 grove { points = {{-26, -66, 20}, {-34, -50, 24}, {27, -70, 22}, {36, -52, 19}, {-60, -62, 21}, {62, -60, 23}} }
 each({{-16, -66}, {20, -76}, {-24, -46}, {30, -40}}, function(p) return drift { at = {p[1], 0, p[2]}, size = {8, 1.1, 4}, color = sand } end)
@@ -291,8 +292,9 @@ each({-1, 1}, function(side)
   return { sandDrift { at = {side * 13, 0, 39.9}, length = 7 },
            sandDrift { at = {side * 17.1, 0, 56}, turn = side * 90, length = 24, height = 1.6 } }
 end)
-view "camWallLeft" { at = {-34, 15, 34}, look = {-12, 9, 56} }
-view "camWallRight" { at = {34, 15, 34}, look = {12, 9, 56} }
+-- The temple's flanks from over the lake, each with its bank and the dunes beyond.
+view "camWallLeft" { at = {-54, 13, 44}, look = {-17, 7, 58} }
+view "camWallRight" { at = {52, 12, 50}, look = {17, 7, 58} }
 zoom "symbolsZoom" { at = {0, 18, 40}, size = {6, 3, 1}, from = "camMenu" }
 jar "pot36" { at = {-3.6, 0, 38.2}, shards = {"pot35_4", "pot36_1", "pot36_2", "pot36_3"}, from = "camGateOutside" }
 

@@ -67,7 +67,7 @@ group { at = {0, 0, frontZ},
         boardTiles("midPuzzle", 4, 2, 2.4, frontSigns, nil, "camTempleFront") },
       group { at = {0, 3.6, -0.52}, boardGoal(2, 4, 1.05, frontSigns) } } },
 }
-view "camTempleFront" { at = {0, 6.8, 25.5}, look = {0, 6, frontZ} }
+view "camTempleFront" { at = {2, 6.8, frontZ - 10.2}, look = {0, 5.6, frontZ} }
 zoom "templeFrontZoom" { at = {0, 6, frontZ - 0.5}, size = {11, 12, 2.4}, from = "camMain" }
 zoom "templeEnterZoom" { at = {0, 6, frontZ + 0.5}, size = {10, 11, 2.4}, from = {"camTempleFront", "camMain"} }
 sandDrop "FallingSand2 (3)" { at = {0, 11.4, frontZ + 0.2}, width = 9 }
@@ -90,17 +90,26 @@ group { at = {0, 0, courtBack},
   object "empCenterGate" { at = {0, 0, 0.2},
     door "CenterGate" { size = {8, 7, 1}, slides = {0, -7.1, 0}, color = "dark", from = "camTempleDoorMiddle",
       group { at = {0, 3.5, -0.55}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 2.6, coat = 2, color = "turquoise", glow = 0.4 } } } },
-  group { at = {5.6, 1, -0.4}, track { to = {0, 5}, stops = 2, width = 0.3 } },
 }
-view "camTempleEnter" { at = {0, 7.4, frontZ + 5}, look = {0, 5.4, frontZ + 26} }
+view "camTempleEnter" { at = {0, 7.4, frontZ + 10}, look = {0, 5.4, frontZ + 30} }
 zoom "goBackStartZoom" { at = {0, 6, frontZ + 1.5}, size = {10, 11, 1.5}, from = "camTempleEnter" }
 zoom "templeDoorMiddleZoom" { at = {0, 4, courtBack - 0.5}, size = {9, 8, 2}, from = "camTempleEnter" }
-view "camTempleDoorMiddle" { at = {0, 4.6, courtBack - 18}, look = {0, 3.6, courtBack} }
+view "camTempleDoorMiddle" { at = {0, 4.4, courtBack - 11}, look = {0, 3.8, courtBack} }
 view "camTempleDoorMiddleAction" { at = {5, 7, courtBack - 13}, look = {0, 4, courtBack} }
 zoom "gateZoom" { at = {0, 3.6, courtBack + 1.4}, size = {7.6, 6.8, 1.2}, from = "camTempleDoorMiddle" }
 sandDrop "FallingSand2 (2)" { at = {0, 7.4, courtBack + 0.2}, width = 7 }
 jar "pot14" { at = {-11, 0, frontZ + 5}, shards = {"pot14_1", "pot14_2", "pot14_3", "pot14_4"}, from = "camTempleEnter" }
 object "laserZoom" { at = {0, 0, frontZ + 20} }
+-- The court's own furniture: a pool in its middle, braziers by the side doors and palms in the corners.
+basin { at = {0, 0, frontZ + 21}, size = {7, 5} }
+each({-1, 1}, function(side)
+  return group {
+    brazier { at = {side * 13.5, 0, frontZ + 12} },
+    brazier { at = {side * 13.5, 0, frontZ + 29} },
+    tree { at = {side * 13, 0, frontZ + 3.5}, height = 15 },
+    banner { at = {side * 6, 12.2, courtBack - 0.1}, size = {2.4, 6}, sign = "sun" },
+  }
+end)
 
 -- A side door with its board, its goal and its room, written for a viewer in the court looking through it.
 local function sideDoor(o)
@@ -122,8 +131,8 @@ local function sideDoor(o)
 end
 
 local leftAt, rightAt = {-(courtWidth / 2 + 1), 0, frontZ + 20}, {courtWidth / 2 + 1, 0, frontZ + 20}
-view "camTempleDoorLeft" { at = {leftAt[1] + 14.5, 6.6, leftAt[3] + 2}, look = {leftAt[1], 6.2, leftAt[3] + 2} }
-view "camTempleDoorRight" { at = {rightAt[1] - 14.5, 6.6, rightAt[3] + 2}, look = {rightAt[1], 6.2, rightAt[3] + 2} }
+view "camTempleDoorLeft" { at = {leftAt[1] + 15, 6.6, leftAt[3] + 3.2}, look = {leftAt[1], 6.2, leftAt[3] + 3.2} }
+view "camTempleDoorRight" { at = {rightAt[1] - 15, 6.6, rightAt[3] + 3.2}, look = {rightAt[1], 6.2, rightAt[3] + 3.2} }
 view "camTempleDoorLeftAction" { at = {-4, 8, frontZ + 10}, look = {leftAt[1], 5, leftAt[3]} }
 view "camTempleDoorRightAction" { at = {4, 8, frontZ + 10}, look = {rightAt[1], 5, rightAt[3]} }
 zoom "templeDoorLeftZoom" { at = {leftAt[1] + 0.5, 6, leftAt[3]}, size = {2.4, 11, 10}, from = "camTempleEnter" }
@@ -141,9 +150,9 @@ sideDoor { at = leftAt, turn = -90, holder = "empLeftGate", door = "LeftGate", b
     object "empLeftInsideBox" { at = {-1.5, 0, 11},
       block { size = {4, 2.6, 3}, color = "pale" },
       socket "item_keyPlace" { at = {0, 1.4, -1.52}, size = 1.1, sign = "key", from = "camTempleDoorLeftInside", touch = 0.3 },
-      object "item_keyPlaced" { at = {0, 1.4, -1.6}, turns = {0, 0, 90}, from = "camTempleDoorLeftInside", touch = 0.6,
+      object "item_keyPlaced" { at = {0, 1.4, -1.6}, turns = {0, 0, -90}, from = "camTempleDoorLeftInside", touch = 0.6,
         key { scale = 0.5, turn = {0, 0, 90} } },
-      group { at = {-1.3, 1.4, -1.55}, glyph { sign = "anticlockwise", size = 0.8, color = "gold", glow = 0.3 } },
+      group { at = {-1.3, 1.4, -1.55}, glyph { sign = "clockwise", size = 0.8, color = "gold", glow = 0.3 } },
       object "leftInsideBoxLid" { at = {0, 2.6, 0}, slides = {0, 0, 2.6}, block { size = {4.2, 0.4, 3.2}, color = "stone" } },
     },
     laserKey("item_laserKey2", { at = {-1.5, 2.4, 11}, turn = {-70, 0, 0}, from = "camTempleDoorLeftInside" }),
@@ -186,10 +195,14 @@ each({-1, 1}, function(side)
   return group { at = {side * 12, 0, courtBack + 14}, turn = side * 90, wall { size = {26, height, 2}, course = 2.6 },
     sandDrift { at = {0, 0, -1.2}, length = 20, height = 1.4, reach = 2.4 } }
 end)
-wall { at = {0, 0, courtBack + 28}, size = {26, height, 2}, course = 2.6 }
+-- The far side stands open to the dunes, which the gate looks out on.
+each({-1, 1}, function(side)
+  return group { at = {side * 9, 0, courtBack + 28},
+    wall { size = {8, height, 2}, course = 2.6 },
+    pillar { at = {-side * 4.4, 0, -0.4}, size = {2.2, height + 2, 2.6}, color = "pale" } }
+end)
 group { at = {0, 0, courtBack + 18},
   gatePortal { placed = "item_portalKeyPlaced", camera = "camGate", energyFrom = "camGate" },
-  view "camPortalFinish" { facing = "prednji", distance = 1.5 },
 }
-view "camGate" { at = {0, 5.4, courtBack + 5}, look = {0, 6.4, courtBack + 18} }
+view "camGate" { at = {0, 6.2, courtBack + 2.2}, look = {0, 6.6, courtBack + 18} }
 jar "pot48" { at = {-6, 0, courtBack + 12}, shards = {"pot48_1", "pot48_2", "pot48_3"}, from = "camGate" }

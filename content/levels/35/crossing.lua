@@ -55,7 +55,8 @@ object "item_macheteFw" { at = {-6, 2.5, -44}, forward = "item_machete", from = 
 -- lifts the key's lid; the ivy over the case must be cut.
 group { at = {9, 0, -34}, turn = 0,
   stele { size = {12, 9, 1.6} },
-  view "camWheel" { at = {0, 5.8, -13.5}, look = {0, 5, 0} },
+  -- The wheel and the case both, with room either side.
+  view "camWheel" { at = {0, 5.6, -16.5}, look = {0, 5, 0} },
   zoom "wheelCloseZoom" { at = {0, 5, -1}, size = {12, 9, 3}, from = "camCrossPath" },
   object "empWheelLid" { at = {-3, 5.2, -0.05},
     object "Circle" {

@@ -29,12 +29,15 @@ local function rules()
 end
 
 -- A board: its panel in its holder, and each point in the empty that names its place, if it has one. `points` are
--- {holder or false, name, column, row, kind}. It stands off its wall, clear of the wall's stones.
+-- {holder or false, name, column, row, kind}. It stands off its wall, clear of the wall's stones, and its `camera` sees
+-- it whole with its rules.
 local function board(o)
   local columns, rows = o.columns, o.rows
   local function at(p) return {(p[3] - (columns + 1) / 2) * step, 6.5 + ((rows + 1) / 2 - p[4]) * step, -0.4} end
   local panelSize = {columns * step + 1.4, rows * step + 1.4}
+  local reach = math.max(panelSize[2] / 2, 3.8) + 0.45
   return group { at = {0, 0, -0.5},
+    boardView(o.camera, -panelSize[1] / 2 - 0.45, panelSize[1] / 2 + 2.6 + 1.8 + 0.45, 6.5 - reach, 6.5 + reach),
     object(o.holder) { mural { at = {0, 6.5, 0}, size = panelSize, depth = 0.35, face = "slate", border = "bronze" },
       o.lid and boardCover(o.lid, panelSize, o.lidSign, -1.5),
     },
@@ -58,7 +61,6 @@ group { at = place.left.at, turn = place.left.turn,
       points = { {"empButtonsLeft_UpLeft", "buttonsLeft1", 1, 1, 0}, {"empButtonsLeft_UpRight", "buttonsLeft2", 2, 1, 0},
                  {false, "buttonsLeft3", 1, 2, 1}, {"empButtonsLeft_DownRight", "buttonsLeft4", 2, 2, 1} },
       alone = "empButtonsLeft_DownLeft", aloneAt = {false, "", 1, 2} },
-    view "camTempleLeftLeftPuzzle" { at = {2.2, 6.6, -12.8}, look = {2.2, 6.5, 0} },
     zoom "templeLeftLeftPuzzleZoom" { at = {2.2, 6.5, -2.3}, size = {10, 8, 1.2}, from = "camTempleLeftEnter" },
   },
   -- The second, on the right wall, under its cover until the first is solved.
@@ -68,7 +70,6 @@ group { at = place.left.at, turn = place.left.turn,
       points = { {"empButtonsRight_UpLeft", "buttonsRight1", 1, 1, 0}, {"empButtonsRight_UpRight", "buttonsRight2", 2, 1, 0},
                  {"empButtonsRight_MiddleLeft", "buttonsRight3", 1, 2, 1}, {"empButtonsRight_MiddleRight", "buttonsRight4", 2, 2, 1},
                  {"empButtonsRight_DownLeft", "buttonsRight5", 1, 3, 0}, {"empButtonsRight_DownRight", "buttonsRight6", 2, 3, 0} } },
-    view "camTempleLeftRightPuzzle" { at = {2.2, 6.6, -12.8}, look = {2.2, 6.5, 0} },
     zoom "templeLeftRightPuzzleZoom" { at = {2.2, 6.5, -2.3}, size = {10, 9, 1.2}, from = "camTempleLeftEnter" },
   },
   -- The third, on the far wall, with two pairs that a wall parts.
@@ -81,7 +82,6 @@ group { at = place.left.at, turn = place.left.turn,
                  {"empButtonsMiddle_MiddleMiddle", "buttonsMiddle7", 2, 3, 1}, {"empButtonsMiddle_MiddleRight", "buttonsMiddle8", 3, 3, 1},
                  {"empButtonsMiddle_DownMiddle", "buttonsMiddle9", 2, 4, 0}, {"empButtonsMiddle_BottomMiddle", "buttonsMiddle10", 2, 5, 1} },
     },
-    view "camTempleLeftMiddlePuzzle" { at = {2.1, 6.8, -15.2}, look = {2.1, 6.6, 0} },
     zoom "templeLeftMiddlePuzzleZoom" { at = {2.2, 6.5, -2.3}, size = {11, 11, 1.2}, from = "camTempleLeftEnter" },
   },
   view "camActionLeftTemple" { at = {-3, 7, 9}, look = {12, 6.5, 14} },

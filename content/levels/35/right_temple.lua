@@ -33,12 +33,17 @@ local function drawing(signs, turns, columns, rows, o)
   }
 end
 
--- A board: the pieces in their holder on a panel, the picture beside it, and the cover, if it has one, over the pieces.
+-- A board: the pieces in their holder on a panel, the picture beside it, and the cover, if it has one, over the pieces;
+-- its `camera` sees the board and its pictures whole.
 local function board(o)
   local columns, rows, pitch = o.columns, o.rows, size + 0.25
   local panel = {columns * pitch + 1.2, rows * pitch + 1.2}
   local function lid() return boardCover(o.lid, panel, o.lidSign, -1.3) end
+  local drawn = {columns * size * 0.5 + 0.8 + 0.9, rows * size * 0.5 + 0.8 + 0.9}
+  local top = math.max(6.5 + panel[2] / 2 + 0.45, 7.2 + drawn[2] / 2)
+  local bottom = math.min(6.5 - panel[2] / 2 - 0.45, o.secret and 3.5 - drawn[2] / 2 - 1.2 or 7.2 - drawn[2] / 2)
   return group { at = {0, 0, -0.5},
+    boardView(o.camera, -panel[1] / 2 - 0.45, panel[1] / 2 + 2.4 + drawn[1] / 2, bottom, top),
     object(o.holder) { at = {0, 6.5, 0}, mural { size = panel, depth = 0.35, face = "slate", border = "bronze" },
       each(o.pieces, function(name, i)
         local p = spot(i, columns, rows, pitch)
@@ -62,7 +67,6 @@ group { at = place.right.at, turn = place.right.turn,
       object "templeRightLeftPuzzleLid" { block { at = {0, 0, 0}, size = {1, 9, 5}, color = "stone" } } },
     board { holder = "empPuzzleJigLeft", camera = "camTempleRightLeftPuzzle", columns = 2, rows = 1,
             pieces = {"puzzleJigLeft1", "puzzleJigLeft2"}, signs = {"key", "bird"}, upright = {0, 0}, drawnTurned = true },
-    view "camTempleRightLeftPuzzle" { at = {2, 6.6, -13.6}, look = {2, 6.5, 0} },
     zoom "templeRightLeftPuzzleZoom" { at = {2, 6.5, -2.3}, size = {10, 6, 1.2}, from = "camTempleRightEnter" },
   },
   -- The second, on the right wall, under its cover until the first is solved.
@@ -71,7 +75,6 @@ group { at = place.right.at, turn = place.right.turn,
             pieces = {"puzzleJigRight1", "puzzleJigRight2", "puzzleJigRight3", "puzzleJigRight4"},
             signs = {"tree", "mountain", "flame", "heart"}, upright = {0, 0, 0, 0}, secret = {1, 0, 2, 1},
             lidHolder = "empTempleRightRightPuzzle", lid = "templeRightRightPuzzleLid", lidSign = "moon" },
-    view "camTempleRightRightPuzzle" { at = {2, 6.2, -13.6}, look = {2, 6, 0} },
     zoom "templeRightRightPuzzleZoom" { at = {2, 6.5, -2.3}, size = {10, 9, 1.2}, from = "camTempleRightEnter" },
   },
   -- The third, on the far wall.
@@ -81,7 +84,6 @@ group { at = place.right.at, turn = place.right.turn,
             pieces = {"puzzleJigMiddle1", "puzzleJigMiddle2", "puzzleJigMiddle3", "puzzleJigMiddle4"},
             signs = {"drop", "leaf", "fish", "bird"}, upright = {0, 0, 0, 0},
             lid = "templeRightMiddlePuzzleLid", lidSign = "star" },
-    view "camTempleRightMiddlePuzzle" { at = {2, 6.6, -13.6}, look = {2, 6.5, 0} },
     zoom "templeRightMiddlePuzzleZoom" { at = {2, 6.5, -2.3}, size = {10, 9, 1.2}, from = "camTempleRightEnter" },
   },
   view "camTempleRightAction" { at = {-3, 7, 9}, look = {12, 6.5, 14} },

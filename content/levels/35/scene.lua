@@ -56,6 +56,14 @@ function boardCover(name, panel, sign, z)
     glyph { at = {0, 0, -0.47}, sign = sign, size = 2.5, color = "pale", tone = 0.8 } }
 end
 
+-- The view of a board with what explains it beside it, which together span `left` to `right` and `bottom` to `top` on
+-- their wall: square before them, whole, in the middle of the screen and clear of its buttons.
+function boardView(name, left, right, bottom, top)
+  local x, y = (left + right) / 2, (bottom + top) / 2
+  local distance = math.max((right - left) / 2 / 0.4, (top - bottom) / 2 / 0.56) + 1
+  return view(name) { at = {x, y + 0.1, -distance}, look = {x, y, 0} }
+end
+
 -- The door of a temple: a slab in its doorway that rises, and on it a handle that is pulled along its slot, half way
 -- to open it. A pull counts by its length, whatever way it goes.
 function templeDoor(o)

@@ -6,8 +6,8 @@ local y = floors.first
 deck { at = {0, y, 28}, size = {32, 16}, down = y,
        rails = { {at = {-11, 0, 20.6}, length = 10}, {at = {11, 0, 20.6}, length = 10}, {at = {-15.4, 0, 28}, turn = 90, length = 14} } }
 
-object "empCamFirstFloorMain" { at = {0, y, 22.5},
-  view "camFirstFloorMain" { at = {0, 7, 0}, look = {-0.6, 5, 12} } }
+object "empCamFirstFloorMain" { at = {0, y, 17.5},
+  view "camFirstFloorMain" { at = {0, 7, 0}, look = {-0.4, 4.6, 16} } }
 zoom "laddersGoGroundZoom" { at = {0, y + 1, 20.4}, size = {4, 2, 1.2}, from = "camFirstFloorMain" }
 
 -- The second board: the same rotator and six movers, three ringed in gold that must stand out together, three in dark
@@ -16,8 +16,11 @@ group { at = {-6.2, y, 33.4},
   stele { size = {10, 12, 1.6} },
   group { at = {0, 7, -0.1},
     panel { size = {9, 9}, depth = 0.4 },
-    stroke { at = {0, 0, -0.45}, points = arc(2.05, 20, 320), width = 0.12, color = "gold", glow = 0.3 },
-    group { at = {0, 0, -0.45}, turn = {0, 0, -320}, plate { at = {0, 2.05, 0}, points = {{-0.25, 0.3}, {0.25, 0}, {-0.25, -0.3}}, depth = 0.05, color = "gold", glow = 0.3 } },
+    -- The sweep that the gold ones ask for, in one hold: from a rest past the fourth, round over the top to beyond the
+    -- first, with a bar where it begins.
+    stroke { at = {0, 0, -0.45}, points = arc(2.05, 313, 462), width = 0.14, color = "gold", glow = 0.4 },
+    group { at = {0, 0, -0.45}, turn = {0, 0, -462}, plate { at = {0, 2.05, 0}, points = {{-0.25, 0.3}, {0.25, 0}, {-0.25, -0.3}}, depth = 0.05, color = "gold", glow = 0.4 } },
+    group { at = {0, 0, -0.45}, turn = {0, 0, -313}, box { at = {0, 2.05, 0}, size = {0.12, 0.6, 0.08}, color = "gold", glow = 0.4 } },
     object "empPuzzle2Rotator" { at = {0, 0, -0.4},
       dial "puzzle2Rotator" { radius = 1.6, turns = {0, 0, -360}, frames = 144, from = "camFirstFloorPuzzle" } },
     each({{0.25, true}, {0.42, false}, {0.59, false}, {0.75, false}, {0.91, true}, {0.09, true}}, function(m, i)
@@ -31,23 +34,23 @@ group { at = {-6.2, y, 33.4},
 }
 view "camFirstFloorPuzzle" { at = {-6.2, y + 7, 21.8}, look = {-6.2, y + 6.4, 33.4} }
 zoom "firstFloorPuzzleZoom" { at = {-6.2, y + 6, 32.6}, size = {10, 12, 2.4}, from = "camFirstFloorMain" }
-view "camFirstFloorPuzzleAction" { at = {2, y + 7.5, 25}, look = {7.5, y + 4, 34} }
+view "camFirstFloorPuzzleAction" { at = {1, y + 7.5, 25}, look = {6, y + 4, 34} }
 
 -- The door in the hut on the east of the floor, and behind it the stair up onto the branch.
-group { at = {7.5, y, 34},
-  wall { at = {0, 0, 1}, size = {9, 8, 1.6}, openings = {{3.6, 6.4}}, course = 2 },
+group { at = {6, y, 34},
+  wall { at = {0, 0, 1}, size = {7.6, 8, 1.6}, openings = {{3.4, 6.4}}, course = 2 },
   object "empDoorFirstFloor" { at = {0, 0, 0.6},
-    door "doorFirstFloor" { size = {3.6, 6.4, 0.5}, slides = {-3.8, 0, 0}, color = "wood" } },
-  sandDrift { at = {0, 0, 0.1}, length = 8, height = 0.8, reach = 1.6 },
-  stairs { at = {0.5, 0, 3.2}, turn = 90, size = {3, 5, 6} },
+    door "doorFirstFloor" { size = {3.4, 6.4, 0.5}, slides = {-3.6, 0, 0}, color = "wood" } },
+  sandDrift { at = {0, 0, 0.1}, length = 6.8, height = 0.8, reach = 1.6 },
+  stairs { at = {0.5, 0, 3.2}, turn = 90, size = {3, 5, 6.5} },
 }
 jar "pot12" { at = {-12.5, y, 24}, shards = {"pot12_1", "pot12_2", "pot12_3"}, from = "camFirstFloorMain" }
 jar "pot13" { at = {13, y, 25}, shards = {"pot13_1", "pot13_2", "pot13_3"}, from = "camFirstFloorMain" }
-view "camFirstFloorDoor" { at = {7.5, y + 6.5, 26.5}, look = {7.5, y + 4, 34} }
-zoom "firstFloorDoorZoom" { at = {7.5, y + 4, 33}, size = {8, 8, 2}, from = "camFirstFloorMain" }
-zoom "camFirstFloorWalkUpstairsZoom" { at = {7.5, y + 3.2, 35}, size = {3.4, 6.4, 1.5}, from = "camFirstFloorDoor" }
-view "camFirstFloorGoUpstairsHelp1" { at = {7.5, y + 4.2, 33.4}, look = {7.5, y + 4.5, 40} }
-view "camFirstFloorGoUpstairsHelp2" { at = {10.5, y + 7, 37.2}, look = {20, y + 7, 41} }
+view "camFirstFloorDoor" { at = {6, y + 6.5, 26.5}, look = {6, y + 4, 34} }
+zoom "firstFloorDoorZoom" { at = {6, y + 4, 33}, size = {7.6, 8, 2}, from = "camFirstFloorMain" }
+zoom "camFirstFloorWalkUpstairsZoom" { at = {6, y + 3.2, 35}, size = {3.2, 6.4, 1.5}, from = "camFirstFloorDoor" }
+view "camFirstFloorGoUpstairsHelp1" { at = {6, y + 4.4, 31.6}, look = {6.5, y + 4.4, 40} }
+view "camFirstFloorGoUpstairsHelp2" { at = {6.3, y + 5.5, 37.5}, look = {20, y + 7, 41} }
 
 -- The ladder up the trunk to the second floor.
 ladder { at = {0, y, 34.3}, height = floors.second - y + 1 }

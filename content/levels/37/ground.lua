@@ -24,8 +24,8 @@ view "camMain" { at = {0, 8, -25}, look = {0, 13, 16} }
 zoom "GroundZoom" { at = {0, 2, 4}, size = {18, 4, 12}, from = "camMain" }
 
 -- The court is looked round from its middle.
-object "empCamGroundFloor" { at = {0, 0, -4},
-  view "camGroundFloor" { at = {0, 7, 0}, look = {0, 5.6, 18} } }
+object "empCamGroundFloor" { at = {0, 0, -10},
+  view "camGroundFloor" { at = {0, 7.5, 0}, look = {0, 5.4, 24} } }
 
 -- The basin, and the second ladder piece lying on the sand beside it.
 basin { at = {-5, 0, 10.5}, size = {5, 3.6} }

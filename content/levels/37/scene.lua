@@ -42,12 +42,13 @@ function deck(o)
   }
 end
 
--- How a mover looks: a round stone stud that stands out of its board by one unit when up. Its side is painted, so
--- that one standing out shows a blue band.
+-- How a mover looks: a round stone set flush in its board, pale in front and gold behind. Rising, it comes out of
+-- the board and turns over, so that one that is up shows its gold face and a blue rim.
 function moverStone(name, size)
-  return object(name) { slides = {0, 0, -1}, eased = false, frames = 24,
-    cylinder { turn = {-90, 0, 0}, at = {0, 0, 1.1}, radius = size / 2, height = 1.2, sides = 12, color = "trim", glow = 0.25 },
-    cylinder { turn = {-90, 0, 0}, at = {0, 0, -0.1}, radius = size / 2 + 0.05, height = 0.3, sides = 12, bevel = 0.08, color = "pale" } }
+  return object(name) { slides = {0, 0, -0.7}, turns = {180, 0, 0}, eased = false, frames = 24,
+    cylinder { turn = {-90, 0, 0}, at = {0, 0, 0.14}, radius = size / 2, height = 0.28, sides = 14, bevel = 0.05, color = "pale" },
+    disc { at = {0, 0, 0.15}, radius = size / 2 + 0.02, depth = 0.04, sides = 14, color = "gold", glow = 0.5 },
+    disc { at = {0, 0, 0.17}, radius = size * 0.28, depth = 0.04, sides = 10, color = "trim", glow = 0.3 } }
 end
 
 -- The ring behind a mover: gold where the mover must stand out, dark where it must stay in.

@@ -8,22 +8,23 @@ local y = floors.second
 deck { at = {0, y, 50}, size = {32, 26}, down = y - floors.first,
        rails = { {at = {-15.4, 0, 50}, turn = 90, length = 22}, {at = {15.4, 0, 50}, turn = 90, length = 22} } }
 
-object "empCamSecondFloor" { at = {0, y, 46.2},
-  view "camSecondFloor" { at = {0, 7, 0}, look = {0, 5, 13} } }
+-- The view of the second floor swings round a point in its middle, so that looking back it stands clear of the trunk.
+object "empCamSecondFloor" { at = {0, y, 52},
+  view "camSecondFloor" { at = {0, 7, -4.4}, look = {0, 5, 8.6} } }
 zoom "laddersGoGroundFloorZoom" { at = {0, y + 1, 36.5}, size = {4, 2, 1.4}, from = "camSecondFloor" }
 
 -- The door on the left, and behind it the stair up to the branch.
-group { at = {-7.5, y, 60},
-  wall { at = {0, 0, 1}, size = {9, 8, 1.6}, openings = {{3.6, 6.4}}, course = 2 },
+group { at = {-6, y, 60},
+  wall { at = {0, 0, 1}, size = {7.6, 8, 1.6}, openings = {{3.4, 6.4}}, course = 2 },
   object "empDoorSecondFloor" { at = {0, 0, 0.6},
-    door "doorSecondFloor" { size = {3.6, 6.4, 0.5}, slides = {3.8, 0, 0}, color = "wood" } },
+    door "doorSecondFloor" { size = {3.4, 6.4, 0.5}, slides = {-3.6, 0, 0}, color = "wood" } },
   stairs { at = {0, 0, 3}, size = {3.4, 6, 6} },
 }
-view "camSecondFloorDoor" { at = {-7.5, y + 6.5, 52.5}, look = {-7.5, y + 4, 60} }
-zoom "secondFloorDoorZoom" { at = {-7.5, y + 4, 59}, size = {8, 8, 2}, from = "camSecondFloor" }
-zoom "secondFloorDoorGoUpZoom" { at = {-7.5, y + 3.2, 61}, size = {3.4, 6.4, 1.5}, from = "camSecondFloorDoor" }
-view "camSecondFloorAction" { at = {-2, y + 7.5, 51}, look = {-7.5, y + 4, 60} }
-view "camSecondFloorClmbHelp" { at = {-7.5, y + 4.5, 63}, look = {-8, y + 7, 70} }
+view "camSecondFloorDoor" { at = {-6, y + 6.5, 52.5}, look = {-6, y + 4, 60} }
+zoom "secondFloorDoorZoom" { at = {-6, y + 4, 59}, size = {7.6, 8, 2}, from = "camSecondFloor" }
+zoom "secondFloorDoorGoUpZoom" { at = {-6, y + 3.2, 61}, size = {3.2, 6.4, 1.5}, from = "camSecondFloorDoor" }
+view "camSecondFloorAction" { at = {-0.5, y + 7.5, 51}, look = {-6, y + 4, 60} }
+view "camSecondFloorClmbHelp" { at = {-6, y + 4.5, 63}, look = {-7, y + 7, 70} }
 jar "pot45" { at = {12.5, y, 41}, shards = {"pot45_1", "pot45_2", "pot45_3"}, from = "camSecondFloor" }
 
 -- The slider's board: the slider runs in its groove under seven movers, each over its own mark. Four, five and six are
@@ -46,7 +47,7 @@ group { at = board.at,
   -- The liana over the niche of the third note, high on the stele's top.
   group { at = {0, 10.2, -0.2},
     block { at = {0, 0, 0.4}, size = {3.2, 2.6, 0.8}, color = "dark" },
-    object "note3Liana" { at = {0, 1.5, -0.3}, slides = {0, -4, -1.2}, turns = {30, 0, 0},
+    object "note3Liana" { at = {0, 1.5, -0.3}, slides = {6.5, -2.5, -0.8}, turns = {0, 0, -50},
       vines { size = {3.8, 3.4} },
       lump { at = {0, -1.5, -0.1}, size = {3.4, 2.8, 0.7}, color = "leafDark", mottle = 0.12 },
       object "empNote3" { at = {0, -1.5, 0.45}, note "note3" { turn = {0, 0, 8}, scale = 0.8, from = "camPuzzleSecondFloor" } } },

@@ -11,7 +11,7 @@ sandDrift { at = {x - 6, y, 63.4}, turn = 180, length = 8, height = 0.8, reach =
 view "camTopFloor" { at = {x - 3, y + 11, 57.5}, look = {x, y + 5, doorZ} }
 zoom "portalZoom" { at = {x, y + 5, doorZ - 0.8}, size = {10, 11, 1.6}, from = "camTopFloor" }
 zoom "laddersTopLevelGoDownZoom" { at = {0, y + 0.8, 62.4}, size = {3.6, 1.6, 1.2}, from = "camTopFloor" }
-view "camPortalDoor" { at = {x, y + 7, 63}, look = {x, y + 6.6, doorZ} }
+view "camPortalDoor" { at = {x, y + 7.4, 60.6}, look = {x, y + 6.8, doorZ} }
 jar "pot80" { at = {x + 8, y, 66}, shards = {"pot80_1", "pot80_2", "pot80_3"}, from = "camTopFloor" }
 
 -- The wall with the doorway, its lintel and the five movers set in it.
@@ -19,11 +19,11 @@ group { at = {x, y, doorZ},
   wall { at = {0, 0, 1}, size = {22, 14, 2}, openings = {{9.2, 10}}, course = 2.4 },
   sandDrift { at = {-8, 0, -0.1}, length = 5, height = 1.2, reach = 2.2 },
   sandDrift { at = {8, 0, -0.1}, length = 5, height = 1.2, reach = 2.2 },
-  block { at = {0, 10.5, -1.2}, size = {10.4, 2.4, 1}, color = "pale", bevel = 0.15 },
+  block { at = {0, 10.5, -2.3}, size = {10.4, 2.4, 1}, color = "pale", bevel = 0.15 },
 }
 local leverTravel = 4.4
 each({{0, false}, {0.25, false}, {0.5, true}, {0.75, true}, {1, false}}, function(m, i)
-  return group { at = {x - leverTravel / 2 + m[1] * leverTravel, y + 11.4, doorZ - 1.72},
+  return group { at = {x - leverTravel / 2 + m[1] * leverTravel, y + 11.4, doorZ - 2.82},
     goalRing(m[2], 0.62, 0.18), moverStone("puzzle5Mover" .. i, 0.62),
     m[2] and glyph { at = {0, 0.85, -0.02}, sign = "sun", size = 0.55, color = "gold", glow = 0.4 } or nil }
 end)

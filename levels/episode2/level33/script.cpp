@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "levels/common/particles.h"
+#include "levels/common/saved_arrays.h"
 #include "levels/episode2/level33/script.h"
 
 namespace vellaro::Level33 {
@@ -208,18 +209,9 @@ Elements tiles() {
     return all;
 }
 
-// An array of the length that init made.
-template <class Items>
-void counted(Archive& archive, Items& items) {
-    int length = items.size();
-    archive.fixed(length);
-    archive.items(items);
-}
-
 // An arrangement puts each tile on one home place, and the fixed tiles on their own.
 void arrangement(Archive& archive, Arrangement& current, const List<bool>& fixed = {}) {
-    counted(archive, current);
-    archive.requireRange(current, 0, current.size() - 1);
+    counted(archive, current, 0, current.size() - 1);
     for (int i = 0; i < current.size(); ++i) {
         archive.require(contains(current, i), "two tiles stand on one place");
         if (fixed.has(i) && fixed[i]) archive.require(current[i] == i, "a fixed tile has moved");
@@ -275,7 +267,7 @@ void init() {
 void processEvent(InteractionEventType type) { route(type, drag, tap, update); }
 
 void block(Archive& archive) {
-    counted(archive, state.laserKeySlots);
+    counted(archive, state.laserKeySlots, -1, 1);
     for (const int slot : state.laserKeySlots)
         archive.require(slot == -1 || slot == 1, "a key slot is neither empty nor full");
     const Elements picks = tiles();
@@ -283,14 +275,13 @@ void block(Archive& archive) {
     archive.optionalMember(state.secondTriangle, picks);
     archive(state.firstTriangleDestPosition, state.secondTriangleDestPosition, state.firstTriangleDestRotation,
             state.secondTriangleDestRotation);
+    // The fixed flags follow their boards in the block, and the arrangements are checked against init's.
     const auto fixedTiles = std::pair{state.leftPuzzleStatic, state.rightPuzzleStatic};
     arrangement(archive, state.midPuzzleCurrent);
     arrangement(archive, state.leftPuzzleCurrent, fixedTiles.first);
-    counted(archive, state.leftPuzzleStatic);
+    unchanged(archive, state.leftPuzzleStatic);
     arrangement(archive, state.rightPuzzleCurrent, fixedTiles.second);
-    counted(archive, state.rightPuzzleStatic);
-    archive.require(fixedTiles == std::pair{state.leftPuzzleStatic, state.rightPuzzleStatic},
-                    "a fixed tile has changed");
+    unchanged(archive, state.rightPuzzleStatic);
     archive(state.square, state.triangle, state.dStartTransition, state.startTransitionDone, state.swapTrianglesTime);
     requireExchange(archive);
 }

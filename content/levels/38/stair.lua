@@ -1,0 +1,272 @@
+-- The stair inside the tower: six landings, each `rise` above and `run` beyond the last, with a flight between. On
+-- landings 1, 2, 4 and 5 two slabs stand across the foot of the flight, the first with a small domino on its face in a
+-- case; the case opens when the landing's window is solved, and the domino, pushed over, knocks both slabs down the
+-- stair. Beside the foot of each flight a wall closes the landing, and the windows are set into it. Each landing is
+-- written in its own space: x across, z from its front (0) to the foot of its flight (`landingDepth`).
+
+local width, flight, wallHeight = 24, 10, 11
+local d = landingDepth
+
+-- The walls, the floor and the flight of landing k, and the walls beside the flight's foot; the sixth has the end wall
+-- with the inner door in place of a flight.
+local function shell(k)
+  local y = rise * (k - 1)
+  local last = k == 6
+  local side = (width - flight) / 2
+  return group {
+    y > 0 and box { at = {0, -y / 2, d / 2}, size = {width, y, d}, color = "dark" } or nil,
+    paving { at = {0, 0.02, d / 2}, size = {width, d}, stone = 6, worn = 0.1 },
+    not last and stairs { at = {0, 0, d}, size = {flight, rise, run - d} } or nil,
+    not last and box { at = {0, -y / 2, d + (run - d) / 2}, size = {width, y, run - d}, color = "dark" } or nil,
+    each({-1, 1}, function(s)
+      -- Coursed above the landing; below it, where only the plaza sees it from afar, plain masonry.
+      return group { at = {s * (width / 2 + 1), 0, run / 2}, turn = s * 90,
+        wall { at = {0, 0, 1}, size = {run + 2, wallHeight, 2}, course = 2.6 },
+        y > 0 and box { at = {0, -y / 2, 0}, size = {run + 2, y, 2}, color = "stone" } or nil,
+        frieze { at = {0, wallHeight - 1.4, -0.05}, length = run + 2, height = 0.8 } }
+    end),
+    not last and each({-1, 1}, function(s)
+      return group { at = {s * (flight / 2 + side / 2 + 0.6), 0, d},
+        wall { at = {0, 0, 1}, size = {side - 1.2, wallHeight + rise, 2}, course = 3.2 },
+        sandDrift { at = {0, 0, 0}, length = side - 2, height = 0.8, reach = 1.4 } }
+    end) or nil,
+    each({-1, 1}, function(s)
+      return group { at = {s * (width / 2), 0, 3}, turn = s * 90, sandDrift { length = 4, height = 0.9, reach = 1.6 } }
+    end),
+  }
+end
+
+-- The two slabs of a landing and what holds them: the bar across the first, its case and its domino. The slabs fall
+-- forward down the flight, the first about its far foot onto the second.
+local function slabs(k, names)
+  local at = space.add(landingAt(k), {0, 0, d - 1.5})
+  return {
+    object(names.holder) { at = at,
+      object(names.first) { turns = {52, 0, 0}, about = {0, 0, 0.6}, eased = true,
+        dominoLooks({9.6, 9, 1.2}, {k % 6 + 1, (k + 2) % 6 + 1}),
+        -- The ledge, the domino and its case.
+        block { at = {0, 2.6, -1.3}, size = {3.4, 0.4, 1.6}, color = "dark", tone = 1.2 },
+        object(names.push) { at = {0, 3, -1.2}, turns = {-48, 0, 0}, about = {0, 0, -0.25}, from = names.view, touch = 0.35,
+          block { size = {1.4, 2.4, 0.5}, color = "gold", glow = 0.12 },
+          group { at = {0, 1.7, -0.27}, pips { count = 1, size = 0.6, coat = 2, color = "dark" } },
+          group { at = {0, 0.7, -0.27}, pips { count = 5, size = 0.6, coat = 2, color = "dark" } } },
+                -- Which way it goes, and how far: the groove reaches as far down as the finger must.
+        group { at = {2.2, 5, -0.62}, track { to = {0, -1.6}, stops = 2, width = 0.3 },
+          group { at = {0.8, -0.8, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } } },
+        object(names.cover) { at = {0, 2.8, -1.3}, slides = {0, 3.6, 0}, eased = true,
+          box { at = {0, 1.35, -0.75}, size = {2.4, 2.9, 0.2}, color = "stone" },
+          box { at = {-1.1, 1.35, 0}, size = {0.2, 2.9, 1.7}, color = "stone" },
+          box { at = {1.1, 1.35, 0}, size = {0.2, 2.9, 1.7}, color = "stone" },
+          box { at = {0, 2.9, 0}, size = {2.4, 0.2, 1.7}, color = "stone" },
+          group { at = {0, 1.6, -0.86}, glyph { sign = names.sign, size = 1.2, color = "trim", glow = 0.2 } } },
+      },
+      object(names.second) { at = {0, 1.25, 3}, turns = {46, 0, 0}, about = {0, 0, 0.6}, eased = true,
+        dominoLooks({9.6, 9, 1.2}, {(k + 4) % 6 + 1, (k + 1) % 6 + 1}) },
+    },
+    -- The bar that holds the first slab until the domino falls: it lifts away first.
+    object(names.unblock) { at = space.add(at, {0, 8.2, -1}), slides = {0, 3.2, 0}, eased = true,
+      box { size = {10.4, 0.6, 0.6}, color = "bronze" },
+      each({-1, 1}, function(side) return box { at = {side * 5.2, 0, 0.4}, size = {0.9, 1, 1.4}, color = "iron" } end) },
+  }
+end
+
+-- A ring of slots on a wall, each with the stone that starts in it. `slots` and `stones` are names in slot order, and
+-- slot 1 is at the top; the stones move on clockwise. A star marks slot 1 where the order of the slots matters.
+local function ring(o)
+  local n = #o.slots
+  local function place(i) return clock((i - 1) * 360 / n, o.radius) end
+  return object(o.holder) { at = o.at,
+    panel { at = {0, 0, 0.1}, size = {o.radius * 2 + 2.6, o.radius * 2 + 2.6}, depth = 0.4 },
+    stroke { at = {0, 0, -0.32}, points = arc(o.radius, 0, 360), width = 0.16, closed = true, coat = 2, color = "bronze" },
+    group { at = clock(180 / n, o.radius + 0.1, -0.34), turn = {0, 0, -(180 / n) - 90},
+      glyph { sign = "arrow", size = 0.55, coat = 3, color = "gold", glow = 0.3 } },
+    o.marked and group { at = clock(0, o.radius + 1.05, -0.34), glyph { sign = "star", size = 0.55, coat = 2, color = "gold", glow = 0.4 } },
+    each(o.slots, function(slot, i)
+      return object(slot) { at = place(i), from = o.from, touch = { at = {0, 0, -0.25}, size = {o.stone * 2.3, o.stone * 2.3, 1.3} },
+        disc { at = {0, 0, -0.3}, radius = o.stone + 0.18, hole = o.stone - 0.02, depth = 0.12, sides = 16, color = "turquoise", glow = 0.25 } }
+    end),
+    each(o.stones, function(stone, i)
+      return object(stone) { at = place(i), group { at = {0, 0, -0.32}, digitStone(tonumber(stone:sub(-1)), o.stone) } }
+    end),
+  }
+end
+
+-- The goal of a ring, drawn as the ring is: digits slot by slot from the top, clockwise, with the star at slot 1.
+local function target(o)
+  local n = #o.digits
+  return group { at = o.at,
+    mural { size = {o.radius * 2 + 1.8, o.radius * 2 + 1.8}, depth = 0.25, face = "pale", border = "bronze" },
+    o.marked and group { at = clock(0, o.radius + 0.55, -0.26), glyph { sign = "star", size = 0.36, coat = 2, color = "gold", glow = 0.4 } },
+    each(o.digits, function(digit, i)
+      return group { at = clock((i - 1) * 360 / n, o.radius, -0.26), digitStone(digit, o.stone, "stone") }
+    end),
+    o.check and group { at = {0, 0, -0.26}, glyph { sign = "circle", size = 0.8, coat = 2, color = "green", glow = 0.4 } },
+  }
+end
+
+-- How a ring is played, in two pictures: a finger held on a slot keeps its stone while the others move on round it.
+local function holdRule(at)
+  local signs = {"sun", "moon", "star", "leaf"}
+  local function small(order, held, x)
+    return group { at = {x, 0, -0.26},
+      each(order, function(sign, i)
+        local p = clock((i - 1) * 90, 0.85)
+        return group { at = p,
+          disc { radius = 0.42, depth = 0.1, sides = 12, color = "pale" },
+          glyph { at = {0, 0, -0.11}, sign = sign, size = 0.5, coat = 2, color = "ink" },
+          held == i and disc { at = {0, 0, -0.02}, radius = 0.56, hole = 0.44, depth = 0.06, sides = 14, color = "gold", glow = 0.5 } or nil }
+      end) }
+  end
+  return group { at = at,
+    mural { size = {6.2, 3}, depth = 0.25, face = "slate", border = "bronze" },
+    small({signs[1], signs[2], signs[3], signs[4]}, 2, -1.9),
+    group { at = {0, 0, -0.27}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.8, coat = 2, color = "gold", glow = 0.3 } },
+    small({signs[4], signs[2], signs[1], signs[3]}, 2, 1.9),
+  }
+end
+
+-- The landings ---------------------------------------------------------------------------------------------------------
+
+-- A view from the front of a landing up its flight, turned a little towards its window, and a view from near the foot
+-- of its slabs.
+local function landingViews(k, step, slabView, side)
+  local lean = (side or 0) * 3
+  return {
+    view(step) { at = {lean / 3, 7.5, 0.5}, look = {lean, 5.5, d} },
+    slabView and view(slabView) { at = {0, 7.2, d - 9}, look = {0, 4.4, d - 2.5} },
+  }
+end
+
+-- The way up a flight, tapped from the landing below and from the view of its slabs.
+local function climbZoom(name, from) return zoom(name) { at = {0, 12.5, d + 2}, size = {flight, 6, 3}, from = from } end
+
+-- A window in the wall beside the flight, its zoom from the landing and its view; `side` is -1 for the left, 1 for the
+-- right.
+local function windowNiche(o)
+  local x = o.side * (flight / 2 + (width - flight) / 4 + 0.6)
+  return group { at = {x, 0, d},
+    o.content,
+    zoom(o.zoom) { at = {0, 6, -0.8}, size = {6.6, 10, 1.2}, from = o.from },
+    view(o.view) { at = {0, o.eye or 6.2, -(o.distance or 10.5)}, look = {0, o.eye or 6.2, 0} },
+  }
+end
+
+-- Landing 1: the window of four stones, which count on round the ring. Its panel shows how a ring is played.
+group { at = landingAt(1),
+  shell(1),
+  landingViews(1, "camStep1", "camW1D1", -1),
+  view "camWindow1Action" { at = {4, 7.5, d - 10}, look = {0, 4.5, d - 1.5} },
+  windowNiche { side = -1, zoom = "window1Zoom", view = "camWindow1", from = "camStep1", distance = 11, content = {
+    ring { holder = "p1Parent", at = {0, 6.2, -0.1}, radius = 1.75, stone = 0.68, from = "camWindow1",
+           slots = {"p1_1", "p1_2", "p1_3", "p1_4"}, stones = {"p1_e1", "p1_e3", "p1_e2", "p1_e4"} },
+    holdRule({0, 10.9, -0.1}),
+    group { at = {0, 1.6, -0.1}, each({-1, 1}, function(way)
+      return target { at = {way * 1.65, 0, 0}, radius = 0.7, stone = 0.28, digits = way < 0 and {1, 2, 3, 4} or {4, 3, 2, 1}, check = true }
+    end) },
+  } },
+  climbZoom("step2Zoom", {"camStep1", "camW1D1"}),
+  zoom "step1Zoom" { at = {0, 4, 9}, size = {16, 8, 3}, from = "camTowerEnter" },
+}
+slabs(1, { holder = "w1Dominos", first = "w1d1", second = "w1d2", push = "w1dominoPush", cover = "w1dominoCover",
+           unblock = "w1DominoUnblock", view = "camW1D1", sign = "sun" })
+
+-- Landing 2: the window of six stones.
+group { at = landingAt(2),
+  shell(2),
+  landingViews(2, "camStep2", "camW2D1", 1),
+  view "camStep2Via1" { at = {0, 9, -5}, look = {0, 6, d} },
+  view "camWindow2Action" { at = {-4, 7.5, d - 10}, look = {0, 4.5, d - 1.5} },
+  windowNiche { side = 1, zoom = "window2Zoom", view = "camWindow2", from = "camStep2", distance = 11, content = {
+    ring { holder = "p2Parent", at = {0, 5.6, -0.1}, radius = 2.1, stone = 0.62, from = "camWindow2",
+           slots = {"p2_1", "p2_2", "p2_3", "p2_4", "p2_5", "p2_6"}, stones = {"p2_e2", "p2_e1", "p2_e5", "p2_e4", "p2_e3", "p2_e6"} },
+    group { at = {0, 10.6, -0.1}, each({-1, 1}, function(way)
+      return target { at = {way * 1.65, 0, 0}, radius = 0.72, stone = 0.24, digits = way < 0 and {1, 2, 3, 4, 5, 6} or {6, 5, 4, 3, 2, 1}, check = true }
+    end) },
+  } },
+  climbZoom("step3Zoom", {"camStep2", "camW2D1"}),
+}
+slabs(2, { holder = "w2Dominos", first = "w2d1", second = "w2d2", push = "w2dominoPush", cover = "w2dominoCover",
+           unblock = "w2DominoUnblock", view = "camW2D1", sign = "moon" })
+
+-- Landing 3: no slabs, only a rock by the wall with something under it.
+group { at = landingAt(3),
+  shell(3),
+  landingViews(3, "camStep3", nil, -1),
+  view "camStep3Via1" { at = {0, 9, -5}, look = {0, 6, d} },
+  climbZoom("step4Zoom", "camStep3"),
+  object "dada" { at = {-5.5, 0, 12},
+    object "rock" { boulder { at = {-1.8, 0, 1.4}, size = {2, 1.4, 1.8}, color = "stone" } },
+    object "noteRock" { slides = {2.6, 0, -0.6}, turns = {0, 0, -20}, eased = true, from = "camStep3", touch = 0.2,
+      boulder { size = {2.6, 1.8, 2.2}, color = "rock" } },
+    note "note2" { at = {0, 0.12, 0}, turn = {-88, 30, 0}, scale = 0.7, from = "camStep3" },
+  },
+  jar "pot29" { at = {3.2, 0, 12}, shards = {"pot29_1", "pot29_2", "pot29_3"}, from = "camStep3" },
+}
+
+-- Landing 4: the window of eight stones, which wants one arrangement, read from the star.
+group { at = landingAt(4),
+  shell(4),
+  landingViews(4, "camStep4", "camW4D1", -1),
+  view "camStep4Via1" { at = {0, 9, -5}, look = {0, 6, d} },
+  view "camWindow4Action" { at = {4, 7.5, d - 10}, look = {0, 4.5, d - 1.5} },
+  windowNiche { side = -1, zoom = "window4Zoom", view = "camWindow4", from = "camStep4", distance = 12, eye = 6.8, content = {
+    ring { holder = "p3Parent", at = {0, 5, -0.1}, radius = 2.3, stone = 0.56, from = "camWindow4", marked = true,
+           slots = {"p3_1", "p3_2", "p3_3", "p3_4", "p3_5", "p3_6", "p3_7", "p3_8"},
+           stones = {"p3_e42", "p3_e81", "p3_e51", "p3_e71", "p3_e32", "p3_e22", "p3_e12", "p3_e61"} },
+    target { at = {0, 11, -0.1}, radius = 1.15, stone = 0.3, digits = {1, 2, 2, 2, 2, 1, 1, 1}, marked = true },
+  } },
+  climbZoom("step5Zoom", {"camStep4", "camW4D1"}),
+  jar "pot3" { at = {8, 0, 4}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camStep4" },
+}
+slabs(4, { holder = "w4Dominos", first = "w4d1", second = "w4d2", push = "w4dominoPush", cover = "w4dominoCover",
+           unblock = "w3DominoUnblock", view = "camW4D1", sign = "star" })
+
+-- Landing 5: a round lid in the wall, wheeled open clockwise.
+group { at = landingAt(5),
+  shell(5),
+  landingViews(5, "camStep5", "camW5D1", 1),
+  view "camStep5Via1" { at = {0, 9, -5}, look = {0, 6, d} },
+  view "camWindow5Action" { at = {-4, 7.5, d - 10}, look = {0, 4.5, d - 1.5} },
+  windowNiche { side = 1, zoom = "window5Zoom", view = "camWindow5", from = "camStep5", distance = 10, content = {
+    object "empWheelLid" { at = {0, 6, -0.1},
+      object "Circle" { panel { at = {0, 0, 0.1}, size = {5.8, 5.8}, depth = 0.4 },
+        disc { at = {0, 0, -0.3}, radius = 2.5, hole = 2.1, depth = 0.2, sides = 24, color = "bronze" },
+        -- Which way it turns: clockwise, as the signs round the rim say.
+        each({45, 225}, function(a)
+          return group { at = clock(a, 2.75, -0.35), glyph { sign = "clockwise", size = 0.8, coat = 2, color = "gold", glow = 0.3 } }
+        end) },
+      wheel "wheelLid" { at = {0, 0, -0.4}, radius = 2, turns = {0, 0, -127}, slides = {0, 0, -0.6}, from = "camWindow5", touch = 0.3 },
+    },
+  } },
+  climbZoom("step6Zoom", {"camStep5", "camW5D1"}),
+  jar "pot35" { at = {-8, 0, 4}, shards = {"pot35_1", "pot35_2", "pot35_3", "pot35_4"}, from = "camStep5" },
+}
+slabs(5, { holder = "w5Dominos", first = "w5d1", second = "w5d2", push = "w5dominoPush", cover = "w5dominoCover",
+           unblock = "w4DominoUnblock", view = "camW5D1", sign = "waves" })
+
+-- Landing 6: the end wall and the inner door, the lever beside it and the portal key above it.
+group { at = landingAt(6),
+  shell(6),
+  landingViews(6, "camStep6"),
+  view "camStep6Via1" { at = {0, 9, -5}, look = {0, 6, d} },
+  group { at = {0, 0, d},
+    wall { at = {-8, 0, 1}, size = {10, 16, 2}, course = 2.6 },
+    wall { at = {8, 0, 1}, size = {10, 16, 2}, course = 2.6 },
+    block { at = {0, 10.5, 1}, size = {6, 5.5, 2}, color = "pale" },
+    object "empDoorInside" { door "towerDoorInsideTop" { at = {0, 0, 0.2}, size = {6, 10.5, 1}, slides = {0, 10.3, 0} } },
+    -- The ledge that the key lies on, over the door.
+    block { at = {-4, 9.8, -0.9}, size = {2, 0.4, 1.8}, color = "dark" },
+    item "item_portalKey" { at = {-4, 10.7, -0.9}, pose = {0, 0, 0, -20, -36, -50, 13}, slides = {0, -10.1, 0},
+      portalKey { scale = 0.6 } },
+    object "portalKey" { at = {-4, 0.8, -1}, touch = { size = {2, 2, 2} }, from = "camTowerDoorInsideTop" },
+    -- The lever: held down, it opens the door; let go, it springs back up.
+    group { at = {3.9, 4.2, -0.6},
+      block { at = {0, -0.8, 0.2}, size = {1.4, 1.6, 0.8}, color = "dark" },
+      lever "leverTopDoor" { turn = {0, 0, -60}, turns = {0, 0, -50}, length = 2.2, from = "camTowerDoorInsideTop", touch = 0.6 },
+      group { at = {2.6, 0.2, -0.1}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.7, color = "gold", glow = 0.3 } },
+    },
+    zoom "topOutsideZoom" { at = {0, 5, 1}, size = {6, 9, 1.6}, from = "camTowerDoorInsideTop" },
+  },
+  zoom "towerDoorInsideTopZoom" { at = {0, 6, d - 1}, size = {14, 11, 2}, from = "camStep6" },
+  view "camTowerDoorInsideTop" { at = {0.8, 6.6, d - 15}, look = {0.8, 5.6, d} },
+}

@@ -1,0 +1,209 @@
+-- The top of the tower, through the inner door: a terrace with a small room on either side, and ahead a bridge over a
+-- pool to the portal room. Three dominoes stand on the bridge; the first holds the places of the two keys, and under
+-- them the last small domino in its case. Written in the terrace's own space, from the inner door (z = 0) onwards.
+
+local top = {0, rise * 5, 14 + run * 5 + landingDepth}
+
+-- The rooms' doorways stand off their middles, on the way from the bridge's first view to the view inside.
+doorShift = 2.6
+
+-- A room of the terrace, `size` = {width, depth}, with its doorway in the wall that faces the bridge. Written facing +x
+-- for the left room; the right one is turned half round.
+local function room(o)
+  local width, depth = table.unpack(o.size)
+  return group {
+    paving { at = {0, 0.02, 0}, size = {width, depth}, worn = 0.1 },
+    group { at = {-width / 2 - 1, 0, 0}, turn = -90, wall { size = {depth + 4, 12, 2}, course = 2.6 } },
+    group { at = {0, 0, depth / 2 + 1}, wall { at = {0, 0, 0}, size = {width + 4, 12, 2}, course = 2.6 } },
+    group { at = {0, 0, -depth / 2 - 1}, turn = 180, wall { size = {width + 4, 12, 2}, course = 2.6 } },
+    group { at = {width / 2 + 1, 0, 0}, turn = 90, wall { size = {depth + 4, 12, 2}, openings = {{6, 9, x = o.shift}}, course = 2.6 } },
+    group { at = {-width / 2, 0, 0}, turn = -90, sandDrift { length = depth - 4, height = 1, reach = 1.8 } },
+  }
+end
+
+group { at = top,
+  -- The terrace on the tower's mass, its parapet and the pool under the bridge.
+  box { at = {0, -12.5, 36}, size = {68, 25, 72}, color = "dark" },
+  paving { at = {-20, 0.02, 20}, size = {24, 40}, stone = 6, worn = 0.15 },
+  paving { at = {20, 0.02, 20}, size = {24, 40}, stone = 6, worn = 0.15 },
+  paving { at = {0, 0.02, 9}, size = {16, 18}, worn = 0.1 },
+  paving { at = {0, 0.02, 56}, size = {68, 32}, stone = 7, worn = 0.1 },
+  box { at = {0, -3, 28}, size = {16, 2, 20}, color = "dark" },
+  water { at = {0, -1.6, 28}, size = {16, 20} },
+  each({-1, 1}, function(side)
+    return group { at = {side * 8.3, -1.5, 28}, turn = side * 90, wall { at = {0, 0, 0}, size = {20, 1.5, 0.6}, coping = false } }
+  end),
+  each({-1, 1}, function(side)
+    return group { at = {side * 33, 0, 36}, turn = side * 90, wall { size = {72, 2.4, 1.4}, course = 1.2 } }
+  end),
+  view "camTopOutside" { at = {0, 7.5, 3}, look = {0, 6, 30} },
+  zoom "topMiddleZoom" { at = {0, 3.5, 13}, size = {10, 7, 3}, from = "camTopOutside" },
+  view "camTopMiddle" { at = {0, 7.6, 8}, look = {0, 4.5, 24} },
+  view "camTopMiddleAction" { at = {2.5, 6.5, 13}, look = {0, 4, 21} },
+
+  -- The bridge and its three dominoes.
+  object "empTopBridge" { at = {0, 0, 18},
+    block { at = {0, -0.6, 10}, size = {8, 0.6, 20}, color = "pale" },
+    each({-1, 1}, function(side) return block { at = {side * 4.3, -0.6, 10}, size = {0.6, 1.2, 20}, color = "stone" } end),
+    object "topDomino1" { at = {0, 0, 3}, turns = {84, 0, 0}, about = {0, 0, 0.5}, eased = true,
+      dominoLooks({7, 7.5, 1}, {2, 4}),
+      -- The two places for the keys, either key in either.
+      object "keyOnePlacement" { at = {-1.7, 6.1, -0.52}, from = "camTopMiddle", touch = 0.4,
+        socket { size = 1.5, corners = 6, sign = "key" } },
+      object "keyTwoPlacement" { at = {1.7, 6.1, -0.52}, from = "camTopMiddle", touch = 0.4,
+        socket { size = 1.5, corners = 6, sign = "key" },
+        insertedKey "keyTwoPlaced" { turns = {0, 40, 0}, scale = 0.7 },
+        insertedKey "keyOnePlaced" { at = {-3.4, 0, -0.12}, turns = {0, 40, 0}, scale = 0.7 } },
+      object "dassda" { at = {0, 7.5, 0}, block { size = {7.4, 0.4, 1.4}, color = "stone" } },
+      block { at = {0, 1.1, -1.3}, size = {3.4, 0.4, 1.6}, color = "dark", tone = 1.2 },
+      object "topDominoPush" { at = {0, 1.5, -1.4}, turns = {-60, 0, 0}, about = {0, 0, -0.25}, from = "camTopMiddle", touch = 0.35,
+        block { size = {1.5, 3.4, 0.5}, color = "gold", glow = 0.12 },
+        group { at = {0, 2.5, -0.27}, pips { count = 3, size = 0.7, coat = 2, color = "dark" } },
+        group { at = {0, 0.9, -0.27}, pips { count = 3, size = 0.7, coat = 2, color = "dark" } } },
+      group { at = {2.3, 5, -0.62}, track { to = {0, -2.6}, stops = 2, width = 0.3 },
+        group { at = {0.8, -1.1, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } } },
+      object "topDominoCover" { at = {0, 1.3, -1.4}, slides = {0, 4.6, 0}, eased = true,
+        box { at = {0, 1.9, -0.75}, size = {2.4, 3.9, 0.2}, color = "stone" },
+        box { at = {-1.1, 1.9, 0}, size = {0.2, 3.9, 1.7}, color = "stone" },
+        box { at = {1.1, 1.9, 0}, size = {0.2, 3.9, 1.7}, color = "stone" },
+        box { at = {0, 3.9, 0}, size = {2.4, 0.2, 1.7}, color = "stone" },
+        group { at = {0, 2.1, -0.86}, glyph { sign = "key", size = 1.2, color = "trim", glow = 0.2 } } },
+    },
+    object "topDomino2" { at = {0, 0, 7.5}, turns = {84, 0, 0}, about = {0, 0, 0.5}, eased = true, dominoLooks({7, 7.5, 1}, {5, 1}) },
+    object "topDomino3" { at = {0, 0, 12}, turns = {84, 0, 0}, about = {0, 0, 0.5}, eased = true, dominoLooks({7, 7.5, 1}, {6, 3}) },
+  },
+  object "keyPillarMover" { at = {-14, 0, 3}, pillar { size = {1.6, 4, 1.6} } },
+  object "p7Parent" { at = {14, 0, 3}, pillar { size = {1.6, 4, 1.6} } },
+  object "empP78ChangeRot" { at = {0, 0, 1.5}, sandDrift { at = {-6, 0, -1.2}, length = 6, height = 0.8, reach = 1.4 } },
+  zoom "topMiddleFrontZoom" { at = {0, 4, 29}, size = {8, 7, 6}, from = "camTopMiddle" },
+  view "camTopMiddleDoorVia1" { at = {0, 7.5, 24}, look = {0, 6, 40} },
+  view "camTopMiddleDoor" { at = {0, 7.2, 31}, look = {0, 5.5, 40} },
+
+  -- The left room: the double window at its right end, the left key's niche in the middle, and at its left end a jar.
+  group { at = {-22, 0, 21},
+    room { size = {18, 24}, shift = doorShift },
+    object "empDoorLeft" { at = {9.6, 0, -doorShift}, turn = 90, doorway { opening = {6, 9}, depth = 2.6 } },
+    object "Empty" {
+      group { at = {-9, 0, 8}, turn = -90,
+        object "p5Parent" { at = {0, 0, 0},
+          panel { at = {0, 6.2, 0.1}, size = {8, 9.4}, depth = 0.4 },
+          -- The two rings are solved together: the bar between them says so.
+          object "p5Static" { at = {-1.6, 6.2, -0.34}, box { size = {0.5, 1.6, 0.12}, color = "gold", glow = 0.3 } },
+          object "p5_1" { at = {-1.6, 6.2, -0.4}, disc { radius = 0.45, depth = 0.1, sides = 12, color = "bronze" } },
+          group { at = {-1.6, 0, 0},
+            each({{"p5", 8.4}, {"p6", 4}}, function(r)
+              local prefix, y = r[1], r[2]
+              local starts = {prefix .. "_e22", prefix .. "_e33", prefix .. "_e52", prefix .. "_e43"}
+              return group { at = {0, y, 0},
+                stroke { at = {0, 0, -0.32}, points = arc(1.55, 0, 360), width = 0.14, closed = true, coat = 2, color = "bronze" },
+                group { at = clock(45, 1.65, -0.34), turn = {0, 0, -135}, glyph { sign = "arrow", size = 0.5, coat = 3, color = "gold", glow = 0.3 } },
+                group { at = clock(0, 2.5, -0.34), glyph { sign = "star", size = 0.5, coat = 2, color = "gold", glow = 0.4 } },
+                each({2, 3, 4, 5}, function(s, i)
+                  return object(prefix .. "_" .. s) { at = clock((i - 1) * 90, 1.55), from = "camLeftInsideRight",
+                    touch = { at = {0, 0, -0.25}, size = {1.5, 1.5, 1.3} },
+                    disc { at = {0, 0, -0.3}, radius = 0.78, hole = 0.6, depth = 0.12, sides = 16, color = "turquoise", glow = 0.25 } }
+                end),
+                each(starts, function(stone, i)
+                  return object(stone) { at = clock((i - 1) * 90, 1.55), group { at = {0, 0, -0.32}, digitStone(tonumber(stone:sub(-1)), 0.58) } }
+                end),
+              }
+            end),
+          },
+        },
+        -- What both rings must read, slot by slot from the star, at once.
+        each({8.4, 4}, function(y)
+          return group { at = {3, y, 0},
+            mural { size = {2.8, 2.8}, depth = 0.25, face = "pale", border = "bronze" },
+            group { at = clock(0, 1.25, -0.26), glyph { sign = "star", size = 0.3, coat = 2, color = "gold", glow = 0.4 } },
+            each({2, 3, 3, 2}, function(d, i) return group { at = clock((i - 1) * 90, 0.8, -0.26), digitStone(d, 0.3, "stone") } end) }
+        end),
+        group { at = {3, 6.2, -0.1}, glyph { sign = "plus", size = 0.7, coat = 2, color = "gold", glow = 0.3 } },
+      },
+      -- The left key's niche, under its cover.
+      group { at = {-9, 0, 0}, turn = -90,
+        block { at = {0, 0, -0.3}, size = {3.6, 3.2, 0.6}, color = "dark" },
+        object "leftKeyCover" { at = {0, 3.2, -0.9}, slides = {0, 3, 0}, eased = true,
+          block { size = {3.2, 2.6, 0.6}, color = "stone" },
+          group { at = {0, 1.3, -0.32}, glyph { sign = "key", size = 1.2, color = "trim", glow = 0.2 } } },
+      },
+      zoom "leftInsideLeftZoom" { at = {-8.5, 5, -8}, size = {1.5, 9, 6}, from = "camLeftInside" },
+      zoom "leftInsideMiddleZoom" { at = {-8.5, 4.5, 0}, size = {1.5, 6, 4.5}, from = "camLeftInside" },
+      zoom "leftInsideRightZoom" { at = {-8.5, 6, 8}, size = {1.5, 10, 7}, from = "camLeftInside" },
+      view "camLeftInsideLeft" { at = {-0.5, 6.5, -8}, look = {-9, 5, -8} },
+      view "camLeftInsideMiddle" { at = {-2.5, 6.5, 0}, look = {-9, 4.6, 0} },
+      view "camLeftInsideRight" { at = {1.5, 6.4, 8}, look = {-9, 6.2, 8} },
+      view "camLeftInsideRightAction" { at = {-1, 7, -3}, look = {-9, 4.5, 0} },
+    },
+    item "leftKey" { at = {-8.8, 4.3, 0}, turn = -90, pose = {0, 0, 0, -136.21, 17.54, -27.42, 35}, from = "camLeftInsideMiddle",
+      key { scale = 0.9 } },
+    view "camLeftInside" { at = {7, 7, 0}, look = {-9, 5, 0} },
+    group { at = {-9, 0, -8}, turn = -90, banner { at = {0, 10, -0.1}, size = {3, 7} } },
+    jar "pot12" { at = {-6.5, 0, -10}, shards = {"pot12_1", "pot12_2", "pot12_3"}, from = "camLeftInsideLeft" },
+  },
+  zoom "topLeftZoom" { at = {-12, 4.5, 21 - doorShift}, size = {2, 9, 6}, from = "camTopMiddle" },
+
+  -- The right room: the right key's niche, under a cover that is slid up.
+  group { at = {22, 0, 21}, turn = 180,
+    room { size = {18, 24}, shift = -doorShift },
+    object "empDoorRight" { at = {9.6, 0, doorShift}, turn = 90, doorway { opening = {6, 9}, depth = 2.6 } },
+    group { at = {-9, 0, 0}, turn = -90,
+      block { at = {0, 0, -0.3}, size = {3.6, 3.2, 0.6}, color = "dark" },
+      item "rightKey" { at = {0, 1.6, -0.4}, pose = {0, 0, 0, -136.21, 17.54, -27.42, 35}, from = {"camRightInsideMiddle", "camRightInside"},
+        key { scale = 0.9, stone = "turquoise" } },
+      object "vbvvb" { at = {0, 0, -0.95},
+        object "rightKeyCover" { at = {0, 0, 0}, slides = {0, -1.55, 0}, from = "camRightInsideMiddle", touch = 0.2,
+          block { size = {3.2, 2.9, 0.5}, color = "stone" },
+          group { at = {0, 2, -0.27}, grip { length = 1.6 } },
+          group { at = {0, 0.9, -0.27}, glyph { sign = "key", size = 1, color = "trim", glow = 0.2 } },
+          group { at = {2.1, 2.6, -0.1}, track { to = {0, -1.55}, stops = 2, width = 0.3 },
+            group { at = {0.7, -0.8, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.7, color = "gold", glow = 0.3 } } } },
+      },
+    },
+    zoom "rightInsideMiddleZoom" { at = {-8.5, 3, 0}, size = {1.5, 6, 6}, from = "camRightInside" },
+    view "camRightInsideMiddle" { at = {-2.4, 5.4, 0}, look = {-9, 2.4, 0} },
+    view "camRightInside" { at = {7, 7, 0}, look = {-9, 4, 0} },
+    jar "pot69" { at = {-6.5, 0, 8}, shards = {"pot69_1", "pot69_2", "pot69_3"}, from = "camRightInside" },
+  },
+  zoom "topRightZoom" { at = {12, 4.5, 21 - doorShift}, size = {2, 9, 6}, from = "camTopMiddle" },
+
+  -- The portal room.
+  group { at = {0, 0, 40},
+    wall { at = {-9.5, 0, 0}, size = {9, 16, 2}, course = 2.6 },
+    wall { at = {9.5, 0, 0}, size = {9, 16, 2}, course = 2.6 },
+    block { at = {0, 11, 1}, size = {10, 5, 2}, color = "pale" },
+    object "empDoorCenter" { at = {0, 0, 0}, doorway { opening = {10, 11}, depth = 2.6, sign = "sun" } },
+    object "stepy" { at = {0, 0, -3}, block { size = {10, 0.5, 2}, color = "pale" } },
+    each({-1, 1}, function(side)
+      return group { at = {side * 15, 0, 16}, turn = side * 90, wall { size = {34, 16, 2}, course = 2.6 } }
+    end),
+    wall { at = {0, 0, 33}, size = {32, 16, 2}, course = 2.6 },
+    paving { at = {0, 0.04, 16}, size = {28, 32}, worn = 0.1 },
+    sandDrift { at = {0, 0, 32}, length = 24, height = 1.4, reach = 2.4 },
+  },
+  zoom "topMiddleDoorZoom" { at = {0, 5.5, 41}, size = {10, 11, 2}, from = "camTopMiddleDoor" },
+  view "camMiddleInside" { at = {0, 7.5, 41.5}, look = {0, 4.8, 58} },
+  gatePortal { at = {0, 0, 66}, placed = "item_portalKeyPlaced", camera = "camMiddleInside", energyFrom = "camMiddleInside" },
+  group { at = {0, 0, 66}, view "camPortalFinish" { facing = "prednji", distance = 1.5 } },
+  zoom "templeMiddleEndZoom" { at = {0, 5, 60}, size = {6, 6, 2} },
+
+  -- The bench with the two sliding cubes, and between them the casket of the third note. Each cube slides out from
+  -- beside the casket along its groove, past five gold marks.
+  group { at = {0, 0, 51.5},
+    block { size = {8.6, 3, 2.2}, color = "pale" },
+    each({-1, 1}, function(side)
+      return group { at = {side * 1.5, 3.02, 0},
+        box { at = {side * 0.875, 0, 0}, size = {2.25, 0.06, 0.6}, color = "dark" },
+        each(0, 4, function(i) return box { at = {side * 1.75 * i / 4, 0.04, -0.42}, size = {0.1, 0.06, 0.24}, color = "gold", glow = 0.3 } end) }
+    end),
+    object "cubeLeft" { at = {-1.5, 3.25, 0}, slides = {-1.75, 0, 0}, from = "camMiddleInside", touch = 0.25,
+      box { size = {0.5, 0.5, 0.5}, color = "turquoise", glow = 0.2 } },
+    object "cubeRight" { at = {1.5, 3.25, 0}, slides = {1.75, 0, 0}, from = "camMiddleInside", touch = 0.25,
+      box { size = {0.5, 0.5, 0.5}, color = "turquoise", glow = 0.2 } },
+    block { at = {0, 3, 0}, size = {1.6, 0.7, 1.4}, color = "dark" },
+    note "note3" { at = {0, 3.76, 0}, turn = {-88, 0, 0}, scale = 0.45, from = "camMiddleInside" },
+    object "note3Lid" { at = {0, 3.7, 0}, slides = {0, 2, 0}, eased = true,
+      box { at = {0, 0.15, 0}, size = {1.8, 0.3, 1.6}, color = "stone" } },
+  },
+  object "zzzzz" { at = {10, 0, 50}, pot { style = 2 } },
+  jar "pot57" { at = {-6, 0, 57}, shards = {"pot57_1", "pot57_2", "pot57_3", "pot57_4"}, from = "camMiddleInside" },
+}
