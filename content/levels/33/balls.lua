@@ -9,7 +9,7 @@ local tilt = {270, 0, 0}
 
 local balls = {
   A = { at = {20.45, 3.74}, yaw = 134, sign = "sun", slots = {"2"}, lid = "ballALid", holder = "empballALid",
-        item = function(at) return laserKey("item_laserKey4", { at = at, turn = {-20, 0, 0}, from = "camBallAFront" }) end,
+        item = function(at) return laserKey("item_laserKey4", { at = {at[1] - 0.3, at[2] - 0.35, at[3] + 0.1}, turn = {-20, 0, 0}, from = "camBallAFront" }) end,
         targets = {"ballAHit"}, frames = {"ballaframe"}, jar = "pot15", jarAt = {24, -2} },
   B = { at = {0.75, -22.19}, yaw = 116, sign = "moon", slots = {"1", "2", "4"}, lid = "ballBLid", holder = "empballBLid",
         item = function(at)
@@ -19,11 +19,34 @@ local balls = {
         targets = {"ballBHitLeft", "ballBHitRight"}, frames = {"ballBHitframe", "ballbhitframe1"}, jar = "pot29", jarAt = {-4, -26.5} },
   C = { at = {9.08, -2.44}, yaw = 53, sign = "star", slots = {"3"}, lid = "ballCLid", holder = "empballCLid",
         item = function(at) return wheelItem("item_wheelTriPickup", 3, at, "camBallCFront") end,
-        targets = {"ballCHitLeft", "ballCHitRight"}, frames = {"ballCHitframe1", "ballCHitframe2"}, jar = "pot33", jarAt = {5, -7} },
+        targets = {"ballCHitLeft", "ballCHitRight"}, frames = {"ballCHitframe1", "ballCHitframe2"}, jar = "pot33", jarAt = {3.5, -10} },
   D = { at = {-0.67, 20.77}, yaw = 77, sign = "eye", slots = {"1", "4"}, lid = "ballDLid", holder = "empballDLid",
         item = function(at) return wheelItem("item_wheelSquarePickup", 4, at, "camBallDFront") end,
         targets = {"ballDHitLeft", "ballDHitRight"}, frames = {"ballDHitframe1", "ballDHitframe2"}, jar = "pot35", jarAt = {-6, 17} },
 }
+
+-- The balls by their signs, and for each target the balls whose beams on it hold its lid up: their signs are carved on
+-- its post, facing the yard.
+local signOf = { A = "sun", B = "moon", C = "star", D = "eye" }
+local holders = {
+  ballAHit = {"A", "B", "D"}, ballBHitLeft = {"A", "C", "D"}, ballBHitRight = {"A", "C", "D"},
+  ballDHitLeft = {"A", "C", "D"}, ballDHitRight = {"A", "C", "D"}, ballCHitLeft = {"B", "D"}, ballCHitRight = {"B", "D"},
+  ballMiddleHit1 = {"D"}, ballMiddleHit2 = {"B", "C"}, ballMiddleHit3 = {"B", "C"}, ballMiddleHit4 = {"A"},
+}
+
+-- The signs of a target's holders, stacked on a face of its post.
+local function holderSigns(target, top, size)
+  return each(holders[target], function(letter, k)
+    return glyph { at = {0, top - (k - 1) * size * 1.3, 0}, sign = signOf[letter], size = size, color = "gold", glow = 0.35 }
+  end)
+end
+
+-- A line in the paving from one point to another.
+local function groundLine(from, to)
+  local dx, dz = to[1] - from[1], to[2] - from[2]
+  return box { at = {(from[1] + to[1]) / 2, 0.12, (from[2] + to[2]) / 2}, turn = math.deg(math.atan(dx, dz)),
+               size = {0.22, 0.08, math.sqrt(dx * dx + dz * dz)}, color = "trim" }
+end
 
 -- Where the targets stand, as the aims were worked out.
 local targets = {
@@ -46,9 +69,9 @@ local function plinthFront(ball)
   local n = #ball.slots
   return group {
     group { at = {0, 1.85, -1.62}, glyph { sign = ball.sign, size = 0.75, color = "gold", glow = 0.3 } },
-    group { at = {-2.5, 0, -0.6}, turn = 20,
-      block { size = {1.5, 2.1, 0.5}, color = "stone" },
-      each(1, n, function(i) return glyph { at = {0, 1.75 - (i - 1) * 0.55, -0.27}, sign = ball.slots[i], size = 0.45, color = "gold", glow = 0.3 } end) },
+    group { at = {-2.6, 0, -0.6}, turn = 20,
+      block { size = {1.7, 2.5, 0.5}, color = "stone" },
+      each(1, n, function(i) return glyph { at = {0, 2.1 - (i - 1) * 0.68, -0.27}, sign = ball.slots[i], size = 0.58, color = "gold", glow = 0.4 } end) },
   }
 end
 
@@ -94,22 +117,24 @@ for letter, ball in pairs(balls) do
   laserBall("ball" .. letter, ball)
   zoom("ball" .. letter .. "Zoom") { at = {x, 2.6, z}, size = {4.4, 5.4, 4.4}, from = "camMain" }
   zoom("ball" .. letter .. "FrontZoom") { at = {x, 2.6, z}, size = {4.4, 5.4, 4.4}, from = fronts[letter].from }
-  view("camBall" .. letter .. "Front") { at = {x - 1.5, 4.6, z - 9}, look = {x, 1.6, z - 1} }
+  view("camBall" .. letter .. "Front") { at = {x - 1.2, 4.4, z - 7.6}, look = {x, 1.7, z - 1} }
   jar(ball.jar) { at = {ball.jarAt[1], 0, ball.jarAt[2]}, shards = {ball.jar .. "_1", ball.jar .. "_2", ball.jar .. "_3"}, from = "camBall" .. letter .. "Front" }
   -- The targets beside the plinth, each on its post, and the lines in the paving that tie them to the lid.
   for i, target in ipairs(ball.targets) do
     local t = targets[target]
     object(ball.frames[i]) { at = {t[1], 0, t[2]},
-      pillar { size = {0.8, beamHeight - 0.7, 0.8}, color = "stone" },
-      disc { at = {0, beamHeight, 0}, turn = {90, 0, 0}, radius = 0.85, hole = 0.7, depth = 0.2, sides = 14, color = "gold" } }
+      pillar { size = {0.9, beamHeight - 0.7, 0.9}, color = "stone" },
+      disc { at = {0, beamHeight, 0}, turn = {90, 0, 0}, radius = 0.85, hole = 0.7, depth = 0.2, sides = 14, color = "gold" },
+      -- The signs face south, as the front views look.
+      group { at = {0, 0, -0.47}, block { at = {0, 0.5, 0.1}, size = {1.3, 2.1, 0.2}, color = "dark", tone = 1.2 },
+        group { at = {0, 0, -0.02}, holderSigns(target, 2.2, 0.5) } } }
     object(target) { at = {t[1], beamHeight, t[2]}, touch = { radius = 0.7 }, solid = true,
       gem { size = 1, color = "red", glow = 0.6 } }
-    stroke { at = {0, 0.1, 0}, points = {{x, z}, {t[1], t[2]}}, width = 0.25, color = "trim", turn = {90, 0, 0} }
+    groundLine({x, z}, t)
   end
 end
 
 -- The middle ball, on the yard's round, with its four targets, each marked with the sign of the ball that must light it.
-local middleSigns = { ballMiddleHit1 = "eye", ballMiddleHit2 = "moon", ballMiddleHit3 = "star", ballMiddleHit4 = "sun" }
 object "Puzzle" { at = {0, 0, 0},
   block { size = {3.4, beamHeight - 1.2, 3.4}, color = "pale" },
   ball { at = {0, beamHeight, 0}, radius = 1.3, sides = 14, color = "stone", tone = 1.1 },
@@ -125,12 +150,14 @@ for i = 1, 4 do
   local out = {t[1] / 1.7, 0, t[2] / 1.7}
   object("ballMiddleframe" .. i) { at = {t[1], beamHeight, t[2]}, turn = math.deg(math.atan(out[1], out[3])),
     disc { turn = {0, 0, 0}, radius = 0.62, hole = 0.48, depth = 0.15, sides = 12, color = "gold" },
-    group { at = {0, 0.9, 0.05}, glyph { sign = middleSigns[name], size = 0.45, color = "gold", turn = {0, 180, 0} } } }
+    group { at = {0, 0.95, 0.05}, turn = {0, 180, 0}, each(holders[name], function(letter, k)
+      return glyph { at = {(k - (#holders[name] + 1) / 2) * 0.55, 0, 0}, sign = signOf[letter], size = 0.45, color = "gold", glow = 0.35 }
+    end) } }
   object(name) { at = {t[1], beamHeight, t[2]}, touch = { radius = 0.42 }, solid = true, gem { size = 0.6, color = "red", glow = 0.6 } }
 end
 zoom "ballMiddleFrontZoom" { at = {0, 2.6, 0}, size = {4.6, 5.6, 4.6}, from = {"camBallA", "camBallB", "camBallC"} }
-view "camBallMiddleFront" { at = {-1.5, 4.6, -9}, look = {0, 1.6, -1} }
-jar "pot88" { at = {-3.5, 0, -3}, shards = {"pot88_1", "pot88_2", "pot88_3"}, from = "camBallMiddleFront" }
+view "camBallMiddleFront" { at = {-1.2, 4.4, -7.6}, look = {0, 1.8, -1} }
+jar "pot88" { at = {-5.2, 0, -4.2}, shards = {"pot88_1", "pot88_2", "pot88_3"}, from = "camBallMiddleFront" }
 
 -- The ways round the yard to the far fronts.
 view "camBallCVia" { at = {14, 6, -14}, look = {9, 2, -2} }
