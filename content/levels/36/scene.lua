@@ -82,7 +82,10 @@ group { at = rightAt,
   sandDrift { at = {0, 0, 8.4}, length = 15, height = 1.4, reach = 2.6 },
   -- The housing that the slab slides out of, and the bed that it slides along.
   block { at = {1.5, 0.4, 3}, size = {7, 4.2, 4}, color = "stone" },
-  object "empHintGround" { block { at = {1.5, 0.4, -1.2}, size = {5, 0.3, 4.4}, color = "dark" } },
+  -- The bed that the slab slides out along: two rails running out of the housing, not a plate that could open.
+  object "empHintGround" { each({-1, 1}, function(side)
+    return block { at = {1.5 + side * 1.6, 0.4, -0.9}, size = {0.45, 0.3, 3.8}, color = "dark" }
+  end) },
   object "Empty99" { at = {1.5, 0.7, 3},
     object "empHint" { slides = {0, 0, -3.2}, localScale = screw.options.heldScale,
       screw,

@@ -247,7 +247,6 @@ void placeGateKey() {
         if (!place.holder->hit || !usingGateKey() || place.placed->visible) continue;
         removeUsedItem();
         place.placed->visible = true;
-        place.holder->usable = false;
         if (!key1InPlace->visible || !key2InPlace->visible) return;
         stampNow(key1InPlace);
         stampNow(key2InPlace);
