@@ -281,16 +281,12 @@ void TriangleCulling::collect(const Part& part, const Placement& placement, Bloc
     }
 
     const Planes& prepared = meshes_.at(&mesh);
-    if (!byRuns_) {
-        collect<true>({first, end, {}, false}, prepared, mesh, placement, slack, out, block);
-    } else {
-        const auto chunkAt = static_cast<size_t>(part.chunk - mesh.chunks().data());
-        for (uint32_t r = prepared.chunkRuns[chunkAt + 1]; r > prepared.chunkRuns[chunkAt];) {
-            const Run& run = prepared.runs[--r];
-            const Sight sight = projects_ ? sightOf(run, placement) : Sight::Partly;
-            if (sight == Sight::Inside) collect<false>(run, prepared, mesh, placement, slack, out, block);
-            if (sight == Sight::Partly) collect<true>(run, prepared, mesh, placement, slack, out, block);
-        }
+    const auto chunkAt = static_cast<size_t>(part.chunk - mesh.chunks().data());
+    for (uint32_t r = prepared.chunkRuns[chunkAt + 1]; r > prepared.chunkRuns[chunkAt];) {
+        const Run& run = prepared.runs[--r];
+        const Sight sight = projects_ && byRuns_ ? sightOf(run, placement) : Sight::Partly;
+        if (sight == Sight::Inside) collect<false>(run, prepared, mesh, placement, slack, out, block);
+        if (sight == Sight::Partly) collect<true>(run, prepared, mesh, placement, slack, out, block);
     }
     indices.resize(static_cast<size_t>(out - indices.data()));
 }

@@ -33,7 +33,7 @@ namespace vellaro {
 
 class TriangleCulling {
 public:
-    // Without runs, each triangle is tested on its own: the plain form, which those with runs must agree with.
+    // Without judging runs, each triangle is tested on its own: the plain form, which judging them must agree with.
     explicit TriangleCulling(bool byRuns = true) : byRuns_(byRuns) {}
     TriangleCulling(const TriangleCulling&) = delete;
     ~TriangleCulling();

@@ -94,6 +94,13 @@ object "empRotRingLight" { at = {0, 16.4, centre[3]},
 object "empGateKeyLid" { at = centre,
   block { size = {2.4, 1.6, 2.4}, color = "pale" },
   block { at = {0, 1.6, 0}, size = {2.9, 0.3, 2.9}, color = "stone" },
+  -- On the face towards the way in, the rule of the floor: the symbol by the burning lamp is the one to press.
+  group { at = {0, 0.85, -1.22},
+    plate { size = {2.2, 1.3}, depth = 0.04, color = "dark" },
+    glyph { at = {-0.6, 0.05, -0.05}, sign = "flame", size = 0.8, coat = 2, color = "yellow", glow = 0.6 },
+    group { at = {0.05, 0.05, -0.05}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.5, coat = 2, color = "gold", glow = 0.3 } },
+    disc { at = {0.62, 0.05, -0.05}, radius = 0.36, depth = 0.04, sides = 12, color = "bronze" },
+    glyph { at = {0.62, 0.05, -0.1}, sign = "dot", size = 0.3, coat = 2, color = "gold" } },
   object "gateKeyLid" { at = {0, -2.8, 0}, slides = {0, 3.8, 0}, eased = true,
     block { size = {1.6, 2.2, 1.6}, color = "stone" },
     item "item_portalKey" { at = {0, 2.6, 0}, turn = {0, 180, 0}, from = "camTempleMiddle", touch = 0.3,
@@ -152,6 +159,10 @@ group { at = {hall.width / 2, 0, hintZ}, turn = 90,
 zoom "insideHintRight" { at = {hall.width / 2 - 0.6, 7.6, hintZ}, size = {1, 13, 6.2}, from = "camTempleMiddle" }
 view "camInsideHintRight" { at = {hall.width / 2 - 11, 8, hintZ}, look = {hall.width / 2, 7.6, hintZ} }
 
+-- Two seated guardians in the hall's corners by the way in, facing the ring.
+each({-1, 1}, function(side)
+  return group { at = {side * 13.2, 0, 20.4}, turn = side * -135, statue { height = 9 } }
+end)
 jar "pot44" { at = {-8.5, 0, 41.5}, shards = {"pot44_1", "pot44_2", "pot44_3"}, from = "camTempleMiddle" }
 jar "pot42" { at = {4.6, 0, 45.5}, shards = {"pot42_1", "pot42_2", "pot42_3"}, from = "camTempleMiddle" }
 
@@ -198,7 +209,6 @@ terrace { at = {0, stair.landing, 92}, size = {30, 24}, depth = stair.landing + 
 view "camTempleUpEnter" { at = {0, stair.landing + 7, 81.5}, look = {0, stair.landing + 6.5, 96} }
 group { at = {0, stair.landing, 96},
   gatePortal { placed = "item_portalKeyPlaced", camera = "camTempleUpEnter", energyFrom = "camTempleUpEnter" },
-  view "camPortalFinish" { facing = "prednji", distance = 1.5 },
 }
 jar "pot71" { at = {-5, stair.landing, 91}, shards = {"pot71_1", "pot71_2", "pot71_3"}, from = "camTempleUpEnter" }
 each({-1, 1}, function(side) return tree { at = {side * 12, stair.landing, 98}, height = 18 } end)

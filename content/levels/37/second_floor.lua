@@ -44,16 +44,19 @@ group { at = board.at,
     object "empPuzzle3Interactable" { at = {-board.travel / 2, -1.6, -0.45},
       slider "puzzle3Interactable" { size = 1.2, slides = {board.travel, 0, 0}, frames = 120, from = "camPuzzleSecondFloor" } },
   },
-  -- The liana over the niche of the third note, high on the stele's top.
-  group { at = {0, 10.2, -0.2},
-    block { at = {0, 0, 0.4}, size = {3.2, 2.6, 0.8}, color = "dark" },
-    object "note3Liana" { at = {0, 1.5, -0.3}, slides = {6.5, -2.5, -0.8}, turns = {0, 0, -50},
-      vines { size = {3.8, 3.4} },
-      lump { at = {0, -1.5, -0.1}, size = {3.4, 2.8, 0.7}, color = "leafDark", mottle = 0.12 },
-      object "empNote3" { at = {0, -1.5, 0.45}, note "note3" { turn = {0, 0, 8}, scale = 0.8, from = "camPuzzleSecondFloor" } } },
+  -- On the stele's top, a slot behind a stone lip, and the liana that hangs out of it. The note lies in the liana's
+  -- tangle behind the lip; when the liana slips down out of the slot it brings the note out below the lip.
+  group { at = {0, 9.6, -0.2},
+    block { at = {0, 0, 0.4}, size = {3.6, 2.8, 0.8}, color = "dark" },
+    block { at = {0, 0, -0.5}, size = {3.8, 2.8, 0.3}, color = "stone", bevel = 0.1 },
+    glyph { at = {0, 1.4, -0.67}, sign = "leaf", size = 1.2, color = "trim", tone = 0.8 },
+    object "note3Liana" { at = {0, 2.5, -0.12}, slides = {0, -2.2, -0.75}, eased = true,
+      group { at = {-1.2, 0, 0}, vines { size = {1.4, 3.2} } },
+      group { at = {1.2, 0, 0}, vines { size = {1.4, 2.9} } },
+      group { at = {0, -1.6, -0.05}, vines { size = {2.4, 1.9}, color = "leafDark" } },
+      object "empNote3" { at = {0, -1.55, 0.05}, note "note3" { turn = {0, 0, 8}, scale = 0.75, from = "camPuzzleSecondFloor" } } },
   },
 }
--- The stone on which the liana rests; the note stays in its niche when the liana falls.
 view "camPuzzleSecondFloor" { at = {6.6, y + 7.4, 47.8}, look = {6.6, y + 6.6, 61} }
 zoom "secondFloorPuzzleZoom" { at = {6.6, y + 5, 60}, size = {11.4, 9, 2}, from = "camSecondFloor" }
 

@@ -53,5 +53,4 @@ object "empDoorPortal" { at = {x, y, doorZ - 0.4},
 group { at = {x, y, 90},
   gatePortal { placed = "PortalKeyPlacer", camera = "camPortalDoor", energyFrom = "camPortalDoor", standPlace = { at = {0, 3.1, -8} } },
   object "portal" { at = {0, 8.6, 1.6}, disc { radius = 7.2, hole = 6.4, depth = 0.2, sides = 28, material = "light", color = "yellow", castsShadow = false } },
-  view "camPortalFinish" { facing = "prednji", distance = 1.5 },
 }

@@ -67,28 +67,24 @@ zoom "dominoLeftZoom" { at = {-9, 2.5, chainStart}, size = {4.5, 6, 3}, from = "
 zoom "dominoRightZoom" { at = {9, 2.5, chainStart}, size = {4.5, 6, 3}, from = "camBetweenDominos" }
 view "camPushLeft" { at = {-5.5, 6.5, chainStart - 10}, look = {-9, 2.6, chainStart} }
 view "camPushRight" { at = {5.5, 6.5, chainStart - 10}, look = {9, 2.6, chainStart} }
-view "camActionleft" { at = {-27, 10, -30}, look = {-9, 2.5, -18} }
-view "camActionRight" { at = {27, 10, -30}, look = {9, 2.5, -18} }
-view "camLeftDominoAction" { at = {-27, 10, -30}, look = {-9, 2.5, -18} }
-view "camRightDominoAction" { at = {27, 10, -30}, look = {9, 2.5, -18} }
+view "camActionleft" { at = {-22, 8, -8}, look = {-9, 2, -24} }
+view "camActionRight" { at = {22, 8, -8}, look = {9, 2, -24} }
+view "camLeftDominoAction" { at = {-22, 8, -8}, look = {-9, 2, -24} }
+view "camRightDominoAction" { at = {22, 8, -8}, look = {9, 2, -24} }
 
--- The tower's front, its door and the rule on either side of it.
+-- The tower's front, its door, and before it on either side the rule of the chains on a stone.
 group { at = {0, 0, 12},
-  wall { at = {-11, 0, 0}, size = {12, 16, 2}, course = 2.6 },
-  wall { at = {11, 0, 0}, size = {12, 16, 2}, course = 2.6 },
-  block { at = {0, 12, 1}, size = {12, 4, 2}, color = "pale" },
-  frieze { at = {0, 14.6, -0.05}, length = 30, height = 1 },
-  each({-1, 1}, function(side)
-    return group { at = {side * 10, 7, -0.05}, ruleMural(side) }
-  end),
-  each({-1, 1}, function(side)
-    return pillar { at = {side * 6.4, 0, -0.9}, size = {2, 14, 2}, color = "pale" }
-  end),
-  each({-1, 1}, function(side) return sandDrift { at = {side * 12, 0, -1}, length = 9, height = 1.5, reach = 3 } end),
+  pylon { at = {0, 0, 1.3}, size = {14, 16, 2.6}, opening = {10, 12}, towers = {10, 24} },
+  each({-1, 1}, function(side) return sandDrift { at = {side * 12, 0, -3.2}, length = 8, height = 1.6, reach = 3 } end),
   object "empDoorBot" {
     door "doorMainOut" { at = {0, 0, 0.2}, size = {10, 12, 1.2}, slides = {0, 11.8, 0}, sign = "sun" },
   },
 }
+each({-1, 1}, function(side)
+  return group { at = {side * 9, 0, 7.5},
+    stele { size = {6.4, 6.2, 1.2} },
+    group { at = {0, 3.7, -0.05}, ruleMural(side) } }
+end)
 zoom "doorMainOutZoom" { at = {0, 6, 11}, size = {10, 12, 2}, from = "camBetweenDominos" }
 view "camDoorMainOut" { at = {0, 7, -5}, look = {0, 6.5, 12} }
 view "camMainDoorAction" { at = {0, 8, -14}, look = {0, 6, 12} }
@@ -97,12 +93,12 @@ view "camTowerEnter" { at = {0, 7, 16}, look = {0, 5.5, 30} }
 
 -- What stands about the plaza.
 tree "tree" { at = {-20, 0, -50}, height = 20 }
-grove { points = {{22, -52, 22}, {-26, -30, 18}, {25, -20, 21}, {-22, -8, 19}, {30, -60}, {-34, -64}} }
+grove { points = {{22, -52, 22}, {-26, -30, 18}, {25, -20, 21}, {-27, 0, 19}, {30, -60}, {-34, -64}} }
 basin { at = {16, 0, -44}, size = {6, 4} }
 object "Cylinder" { at = {-16, 0, -40}, column { height = 9, radius = 1.1, broken = true } }
-object "Cube" { at = {15, 0, -32}, block { size = {2.2, 2.2, 2.2}, color = "pale" } }
-object "hlupaCube" { at = {-15, 0, -22}, block { size = {1.8, 1.4, 1.8}, color = "stone" } }
-object "pillar" { at = {16, 0, -12}, obelisk { height = 12 } }
+object "Cube" { at = {17, 0, -46}, block { size = {2.2, 2.2, 2.2}, color = "pale" } }
+object "hlupaCube" { at = {-17, 0, -30}, block { size = {1.8, 1.4, 1.8}, color = "stone" } }
+object "pillar" { at = {13, 0, -76}, obelisk { height = 12 } }
 jar "pot45" { at = {-5, 0, -70}, shards = {"pot45_3", "pot45_2", "pot45_1"}, from = "camMain" }
 jar "pot80" { at = {4.5, 0, -44}, shards = {"pot80_3", "pot80_2", "pot80_1"}, from = "camBetweenDominos" }
 note "note1" { at = {-4, 0.3, -45}, turn = {-80, 20, 0}, scale = 0.8, from = "camBetweenDominos" }

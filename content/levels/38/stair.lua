@@ -46,7 +46,7 @@ local function slabs(k, names)
         dominoLooks({9.6, 9, 1.2}, {k % 6 + 1, (k + 2) % 6 + 1}),
         -- The ledge, the domino and its case.
         block { at = {0, 2.6, -1.3}, size = {3.4, 0.4, 1.6}, color = "dark", tone = 1.2 },
-        object(names.push) { at = {0, 3, -1.2}, turns = {-34, 0, 0}, about = {0, 0, -0.25}, from = names.view, touch = 0.35,
+        object(names.push) { at = {0, 3, -1.2}, turns = {-48, 0, 0}, about = {0, 0, -0.25}, from = names.view, touch = 0.35,
           block { size = {1.4, 2.4, 0.5}, color = "gold", glow = 0.12 },
           group { at = {0, 1.7, -0.27}, pips { count = 1, size = 0.6, coat = 2, color = "dark" } },
           group { at = {0, 0.7, -0.27}, pips { count = 5, size = 0.6, coat = 2, color = "dark" } } },
@@ -120,7 +120,7 @@ local function holdRule(at)
   return group { at = at,
     mural { size = {6.2, 3}, depth = 0.25, face = "slate", border = "bronze" },
     small({signs[1], signs[2], signs[3], signs[4]}, 2, -1.9),
-    group { at = {0, 0, -0.27}, glyph { sign = "arrow", size = 0.8, coat = 2, color = "gold", glow = 0.3 } },
+    group { at = {0, 0, -0.27}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.8, coat = 2, color = "gold", glow = 0.3 } },
     small({signs[4], signs[2], signs[1], signs[3]}, 2, 1.9),
   }
 end
@@ -259,14 +259,14 @@ group { at = landingAt(6),
     item "item_portalKey" { at = {-4, 10.7, -0.9}, pose = {0, 0, 0, -20, -36, -50, 13}, slides = {0, -10.1, 0},
       portalKey { scale = 0.6 } },
     object "portalKey" { at = {-4, 0.8, -1}, touch = { size = {2, 2, 2} }, from = "camTowerDoorInsideTop" },
-    -- The lever: held up, it opens the door; let go, it falls back.
+    -- The lever: held down, it opens the door; let go, it springs back up.
     group { at = {3.9, 4.2, -0.6},
       block { at = {0, -0.8, 0.2}, size = {1.4, 1.6, 0.8}, color = "dark" },
-      lever "leverTopDoor" { turn = {0, 0, -112}, turns = {0, 0, 30}, length = 2.2, from = "camTowerDoorInsideTop", touch = 0.6 },
-      group { at = {2.3, 1, -0.1}, glyph { sign = "arrow", size = 0.7, color = "gold", glow = 0.3 } },
+      lever "leverTopDoor" { turn = {0, 0, -60}, turns = {0, 0, -50}, length = 2.2, from = "camTowerDoorInsideTop", touch = 0.6 },
+      group { at = {2.6, 0.2, -0.1}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.7, color = "gold", glow = 0.3 } },
     },
     zoom "topOutsideZoom" { at = {0, 5, 1}, size = {6, 9, 1.6}, from = "camTowerDoorInsideTop" },
   },
   zoom "towerDoorInsideTopZoom" { at = {0, 6, d - 1}, size = {14, 11, 2}, from = "camStep6" },
-  view "camTowerDoorInsideTop" { at = {0, 6.6, d - 11}, look = {0, 5.4, d} },
+  view "camTowerDoorInsideTop" { at = {0.8, 6.6, d - 15}, look = {0.8, 5.6, d} },
 }
