@@ -183,7 +183,6 @@ group { at = top,
   zoom "topMiddleDoorZoom" { at = {0, 5.5, 41}, size = {10, 11, 2}, from = "camTopMiddleDoor" },
   view "camMiddleInside" { at = {0, 7.5, 41.5}, look = {0, 4.8, 58} },
   gatePortal { at = {0, 0, 66}, placed = "item_portalKeyPlaced", camera = "camMiddleInside", energyFrom = "camMiddleInside" },
-  group { at = {0, 0, 66}, view "camPortalFinish" { facing = "prednji", distance = 1.5 } },
   zoom "templeMiddleEndZoom" { at = {0, 5, 60}, size = {6, 6, 2} },
 
   -- The bench with the two sliding cubes, and between them the casket of the third note. Each cube slides out from
