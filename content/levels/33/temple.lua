@@ -91,7 +91,7 @@ group { at = {0, 0, courtBack},
     door "CenterGate" { size = {8, 7, 1}, slides = {0, -7.1, 0}, color = "dark", from = "camTempleDoorMiddle",
       group { at = {0, 3.5, -0.55}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 2.6, coat = 2, color = "turquoise", glow = 0.4 } } } },
 }
-view "camTempleEnter" { at = {0, 7.4, frontZ + 10}, look = {0, 5.4, frontZ + 30} }
+view "camTempleEnter" { at = {0, 7.4, frontZ + 12}, look = {0, 5.4, frontZ + 32} }
 zoom "goBackStartZoom" { at = {0, 6, frontZ + 1.5}, size = {10, 11, 1.5}, from = "camTempleEnter" }
 zoom "templeDoorMiddleZoom" { at = {0, 4, courtBack - 0.5}, size = {9, 8, 2}, from = "camTempleEnter" }
 view "camTempleDoorMiddle" { at = {0, 4.4, courtBack - 11}, look = {0, 3.8, courtBack} }
@@ -101,7 +101,7 @@ sandDrop "FallingSand2 (2)" { at = {0, 7.4, courtBack + 0.2}, width = 7 }
 jar "pot14" { at = {-11, 0, frontZ + 5}, shards = {"pot14_1", "pot14_2", "pot14_3", "pot14_4"}, from = "camTempleEnter" }
 object "laserZoom" { at = {0, 0, frontZ + 20} }
 -- The court's own furniture: a pool in its middle, braziers by the side doors and palms in the corners.
-basin { at = {0, 0, frontZ + 21}, size = {7, 5} }
+basin { at = {0, 0, frontZ + 25}, size = {7, 5} }
 each({-1, 1}, function(side)
   return group {
     brazier { at = {side * 13.5, 0, frontZ + 12} },

@@ -47,12 +47,12 @@ end
 -- The ground and the way in ----------------------------------------------------------------------------------------------
 
 trail { points = {{0, -80}, {1, -60}, {0, -44}, {0, -20}, {0, 8}}, width = 6 }
-paving { at = {0, 0.02, -18}, size = {30, 44}, worn = 0.25 }
+paving { at = {0, 0.02, -18}, size = {30, 44}, stone = 6, worn = 0.25 }
 
-view "camMain" { at = {0, 10, -84}, look = {0, 12, 10} }
+view "camMain" { at = {0, 7.5, -84}, look = {0, 11, 10} }
 zoom "betweenDominosZoom" { at = {0, 3, -46}, size = {14, 6, 10}, from = "camMain" }
 view "camBetweenDominos" { at = {0, 8, -58}, look = {0, 4.5, -12} }
-view "camActionRaisedDominos" { at = {0, 13, -54}, look = {0, 3, -18} }
+view "camActionRaisedDominos" { at = {0, 9, -54}, look = {0, 3, -18} }
 
 -- The chains. The left one's first stone, dom1, stands among the right chain's stones in the tree of the scene.
 object "rightDominoes" {

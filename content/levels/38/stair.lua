@@ -37,7 +37,8 @@ local function shell(k)
 end
 
 -- The two slabs of a landing and what holds them: the bar across the first, its case and its domino. The slabs fall
--- forward down the flight, the first about its far foot onto the second.
+-- forward down the flight, the first about its far foot onto the second. The case bears the sign of what opens it: a
+-- ring for a window of stones, the turning sign for the wheeled lid.
 local function slabs(k, names)
   local at = space.add(landingAt(k), {0, 0, d - 1.5})
   return {
@@ -168,7 +169,7 @@ group { at = landingAt(1),
   zoom "step1Zoom" { at = {0, 4, 9}, size = {16, 8, 3}, from = "camTowerEnter" },
 }
 slabs(1, { holder = "w1Dominos", first = "w1d1", second = "w1d2", push = "w1dominoPush", cover = "w1dominoCover",
-           unblock = "w1DominoUnblock", view = "camW1D1", sign = "sun" })
+           unblock = "w1DominoUnblock", view = "camW1D1", sign = "circle" })
 
 -- Landing 2: the window of six stones.
 group { at = landingAt(2),
@@ -186,7 +187,7 @@ group { at = landingAt(2),
   climbZoom("step3Zoom", {"camStep2", "camW2D1"}),
 }
 slabs(2, { holder = "w2Dominos", first = "w2d1", second = "w2d2", push = "w2dominoPush", cover = "w2dominoCover",
-           unblock = "w2DominoUnblock", view = "camW2D1", sign = "moon" })
+           unblock = "w2DominoUnblock", view = "camW2D1", sign = "circle" })
 
 -- Landing 3: no slabs, only a rock by the wall with something under it.
 group { at = landingAt(3),
@@ -219,7 +220,7 @@ group { at = landingAt(4),
   jar "pot3" { at = {8, 0, 4}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camStep4" },
 }
 slabs(4, { holder = "w4Dominos", first = "w4d1", second = "w4d2", push = "w4dominoPush", cover = "w4dominoCover",
-           unblock = "w3DominoUnblock", view = "camW4D1", sign = "star" })
+           unblock = "w3DominoUnblock", view = "camW4D1", sign = "circle" })
 
 -- Landing 5: a round lid in the wall, wheeled open clockwise.
 group { at = landingAt(5),
@@ -242,7 +243,7 @@ group { at = landingAt(5),
   jar "pot35" { at = {-8, 0, 4}, shards = {"pot35_1", "pot35_2", "pot35_3", "pot35_4"}, from = "camStep5" },
 }
 slabs(5, { holder = "w5Dominos", first = "w5d1", second = "w5d2", push = "w5dominoPush", cover = "w5dominoCover",
-           unblock = "w4DominoUnblock", view = "camW5D1", sign = "waves" })
+           unblock = "w4DominoUnblock", view = "camW5D1", sign = "clockwise" })
 
 -- Landing 6: the end wall and the inner door, the lever beside it and the portal key above it.
 group { at = landingAt(6),

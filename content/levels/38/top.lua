@@ -86,12 +86,12 @@ group { at = top,
     object "Empty" {
       group { at = {-9, 0, 8}, turn = -90,
         object "p5Parent" { at = {0, 0, 0},
-          panel { at = {0, 6.2, 0.1}, size = {8, 9.4}, depth = 0.4 },
+          panel { at = {0, 6.3, 0.1}, size = {8, 10.8}, depth = 0.4 },
           -- The two rings are solved together: the bar between them says so.
-          object "p5Static" { at = {-1.6, 6.2, -0.34}, box { size = {0.5, 1.6, 0.12}, color = "gold", glow = 0.3 } },
-          object "p5_1" { at = {-1.6, 6.2, -0.4}, disc { radius = 0.45, depth = 0.1, sides = 12, color = "bronze" } },
+          object "p5Static" { at = {-1.6, 6.3, -0.34}, box { size = {0.5, 1.4, 0.12}, color = "gold", glow = 0.3 } },
+          object "p5_1" { at = {-1.6, 6.3, -0.4}, disc { radius = 0.45, depth = 0.1, sides = 12, color = "bronze" } },
           group { at = {-1.6, 0, 0},
-            each({{"p5", 8.4}, {"p6", 4}}, function(r)
+            each({{"p5", 9}, {"p6", 3.6}}, function(r)
               local prefix, y = r[1], r[2]
               local starts = {prefix .. "_e22", prefix .. "_e33", prefix .. "_e52", prefix .. "_e43"}
               return group { at = {0, y, 0},
@@ -111,13 +111,13 @@ group { at = top,
           },
         },
         -- What both rings must read, slot by slot from the star, at once.
-        each({8.4, 4}, function(y)
+        each({9, 3.6}, function(y)
           return group { at = {3, y, 0},
             mural { size = {2.8, 2.8}, depth = 0.25, face = "pale", border = "bronze" },
             group { at = clock(0, 1.25, -0.26), glyph { sign = "star", size = 0.3, coat = 2, color = "gold", glow = 0.4 } },
             each({2, 3, 3, 2}, function(d, i) return group { at = clock((i - 1) * 90, 0.8, -0.26), digitStone(d, 0.3, "stone") } end) }
         end),
-        group { at = {3, 6.2, -0.1}, glyph { sign = "plus", size = 0.7, coat = 2, color = "gold", glow = 0.3 } },
+        group { at = {3, 6.3, -0.1}, glyph { sign = "plus", size = 0.7, coat = 2, color = "gold", glow = 0.3 } },
       },
       -- The left key's niche, under its cover.
       group { at = {-9, 0, 0}, turn = -90,
