@@ -12,7 +12,7 @@ zoom "laddersGoGroundZoom" { at = {0, y + 1, 20.4}, size = {4, 2, 1.2}, from = "
 
 -- The second board: the same rotator and six movers, three ringed in gold that must stand out together, three in dark
 -- that must stay in. The rotator starts between the third and the fourth.
-group { at = {-6.2, y, 33.4},
+group { at = {-5.9, y, 33.6}, turn = -14,
   stele { size = {10, 12, 1.6} },
   group { at = {0, 7, -0.1},
     panel { size = {9, 9}, depth = 0.4 },
@@ -32,7 +32,7 @@ group { at = {-6.2, y, 33.4},
     end),
   },
 }
-view "camFirstFloorPuzzle" { at = {-6.2, y + 7, 21.8}, look = {-6.2, y + 6.4, 33.4} }
+view "camFirstFloorPuzzle" { at = {-3.1, y + 7, 22.1}, look = {-5.9, y + 6.4, 33.6} }
 zoom "firstFloorPuzzleZoom" { at = {-6.2, y + 6, 32.6}, size = {10, 12, 2.4}, from = "camFirstFloorMain" }
 view "camFirstFloorPuzzleAction" { at = {1, y + 7.5, 25}, look = {6, y + 4, 34} }
 

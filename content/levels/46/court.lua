@@ -253,14 +253,19 @@ group {
         boards.fullCapsules { heights = {1, 1, 2, 2, 1, 2} }),
       object "portalKeyPickup" { at = {0, -0.2, -0.6}, from = "camHouseRItem", touch = { size = {2.6, 2.6, 1} } } },
     group { at = {-10, 4.6, 45.17}, scale = 0.8, boards.aimLegend {} },
-    -- The note behind its slab, which shows what moves it: every pointer on a tall capsule.
+    -- The note sealed in the niche beside the portal key's, under a slab carved with what lifts it: every pointer,
+    -- on every board, on a tall capsule at once. Plain stone, with no handle: nothing on it is pressed or dragged.
     group { at = {-3, 4.6, 45.18}, mural { size = {4.4, 4.4}, depth = 0.5, face = "dark", border = "pale" } },
     object "noteHider" { at = {-3, 2.8, 44.4}, slides = {0, 3.8, 0}, frames = 24, from = "camHouseRItem",
       block { size = {3.6, 3.6, 0.4}, color = "stone", tone = 1.1 },
       group { at = {0, 1.8, -0.21},
-        group { at = {0, 0.4, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.9, coat = 2, color = "ink" } },
-        box { at = {0, -0.4, 0}, size = {0.5, 1.2, 0.05}, color = "violet", glow = 0.3 },
-        pips { at = {0, -1.3, 0}, count = 2, size = 0.8, color = "ink" } } },
+        mural { size = {3, 3}, depth = 0.04, face = "slate", border = "stone" },
+        box { at = {0, 0.55, -0.04}, size = {0.45, 1.3, 0.05}, color = "violet", glow = 0.3 },
+        each({-0.3, 0.3}, function(x) return group { at = {x, -0.3, -0.04}, glyph { sign = "dot", size = 0.3, coat = 2, color = "pale" } } end),
+        each({ {-1, -29}, {0, 0}, {1, 29} }, function(a)
+          return group { at = {a[1], -1 + (a[1] == 0 and 0.1 or 0), -0.04}, turn = {0, 0, a[2]},
+            glyph { sign = "arrow", size = 0.55, coat = 2, color = "pale" } }
+        end) } },
   },
   jar "pot47" { at = {14, 0, 92}, shards = {"pot47_1", "pot47_2", "pot47_3"}, from = "camHouseR" },
   note "note3" { at = {23, 4.6, 98.9}, turn = {0, 0, 8}, from = "camHouseRItem" },

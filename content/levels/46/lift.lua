@@ -12,6 +12,17 @@ group { at = {0, 0, 24},
   group { at = {0, 0, 80}, turn = 180, wall { size = {16, rise, 1.6}, coping = false, course = 3.6 } },
   box { at = {0, rise + 12.4, 72}, size = {17.6, 0.8, 17.6}, color = "pale", top = "snow" },
   box { at = {0, -0.5, 72}, size = {15, 1, 15}, color = "dark" },
+  -- The gauge of the climb on the back of the shaft, which slides past the cabin as it rises: a plate at every sixth of
+  -- the way up, its dots the stretches still to go, and the portal where the shaft ends at the ledge.
+  group { at = {0.2, 0, 79.1},
+    box { at = {0, rise / 2, 0}, size = {0.3, rise, 0.1}, color = "pale", tone = 0.9 },
+    each(0, 5, function(k)
+      return group { at = {0, 5 + 6 * k, -0.06},
+        mural { size = {2.2, 1.9}, depth = 0.08, face = "slate", border = "pale" },
+        group { at = {0, 0.35, -0.06}, glyph { sign = "chevron", size = 0.8, coat = 2, color = "pale" } },
+        pips { at = {0, -0.4, -0.06}, count = 6 - k, size = 0.5, color = "pale" } }
+    end),
+    group { at = {0, rise - 1.4, -0.06}, glyph { sign = "portal", size = 1.8, coat = 2, color = "pale", glow = 0.3 } } },
   icicles { at = {0, rise + 11.8, 62.2}, length = 14, size = 1.1 },
   view "camDoorElev" { at = {0, 7.5, 52}, look = {0, 6, 64} },
   zoom "goElevatorZoom" { at = {0, 5, 63}, size = {9, 10, 2}, from = "camMid" },
@@ -27,15 +38,17 @@ group { at = {0, 0, 24},
     view "camInElevator" { at = {3.2, 7, -4.5}, look = {3.2, 5.6, 4.5} },
     view "camElevatorTurn" { at = {-1, 8, 0}, look = {-1, 5.5, 24} },
     object "elevator" {
-      box { at = {0, -0.3, 0}, size = {14, 0.6, 14}, color = "wood" },
+      -- Its boards stand a little above the snow at the foot of the shaft.
+      box { at = {0, -0.2, 0}, size = {14, 0.6, 14}, color = "wood" },
       each({-6.6, 6.6}, function(x) return box { at = {x, 1.2, 0}, size = {0.3, 0.3, 13.5}, color = "iron" } end),
       each({-6.6, 6.6}, function(x) return box { at = {x, 0.6, 0}, size = {0.3, 1.2, 0.3}, color = "iron" } end),
       box { at = {3.2, 2.5, 5}, size = {2.4, 5, 1.2}, color = "dark", tone = 1.15 },
       group { at = {3.2, 4.1, 4.35},
         track { at = {0, -0.75, 0}, to = {0, 1.5}, stops = 3 },
-        -- Up drives the lift up, down drives it down.
+        -- Up drives the lift up, down drives it down, for as long as the lever is held there.
         group { at = {-0.85, 0.75, 0}, glyph { sign = "arrow", size = 0.55, coat = 2, color = "turquoise", glow = 0.4 } },
-        group { at = {-0.85, -0.75, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.55, coat = 2, color = "turquoise", glow = 0.4 } } },
+        group { at = {-0.85, -0.75, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.55, coat = 2, color = "turquoise", glow = 0.4 } },
+        group { at = {0.9, 0, 0}, glyph { sign = "hourglass", size = 0.6, coat = 2, color = "pale" } } },
       slider "leverElevator" { at = {3.2, 4.85, 4.3}, slides = {0, -1.5, 0}, frames = 48, from = "camInElevator", size = 0.9, touch = 0.5 } } },
 
   -- The ledge, and the portal on it.
