@@ -3,9 +3,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/driver/rig.h"
 #include "engine/level_base.h"
+#include "engine/level_data.h"
 #include "engine/level_flow.h"
 #include "engine/notes.h"
 #include "frontend/in_game_widgets.h"
@@ -37,6 +39,25 @@ void checkMeshes(Faults& faults) {
         }
         if (element->animateMaterialTo != 0 && !hasTriangles(object.get<MeshRenderer>())) {
             faults.push_back(fmt::format("{} is highlighted but has no mesh of its own", element->name));
+        }
+    }
+}
+
+std::string recordPath(const Instance& record) {
+    return record.parent.empty() ? record.identifier : record.parent + "." + record.identifier;
+}
+
+// Two objects under one registered name: the script takes the first, and the other stands in the scene unseen by it,
+// as a view written by a level beside the same view that a kit word already makes.
+void checkNames(Faults& faults) {
+    const List<Instance>& records = CameraControls::levelContainer->levelData->instances;
+    std::set<std::string> reported;
+    for (const ElementRef& element : CameraControls::elements) {
+        const auto named = std::ranges::count_if(records, [&](const Instance& record) {
+            return record.identifier == element->gameObject->name && recordPath(record) == element->name;
+        });
+        if (named > 1 && reported.insert(element->name).second) {
+            faults.push_back(fmt::format("{} names {} objects; the script takes the first", element->name, named));
         }
     }
 }
@@ -123,6 +144,7 @@ List<std::string> itemFaults(const std::function<void(float)>& run) {
 List<std::string> sceneFaults() {
     Faults faults;
     checkMeshes(faults);
+    checkNames(faults);
     checkViewpoints(faults);
     return faults;
 }

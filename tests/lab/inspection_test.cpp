@@ -29,6 +29,12 @@ TEST_F(InspectionTest, TheSceneCheckFindsMissingMeshesAndBuriedViewpoints) {
                                                     "camBuried at (0.0, 0.0, 90.0) is inside rock"));
 }
 
+TEST_F(InspectionTest, TheSceneCheckFindsANameGivenTwice) {
+    open(
+        R"(view "camTwice" { at = {0, 0, 85} }, view "camTwice" { at = {0, 0, 80} }, view "camOnce" { at = {0, 0, 75} })");
+    EXPECT_THAT(sceneFaults(), ElementsAre("camTwice names 2 objects; the script takes the first"));
+}
+
 TEST_F(InspectionTest, TheSceneCheckFindsItemsThatStandOutOfTheirSlots) {
     const auto run = [&](float seconds) { stage->run(seconds); };
     // Without a pose of its own the key fills a ball wider than the ring.

@@ -180,8 +180,7 @@ room { at = {0, 170}, doors = { south = tallDoor },
       grip "handle" { at = {-0.8, 0, -0.2}, length = 0.9, upright = true, slides = {1.6, 0, 0}, from = "camPortal" },
       object "handleFw" { at = {0, 0, -0.6}, forward = "handle", from = "camPortal", touch = { size = {3, 2, 1} } },
       group { at = {0, 1.05, -0.05}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.6, color = "gold", glow = 0.3 } } } },
-  group { at = {1.5, 0, 8}, gatePortal { placed = "item_portalKeyPlaced", camera = "camPortal", energyFrom = "camPortal" },
-    view "camPortalFinish" { facing = "prednji", distance = 1.5 } },
+  group { at = {1.5, 0, 8}, gatePortal { placed = "item_portalKeyPlaced", camera = "camPortal", energyFrom = "camPortal" } },
 }
 view "camPortal" { at = {-0.8, 9.5, 161}, look = {-0.5, 5.8, 176} }
 jar "pot69" { at = {7, 0, 165}, shards = {"pot69_1", "pot69_2", "pot69_3"}, from = "camPortal" }

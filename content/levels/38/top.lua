@@ -176,14 +176,14 @@ group { at = top,
     each({-1, 1}, function(side)
       return group { at = {side * 15, 0, 16}, turn = side * 90, wall { size = {34, 16, 2}, course = 2.6 } }
     end),
-    wall { at = {0, 0, 33}, size = {32, 16, 2}, course = 2.6 },
+    -- Low at the back, so that the way through the gate looks out over the desert.
+    wall { at = {0, 0, 33}, size = {32, 4, 2}, course = 2 },
     paving { at = {0, 0.04, 16}, size = {28, 32}, worn = 0.1 },
     sandDrift { at = {0, 0, 32}, length = 24, height = 1.4, reach = 2.4 },
   },
   zoom "topMiddleDoorZoom" { at = {0, 5.5, 41}, size = {10, 11, 2}, from = "camTopMiddleDoor" },
   view "camMiddleInside" { at = {0, 7.5, 41.5}, look = {0, 4.8, 58} },
   gatePortal { at = {0, 0, 66}, placed = "item_portalKeyPlaced", camera = "camMiddleInside", energyFrom = "camMiddleInside" },
-  group { at = {0, 0, 66}, view "camPortalFinish" { facing = "prednji", distance = 1.5 } },
   zoom "templeMiddleEndZoom" { at = {0, 5, 60}, size = {6, 6, 2} },
 
   -- The bench with the two sliding cubes, and between them the casket of the third note. Each cube slides out from

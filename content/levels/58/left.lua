@@ -32,7 +32,6 @@ group { at = {-30, 0, 40},
   each({-1, 1}, function(side) return group { at = {side * 7, 0, 9}, turn = 90, wall { size = {14, high + 6, 2}, coping = false, top = "snow" } } end),
   zoom "firstPlatformZoom" { at = {0, 7, 4}, size = {11, 12, 4}, from = "camDoor1" },
 }
-object "camPlatform1Via" { at = {-30, 14, 48} }
 
 -- The first platform -------------------------------------------------------------------------------------------------
 
