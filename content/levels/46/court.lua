@@ -141,9 +141,12 @@ group {
         -- The screen over the right field, which sinks into the floor once the left one is done.
         object "p3aCover" { at = {0, 0, -1.05}, slides = {0, -11.6, 0}, frames = 24,
           block { at = {0, -5, 0}, size = {10, 10, 0.6}, color = "stone", tone = 1.1 },
-          -- What lifts it: the field to the left with every crystal of its rings lit.
+          -- What lowers it: the field to the left with every crystal of its rings lit. A trail of dots, not an arrow,
+          -- leads that way, since the screen itself is not moved by hand.
           group { at = {0, 1, -0.31}, scale = 2.2, boards.litRings { rings = {{"red", 1}, {"blue", 2}, {"green", 2}}, width = 3, height = 1.3 } },
-          group { at = {0, -2.2, -0.31}, turn = {0, 0, 90}, glyph { sign = "arrow", size = 2.2, coat = 2, color = "pale" } } } } },
+          each(0, 4, function(i)
+            return group { at = {3.6 - 1.8 * i, -2.2, -0.31}, glyph { sign = "dot", size = 0.5 - 0.06 * i, coat = 2, color = "pale" } }
+          end) } } },
     object "triangleBase" { at = {0.8, 4.6, 21.18},
       niche({0, 0, 0}, "triangleDoor", item "item_triangle" { at = {0, -0.2, -0.4}, pose = {0, 0, 0, -38.6, 24.6, -150.1, 16.5},
         tile { corners = 3, size = 2.2, depth = 0.4, color = "gold" } },

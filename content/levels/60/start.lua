@@ -69,7 +69,7 @@ door "doorBig0" { at = {0, 0, -12}, size = {10, 12, 1.2}, slides = {0, 11.5, 0} 
 -- The cart's room -------------------------------------------------------------------------------------------------
 
 view "camCartLook" { at = {0, 7, -9}, look = {0, 2.5, 2} }
-view "camCartLeft" { at = {-3, 7, 1}, look = {-2, 4.5, 13} }
+view "camCartLeft" { at = {-3.5, 7, 1}, look = {-3.2, 4.5, 13} }
 view "camCartRight" { at = {8.5, 7.5, -6.5}, look = {0, 0, 1} }
 zoom "cartEnterZoom" { at = {0, 2.5, 0}, size = {5, 5, 7}, from = "camCartLook" }
 zoom "cartLeftZoom" { at = {-6.4, 4, 12.4}, size = {3, 5, 1}, from = "camCartLook" }
@@ -79,13 +79,16 @@ zoom "startBack2Zoom" { at = {4, 3, 4}, size = {5, 6, 6}, from = "camCartLeft" }
 zoom "startBack3Zoom" { at = {-4, 3, 4}, size = {5, 6, 6}, from = "camCartRight" }
 
 -- The door lever, on the wall beside the big door: pulled down, it raises the door while it is held.
-object "startHolder1" { at = {-6.4, 3.5, 12.6},
+object "startHolder1" { at = {-7.3, 3.5, 12.6},
   box { at = {0, 0, 0.4}, size = {1.6, 3, 0.6}, color = "dark" },
   -- On the holder's face, beside the lever: a pull down that is held, one chevron after another, while the door rises.
-  group { at = {-0.5, 0, 0.08},
+  group { at = {0.5, 0, 0.08},
     each({0.9, 0.35, -0.2}, function(y) return glyph { at = {0, y, 0}, turn = {0, 0, 180}, sign = "chevron", size = 0.55, color = "pale" } end),
     glyph { at = {0, -0.85, 0}, turn = {0, 0, 180}, sign = "arrow", size = 0.6, color = "pale" } },
-  lever "leverStartRotator" { turn = {10, 0, 0}, turns = {-100, 0, 0}, length = 2.6, from = "camCartLeft" } }
+  -- The handle rides its groove down the holder's face as far as it is pulled, and slips back up when let go.
+  group { at = {-0.25, 0, 0.1},
+    track { at = {0, 1.2, 0}, to = {0, -2.4}, stops = 2, width = 0.5 },
+    slider "leverStartRotator" { at = {0, 1.2, 0}, size = 1.0, depth = 0.5, slides = {0, -2.4, 0}, from = "camCartLeft" } } }
 
 -- The turntable's lever, on a post at the table's right: forward turns the table one way, back the other, and let go
 -- it comes back upright.
