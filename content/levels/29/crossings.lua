@@ -97,7 +97,7 @@ local function temple(side, o)
     sandDrift { at = {7, 0, -11.8}, length = 5, height = 1.1, reach = 2 },
     sandDrift { at = {0, 0, 11.4}, turn = 180, length = 16, height = 1.4, reach = 2.4 },
     zoom(o.zoom) { at = {0, 4.5, -10}, size = {6, 9, 3}, from = o.from },
-    view(o.view) { at = {0, 6.8, -5.5}, look = {0, 5.2, 8.4} },
+    view(o.view) { at = {0, 6.8, -7.5}, look = {0, 5.4, 8.4} },
     o.inside,
   }
 end
@@ -158,13 +158,14 @@ temple(-1, { sign = "spiral", zoom = "leftTempleInsideZoom", from = "camLeftLogs
     tube { path = {{0, 0, -gearWay / 2 - 0.9}, {0, 0, gearWay / 2 + 0.9}}, radius = 0.22, sides = 8, color = "iron" },
     each(-4, 4, function(k) return box { at = {0, 0.22, k * 0.95}, size = {0.1, 0.08, 0.5}, color = "pale" } end),
     object "gearPuzzle" { at = {0, 0, gearAt(0)}, turn = -90, slides = {-gearWay, 0, 0}, from = "camLeftTempleInside", touch = 0.2,
-      group { turn = 90, gear { radius = 0.75, depth = 0.35 } } } },
-  group { at = {0, shaftY - 1.15, shaftZ - 0.7},
-    box { size = {gearWay + 1, 0.16, 0.4}, color = "dark" },
+      group { turn = 90, gear { radius = 0.8, depth = 0.4, color = "gold" } } } },
+  -- Under the gear's way, a slate strip with each collar's place: the drum's colour, and the way it turns that drum.
+  group { at = {0, shaftY - 1.3, shaftZ - 0.75},
+    mural { at = {0, -0.5, 0}, size = {gearWay + 1.4, 1.9}, depth = 0.15, face = "slate", border = "bronze" },
     each(collars, function(c)
-      return group { at = {gearAt(c[2]), 0, 0},
-        box { at = {0, 0.1, 0}, size = {0.06 * gearWay, 0.14, 0.5}, color = drumColor[c[1]], glow = 0.2 },
-        group { at = {0, -0.7, -0.3}, glyph { sign = c[3], size = 0.42, coat = 2, color = drumColor[c[1]] } } }
+      return group { at = {gearAt(c[2]), 0, -0.16},
+        plate { at = {0, 0.1, 0}, points = rectangle(0.06 * gearWay, 0.5), depth = 0.06, color = drumColor[c[1]], glow = 0.3 },
+        group { at = {0, -0.85, 0}, glyph { sign = c[3], size = 0.5, coat = 2, color = drumColor[c[1]], glow = 0.2 } } }
     end) },
   -- The gauge: its bronze slider climbs a mark for each drum set.
   group { at = {7.2, 4.6, 8.3},
