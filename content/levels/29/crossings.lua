@@ -18,8 +18,11 @@ local function raft(length, loose)
     each({-length / 2 + 1.5, 0, length / 2 - 1.5}, function(z)
       return box { at = {0, 0.55, z}, size = {5, 0.3, 0.5}, color = loose and "bronze" or "rope" }
     end),
-    loose and group { at = {0, 0.75, 0}, turn = {90, 0, 0},
-      glyph { sign = "bothWays", turn = {0, 0, 90}, size = 2.2, coat = 2, color = "turquoise", glow = 0.3 } } or nil,
+    -- A loose raft bears arrows both ways along the canal, the way it can be pushed.
+    loose and each({-1, 1}, function(way)
+      return group { at = {0, 0.75, way * 2.2}, turn = {90, way > 0 and 0 or 180, 0},
+        glyph { sign = "arrow", size = 1.6, coat = 2, color = "turquoise", glow = 0.3 } }
+    end) or nil,
   }
 end
 
@@ -119,13 +122,13 @@ temple(1, { sign = "sun", zoom = "rightTempleinsideZoom", from = "camRightLogs4"
   -- The carving: ten arrows, all up.
   mural { at = {0, 10.4, 8.35}, size = {12, 1.6}, depth = 0.2, face = "dark", border = "bronze" },
   each(1, 10, function(i) return glyph { at = {(i - 5.5) * 1.1, 10.4, 8.1}, sign = "arrow", size = 0.7, coat = 2, color = "gold", glow = 0.4 } end),
-  object "empRightTempleRiser" { at = {0, 0, 3.5},
+  object "empRightTempleRiser" { at = {0, 0, 0.5},
     object "rightTempleRiser" { at = {0, -5.2, 0}, slides = {0, 5.2, 0}, eased = true,
-      block { size = {2.6, 3.4, 2.6}, color = "pale" },
-      item "handleItem" { at = {0, 3.9, 0}, pose = {0, 0, 0, 43, -101, 85, 20}, from = "camRightTempleInside",
+      block { size = {2.2, 1.4, 2.2}, color = "pale" },
+      item "handleItem" { at = {0, 2.1, 0}, pose = {0, 0, 0, 43, -101, 85, 20}, from = "camRightTempleInside",
         tube { path = {{0, 0, 0}, {0, 0, -1.2}, {1.4, 0, -1.2}}, radius = 0.18, color = "bronze" },
         ball { at = {1.4, 0, -1.2}, radius = 0.42, sides = 10, color = "turquoise" } } } },
-  jar "pot45" { at = {-6.5, 0, 5}, shards = {"pot45_1", "pot45_2", "pot45_3"}, from = "camRightTempleInside" },
+  jar "pot45" { at = {6, 0, 4}, shards = {"pot45_1", "pot45_2", "pot45_3"}, from = "camRightTempleInside" },
 } })
 
 -- The left temple: three drums, each to be turned until its arrow points right at the gold mark. They turn only through
@@ -173,10 +176,10 @@ temple(-1, { sign = "spiral", zoom = "leftTempleInsideZoom", from = "camLeftLogs
     group { at = {0, 0, -0.05}, track { to = {0, 4.6}, stops = 4, width = 0.3 } },
     object "empLeftPuzzleRiser" { at = {0, 0, -0.15},
       object "leftPuzzleRiser" { slides = {0, 4.6, 0}, slider { size = 0.8, depth = 0.3 } } } },
-  object "empLeftTempleRiser" { at = {0, 0, 3.5},
+  object "empLeftTempleRiser" { at = {0, 0, 0.5},
     object "leftTempleRiser" { at = {0, -5.2, 0}, slides = {0, 5.2, 0}, eased = true,
-      block { size = {2.6, 3.4, 2.6}, color = "pale" },
-      item "ziplinePickUp" { at = {0, 4.1, 0}, pose = {0.06, -0.16, 0, 7, -17, 107, 20}, from = "camLeftTempleInside",
+      block { size = {2.2, 1.4, 2.2}, color = "pale" },
+      item "ziplinePickUp" { at = {0, 3.1, 0}, pose = {0.06, -0.16, 0, 7, -17, 107, 20}, from = "camLeftTempleInside",
         box { size = {1.6, 0.5, 0.6}, color = "bronze" },
         each({-0.5, 0.5}, function(x) return disc { at = {x, 0.45, -0.35}, radius = 0.35, depth = 0.2, sides = 10, color = "turquoise" } end),
         tube { path = {{0, -0.25, 0}, {0, -1.2, 0}}, radius = 0.12, color = "iron" },

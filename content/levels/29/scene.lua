@@ -84,9 +84,9 @@ function wheelPicture(lit, o)
   o = o or {}
   local scale = o.scale or 1
   return group { at = o.at, scale = scale,
-    disc { radius = 4.9, depth = 0.3, sides = 24, color = "gold" },
-    disc { at = {0, 0, -0.3}, radius = 4.5, depth = 0.05, sides = 24, color = "slate" },
-    group { at = {0, 0, -0.35}, pattern { rows = gridRows(wheelPlaces, 5, 5, lit), step = wheelStep, on = "gold", off = "dark", corners = 16 } },
+    disc { radius = 4.9, depth = 0.3, sides = o.sides or 24, color = "gold" },
+    disc { at = {0, 0, -0.3}, radius = 4.5, depth = 0.05, sides = o.sides or 24, color = "slate" },
+    group { at = {0, 0, -0.35}, pattern { rows = gridRows(wheelPlaces, 5, 5, lit), step = wheelStep, on = "gold", off = "dark", corners = o.corners or 16 } },
   }
 end
 
