@@ -69,7 +69,9 @@ local function canal(side, names)
         glyph { at = {0, 0.8, -0.82}, sign = "waves", size = 1, coat = 2, color = "trim" } },
       object(names.particles) { at = {0, -1.1, -2},
         object "Particle System" { components = { particles.fountain { rate = 110, life = {0.7, 1}, size = {0.3, 0.6}, velocity = {0, 0.5, -3.2},
-          box = {2.4, 0.2, 0.3}, scatter = 0.5, outward = 0, gravity = 9, playsAtOnce = false, prewarm = false } } },
+          box = {2.4, 0.2, 0.3}, scatter = 0.5, outward = 0, gravity = 9, playsAtOnce = false, prewarm = false,
+          -- The first gush, until the script slows it to its lasting pace.
+          simulationSpeed = 2.2 } } },
         object "Particle System (1)" { at = {0, -3.2, -1.5}, components = { particles.mist { box = {5, 0.4, 2}, rate = 8, playsAtOnce = false, prewarm = false } } } },
     },
   }
