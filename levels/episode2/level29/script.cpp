@@ -9,7 +9,6 @@
 
 #include "levels/common/particles.h"
 #include "levels/episode2/level29/script.h"
-#include "platform/core/clock.h"
 
 namespace vellaro::Level29 {
 namespace {
@@ -120,13 +119,14 @@ void tap() {
 
 void drag(InteractionEventType type) {
     dragTemplePieces(type);
-    dragCranksAndLever(type);
+    dragLever(type);
     dragLogs(type);
+    dragCranks(type);
 }
 
 void turnHints() {
-    stateOffset(hintStartLeft, -hintTurnRate * Time::deltaTime, true);
-    stateOffset(hintStartRight, hintTurnRate * Time::deltaTime, true);
+    stateOffset(hintStartLeft, -hintTurnRate * LevelTime::deltaTime, true);
+    stateOffset(hintStartRight, hintTurnRate * LevelTime::deltaTime, true);
 }
 
 void update() {

@@ -78,7 +78,8 @@ void updateLeftTemple(ElementRef top);
 void updateRightTemple();
 
 // The zipline and the lift (lift.cpp).
-void dragCranksAndLever(InteractionEventType type);
+void dragLever(InteractionEventType type);
+void dragCranks(InteractionEventType type);
 void fitHandle();
 void ride();
 void hangSlider();
