@@ -107,9 +107,10 @@ void toggleButtons() {
 void tap() {
     takePortalKey();
     if (wayOut.tap()) Portal->usable = true;
-    takeTempleItems();
+    takeHandle();
     moveRock();
     fitHandle();
+    takeZipline();
     ride();
     hangSlider();
     toggleButtons();
@@ -265,6 +266,7 @@ void init() {
 
 void processEvent(InteractionEventType type) { route(type, drag, tap, update); }
 
+// The timers and the floor, and nothing else: the gates, rafts, pieces, cranks, lift and doors are elements.
 void block(Archive& archive) {
     archive(state.liftTimer);
     archive.require(state.liftTimer == idleTimer || state.liftTimer == liftTimerDone || state.liftTimer >= 0,

@@ -71,7 +71,9 @@ void restartWaterfalls();
 
 // The temples (temples.cpp).
 void dragTemplePieces(InteractionEventType type);
-void takeTempleItems();
+// What the temples' pedestals raise, taken once they have risen.
+void takeHandle();
+void takeZipline();
 // One frame of one of the left temple's pieces, which turns while the control stands in one of its two windows.
 void Rotator(ElementRef first, float value1, float value2);
 void updateLeftTemple(ElementRef top);

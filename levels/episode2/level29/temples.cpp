@@ -50,15 +50,16 @@ void dragTemplePieces(InteractionEventType type) {
     if (gearPuzzle->focused) dragBy(type, gearPuzzle, difference.x * 0.25f);
 }
 
-void takeTempleItems() {
-    if (handleItem->focused && wasStamped(rightTempleRiser)) {
-        solveQuest("GetHandle");
-        takeItem(Items::Handle);
-    }
-    if (ziplinePickUp->focused && wasStamped(leftTempleRiser)) {
-        solveQuest("GetZipLine");
-        takeItem(Items::Zipline);
-    }
+void takeHandle() {
+    if (!handleItem->focused || !wasStamped(rightTempleRiser)) return;
+    solveQuest("GetHandle");
+    takeItem(Items::Handle);
+}
+
+void takeZipline() {
+    if (!ziplinePickUp->focused || !wasStamped(leftTempleRiser)) return;
+    solveQuest("GetZipLine");
+    takeItem(Items::Zipline);
 }
 
 void Rotator(ElementRef first, float value1, float value2) {
