@@ -183,8 +183,8 @@ group { at = onLine(1, 21), turn = facingHub(1),
     portalKey { scale = 0.45 } } }
 object "rec1" { at = space.add(onLine(1, 21), {0, high, 0}), touch = { radius = 1 }, solid = true,
   gem { size = 1.2, color = "red" } }
-view "camPortalPiece" { at = space.add(onLine(1.4, 14), {0, 7, 0}), look = space.add(onLine(1, 21), {0, 5.5, 0}) }
-view "camPortalPieceVia" { at = space.add(onLine(0.5, 12), {0, 9, 0}), look = onLine(1, 21, 6) }
+view "camPortalPiece" { at = onLine(0.6, 13, 8), look = space.add(onLine(1, 21), {0, 5.5, 0}) }
+view "camPortalPieceVia" { at = {-8, 14, -4}, look = onLine(1, 21, 6) }
 zoom "portalPieceZoom" { at = space.add(onLine(1, 21), {0, 8, 0}), size = {8, 16, 4}, from = "camCenter" }
 
 -- The first handle, on a bench by the way in.

@@ -74,7 +74,7 @@ zoom "portalDoorZoom" { at = {0, floor + 5, doorZ}, size = {8, 10, 2}, from = "c
 jar "pot14" { at = {-4.6, floor, 25}, shards = {"pot14_1", "pot14_2", "pot14_3", "pot14_4"}, from = "camCenterDoor" }
 
 -- The way up the three columns on the door's eighth.
-view "camPortalClimb0" { at = onLine(2, 4.5, 6.5), look = onLine(2, 14, 9) }
+view "camPortalClimb0" { at = space.add(onLine(2, 4.5, 6.5), {1.5, 0, 0}), look = onLine(2, 14, 9) }
 view "camPortalClimb1" { at = onLine(2, 8.75, 10.5), look = onLine(2, 18, 13) }
 view "camPortalClimb2" { at = onLine(2, 13.25, 14.5), look = onLine(2, 24, 16) }
 view "camPortalClimb3" { at = onLine(2, 19.5, 17.5), look = onLine(2, 28, 18) }
