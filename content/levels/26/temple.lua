@@ -192,6 +192,10 @@ each({-1, 1}, function(side)
 end)
 wall { at = {0, 0, 79}, size = {stair.width + 4, 22, 2}, openings = {{6, 10, y = stair.landing}}, course = 2.6 }
 stairs { at = {8.4, 0, 58}, size = {5, stair.landing, 12} }
+-- On the wall facing the stair, a cloth over a stone bench.
+group { at = {-stair.width / 2, 0, 61}, turn = -90,
+  banner { at = {0, 15.5, 0}, size = {3.4, 9} },
+  block { at = {0, 0, -0.8}, size = {7, 1.4, 1.6}, color = "pale" } }
 block { at = {0, 0, 74}, size = {stair.width, stair.landing, 8}, color = "stone" }
 view "camTempleLadders" { at = {0, 8.5, 53.9}, look = {0, 7, 72} }
 
