@@ -86,7 +86,7 @@ end
 
 local keyRows = { {0.5, 0.45, true}, {0, 1}, {1, 0}, {0.475, 0.475}, {0, 1}, {0.475, 0.475} }
 
-group { at = {15.2, 0, 30}, turn = 90,
+group { at = {14, 0, 30}, turn = 90,
   stele { size = {15, 15.5, 1.6} },
   -- What opens the key's niche, carved over the slots.
   mural { at = {0, 13.1, -0.05}, size = {5.6, 4.4}, depth = 0.12, face = "pale", border = "dark",
@@ -128,6 +128,6 @@ group { at = {15.2, 0, 30}, turn = 90,
       block { at = {0, 0, 0}, size = {2.5, 2.9, 0.3}, color = "stone", tone = 1.1 } },
     glyph { at = {0, 2.0, -0.05}, sign = "page", size = 0.9, color = "pale" } },
 }
-view "camWaterWheelPuzzle" { at = {-1.5, 7, 30}, look = {15, 7.4, 30} }
-zoom "waterWheelPuzzleColumnZoom" { at = {14.4, 7, 30}, size = {1.5, 14, 15}, from = "camRightOutsideCrossing" }
+view "camWaterWheelPuzzle" { at = {-2.5, 7, 30}, look = {14, 7.4, 30} }
+zoom "waterWheelPuzzleColumnZoom" { at = {13.2, 7, 30}, size = {1.5, 14, 15}, from = "camRightOutsideCrossing" }
 jar "pot57" { at = {4, 0, 34}, shards = {"pot57_1", "pot57_2", "pot57_3", "pot57_4"}, from = "camWaterWheelPuzzle" }

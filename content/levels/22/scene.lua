@@ -50,7 +50,7 @@ end
 function springButton(o)
   local travel = o.travel
   return group { at = o.at,
-    block { at = {0, -travel - 2.4, 0.35}, size = {3.4, travel + 3.6, 0.7}, color = "pale" },
+    block { at = {0, -travel - 2.4, 0.35}, size = {2.9, travel + 3.6, 0.7}, color = "pale" },
     group { at = {0, 0, -0.05},
       track { to = {0, -travel}, stops = 2, width = 0.5 },
       glyph { at = {1.15, -travel / 2, 0}, turn = {0, 0, 180}, sign = "arrow", size = 0.8, color = "gold", glow = 0.3 },
