@@ -3,11 +3,11 @@
 
 -- The board ----------------------------------------------------------------------------------------------------------------
 
-local boardAt = {6, 0, 49.5}
+local boardAt = {5.5, 0, 62}
 local slope = 40
 local face = {0, 3.6, -0.3}
 
-group { at = boardAt,
+group { at = boardAt, scale = 0.8,
   block { at = {0, 0, 0.6}, size = {9.6, 3.2, 3.6}, color = "stone", bevel = 0.15 },
   sandDrift { at = {0, 0, 2.6}, turn = 180, length = 8, height = 0.8, reach = 1.6 },
   group { at = face, turn = {slope, 0, 0},
@@ -36,15 +36,15 @@ group { at = boardAt,
     end),
   },
 }
-view "camCenterTemplePuzzle" { at = {6, 9.4, 43.1}, look = {6, 3.9, 49.1} }
-zoom "centerTempleZoomInFrontPuzzle" { at = {6, 2.5, 49.5}, size = {10, 5, 4}, from = "camCenterTempleFront" }
+view "camCenterTemplePuzzle" { at = {5.5, 8.8, 55.9}, look = {5.5, 4.6, 61.5} }
+zoom "centerTempleZoomInFrontPuzzle" { at = {5.5, 2, 62}, size = {8, 4, 3.2}, from = "camCenterTempleFront" }
 
 -- The columns ----------------------------------------------------------------------------------------------------------------
 
 -- Each segment turns half round between its two ends, and carries on opposite faces the two buttons of one pillar: the
 -- one that lowers it shows a downward arrow, the one that raises it an upward arrow. From the ball the columns stand as
 -- the field does: the left column for the right-hand pillars, the top segment for the far row.
-local columnZ = 42
+local columnZ = 56
 local segmentHeights = {10.2, 7.4, 4.6}
 local columns = {
   { holder = "empColumnLeft", x = -5, stem = "leftColumnRotate", order = {1, 2, 3}, buttons = {1, 4, 7} },
@@ -76,10 +76,10 @@ end
 -- Over the columns, on their lintel, the button that turns them all round.
 -- Behind them, seen from the ball, a screen of stone that the beam strikes between them.
 object "columnScreen" { at = {-9, 0, columnZ - 2.6}, solid = true,
-  wall { size = {15, 12.6, 1.2}, course = 2.1 } }
+  wall { size = {12.6, 12.6, 1.2}, course = 2.1 } }
 block { at = {-9, 12, columnZ}, size = {12.5, 1.2, 1.6}, color = "stone", bevel = 0.1 }
 each({-15, -3}, function(x) return block { at = {x, 0, columnZ}, size = {0.8, 12, 0.8}, color = "stone" } end)
 group { at = {-9, 12.6, columnZ + 0.85}, turn = 180,
   button "HitButtonUp" { size = 1.5, corners = 12, color = "gold", solid = true,
     glyph { at = {0, 0, -0.58}, sign = "clockwise", size = 1, coat = 2, color = "ink" } } }
-view "camCenterTempleFrontAction" { at = {1.5, 9, 44.5}, look = {0, 4, 54} }
+view "camCenterTempleFrontAction" { at = {-0.5, 7, 60}, look = {0, 4, 68} }

@@ -37,7 +37,7 @@ end
 
 -- The left temple: its door opens to keys in slots 4, 7 and 8; inside lies the third key. On its roof, behind the door
 -- that opens to six keys, the gate key.
-group { at = {-20, 0, 21}, turn = -90,
+group { at = {-26, 0, 21}, turn = -90,
   sideTemple { door = 5, upper = -6, pattern = "0001001100", upperPattern = "0011101101" },
   object "empDoorLeftTemple" { at = {5, 0, 1.2},
     door "doorLeftTemple" { size = {5.5, 6.5, 1}, slides = {0, 6.6, 0}, sign = "moon" } },
