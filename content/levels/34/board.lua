@@ -52,6 +52,16 @@ local columns = {
   { holder = "empColumnRight", x = -13, stem = "rightColumnRotate", order = {1, 2, 3}, buttons = {3, 6, 9} },
 }
 
+-- Over each button, the pillar that it moves: a map of the field as the ball sees it, that pillar lit.
+local function pillarMap(index)
+  local rows = {"...", "...", "..."}
+  local r, c = (index - 1) // 3 + 1, (index - 1) % 3 + 1
+  rows[r] = rows[r]:sub(1, c - 1) .. "#" .. rows[r]:sub(c + 1)
+  return group { at = {0, 0.7, -0.02},
+    plate { size = {0.78, 0.72}, depth = 0.04, color = "ink" },
+    group { at = {0, 0, -0.04}, pattern { rows = rows, step = 0.22, on = "turquoise", off = "stone", corners = 4 } } }
+end
+
 local function pillarButton(name, lowers)
   return button(name) { size = 1.3, corners = 12, color = lowers and "bronze" or "turquoise", solid = true,
     glyph { at = {0, 0, -0.58}, turn = {0, 0, lowers and 180 or 0}, sign = "arrow", size = 0.9, coat = 2, color = "gold", glow = 0.5 } }
@@ -67,16 +77,16 @@ for _, column in ipairs(columns) do
       return object(name) { at = {0, segmentHeights[k] - 1.1, 0}, turns = {0, 180, 0}, solid = true,
         block { size = {2.4, 2.2, 2.4}, color = "pale", bevel = 0.12 },
         -- Towards the ball at one end, and away from it at the other.
-        group { at = {0, 1.1, 1.25}, turn = 180, pillarButton("HitButton" .. index, true) },
-        group { at = {0, 1.1, -1.25}, pillarButton("HitButtonDown" .. index, false) },
+        group { at = {0, 1.1, 1.25}, turn = 180, group { at = {0, -0.28, 0}, pillarButton("HitButton" .. index, true) }, pillarMap(index) },
+        group { at = {0, 1.1, -1.25}, group { at = {0, -0.28, 0}, pillarButton("HitButtonDown" .. index, false) }, pillarMap(index) },
       }
     end),
   }
 end
 -- Over the columns, on their lintel, the button that turns them all round.
--- Behind them, seen from the ball, a screen of stone that the beam strikes between them.
-object "columnScreen" { at = {-9, 0, columnZ - 2.6}, solid = true,
-  wall { size = {12.6, 12.6, 1.2}, course = 2.1 } }
+-- Under them and beyond them, seen from the ball, a court of paving that the beam strikes between them.
+object "columnCourt" { at = {-9, 0.03, columnZ - 9}, solid = true,
+  paving { size = {15, 22}, worn = 0.2 } }
 block { at = {-9, 12, columnZ}, size = {12.5, 1.2, 1.6}, color = "stone", bevel = 0.1 }
 each({-15, -3}, function(x) return block { at = {x, 0, columnZ}, size = {0.8, 12, 0.8}, color = "stone" } end)
 group { at = {-9, 12.6, columnZ + 0.85}, turn = 180,

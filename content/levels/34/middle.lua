@@ -133,6 +133,6 @@ object "ballMain" { at = {-9, roof + 2.6, front + 1.2}, turn = {0, 90 - 7.5, -31
   disc { turn = {90, 0, 0}, radius = 1.17, hole = 1, depth = 0.3, sides = 18, color = "turquoise", glow = 0.3 },
   cylinder { at = {1, 0, 0}, turn = {0, 0, 90}, radius = 0.3, height = 0.7, sides = 8, color = "gold" },
   beam "ballMainLaser" { radius = 0.1 },
-  view "camBallMain" { at = {-6.5, 2.4, -3}, look = {12, -0.8, -0.2} },
+  view "camBallMain" { at = {-5.4, 2.2, -2.5}, look = {12, 0.2, -0.1} },
 }
 jar "pot80" { at = {-11.8, roof + 0.6, front + 8}, shards = {"pot80_1", "pot80_2", "pot80_3"}, from = "camBallMain" }
