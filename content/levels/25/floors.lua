@@ -30,7 +30,9 @@ local function workedExample(sequence)
   local top = (n - 1) / 2 * gap
   return group {
     mural { size = {2.8, n * gap + 1.2}, depth = 0.25, face = "sand", border = "bronze" },
-    glyph { at = {0, top + 0.95, -0.3}, sign = "eye", size = 0.5, color = "ink" },
+    -- Watch the panel a while: its pictures follow one another.
+    glyph { at = {-0.45, top + 0.95, -0.3}, sign = "eye", size = 0.5, color = "ink" },
+    glyph { at = {0.45, top + 0.95, -0.3}, sign = "hourglass", size = 0.5, color = "ink" },
     each(sequence, function(lit, i)
       local y = top - (i - 1) * gap
       return group { at = {-0.25, y, -0.3},
@@ -90,9 +92,12 @@ local function hintPanel(o)
     end),
     -- Which way the picture goes round.
     o.clockwise and group { at = {0, y, -0.3},
-      stroke { points = arc(3.75, 20, 340), width = 0.2, color = "red" },
-      group { turn = {0, 0, -340}, plate { at = {0, 3.75, 0}, points = {{-0.4, 0.45}, {0.4, 0}, {-0.4, -0.45}}, depth = 0.05, color = "red" } } } or nil,
-    glyph { at = {0, 1.05, -0.05}, sign = "eye", size = 0.9, color = "pale", tone = 0.8 },
+      stroke { points = arc(3.55, 20, 340), width = 0.2, color = "red" },
+      group { turn = {0, 0, -340}, plate { at = {0, 3.55, 0}, points = {{-0.4, 0.45}, {0.4, 0}, {-0.4, -0.45}}, depth = 0.05, color = "red" } } } or nil,
+    -- Watched a while, the panel shows this many pictures one after another, and then the first again.
+    glyph { at = {-2.8, 1.6, -0.05}, sign = "eye", size = 0.7, color = "ink" },
+    glyph { at = {-1.75, 1.6, -0.05}, sign = "hourglass", size = 0.7, color = "ink" },
+    pips { at = {2.4, 1.6, -0.05}, count = o.pictures, size = 0.7, color = "ink" },
   }
 end
 
@@ -135,7 +140,8 @@ local function floor(o)
       view(left) { at = {-0.4, 6, -11.5}, look = {-0.4, 5.5, 0} },
       zoom(o.leftZoom) { at = {-0.6, 4.8, -1.2}, size = {11, 9, 1.6}, from = mid } },
     group { at = {h - 2, 0, along}, turn = 90,
-      hintPanel { stem = o.panel, cells = o.cells or {1, 2, 3, 4, 5, 6, 7, 8, 9}, missing = o.missing, clockwise = o.clockwise },
+      hintPanel { stem = o.panel, cells = o.cells or {1, 2, 3, 4, 5, 6, 7, 8, 9}, missing = o.missing, clockwise = o.clockwise,
+                  pictures = o.rests + 1 },
       view(right) { at = {0, 5.8, -10}, look = {0, 5.4, 0} },
       zoom(o.rightZoom) { at = {0, 4.8, -1.2}, size = {9.4, 9, 1.6}, from = mid } },
     group { at = o.backAt or {0, 0, h - 4}, o.back },
@@ -144,7 +150,7 @@ local function floor(o)
 end
 
 floor { floor = 1, rests = 2, panel = "level1HintPanelButton", leftZoom = "floor1InsideLeftZoom", rightZoom = "floor1InsideRightZoom",
-  example = {{1}, {5}, {9}},
+  example = {{1, 4, 7}, {2, 5, 8}, {3, 6, 9}},
   -- Aside from the way through the middle, which the stairs down from the top take.
   backAt = {-8, 0, 13},
   back = group {
@@ -160,7 +166,7 @@ floor { floor = 1, rests = 2, panel = "level1HintPanelButton", leftZoom = "floor
 }
 
 floor { floor = 2, rests = 3, panel = "level3HintPanelButton", leftZoom = "floor2InsideLeftZoom", rightZoom = "floor2InsideRightZoom",
-  example = {{2}, {6}, {8}, {4}}, clockwise = true,
+  example = {{1, 2}, {3, 6}, {8, 9}, {4, 7}}, clockwise = true,
   back = group {
     keyRiser { holder = "empLevel2KeyRiser", riser = "level2KeyRiser", key = "key1", from = "camTempleFloor2InsideMidKey" },
     zoom "floor2InsideMidZoom" { at = {0, 3, 0}, size = {5, 6, 5}, from = "camTempleFloor2InsideMid" },
@@ -170,7 +176,7 @@ floor { floor = 2, rests = 3, panel = "level3HintPanelButton", leftZoom = "floor
 }
 
 floor { floor = 3, rests = 3, panel = "level2HintPanelButton", leftZoom = "floor3InsideLeftZoom", rightZoom = "floor3InsideRightZoom",
-  example = {{2}, {6}, {8}, {4}}, clockwise = true, cells = {1, 2, 4, 5, 7, 8, 9}, missing = {3, 6},
+  example = {{1, 2}, {3, 6}, {8, 9}, {4, 7}}, clockwise = true, cells = {1, 2, 4, 5, 7, 8, 9}, missing = {3, 6},
   boardExtra = group {
     each({{-2.2, 8.6}, {4.8, 8.6}, {-2.2, 2.3}, {4.8, 2.3}}, function(p, i)
       return object("floor3ActivePuzzle" .. i) { at = {p[1], p[2], -0.1}, block { size = {0.6, 0.5, 0.3}, color = "stone" } }

@@ -44,6 +44,8 @@ local function shell(i)
     pips { at = {-half * 0.5, h * 0.4, -half - 0.03}, count = i, size = 2.6, color = "dark" },
     group { at = {0, 0, half + 0.03}, turn = 180, pips { at = {-half * 0.5, h * 0.4, 0}, count = i, size = 2.6, color = "dark" } },
     roofWithShaft(half, h - 0.6, 0.6),
+    -- The bar rises in a dark groove of its own, a gauge and nothing to take.
+    plate { at = {half * 0.5, h * 0.3, -half - 0.05}, size = {1.3, 2.6 + h * 0.3}, depth = 0.1, color = "black" },
     object("bar" .. i) { at = {half * 0.5, h * 0.15, -half - 0.3}, slides = {0, h * 0.3, 0},
       box { size = {0.8, 2.2, 0.4}, color = "gold", glow = 0.1 } },
   }
@@ -63,6 +65,7 @@ object "pyramidLevel4" { at = {cx, tiers[4].base, cz}, basis = aboutTheVertical,
   group { at = {0, 0, 6}, box { at = {0, 2.8, -0.02}, size = {3.6, 5.6, 0.1}, color = "black" } },
   each({-1, 1}, function(s) return block { at = {s * 5.4, 0, 0}, size = {1.2, 7, 9.6}, color = "stone" } end),
   roofWithShaft(6, 6.4, 0.6),
+  plate { at = {3, 2, -6.05}, size = {1.3, 4.6}, depth = 0.1, color = "black" },
   object "bar4" { at = {3, 1, -6.3}, slides = {0, 2, 0}, box { size = {0.8, 2.2, 0.4}, color = "gold", glow = 0.1 } },
 }
 
@@ -95,3 +98,25 @@ view "camTempleTopLevel" { at = {0, 43, 24}, look = {0, 39, 40} }
 view "camTempleTopFloorDownstairsInside" { at = {0, 40, 40}, look = {0, 20, 41} }
 view "camTempleTopFloorUpstairsInside" { at = {0, 4.5, 40.5}, look = {0, 5, 80} }
 object "empDoorOutsideTemple" { at = {0, 0, 60} }
+
+-- At the foot of the climb, a desk with the way up drawn side on: the path goes up the first level's stair and into
+-- the second's doorway, and no further, for the climb takes the first doorway that it meets; a level that shows the
+-- climb a blank side stops it where it stands.
+group { at = {-5.2, 3.2, 9}, turn = -14, scale = 1.25,
+  lectern { size = {4.6, 3.4}, height = 2.6, slope = 40, face = "sand",
+    -- The four levels, narrowing upwards, on their ground.
+    stroke { at = {0, 0, -0.02}, points = {{-2, -1.2}, {2, -1.2}}, width = 0.08, color = "dark" },
+    each({{1.1, 3.2}, {1.9, 2.5}, {0.7, 1.8}, {1.35, 1.1}}, function(t, i)
+      local y, w = -1.2 + (i - 1) * 0.55, ({3.2, 2.5, 1.8, 1.1})[i]
+      return plate { at = {0.3, y + 0.275, -0.02}, size = {w, 0.5}, depth = 0.04, color = i <= 2 and "dark" or "stone" }
+    end),
+    -- The first level's stair, and the second's doorway.
+    stroke { at = {0, 0, -0.06}, points = {{-1.3, -1.2}, {-1.3, -1.02}, {-1.15, -1.02}, {-1.15, -0.84}, {-1.0, -0.84}, {-1.0, -0.66}}, width = 0.07, color = "dark" },
+    plate { at = {-0.6, -0.43, -0.06}, size = {0.28, 0.4}, depth = 0.04, color = "black" },
+    -- The path: up the stair and in at the doorway.
+    stroke { at = {0, 0, -0.1}, points = {{-1.9, -1.05}, {-1.45, -1.05}, {-1.1, -0.6}, {-0.8, -0.5}}, width = 0.09, color = "red" },
+    plate { at = {-0.7, -0.5, -0.1}, points = {{-0.12, 0.14}, {0.12, 0}, {-0.12, -0.14}}, depth = 0.03, color = "red" },
+    -- Above the doorway the climb does not go.
+    glyph { at = {-0.75, 0.35, -0.1}, sign = "cross", size = 0.45, color = "red" },
+  },
+}

@@ -57,6 +57,8 @@ local function machine(n)
         object("empGravityMachine" .. n .. "Button" .. b[1]) {
           button(p .. "Button" .. b[1]) { size = 1.5, color = "bronze", from = {"cam1GravityRoom" .. (n == 1 and 4 or 8), "cam2GravityRoom" .. (n == 1 and 4 or 8)} },
           group { at = {0, 0, -0.6}, turn = {0, 0, b[3]}, glyph { sign = "arrow", size = 0.9, color = "ink" } } },
+        -- Beside the button that brings gravity back, the sign of the way back: from a reversed room it is the only one.
+        b[1] == "Reverse" and glyph { at = {1.7, 0, -0.05}, sign = "turnBack", size = 0.9, color = "ink" } or nil,
         object("empGravityMachine" .. n .. "Button" .. b[4]) { at = {0, 0, -0.7},
           object(p .. "Button" .. b[4]) { slides = {0, -2.2, 0}, block { at = {0, -1, 0}, size = {2.2, 2, 0.5}, color = "stone" } } } }
     end),
@@ -121,7 +123,8 @@ room { at = {-22, 104}, doors = { east = eastDoor, north = door }, ceiling = tru
 }
 jar "pot9" { at = {-28, 0, 110}, shards = {"pot9_1", "pot9_2", "pot9_3", "pot9_4"}, from = {"cam1GravityRoom4", "cam2GravityRoom4"} }
 view "cam1GravityRoom4" { at = {-20, 7, 104}, look = {-32, 5.5, 104} }
-view "cam2GravityRoom4" { at = {-14, 8, 96.5}, look = {-24.1, 5, 107.5} }
+-- From the corner: the machine, whose down button is the only way back, and the doorway its stones have cleared.
+view "cam2GravityRoom4" { at = {-13.5, 8, 95.5}, look = {-22, 5, 104} }
 zoom "gravityRoom4BackZoom" { at = {-13, 4, 110}, size = {2, 8, 6}, from = "cam1GravityRoom4" }
 zoom "gravityRoom7Zoom" { at = {-22, 4, 113}, size = {6, 8, 2}, from = "cam2GravityRoom4" }
 view "cam2GravityRoom4Via" { at = {-22, 7, 114}, look = {-22, 5, 126} }
@@ -153,7 +156,7 @@ room { at = {0, 126}, doors = { south = door, north = door }, ceiling = true,
   end),
 }
 view "cam1GravityRoom8" { at = {2, 7, 126}, look = {-10, 5.5, 126} }
-view "cam2GravityRoom8" { at = {0, 8, 125}, look = {0, 5, 136} }
+view "cam2GravityRoom8" { at = {8.5, 8, 117.5}, look = {0, 5, 126} }
 zoom "gravityRoom8BackZoom" { at = {0, 4, 117}, size = {6, 8, 2}, from = "cam1GravityRoom8" }
 zoom "gravityRoom9Zoom" { at = {0, 4, 135}, size = {6, 8, 2}, from = "cam2GravityRoom8" }
 view "cam3GravityRoom8" { at = {0, 7, 136}, look = {0, 6, 148} }
@@ -169,9 +172,13 @@ jar "pot70" { at = {6, 0, 153}, shards = {"pot70_1", "pot70_2", "pot70_3"}, from
 -- The gate's hall: the handle that raises the portal key on its riser, and the gate.
 room { at = {0, 170}, doors = { south = tallDoor },
   group { at = {-3.6, 0, 1},
-    block { size = {3, 4, 3}, color = "pale" },
+    -- A hollow pedestal: the key waits in it with its top showing over the rim, and rises out of it.
+    block { at = {0, 0, 1.3}, size = {3, 4, 0.4}, color = "pale" },
+    block { at = {0, 0, -1.3}, size = {3, 4, 0.4}, color = "pale" },
+    each({-1, 1}, function(s) return block { at = {s * 1.3, 0, 0}, size = {0.4, 4, 2.2}, color = "pale" } end),
+    group { at = {1.0, 3.65, -1.56}, glyph { sign = "arrow", size = 0.5, color = "gold", glow = 0.3 } },
     object "empPortalKeyRiser" { at = {0, 0.6, 0} },
-    object "portalKeyRiser" { at = {0, -1.4, 0}, slides = {0, 4, 0},
+    object "portalKeyRiser" { at = {0, 0.6, 0}, slides = {0, 4, 0},
       block { size = {1.8, 2, 1.8}, color = "stone" },
       item "item_portalKey" { at = {0, 3, 0}, scale = 0.6, pose = {0, 0, 0, 25.185, -119.876, -69.019, 17}, from = "camPortal", portalKey {} } },
     -- The handle on the pedestal's face, pulled to the right along its slot.

@@ -65,7 +65,10 @@ object "Cube" { at = {0, -4, -60} }
 object "Empty" { at = {0, -4, -60} }
 
 -- The notes and jars outside.
-note "note1" { at = {-2.5, 0.3, -87}, turn = {-80, -20, 0}, scale = 0.8, from = "camMain" }
+-- The first page lies on a reading desk on the sandbank, left where it would be found.
+group { at = {-3.2, 2.4, -87}, turn = 15,
+  lectern { size = {2.4, 1.9}, height = 2.4, slope = 50, face = "slate",
+    note "note1" { at = {0, 0, -0.05}, scale = 0.8, from = "camMain" } } }
 jar "pot63" { at = {-9, 0, -75}, shards = {"pot63_1", "pot63_2", "pot63_3"}, from = "camMain" }
 jar "pot44" { at = {-7, 0, -81}, shards = {"pot44_1", "pot44_2", "pot44_3"}, from = "camMain" }
 jar "pot61" { at = {-12, 0, -5}, shards = {"pot61_1", "pot61_2", "pot61_3"}, from = {"camLeftBridgeAcross", "camInfrontTemple"} }

@@ -32,14 +32,16 @@ grove { points = {{-40, -70, 20}, {38, -74, 22}, {-46, -30, 24}, {44, -8, 21}, {
 basin { at = {0, 0, -40}, size = {8, 5} }
 
 -- The first note at the way in, and the rock with the second under it.
-note "note1" { at = {-3.6, 0.3, -55}, turn = {-80, 20, 0}, scale = 0.8, from = "camMain" }
-object "noteRock" { at = {6.5, 0, -51}, from = "camMain", touch = 0.2, turns = {0, 0, -70}, slides = {2.6, 0, 0}, eased = true,
+note "note1" { at = {-1.4, 0.3, -47.6}, turn = {-80, 10, 0}, scale = 0.8, from = "camMain" }
+object "noteRock" { at = {4.2, 0, -47.5}, from = "camMain", touch = 0.2, turns = {0, 0, -70}, slides = {2.6, 0, 0}, eased = true,
   boulder { size = {3.2, 2.4, 2.6}, color = "rock" } }
-note "note2" { at = {6.5, 0.25, -51}, turn = {-85, -30, 0}, scale = 0.75, from = "camMain" }
+note "note2" { at = {4.2, 0.25, -47.5}, turn = {-85, -30, 0}, scale = 0.75, from = "camMain" }
 
 jar "pot6" { at = {-4.6, 0, -47}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camMain" }
 jar "pot7" { at = {7.5, 0, -38}, shards = {"pot7_1", "pot7_2", "pot7_3"}, from = "camMain" }
-object "Cube" { at = {-9, 0, -46}, crate { size = 2.4 } }
+-- A fallen block of the court's wall, and its chips.
+object "Cube" { at = {-9, 0, -46}, block { at = {0, 0, 0}, turn = {0, 24, 6}, size = {2.8, 1.5, 2}, color = "stone" },
+  rubble { at = {1.6, 0, -0.8}, size = {2.4, 1.6}, count = 4, stone = 0.6 } }
 
 -- A pump house, written facing +z: its door in the front wall, the pumps beside it, and inside what it keeps. `side` is
 -- -1 for the left house and 1 for the right one; its pumps stand on the side towards the court's middle.

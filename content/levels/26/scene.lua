@@ -105,6 +105,9 @@ function pumpPanel(o)
         button(o.buttons[i]) { at = {0, 0, -0.05}, size = 1.0, color = "turquoise", slides = false, from = o.from,
                                touch = { size = {1.3, 1.3, 1} } },
         group { at = {0, 0.95, -0.06}, glyph { sign = "arrow", size = 0.55, coat = 2, color = "gold", glow = 0.3 } },
+        -- Beside the foot of the groove, painted: with time the slider sinks back.
+        group { at = {-0.56, 3.05, -0.06}, glyph { sign = "hourglass", size = 0.36, coat = 2, color = "pale" } },
+        group { at = {-0.56, 2.5, -0.06}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.36, coat = 2, color = "pale" } },
       }
     end),
   }

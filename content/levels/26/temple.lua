@@ -30,7 +30,7 @@ each({-1, 1}, function(side)
 end)
 wall { at = {0, 0, 52}, size = {hall.width + 4, hall.height + 4, 2}, openings = {{8.4, 9.6}}, course = 2.6 }
 frieze { at = {0, hall.height + 2.6, 50.9}, length = hall.width - 2, height = 1 }
-view "camTempleMiddle" { at = {0, 12.5, 25.5}, look = {0, 0, 37.5} }
+
 object "empCenter" { at = centre }
 object "Circle" { at = {0, 0.05, centre[3]}, disc { turn = {90, 0, 0}, radius = 5.9, hole = 5.5, depth = 0.06, sides = 32, color = "bronze" } }
 
@@ -53,18 +53,26 @@ each(symbols, function(s)
   return object(s[1] .. "Fw") { at = around(s[3], symbolRadius, 0.3), forward = s[1], from = "camTempleMiddle", touch = { size = {2.8, 0.8, 2.8} } }
 end)
 
--- The five lamps round the ring, each beside a symbol of the floor. The ring overhead points at one lamp at a time,
--- which burns with its fireflies about it.
+-- The five lamps round the ring, each beside a symbol of the floor and carved with it on the face that the middle of
+-- the hall sees. The ring overhead points at one lamp at a time, which burns with its fireflies about it.
 local lamps = {
-  {"lightAnim1", "V2Fireflies (3)", 0}, {"lightAnim2", "V2Fireflies (4)", 43.2}, {"lightAnim3", "V2Fireflies (5)", 129.6},
-  {"lightAnim4", "V2Fireflies (6)", 172.8}, {"lightAnim5", "V2Fireflies (2)", 262.8},
+  {"lightAnim1", "V2Fireflies (3)", 0, "sun"}, {"lightAnim2", "V2Fireflies (4)", 43.2, "leaf"},
+  {"lightAnim3", "V2Fireflies (5)", 129.6, "drop"}, {"lightAnim4", "V2Fireflies (6)", 172.8, "moon"},
+  {"lightAnim5", "V2Fireflies (2)", 262.8, "star"},
 }
-local lampRadius, lampHeight = 7.4, 2.2
+local lampRadius, lampHeight = 6.9, 2.2
+local middleView = {0, 15, 23}
+view "camTempleMiddle" { at = middleView, look = {0, 0.5, 36.3} }
 each(lamps, function(l)
   local at = around(l[3], lampRadius)
+  local facing = math.deg(math.atan(at[1] - middleView[1], at[3] - middleView[3]))
   return group { at = at,
     lathe { sides = 8, color = "stone", profile = {{0, 0}, {0.9, 0}, {0.8, 0.4}, {0.35, 0.7}, {0.3, lampHeight - 0.6}, {0.9, lampHeight - 0.4}, {0, lampHeight - 0.4}} },
-    lathe { at = {0, lampHeight - 0.45, 0}, sides = 10, color = "bronze", profile = {{0, 0}, {0.5, 0.05}, {0.85, 0.4}, {0.95, 0.6}, {0.8, 0.6}, {0, 0.35}} },
+    lathe { at = {0, lampHeight - 0.45, 0}, sides = 10, color = "dark", profile = {{0, 0}, {0.5, 0.05}, {0.85, 0.4}, {0.95, 0.6}, {0.8, 0.6}, {0, 0.35}} },
+    -- The lamp's symbol, cut into a slab on its foot.
+    group { at = {0, 0, 0}, turn = facing,
+      block { at = {0, 0, -0.8}, size = {1.8, 1.9, 0.3}, color = "pale" },
+      glyph { at = {0, 1.0, -0.97}, sign = l[4], size = 1.3, coat = 2, color = "dark" } },
     -- Lit, a flame in the bowl and a shaft of light above it that shows across the hall.
     object(l[1]) { at = {0, lampHeight, 0},
       lump { at = {0, 0.2, 0}, size = {1.2, 1.1, 1.2}, color = "orange", glow = 1, mottle = 0.2 },
@@ -82,10 +90,10 @@ block { at = {0, 19.2, centre[3]}, size = {hall.width + 2, 1.2, 1.4}, color = "p
 object "empRotRingLight" { at = {0, 16.4, centre[3]},
   tube { path = {{0, 0, 0}, {0, 2.9, 0}}, radius = 0.18, color = "iron" },
   object "rotRingLight" { turns = {0, 360, 0}, frames = 100,
-    disc { turn = {90, 0, 0}, radius = 1.9, hole = 1.45, depth = 0.3, sides = 24, color = "bronze" },
+    disc { turn = {90, 0, 0}, radius = 1.9, hole = 1.45, depth = 0.3, sides = 24, color = "iron" },
     ball { radius = 0.75, sides = 10, color = "yellow", glow = 1 },
-    object "Cylinder" { tube { path = {{0, 0, 1.7}, {0, -4.2, 6.4}}, radii = {0.28, 0.14}, sides = 8, color = "gold", glow = 0.3 },
-                        ball { at = {0, -4.2, 6.4}, radius = 0.3, sides = 8, color = "gold", glow = 0.4 } },
+    object "Cylinder" { tube { path = {{0, 0, 1.7}, {0, -4.2, 6.4}}, radii = {0.28, 0.14}, sides = 8, color = "iron" },
+                        ball { at = {0, -4.2, 6.4}, radius = 0.3, sides = 8, color = "yellow", glow = 1 } },
     object "windowTopLeft" { at = {-0.42, 0, 0}, slides = {-0.85, 0, 0}, box { size = {0.85, 1.7, 1.7}, color = "dark" } },
     object "windowTopRight" { at = {0.42, 0, 0}, slides = {0.85, 0, 0}, box { size = {0.85, 1.7, 1.7}, color = "dark" } },
   } }
@@ -97,7 +105,9 @@ object "empGateKeyLid" { at = centre,
   -- On the face towards the way in, the rule of the floor: the symbol by the burning lamp is the one to press.
   group { at = {0, 0.85, -1.22},
     plate { size = {2.2, 1.3}, depth = 0.04, color = "dark" },
-    glyph { at = {-0.6, 0.05, -0.05}, sign = "flame", size = 0.8, coat = 2, color = "yellow", glow = 0.6 },
+    glyph { at = {-0.6, 0.25, -0.05}, sign = "flame", size = 0.6, coat = 2, color = "yellow", glow = 0.6 },
+    block { at = {-0.6, -0.55, -0.07}, size = {0.5, 0.42, 0.06}, color = "pale" },
+    glyph { at = {-0.6, -0.34, -0.11}, sign = "dot", size = 0.2, coat = 2, color = "dark" },
     group { at = {0.05, 0.05, -0.05}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.5, coat = 2, color = "gold", glow = 0.3 } },
     disc { at = {0.62, 0.05, -0.05}, radius = 0.36, depth = 0.04, sides = 12, color = "bronze" },
     glyph { at = {0.62, 0.05, -0.1}, sign = "dot", size = 0.3, coat = 2, color = "gold" } },
@@ -125,7 +135,8 @@ group { at = {board[1], 0, 50.4},
 view "camTempleRightPuzzleA2" { at = {10, 11.5, 34.2}, look = {10, 12.2, 50} }
 -- Round the place the board is played from, as the door's is.
 zoom "templeRightPuzzleA2Zoom" { at = {10, 11.5, 42.2}, size = {2.4, 17, 16.4}, from = "camTempleMiddle" }
-view "camTempleRightPuzzleA2Action" { at = {4, 8, 36}, look = {0, 5, 51} }
+-- The round door rolls aside and shows the stair room's pumps beyond.
+view "camTempleRightPuzzleA2Action" { at = {2.5, 7.5, 39}, look = {-1.5, 5, 62} }
 view "camTempleRightPuzzleA2ActionRotatation" { at = {-6, 5, 21}, look = {0, 12, 36} }
 -- The lintel over the round door.
 object "empTempleMirror" { at = {0, 10.2, 50.6}, block { size = {10.4, 1.1, 0.9}, color = "pale" } }
@@ -146,7 +157,9 @@ group { at = {-hall.width / 2, 0, hintZ}, turn = -90,
   note "note3" { at = {0, 6.4, -0.3}, turn = {0, 0, 8}, from = "camInsideHintLeft" },
   object "note3Lid" { at = {0, 6.4, -0.6}, slides = {0, 6, 0}, eased = true,
     block { at = {0, -2.8, 0}, size = {4.2, 5.6, 0.4}, color = "stone" },
-    glyph { at = {0, 0, -0.22}, sign = "page", size = 2, color = "pale", tone = 0.8 } },
+    -- The sign of the pictures on the far wall, over a small board: it opens to them, made on the inner board.
+    group { at = {0, 0.9, -0.22}, glyph { sign = "page", size = 1.5, coat = 2, color = "red", glow = 0.3 } },
+    group { at = {0, -1.5, -0.21}, boardPicture({}, 0.22) } },
 }
 zoom "insideHintLeft" { at = {-hall.width / 2 + 0.6, 6.4, hintZ}, size = {1, 6, 5}, from = "camTempleMiddle" }
 view "camInsideHintLeft" { at = {-hall.width / 2 + 8, 7, hintZ}, look = {-hall.width / 2, 6.4, hintZ} }
@@ -159,9 +172,10 @@ group { at = {hall.width / 2, 0, hintZ}, turn = 90,
 zoom "insideHintRight" { at = {hall.width / 2 - 0.6, 7.6, hintZ}, size = {1, 13, 6.2}, from = "camTempleMiddle" }
 view "camInsideHintRight" { at = {hall.width / 2 - 11, 8, hintZ}, look = {hall.width / 2, 7.6, hintZ} }
 
--- Two seated guardians in the hall's corners by the way in, facing the ring.
+-- Two seated guardians against the side walls, facing each other across the ring, and a cloth either side of the way in.
 each({-1, 1}, function(side)
-  return group { at = {side * 13.2, 0, 20.4}, turn = side * -135, statue { height = 9 } }
+  return { group { at = {side * 15.4, 0, 24}, turn = side * 90, statue { height = 9 } },
+           group { at = {side * 11.5, 16, hall.z + 3}, turn = 180, banner { size = {3.4, 9} } } }
 end)
 jar "pot44" { at = {-8.5, 0, 41.5}, shards = {"pot44_1", "pot44_2", "pot44_3"}, from = "camTempleMiddle" }
 jar "pot42" { at = {4.6, 0, 45.5}, shards = {"pot42_1", "pot42_2", "pot42_3"}, from = "camTempleMiddle" }
@@ -178,6 +192,10 @@ each({-1, 1}, function(side)
 end)
 wall { at = {0, 0, 79}, size = {stair.width + 4, 22, 2}, openings = {{6, 10, y = stair.landing}}, course = 2.6 }
 stairs { at = {8.4, 0, 58}, size = {5, stair.landing, 12} }
+-- On the wall facing the stair, a cloth over a stone bench.
+group { at = {-stair.width / 2, 0, 61}, turn = -90,
+  banner { at = {0, 15.5, 0}, size = {3.4, 9} },
+  block { at = {0, 0, -0.8}, size = {7, 1.4, 1.6}, color = "pale" } }
 block { at = {0, 0, 74}, size = {stair.width, stair.landing, 8}, color = "stone" }
 view "camTempleLadders" { at = {0, 8.5, 53.9}, look = {0, 7, 72} }
 

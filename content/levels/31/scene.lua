@@ -109,6 +109,12 @@ end
 
 -- Where a row's wheels stand: two rows of three, the first three over the last.
 local function wheelAt(k) return {((k - 1) % 3 - 1) * 2.4, k <= 3 and 5.4 or 3.0, -0.05} end
+-- Under a row, carved: its wheels are turned round with the finger, either way.
+local function turnMarks(at)
+  return each({"anticlockwise", "clockwise"}, function(sign, i)
+    return group { at = {at[1] + (i - 1.5) * 1.3, at[2], at[3]}, glyph { sign = sign, size = 1, coat = 2, color = "gold", glow = 0.3 } }
+  end)
+end
 
 local slideLength = 2.1
 view "camBridgeCon1" { at = {14.3, 7, -54.5}, look = {9, 4.6, -43} }
@@ -118,6 +124,7 @@ group { at = {9, 0, -43}, turn = -25,
   rowPicture({0, 0, 0, 0, 0, 0}, { at = {-1.2, 7.9, -0.05} }),
   object "Empty4" { at = {-1.2, 0, 0}, each(1, 3, function(k) return wheel("LRotation" .. k, wheelAt(k), barWheel(k), "camBridgeCon1") end) },
   object "Empty8" { at = {-1.2, 0, 0}, each(4, 6, function(k) return wheel("LRotation" .. k, wheelAt(k), barWheel(k), "camBridgeCon1") end) },
+  turnMarks({-1.2, 1.3, -0.1}),
   -- The slider in its groove, which is drawn down to the bridge's sign; a lid covers it until the row is set.
   group { at = {3.8, 5.6, -0.05},
     track { to = {0, -slideLength}, stops = 2, width = 0.5 },
@@ -149,6 +156,7 @@ group { at = {-9, 0, -19}, turn = -90,
   rowPicture({0.75, 0, 0.25, 0.75, 0, 0.25}, { at = {-1.2, 7.9, -0.05} }),
   object "empL2" { at = {-1.2, 0, 0},
     each(1, 6, function(k) return wheel("L2Rotation" .. k, wheelAt(k), barWheel(k), "camBridgeCon2") end) },
+  turnMarks({-1.2, 1.3, -0.1}),
   -- The niche of the portal key, behind its door.
   group { at = {3.8, 3.9, -0.05},
     box { at = {0, 0, 0.2}, size = {1.9, 2.4, 0.5}, color = "black" },
@@ -224,7 +232,10 @@ local function wing(o)
     sandDrop(o.sand) { at = {0, wingHeight - 0.2, -0.9}, width = 5 },
     object(o.door) { at = {0, 0, -0.3}, slides = {-5.4, 0, 0}, eased = true,
       block { size = {5, wingHeight, 0.5}, color = "dark", tone = 1.2 },
-      glyph { at = {0, wingHeight * 0.55, -0.27}, sign = "key", size = 2, color = "pale" } },
+      -- As many keys as the gate wants, one for each of its places.
+      each(1, o.keys, function(k)
+        return glyph { at = {(k - (o.keys + 1) / 2) * 1.5, wingHeight * 0.55, -0.27}, sign = "key", size = 2, color = "pale" }
+      end) },
     zoom(o.zoom) { at = {0, 3.5, 1}, size = {5, 7, 3}, from = o.from },
     each({-1, 1}, function(side) return sandDrift { at = {side * 10.5, 0, -0.05}, length = 5, height = 1.4, reach = 2.6 } end),
     o.parts,
@@ -253,7 +264,7 @@ view "camBottomLeftVia" { at = {-21.5, 5.5, 22} }
 view "camBottomLeftUp" { at = {-35.5, 13.5, 26.5}, look = {-25, 9.8, 27.5} }
 zoom "gateZoomTempleLeft" { at = {-20, 4, 22}, turn = -90, size = {12, 8, 4}, from = "camBottom" }
 object "empStairsLeft" { at = {-20, 0, 22} }
-wing { at = {-20, 0, 22}, turn = -90, stairs = "stairL1", door = "SlidingDoorLeft", sand = "FallingSand",
+wing { at = {-20, 0, 22}, turn = -90, keys = 1, stairs = "stairL1", door = "SlidingDoorLeft", sand = "FallingSand",
        zoom = "gateZoomLeftStairs", from = "camBottomLeft",
        parts = { keyPlace("keyArea1", "item_keyPlaced1", {4, 3.6, -1.05}, "camBottomLeft"),
                  stairKey("item_Key1", {-5, 0, -3}, "camBottomLeft") } }
@@ -263,7 +274,7 @@ view "camBottomRightVia" { at = {21.5, 5.5, 22} }
 view "camBottomRightUp" { at = {35.5, 13.5, 26.5}, look = {25, 9.8, 27.5} }
 zoom "gateZoomTempleRight" { at = {20, 4, 22}, turn = 90, size = {12, 8, 4}, from = "camBottom" }
 object "empStairsRight" { at = {20, 0, 22} }
-wing { at = {20, 0, 22}, turn = 90, stairs = "stairR1", door = "SlidingDoorRight", sand = "FallingSand (1)",
+wing { at = {20, 0, 22}, turn = 90, keys = 2, stairs = "stairR1", door = "SlidingDoorRight", sand = "FallingSand (1)",
        zoom = "gateZoomRightStairs", from = "camBottomRight",
        parts = { keyPlace("keyArea2", "item_keyPlaced2", {-4.2, 3.6, -1.05}, "camBottomRight"),
                  keyPlace("keyArea3", "item_keyPlaced3", {4.2, 3.6, -1.05}, "camBottomRight"),

@@ -44,7 +44,9 @@ for _, s in pairs(sides) do
   ray(s.small, ringAt, space.add(ringAt, space.times(d, 1.6)), 0.12)
   ray(s.laser, ringAt, face)
   ray(s.rear2, space.sub(face, space.times(d, 0.1)), face, 0.34)
-  ray(s.rear, circleAt, crystalAt)
+  -- Through the window the beam goes on to the crystal, which burns while it is struck.
+  object(s.rear) { tube { path = {circleAt, crystalAt}, radius = 0.18, sides = 6, material = "light", color = "red" },
+    ball { at = crystalAt, radius = 1.3, sides = 10, material = "light", color = "orange", castsShadow = false } }
   object(s.hit) { at = face, components = { particles.sparkle { rate = 30, box = 0.6, color = 0xFF6030 } } }
 
   -- The circle on its post, with its window cut out, its stops marked on the rim around it, and its eye at the hub.
@@ -67,6 +69,10 @@ for _, s in pairs(sides) do
   }
   group { at = {hub[1], 0, hub[3]}, turn = heading,
     pillar { at = {0, 0, 1.2}, size = {1.6, hub[2] - 0.4, 1.6}, color = "stone" },
+    -- On the post under the circle: it turns with a drag across it, either way.
+    each({-1, 1}, function(way)
+      return group { at = {way * 0.36, 0.95, 0.35}, turn = {0, 0, -90 * way}, glyph { sign = "arrow", size = 0.7, coat = 2, color = "gold", glow = 0.3 } }
+    end),
     -- The mark at the top of the frame, where the beam strikes: the window must come round to it.
     group { at = {0, hub[2], 0.8}, disc { radius = radius + 1.1, hole = radius + 0.8, depth = 0.2, sides = 28, color = "dark" },
       group { at = {0, radius + 0.95, -0.25}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.8, color = "red", glow = 0.4 } } },

@@ -60,12 +60,12 @@ group { at = {9, 0, -34}, turn = 0,
   zoom "wheelCloseZoom" { at = {0, 5, -1}, size = {12, 9, 3}, from = "camCrossPath" },
   object "empWheelLid" { at = {-3, 5.2, -0.05},
     object "Circle" {
-      disc { radius = 2.6, depth = 0.12, sides = 20, color = "slate" },
-      -- The way to turn it and its stop: an arc clockwise from the top round to a red bar.
-      stroke { at = {0, 0, -0.14}, points = arc(2.35, 8, 318), width = 0.16, color = "gold", glow = 0.4 },
-      group { at = {0, 0, -0.14}, turn = {0, 0, -318}, plate { at = {0, 2.35, 0}, points = {{-0.3, 0.35}, {0.3, 0}, {-0.3, -0.35}}, depth = 0.05, color = "gold", glow = 0.4 } },
-      box { at = clock(324, 2.35, -0.2), turn = {0, 0, -324}, size = {0.2, 0.8, 0.2}, color = "red", glow = 0.3 },
-      box { at = clock(0, 2.35, -0.2), size = {0.14, 0.6, 0.14}, color = "pale" } },
+      disc { radius = 3.25, depth = 0.12, sides = 24, color = "slate" },
+      -- The way to turn it and its stop, round the wheel's rim: an arrow clockwise from the top round to a red bar.
+      stroke { at = {0, 0, -0.14}, points = arc(2.75, 8, 312), width = 0.24, coat = 2, color = "pale", glow = 0.3 },
+      group { at = {0, 0, -0.14}, turn = {0, 0, -312}, plate { at = {0, 2.75, 0}, points = {{0.1, 0.5}, {0.7, 0}, {0.1, -0.5}}, depth = 0.05, color = "pale", glow = 0.3 } },
+      box { at = clock(328, 2.75, -0.2), turn = {0, 0, -328}, size = {0.24, 0.9, 0.2}, color = "red", glow = 0.3 },
+      box { at = clock(0, 2.75, -0.2), size = {0.16, 0.7, 0.14}, color = "pale" } },
     wheel "wheelLid" { at = {0, 0, -0.15}, radius = 2, spokes = 6, axis = "x", from = "camWheel", touch = "mesh" },
   },
   object "gateKeyLid" { at = {3, 3, -0.9}, slides = {0, 4.2, 0},
@@ -78,20 +78,21 @@ group { at = {9, 0, -34}, turn = 0,
   object "ivyCutFw" { at = {3, 5.2, -1.6}, from = "camWheel", touch = { size = {4.6, 4.6, 1} } },
 }
 
--- The ivy's three stages hang over the case, the first in front; a stroke drops its stage.
+-- The ivy's three stages hang over the case, the first in front and longest; a stroke drops its stage, and each
+-- stroke bares more of the case.
 local ivyAt = {9 + 3, 0, -34}
-local function ivyStage(stage, names, depth, color)
+local function ivyStage(stage, names, depth, color, length)
   return each(names, function(name, i)
     local n = #names
     local x = (i - 0.5) / n * 4.6 - 2.3
     return object(name) { at = {ivyAt[1] + x, 7.9 + jitter(0.3), ivyAt[3] - 1.1 - depth},
       slides = {jitter(0.6), -6, -1.5}, turns = {0, 0, jitter(40)},
-      vines { size = {4.6 / n + 0.5, 5}, color = color } }
+      vines { size = {4.6 / n + 0.5, length}, color = color } }
   end)
 end
-ivyStage(1, {"ivyCut1_1", "ivyCut1_2", "ivyCut1_3", "ivyCut1_4", "ivyCut1_5", "ivyCut1_6", "ivyCut1_7", "ivyCut1_8", "ivyCut1_9", "ivyCut1_10"}, 0.6, "leaf")
-ivyStage(2, {"ivyCut2_1", "ivyCut2_2", "ivyCut2_3", "ivyCut2_4", "ivyCut2_5", "ivyCut2_6", "ivyCut2_7", "ivyCut2_8"}, 0.3, "leafDark")
-ivyStage(3, {"ivyCut3_1", "ivyCut3_2", "ivyCut3_3", "ivyCut3_4", "ivyCut3_5", "ivyCut3_6"}, 0, "leaf")
+ivyStage(1, {"ivyCut1_1", "ivyCut1_2", "ivyCut1_3", "ivyCut1_4", "ivyCut1_5", "ivyCut1_6", "ivyCut1_7", "ivyCut1_8", "ivyCut1_9", "ivyCut1_10"}, 0.6, "leaf", 5)
+ivyStage(2, {"ivyCut2_1", "ivyCut2_2", "ivyCut2_3", "ivyCut2_4", "ivyCut2_5", "ivyCut2_6", "ivyCut2_7", "ivyCut2_8"}, 0.3, "leafDark", 3.7)
+ivyStage(3, {"ivyCut3_1", "ivyCut3_2", "ivyCut3_3", "ivyCut3_4", "ivyCut3_5", "ivyCut3_6"}, 0, "leafLight", 2.4)
 
 -- Palms and drifts of sand about the crossing.
 object "aa" { at = {0, 0, 0},

@@ -18,8 +18,13 @@ local function rules()
   local function verdict(y, ok)
     return group { at = {1.35, y, -0.2}, glyph { sign = ok and "circle" or "cross", size = 0.6, color = ok and "green" or "red", glow = 0.5 } }
   end
+  -- Over the first pair, the order of the two taps that join it.
+  local function tapMark(x, n)
+    return group { at = {x, 3.85, -0.2}, glyph { sign = n, size = 0.5, coat = 2, color = "pale" } }
+  end
   return group {
-    mural { size = {3.6, 7.6}, depth = 0.3, face = "slate", border = "bronze" },
+    mural { at = {0, 0.4, 0}, size = {3.6, 8.4}, depth = 0.3, face = "slate", border = "bronze" },
+    tapMark(-1.1, 1), tapMark(0.4, 2),
     dot(-1.1, 2.9, 0), dot(0.4, 2.9, 0), line({-1.1, 2.9}, {0.4, 2.9}), verdict(2.9, true),
     dot(-1.1, 1.2, 1), dot(0.4, 1.2, 1), line({-1.1, 1.2}, {0.4, 1.2}), verdict(1.2, true),
     dot(-1.1, -0.5, 0), dot(0.4, -0.5, 1), line({-1.1, -0.5}, {0.4, -0.5}), verdict(-0.5, false),
@@ -35,7 +40,7 @@ local function board(o)
   local columns, rows = o.columns, o.rows
   local function at(p) return {(p[3] - (columns + 1) / 2) * step, 6.5 + ((rows + 1) / 2 - p[4]) * step, -0.4} end
   local panelSize = {columns * step + 1.4, rows * step + 1.4}
-  local reach = math.max(panelSize[2] / 2, 3.8) + 0.45
+  local reach = math.max(panelSize[2] / 2, 4.6) + 0.45
   return group { at = {0, 0, -0.5},
     boardView(o.camera, -panelSize[1] / 2 - 0.45, panelSize[1] / 2 + 2.6 + 1.8 + 0.45, 6.5 - reach, 6.5 + reach),
     object(o.holder) { mural { at = {0, 6.5, 0}, size = panelSize, depth = 0.35, face = "slate", border = "bronze" },

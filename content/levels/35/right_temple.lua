@@ -41,9 +41,13 @@ local function board(o)
   local function lid() return boardCover(o.lid, panel, o.lidSign, -1.3) end
   local drawn = {columns * size * 0.5 + 0.8 + 0.9, rows * size * 0.5 + 0.8 + 0.9}
   local top = math.max(6.5 + panel[2] / 2 + 0.45, 7.2 + drawn[2] / 2)
-  local bottom = math.min(6.5 - panel[2] / 2 - 0.45, o.secret and 3.5 - drawn[2] / 2 - 1.2 or 7.2 - drawn[2] / 2)
+  local bottom = math.min(6.5 - panel[2] / 2 - 1.9, o.secret and 3.5 - drawn[2] / 2 - 1.2 or 7.2 - drawn[2] / 2)
   return group { at = {0, 0, -0.5},
     boardView(o.camera, -panel[1] / 2 - 0.45, panel[1] / 2 + 2.4 + drawn[1] / 2, bottom, top),
+    -- Under the panel, how its pieces are played: each is turned round with the finger, either way.
+    each({"anticlockwise", "clockwise"}, function(sign, i)
+      return group { at = {(i - 1.5) * 1.5, 6.5 - panel[2] / 2 - 1.15, -0.05}, glyph { sign = sign, size = 1.2, coat = 2, color = "gold", glow = 0.3 } }
+    end),
     object(o.holder) { at = {0, 6.5, 0}, mural { size = panel, depth = 0.35, face = "slate", border = "bronze" },
       each(o.pieces, function(name, i)
         local p = spot(i, columns, rows, pitch)

@@ -13,8 +13,9 @@ zoom "laddersGoGroundZoom" { at = {0, y + 1, 20.4}, size = {4, 2, 1.2}, from = "
 -- The second board: the same rotator and six movers, three ringed in gold that must stand out together, three in dark
 -- that must stay in. The rotator starts between the third and the fourth.
 group { at = {-5.9, y, 33.6}, turn = -14,
-  stele { size = {10, 12, 1.6} },
-  group { at = {0, 7, -0.1},
+  stele { size = {10, 13.4, 1.6} },
+  holdRule { at = {0, 2.2, -0.15} },
+  group { at = {0, 8.4, -0.1},
     panel { size = {9, 9}, depth = 0.4 },
     -- The sweep that the gold ones ask for, in one hold: from a rest past the fourth, round over the top to beyond the
     -- first, with a bar where it begins.
@@ -32,8 +33,8 @@ group { at = {-5.9, y, 33.6}, turn = -14,
     end),
   },
 }
-view "camFirstFloorPuzzle" { at = {-3.1, y + 7, 22.1}, look = {-5.9, y + 6.4, 33.6} }
-zoom "firstFloorPuzzleZoom" { at = {-6.2, y + 6, 32.6}, size = {10, 12, 2.4}, from = "camFirstFloorMain" }
+view "camFirstFloorPuzzle" { at = {-3.1, y + 7.4, 21.6}, look = {-5.9, y + 6.8, 33.6} }
+zoom "firstFloorPuzzleZoom" { at = {-6.2, y + 6.7, 32.6}, size = {10, 13.4, 2.4}, from = "camFirstFloorMain" }
 view "camFirstFloorPuzzleAction" { at = {1, y + 7.5, 25}, look = {6, y + 4, 34} }
 
 -- The door in the hut on the east of the floor, and behind it the stair up onto the branch.
@@ -49,13 +50,15 @@ jar "pot13" { at = {13, y, 25}, shards = {"pot13_1", "pot13_2", "pot13_3"}, from
 view "camFirstFloorDoor" { at = {6, y + 6.5, 26.5}, look = {6, y + 4, 34} }
 zoom "firstFloorDoorZoom" { at = {6, y + 4, 33}, size = {7.6, 8, 2}, from = "camFirstFloorMain" }
 zoom "camFirstFloorWalkUpstairsZoom" { at = {6, y + 3.2, 35}, size = {3.2, 6.4, 1.5}, from = "camFirstFloorDoor" }
-view "camFirstFloorGoUpstairsHelp1" { at = {6, y + 4.4, 31.6}, look = {6.5, y + 4.4, 40} }
-view "camFirstFloorGoUpstairsHelp2" { at = {6.3, y + 5.5, 37.5}, look = {20, y + 7, 41} }
+-- On the way up: over the hut's wall, the stair behind the door and the branch it climbs to; then along the branch.
+view "camFirstFloorGoUpstairsHelp1" { at = {5.6, y + 6.4, 27.6}, look = {6.5, y + 4, 38} }
+view "camFirstFloorGoUpstairsHelp2" { at = {11, y + 8, 35}, look = {21.5, y + 8.4, 40.8} }
 
 -- The ladder up the trunk to the second floor.
 ladder { at = {0, y, 34.3}, height = floors.second - y + 1 }
 zoom "ladderFirstFloorGoUpZoom" { at = {0, y + 5, 34}, size = {4, 10, 1.6}, from = "camFirstFloorMain" }
-view "camLadderHelp1" { at = {0, y + 6, 29}, look = {0, y + 10, 36} }
+-- Up the ladder: its top against the trunk and the edge of the second floor over it.
+view "camLadderHelp1" { at = {5, y + 8, 27}, look = {0, y + 11, 36} }
 view "camLadderHelp2" { at = {6.5, floors.second + 5, 40}, look = {0, floors.second + 6, 52} }
 
 -- The branch over the first floor, east of the trunk: the second key in a hollow of it, and on its top a clump of leaves.

@@ -27,13 +27,15 @@ zoom "GroundZoom" { at = {0, 2, 4}, size = {18, 4, 12}, from = "camMain" }
 object "empCamGroundFloor" { at = {0, 0, -10},
   view "camGroundFloor" { at = {0, 7.5, 0}, look = {0, 5.4, 24} } }
 
--- The basin, and the second ladder piece lying on the sand beside it.
+-- The basin; the second ladder piece lying on the paving before it, and the first page on a reading desk beside it.
 basin { at = {-5, 0, 10.5}, size = {5, 3.6} }
-object "pickupLadderHit" { at = {3.6, 0.3, 10}, turn = {0, 30, 0}, from = "camGroundFloor", touch = { size = {3.6, 1.2, 1.6} } }
-item "item_ladderPiecePickup2" { at = {3.6, 0.3, 10}, turn = {0, 30, 0}, pose = {0, 0, 0, 50, -37, 0, 0.2},
-  box { size = {2.4, 0.24, 0.36}, color = "wood", tone = 0.9 },
-  each({-1, 1}, function(s) return box { at = {s * 1.05, 0, 0}, size = {0.2, 0.3, 0.44}, color = "bronze" } end) }
-note "note1" { at = {-2.9, 1.15, 9.6}, turn = {-70, 20, 0}, scale = 0.8, from = "camGroundFloor" }
+object "pickupLadderHit" { at = {3.2, 0.3, 5.5}, turn = {0, 30, 0}, from = "camGroundFloor", touch = { size = {3.6, 1.2, 1.6} } }
+item "item_ladderPiecePickup2" { at = {3.2, 0.3, 5.5}, turn = {0, 30, 0}, pose = {0, 0, 0, 50, -37, 0, 0.2},
+  box { size = {2.4, 0.3, 0.42}, color = "wood", tone = 1.3 },
+  each({-1, 1}, function(s) return box { at = {s * 1.05, 0, 0}, size = {0.26, 0.4, 0.52}, color = "bronze" } end) }
+group { at = {-1.6, 2.1, 8.2}, turn = -10,
+  lectern { size = {2.2, 1.8}, height = 2.1, slope = 50, face = "slate",
+    note "note1" { at = {0, 0, -0.05}, scale = 0.75, from = "camGroundFloor" } } }
 jar "pot9" { at = {-10, 0, 2}, shards = {"pot9_1", "pot9_2", "pot9_3", "pot9_4"}, from = {"camMain", "camGroundFloor"} }
 jar "pot11" { at = {12, 0, 4}, shards = {"pot11_1", "pot11_2", "pot11_3"}, from = "camGroundFloor" }
 object "Cube" { at = {-13, 0, 9}, crate { size = 2.4 } }
@@ -58,17 +60,20 @@ group { at = {-8, 0, 14}, turn = -12,
         object("empPuzzle1Mover" .. i) { moverStone("puzzle1Mover" .. i, 1.1) } }
     end),
   },
-  -- The case under the board, whose lid slides aside.
-  group { at = {0, 1.2, -0.1},
+  -- The case under the board, the first ladder piece seen through its glass; its lid sinks once the board is solved.
+  group { at = {-2.5, 1.2, -0.1},
     block { at = {0, 0, 0.4}, size = {4.4, 2.0, 0.6}, color = "dark" },
     item "item_ladderPiecePickup1" { at = {0, 1.0, -0.3}, from = "camPuzzleGroundFloor", pose = {-0.06, 0, 0, 0, 0, 0, 6},
       box { size = {2.4, 0.24, 0.36}, color = "wood", tone = 0.9 },
       each({-1, 1}, function(s) return box { at = {s * 1.05, 0, 0}, size = {0.2, 0.3, 0.44}, color = "bronze" } end) },
     object "empBranchDoorOpener" { at = {0, 0, -0.6},
-      object "branchDoorOpener" { slides = {4.6, 0, 0},
-        block { size = {4.6, 2.2, 0.4}, color = "stone" },
-        glyph { at = {0, 1.1, -0.21}, sign = "sun", size = 1.2, color = "trim", tone = 0.8 } } },
+      object "branchDoorOpener" { slides = {0, -2.3, 0},
+        block { at = {0, 1.9, 0}, size = {4.6, 0.3, 0.4}, color = "stone" },
+        block { at = {0, 0, 0}, size = {4.6, 0.3, 0.4}, color = "stone" },
+        each({-1, 1}, function(s) return block { at = {s * 2.15, 0, 0}, size = {0.3, 2.2, 0.4}, color = "stone" } end),
+        box { at = {0, 1.1, 0}, size = {4.0, 1.6, 0.05}, material = "glass" } } },
   },
+  holdRule { at = {2.5, 2.25, -0.15} },
 }
 view "camPuzzleGroundFloor" { at = {-5.5, 7.4, 1.8}, look = {-8, 6.8, 14} }
 zoom "puzzleGroundFloorZoom" { at = {-8, 6, 13}, turn = -12, size = {10, 12, 3}, from = "camGroundFloor" }

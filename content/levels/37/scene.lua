@@ -25,7 +25,8 @@ end
 -- A rung of a ladder at its `k`th place, as a piece that is put in.
 function rungAt(k) return {0, k * 1.25, 0} end
 
--- A floor of planks `size` = {width, depth} with its top at the origin, on sandstone piers down to `down`.
+-- A floor of planks `size` = {width, depth} with its top at the origin, on sandstone piers down to `down`: at its
+-- corners, or where `piers` puts them, as fractions of the way from its middle to a corner.
 function deck(o)
   local w, d = table.unpack(o.size)
   return group { at = o.at,
@@ -33,7 +34,7 @@ function deck(o)
     each(0, math.floor(w / 2) - 1, function(i)
       return box { at = {-w / 2 + 1 + i * 2, 0.02, 0}, size = {0.08, 0.04, d - 0.2}, color = "bark" }
     end),
-    o.down and each({{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}, function(c)
+    o.down and each(o.piers or {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}, function(c)
       return pillar { at = {c[1] * (w / 2 - 1.5), -o.down, c[2] * (d / 2 - 1.5)}, size = {2.2, o.down - 0.8, 2.2}, color = "stone" }
     end) or nil,
     o.rails and each(o.rails, function(r)
@@ -55,6 +56,34 @@ end
 function goalRing(up, size, width)
   return disc { at = {0, 0, -0.02}, radius = size / 2 + (width or 0.3) + 0.08, hole = size / 2 + 0.08, depth = 0.1,
                 color = up and "gold" or "ink", glow = up and 0.45 or 0 }
+end
+
+-- How a board of movers is worked, in two pictures on a plaque `size` wide: held by its pointer and turned, the stones
+-- that the pointer passes stand out gold; let go, they all sink again. So the gold-ringed ones must be passed in one
+-- hold.
+function holdRule(o)
+  local w = o.width or 4.2
+  local h = w / 2
+  local function picture(x, held)
+    return group { at = {x, 0, -0.02},
+      stroke { points = arc(0.38, 0, 360), width = 0.07, closed = true, color = "ink" },
+      stroke { points = {{0, 0}, {0.33 * sin(45), 0.33 * cos(45)}}, width = 0.09, color = "ink" },
+      -- Three stones round it, at the angles that the pointer has passed and has yet to pass.
+      each({-60, 0, 90}, function(a, i)
+        local up = held and i < 3
+        return plate { at = clock(a, 0.64, -0.01), points = regular(10, up and 0.17 or 0.13), depth = 0.03,
+                       color = up and "gold" or "pale", glow = up and 0.4 or 0 }
+      end),
+      held and { disc { at = {0.27, 0.27, -0.03}, radius = 0.15, depth = 0.04, sides = 10, color = "ink" },
+                 group { at = {-0.62, -0.62, -0.01}, glyph { sign = "clockwise", size = 0.42, color = "ink" } } }
+        or group { at = {0.45, 0.62, -0.01}, glyph { sign = "arrow", size = 0.34, color = "ink" } },
+    }
+  end
+  return group { at = o.at,
+    mural { size = {w, h}, depth = 0.12, face = "sand", border = "bronze" },
+    picture(-w / 4, true), picture(w / 4, false),
+    stroke { at = {0, 0, -0.02}, points = {{0, -h * 0.38}, {0, h * 0.38}}, width = 0.05, color = "dark" },
+  }
 end
 
 include "levels/37/ground"

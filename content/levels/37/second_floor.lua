@@ -5,7 +5,8 @@
 
 local y = floors.second
 
-deck { at = {0, y, 50}, size = {32, 26}, down = y - floors.first,
+-- Its south-east pier stands clear of the landing and the branch below it.
+deck { at = {0, y, 50}, size = {32, 26}, down = y - floors.first, piers = {{-1, -1}, {1, -0.52}, {-1, 1}, {1, 1}},
        rails = { {at = {-15.4, 0, 50}, turn = 90, length = 22}, {at = {15.4, 0, 50}, turn = 90, length = 22} } }
 
 -- The view of the second floor swings round a point in its middle, so that looking back it stands clear of the trunk.
@@ -24,7 +25,8 @@ view "camSecondFloorDoor" { at = {-6, y + 6.5, 52.5}, look = {-6, y + 4, 60} }
 zoom "secondFloorDoorZoom" { at = {-6, y + 4, 59}, size = {7.6, 8, 2}, from = "camSecondFloor" }
 zoom "secondFloorDoorGoUpZoom" { at = {-6, y + 3.2, 61}, size = {3.2, 6.4, 1.5}, from = "camSecondFloorDoor" }
 view "camSecondFloorAction" { at = {-0.5, y + 7.5, 51}, look = {-6, y + 4, 60} }
-view "camSecondFloorClmbHelp" { at = {-6, y + 4.5, 63}, look = {-7, y + 7, 70} }
+-- On the way up, through the doorway: the stair and the landing with the key at its top.
+view "camSecondFloorClmbHelp" { at = {-6, y + 5.4, 62.1}, look = {-7.8, y + 7.4, 72} }
 jar "pot45" { at = {12.5, y, 41}, shards = {"pot45_1", "pot45_2", "pot45_3"}, from = "camSecondFloor" }
 
 -- The slider's board: the slider runs in its groove under seven movers, each over its own mark. Four, five and six are
@@ -68,7 +70,8 @@ view "camTopFloor1" { at = {0, floors.top + 6, 59}, look = {4, floors.top + 6, 7
 -- Up the stair: the landing on the branch, with the first key on a ledge of it.
 local branchY = y + 6
 group { at = {0, 0, 0},
-  deck { at = {-8, branchY, 69}, size = {8, 8}, down = 6 },
+  -- Its piers stand clear of the stair up to it.
+  deck { at = {-8, branchY, 69}, size = {8, 8}, down = 6, piers = {{-1, -1}, {-1, 1}, {1, 1}} },
   tube { path = {{-3, branchY + 6, 42}, {-10, branchY + 2.5, 56}, {-13, branchY + 1.5, 68}, {-15, branchY + 1.8, 73}}, radii = {1.6, 1.3, 1.1, 0.8}, sides = 10, color = "bark" },
   block { at = {-8, branchY, 72.7}, size = {2.6, 1.2, 1.4}, color = "stone" },
 }
@@ -111,7 +114,8 @@ group { at = column.at,
     object "puzzle4Interactable" { at = {0, 1.5, 1.2}, slides = {0, -1.2, 0}, from = "camColumnPuzzle", touch = { at = {0, 0, 1.2}, size = {2.6, 1.6, 3.2} },
       tube { path = {{0, 0, -0.3}, {0, 0, 2.2}}, radius = 0.24, sides = 8, color = "gold" },
       ball { at = {0, 0, 2.3}, radius = 0.5, sides = 10, color = "turquoise" } },
-    view "camColumnPuzzle" { at = {0, 8.5, -4.5}, look = {0, 1, 6.5} },
+    -- From over the column's back, so that the handle and the mover it faces stand clear of the column.
+    view "camColumnPuzzle" { at = {0, 10.5, -3}, look = {0, 0.5, 5.5} },
   },
 }
 item "item_PortalKey" { at = {column.at[1], column.at[2] + 1.2, column.at[3]}, slides = {0, 2.6, 0}, from = "camColumnPuzzle",

@@ -20,7 +20,8 @@ local balcony = {30, 1, 352}
 group { at = balcony,
   box { at = {-8.6, 0.6, 0}, size = {0.6, 1.2, 20}, color = "stone" },
 }
-view "camPlatforms2" { at = {balcony[1] + 6, balcony[2] + 7, balcony[3]}, look = {balcony[1] - 10, balcony[2] - 1, balcony[3] + 2} }
+-- It stands high behind the levers so that the turntables they turn show beyond the parapet.
+view "camPlatforms2" { at = {balcony[1] + 4, balcony[2] + 19, balcony[3]}, look = {-4, floor, balcony[3] + 6} }
 
 local function leverAt(k) return {balcony[1] - 7, balcony[2], balcony[3] - 3.6 + 1.8 * (k - 1)} end
 object "platforms2Holder" {

@@ -23,7 +23,13 @@ object "empDoor1" { at = {t1[1] - 11.2, 0, t1[3]}, turn = 90,
   door "doorTemple" { size = {8, 10, 0.8}, slides = {0, -9.8, 0}, touch = 0.2, from = "camTemple1",
     grip { at = {0, 2.5, -0.6}, length = 3 },
     -- It sinks into the floor: the arrows say which way to pull it.
-    each({4.6, 7.2}, function(y) return glyph { at = {0, y, -0.45}, sign = "arrow", turn = {0, 0, 180}, size = 2, color = "pale" } end) } }
+    each({4.6, 7.2}, function(y) return glyph { at = {0, y, -0.45}, sign = "arrow", turn = {0, 0, 180}, size = 2, color = "pale" } end) },
+  -- A gold catch on each jamb: the door stays down and lets one in only once its top has been pulled below them.
+  each({-3.9, 3.9}, function(x)
+    return group { at = {x, 3.9, -0.7},
+      box { size = {0.7, 0.35, 0.7}, color = "gold" },
+      glyph { at = {0, 0.9, -0.36}, sign = "arrow", turn = {0, 0, 180}, size = 1, color = "gold" } }
+  end) }
 zoom "templeZoomInside" { at = {t1[1] - 11.5, 5, t1[3]}, size = {1, 10, 8}, from = "camTemple1" }
 view "camTemple1Inside" { at = {t1[1] - 9, 7, t1[3]}, look = {t1[1] + 10, 5, t1[3]} }
 zoom "temple1InsideLeftZoom" { at = {t1[1] + 4, 6, t1[3] + 9.8}, size = {8, 8, 1}, from = "camTemple1Inside" }
@@ -50,9 +56,18 @@ group { at = {t1[1] + 4, 6, t1[3] - 9.9}, turn = 180,
                   right = {"p3bRight1", "p3bRight2", "p3bRight3"} } },
     object "temple1p2Blocker" { at = {0, 0, -1.2}, slides = {0, 10, 0}, eased = true,
       box { size = {10, 12, 1}, bevel = 0.2, color = "stone" },
-      -- Carved with the turning discs of the board across the hall, which lifts it.
-      each(0, 3, function(i)
-        return glyph { at = {(i % 2 - 0.5) * 3.4, (0.5 - i // 2) * 3.4, -0.55}, sign = i % 3 == 0 and "anticlockwise" or "clockwise", size = 2.2, color = "dark" }
+      -- Carved with the rule of the disc boards: a clockwise button turns a pale disc clockwise and a dark disc the
+      -- other way, as each disc's own small sign says: the button's sign, then the disc, then how that disc turns.
+      each({ {2.6, false}, {-2.6, true} }, function(row)
+        local y, dark = row[1], row[2]
+        return group { at = {0, y, -0.5},
+          disc { at = {-3.3, 0, 0}, radius = 0.8, hole = 0.65, depth = 0.1, color = "dark" },
+          glyph { at = {-3.3, 0, -0.05}, sign = "clockwise", size = 0.9, color = "gold" },
+          glyph { at = {-1.5, 0, -0.05}, sign = "arrow", turn = {0, 0, -90}, size = 1, color = "dark" },
+          disc { at = {0.6, 0, 0}, radius = 1.3, hole = 1.1, depth = 0.1, color = "pale" },
+          disc { at = {0.6, 0, 0}, radius = 1.0, depth = 0.25, color = dark and "dark" or "stone" },
+          glyph { at = {0.6, -0.45, -0.27}, sign = dark and "anticlockwise" or "clockwise", size = 0.55, color = dark and "pale" or "ink" },
+          glyph { at = {3.4, 0, -0.05}, sign = dark and "anticlockwise" or "clockwise", size = 2, color = "dark" } }
       end) } } }
 
 -- In the middle, two small doors with the portal key behind them.
@@ -74,8 +89,8 @@ group { at = t2,
   wall { at = {0, 0, -11}, turn = 180, size = {22, 14, 2} },
   wall { at = {11, 0, 0}, turn = 90, size = {22, 14, 2}, openings = {{8.4, 12.4, x = 4}} },
   wall { at = {-11, 0, 0}, turn = -90, size = {22, 14, 2}, openings = {{9.4, 10.4}} },
-  -- The roof, with the hatch that the ladders rise through, and the one above the hall that the way back drops through.
-  each({ {-7.25, 0, 9.5, 24}, {-1, -6.75, 3, 10.5}, {-1, 6.75, 3, 10.5}, {3.75, 0, 6.5, 24}, {9, -4, 4, 16}, {9, 10, 4, 4},
+  -- The roof, with the hatch that the ladders rise through (wide enough for the climb up them), and the one above the hall that the way back drops through.
+  each({ {-9, 0, 6, 24}, {-2.75, -6.75, 6.5, 10.5}, {-2.75, 6.75, 6.5, 10.5}, {3.75, 0, 6.5, 24}, {9, -4, 4, 16}, {9, 10, 4, 4},
          {11.5, 0, 1, 24} }, function(b)
     return box { at = {b[1], 14.5, b[2]}, size = {b[3], 1, b[4]}, color = "stone", top = "snow" }
   end),

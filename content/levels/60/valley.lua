@@ -116,7 +116,7 @@ group {
 
 -- The two turntables of the first branch, and their levers on the ledge above.
 group { rails.turntable("roPlatform1", at(144), 0, 3, nil, "violet"), rails.turntable("roPlatform2", at(170), 0, 1, nil, "green") }
-view "camFirstRotators" { at = {9, 7, 186}, look = {0, floor, 157} }
+view "camFirstRotators" { at = {6, 12, 192}, look = {1, floor, 160} }
 zoom "leftRotatorsTopZoom" { at = {7.67, 3, 181.2}, size = {5, 6, 4}, from = "camTopPlatformVia2" }
 box { at = {7.67, 1.75, 181.2}, turn = 15, size = {4, 3.5, 1.2}, color = "stone", top = "snow" }
 -- Each lever stands on the colour of the post beside its turntable.

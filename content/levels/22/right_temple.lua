@@ -1,0 +1,184 @@
+-- The right court: a wall of three rotators in its hall, and behind the inner wall six rings on a floor that turns.
+-- Its stairs climb the cliff beside it to the upper court, with a wall of four rotators and the waterfall room.
+-- Written in the court's own place: its front wall at z = 0, its middle at x = 0.
+
+local width, depth, inner = 30, 36, 17
+local ringsAt = {0, 0.08, 27.6}
+local innerDoorX = 9
+
+-- A ring that lies on the floor, written as for a wall and laid down: its arrow points north when it rests.
+local function ring(i, x, z)
+  return group { at = {x, 0.55, z},
+    group { turn = {90, 0, 0},
+      disc { at = {0, 0, 0.35}, radius = 2.05, hole = 1.7, depth = 0.3, sides = 24, color = "pale" },
+      goalNotch(0, 2.3) },
+    object("empRightTemplePuzzleRoomPuzzle" .. i) {
+      object("rightTemplePuzzleRoomPuzzle" .. i) { turn = {90, 0, 0}, axis = "y", from = "camRightTempleDownstairsPuzzleRoomRotating", touch = 0.3,
+        disc { radius = 1.6, hole = 1.0, depth = 0.3, sides = 20, color = "bronze" },
+        glyph { at = {0, 0, -0.32}, sign = "arrow", size = 1.9, weight = 0.2, color = "turquoise", glow = 0.3 } } } }
+end
+
+local ringPlaces = { {-4.6, 24.5}, {0, 24.5}, {4.6, 24.5}, {-4.6, 30.7}, {0, 30.7}, {4.6, 30.7} }
+
+group { at = {32, 0, 10},
+  court { size = {width, depth}, inner = inner, innerDoor = {6, 9.4, x = innerDoorX}, parts = {
+    -- The lower door, shut in its doorway until the left court's button slides it into the wall.
+    object "empRightTempleBottomDoor" { at = {0, 0, 1},
+      object "rightTempleBottomDoor" { slides = {7.4, 0, 0}, eased = true,
+        door { size = {7.2, 9.2, 0.6}, sign = "arrow" } } },
+  } },
+  zoom "rightTempleBottomDoorOutsideZoom" { at = {0, 4.6, 0.5}, size = {8, 9, 2}, from = "camRightOutsideCrossing" },
+  view "camRightTempleDownstairsDoor" { at = {0, 7, -11}, look = {0, 5, 2} },
+  zoom "rightTempleBottomDoorGoInsideZoom" { at = {0, 4.5, 1}, size = {7, 9, 3}, from = "camRightTempleDownstairsDoor" },
+  view "camRightDoorAction" { at = {-9, 8, -16}, look = {0, 5, 1} },
+  view "camRightTempleDownstairsInsideMainRoom" { at = {0, 7.5, 3}, look = {0, 5.5, inner} },
+  jar "pot39" { at = {-9, 0, 10}, shards = {"pot39_1", "pot39_2", "pot39_3"}, from = "camRightTempleDownstairsInsideMainRoom" },
+
+  -- The hall's back wall: three rotators and the button that raises the key in the left court.
+  view "camRightTempleDownstairsPuzzle1Via1" { at = {-1, 7.5, 5}, look = {-2, 6, inner} },
+  view "camRightTempleDownstairsPuzzle1" { at = {-2.1, 6.3, inner - 13.8}, look = {-2.1, 6, inner} },
+  zoom "rightTempleBottomPuzzleOneZoom" { at = {-2.4, 6, inner - 0.8}, size = {12, 9, 1.5}, from = "camRightTempleDownstairsInsideMainRoom" },
+  group { at = {0, 0, inner},
+    rotatorWall { at = {-4.7, 8, 0}, step = 2.0, solution = {0.75, 0.75, 0.75}, partHolder = "empRightTemplePuzzle1Part", part = "rightTemplePuzzle1Part",
+                  rotatorHolder = "empRightTemplePuzzle1RotatorPart", rotator = "rightTemplePuzzle1RotatorPart", from = "camRightTempleDownstairsPuzzle1" },
+    group { at = {1.4, 0, 0},
+      mural { at = {0, 5.6, 0}, size = {4.2, 8}, depth = 0.25, face = "pale", border = "dark" },
+      turningPanel { at = {0, 9, 0}, holder = "empRightCover", cover = "rightCover", buttonHolder = "empRightButton",
+                     button = "rightButton", from = "camRightTempleDownstairsPuzzle1", travel = 1.7, sign = "anticlockwise",
+                     picture = glyph { sign = "key", size = 0.9, color = "trim" } } },
+  },
+
+  -- The ring room, through the inner wall.
+  zoom "rightTempleBottomPuzzleRoomZoom" { at = {innerDoorX, 4, inner + 1}, size = {6, 8, 3}, from = "camRightTempleDownstairsInsideMainRoom" },
+  view "camRightTempleDownstairsPuzzleRoomBorder" { at = {innerDoorX, 7.6, inner + 3}, look = {0, 2, ringsAt[3] + 2} },
+  zoom "rightTempleBottomPuzzleRoomPuzzleZoom" { at = {0, 1, ringsAt[3]}, size = {15, 2, 11}, from = "camRightTempleDownstairsPuzzleRoomBorder" },
+  jar "pot54" { at = {-7, 0, depth - 1.6}, shards = {"pot54_1", "pot54_2", "pot54_3"}, from = "camRightTempleDownstairsPuzzleRoomBorder" },
+  object "empRightTemplePuzzle2Rotating" { at = ringsAt,
+    object "rightTemplePuzzle2Rotating" { axis = "-y",
+      disc { turn = {90, 0, 0}, radius = 10, depth = 0.1, sides = 32, color = "paving" },
+      each(0, 7, function(i) return box { at = {6.4 * sin(i * 45), 0.1, 6.4 * cos(i * 45)}, turn = i * 45, size = {0.3, 0.06, 5}, color = "dark" } end),
+      view "camRightTempleDownstairsPuzzleRoomRotating" { at = {0, 13.5, -8.5}, look = {0, 0, 0} } } },
+  each(ringPlaces, function(p, i) return ring(i, p[1], p[2]) end),
+
+  -- The far wall of the ring room: the rings as they must lie, and the button that opens the left court's upper door.
+  view "camRightTempleDownstairsPuzzleRoomHintVia" { at = {-5, 8, inner + 5}, look = {0, 6, depth} },
+  view "camRightTempleDownstairsPuzzleRoomHint" { at = {0.6, 6.5, depth - 12.5}, look = {0.6, 6, depth} },
+  zoom "rightTempleBottomPuzzleRoomHintZoom" { at = {0, 6, depth - 0.8}, size = {10, 9, 1.5}, from = "camRightTempleDownstairsPuzzleRoomBorder" },
+  group { at = {0, 0, depth},
+    mural { at = {-2.3, 6.2, 0}, size = {5, 4}, depth = 0.2, face = "pale", border = "dark",
+      each(ringPlaces, function(p)
+        return group { at = {(p[1]) * 0.42, (p[2] - ringsAt[3]) * 0.42, -0.12},
+          disc { radius = 0.78, hole = 0.62, depth = 0.04, sides = 18, color = "bronze" },
+          glyph { at = {0, 0, -0.05}, sign = "arrow", size = 0.9, color = "turquoise" } }
+      end) },
+    group { at = {3.2, 0, 0},
+      mural { at = {0, 5.6, 0}, size = {4.4, 8}, depth = 0.25, face = "pale", border = "dark" },
+      turningPanel { at = {0, 9, 0}, holder = "empRightFrontCover", cover = "rightFrontCover", buttonHolder = "empRightFrontButton",
+                     button = "rightFrontButton", from = "camRightTempleDownstairsPuzzleRoomHint", travel = 1.45, sign = "circle",
+                     picture = glyph { sign = "portal", size = 0.9, color = "trim" } } },
+  },
+
+  -- The stairs up the cliff, outside the court's east wall.
+  stairs { at = {width / 2 + 4.5, 0, -6}, size = {5, cliffTop, 40} },
+  terrace { at = {width / 2 + 4.5, cliffTop, 35}, size = {5.2, 2.4}, depth = cliffTop },
+  zoom "rightTempleOutsideStairsZoom" { at = {width / 2 + 4.5, 2.5, -4}, size = {6, 5, 6}, from = "camRightOutsideCrossing" },
+  view "camRightStairsMiddle" { at = {width / 2 + 4.5, 7, -2}, look = {width / 2 + 4.5, 11, 10} },
+  view "camRightStairsMiddle1" { at = {width / 2 + 4.5, 13.5, 16}, look = {4, 17, 36} },
+}
+
+-- The upper court, on the cliff top behind the right court ---------------------------------------------------------
+
+local upper = { at = {32, cliffTop, 50}, width = 24, depth = 20 }
+-- The waterfall room's door, in the upper court's back wall left of the middle.
+local roomDoorX = -6
+
+group { at = upper.at,
+  court { size = {upper.width, upper.depth}, height = 9, door = {6, 8}, back = {{6, 7.6, x = roomDoorX}}, parts = {
+    object "empRightTempleUpDoor" { at = {0, 0, 1},
+      object "rightTempleUpDoor" { slides = {6.6, 0, 0}, eased = true, door { size = {6.2, 8.2, 0.6}, sign = "key" } } },
+  } },
+  sandDrop "FallingSand" { at = {0, 8.2, -0.6}, width = 6 },
+  view "camRightTempleUpstairsCliff" { at = {3.6, 7, -13.5}, look = {2.6, 4.5, 0} },
+  zoom "rightTempleOutsideTopDoorZoom" { at = {0, 4, 1}, size = {6, 8, 3}, from = "camRightTempleUpstairsCliff" },
+  -- The key's place beside the door, and the key that turns in it.
+  group { at = {7.6, 4.6, -0.05},
+    socket "rightTempleTopDoorKeyPlacePosition" { size = 1.6, sign = "key", from = "camRightTempleUpstairsCliff", touch = 0.3 },
+    object "keyPosition" { at = {0, 0, -0.3}, turns = {0, 0, -90}, key { scale = 0.7 } } },
+  jar "pot45" { at = {-8, 0, 6}, shards = {"pot45_1", "pot45_2", "pot45_3"}, from = "camRightTempleUpstairsEntrance" },
+
+  view "camRightTempleUpstairsEntrance" { at = {1, 7, 3}, look = {-2, 3.2, 14} },
+  -- The dais in the middle of the court, where the view turns round on its crane to the wall of four rotators.
+  cylinder { at = {0, 0, 10}, radius = 2.2, height = 0.5, sides = 12, color = "pale" },
+  glyph { at = {0, 0.52, 10}, turn = {90, 0, 0}, sign = "eye", size = 2.4, color = "trim" },
+  zoom "topTempleColumnZoom" { at = {0, 1, 10}, size = {5, 2.2, 5}, from = "camRightTempleUpstairsEntrance" },
+  object "empCameraTopRotate" { at = {0, 0, 10},
+    view "camRightTempleUpstairsMiddle" { at = {0, 6.5, 0}, look = {12, 6.2, 0} } },
+  group { at = {upper.width / 2, 0, 10}, turn = 90,
+    rotatorWall { at = {0, 7.4, 0}, step = 2.4, solution = {0.25, 0.25, 0.25, 0.25}, partHolder = "empRightTempleTopPuzzlePart",
+                  part = "rightTempleTopPuzzlePart", rotatorHolder = "empRightTempleTopPuzzleRotator", rotator = "rightTempleTopPuzzleRotator",
+                  from = "camRightTempleUpstairsMiddle" },
+  },
+  object "empRightTempleButtonCoverUpstairs" { at = {6, 0, upper.depth - 1} },
+  object "topLeverSaveArea" { at = {-6, 0, upper.depth - 1} },
+
+  -- The waterfall room's door.
+  zoom "rightTempleUpstairsDoorInsideZoom" { at = {roomDoorX, 4, upper.depth + 0.2}, size = {6, 8, 2}, from = "camRightTempleUpstairsEntrance" },
+  zoom "rightUpHelpZoom" { at = {roomDoorX, 4, upper.depth + 0.2}, size = {6, 8, 2}, from = "camRightTempleUpstairsMiddle" },
+  view "camTopTempleHelp" { at = {-4, 7, 16}, look = {roomDoorX, 5, upper.depth + 4} },
+  view "camTopTempleVia1" { at = {roomDoorX, 7, 19}, look = {roomDoorX, 5, upper.depth + 8} },
+  view "camTopTempleDoorInside" { at = {roomDoorX, 6.5, 13.5}, look = {roomDoorX, 4.5, upper.depth} },
+  group { at = {roomDoorX, 0, upper.depth + 1},
+    object "empRightTempleUpstairsWaterfallDoor" { at = {0, 0, -0.1},
+      object "rightTempleUpstairsWaterfallDoor" { slides = {-6.4, 0, 0}, eased = true, from = "camTopTempleDoorInside",
+        door { size = {6.2, 7.7, 0.6}, sign = "waves" } } },
+    zoom "rightTempleLeverZoom" { at = {0, 4, 1.6}, size = {6, 7, 1}, from = "camTopTempleDoorInside" },
+  },
+}
+
+-- The waterfall room, behind the upper court; its cistern feeds a channel to the cliff's edge ------------------------
+
+local room = { at = {24, cliffTop, 72}, width = 20, depth = 12 }
+local channelX = 12
+group { at = room.at,
+  paving { at = {0, 0.02, room.depth / 2}, size = {room.width, room.depth}, worn = 0.1 },
+  wall { at = {0, 0, room.depth + 1}, size = {room.width + 4, 9, 2}, course = 2.5 },
+  wall { at = {-room.width / 2 + 2, 0, -1}, size = {4, 9, 2}, course = 2.5 },
+  each({-1, 1}, function(side)
+    return group { at = {side * (room.width / 2 + 1), 0, room.depth / 2}, turn = side * 90,
+      wall { size = {room.depth + 2, 9, 2}, openings = side < 0 and {{1.6, 1.4, x = 2, y = 0.5}} or {}, course = 2.5 } }
+  end),
+  -- The cistern in the corner; its sluice is shut.
+  group { at = {-room.width / 2 + 2.6, 0, 6},
+    block { size = {4.4, 2.2, 4.4}, color = "stone" },
+    water { at = {0, 2.0, 0}, size = {3.6, 3.6} },
+    object "doorHideWaterfall" { at = {-2.25, 0.5, 0}, turn = -90, block { size = {1.6, 1.9, 0.25}, color = "dark" } } },
+
+  -- The lever on the back wall, which slides to the right along its slot.
+  view "camRightTempleUpstairsInsideWaterfallRoom" { at = {1, 6.5, 3}, look = {-5, 3.4, room.depth} },
+  group { at = {-4.6, 3.6, room.depth},
+    mural { size = {5.6, 2.6}, depth = 0.25, face = "pale", border = "dark" },
+    track { at = {-2, 0, -0.3}, to = {4, 0}, stops = 2, width = 0.45 },
+    glyph { at = {0, 0.9, -0.3}, turn = {0, 0, -90}, sign = "arrow", size = 0.7, color = "gold", glow = 0.3 },
+    glyph { at = {0, -0.9, -0.3}, sign = "waves", size = 0.8, color = "trim" },
+    object "empWaterfallStartLever" { at = {-2, 0, -0.35},
+      object "rightTempleHandleWaterfall" { block { at = {0, -0.3, 0.2}, size = {0.6, 0.6, 0.2}, color = "dark" } },
+      object "waterfallStartLever" { slides = {4, 0, 0}, from = "camRightTempleUpstairsInsideWaterfallRoom", touch = 0.3,
+        slider { size = 1, depth = 0.5 } } } },
+  jar "pot8" { at = {6, 0, 8}, shards = {"pot8_1", "pot8_2", "pot8_3"}, from = "camRightTempleUpstairsInsideWaterfallRoom" },
+  object "WaterFoam (2)" { at = {-room.width / 2 + 2.6, 2.05, 6}, water { radius = 1.2, color = "white" } },
+}
+
+-- The channel from the cistern round to the cliff's edge, where the water falls onto the wheel.
+group { at = {0, cliffTop, 0},
+  block { at = {(channelX + room.at[1] - room.width / 2) / 2 - 0.5, 0, 78}, size = {room.at[1] - room.width / 2 - channelX + 3, 0.6, 2}, color = "pale" },
+  block { at = {channelX, 0, (cliffFace + 78) / 2}, size = {2, 0.6, 78 - cliffFace + 1}, color = "pale" },
+  object "waterNorth" { at = {0, 0.62, 0},
+    water { at = {(channelX + room.at[1] - room.width / 2) / 2 - 0.5, 0, 78}, size = {room.at[1] - room.width / 2 - channelX + 2, 1.4} },
+    water { at = {channelX, 0, (cliffFace + 78) / 2}, size = {1.4, 78 - cliffFace} } },
+  object "Waterfall33" { at = {channelX, 0.4, cliffFace + 0.2},
+    object "Particle System" { components = { particles.mist { box = {1.6, 0.3, 1}, rate = 5, playsAtOnce = false } } },
+    object "Particle System (1)" { components = { particles.fountain { rate = 8, velocity = {0, 2.5, -1}, scatter = 0.6, gravity = 12, playsAtOnce = false } } } },
+  object "WaterFoam (1)" { at = {channelX, 0.64, cliffFace + 1}, water { size = {1.4, 1}, color = "white" } },
+  object "WaterFoam (3)" { at = {channelX + 0.8, 0.64, 78}, water { size = {1, 1.4}, color = "white" } },
+  object "empWaterfallBarrier" { at = {channelX, 0, 60} },
+}

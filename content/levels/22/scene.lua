@@ -1,0 +1,134 @@
+-- A crossing in the sand under a cliff, with a temple court on either side of it and a water wheel at the cliff's foot
+-- between them. The left court holds three dials, a wall of two rotators and the key's riser; its stairs lead up the
+-- cliff to a pylon whose door opens onto the portal. The right court holds a wall of three rotators and, behind an inner
+-- wall, six rings on a turning floor; its stairs lead to an upper court on the cliff top with a wall of four rotators and
+-- the waterfall room, whose lever pours the water over the cliff onto the wheel. Beside the wheel a column of sliders
+-- guards the portal key and the third note.
+--
+-- Everything faces south, towards the player who comes up from the crossing along +z.
+
+theme "oasis"
+
+particles = import "kit/particles"
+
+-- The cliff's face runs along z = cliffFace, and its top is at cliffTop.
+cliffFace, cliffTop = 46, 12
+-- The courts' height, and how wide and deep they are.
+courtHeight = 10
+
+-- A court of walls with no roof, its front wall at z = 0 of its group and a doorway in it `door` = {width, height}.
+-- `inner` adds a wall across it at that depth with a doorway of its own.
+function court(o)
+  local width, depth, height = o.size[1], o.size[2], o.height or courtHeight
+  local door = o.door or {7, 9}
+  return group { at = o.at,
+    wall { at = {0, 0, 1}, size = {width + 4, height, 2}, openings = {door}, course = 2.5 },
+    not o.open and wall { at = {0, 0, depth + 1}, size = {width + 4, height, 2}, openings = o.back or {}, course = 2.5 },
+    each({-1, 1}, function(side)
+      return group { at = {side * (width / 2 + 1), 0, depth / 2 + 1}, turn = side * 90,
+        wall { size = {depth, height, 2}, openings = side < 0 and o.left or o.right or {}, course = 2.5 } }
+    end),
+    o.inner and wall { at = {0, 0, o.inner + 1}, size = {width, height, 2}, openings = {o.innerDoor or {6, 8}}, course = 2.5 },
+    each({-1, 1}, function(side)
+      return pillar { at = {side * (door[1] / 2 + 1.8), 0, -0.5}, size = {2.4, height + 2, 2}, color = "pale" }
+    end),
+    frieze { at = {0, height - 1.3, -0.05}, length = width - 2, height = 0.9 },
+    paving { at = {0, 0.02, depth / 2 + 1}, size = {width, depth}, worn = 0.08 },
+    each({-1, 1}, function(side)
+      return sandDrift { at = {side * (door[1] / 2 + width / 4 + 2.4), 0, 0}, length = width / 2 - 4, height = 1.5, reach = 3 }
+    end),
+    each({-1, 1}, function(side)
+      return group { at = {side * width / 2, 0, depth / 2 + 1}, turn = side * 90,
+        sandDrift { length = depth - 8, height = 1.1, reach = 2 } }
+    end),
+    o.parts,
+  }
+end
+
+-- A spring button in a slot: pulled down past half its way it runs home. Written as for a wall; its
+-- knob rests at the top of the slot and `travel` below is home. `picture` says what it opens.
+function springButton(o)
+  local travel = o.travel
+  return group { at = o.at,
+    block { at = {0, -travel - 2.4, 0.35}, size = {2.9, travel + 3.6, 0.7}, color = "pale" },
+    group { at = {0, 0, -0.05},
+      track { to = {0, -travel}, stops = 2, width = 0.5 },
+      glyph { at = {1.15, -travel / 2, 0}, turn = {0, 0, 180}, sign = "arrow", size = 0.8, color = "gold", glow = 0.3 },
+      o.picture and group { at = {0, -travel - 1.4, 0}, o.picture } },
+    object(o.holder) { at = {0, 0, -0.1},
+      object(o.button) { slides = {0, -travel, 0}, from = o.from, touch = 0.35, slider { size = 1, depth = 0.45 } } },
+  }
+end
+
+-- A notch on the rim of a turning thing at the turn that it must come to: the pointer of a value v points
+-- anticlockwise from straight up by v of a turn.
+function goalNotch(turns, radius, o)
+  o = o or {}
+  return patch { at = clock(-360 * turns, radius, o.z or -0.02), points = {{-0.28, 0.3}, {0.28, 0.3}, {0, -0.3}},
+                 turn = {0, 0, 360 * turns}, color = o.color or "gold", glow = 0.45 }
+end
+
+-- A wall of rotators: the parts in a row above, each with an arrow and a gold notch where it must point, and a
+-- rotator under each. The gold cord from a rotator reaches its own part once and every later part twice, as it turns
+-- them. Written as for a wall, around the middle of the parts' row.
+function rotatorWall(o)
+  local n, step = #o.solution, o.step or 2.6
+  local function x(i) return (i - (n + 1) / 2) * step end
+  return group { at = o.at,
+    mural { at = {0, -1.4, 0}, size = {n * step + 1.2, 6.6}, depth = 0.3, face = "slate", border = "bronze" },
+    each(1, n, function(i)
+      return group { at = {x(i), 0, -0.32},
+        disc { radius = 1.05, hole = 0.86, depth = 0.06, sides = 24, color = "pale" },
+        goalNotch(o.solution[i], 1.25, { z = -0.05 }),
+        object(o.partHolder .. i) {
+          object(o.part .. i) { axis = "y", disc { radius = 0.82, depth = 0.12, sides = 20, color = "dark" },
+            glyph { at = {0, 0, -0.14}, sign = "arrow", size = 1.2, weight = 0.2, color = "gold", glow = 0.3 } } } }
+    end),
+    -- The cords: one pip where a rotator meets its own part, two where it meets a later one.
+    each(1, n, function(i)
+      return group { at = {0, -2.6, -0.34},
+        stroke { points = {{x(i), 0.4}, {x(i), 1.5}}, width = 0.1, color = "trim" },
+        i < n and stroke { points = {{x(i), 1.5 - i * 0.0}, {x(n) + 0.4, 1.5}}, width = 0.08, color = "trim", tone = 0.8 } or nil,
+        each(i, n, function(j)
+          return pips { at = {x(j), 1.75, -0.01}, count = j == i and 1 or 2, size = 0.35, color = j == i and "gold" or "trim" }
+        end) }
+    end),
+    each(1, n, function(i)
+      return object(o.rotatorHolder .. i) { at = {x(i), -3.6, -0.32},
+        object(o.rotator .. i) { axis = "y", from = o.from, touch = 0.3,
+          wheel { radius = 0.95, spokes = 4, crank = true } } }
+    end),
+  }
+end
+
+-- A water wheel's paddle ring, facing south, about its hub.
+function waterWheelLooks(radius)
+  return {
+    disc { radius = radius, hole = radius - 0.5, depth = 0.4, sides = 24, color = "wood" },
+    disc { at = {0, 0, 2.6}, radius = radius, hole = radius - 0.5, depth = 0.4, sides = 24, color = "wood" },
+    cylinder { at = {0, 0, -0.4}, turn = {90, 0, 0}, radius = 0.7, height = 3.8, sides = 10, color = "dark" },
+    each(1, 16, function(i)
+      return box { at = clock(i * 22.5, radius - 0.2, 1.3), turn = {0, 0, -i * 22.5}, size = {0.25, 1.1, 2.8}, color = "wood", tone = 0.85 }
+    end),
+    each(1, 8, function(i)
+      return tube { path = {{0, 0, -0.1}, clock(i * 45, radius - 0.4, -0.1)}, radius = 0.15, color = "wood", tone = 0.9 }
+    end),
+  }
+end
+
+-- The world ---------------------------------------------------------------------------------------------------------------
+
+island { at = {0, 0, 10}, size = {240, 220}, depth = 20, squareness = 6, growth = 0, surface = "sand" }
+horizon { at = {0, -20, 0}, floor = "sand", dunes = true, hills = 14, distance = 420, height = 60 }
+terrace { at = {0, cliffTop, cliffFace + 34}, size = {200, 68}, depth = cliffTop, edge = "masonry", stone = 9 }
+pyramid { at = {-70, cliffTop - 1, 220}, size = {100, 60}, steps = 7 }
+pyramid { at = {80, cliffTop - 1, 260}, size = {70, 42}, steps = 4, shrine = false }
+dune { at = {-80, 0, -40}, turn = 20, size = {70, 8, 26} }
+dune { at = {85, 0, -30}, turn = -15, size = {80, 9, 28} }
+grove { points = {{-56, -8, 20}, {-52, 12, 23}, {56, -6, 21}, {58, 16, 24}, {-20, -30, 19}, {24, -32, 22}} }
+group { at = {0, 22, 20}, components = { particles.dust {} } }
+water "Plane" { at = {0, -1.5, 0}, size = {10, 10} }
+
+include "levels/22/crossing"
+include "levels/22/left_temple"
+include "levels/22/right_temple"

@@ -1,0 +1,71 @@
+-- The court at the way in and the plaza of the wheel. Two turning stones at the way in each show a pattern of the
+-- wheel: the left one's opens the left canal, the right one's the right canal.
+
+view "camMain" { at = {0, 8.5, -74}, look = {0, 5.5, -40} }
+
+-- The first page by the way in, and the rock with the second under it.
+note "note1" { at = {-3.2, 0.25, -64}, turn = {-82, 25, 0}, scale = 0.8, from = "camMain" }
+object "noteRock" { at = {4.2, 0, -60}, from = "camMain", touch = 0.2, turns = {0, 0, -75}, slides = {2.8, 0, 0}, eased = true,
+  boulder { size = {3, 2.2, 2.4}, color = "rock" } }
+note "note2" { at = {4.2, 0.22, -60}, turn = {-86, -20, 0}, scale = 0.7, from = "camMain" }
+
+jar "pot89" { at = {-6.5, 0, -55}, shards = {"pot89_1", "pot89_2", "pot89_3"}, from = "camMain" }
+jar "pot29" { at = {7.5, 0, -66}, shards = {"pot29_1", "pot29_2", "pot29_3"}, from = "camMain" }
+object "Cube" { at = {-8, 0, -66}, crate { size = 2.2 } }
+basin { at = {0, 0, -52}, size = {6, 4} }
+
+-- A stone that turns: a square pillar whose four faces all show the same picture of the wheel, with the arrow of its
+-- canal on top.
+function hintStone(holder, name, at, lit, arrow, camera)
+  return group { at = at,
+    block { size = {4.4, 1, 4.4}, color = "dark", tone = 1.1 },
+    object(holder) { at = {0, 1, 0},
+      object(name) {
+        block { size = {3.2, 6.4, 3.2}, color = "pale", bevel = 0.15 },
+        each(0, 3, function(i)
+          return group { turn = i * 90, group { at = {0, 3.6, -1.62}, wheelPicture(lit, { scale = 0.3 }) } }
+        end),
+        block { at = {0, 6.4, 0}, size = {3.6, 0.4, 3.6}, color = "stone" },
+        each(0, 3, function(i)
+          return group { turn = i * 90, group { at = {0, 5.6, -1.62}, glyph { turn = {0, 0, arrow}, sign = "arrow", size = 0.8, coat = 2, color = "trim" } } }
+        end),
+      } },
+    zoom(holder == "empHintStartLeft" and "startLeftZoom" or "startRightZoom") { at = {0, 4, 0}, size = {5, 8, 5}, from = "camMain" },
+    view(camera) { at = {0, 6.6, -9}, look = {0, 4.3, 0} },
+  }
+end
+hintStone("empHintStartLeft", "hintStartLeft", {-9, 0, -46}, {12, 14, 17, 18, 19}, 90, "camStartLeft")
+hintStone("empHintStartRight", "hintStartRight", {9, 0, -46}, {12, 17, 22}, -90, "camStartRigt")
+
+-- The gateway from the court to the plaza.
+group { at = {0, 0, -38},
+  gateway { size = {34, 11, 2.2}, opening = {7, 9}, sign = "waves" },
+  sandDrift { at = {-10, 0, -1.6}, length = 10, height = 1.2, reach = 2.2 },
+  sandDrift { at = {10, 0, -1.6}, length = 10, height = 1.2, reach = 2.2 },
+  zoom "startUpZoom" { at = {0, 4.5, 0}, size = {7, 9, 3}, from = "camMain" },
+}
+
+-- The plaza ------------------------------------------------------------------------------------------------------------
+
+view "camMiddle" { at = {0, 9, -30}, look = {0, 4.5, 6} }
+paving { at = {0, 0.04, -6}, size = {30, 30}, worn = 0.2 }
+-- The middle of the plaza, where its ways meet.
+object "middleZoom" { at = {0, 0.1, -12}, flat { patch { points = regular(16, 3), color = "trim", tone = 0.9 } } }
+jar "pot36" { at = {6, 0, -16}, shards = {"pot35_4", "pot36_1", "pot36_2", "pot36_3"}, from = "camMiddle" }
+
+-- The wheel on its stand, facing the way in, beside the ways to the canals and to the cable.
+group { at = {-6, 0, 4},
+  block { at = {0, 0, 0.8}, size = {7, 1.2, 3}, color = "dark", tone = 1.1 },
+  block { at = {0, 1.2, 0.8}, size = {3, 1.6, 1.6}, color = "stone" },
+  object "empButtonsWheel" { at = {0, 5.6, 0},
+    disc { radius = 4.9, depth = 0.6, sides = 24, color = "gold" },
+    disc { at = {0, 0, -0.6}, radius = 4.5, depth = 0.05, sides = 24, color = "slate" },
+    each(1, 24, function(i)
+      local at = cell(i, 5, 5, wheelStep)
+      return button("b" .. i) { at = {at[1], at[2], -0.62}, size = 1.15, corners = 16, depth = 0.4, color = "bronze",
+                                slides = {0, 0, 0.3}, from = "camTearPuzzle", touch = 0.05 }
+    end),
+  },
+  zoom "tearPuzzleZoom" { at = {0, 5.6, -0.5}, size = {10, 10, 2}, from = "camMiddle" },
+  view "camTearPuzzle" { at = {0, 6.2, -12.5}, look = {0, 5.4, 0} },
+}
