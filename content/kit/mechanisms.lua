@@ -225,13 +225,15 @@ local standAt, standSlope = {0, 3.1, -10}, 42
 -- stand and its socket too, as one that moves as a whole must. A gate that holds "energy" holds that alone.
 -- A gate given `energyFrom` is gone through by a press on its energies, which are pressed from there; the ring itself then
 -- takes no press.
+-- A gate that is `standless` has no stand: the level builds its own, `onGateStand` still finding its place.
 -- `through` is the viewpoint that the player flies to on going through, "camPortalFinish" in the desert: it stands
 -- before the ring on its axis, near enough that the open gate's swirl fills the screen and its gold rim frames it above
 -- and below, and far enough that while the gate is shut it looks through the ring at what lies beyond, never at the
 -- inside of the ring's stones.
 gatePortal = piece({ gate = false, energy = false, back = false, target = "portalKeyHit", placed = "portalKeyPlaced",
                      effect = false, camera = false, keyCamera = false, keyParts = false, holds = false, energyFrom = false,
-                     holdsStand = false, gateParts = false, stand = {2.7, 2.7}, standPlace = false, through = true }, function(o)
+                     holdsStand = false, gateParts = false, stand = {2.7, 2.7}, standPlace = false, through = true,
+                     standless = false }, function(o)
   local sandy = climate.sandy
   local gate = o.gate or (sandy and "Portal" or "portalGate")
   local energyName, backName = o.energy or (sandy and "prednji" or "zadnji"), o.back or (sandy and o.energy == false and "zadnji")
@@ -249,9 +251,9 @@ gatePortal = piece({ gate = false, energy = false, back = false, target = "porta
   -- A key that the gate holds still lies where the stand would hold it.
   local holdsKey = o.holds == true
   local held = o.holds and { energy, holdsKey and group { at = at, turn = {standSlope, turn, 0}, placed } } or {}
-  local stand = lectern { at = at, turn = turn, size = o.stand, height = at[2], slope = standSlope,
+  local stand = not o.standless and lectern { at = at, turn = turn, size = o.stand, height = at[2], slope = standSlope,
     socket(o.target) { size = 2.1, corners = 6, sign = "portal", from = keyFrom, touch = 0.5 },
-    not holdsKey and placed }
+    not holdsKey and placed } or nil
   return {
     object(gate) { gateRing(not sandy), held, from = not pressedFrom and o.camera or nil,
                    touch = not pressedFrom and { at = portalCenter, size = {2 * portalRadius, 2 * portalRadius, 1.5} } or nil,

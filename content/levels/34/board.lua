@@ -1,0 +1,85 @@
+-- Before the middle temple: the board of ten key slots on its lectern, east of the door, and the three turning columns
+-- west of it, under the ball on the temple's roof.
+
+-- The board ----------------------------------------------------------------------------------------------------------------
+
+local boardAt = {6, 0, 49.5}
+local slope = 40
+local face = {0, 3.6, -0.3}
+
+group { at = boardAt,
+  block { at = {0, 0, 0.6}, size = {9.6, 3.2, 3.6}, color = "stone", bevel = 0.15 },
+  sandDrift { at = {0, 0, 2.6}, turn = 180, length = 8, height = 0.8, reach = 1.6 },
+  group { at = face, turn = {slope, 0, 0},
+    mural { size = {9.4, 4.8}, depth = 0.5, face = "slate", border = "bronze" },
+    object "empSegment" { at = {0, 0, 0},
+      each({1, 2, 3, 4, 5, 6, 9, 10}, function(n)
+        local c = slotCell(n)
+        return object("segment" .. n) { at = {c[1], c[2] + 0.62, -0.3}, slides = {0, 0, -0.25},
+          block { size = {0.9, 0.14, 0.3}, color = "gold", glow = 0.5 } }
+      end) },
+    each({7, 8}, function(n)
+      local c = slotCell(n)
+      return object("empsegment" .. n) { at = {0, 0, 0},
+        object("segment" .. n) { at = {c[1], c[2] + 0.62, -0.3}, slides = {0, 0, -0.25},
+          block { size = {0.9, 0.14, 0.3}, color = "gold", glow = 0.5 } } }
+    end),
+    each(1, 10, function(n)
+      local c = slotCell(n)
+      return {
+        socket("segmentClicker" .. n) { at = {c[1], c[2], -0.28}, size = 1, corners = 12, from = "camCenterTemplePuzzle",
+                                         touch = { at = {0, 0, -0.3}, size = {1.35, 1.35, 0.8} } },
+        item("item_placedKey" .. n) { at = {c[1], c[2] - 0.05, -0.45}, scale = 0.42, pose = {0, 0, 0, -151.9, 17, -24.9, 35},
+                                      alike = "key", key {} },
+        glyph { at = {c[1] + 0.62, c[2] - 0.42, -0.28}, sign = n, size = 0.32, color = "pale" },
+      }
+    end),
+  },
+}
+view "camCenterTemplePuzzle" { at = {6, 9.4, 43.1}, look = {6, 3.9, 49.1} }
+zoom "centerTempleZoomInFrontPuzzle" { at = {6, 2.5, 49.5}, size = {10, 5, 4}, from = "camCenterTempleFront" }
+
+-- The columns ----------------------------------------------------------------------------------------------------------------
+
+-- Each segment turns half round between its two ends, and carries on opposite faces the two buttons of one pillar: the
+-- one that lowers it shows a downward arrow, the one that raises it an upward arrow. From the ball the columns stand as
+-- the field does: the left column for the right-hand pillars, the top segment for the far row.
+local columnZ = 42
+local segmentHeights = {10.2, 7.4, 4.6}
+local columns = {
+  { holder = "empColumnLeft", x = -5, stem = "leftColumnRotate", order = {1, 2, 3}, buttons = {1, 4, 7} },
+  { holder = "empColumnMid", x = -9, stem = "centerColumnRotate", order = {3, 2, 1}, buttons = {2, 5, 8} },
+  { holder = "empColumnRight", x = -13, stem = "rightColumnRotate", order = {1, 2, 3}, buttons = {3, 6, 9} },
+}
+
+local function pillarButton(name, lowers)
+  return button(name) { size = 1.3, corners = 12, color = lowers and "bronze" or "turquoise", solid = true,
+    glyph { at = {0, 0, -0.58}, turn = {0, 0, lowers and 180 or 0}, sign = "arrow", size = 0.9, coat = 2, color = "gold", glow = 0.5 } }
+end
+
+for _, column in ipairs(columns) do
+  object(column.holder) { at = {column.x, 0, columnZ},
+    block { size = {3, 2.4, 3}, color = "dark", tone = 1.1 },
+    cylinder { at = {0, 2.4, 0}, radius = 0.5, height = 9.6, sides = 8, color = "stone" },
+    each(1, 3, function(k)
+      local number, index = column.order[k], column.buttons[k]
+      local name = column.stem .. number
+      return object(name) { at = {0, segmentHeights[k] - 1.1, 0}, turns = {0, 180, 0}, solid = true,
+        block { size = {2.4, 2.2, 2.4}, color = "pale", bevel = 0.12 },
+        -- Towards the ball at one end, and away from it at the other.
+        group { at = {0, 1.1, 1.25}, turn = 180, pillarButton("HitButton" .. index, true) },
+        group { at = {0, 1.1, -1.25}, pillarButton("HitButtonDown" .. index, false) },
+      }
+    end),
+  }
+end
+-- Over the columns, on their lintel, the button that turns them all round.
+-- Behind them, seen from the ball, a screen of stone that the beam strikes between them.
+object "columnScreen" { at = {-9, 0, columnZ - 2.6}, solid = true,
+  wall { size = {15, 12.6, 1.2}, course = 2.1 } }
+block { at = {-9, 12, columnZ}, size = {12.5, 1.2, 1.6}, color = "stone", bevel = 0.1 }
+each({-15, -3}, function(x) return block { at = {x, 0, columnZ}, size = {0.8, 12, 0.8}, color = "stone" } end)
+group { at = {-9, 12.6, columnZ + 0.85}, turn = 180,
+  button "HitButtonUp" { size = 1.5, corners = 12, color = "gold", solid = true,
+    glyph { at = {0, 0, -0.58}, sign = "clockwise", size = 1, coat = 2, color = "ink" } } }
+view "camCenterTempleFrontAction" { at = {1.5, 9, 44.5}, look = {0, 4, 54} }

@@ -1,0 +1,112 @@
+-- The field of nine pillars. Each rises out of the sand by sixths; a gold band round it marks each sixth, so that the
+-- bands that show count its height. Obelisks at the four corners are the places to stand, and the two bridges, from
+-- the south-middle and the north-middle pillar, lead to the roofs of the side temples.
+
+local bandColors = {"gold", "trim"}
+
+-- A pillar: its block, sunk while it is down, with a band at every sixth below its top.
+local function pillarLooks()
+  return {
+    block { at = {0, -rise, 0}, size = {4.4, rise + 0.6, 4.4}, color = "pale", bevel = 0.12 },
+    block { at = {0, 0.3, 0}, size = {4.6, 0.3, 4.6}, color = "stone", bevel = 0.08 },
+    each(1, 6, function(k)
+      return block { at = {0, 0.6 - k * step - 0.1, 0}, size = {4.5, 0.2, 4.5}, bevel = 0, color = bandColors[k % 2 + 1], glow = 0.2 }
+    end),
+  }
+end
+
+local climbs = {
+  pillarBottomMiddle = {"camMain", "camPillarsBottomLeft", "camPillarsBottomRight"},
+  pillarTopMiddle = {"camPillarsTopLeft", "camPillarsTopRight"},
+}
+
+-- The stand of a pillar, in which it sinks.
+for place, at in pairs(pillarAt) do
+  local name = "pillar" .. place
+  local holder = place == "MiddleRight" and "empPillarMIddleRight" or "empPillar" .. place
+  local extra = {}
+  if place == "BottomRight" then
+    -- The second key, in a niche of the pillar's south face that rises out of the sand with the top five sixths.
+    extra = {
+      block { at = {0, 0.6 - 1.6 * step - 1, -2.25}, size = {2, 2, 0.2}, color = "black" },
+      object "key2Pickup" { at = {0, 0.6 - 1.6 * step, -2.4}, touch = { size = {2.2, 2.2, 0.6} }, from = "camPillarsBottomRight" },
+      object "Empty" { at = {0, 0.6 - 1.6 * step, -2.45},
+        item "item_Key2" { turn = {0, 0, 20}, scale = 0.6, pose = {0, 0, 0, -151.9, 17, -24.9, 35}, alike = "key",
+                           from = "camPillarsBottomRight", key {} } },
+    }
+  elseif place == "TopRight" then
+    -- The second note, in a niche of its east face.
+    extra = {
+      block { at = {2.25, 0.6 - 1.6 * step - 1, 0}, size = {0.2, 2, 2}, color = "black" },
+      note "note2" { at = {2.45, 0.6 - 1.6 * step, 0}, turn = {0, -90, 0}, from = "camPillarsTopRight" },
+    }
+  end
+  object(holder) { at = {at[1], 0, at[2]},
+    -- The pit it stands in.
+    plate { at = {0, 0.05, 0}, turn = {90, 0, 0}, size = {5.4, 5.4}, depth = 0.1, color = "dark" },
+    object(name) { slides = {0, rise, 0}, from = climbs[name], pillarLooks(), extra },
+  }
+end
+
+-- The corners of the field, where one stands to see it.
+local corners = {
+  pillarsBottomLeftZoom = { at = {-12.5, 15}, from = {"camMain"} },
+  pillarsBottomRightZoom = { at = {12.5, 15}, from = {"camMain", "camPillarsTopRight", "camPillarsBottomLeft"} },
+  pillarsTopLeftZoom = { at = {-12.5, 39}, from = {"camPillarsBottomLeft", "camPillarsTopRight", "camPillarsTopLeft"} },
+  pillarsTopRightZoom = { at = {12.5, 39}, from = {"camPillarsBottomRight", "camPillarsTopLeft", "camPillarsTopRight"} },
+}
+for name, corner in pairs(corners) do
+  obelisk { at = {corner.at[1], 0, corner.at[2]}, height = 7, sign = "eye" }
+  zoom(name) { at = {corner.at[1], 3.5, corner.at[2]}, size = {4, 7, 4}, from = corner.from }
+end
+-- Across the field from one corner to the other, along its near and its far edge.
+for name, z in pairs({ pillarsBottomFromRToLZoom = 15.2, pillarsTopFromRToLZoom = 38.8 }) do
+  trail { points = {{-10, z}, {10, z}}, width = 2 }
+  zoom(name) { at = {0, 0.6, z}, size = {16, 1.2, 2}, from = {"camPillarsBottomLeft", "camPillarsBottomRight", "camPillarsTopLeft", "camPillarsTopRight"} }
+end
+
+view "camPillarsBottomLeft" { at = {-16, 7, 10}, look = {0, 3, 27} }
+view "camPillarsBottomRight" { at = {16, 7, 10}, look = {0, 3, 27} }
+view "camPillarsTopLeft" { at = {-17, 7, 42}, look = {0, 3, 27} }
+view "camPillarsTopRight" { at = {17, 7, 43}, look = {0, 3, 27} }
+
+-- The fifth key, on a pedestal by the south-west corner.
+pillar { at = {-14, 0, 17}, size = {1.6, 2.4, 1.6} }
+item "item_Key5" { at = {-14, 3.3, 17}, turn = {0, 60, 0}, scale = 0.7, pose = {0, 0, 0, -151.9, 17, -24.9, 35}, alike = "key",
+                   from = "camPillarsBottomLeft", key {} }
+jar "pot3" { at = {-17, 0, 19}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camPillarsBottomLeft" }
+jar "pot88" { at = {17, 0, 18}, shards = {"pot88_1", "pot88_2", "pot88_3"}, from = "camPillarsBottomRight" }
+jar "pot29" { at = {-15, 0, 36}, shards = {"pot29_1", "pot29_2", "pot29_3"}, from = "camPillarsTopLeft" }
+jar "pot33" { at = {16, 0, 36}, shards = {"pot33_1", "pot33_2", "pot33_3"}, from = "camPillarsTopRight" }
+
+-- The bridges, and the ways up the two stairs. Each bridge lies on its own posts at the height of the tallest step.
+local function bridgeDeck(from, to, z, width)
+  return group {
+    block { at = {(from + to) / 2, bridgeHeight - 0.8, z}, size = {to - from, 0.8, width}, color = "stone", bevel = 0.1 },
+    each({-1, 1}, function(side)
+      return block { at = {(from + to) / 2, bridgeHeight, z + side * (width / 2 - 0.2)}, size = {to - from, 0.6, 0.4}, color = "pale" }
+    end),
+    each({0.3, 0.6}, function(share)
+      local x = from + (to - from) * share
+      return block { at = {x, 0, z}, size = {1.4, bridgeHeight - 0.8, 1.4}, color = "stone" }
+    end),
+  }
+end
+bridgeDeck(-20, -2.2, 15.2, 4.6)
+bridgeDeck(-2.4, 22, 38.2, 3.6)
+
+view "camGoingUpstairsLeftTempleOne" { at = {-5, 13.5, 14}, look = {-7, 4, 27} }
+view "camGoingUpstairsLeftTempleTwo" { at = {-7, 3.6 + 6.5, 28}, look = {-7, 7, 20} }
+view "camGoingUpstairsLeftTempleThree" { at = {-7, 6.6 + 6.5, 21}, look = {0, 10, 20} }
+view "camGoingUpstairsLeftTempleFour" { at = {0.5, bridgeHeight + 6.5, 19}, look = {-20, bridgeHeight + 3, 15} }
+view "camGoingUpstairsLeftTempleFourAction" { at = {-7, bridgeHeight + 6, 8}, look = {-20, bridgeHeight + 3, 15} }
+view "camGoingUpstairsRightTempleOne" { at = {13, 6.5, 27}, look = {7, 4, 27} }
+view "camGoingUpstairsRightTempleTwo" { at = {7, 3.6 + 6.5, 26}, look = {0, 7, 27} }
+view "camGoingUpstairsRightTempleThree" { at = {0, 6.6 + 6.5, 27}, look = {0, 10, 34} }
+view "camGoingUpstairsRightTempleFour" { at = {-0.5, bridgeHeight + 6.5, 34}, look = {22, bridgeHeight + 3, 38.2} }
+view "camGoingUpstairsRightTempleFourAction" { at = {8, bridgeHeight + 6, 30}, look = {22, bridgeHeight + 3, 38.2} }
+
+-- The ways back down from the tops of the stairs: the field below.
+zoom "pillarsTopStairs" { at = {2, 5, 30}, size = {8, 10, 10}, from = {"camPillarsTopLeft", "camPillarsTopRight"} }
+zoom "pillarsTopStairsRightBack" { at = {-7, 1, 34}, size = {6, 2, 6}, from = "camGoingUpstairsLeftTempleFour" }
+zoom "pillarsTopStairsLeftBack" { at = {7, 1, 20}, size = {6, 2, 6}, from = "camGoingUpstairsRightTempleFour" }

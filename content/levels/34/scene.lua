@@ -1,0 +1,94 @@
+-- The field of nine pillars between three temples, in the sand. From the south the way comes to the field; the left
+-- temple stands to the south-west of it, the right one to the north-east, and the middle temple to the north, with the
+-- board of ten key slots and the three turning columns before it. A bridge runs from the top of the field's south-middle
+-- pillar to the left temple's roof, and another from the north-middle pillar to the right temple's roof, where the gate
+-- stands. The ball with the laser is on the middle temple's roof.
+
+theme "oasis" { sun = {200, 58} }
+
+particles = import "kit/particles"
+
+-- The field: the pillars' places, and how far a pillar rises, in six steps of `step`.
+step = 1.5
+rise = 6 * step
+pillarAt = {
+  BottomLeft = {-7, 20}, BottomMiddle = {0, 20}, BottomRight = {7, 20},
+  MiddleLeft = {-7, 27}, MiddleMiddle = {0, 27}, MiddleRight = {7, 27},
+  TopLeft = {-7, 34}, TopMiddle = {0, 34}, TopRight = {7, 34},
+}
+-- The height of a pillar's top at each of its steps, and of the bridges that its tallest reach.
+bridgeHeight = 0.6 + rise
+
+-- The ten slots of the key board and the doors' patterns, two rows of five, slot 1 at the top left.
+function slotCell(n) local i = n - 1 return {(i % 5 - 2) * 1.5, i < 5 and 0.8 or -0.8} end
+-- A pattern of the board drawn in stone: `slots` is a string of ten, "1" where a key lies.
+function boardPattern(slots, o)
+  o = o or {}
+  local s = o.scale or 1
+  return group { at = o.at, turn = o.turn,
+    plate { size = {8.4 * s, 3.6 * s}, depth = 0.1, color = o.face or "dark" },
+    each(1, 10, function(n)
+      local c, lit = slotCell(n), slots:sub(n, n) == "1"
+      return plate { at = {c[1] * s, c[2] * s, -0.1}, points = regular(12, 0.5 * s), depth = 0.12, bevel = 0.04,
+                     color = lit and "gold" or "slate", glow = lit and 0.45 or 0 }
+    end) }
+end
+
+-- The world around ------------------------------------------------------------------------------------------------------
+
+island { at = {0, 0, 30}, size = {200, 190}, depth = 20, squareness = 6, growth = 0, surface = "sand" }
+horizon { at = {0, -20, 30}, floor = "sand", dunes = true, hills = 14, distance = 420, height = 60 }
+pyramid { at = {60, -1, 230}, size = {100, 60} }
+pyramid { at = {-110, -1, 170}, size = {60, 36}, steps = 6 }
+grove { points = {{-22, -6, 20}, {18, -10, 22}, {-34, 2, 18}, {30, 2, 24}, {36, 60, 20}, {-36, 66, 22}, {44, 20, 18}} }
+basin { at = {14, 0, 4}, size = {8, 5} }
+dune { at = {-46, 0, 40}, size = {30, 6, 24} }
+
+-- The start ---------------------------------------------------------------------------------------------------------------
+
+view "camMain" { at = {13, 14, 2}, look = {-2, 3, 29} }
+view "camMainHelp" { at = {9, 7.5, 6}, look = {4, 4, 26} }
+group { at = {0, 0.06, 0}, trail { points = {{0, -30}, {1, -10}, {0, 6}, {0, 15}} } }
+paving { at = {0, 0.04, 27}, size = {24, 24}, worn = 0.15 }
+
+-- By the path, on a low stone, the goal of the pillars: two stairs of three, each step one height of the pillars.
+group { at = {3.5, 0, 12.5}, turn = -30,
+  stele { size = {5.5, 4, 1} },
+  group { at = {0, 2.2, -0.55}, mural { size = {4.8, 3.3}, depth = 0.2, face = "slate", border = "bronze",
+    -- Seen as from here: the near row at the bottom, each pillar's height in steps counted in blocks. The turquoise one
+    -- holds a key.
+    each(0, 8, function(i)
+      local heights = {4, 6, 5, 2, 4, 2, 0, 6, 0}
+      local c, r, h = i % 3, i // 3, heights[i + 1]
+      return group { at = {(c - 1) * 1.4, -1.3 + r * 1.05, -0.25},
+        plate { size = {1, 0.12}, depth = 0.05, color = "stone" },
+        each(1, h, function(k)
+          return plate { at = {0, k * 0.15, -0.02}, size = {0.8, 0.12}, depth = 0.05, color = i == 2 and "turquoise" or "gold", glow = 0.3 }
+        end) }
+    end) } },
+}
+
+item "item_Key1" { at = {7.5, 1.4, 15.3}, turn = {-60, 20, 0}, scale = 0.7, pose = {0, 0, 0, -151.9, 17, -24.9, 35}, alike = "key",
+                   from = "camMain", key {} }
+boulder { at = {7.5, 0, 15.5}, size = {2.4, 1.2, 1.8}, color = "stone" }
+note "note1" { at = {10, 1.2, 11.6}, turn = {-65, -30, 0}, from = "camMain" }
+boulder { at = {10, 0, 11.8}, size = {2, 1, 1.6}, color = "pale" }
+jar "pot49" { at = {1, 0, 10}, shards = {"pot49_1", "pot49_2", "pot49_3"}, from = "camMain" }
+jar "pot48" { at = {17, 0, 16}, shards = {"pot48_1", "pot48_2", "pot48_3"}, from = "camMain" }
+
+include "levels/34/field"
+include "levels/34/board"
+include "levels/34/middle"
+include "levels/34/left"
+include "levels/34/right"
+
+-- What the scene keeps of older plans: named, unseen and untouched.
+each({"xcvcv", "sadasdas", "adasdasd", "sadasd", "asdasdasd", "adasd", "dasdas", "asdasvcxcv", "tzjjtzj", "zkuki",
+      "ButtonUpFrame", "Cylinder", "Plane", "Cube", "Camera", "LaserBlocker1", "LaserBlocker2", "LaserBlocker3",
+      "LaserBlocker4", "LaserBlocker5", "LaserBlocker6", "LaserBlocker7", "LaserBlocker8", "LaserBlocker9"},
+     function(name) return object(name) { at = {0, -30, 0} } end)
+
+-- The sand that each opening door pours from its lintel: the middle temple's, the left's and the right's.
+sandDrop "FallingSand2" { at = {0, 7.6, 53.6}, width = 6 }
+sandDrop "FallingSand2 (1)" { at = {-19.6, 7.6, 20}, turn = 90, width = 6 }
+sandDrop "FallingSand2 (2)" { at = {19.6, 7.6, 34}, turn = -90, width = 6 }
