@@ -89,10 +89,9 @@ local keyRows = { {0.5, 0.45, true}, {0, 1}, {1, 0}, {0.475, 0.475}, {0, 1}, {0.
 group { at = {14, 0, 30}, turn = 90,
   stele { size = {15, 15.5, 1.6} },
   -- What opens the key's niche, carved over the slots.
-  mural { at = {0, 13.1, -0.05}, size = {5.6, 4.4}, depth = 0.12, face = "pale", border = "dark",
-    each(1, 6, function(k) return group { at = {0, 0, -0.08}, scale = 0.95, rowPicture(k, table.unpack(keyRows[k])) } end),
-    glyph { at = {3.6, 0, -0.1}, sign = "portal", size = 1.1, color = "gold", glow = 0.3 } },
-  glyph { at = {3.4, 13.1, -0.06}, sign = "portal", size = 1.2, color = "gold", glow = 0.3 },
+  mural { at = {-0.6, 13.25, -0.05}, size = {6.8, 4.9}, depth = 0.12, face = "pale", border = "dark",
+    each(1, 6, function(k) return group { at = {0, 0, -0.08}, scale = 1.2, rowPicture(k, table.unpack(keyRows[k])) } end) },
+  glyph { at = {4.2, 13.25, -0.06}, sign = "portal", size = 1.4, color = "gold", glow = 0.3 },
   each(1, slot.rows, function(k)
     return group { at = {0, rowY(k), -0.06},
       box { at = {0, 0, 0.05}, size = {slotLength + 0.3, slot.step - 0.25, 0.15}, color = "black" },
@@ -125,7 +124,7 @@ group { at = {14, 0, 30}, turn = 90,
     box { at = {0, 0, 0.2}, size = {2.2, 2.6, 0.5}, color = "black" },
     note "note3" { at = {0, 0, -0.02}, turn = {0, 0, 8}, scale = 0.85, from = "camWaterWheelPuzzle" },
     object "note3Lid" { at = {0, 0, -0.35}, slides = {0, 2.9, 0}, eased = true,
-      block { at = {0, 0, 0}, size = {2.5, 2.9, 0.3}, color = "stone", tone = 1.1 } },
+      block { at = {0, -1.45, 0}, size = {2.5, 2.9, 0.3}, color = "stone", tone = 1.1 } },
     glyph { at = {0, 2.0, -0.05}, sign = "page", size = 0.9, color = "pale" } },
 }
 view "camWaterWheelPuzzle" { at = {-2.5, 7, 30}, look = {14, 7.4, 30} }

@@ -75,30 +75,30 @@ group { at = {-30, 0, 20},
                      button = "frontLeftButton", from = "camLeftTempleInsideBackRoom", travel = 2.2, sign = "anticlockwise",
                      picture = frame { size = {0.8, 1.1}, width = 0.14, depth = 0.05, color = "trim" } } },
     -- The builders' staircase, for the column by the wheel: the note's sign beside it.
-    group { at = {0, 13.4, -0.1},
-      mural { size = {6, 3.6}, depth = 0.12, face = "pale", border = "dark" },
+    group { at = {-8.7, 6.6, -0.1},
+      mural { size = {5.6, 3.6}, depth = 0.12, face = "pale", border = "dark" },
       each(1, 6, function(k)
         local a, b = (6 - k) * 0.2, k == 6 and 1 or (k - 1) * 0.2
         if k == 1 then a, b = 0.5, 0.45 end
-        return group { at = {-0.4, (3.5 - k) * 0.5, -0.08}, scale = 0.8,
+        return group { at = {-0.35, (3.5 - k) * 0.5, -0.08}, scale = 0.8,
           stroke { points = {{-2.4, 0}, {2.4, 0}}, width = 0.3, color = "dark" },
           patch { at = {-2.15 + a * 3.8, 0, -0.02}, points = rectangle(0.5, 0.4), color = "gold", glow = 0.2 },
           patch { at = {2.15 - b * 3.8, 0, -0.02}, points = rectangle(0.5, 0.4), color = "bronze", glow = 0.2 } }
       end),
-      glyph { at = {2.5, 0, -0.1}, sign = "page", size = 0.9, color = "ink" } },
+      glyph { at = {2.25, 0, -0.1}, sign = "page", size = 0.8, color = "ink" } },
   },
   jar "pot7" { at = {-8, 0, depth - 2.2}, shards = {"pot7_1", "pot7_2", "pot7_3", "pot7_4"}, from = "camLeftTempleInsideBackRoom" },
 
-  -- The key's riser, flush with the floor under its bronze frame until the right court's button raises it.
+  -- The key's riser, deep under its bronze frame in the floor until the right court's button raises it.
   view "camLeftTempleInsideKeyBox" { at = {-1, 6, 14}, look = {-6, 3.2, 8} },
   view "camLeftTempleVia1" { at = {2, 8, 16}, look = {-6, 2.5, 8} },
   zoom "leftTempleInsideBoxKeyZoom" { at = {-6, 1.5, 8}, size = {4, 3, 4}, from = "camLeftTempleInsideEntranceDownstairs" },
   frame { at = {-6, 0.1, 8}, turn = {90, 0, 0}, size = {3, 3}, width = 0.3, depth = 0.1, color = "bronze" },
-  object "empLeftTempleKeyRisingElement" { at = {-6, -3.5, 8},
-    object "leftTempleKeyRisingElement" { slides = {0, 3.55, 0}, eased = true,
-      pillar { size = {2.6, 3.5, 2.6}, color = "pale" },
-      item "key1" { at = {-0.3, 4.7, 0}, pose = {0, 0, 0, -31.9, -50.5, -39.3, 16}, from = "camLeftTempleInsideKeyBox", key {} },
-      jar "pot43" { at = {0.7, 3.5, 0.6}, scale = 0.55, shards = {"pot43_1", "pot43_2", "pot43_3"}, from = "camLeftTempleInsideKeyBox" } } },
+  object "empLeftTempleKeyRisingElement" { at = {-6, -9.4, 8},
+    object "leftTempleKeyRisingElement" { slides = {0, 6.4, 0}, eased = true,
+      pillar { size = {2.6, 6.2, 2.6}, color = "pale" },
+      item "key1" { at = {-0.3, 7.5, 0}, pose = {0, 0, 0, -31.9, -50.5, -39.3, 16}, from = "camLeftTempleInsideKeyBox", key {} },
+      jar "pot43" { at = {0.7, 6.2, 0.6}, scale = 0.55, shards = {"pot43_1", "pot43_2", "pot43_3"}, from = "camLeftTempleInsideKeyBox" } } },
 
   -- In the hall.
   block { at = {6, 0, 22}, size = {3, 1.1, 1.8}, color = "pale" },
