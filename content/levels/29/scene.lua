@@ -42,8 +42,7 @@ land(-50, 50, 104, 150)
 bank({0, 104}, 100, 0)
 
 -- Grass beds and palms on the court, and sand drifted against the court's low walls.
-function lawn(at, size) return group { at = {at[1], 0.05, at[2]}, flat { patch { points = rectangle(size[1], size[2], 1), color = "leafLight", mottle = 0.1 } },
-  meadow { size = size, count = math.floor(size[1] * size[2] / 14) } } end
+function lawn(at, size) return group { at = {at[1], 0, at[2]}, meadow { size = size, count = math.floor(size[1] * size[2] / 14) } } end
 lawn({-10, -58}, {10, 18})
 lawn({10, -58}, {10, 18})
 lawn({-11, -20}, {8, 16})
@@ -85,9 +84,9 @@ function wheelPicture(lit, o)
   o = o or {}
   local scale = o.scale or 1
   return group { at = o.at, scale = scale,
-    disc { radius = 4.9, depth = 0.3, sides = 24, color = "gold" },
-    disc { at = {0, 0, -0.3}, radius = 4.5, depth = 0.05, sides = 24, color = "slate" },
-    group { at = {0, 0, -0.35}, pattern { rows = gridRows(wheelPlaces, 5, 5, lit), step = wheelStep, on = "gold", off = "dark", corners = 16 } },
+    disc { radius = 4.9, depth = 0.3, sides = o.sides or 24, color = "gold" },
+    disc { at = {0, 0, -0.3}, radius = 4.5, depth = 0.05, sides = o.sides or 24, color = "slate" },
+    group { at = {0, 0, -0.35}, pattern { rows = gridRows(wheelPlaces, 5, 5, lit), step = wheelStep, on = "gold", off = "dark", corners = o.corners or 16 } },
   }
 end
 
