@@ -34,6 +34,10 @@ for place, at in pairs(pillarAt) do
         item "item_Key2" { turn = {0, 0, 20}, scale = 0.6, pose = {0, 0, 0, -151.9, 17, -24.9, 35}, alike = "key",
                            from = "camPillarsBottomRight", key {} } },
     }
+  elseif place == "BottomMiddle" or place == "TopMiddle" then
+    -- The top of a stair, and the way on from it: an arrow towards its bridge.
+    extra = { flat { at = {0, 0.63, 0}, turn = place == "BottomMiddle" and 225 or 45,
+                     glyph { sign = "arrow", size = 2.4, coat = 2, color = "gold", glow = 0.4 } } }
   elseif place == "TopRight" then
     -- The second note, in a niche of its east face.
     extra = {
@@ -51,7 +55,7 @@ end
 -- The corners of the field, where one stands to see it: a low dais of paving with a gold stud at each corner.
 local corners = {
   pillarsBottomLeftZoom = { at = {-15, 26}, view = "camPillarsBottomLeft", from = {"camMain"} },
-  pillarsBottomRightZoom = { at = {10, 13}, view = "camPillarsBottomRight", from = {"camMain", "camPillarsTopRight", "camPillarsBottomLeft"} },
+  pillarsBottomRightZoom = { at = {12, 12}, view = "camPillarsBottomRight", from = {"camMain", "camPillarsTopRight", "camPillarsBottomLeft"} },
   pillarsTopLeftZoom = { at = {-18, 46}, view = "camPillarsTopLeft", from = {"camPillarsBottomLeft", "camPillarsTopRight", "camPillarsTopLeft"} },
   pillarsTopRightZoom = { at = {14, 50}, view = "camPillarsTopRight", from = {"camPillarsBottomRight", "camPillarsTopLeft", "camPillarsTopRight"} },
 }

@@ -54,7 +54,7 @@ group { at = {0, 0, back},
 }
 
 -- The red dot at the tip of a dial's pointer, so that a quarter turn one way is not taken for one the other way.
-function tipMark() return disc { at = {0, 0.62, -0.72}, radius = 0.13, depth = 0.05, sides = 10, color = "red", glow = 0.4 } end
+function tipMark(radius) return disc { at = {0, radius * 0.74, -0.72}, radius = radius * 0.16, depth = 0.05, sides = 10, color = "red", glow = 0.4 } end
 
 -- The drawings of the two sets of dials upstairs, each dial's pointer at the eighth it must show.
 function dialDrawing(rests, o)
@@ -107,9 +107,9 @@ local function dialSet(o)
     each(1, 3, function(i)
       local x = (i - 2) * (o.pitch or 2.3)
       return {
-        ticks { at = {x, -0.2, -0.45}, count = 8, radius = 1.05, length = 0.22, width = 0.09, color = "gold" },
+        ticks { at = {x, -0.2, -0.45}, count = 8, radius = 0.8, length = 0.2, width = 0.09, color = "gold" },
         object(o.holders[i]) { at = {x, -0.2, -0.45},
-          dial(o.dials[i]) { radius = 0.85, depth = 0.3, turns = {0, 0, -360}, from = o.from, touch = 0.1, tipMark() } },
+          dial(o.dials[i]) { radius = 0.6, depth = 0.3, turns = {0, 0, -360}, from = o.from, touch = 0.1, tipMark(0.6) } },
       }
     end) }
 end

@@ -27,7 +27,7 @@ group { at = {26, 0, 39}, turn = 90,
         local x = (i - 2) * 2.3
         return { ticks { at = {x, -0.2, -0.45}, count = 8, radius = 1.05, length = 0.22, width = 0.09, color = "gold" },
                  object("empTempleRightPuzzle" .. word) { at = {x, -0.2, -0.45},
-                   dial("templeRightPuzzle" .. word) { radius = 0.85, depth = 0.3, turns = {0, 0, -360}, from = "camRightTempleInside", touch = 0.1, tipMark() } } }
+                   dial("templeRightPuzzle" .. word) { radius = 0.85, depth = 0.3, turns = {0, 0, -360}, from = "camRightTempleInside", touch = 0.1, tipMark(0.85) } } }
       end) },
   },
   -- The riser beside them, and the key on it.

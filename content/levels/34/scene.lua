@@ -62,6 +62,7 @@ group { at = {12.5, 0, 21}, turn = -60,
       local c, r, h = i % 3, i // 3, heights[i + 1]
       return group { at = {(c - 1) * 1.4, -1.3 + r * 1.05, -0.25},
         plate { size = {1, 0.12}, depth = 0.05, color = "stone" },
+        i == 8 and glyph { at = {0, 0.4, -0.02}, sign = "page", size = 0.55, color = "trim", tone = 0.8 } or nil,
         each(1, h, function(k)
           return plate { at = {0, k * 0.15, -0.02}, size = {0.8, 0.12}, depth = 0.05, color = i == 2 and "turquoise" or "gold", glow = 0.3 }
         end) }
