@@ -138,23 +138,24 @@ group { at = upper.at,
 -- The waterfall room, behind the upper court; its cistern feeds a channel to the cliff's edge ------------------------
 
 local room = { at = {24, cliffTop, 72}, width = 20, depth = 12 }
-local channelX = 12
+-- The cistern stands in the room's north-west corner, and its runnel leaves the room through the gap in its south side.
+local cistern = {-8, 0, 6.5}
+local runnelX, channelX, channelZ = room.at[1] + cistern[1], 12, cliffFace + 1
 group { at = room.at,
   paving { at = {0, 0.02, room.depth / 2}, size = {room.width, room.depth}, worn = 0.1 },
   wall { at = {0, 0, room.depth + 1}, size = {room.width + 4, 9, 2}, course = 2.5 },
-  wall { at = {-room.width / 2 + 2, 0, -1}, size = {4, 9, 2}, course = 2.5 },
   each({-1, 1}, function(side)
     return group { at = {side * (room.width / 2 + 1), 0, room.depth / 2}, turn = side * 90,
-      wall { size = {room.depth + 2, 9, 2}, openings = side < 0 and {{1.6, 1.4, x = 2, y = 0.5}} or {}, course = 2.5 } }
+      wall { size = {room.depth + 2, 9, 2}, course = 2.5 } }
   end),
-  -- The cistern in the corner; its sluice is shut.
-  group { at = {-room.width / 2 + 2.6, 0, 6},
-    block { size = {4.4, 2.2, 4.4}, color = "stone" },
-    water { at = {0, 2.0, 0}, size = {3.6, 3.6} },
-    object "doorHideWaterfall" { at = {-2.25, 0.5, 0}, turn = -90, block { size = {1.6, 1.9, 0.25}, color = "dark" } } },
+  -- The cistern; its sluice on the side towards the room is shut.
+  group { at = cistern,
+    basin { size = {3.4, 3.4}, rim = 2.2, wall = 0.5 },
+    object "doorHideWaterfall" { at = {0, 0.3, -2.25}, block { size = {1.6, 1.7, 0.25}, color = "dark" } } },
+  object "WaterFoam (2)" { at = {cistern[1], 1.6, cistern[3]}, water { radius = 1.2, color = "white" } },
 
   -- The lever on the back wall, which slides to the right along its slot.
-  view "camRightTempleUpstairsInsideWaterfallRoom" { at = {1, 6.5, 3}, look = {-5, 3.4, room.depth} },
+  view "camRightTempleUpstairsInsideWaterfallRoom" { at = {0, 6.5, 1}, look = {-5.6, 3.2, 11} },
   group { at = {-4.6, 3.6, room.depth},
     mural { size = {5.6, 2.6}, depth = 0.25, face = "pale", border = "dark" },
     track { at = {-2, 0, -0.3}, to = {4, 0}, stops = 2, width = 0.45 },
@@ -165,20 +166,21 @@ group { at = room.at,
       object "waterfallStartLever" { slides = {4, 0, 0}, from = "camRightTempleUpstairsInsideWaterfallRoom", touch = 0.3,
         slider { size = 1, depth = 0.5 } } } },
   jar "pot8" { at = {6, 0, 8}, shards = {"pot8_1", "pot8_2", "pot8_3"}, from = "camRightTempleUpstairsInsideWaterfallRoom" },
-  object "WaterFoam (2)" { at = {-room.width / 2 + 2.6, 2.05, 6}, water { radius = 1.2, color = "white" } },
 }
 
--- The channel from the cistern round to the cliff's edge, where the water falls onto the wheel.
+-- The runnel from the cistern south to the cliff's edge, and along it to where the water falls onto the wheel.
+local runnelFrom = room.at[3] + cistern[3] - 2.2
 group { at = {0, cliffTop, 0},
-  block { at = {(channelX + room.at[1] - room.width / 2) / 2 - 0.5, 0, 78}, size = {room.at[1] - room.width / 2 - channelX + 3, 0.6, 2}, color = "pale" },
-  block { at = {channelX, 0, (cliffFace + 78) / 2}, size = {2, 0.6, 78 - cliffFace + 1}, color = "pale" },
+  block { at = {runnelX, 0, (channelZ + runnelFrom) / 2}, size = {2, 0.6, runnelFrom - channelZ + 2}, color = "pale" },
+  block { at = {(runnelX + channelX) / 2, 0, channelZ}, size = {runnelX - channelX + 2, 0.6, 2}, color = "pale" },
   object "waterNorth" { at = {0, 0.62, 0},
-    water { at = {(channelX + room.at[1] - room.width / 2) / 2 - 0.5, 0, 78}, size = {room.at[1] - room.width / 2 - channelX + 2, 1.4} },
-    water { at = {channelX, 0, (cliffFace + 78) / 2}, size = {1.4, 78 - cliffFace} } },
+    water { at = {runnelX, 0, (channelZ + runnelFrom) / 2}, size = {1.4, runnelFrom - channelZ} },
+    water { at = {(runnelX + channelX) / 2, 0.01, channelZ}, size = {runnelX - channelX + 1.4, 1.4} },
+    waterfall { at = {runnelX, 0.9, runnelFrom - 0.05}, turn = 180, size = {1.2, 0.9} } },
   object "Waterfall33" { at = {channelX, 0.4, cliffFace + 0.2},
     object "Particle System" { components = { particles.mist { box = {1.6, 0.3, 1}, rate = 5, playsAtOnce = false } } },
     object "Particle System (1)" { components = { particles.fountain { rate = 8, velocity = {0, 2.5, -1}, scatter = 0.6, gravity = 12, playsAtOnce = false } } } },
-  object "WaterFoam (1)" { at = {channelX, 0.64, cliffFace + 1}, water { size = {1.4, 1}, color = "white" } },
-  object "WaterFoam (3)" { at = {channelX + 0.8, 0.64, 78}, water { size = {1, 1.4}, color = "white" } },
+  object "WaterFoam (1)" { at = {channelX, 0.64, channelZ}, water { size = {1.4, 1.4}, color = "white" } },
+  object "WaterFoam (3)" { at = {runnelX, 0.64, runnelFrom - 0.8}, water { size = {1.4, 1.2}, color = "white" } },
   object "empWaterfallBarrier" { at = {channelX, 0, 60} },
 }
