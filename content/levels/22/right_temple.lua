@@ -39,7 +39,7 @@ group { at = {32, 0, 10},
   view "camRightTempleDownstairsPuzzle1" { at = {-2.1, 6.3, inner - 13.8}, look = {-2.1, 6, inner} },
   zoom "rightTempleBottomPuzzleOneZoom" { at = {-2.4, 6, inner - 0.8}, size = {12, 9, 1.5}, from = "camRightTempleDownstairsInsideMainRoom" },
   group { at = {0, 0, inner},
-    rotatorWall { at = {-4.7, 8, 0}, step = 2.0, solution = {0.75, 0.75, 0.75}, partHolder = "empRightTemplePuzzle1Part", part = "rightTemplePuzzle1Part",
+    rotatorWall { at = {-4.7, 6.8, 0}, step = 2.0, solution = {0.75, 0.75, 0.75}, partHolder = "empRightTemplePuzzle1Part", part = "rightTemplePuzzle1Part",
                   rotatorHolder = "empRightTemplePuzzle1RotatorPart", rotator = "rightTemplePuzzle1RotatorPart", from = "camRightTempleDownstairsPuzzle1" },
     group { at = {1.4, 0, 0},
       mural { at = {0, 5.6, 0}, size = {4.2, 8}, depth = 0.25, face = "pale", border = "dark" },
@@ -93,12 +93,12 @@ local upper = { at = {32, cliffTop, 50}, width = 24, depth = 20 }
 local roomDoorX = -6
 
 group { at = upper.at,
-  court { size = {upper.width, upper.depth}, height = 9, door = {6, 8}, back = {{6, 7.6, x = roomDoorX}}, parts = {
+  court { size = {upper.width, upper.depth}, height = 11.5, door = {6, 8}, back = {{6, 7.6, x = roomDoorX}}, parts = {
     object "empRightTempleUpDoor" { at = {0, 0, 1},
       object "rightTempleUpDoor" { slides = {6.6, 0, 0}, eased = true, door { size = {6.2, 8.2, 0.6}, sign = "key" } } },
   } },
   sandDrop "FallingSand" { at = {0, 8.2, -0.6}, width = 6 },
-  view "camRightTempleUpstairsCliff" { at = {3.6, 7, -13.5}, look = {2.6, 4.5, 0} },
+  view "camRightTempleUpstairsCliff" { at = {3.6, 7, -13.5}, look = {2.6, 5.6, 0} },
   zoom "rightTempleOutsideTopDoorZoom" { at = {0, 4, 1}, size = {6, 8, 3}, from = "camRightTempleUpstairsCliff" },
   -- The key's place beside the door, and the key that turns in it.
   group { at = {7.6, 4.6, -0.05},
