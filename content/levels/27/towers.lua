@@ -22,10 +22,9 @@ local function tower(o)
     block { at = {0, h - 1.6, 23.9}, size = {7.4, 1.8, 0.4}, color = "dark", tone = 0.9 },
     object("bridge" .. n) { at = {0, h, 24}, slides = {0, 0, -10}, eased = true,
       block { at = {0, -1, 5}, size = {6.2, 1, 10}, bevel = 0.2, color = "pale" },
-      each({-1, 1}, function(side) return block { at = {side * 2.8, 0, 5}, size = {0.5, 0.5, 10}, color = "dark" } end),
-      flat { at = {0, 0.02, 1.6}, pips { count = n, size = 2, color = "dark" } } },
+      block { at = {0, -1.4, 5}, size = {6.4, 0.5, 10.1}, bevel = 0.1, color = "dark" } },
     zoom("tower" .. n .. "GoToZoom") { at = {0, h + 1.5, 19}, size = {6, 3, 10}, from = "cam1Tower" .. n },
-    view("cam1Tower" .. n) { at = {0, h + 7, 12.6}, look = {0, h + 5.5, 30} },
+    view("cam1Tower" .. n) { at = {0, h + 7, 11}, look = {0, h + 3.5, 26} },
     view("cam2Tower" .. n) { at = {0, h + 7, 26.2}, look = o.inside or {0, h + 4, 46} },
     view("camAction" .. n) { at = {-17, h + 9, 12}, look = {0, h + 3, 19} },
     o.contents,
@@ -167,12 +166,13 @@ tower { n = 2, h = 20, turn = 0, walls = 8, backDoor = true, contents = secondTo
 -- The third tower -----------------------------------------------------------------------------------------------------
 
 -- The column of the portal key: three faces of seven slots, three above and four below, the upper part on the lid that
--- rises once every face carries one of the bridges' patterns.
-local apothem, faceWidth = 1.45, 5.2
+-- rises once every face carries one of the bridges' patterns. Under each face's slots the pattern that it may take is
+-- drawn small, as the bridge board draws them.
+local apothem, faceWidth = 1.75, 6.1
 local faces = {
-  { targets = "portalPuzzle", blocks = "item_s1PlacedKey" },
-  { targets = "portalPuzzleThirdSide", blocks = "item_s2PlacedKey" },
-  { targets = "portalPuzzleSecondSide", blocks = "item_s3PlacedKey" },
+  { targets = "portalPuzzle", blocks = "item_s1PlacedKey", shows = bridgePatterns[1] },
+  { targets = "portalPuzzleThirdSide", blocks = "item_s2PlacedKey", shows = bridgePatterns[3] },
+  { targets = "portalPuzzleSecondSide", blocks = "item_s3PlacedKey", shows = bridgePatterns[2] },
 }
 local function slotOnFace(i) return {slotAt(i, 1.2)[1], i <= 3 and 6.0 or 3.5, -apothem - 0.1} end
 -- The first face looks south, where the view round the column comes back to.
@@ -183,12 +183,12 @@ local function faceSlab(bottom, height)
 end
 
 local column = group { at = {0, 30, 36.5},
-  cylinder { radius = 3.4, height = 0.8, sides = 12, color = "dark", tone = 1.1 },
+  cylinder { radius = 4, height = 0.8, sides = 12, color = "dark", tone = 1.1 },
   object "empHold2" {
-    object "blocker3" { at = {0, 4.7, 0}, cylinder { radius = 2.1, height = 0.2, sides = 12, color = "dark" } },
+    object "blocker3" { at = {0, 4.7, 0}, cylinder { radius = 2.5, height = 0.2, sides = 12, color = "dark" } },
     object "holder" { touch = {at = {0, 2.5, 0}, size = {0.1, 0.1, 0.1}},
       each(1, 3, function(k)
-        return facing(k, { faceSlab(0.8, 4),
+        return facing(k, { faceSlab(0.8, 4), group { at = {0, 1.9, -apothem - 0.02}, slotPattern(faces[k].shows, 0.4) },
           each(4, 7, function(i)
             local p = slotOnFace(i)
             return placedBlock(faces[k].blocks .. i, { at = {p[1], p[2], p[3] - 0.35}, from = "camRotatingTower3" })
@@ -203,7 +203,8 @@ local column = group { at = {0, 30, 36.5},
     touch = 0.05, group { scale = 0.55, portalKey {} } },
   object "empPortalKeyOpener" {
     object "portalKeyOpener" { slides = {0, 5.2, 0}, eased = true, touch = {at = {0, 6, 0}, size = {0.1, 0.1, 0.1}},
-      object "blocker4" { at = {0, 7.2, 0}, cylinder { radius = 3.1, height = 0.7, sides = 3, color = "stone" } },
+      object "blocker4" { at = {0, 7.2, 0}, cylinder { radius = 3.7, height = 0.7, sides = 12, color = "stone" },
+        glyph { at = {0, 0.72, 0}, turn = {90, 0, 0}, sign = "sun", size = 1.6, color = "trim" } },
       each(1, 3, function(k)
         return facing(k, { faceSlab(4.85, 2.35),
           each(1, 3, function(i)
@@ -215,20 +216,12 @@ local column = group { at = {0, 30, 36.5},
   -- The third block, in the last slot of the second face.
   facing(2, blockItem("item_keyPiece3", { at = {slotOnFace(7)[1], slotOnFace(7)[2], slotOnFace(7)[3] - 0.35}, from = "camRotatingTower3" })),
   object "empCamRotatingTower3" { at = {0, 4.6, 0}, turn = -90,
-    view "camRotatingTower3" { at = {0, 1, -7.6}, look = {0, -0.2, 0} } },
+    view "camRotatingTower3" { at = {0, 0.6, -8.6}, look = {0, -0.4, 0} } },
 }
 
--- The three patterns together, one to each face.
-local legend = group { at = {-6.5, 30, 29.5}, turn = -40,
-  lectern { size = {4.4, 3.6}, height = 3.2, slope = 45, face = "sand",
-    each(1, 3, function(k)
-      return group { at = clock((k - 1) * 120, 1.05), slotPattern(bridgePatterns[k], 0.26) }
-    end),
-    stroke { points = {clock(0, 0.5), clock(120, 0.5), clock(240, 0.5)}, closed = true, width = 0.08, color = "ink" } } }
-
 local thirdTower = {
-  column, legend,
-  zoom "tower3ColumnZoom" { at = {0, 35, 36.5}, size = {6.4, 10, 6.4}, from = "cam2Tower3" },
+  column,
+  zoom "tower3ColumnZoom" { at = {0, 35, 36.5}, size = {7.4, 10, 7.4}, from = "cam2Tower3" },
   jar "pot69" { at = {4.5, 30, 33}, shards = {"pot69_1", "pot69_2", "pot69_3"}, from = "cam2Tower3" },
 }
 
