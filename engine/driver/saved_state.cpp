@@ -129,6 +129,9 @@ void readCameras(BinaryReader& reader) {
     archive.require(!stack.empty(), "the camera stack is empty");
     std::ranges::generate(stack, readEntry);
     escapeCamera = readEntry();
+    // The present entry is the top of the stack again, as it was before the save, so that a turn of the view taken
+    // after the restore is still there when the player comes back to it.
+    if (stack.back()->reference == escapeCamera->reference) stack.back() = escapeCamera;
     cameraStack = std::move(stack);
 }
 

@@ -43,6 +43,7 @@ void buildParticles(GameObject& object, const Value& fields, const Links&) {
     system.settings = ParticleSettings::from(fields);
     system.emitting = fields["emitting"].flag(true);
     system.prewarm = fields["prewarm"].flag();
+    system.simulationSpeed = fields["simulationSpeed"].number(1);
 }
 
 const ComponentType particlesType{"ParticleSystem", buildParticles};

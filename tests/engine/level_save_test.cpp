@@ -181,6 +181,18 @@ TEST_F(LevelSaveTest, SaveBetweenAReplacementAndItsFlightKeepsAViewpoint) {
     EXPECT_EQ(getCurrentCamera()->name, "camDoor");
 }
 
+TEST_F(LevelSaveTest, AViewTurnedAfterARestoreIsStillTurnedOnTheWayBack) {
+    element("camMain")->cameraType = CameraType::LookX360;
+    saveAndRestore();
+    escapeCamera->axisX = escapeCamera->commitedAxisX = 90;
+    pushCamera(element("camDoor"));
+    settle();
+    back();
+    settle();
+    EXPECT_EQ(getCurrentCamera()->name, "camMain");
+    EXPECT_EQ(escapeCamera->axisX, 90);
+}
+
 TEST_F(LevelSaveTest, OtherVersionsAreRefused) {
     Bytes file = saveWithProgress();
     file[4] = 1;

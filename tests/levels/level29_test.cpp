@@ -164,10 +164,11 @@ TEST(Level29, AGateOpensOnceAndOnlyItsFallsSpraySettles) {
     EXPECT_FALSE(level["firstLogZoom"]->usable);
     EXPECT_LT(level["b12"]->direction, 0) << "the wheel clears";
 
-    spray->simulationSpeed = mist->simulationSpeed = 3;
+    EXPECT_GT(spray->simulationSpeed, 1) << "it gushes at first";
+    mist->simulationSpeed = 3;
     level.stage.run(4);
     EXPECT_EQ(spray->simulationSpeed, 1);
-    EXPECT_EQ(mist->simulationSpeed, 3);
+    EXPECT_EQ(mist->simulationSpeed, 3) << "the mist keeps its own";
     EXPECT_EQ(state.waterfallRightSlowdownTimer, LevelBase::idleTimer);
 
     // The same pattern again neither starts the fall anew nor starts its timer.

@@ -194,7 +194,7 @@ TEST(Level34, AStairOpensItsClimbAloneAndTheQuestWaitsForBothAndTheKey) {
 TEST(Level34, TheBeamFollowsTheSegmentsAsTheyTurnUnderIt) {
     PlayedLevel level(34);
     level.playThrough("SolveRightPuzzle");
-    level.play("back\n tap centerTempleZoomLadders\n look 0.49 -0.28");
+    level.play("back\n tap centerTempleZoomLadders\n look -0.49 0.28");
     ASSERT_EQ(level["ballMainLaser"]->laserHit, level["HitButtonDown5"]);
     state.up = true;
     level.stage.run(1.5f);
@@ -208,7 +208,7 @@ TEST(Level34, TheBeamFollowsTheSegmentsAsTheyTurnUnderIt) {
 TEST(Level34, TheToggleButtonTurnsTheColumnsEveryTwoSeconds) {
     PlayedLevel level(34);
     level.playThrough("SolveRightPuzzle");
-    level.play("back\n tap centerTempleZoomLadders\n look 0.49 1.15");
+    level.play("back\n tap centerTempleZoomLadders\n look -0.49 -1.15");
     ASSERT_EQ(level["ballMainLaser"]->laserHit, level["HitButtonUp"]);
     const bool before = state.up;
     for (int frame = 0; frame < 180 && state.up == before; ++frame) level.stage.run(1 / 60.0f);

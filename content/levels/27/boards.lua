@@ -87,9 +87,9 @@ view "camPuzzle1Hint" { at = {8, 5.6, -76}, look = {8, 6.2, -66} }
 zoom "startHintZoom" { at = {8, 5, -66.8}, size = {8, 10, 2}, from = "camMain" }
 
 -- The worn slab at the west edge: the board again, its handles set another way, under the casket's star.
-group { at = {-13, 0, -57}, turn = -45,
+group { at = {-9, 0, -50}, turn = -45,
   stele { size = {7, 8.6, 1.4}, color = "pale" },
   group { at = {0, -0.4, 0}, setting({3, 0, 0, 3}, {0, 1, 2, 2, 1, 0}, "dark") },
   glyph { at = {0, 9.6, -0.2}, sign = "star", size = 0.9, color = "dark" },
 }
-sandDrift { at = {-13.6, 0, -57.8}, turn = -45, length = 7, height = 1, reach = 2 }
+sandDrift { at = {-9.6, 0, -50.8}, turn = -45, length = 7, height = 1, reach = 2 }

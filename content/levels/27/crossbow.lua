@@ -5,6 +5,21 @@
 -- Once the target is struck the door sinks, and the walk leads over to the gate.
 
 local h = 20
+
+-- A winding wheel: gold rim, bronze spokes and a small turquoise knob, and round it a painted arrow that says which
+-- way it goes, clockwise.
+local function windingWheel(r)
+  return {
+    disc { radius = r, hole = r * 0.78, depth = 0.2, sides = 20, color = "gold" },
+    disc { radius = r * 0.22, depth = 0.35, sides = 10, color = "bronze" },
+    each(1, 4, function(i) return tube { path = {{0, 0, -0.1}, clock(i * 90, r * 0.8, -0.1)}, radius = 0.06, sides = 4, color = "bronze" } end),
+    cylinder { at = {0, r * 0.9, -0.1}, turn = {-90, 0, 0}, radius = 0.12, height = 0.4, sides = 6, color = "turquoise" },
+  }
+end
+local function clockwiseArrow(r)
+  return { stroke { points = arc(r, 20, 300), width = 0.1, coat = 2, color = "red" },
+           group { at = clock(300, r), turn = {0, 0, -210}, glyph { sign = "arrow", size = 0.4, coat = 2, color = "red" } } }
+end
 -- The mount's pivot, and how far ahead of it the bolt's tip rests.
 local pivot = {0, h + 3.5, 52.5}
 local tipAhead = 3
@@ -21,7 +36,7 @@ each({-1, 1}, function(side) return block { at = {side * 2.3, h, 66}, size = {0.
 
 view "camCrossbow" { at = {2.2, h + 7, 48.6}, look = {0, h + 5, 64} }
 view "camCrossbowMiddle" { at = {0, h + 11, 64}, look = {0, h + 6, 80} }
-view "camCrossbowMiddle2" { at = {0, h + 7, 74}, look = {0, h + 6, 92} }
+view "camCrossbowMiddle2" { at = {0, h + 7, 68}, look = {0, h + 6, 90} }
 view "camCrossbowEnd" { at = {0, h + 7.5, 78.5}, look = {0, h + 6.5, 94} }
 
 -- The crossbow. Its mount was set down facing back towards the tower, as the script takes it up and turns it round.
@@ -67,18 +82,21 @@ object "empCrossbowRotator" { at = pivot, turn = 180,
             ball { radius = 0.09, sides = 5, color = "rope" } }
         end),
         -- The charging wheel behind the bow, turned clockwise as the finger goes round it.
-        object "crossbowArrowCharger" { at = {1.05, 0.25, 1.6}, turns = {0, 0, -360}, frames = 48, from = "camCrossbowLook",
-          wheel { radius = 0.55, spokes = 4 } },
+        -- It leans back towards the view along the crossbow, so that it is seen face on.
+        object "crossbowArrowCharger" { at = {1.1, 0.35, 1.5}, turn = {24, 12, 0}, turns = {0, 0, -360}, frames = 48,
+          from = "camCrossbowLook", windingWheel(0.62) },
+        group { at = {1.1, 0.35, 1.5}, turn = {24, 12, 0}, group { at = {0, 0, 0.1}, clockwiseArrow(0.8) } },
         view "camCrossbowLook" { at = {0, 2.6, -3.5}, look = {0, 2.6, 10} },
       } } } }
 
 -- The reloading wheel on the terrace's parapet before the crossbow, and the view down onto it.
 object "empCrossbowPuller" { at = {-2.6, h + 2.2, 55.2},
   object "crossbowPuller" { turns = {0, 0, -360}, frames = 48, from = {"camCrossbowDown", "camCrossbow"},
-    wheel { radius = 0.8, spokes = 5 } } }
+    windingWheel(0.9) },
+  group { at = {0, 0, 0.1}, clockwiseArrow(1.1) } }
 block { at = {-2.6, h, 55.8}, size = {2.2, 1.6, 1}, color = "pale" }
 zoom "crossbowDownZoom" { at = {-2.6, h + 2.2, 55}, size = {2.4, 2.4, 1.6}, from = {"camCrossbowLook", "camCrossbow"} }
-view "camCrossbowDown" { at = {-1.2, h + 6.5, 50.5}, look = {-2.6, h + 2.2, 55.2} }
+view "camCrossbowDown" { at = {-1.6, h + 6.2, 48.2}, look = {-2.4, h + 2.4, 55.2} }
 zoom "mainCrossbowZoom" { at = {0.4, h + 3.4, 52.3}, size = {2.4, 2.6, 5}, from = {"camCrossbow", "camCrossbowDown"} }
 zoom "overCrossbowWalkZoom" { at = {0, h + 4.5, 71}, size = {6, 9, 10}, from = "camCrossbowLook" }
 
@@ -107,6 +125,6 @@ object "Target" { at = {targetAt[1], targetAt[2], targetAt[3] - 0.05}, solid = t
 -- The gate at the court's far end, over the low back wall and the dunes.
 gatePortal { at = {0, h, 94}, gate = "Gate", target = "PortalKeyHitZoom", placed = "item_portalKeyPlaced", camera = "camCrossbowEnd",
              energyFrom = "camCrossbowEnd" }
-pillar { at = {-4.8, h, 90}, size = {1.8, 3, 1.8}, color = "pale" }
-blockItem("item_keyPiece5", { at = {-4.8, h + 3.5, 90}, turn = 25, from = "camCrossbowEnd" })
+pillar { at = {-3.9, h, 91}, size = {1.8, 3, 1.8}, color = "pale" }
+blockItem("item_keyPiece5", { at = {-3.9, h + 3.5, 91}, turn = 25, from = "camCrossbowEnd" })
 jar "pot70" { at = {5, h, 89}, shards = {"pot70_1", "pot70_2", "pot70_3"}, from = "camCrossbowEnd" }

@@ -50,8 +50,7 @@ end)
 local function legendRow(n, y)
   return group { at = {0, y, -0.3},
     pips { at = {-2.3, 0, 0}, count = n, size = 0.9, color = "ink" },
-    group { at = {-1.15, -0.35, 0}, stroke { points = {{0, 0}, {0.6, 0.7}}, width = 0.12, color = "ink" },
-            stroke { points = {{0, 0}, {0.85, 0}}, width = 0.12, color = "ink" } },
+    glyph { at = {-1.05, 0, 0}, turn = {0, 0, -90}, sign = "arrow", size = 0.7, color = "ink" },
     group { at = {0.85, 0, 0}, slotPattern(bridgePatterns[n], 0.42) } }
 end
 

@@ -63,8 +63,8 @@ tree { at = {27, 0, -64}, height = 15 }
 
 view "camMain" { at = {0, 9.5, -98}, look = {0, 9, -50} }
 -- In the middle of the sandbank, where one may look about.
-view "camStartMiddle" { at = {0, 7, -71}, look = {0, 6, -50} }
-zoom "startZoom" { at = {0, 2, -71}, size = {5, 4, 5}, from = "camMain" }
+view "camStartMiddle" { at = {0, 7, -60}, look = {0, 6, -40} }
+zoom "startZoom" { at = {0, 1.5, -61}, size = {5, 3, 5}, from = "camMain" }
 
 include "levels/27/boards"
 
@@ -87,8 +87,8 @@ end)
 jar "pot47" { at = {-6.5, 0, -77}, shards = {"pot47_1", "pot47_2", "pot47_3"}, from = "camMain" }
 jar "pot67" { at = {7, 0, -78}, shards = {"pot67_1", "pot67_2", "pot67_3"}, from = "camMain" }
 jar "pot43" { at = {-4.5, 0, -58}, shards = {"pot43_1", "pot43_2", "pot43_3"}, from = {"camMain", "camStartMiddle"} }
-boulder { at = {2.5, 0, -83}, size = {2.6, 1.6, 2}, color = "stone" }
-note "note1" { at = {2.5, 1.75, -83.6}, turn = {-60, -10, 0}, from = "camMain" }
+lectern { at = {2.5, 0, -83}, size = {2.4, 2.2}, height = 2.6, slope = 45, face = "pale",
+  note "note1" { at = {0, 0, -0.1}, scale = 0.8, from = "camMain" } }
 
 include "levels/27/main_tower"
 include "levels/27/towers"

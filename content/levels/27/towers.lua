@@ -22,10 +22,9 @@ local function tower(o)
     block { at = {0, h - 1.6, 23.9}, size = {7.4, 1.8, 0.4}, color = "dark", tone = 0.9 },
     object("bridge" .. n) { at = {0, h, 24}, slides = {0, 0, -10}, eased = true,
       block { at = {0, -1, 5}, size = {6.2, 1, 10}, bevel = 0.2, color = "pale" },
-      each({-1, 1}, function(side) return block { at = {side * 2.8, 0, 5}, size = {0.5, 0.5, 10}, color = "dark" } end),
-      flat { at = {0, 0.02, 1.6}, pips { count = n, size = 2, color = "dark" } } },
+      block { at = {0, -1.4, 5}, size = {6.4, 0.5, 10.1}, bevel = 0.1, color = "dark" } },
     zoom("tower" .. n .. "GoToZoom") { at = {0, h + 1.5, 19}, size = {6, 3, 10}, from = "cam1Tower" .. n },
-    view("cam1Tower" .. n) { at = {0, h + 7, 12.6}, look = {0, h + 5.5, 30} },
+    view("cam1Tower" .. n) { at = {0, h + 7, 11}, look = {0, h + 3.5, 26} },
     view("cam2Tower" .. n) { at = {0, h + 7, 26.2}, look = o.inside or {0, h + 4, 46} },
     view("camAction" .. n) { at = {-17, h + 9, 12}, look = {0, h + 3, 19} },
     o.contents,
@@ -102,7 +101,7 @@ tower { n = 1, h = 10, turn = -90, walls = 8, contents = firstTower }
 
 -- Two rings of handles round one hub, turned like the hands of a clock: four on the outer ring at twelfths, two on the
 -- inner at sixths.
-local outer, inner = 2.5, 1.35
+local outer, inner = 2.2, 1.2
 local function ringHandle(emp, name, radius, size)
   return object(emp) { at = {0, 0, -0.5},
     object(name) { axis = "-x", from = "cam3Tower2",
@@ -121,45 +120,49 @@ local function ringGrooves()
 end
 
 local secondTower = {
-  group { at = {-6.8, 20, 45.4},
-    stele { size = {6.6, 9.4, 1.4} },
-    panel { at = {0, 5, -0.05}, size = {6.8, 6.8} },
+  group { at = {-6.3, 20, 45.4},
+    stele { size = {6, 9.4, 1.4} },
+    panel { at = {0, 5, -0.05}, size = {6, 6.2} },
     group { at = {0, 5, -0.3}, ringGrooves(),
       ringHandle("empPuzzleRightMovable5", "puzzleRightMovableA1", outer, 0.4),
       ringHandle("empPuzzleRightMovable6", "puzzleRightMovableA2", outer, 0.4),
       ringHandle("empPuzzleRightMovable1", "puzzleRightMovableA3", outer, 0.4),
       ringHandle("empPuzzleRightMovable4", "puzzleRightMovableA4", outer, 0.4),
       ringHandle("empPuzzleRightMovable3", "puzzleRightMovableB1", inner, 0.36),
-      ringHandle("empPuzzleRightMovable2", "puzzleRightMovableB2", inner, 0.36) } },
-  view "cam3Tower2" { at = {-6.8, 25, 36.4}, look = {-6.8, 25, 45.4} },
-  zoom "tower2PuzzleZoom" { at = {-6.8, 25, 44.6}, size = {6.6, 9, 1.6}, from = "cam2Tower2" },
+      ringHandle("empPuzzleRightMovable2", "puzzleRightMovableB2", inner, 0.36),
+      -- Either way round.
+      glyph { at = {-2.4, -2.5, -0.05}, sign = "anticlockwise", size = 0.9, coat = 2, color = "gold" },
+      glyph { at = {2.4, -2.5, -0.05}, sign = "clockwise", size = 0.9, coat = 2, color = "gold" } } },
+  view "cam3Tower2" { at = {-6.3, 25, 36.4}, look = {-6.3, 25, 45.4} },
+  zoom "tower2PuzzleZoom" { at = {-6.3, 25, 44.6}, size = {6, 9, 1.6}, from = "cam2Tower2" },
 
   -- The rings' picture: where each handle belongs, the outer at twelve, two, eight and nine o'clock, the inner at six
   -- and ten.
-  group { at = {6.8, 20, 45.4},
-    stele { size = {6.6, 9.4, 1.4} },
-    panel { at = {0, 5, -0.05}, size = {6.8, 6.8}, face = "sand" },
+  group { at = {6.3, 20, 45.4},
+    stele { size = {6, 9.4, 1.4} },
+    panel { at = {0, 5, -0.05}, size = {6, 6.2}, face = "sand" },
     group { at = {0, 5, -0.3}, ringGrooves(),
       each({0, 2, 8, 9}, function(k) return plate { at = clock(k * 30, outer), points = regular(12, 0.4), depth = 0.25, color = "gold", glow = 0.35 } end),
       each({3, 5}, function(k) return plate { at = clock(k * 60, inner), points = regular(12, 0.36), depth = 0.25, color = "gold", glow = 0.35 } end) },
     glyph { at = {0, 8.8, -0.3}, sign = "eye", size = 0.8, color = "ink" } },
-  view "cam4Tower2" { at = {6.8, 25, 36.4}, look = {6.8, 25, 45.4} },
-  zoom "tower2HintZoom" { at = {6.8, 25, 44.6}, size = {6.6, 9, 1.6}, from = "cam2Tower2" },
+  view "cam4Tower2" { at = {6.3, 25, 36.4}, look = {6.3, 25, 45.4} },
+  zoom "tower2HintZoom" { at = {6.3, 25, 44.6}, size = {6, 9, 1.6}, from = "cam2Tower2" },
 
-  -- The riser that the rings raise, at the back on the right, and a block left on a ledge at the back on the left.
-  group { at = {9, 20, 35},
+  -- The riser that the rings raise, before the back wall between the door and the picture, and a block left on a
+  -- ledge of the left wall.
+  group { at = {4.2, 20, 41.5},
     cylinder { radius = 1.5, height = 0.25, sides = 12, color = "dark" },
     object "rmpRightTempleKeyRisingElement" { at = {0, -4.6, 0},
       object "rightTempleKeyRisingElement" { slides = {0, 4.6, 0}, eased = true,
         cylinder { radius = 1.1, height = 3.3, sides = 12, color = "pale" },
         blockItem("item_keyPiece4", { at = {0, 3.76, 0}, turn = 30, from = {"cam2Tower2", "cam3Tower2", "cam4Tower2"} }) } } },
-  view "camTower2Action" { at = {-1, 27.5, 29}, look = {9, 22, 35} },
+  view "camTower2Action" { at = {8.5, 27.5, 32}, look = {4.2, 22, 41.5} },
   block { at = {-10.2, 22, 34}, size = {1.2, 0.4, 2.6}, color = "pale" },
   blockItem("item_keyPiece6", { at = {-10.1, 22.85, 34}, turn = 15, from = "cam2Tower2" }),
   zoom "tower2CrossbowZoom" { at = {0, 24, 47.4}, size = {5, 8, 1.6}, from = "cam2Tower2" },
   view "cam5Tower2" { at = {0, 27, 47.4}, look = {0, 25, 62} },
   jar "pot4" { at = {-4, 20, 38}, shards = {"pot4_1", "pot4_2", "pot4_3"}, from = "cam2Tower2" },
-  jar "pot2" { at = {3.5, 20, 40}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "cam2Tower2" },
+  jar "pot2" { at = {1.2, 20, 38}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "cam2Tower2" },
 }
 
 tower { n = 2, h = 20, turn = 0, walls = 8, backDoor = true, contents = secondTower }
@@ -167,12 +170,13 @@ tower { n = 2, h = 20, turn = 0, walls = 8, backDoor = true, contents = secondTo
 -- The third tower -----------------------------------------------------------------------------------------------------
 
 -- The column of the portal key: three faces of seven slots, three above and four below, the upper part on the lid that
--- rises once every face carries one of the bridges' patterns.
-local apothem, faceWidth = 1.45, 5.2
+-- rises once every face carries one of the bridges' patterns. Under each face's slots the pattern that it may take is
+-- drawn small, as the bridge board draws them.
+local apothem, faceWidth = 1.75, 6.1
 local faces = {
-  { targets = "portalPuzzle", blocks = "item_s1PlacedKey" },
-  { targets = "portalPuzzleThirdSide", blocks = "item_s2PlacedKey" },
-  { targets = "portalPuzzleSecondSide", blocks = "item_s3PlacedKey" },
+  { targets = "portalPuzzle", blocks = "item_s1PlacedKey", shows = bridgePatterns[1] },
+  { targets = "portalPuzzleThirdSide", blocks = "item_s2PlacedKey", shows = bridgePatterns[3] },
+  { targets = "portalPuzzleSecondSide", blocks = "item_s3PlacedKey", shows = bridgePatterns[2] },
 }
 local function slotOnFace(i) return {slotAt(i, 1.2)[1], i <= 3 and 6.0 or 3.5, -apothem - 0.1} end
 -- The first face looks south, where the view round the column comes back to.
@@ -183,12 +187,12 @@ local function faceSlab(bottom, height)
 end
 
 local column = group { at = {0, 30, 36.5},
-  cylinder { radius = 3.4, height = 0.8, sides = 12, color = "dark", tone = 1.1 },
+  cylinder { radius = 4, height = 0.8, sides = 12, color = "dark", tone = 1.1 },
   object "empHold2" {
-    object "blocker3" { at = {0, 4.7, 0}, cylinder { radius = 2.1, height = 0.2, sides = 12, color = "dark" } },
+    object "blocker3" { at = {0, 4.7, 0}, cylinder { radius = 2.5, height = 0.2, sides = 12, color = "dark" } },
     object "holder" { touch = {at = {0, 2.5, 0}, size = {0.1, 0.1, 0.1}},
       each(1, 3, function(k)
-        return facing(k, { faceSlab(0.8, 4),
+        return facing(k, { faceSlab(0.8, 4), group { at = {0, 1.9, -apothem - 0.02}, slotPattern(faces[k].shows, 0.4) },
           each(4, 7, function(i)
             local p = slotOnFace(i)
             return placedBlock(faces[k].blocks .. i, { at = {p[1], p[2], p[3] - 0.35}, from = "camRotatingTower3" })
@@ -203,7 +207,8 @@ local column = group { at = {0, 30, 36.5},
     touch = 0.05, group { scale = 0.55, portalKey {} } },
   object "empPortalKeyOpener" {
     object "portalKeyOpener" { slides = {0, 5.2, 0}, eased = true, touch = {at = {0, 6, 0}, size = {0.1, 0.1, 0.1}},
-      object "blocker4" { at = {0, 7.2, 0}, cylinder { radius = 3.1, height = 0.7, sides = 3, color = "stone" } },
+      object "blocker4" { at = {0, 7.2, 0}, cylinder { radius = 3.7, height = 0.7, sides = 12, color = "stone" },
+        glyph { at = {0, 0.72, 0}, turn = {90, 0, 0}, sign = "sun", size = 1.6, color = "trim" } },
       each(1, 3, function(k)
         return facing(k, { faceSlab(4.85, 2.35),
           each(1, 3, function(i)
@@ -215,20 +220,12 @@ local column = group { at = {0, 30, 36.5},
   -- The third block, in the last slot of the second face.
   facing(2, blockItem("item_keyPiece3", { at = {slotOnFace(7)[1], slotOnFace(7)[2], slotOnFace(7)[3] - 0.35}, from = "camRotatingTower3" })),
   object "empCamRotatingTower3" { at = {0, 4.6, 0}, turn = -90,
-    view "camRotatingTower3" { at = {0, 1, -7.6}, look = {0, -0.2, 0} } },
+    view "camRotatingTower3" { at = {0, 0.6, -8.6}, look = {0, -0.4, 0} } },
 }
 
--- The three patterns together, one to each face.
-local legend = group { at = {-6.5, 30, 29.5}, turn = -40,
-  lectern { size = {4.4, 3.6}, height = 3.2, slope = 45, face = "sand",
-    each(1, 3, function(k)
-      return group { at = clock((k - 1) * 120, 1.05), slotPattern(bridgePatterns[k], 0.26) }
-    end),
-    stroke { points = {clock(0, 0.5), clock(120, 0.5), clock(240, 0.5)}, closed = true, width = 0.08, color = "ink" } } }
-
 local thirdTower = {
-  column, legend,
-  zoom "tower3ColumnZoom" { at = {0, 35, 36.5}, size = {6.4, 10, 6.4}, from = "cam2Tower3" },
+  column,
+  zoom "tower3ColumnZoom" { at = {0, 35, 36.5}, size = {7.4, 10, 7.4}, from = "cam2Tower3" },
   jar "pot69" { at = {4.5, 30, 33}, shards = {"pot69_1", "pot69_2", "pot69_3"}, from = "cam2Tower3" },
 }
 

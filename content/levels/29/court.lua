@@ -23,7 +23,7 @@ function hintStone(holder, name, at, lit, arrow, camera)
       object(name) {
         block { size = {3.2, 6.4, 3.2}, color = "pale", bevel = 0.15 },
         each(0, 3, function(i)
-          return group { turn = i * 90, group { at = {0, 3.6, -1.62}, wheelPicture(lit, { scale = 0.3 }) } }
+          return group { turn = i * 90, group { at = {0, 3.6, -1.62}, wheelPicture(lit, { scale = 0.3, corners = 6, sides = 16 }) } }
         end),
         block { at = {0, 6.4, 0}, size = {3.6, 0.4, 3.6}, color = "stone" },
         each(0, 3, function(i)
@@ -48,9 +48,8 @@ group { at = {0, 0, -38},
 -- The plaza ------------------------------------------------------------------------------------------------------------
 
 view "camMiddle" { at = {0, 9, -30}, look = {0, 4.5, 6} }
-paving { at = {0, 0.04, -6}, size = {30, 30}, worn = 0.2 }
--- The middle of the plaza, where its ways meet.
-object "middleZoom" { at = {0, 0.1, -12}, flat { patch { points = regular(16, 3), color = "trim", tone = 0.9 } } }
+-- The middle of the plaza, where its ways meet: a round plinth of pale stone.
+object "middleZoom" { at = {0, 0, -12}, cylinder { radius = 2.6, height = 0.45, sides = 16, bevel = 0.12, color = "pale" } }
 jar "pot36" { at = {6, 0, -16}, shards = {"pot35_4", "pot36_1", "pot36_2", "pot36_3"}, from = "camMiddle" }
 
 -- The wheel on its stand, facing the way in, beside the ways to the canals and to the cable.

@@ -18,8 +18,11 @@ local function raft(length, loose)
     each({-length / 2 + 1.5, 0, length / 2 - 1.5}, function(z)
       return box { at = {0, 0.55, z}, size = {5, 0.3, 0.5}, color = loose and "bronze" or "rope" }
     end),
-    loose and group { at = {0, 0.75, 0}, turn = {90, 0, 0},
-      glyph { sign = "bothWays", turn = {0, 0, 90}, size = 2.2, coat = 2, color = "turquoise", glow = 0.3 } } or nil,
+    -- A loose raft bears arrows both ways along the canal, the way it can be pushed.
+    loose and each({-1, 1}, function(way)
+      return group { at = {0, 0.75, way * 2.2}, turn = {90, way > 0 and 0 or 180, 0},
+        glyph { sign = "arrow", size = 1.6, coat = 2, color = "turquoise", glow = 0.3 } }
+    end) or nil,
   }
 end
 
@@ -66,7 +69,9 @@ local function canal(side, names)
         glyph { at = {0, 0.8, -0.82}, sign = "waves", size = 1, coat = 2, color = "trim" } },
       object(names.particles) { at = {0, -1.1, -2},
         object "Particle System" { components = { particles.fountain { rate = 110, life = {0.7, 1}, size = {0.3, 0.6}, velocity = {0, 0.5, -3.2},
-          box = {2.4, 0.2, 0.3}, scatter = 0.5, outward = 0, gravity = 9, playsAtOnce = false, prewarm = false } } },
+          box = {2.4, 0.2, 0.3}, scatter = 0.5, outward = 0, gravity = 9, playsAtOnce = false, prewarm = false,
+          -- The first gush, until the script slows it to its lasting pace.
+          simulationSpeed = 2.2 } } },
         object "Particle System (1)" { at = {0, -3.2, -1.5}, components = { particles.mist { box = {5, 0.4, 2}, rate = 8, playsAtOnce = false, prewarm = false } } } },
     },
   }
@@ -97,7 +102,7 @@ local function temple(side, o)
     sandDrift { at = {7, 0, -11.8}, length = 5, height = 1.1, reach = 2 },
     sandDrift { at = {0, 0, 11.4}, turn = 180, length = 16, height = 1.4, reach = 2.4 },
     zoom(o.zoom) { at = {0, 4.5, -10}, size = {6, 9, 3}, from = o.from },
-    view(o.view) { at = {0, 6.8, -5.5}, look = {0, 5.2, 8.4} },
+    view(o.view) { at = {0, 6.8, -7.5}, look = {0, 5.4, 8.4} },
     o.inside,
   }
 end
@@ -119,13 +124,13 @@ temple(1, { sign = "sun", zoom = "rightTempleinsideZoom", from = "camRightLogs4"
   -- The carving: ten arrows, all up.
   mural { at = {0, 10.4, 8.35}, size = {12, 1.6}, depth = 0.2, face = "dark", border = "bronze" },
   each(1, 10, function(i) return glyph { at = {(i - 5.5) * 1.1, 10.4, 8.1}, sign = "arrow", size = 0.7, coat = 2, color = "gold", glow = 0.4 } end),
-  object "empRightTempleRiser" { at = {0, 0, 3.5},
+  object "empRightTempleRiser" { at = {0, 0, 0.5},
     object "rightTempleRiser" { at = {0, -5.2, 0}, slides = {0, 5.2, 0}, eased = true,
-      block { size = {2.6, 3.4, 2.6}, color = "pale" },
-      item "handleItem" { at = {0, 3.9, 0}, pose = {0, 0, 0, 43, -101, 85, 20}, from = "camRightTempleInside",
+      block { size = {2.2, 1.4, 2.2}, color = "pale" },
+      item "handleItem" { at = {0, 2.1, 0}, pose = {0, 0, 0, 43, -101, 85, 20}, from = "camRightTempleInside",
         tube { path = {{0, 0, 0}, {0, 0, -1.2}, {1.4, 0, -1.2}}, radius = 0.18, color = "bronze" },
         ball { at = {1.4, 0, -1.2}, radius = 0.42, sides = 10, color = "turquoise" } } } },
-  jar "pot45" { at = {-6.5, 0, 5}, shards = {"pot45_1", "pot45_2", "pot45_3"}, from = "camRightTempleInside" },
+  jar "pot45" { at = {6, 0, 4}, shards = {"pot45_1", "pot45_2", "pot45_3"}, from = "camRightTempleInside" },
 } })
 
 -- The left temple: three drums, each to be turned until its arrow points right at the gold mark. They turn only through
@@ -158,13 +163,14 @@ temple(-1, { sign = "spiral", zoom = "leftTempleInsideZoom", from = "camLeftLogs
     tube { path = {{0, 0, -gearWay / 2 - 0.9}, {0, 0, gearWay / 2 + 0.9}}, radius = 0.22, sides = 8, color = "iron" },
     each(-4, 4, function(k) return box { at = {0, 0.22, k * 0.95}, size = {0.1, 0.08, 0.5}, color = "pale" } end),
     object "gearPuzzle" { at = {0, 0, gearAt(0)}, turn = -90, slides = {-gearWay, 0, 0}, from = "camLeftTempleInside", touch = 0.2,
-      group { turn = 90, gear { radius = 0.75, depth = 0.35 } } } },
-  group { at = {0, shaftY - 1.15, shaftZ - 0.7},
-    box { size = {gearWay + 1, 0.16, 0.4}, color = "dark" },
+      group { turn = 90, gear { radius = 0.8, depth = 0.4, color = "gold" } } } },
+  -- Under the gear's way, a slate strip with each collar's place: the drum's colour, and the way it turns that drum.
+  group { at = {0, shaftY - 1.3, shaftZ - 0.75},
+    mural { at = {0, -0.5, 0}, size = {gearWay + 1.4, 1.9}, depth = 0.15, face = "slate", border = "bronze" },
     each(collars, function(c)
-      return group { at = {gearAt(c[2]), 0, 0},
-        box { at = {0, 0.1, 0}, size = {0.06 * gearWay, 0.14, 0.5}, color = drumColor[c[1]], glow = 0.2 },
-        group { at = {0, -0.7, -0.3}, glyph { sign = c[3], size = 0.42, coat = 2, color = drumColor[c[1]] } } }
+      return group { at = {gearAt(c[2]), 0, -0.16},
+        plate { at = {0, 0.1, 0}, points = rectangle(0.06 * gearWay, 0.5), depth = 0.06, color = drumColor[c[1]], glow = 0.3 },
+        group { at = {0, -0.85, 0}, glyph { sign = c[3], size = 0.5, coat = 2, color = drumColor[c[1]], glow = 0.2 } } }
     end) },
   -- The gauge: its bronze slider climbs a mark for each drum set.
   group { at = {7.2, 4.6, 8.3},
@@ -172,10 +178,10 @@ temple(-1, { sign = "spiral", zoom = "leftTempleInsideZoom", from = "camLeftLogs
     group { at = {0, 0, -0.05}, track { to = {0, 4.6}, stops = 4, width = 0.3 } },
     object "empLeftPuzzleRiser" { at = {0, 0, -0.15},
       object "leftPuzzleRiser" { slides = {0, 4.6, 0}, slider { size = 0.8, depth = 0.3 } } } },
-  object "empLeftTempleRiser" { at = {0, 0, 3.5},
+  object "empLeftTempleRiser" { at = {0, 0, 0.5},
     object "leftTempleRiser" { at = {0, -5.2, 0}, slides = {0, 5.2, 0}, eased = true,
-      block { size = {2.6, 3.4, 2.6}, color = "pale" },
-      item "ziplinePickUp" { at = {0, 4.1, 0}, pose = {0.06, -0.16, 0, 7, -17, 107, 20}, from = "camLeftTempleInside",
+      block { size = {2.2, 1.4, 2.2}, color = "pale" },
+      item "ziplinePickUp" { at = {0, 3.1, 0}, pose = {0.06, -0.16, 0, 7, -17, 107, 20}, from = "camLeftTempleInside",
         box { size = {1.6, 0.5, 0.6}, color = "bronze" },
         each({-0.5, 0.5}, function(x) return disc { at = {x, 0.45, -0.35}, radius = 0.35, depth = 0.2, sides = 10, color = "turquoise" } end),
         tube { path = {{0, -0.25, 0}, {0, -1.2, 0}}, radius = 0.12, color = "iron" },

@@ -29,7 +29,7 @@ local slack = 9
 group { at = {0, deck, 38.6},
   each({-2.8, 2.8}, function(x) return block { at = {x, 0, 0}, size = {1.2, 14, 1.2}, color = "pale", bevel = 0.15 } end),
   block { at = {0, 13, 0}, size = {7, 1, 1.4}, color = "stone" },
-  each({-0.9, 0.9}, function(x) return disc { at = {x, 12.5, -0.72}, radius = 0.45, depth = 0.2, sides = 10, color = "iron" } end),
+  each({-0.9, 0.9}, function(x) return cylinder { at = {x, 13.5, 0}, turn = {0, 0, 90}, radius = 0.4, height = 0.3, sides = 10, color = "iron" } end),
 }
 zoom "ziplineMiddleZoom" { at = {0, deck + 9, 38}, size = {6, 10, 3}, from = "camZiplineOverview" }
 view "camZipline" { at = {0, deck + 7, 31}, look = {0, deck + 10.5, 38.6} }
@@ -95,7 +95,7 @@ group { at = {0, 0, face},
   -- The south face with the lift's doorways, and the other walls.
   wall { at = {0, 0, 0.8}, size = {towerWidth, floorY(3) + 10, 1.6}, course = 4.2,
          openings = { {6.2, 9.2, y = floorY(0)}, {6.2, 9.2, y = floorY(1)}, {6.2, 9.2, y = floorY(2)}, {6.2, 9.2, y = floorY(3)} } },
-  group { at = {0, 0, towerDepth}, turn = 180, wall { at = {0, 0, 0.8}, size = {towerWidth, floorY(3) + 2, 1.6}, course = 4.2 } },
+  group { at = {0, 0, towerDepth}, turn = 180, wall { at = {0, 0, 0.8}, size = {towerWidth, floorY(3) + 2, 1.6}, course = 4.2, openings = { {6.2, 9.2, y = floorY(0)} } } },
   each({-1, 1}, function(side)
     return group { at = {side * towerWidth / 2, 0, towerDepth / 2}, turn = side * 90,
       wall { at = {0, 0, -0.8}, size = {towerDepth - 3.2, floorY(3) + 2, 1.6}, course = 4.2 } }
@@ -106,11 +106,10 @@ group { at = {0, 0, face},
   -- The ground floor's hall, where the ride ends: a brazier on either hand and the way on up.
   each({-1, 1}, function(side) return brazier { at = {side * 6, floorY(0), 8} } end),
   -- The shaft's rails.
-  each({-5.3, 5.3}, function(x) return block { at = {x, 0, -0.4}, size = {0.6, floorY(3) + 9, 0.8}, color = "iron" } end),
+  each({-7.6, 7.6}, function(x) return block { at = {x, 0, -0.4}, size = {0.6, floorY(3) + 9, 0.8}, color = "iron" } end),
   sandDrift { at = {-11, 0, -1.6}, length = 7, height = 1.4, reach = 2.2 },
   sandDrift { at = {11, 0, -1.6}, length = 7, height = 1.4, reach = 2.2 },
 }
-pyramid { at = {0, floorY(3) + 10, face + towerDepth / 2 + 0.8}, size = {towerWidth + 1, 3}, steps = 2, shrine = false }
 
 -- The lift's panel: five rows of five stones, less the top corners and the bottom middle, numbered in reading order
 -- but for the cross in the middle, which holds the 6th, 10th, 12th, 15th and 16th.
@@ -128,19 +127,19 @@ end
 object "empLift" { at = {0, 0, 100},
   object "lift" { slides = {0, rise, 0},
     -- The cab: its floor, its rail at the back, and a wall on either hand.
-    block { at = {0, base - 0.6, 0}, size = {10, 0.6, 9}, color = "pale" },
-    block { at = {0, base - 1.6, 0}, size = {9, 1, 8}, color = "dark" },
-    group { at = {0, base, -4.3}, balustrade { length = 10, height = 2.4 } },
+    block { at = {0, base - 0.6, 0}, size = {14, 0.6, 9}, color = "pale" },
+    block { at = {0, base - 1.6, 0}, size = {13, 1, 8}, color = "dark" },
+    group { at = {0, base, -4.3}, balustrade { length = 14, height = 2.4 } },
     each({-1, 1}, function(side)
-      return group { at = {side * 5, base, 0.5}, turn = side * 90, wall { size = {8, 8.5, 0.6}, course = 2.8, coping = true } }
+      return group { at = {side * 7, base, 0.5}, turn = side * 90, wall { size = {8, 8.9, 0.6}, course = 2.8, coping = true } }
     end),
-    block { at = {0, base + 8.5, 0.5}, size = {11, 0.6, 9}, color = "stone" },
+    block { at = {0, base + 9.2, 0.5}, size = {15, 0.6, 9}, color = "stone" },
     -- The rail to hold on the ride up.
-    object "empHandleLift" { at = {0, base + 3.4, -4.6}, tube { path = {{-4.4, 0, 0}, {4.4, 0, 0}}, radius = 0.14, color = "iron" } },
+    object "empHandleLift" { at = {0, base + 3.4, -4.6}, tube { path = {{-6.4, 0, 0}, {6.4, 0, 0}}, radius = 0.14, color = "iron" } },
     view "camliftMain" { at = {0, base + 7.5, -3.8}, look = {0, base + 4.5, 5} },
 
     -- The panel on the right wall, with the third page under a lid below the stones.
-    group { at = {4.65, base + 4.6, 1.2}, turn = 90,
+    group { at = {6.65, base + 4.6, 1.2}, turn = 90,
       mural { size = {6.4, 8}, depth = 0.15, face = "dark", border = "bronze" },
       object "empButtonsLift" { at = {0, 1.1, -0.16},
         each(0, 24, function(index)
@@ -156,20 +155,20 @@ object "empLift" { at = {0, 0, 100},
         object "note3Lid" { at = {0, -3.9, -0.2}, slides = {2.9, 0, 0}, eased = true,
           plate { points = rectangle(2.8, 1.8, 0.2), depth = 0.2, bevel = 0.06, color = "stone" } },
       } },
-    zoom "liftPuzzleZoom" { at = {4.3, base + 4.6, 1.2}, size = {1.2, 8, 6.4}, from = "camliftMain" },
-    view "camLiftPuzzle" { at = {-3.4, base + 5.2, 1.2}, look = {4.6, base + 4.4, 1.2} },
+    zoom "liftPuzzleZoom" { at = {6.3, base + 4.6, 1.2}, size = {1.2, 8, 6.4}, from = "camliftMain" },
+    view "camLiftPuzzle" { at = {-2.2, base + 5.2, 1.2}, look = {6.6, base + 4.4, 1.2} },
 
     -- The slab on the left wall: each floor's pattern beside its number.
-    group { at = {-4.65, base + 4.6, 1.2}, turn = -90,
-      mural { size = {6.8, 7.6}, depth = 0.15, face = "pale", border = "bronze" },
+    group { at = {-6.65, base + 4.1, 1.2}, turn = -90,
+      mural { size = {7.2, 7.2}, depth = 0.15, face = "pale", border = "bronze" },
       each({{0, {5, 6, 7}}, {1, {8, 11, 12, 13, 15, 16}}, {2, {3, 6, 10, 11, 12}}, {3, {15, 16, 19, 20}}}, function(f, i)
-        local x, y = (i % 2 == 1) and -1.7 or 1.7, i <= 2 and 1.9 or -1.9
+        local x, y = (i % 2 == 1) and -1.75 or 1.75, i <= 2 and 1.65 or -1.65
         return group { at = {x, y, -0.16},
-          liftPicture(f[2], { step = 0.46, at = {0.35, 0, 0} }),
-          group { at = {-1.45, 1.05, -0.05}, glyph { sign = f[1], size = 0.8, coat = 2, color = "ink" } } }
+          liftPicture(f[2], { step = 0.32, at = {0, -0.4, 0} }),
+          group { at = {0, 1.22, -0.45}, glyph { sign = f[1], size = 0.6, coat = 2, color = "ink" } } }
       end) },
-    zoom "liftHintZoom" { at = {-4.3, base + 4.6, 1.2}, size = {1.2, 8, 6.8}, from = "camliftMain" },
-    view "camLiftHint" { at = {3.4, base + 5.2, 1.2}, look = {-4.6, base + 4.4, 1.2} },
+    zoom "liftHintZoom" { at = {-6.3, base + 4.6, 1.2}, size = {1.2, 8, 6.8}, from = "camliftMain" },
+    view "camLiftHint" { at = {2.2, base + 4.8, 1.2}, look = {-6.6, base + 4.1, 1.2} },
   } }
 
 -- The floors' doorways, each tapped from the lift as it stands there.
@@ -193,14 +192,16 @@ group { at = {0, lever, 116},
       box { at = {0, 0, -0.9}, size = {0.5, 1.3, 0.4}, color = "turquoise" } },
     object "handleFw" { at = {-1.3, 0, -0.6}, forward = "handle", from = "camHandle", touch = {size = {5.6, 2, 1}} } },
 }
+each({-1, 1}, function(side) return brazier { at = {side * 5.5, lever, 118} } end)
 view "camHandle" { at = {0, lever + 6, 108}, look = {0, lever + 2.8, 116} }
-view "camPortalAction" { at = {18, floorY(3) + 3, 86}, look = {0, floorY(3) + 4.5, face} }
+view "camPortalAction" { at = {10, floorY(3) + 5, 82}, look = {0, floorY(3) + 4, face} }
 
 -- The second floor: the gate's key on its stand.
 group { at = {0, floorY(2), 117},
   lathe { profile = {{1.4, 0}, {1.2, 0.5}, {0.8, 0.7}, {0.8, 2.6}, {1.3, 2.9}, {1.3, 3.2}}, sides = 10, color = "pale" },
   item "item_portalKey" { at = {0, 4.3, 0}, pose = {0, 0, 0, -56.044, -22.494, -58.271, 15.147}, from = "camKeyRoom", portalKey {} },
 }
+each({-1, 1}, function(side) return brazier { at = {side * 5.5, floorY(2), 119} } end)
 view "camKeyRoom" { at = {0, floorY(2) + 6.5, 108.5}, look = {0, floorY(2) + 3.6, 117} }
 
 -- The top: the door that the lever opens, and the gate behind it.
@@ -209,4 +210,4 @@ object "empDoorPortal" { at = {0, floorY(3), face - 0.1},
 group { at = {0, floorY(3), 126},
   gatePortal { camera = "camPortal", placed = "item_portalKeyPlaced", through = "camFinishLevel", energyFrom = "camPortal" },
 }
-view "camPortal" { at = {0, floorY(3) + 8, 108.5}, look = {0, floorY(3) + 5, 124} }
+view "camPortal" { at = {0, floorY(3) + 8.4, 107.2}, look = {0, floorY(3) + 5.4, 126} }

@@ -42,13 +42,12 @@ land(-50, 50, 104, 150)
 bank({0, 104}, 100, 0)
 
 -- Grass beds and palms on the court, and sand drifted against the court's low walls.
-function lawn(at, size) return group { at = {at[1], 0.05, at[2]}, flat { patch { points = rectangle(size[1], size[2], 1), color = "leafLight", mottle = 0.1 } },
-  meadow { size = size, count = math.floor(size[1] * size[2] / 14) } } end
+function lawn(at, size) return group { at = {at[1], 0, at[2]}, meadow { size = size, count = math.floor(size[1] * size[2] / 14) } } end
 lawn({-10, -58}, {10, 18})
 lawn({10, -58}, {10, 18})
 lawn({-11, -20}, {8, 16})
 lawn({11, -20}, {8, 16})
-grove { points = {{-14, -70, 20}, {14, -72, 22}, {-15, -44, 19}, {15, -40, 21}, {-14, -8, 18}, {14, -10, 22}} }
+grove { points = {{-14, -70, 20}, {14, -72, 22}, {-15, -44, 19}, {15, -40, 21}, {-15, -31, 18}, {15, -33, 22}} }
 each({-1, 1}, function(side)
   return group { at = {side * 17.2, 0, -55}, turn = side * 90,
     wall { size = {40, 3, 1.4}, course = 3, ruin = 0.25 },
@@ -85,9 +84,9 @@ function wheelPicture(lit, o)
   o = o or {}
   local scale = o.scale or 1
   return group { at = o.at, scale = scale,
-    disc { radius = 4.9, depth = 0.3, sides = 24, color = "gold" },
-    disc { at = {0, 0, -0.3}, radius = 4.5, depth = 0.05, sides = 24, color = "slate" },
-    group { at = {0, 0, -0.35}, pattern { rows = gridRows(wheelPlaces, 5, 5, lit), step = wheelStep, on = "gold", off = "dark", corners = 16 } },
+    disc { radius = 4.9, depth = 0.3, sides = o.sides or 24, color = "gold" },
+    disc { at = {0, 0, -0.3}, radius = 4.5, depth = 0.05, sides = o.sides or 24, color = "slate" },
+    group { at = {0, 0, -0.35}, pattern { rows = gridRows(wheelPlaces, 5, 5, lit), step = wheelStep, on = "gold", off = "dark", corners = o.corners or 16 } },
   }
 end
 

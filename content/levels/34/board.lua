@@ -3,11 +3,11 @@
 
 -- The board ----------------------------------------------------------------------------------------------------------------
 
-local boardAt = {6, 0, 49.5}
+local boardAt = {5.5, 0, 62}
 local slope = 40
 local face = {0, 3.6, -0.3}
 
-group { at = boardAt,
+group { at = boardAt, scale = 0.8,
   block { at = {0, 0, 0.6}, size = {9.6, 3.2, 3.6}, color = "stone", bevel = 0.15 },
   sandDrift { at = {0, 0, 2.6}, turn = 180, length = 8, height = 0.8, reach = 1.6 },
   group { at = face, turn = {slope, 0, 0},
@@ -36,21 +36,31 @@ group { at = boardAt,
     end),
   },
 }
-view "camCenterTemplePuzzle" { at = {6, 9.4, 43.1}, look = {6, 3.9, 49.1} }
-zoom "centerTempleZoomInFrontPuzzle" { at = {6, 2.5, 49.5}, size = {10, 5, 4}, from = "camCenterTempleFront" }
+view "camCenterTemplePuzzle" { at = {5.5, 8.8, 55.9}, look = {5.5, 4.6, 61.5} }
+zoom "centerTempleZoomInFrontPuzzle" { at = {5.5, 2, 62}, size = {8, 4, 3.2}, from = "camCenterTempleFront" }
 
 -- The columns ----------------------------------------------------------------------------------------------------------------
 
 -- Each segment turns half round between its two ends, and carries on opposite faces the two buttons of one pillar: the
 -- one that lowers it shows a downward arrow, the one that raises it an upward arrow. From the ball the columns stand as
 -- the field does: the left column for the right-hand pillars, the top segment for the far row.
-local columnZ = 42
+local columnZ = 56
 local segmentHeights = {10.2, 7.4, 4.6}
 local columns = {
   { holder = "empColumnLeft", x = -5, stem = "leftColumnRotate", order = {1, 2, 3}, buttons = {1, 4, 7} },
   { holder = "empColumnMid", x = -9, stem = "centerColumnRotate", order = {3, 2, 1}, buttons = {2, 5, 8} },
   { holder = "empColumnRight", x = -13, stem = "rightColumnRotate", order = {1, 2, 3}, buttons = {3, 6, 9} },
 }
+
+-- Over each button, the pillar that it moves: a map of the field as the ball sees it, that pillar lit.
+local function pillarMap(index)
+  local rows = {"...", "...", "..."}
+  local r, c = (index - 1) // 3 + 1, (index - 1) % 3 + 1
+  rows[r] = rows[r]:sub(1, c - 1) .. "#" .. rows[r]:sub(c + 1)
+  return group { at = {0, 0.7, -0.02},
+    plate { size = {0.78, 0.72}, depth = 0.04, color = "ink" },
+    group { at = {0, 0, -0.04}, pattern { rows = rows, step = 0.22, on = "turquoise", off = "stone", corners = 4 } } }
+end
 
 local function pillarButton(name, lowers)
   return button(name) { size = 1.3, corners = 12, color = lowers and "bronze" or "turquoise", solid = true,
@@ -67,19 +77,19 @@ for _, column in ipairs(columns) do
       return object(name) { at = {0, segmentHeights[k] - 1.1, 0}, turns = {0, 180, 0}, solid = true,
         block { size = {2.4, 2.2, 2.4}, color = "pale", bevel = 0.12 },
         -- Towards the ball at one end, and away from it at the other.
-        group { at = {0, 1.1, 1.25}, turn = 180, pillarButton("HitButton" .. index, true) },
-        group { at = {0, 1.1, -1.25}, pillarButton("HitButtonDown" .. index, false) },
+        group { at = {0, 1.1, 1.25}, turn = 180, group { at = {0, -0.28, 0}, pillarButton("HitButton" .. index, true) }, pillarMap(index) },
+        group { at = {0, 1.1, -1.25}, group { at = {0, -0.28, 0}, pillarButton("HitButtonDown" .. index, false) }, pillarMap(index) },
       }
     end),
   }
 end
 -- Over the columns, on their lintel, the button that turns them all round.
--- Behind them, seen from the ball, a screen of stone that the beam strikes between them.
-object "columnScreen" { at = {-9, 0, columnZ - 2.6}, solid = true,
-  wall { size = {15, 12.6, 1.2}, course = 2.1 } }
+-- Under them and beyond them, seen from the ball, a court of paving that the beam strikes between them.
+object "columnCourt" { at = {-9, 0.03, columnZ - 9}, solid = true,
+  paving { size = {15, 22}, worn = 0.2 } }
 block { at = {-9, 12, columnZ}, size = {12.5, 1.2, 1.6}, color = "stone", bevel = 0.1 }
 each({-15, -3}, function(x) return block { at = {x, 0, columnZ}, size = {0.8, 12, 0.8}, color = "stone" } end)
 group { at = {-9, 12.6, columnZ + 0.85}, turn = 180,
   button "HitButtonUp" { size = 1.5, corners = 12, color = "gold", solid = true,
     glyph { at = {0, 0, -0.58}, sign = "clockwise", size = 1, coat = 2, color = "ink" } } }
-view "camCenterTempleFrontAction" { at = {1.5, 9, 44.5}, look = {0, 4, 54} }
+view "camCenterTempleFrontAction" { at = {-0.5, 7, 60}, look = {0, 4, 68} }

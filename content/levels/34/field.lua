@@ -48,16 +48,22 @@ for place, at in pairs(pillarAt) do
   }
 end
 
--- The corners of the field, where one stands to see it.
+-- The corners of the field, where one stands to see it: a low dais of paving with a gold stud at each corner.
 local corners = {
-  pillarsBottomLeftZoom = { at = {-12.5, 15}, from = {"camMain"} },
-  pillarsBottomRightZoom = { at = {12.5, 15}, from = {"camMain", "camPillarsTopRight", "camPillarsBottomLeft"} },
-  pillarsTopLeftZoom = { at = {-12.5, 39}, from = {"camPillarsBottomLeft", "camPillarsTopRight", "camPillarsTopLeft"} },
-  pillarsTopRightZoom = { at = {12.5, 39}, from = {"camPillarsBottomRight", "camPillarsTopLeft", "camPillarsTopRight"} },
+  pillarsBottomLeftZoom = { at = {-15, 26}, view = "camPillarsBottomLeft", from = {"camMain"} },
+  pillarsBottomRightZoom = { at = {15, 12}, view = "camPillarsBottomRight", from = {"camMain", "camPillarsTopRight", "camPillarsBottomLeft"} },
+  pillarsTopLeftZoom = { at = {-19, 42}, view = "camPillarsTopLeft", from = {"camPillarsBottomLeft", "camPillarsTopRight", "camPillarsTopLeft"} },
+  pillarsTopRightZoom = { at = {14, 50}, view = "camPillarsTopRight", from = {"camPillarsBottomRight", "camPillarsTopLeft", "camPillarsTopRight"} },
 }
 for name, corner in pairs(corners) do
-  obelisk { at = {corner.at[1], 0, corner.at[2]}, height = 7, sign = "eye" }
-  zoom(name) { at = {corner.at[1], 3.5, corner.at[2]}, size = {4, 7, 4}, from = corner.from }
+  local x, z = corner.at[1], corner.at[2]
+  group { at = {x, 0, z},
+    block { size = {4.4, 0.4, 4.4}, color = "pale", bevel = 0.1 },
+    each({{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}, function(c)
+      return cylinder { at = {c[1] * 1.9, 0.4, c[2] * 1.9}, radius = 0.25, height = 0.3, sides = 8, color = "gold", glow = 0.2 }
+    end) }
+  zoom(name) { at = {x, 1.5, z}, size = {5, 3, 5}, from = corner.from }
+  view(corner.view) { at = {x, 7.4, z}, look = {0, 3, 27} }
 end
 -- Across the field from one corner to the other, along its near and its far edge.
 for name, z in pairs({ pillarsBottomFromRToLZoom = 15.2, pillarsTopFromRToLZoom = 38.8 }) do
@@ -65,46 +71,42 @@ for name, z in pairs({ pillarsBottomFromRToLZoom = 15.2, pillarsTopFromRToLZoom 
   zoom(name) { at = {0, 0.6, z}, size = {16, 1.2, 2}, from = {"camPillarsBottomLeft", "camPillarsBottomRight", "camPillarsTopLeft", "camPillarsTopRight"} }
 end
 
-view "camPillarsBottomLeft" { at = {-16, 7, 10}, look = {0, 3, 27} }
-view "camPillarsBottomRight" { at = {16, 7, 10}, look = {0, 3, 27} }
-view "camPillarsTopLeft" { at = {-17, 7, 42}, look = {0, 3, 27} }
-view "camPillarsTopRight" { at = {17, 7, 43}, look = {0, 3, 27} }
 
 -- The fifth key, on a pedestal by the south-west corner.
-pillar { at = {-14, 0, 17}, size = {1.6, 2.4, 1.6} }
-item "item_Key5" { at = {-14, 3.3, 17}, turn = {0, 60, 0}, scale = 0.7, pose = {0, 0, 0, -151.9, 17, -24.9, 35}, alike = "key",
+pillar { at = {-10.6, 0, 27.6}, size = {1.2, 1.8, 1.2} }
+item "item_Key5" { at = {-10.6, 2.5, 27.6}, turn = {0, 60, 0}, scale = 0.45, pose = {0, 0, 0, -151.9, 17, -24.9, 35}, alike = "key",
                    from = "camPillarsBottomLeft", key {} }
-jar "pot3" { at = {-17, 0, 19}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camPillarsBottomLeft" }
-jar "pot88" { at = {17, 0, 18}, shards = {"pot88_1", "pot88_2", "pot88_3"}, from = "camPillarsBottomRight" }
+jar "pot3" { at = {11.5, 0, 20}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camMain" }
+jar "pot88" { at = {19, 0, 16}, shards = {"pot88_1", "pot88_2", "pot88_3"}, from = "camPillarsBottomRight" }
 jar "pot29" { at = {-15, 0, 36}, shards = {"pot29_1", "pot29_2", "pot29_3"}, from = "camPillarsTopLeft" }
-jar "pot33" { at = {16, 0, 36}, shards = {"pot33_1", "pot33_2", "pot33_3"}, from = "camPillarsTopRight" }
+jar "pot33" { at = {18, 0, 49}, shards = {"pot33_1", "pot33_2", "pot33_3"}, from = "camPillarsTopRight" }
 
 -- The bridges, and the ways up the two stairs. Each bridge lies on its own posts at the height of the tallest step.
-local function bridgeDeck(from, to, z, width)
+local function bridgeDeck(from, to, z, width, o)
   return group {
     block { at = {(from + to) / 2, bridgeHeight - 0.8, z}, size = {to - from, 0.8, width}, color = "stone", bevel = 0.1 },
-    each({-1, 1}, function(side)
+    o.rails and each({-1, 1}, function(side)
       return block { at = {(from + to) / 2, bridgeHeight, z + side * (width / 2 - 0.2)}, size = {to - from, 0.6, 0.4}, color = "pale" }
     end),
-    each({0.3, 0.6}, function(share)
+    each(o.posts, function(share)
       local x = from + (to - from) * share
       return block { at = {x, 0, z}, size = {1.4, bridgeHeight - 0.8, 1.4}, color = "stone" }
     end),
   }
 end
-bridgeDeck(-20, -2.2, 15.2, 4.6)
-bridgeDeck(-2.4, 22, 38.2, 3.6)
+bridgeDeck(-26, -2.2, 15.2, 4.6, { posts = {0.3, 0.6}, rails = true })
+bridgeDeck(-2.4, 26, 38.2, 3.6, { posts = {0.5, 0.85} })
 
 view "camGoingUpstairsLeftTempleOne" { at = {-5, 13.5, 14}, look = {-7, 4, 27} }
 view "camGoingUpstairsLeftTempleTwo" { at = {-7, 3.6 + 6.5, 28}, look = {-7, 7, 20} }
 view "camGoingUpstairsLeftTempleThree" { at = {-7, 6.6 + 6.5, 21}, look = {0, 10, 20} }
-view "camGoingUpstairsLeftTempleFour" { at = {0.5, bridgeHeight + 6.5, 19}, look = {-20, bridgeHeight + 3, 15} }
-view "camGoingUpstairsLeftTempleFourAction" { at = {-7, bridgeHeight + 6, 8}, look = {-20, bridgeHeight + 3, 15} }
+view "camGoingUpstairsLeftTempleFour" { at = {0.5, bridgeHeight + 6.5, 19}, look = {-26, bridgeHeight + 3, 15.2} }
+view "camGoingUpstairsLeftTempleFourAction" { at = {-7, bridgeHeight + 6, 8}, look = {-26, bridgeHeight + 3, 15.2} }
 view "camGoingUpstairsRightTempleOne" { at = {13, 6.5, 27}, look = {7, 4, 27} }
 view "camGoingUpstairsRightTempleTwo" { at = {7, 3.6 + 6.5, 26}, look = {0, 7, 27} }
 view "camGoingUpstairsRightTempleThree" { at = {0, 6.6 + 6.5, 27}, look = {0, 10, 34} }
-view "camGoingUpstairsRightTempleFour" { at = {-0.5, bridgeHeight + 6.5, 34}, look = {22, bridgeHeight + 3, 38.2} }
-view "camGoingUpstairsRightTempleFourAction" { at = {8, bridgeHeight + 6, 30}, look = {22, bridgeHeight + 3, 38.2} }
+view "camGoingUpstairsRightTempleFour" { at = {-0.5, bridgeHeight + 6.5, 34}, look = {26, bridgeHeight + 3, 38.2} }
+view "camGoingUpstairsRightTempleFourAction" { at = {8, bridgeHeight + 6, 30}, look = {26, bridgeHeight + 3, 38.2} }
 
 -- The ways back down from the tops of the stairs: the field below.
 zoom "pillarsTopStairs" { at = {2, 5, 30}, size = {8, 10, 10}, from = {"camPillarsTopLeft", "camPillarsTopRight"} }

@@ -37,13 +37,13 @@ end
 
 -- The left temple: its door opens to keys in slots 4, 7 and 8; inside lies the third key. On its roof, behind the door
 -- that opens to six keys, the gate key.
-group { at = {-20, 0, 21}, turn = -90,
+group { at = {-26, 0, 21}, turn = -90,
   sideTemple { door = 5, upper = -6, pattern = "0001001100", upperPattern = "0011101101" },
   object "empDoorLeftTemple" { at = {5, 0, 1.2},
     door "doorLeftTemple" { size = {5.5, 6.5, 1}, slides = {0, 6.6, 0}, sign = "moon" } },
   object "empDoorLeftTempleUpstairs" { at = {-6, bridgeHeight, 1},
     door "doorLeftTempleUpstairs" { size = {3.2, 3.8, 0.8}, slides = {0, -3.9, 0}, sign = "key" } },
-  view "camLeftTempleFront" { at = {5, 6.5, -10.5}, look = {5, 4.2, 0} },
+  view "camLeftTempleFront" { at = {5, 7.2, -12.5}, look = {5, 4.6, 0} },
   view "camLeftTempleFrontAction" { at = {9, 7, -15}, look = {5, 4, 0} },
   zoom "leftTempleZoomTo" { at = {0, 5, 0}, size = {24, 10, 3}, from = {"camPillarsBottomLeft", "camPillarsTopLeft", "camMain", "camCenterTempleFront"} },
   zoom "leftTempleZoomInside" { at = {5, 3.3, 1}, size = {5.5, 6.5, 2.5}, from = "camLeftTempleFront" },

@@ -2,7 +2,7 @@
 -- drawings of the dials upstairs on either side of it; a stair along its west wall to the upper floor with the two sets
 -- of dials, the hatch in the roof and the ladder that rises to it; and on the roof the ball with the laser.
 
-local front, depth, width = 54, 22, 28
+local front, depth, width = 68, 22, 28
 local floor, roof = 7, 13
 local back = front + depth
 
@@ -21,17 +21,18 @@ sandDrift { at = {10, 0, front}, length = 6, height = 1.2, reach = 2 }
 paving { at = {0, 0.02, front + depth / 2 + 1}, size = {width, depth}, worn = 0.1 }
 -- The floors: the upper one with its openings for the stair and the ladder, and the roof with the hatch's.
 block { at = {4, floor, front + depth / 2 + 1}, size = {20, 0.6, depth}, color = "stone" }
+paving { at = {4, floor + 0.62, front + depth / 2 + 1}, size = {20, depth}, worn = 0.1 }
 block { at = {-9, floor, front + 4.5}, size = {6, 0.6, 7}, color = "stone" }
 block { at = {-9, floor, back - 2}, size = {6, 0.6, 4}, color = "stone" }
 -- The upper floor is open to the sky. In its front west corner a tower carries the ball, with a hatch in its top.
-block { at = {-9, floor + 0.6, front + 4}, size = {8, roof - floor - 0.6, 6}, color = "stone", bevel = 0.1 }
-block { at = {-9, roof, front + 4}, size = {8.4, 0.6, 6.4}, color = "pale" }
+block { at = {-9, floor + 0.6, front + 5.5}, size = {8, roof - floor - 0.6, 7}, color = "stone", bevel = 0.1 }
+block { at = {-9, roof, front + 5.5}, size = {8.4, 0.6, 7.4}, color = "pale" }
 
 -- The door, and over it the board's pattern that opens it.
 object "empDoorMiddleTemple" { at = {0, 0, front + 0.2},
   door "doorMiddleTemple" { size = {6, 6.5, 1.2}, slides = {0, 6.6, 0}, sign = "sun" } }
 boardPattern("1111100000", { at = {0, 8.2, front - 0.1}, scale = 0.6 })
-view "camCenterTempleFront" { at = {1.5, 8, 40.5}, look = {3.2, 4, front} }
+view "camCenterTempleFront" { at = {2.5, 10, 47}, look = {3.8, 4.5, front} }
 zoom "centerTempleZoomInfront" { at = {0, 6, front}, size = {26, 12, 3}, from = {"camMain", "camPillarsTopLeft", "camPillarsTopRight"} }
 zoom "centerTempleZoomInfrontFromLeft" { at = {0, 6, front}, size = {26, 12, 3}, from = {"camLeftTempleFront", "camRightTempleFront"} }
 zoom "centerTempleZoomGoInside" { at = {0, 3.3, front + 1}, size = {6, 6.5, 2.5}, from = "camCenterTempleFront" }
@@ -63,21 +64,21 @@ function dialDrawing(rests, o)
       return group { at = {x, -0.2, -0.35},
         disc { radius = 0.85, depth = 0.05, color = "stone" },
         ticks { at = {0, 0, -0.06}, count = 8, radius = 0.85, length = 0.2, width = 0.08, color = "ink" },
-        plate { at = {0, 0, -0.08}, turn = {0, 0, a}, points = {{0, 0.75}, {0.18, 0}, {0, -0.25}, {-0.18, 0}}, depth = 0.05, color = "turquoise", glow = 0.3 } }
+        plate { at = {0, 0, -0.08}, turn = {0, 0, -a}, points = {{0, 0.75}, {0.18, 0}, {0, -0.25}, {-0.18, 0}}, depth = 0.05, color = "turquoise", glow = 0.3 } }
     end) }
 end
-dialDrawing({3, 6, 0}, { at = {-7.5, 4, back - 0.1}, sign = "moon" })
+dialDrawing({3, 6, 0}, { at = {-5.5, 4, back - 0.1}, sign = "moon" })
 dialDrawing({4, 2, 7}, { at = {7.5, 4, back - 0.1}, sign = "sun" })
-view "camCenterTempleInsideHintLeft" { at = {-7.5, 4.2, back - 8.5}, look = {-7.5, 4, back} }
+view "camCenterTempleInsideHintLeft" { at = {-5.5, 4.2, back - 9.5}, look = {-5.5, 4, back} }
 view "camCenterTempleInsideHintRight" { at = {7.5, 4.2, back - 8.5}, look = {7.5, 4, back} }
-zoom "centerTempleHintLeftZoom" { at = {-7.5, 4, back - 0.5}, size = {7.4, 3.8, 1.5}, from = "camCenterTempleInsideHint" }
+zoom "centerTempleHintLeftZoom" { at = {-5.5, 4, back - 0.5}, size = {7.4, 3.8, 1.5}, from = "camCenterTempleInsideHint" }
 zoom "centerTempleHintRightZoom" { at = {7.5, 4, back - 0.5}, size = {7.4, 3.8, 1.5}, from = "camCenterTempleInsideHint" }
 jar "pot45" { at = {11.5, 0, front + 4}, shards = {"pot45_1", "pot45_2", "pot45_3"}, from = "camCenterTempleInsideHint" }
 
 -- The stair along the west wall, and the two ways up it.
 stairs { at = {-11, 0, front + 8}, size = {3.6, floor, 10} }
-zoom "centerTempleZoomGoUpstairs" { at = {-11, 2.5, front + 12}, size = {4, 5, 10}, from = "camCenterTempleInsideHint" }
-zoom "centerTempleLeftZoom" { at = {-11, 3.5, front + 12}, size = {4, 3, 4}, from = "camCenterTempleInsideHintLeft" }
+zoom "centerTempleZoomGoUpstairs" { at = {-11, 2, front + 10}, size = {4, 4, 6}, from = "camCenterTempleInsideHint" }
+zoom "centerTempleLeftZoom" { at = {-11, 5, front + 15}, size = {4, 4, 4}, from = "camCenterTempleInsideHint" }
 view "camCenterTempleOutsideStairs" { at = {-7, 4.6, front + 4}, look = {-11, 3, front + 12} }
 view "camCenterTempleInsideStairs" { at = {-11, 7.5, front + 12}, look = {-11, 9, front + 20} }
 view "camCenterTempleInsideStairSecond" { at = {-10, floor + 4.2, front + 18.5}, look = {0, floor + 3.5, front + 10} }
@@ -87,43 +88,43 @@ view "camCenterTempleLeftVia2" { at = {-11, 5.5, front + 13}, look = {-11, 9, fr
 -- The upper floor -------------------------------------------------------------------------------------------------------------
 
 view "camCenterTempleInsideMiddleUpstairs" { at = {4, floor + 4.6, back - 1.2}, look = {-3, floor + 3, front + 4} }
-view "camCenterTempleInsideMiddleUpstairsAction" { at = {1, floor + 5, front + 16}, look = {-9, floor + 4, front + 6} }
+view "camCenterTempleInsideMiddleUpstairsAction" { at = {1, floor + 5, front + 18}, look = {-9, floor + 4, front + 8} }
 
 -- A set of three dials on its panel, each turned by a drag across it, with its rests marked.
 local function dialSet(o)
   return group { at = o.at, turn = o.turn,
-    mural { size = {7.4, 3.2}, depth = 0.4, face = "slate", border = "bronze" },
+    mural { size = {(o.pitch or 2.3) * 3.2, 3.2}, depth = 0.4, face = "slate", border = "bronze" },
     glyph { at = {0, 1.25, -0.45}, sign = o.sign, size = 0.6, color = "trim" },
     each(1, 3, function(i)
-      local x = (i - 2) * 2.3
+      local x = (i - 2) * (o.pitch or 2.3)
       return {
         ticks { at = {x, -0.2, -0.45}, count = 8, radius = 1.05, length = 0.22, width = 0.09, color = "gold" },
         object(o.holders[i]) { at = {x, -0.2, -0.45},
-          dial(o.dials[i]) { radius = 0.85, depth = 0.3, turns = {0, 0, 360}, from = o.from, touch = 0.1 } },
+          dial(o.dials[i]) { radius = 0.85, depth = 0.3, turns = {0, 0, -360}, from = o.from, touch = 0.1 } },
       }
     end) }
 end
-dialSet { at = {-4.9, floor + 3.4, front + 4}, turn = -90, sign = "moon", from = "camCenterTempleInsideLeftPuzzleUpstairs",
+dialSet { at = {-4.9, floor + 3.4, front + 5.5}, turn = -90, pitch = 2.05, sign = "moon", from = "camCenterTempleInsideLeftPuzzleUpstairs",
           holders = {"empCenterTemplePuzzleTopLeftOne", "empCenterTemplePuzzleTopLeftTwo", "empCenterTemplePuzzleTopLeftThree"},
           dials = {"centerTemplePuzzleTopLeftOne", "centerTemplePuzzleTopLeftTwo", "centerTemplePuzzleTopLeftThree"} }
-dialSet { at = {5, floor + 3.4, front + 2.1}, turn = 180, sign = "sun", from = "camCenterTempleInsideRightPuzzleUpstairs",
+dialSet { at = {5, floor + 3.4, front + 2.3}, turn = 180, sign = "sun", from = "camCenterTempleInsideRightPuzzleUpstairs",
           holders = {"empCenterTemplePuzzleTopRightOne", "empCenterTemplePuzzleTopRightTwo", "empCenterTemplePuzzleTopRightThree"},
           dials = {"centerTemplePuzzleTopRightOne", "centerTemplePuzzleTopRightTwo", "centerTemplePuzzleTopRightThree"} }
-view "camCenterTempleInsideLeftPuzzleUpstairs" { at = {3.3, floor + 3.5, front + 4}, look = {-4.9, floor + 3.3, front + 4} }
-view "camCenterTempleInsideRightPuzzleUpstairs" { at = {5, floor + 3.5, front + 10.3}, look = {5, floor + 3.3, front + 2} }
-zoom "centerTempleZoomLeftPuzzleUpstairs" { at = {-4.4, floor + 3.4, front + 4}, size = {1.4, 3.4, 7.6}, from = "camCenterTempleInsideMiddleUpstairs" }
-zoom "centerTempleZoomRightPuzzleUpstairs" { at = {5, floor + 3.4, front + 2.6}, size = {7.6, 3.4, 1.4}, from = "camCenterTempleInsideMiddleUpstairs" }
+view "camCenterTempleInsideLeftPuzzleUpstairs" { at = {4.4, floor + 3.5, front + 5.5}, look = {-4.9, floor + 3.3, front + 5.5} }
+view "camCenterTempleInsideRightPuzzleUpstairs" { at = {5, floor + 3.5, front + 10}, look = {5, floor + 3.3, front + 1} }
+zoom "centerTempleZoomLeftPuzzleUpstairs" { at = {-4.4, floor + 3.4, front + 5.5}, size = {1.4, 3.4, 7.6}, from = "camCenterTempleInsideMiddleUpstairs" }
+zoom "centerTempleZoomRightPuzzleUpstairs" { at = {5, floor + 3.4, front + 2.8}, size = {7.6, 3.4, 1.4}, from = "camCenterTempleInsideMiddleUpstairs" }
 
 -- The hatch in the roof and the ladder under it, which rises from the hall to the roof.
-object "empHatch" { at = {-9, roof + 0.6, front + 6},
+object "empHatch" { at = {-9, roof + 0.6, front + 8.1},
   object "Hatch" { slides = {3, 0, 0}, block { size = {2.6, 0.3, 1.8}, color = "dark", tone = 1.1 } } }
-object "empStairs" { at = {-9, 1, front + 7.3},
+object "empStairs" { at = {-9, 1, front + 9.3},
   object "Stairs" { slides = {0, floor - 0.4, 0},
     each({-1, 1}, function(side) return block { at = {side * 0.8, 0, 0}, size = {0.2, 6.4, 0.2}, color = "iron" } end),
     each(1, 7, function(i) return block { at = {0, i * 0.85, 0}, size = {1.6, 0.12, 0.2}, color = "bronze" } end) } }
-zoom "centerTempleZoomLadders" { at = {-9, floor + 3.2, front + 7.4}, size = {2.4, 6.4, 1.6}, from = "camCenterTempleInsideMiddleUpstairs" }
-view "camCenterTempleInsideMiddleDownstairsLadders" { at = {-6, floor + 3.8, front + 13}, look = {-9, floor + 4, front + 7.3} }
-view "camCenterTempleInsideMiddleUpstairsLadders" { at = {-9, roof + 4.5, front + 8}, look = {-9, roof + 1, front} }
+zoom "centerTempleZoomLadders" { at = {-9, floor + 3.2, front + 9.4}, size = {2.4, 6.4, 1.6}, from = "camCenterTempleInsideMiddleUpstairs" }
+view "camCenterTempleInsideMiddleDownstairsLadders" { at = {-6, floor + 3.8, front + 15}, look = {-9, floor + 4, front + 9.3} }
+view "camCenterTempleInsideMiddleUpstairsLadders" { at = {-9, roof + 4.5, front + 10}, look = {-9, roof + 1, front} }
 
 -- The roof: the ball, which turns on its stand, and its laser. Its view rides it, from behind and above.
 block { at = {-9, roof + 0.3, front + 1.2}, size = {2.4, 1.2, 2.4}, color = "dark", tone = 1.1 }
@@ -132,6 +133,6 @@ object "ballMain" { at = {-9, roof + 2.6, front + 1.2}, turn = {0, 90 - 7.5, -31
   disc { turn = {90, 0, 0}, radius = 1.17, hole = 1, depth = 0.3, sides = 18, color = "turquoise", glow = 0.3 },
   cylinder { at = {1, 0, 0}, turn = {0, 0, 90}, radius = 0.3, height = 0.7, sides = 8, color = "gold" },
   beam "ballMainLaser" { radius = 0.1 },
-  view "camBallMain" { at = {-5.5, 2.6, 0}, look = {12, -0.6, 0} },
+  view "camBallMain" { at = {-5.4, 2.2, -2.5}, look = {12, 0.2, -0.1} },
 }
-jar "pot80" { at = {10, roof + 0.3, front + 3}, shards = {"pot80_1", "pot80_2", "pot80_3"}, from = "camBallMain" }
+jar "pot80" { at = {-11.8, roof + 0.6, front + 8}, shards = {"pot80_1", "pot80_2", "pot80_3"}, from = "camBallMain" }

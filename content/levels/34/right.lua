@@ -3,20 +3,20 @@
 
 local depth = 24
 
-group { at = {22, 0, 39}, turn = 90,
+group { at = {26, 0, 39}, turn = 90,
   sideTemple { door = 4, upper = 0.8, pattern = "0010010011", width = 26, depth = depth },
   object "empDoorRightTemple" { at = {4, 0, 1.2},
     door "doorRightTemple" { size = {5.5, 6.5, 1}, slides = {0, 6.6, 0}, sign = "sun" } },
   object "empDoorRightTempleUpstairs" { at = {0.8, bridgeHeight, 1},
     door "doorRightTempleUpstairs" { size = {3.2, 3.8, 0.8}, slides = {0, -3.9, 0}, sign = "portal" } },
-  view "camRightTempleFront" { at = {4, 6.5, -10.5}, look = {4, 4.2, 0} },
-  view "camRightTempleFrontAction" { at = {0, 7, -15}, look = {4, 4, 0} },
+  view "camRightTempleFront" { at = {8, 6.5, -11}, look = {4, 4.2, 0} },
+  view "camRightTempleFrontAction" { at = {-6, 8, -14}, look = {4, 4, 0} },
   zoom "rightTempleZoomTo" { at = {0, 5, 0}, size = {24, 10, 3}, from = {"camPillarsBottomRight", "camPillarsTopRight", "camCenterTempleFront"} },
   zoom "rightTempleZoomInside" { at = {4, 3.3, 1}, size = {5.5, 6.5, 2.5}, from = "camRightTempleFront" },
-  view "camRightTempleInside" { at = {1.5, 5.2, depth - 10.5}, look = {0.8, 4.6, depth} },
+  view "camRightTempleInside" { at = {1.8, 5.4, depth - 12.5}, look = {1.8, 4.8, depth} },
 
   -- The dials, and above them the drawing of where their pointers must stand.
-  group { at = {0, 0, depth + 0.4},
+  group { at = {0, 0, depth - 1.05},
     dialDrawing({6, 2, 0}, { at = {0, 7, 0}, sign = "moon" }),
     object "empTempleRightPuzzleAll" { at = {0, 3.4, 0},
       mural { size = {7.4, 3.2}, depth = 0.4, face = "slate", border = "bronze" },
@@ -24,12 +24,12 @@ group { at = {22, 0, 39}, turn = 90,
         local x = (i - 2) * 2.3
         return { ticks { at = {x, -0.2, -0.45}, count = 8, radius = 1.05, length = 0.22, width = 0.09, color = "gold" },
                  object("empTempleRightPuzzle" .. word) { at = {x, -0.2, -0.45},
-                   dial("templeRightPuzzle" .. word) { radius = 0.85, depth = 0.3, turns = {0, 0, 360}, from = "camRightTempleInside", touch = 0.1 } } }
+                   dial("templeRightPuzzle" .. word) { radius = 0.85, depth = 0.3, turns = {0, 0, -360}, from = "camRightTempleInside", touch = 0.1 } } }
       end) },
   },
   -- The riser beside them, and the key on it.
-  object "rightTempleKeyPlace" { at = {5.5, 0, depth - 1}, block { size = {2.6, 0.4, 2.6}, color = "dark" } },
-  object "empRightTempleKeyRiser" { at = {5.5, 0, depth - 1},
+  object "rightTempleKeyPlace" { at = {5.2, 0, depth - 2.6}, block { size = {2.6, 0.4, 2.6}, color = "dark" } },
+  object "empRightTempleKeyRiser" { at = {5.2, 0, depth - 2.6},
     object "rightTempleKeyRiser" { at = {0, -2.6, 0}, slides = {0, 2.6, 0},
       block { size = {1.8, 2.6, 1.8}, color = "pale" },
       item "item_Key4" { at = {0, 3.4, 0}, turn = {0, -20, 0}, scale = 0.7, pose = {0, 0, 0, -151.9, 17, -24.9, 35}, alike = "key",

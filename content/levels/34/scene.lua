@@ -4,7 +4,7 @@
 -- pillar to the left temple's roof, and another from the north-middle pillar to the right temple's roof, where the gate
 -- stands. The ball with the laser is on the middle temple's roof.
 
-theme "oasis" { sun = {200, 58} }
+theme "oasis" { sun = {20, 58} }
 
 particles = import "kit/particles"
 
@@ -46,13 +46,13 @@ dune { at = {-46, 0, 40}, size = {30, 6, 24} }
 
 -- The start ---------------------------------------------------------------------------------------------------------------
 
-view "camMain" { at = {13, 14, 2}, look = {-2, 3, 29} }
-view "camMainHelp" { at = {9, 7.5, 6}, look = {4, 4, 26} }
-group { at = {0, 0.06, 0}, trail { points = {{0, -30}, {1, -10}, {0, 6}, {0, 15}} } }
+view "camMain" { at = {20, 16, 8}, look = {-2, 3, 30} }
+view "camMainHelp" { at = {18, 9, 10}, look = {4, 4, 26} }
+group { at = {0, 0.06, 0}, trail { points = {{28, -20}, {24, -4}, {20, 6}, {14, 14}} } }
 paving { at = {0, 0.04, 27}, size = {24, 24}, worn = 0.15 }
 
 -- By the path, on a low stone, the goal of the pillars: two stairs of three, each step one height of the pillars.
-group { at = {3.5, 0, 12.5}, turn = -30,
+group { at = {12.5, 0, 21}, turn = -60,
   stele { size = {5.5, 4, 1} },
   group { at = {0, 2.2, -0.55}, mural { size = {4.8, 3.3}, depth = 0.2, face = "slate", border = "bronze",
     -- Seen as from here: the near row at the bottom, each pillar's height in steps counted in blocks. The turquoise one
@@ -68,13 +68,13 @@ group { at = {3.5, 0, 12.5}, turn = -30,
     end) } },
 }
 
-item "item_Key1" { at = {7.5, 1.4, 15.3}, turn = {-60, 20, 0}, scale = 0.7, pose = {0, 0, 0, -151.9, 17, -24.9, 35}, alike = "key",
+item "item_Key1" { at = {15.5, 1.4, 17.5}, turn = {-60, 20, 0}, scale = 0.7, pose = {0, 0, 0, -151.9, 17, -24.9, 35}, alike = "key",
                    from = "camMain", key {} }
-boulder { at = {7.5, 0, 15.5}, size = {2.4, 1.2, 1.8}, color = "stone" }
-note "note1" { at = {10, 1.2, 11.6}, turn = {-65, -30, 0}, from = "camMain" }
-boulder { at = {10, 0, 11.8}, size = {2, 1, 1.6}, color = "pale" }
-jar "pot49" { at = {1, 0, 10}, shards = {"pot49_1", "pot49_2", "pot49_3"}, from = "camMain" }
-jar "pot48" { at = {17, 0, 16}, shards = {"pot48_1", "pot48_2", "pot48_3"}, from = "camMain" }
+boulder { at = {15.5, 0, 17.7}, size = {2.4, 1.2, 1.8}, color = "stone" }
+note "note1" { at = {13.5, 1.2, 15.5}, turn = {-65, -45, 0}, from = "camMain" }
+boulder { at = {13.5, 0, 15.7}, size = {2, 1, 1.6}, color = "pale" }
+jar "pot49" { at = {16.5, 0, 23}, shards = {"pot49_1", "pot49_2", "pot49_3"}, from = "camMain" }
+jar "pot48" { at = {8.5, 0, 14.8}, shards = {"pot48_1", "pot48_2", "pot48_3"}, from = "camMain" }
 
 include "levels/34/field"
 include "levels/34/board"
@@ -89,6 +89,10 @@ each({"xcvcv", "sadasdas", "adasdasd", "sadasd", "asdasdasd", "adasd", "dasdas",
      function(name) return object(name) { at = {0, -30, 0} } end)
 
 -- The sand that each opening door pours from its lintel: the middle temple's, the left's and the right's.
-sandDrop "FallingSand2" { at = {0, 7.6, 53.6}, width = 6 }
-sandDrop "FallingSand2 (1)" { at = {-19.6, 7.6, 20}, turn = 90, width = 6 }
-sandDrop "FallingSand2 (2)" { at = {19.6, 7.6, 34}, turn = -90, width = 6 }
+sandDrop "FallingSand2" { at = {0, 7.6, 67.6}, width = 6 }
+sandDrop "FallingSand2 (1)" { at = {-25.6, 7.6, 26}, turn = 90, width = 6 }
+sandDrop "FallingSand2 (2)" { at = {25.6, 7.6, 35}, turn = -90, width = 6 }
+
+-- The ball on the middle temple's roof pitches about the level's axes: turned round as a whole, its view rises as the
+-- finger does. The sun turns with it.
+group { turn = 180, looseNodes() }

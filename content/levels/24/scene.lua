@@ -1,0 +1,67 @@
+-- The builders' court, in the sand. From the middle of the court (camMain) the player turns all round: to the north the
+-- house of the four stone snakes, and before it the pit of the riser; to the south the great temple with its building
+-- floor and, behind its far door, the portal; to the west the small left temple, to the east the right one.
+-- The level is written facing +z, the snakes' way; the great temple's floor keeps to the axes of the world, as the
+-- building does.
+
+theme "oasis" { sun = {200, 62} }
+
+particles = import "kit/particles"
+
+-- A cube of the building, as the floor holds them: 4.8 across about its middle, with a band round each face. The script
+-- sets it by its middle and keeps its scale, which is what its slot needs.
+cubeSize = 4.8
+cubeScale = 135
+-- Wherever a cube first lies, once on the floor it is pressed from these: from above for its top, from the sides and
+-- the front for those faces.
+buildingViews = {"camTempleInside", "camLeftPiece", "camRightPiece", "camTempleFront", "camPortalDoor"}
+function buildingCube(name, o)
+  local from = { table.unpack(buildingViews) }
+  if o.from and o.from ~= "building" then table.insert(from, o.from) end
+  return object(name) { at = o.at, localScale = cubeScale, from = from,
+    block { at = {0, -cubeSize / 2, 0}, size = {cubeSize, cubeSize, cubeSize}, color = "gold", bevel = 0.25, glow = 0.08 },
+    each({ {0, 0}, {90, 0}, {180, 0}, {270, 0}, {0, 90}, {0, -90} }, function(t)
+      return group { turn = {t[2], t[1], 0}, group { at = {0, 0, -cubeSize / 2 - 0.02},
+        frame { size = {cubeSize - 0.9, cubeSize - 0.9}, width = 0.22, depth = 0.05, color = "bronze" } } }
+    end),
+  }
+end
+
+-- A small model of a shape of cubes, on its own three by three plate, as its cells (layer, row, column) give it; row 0
+-- lies towards +z and column 0 towards -x, as on the floor.
+function shapeModel(cells, o)
+  local step = o.step or 0.9
+  local size = step * 0.86
+  return group { at = o.at,
+    block { at = {0, -0.3, 0}, size = {step * 3 + 0.4, 0.3, step * 3 + 0.4}, color = "dark", tone = 1.2 },
+    each(0, 8, function(h)
+      return box { at = {(h % 3 - 1) * step, 0.01, (1 - h // 3) * step}, size = {size, 0.04, size}, color = "stone" }
+    end),
+    each(cells, function(c)
+      return block { at = {(c[3] - 1) * step, c[1] * step, (1 - c[2]) * step}, size = {size, size, size}, color = o.color or "gold", bevel = 0.05 }
+    end),
+  }
+end
+
+-- A rest's number, as the lanes and the snakes' goal show them.
+function restDigit(n, size, color)
+  return glyph { sign = tostring(n), size = size, weight = 0.16, coat = 2, color = color or "ink" }
+end
+
+include "levels/24/court"
+include "levels/24/snakes"
+include "levels/24/temple"
+include "levels/24/shrines"
+
+-- The world around ---------------------------------------------------------------------------------------------------
+
+island { at = {0, 0, -10}, size = {300, 330}, depth = 20, squareness = 6, growth = 0, surface = "sand" }
+horizon { at = {0, -20, 0}, floor = "sand", dunes = true, hills = 14, distance = 430, height = 60 }
+pyramid { at = {-150, -1, 150}, size = {90, 54} }
+pyramid { at = {170, -1, -120}, size = {70, 40}, steps = 6 }
+dune { at = {-95, 0, 90}, size = {80, 9, 30} }
+dune { at = {100, 0, 110}, size = {70, 8, 26} }
+dune { at = {-110, 0, -110}, size = {70, 8, 30} }
+object "cliff" { at = {-120, 0, 20}, crag { size = {30, 26, 40}, cap = "sand" } }
+object "cliff2" { at = {120, 0, 40}, crag { size = {26, 22, 34}, cap = "sand" } }
+object "cliff3" { at = {40, 0, 130}, crag { size = {40, 24, 26}, cap = "sand" } }
