@@ -194,7 +194,7 @@ group { at = {0, lever, 116},
 }
 each({-1, 1}, function(side) return brazier { at = {side * 5.5, lever, 118} } end)
 view "camHandle" { at = {0, lever + 6, 108}, look = {0, lever + 2.8, 116} }
-view "camPortalAction" { at = {12, floorY(3) - 3, 78}, look = {0, floorY(3) + 4.5, face} }
+view "camPortalAction" { at = {10, floorY(3) + 5, 82}, look = {0, floorY(3) + 4, face} }
 
 -- The second floor: the gate's key on its stand.
 group { at = {0, floorY(2), 117},

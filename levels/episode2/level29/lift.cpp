@@ -2,7 +2,6 @@
 // on the cable carries the player to the lift, and there is no way back. A pattern of pressed stones on the lift's
 // panel sends it to a floor: the lever on the first opens the gate's door at the top, the second keeps the gate's key.
 #include "levels/episode2/level29/script.h"
-#include "platform/core/clock.h"
 #include "platform/core/input.h"
 
 namespace vellaro::Level29 {
@@ -58,8 +57,11 @@ void startRide() {
 
 }  // namespace
 
-void dragCranksAndLever(InteractionEventType type) {
+void dragLever(InteractionEventType type) {
     if (handle->focused) dragBy(type, handle, difference.x * 0.5f);
+}
+
+void dragCranks(InteractionEventType type) {
     for (const Crank& each : cranks) {
         if (each.grip->focused) dragRotate(type, each.crank, true, -1, 20);
     }
@@ -105,7 +107,7 @@ void updateLever() {
         floor4Zoom->visible = true;
     }
     if (!handle->focused && !wasStamped(handle))
-        stateOffset(handle, -2 * std::max(0.1f, handle->current) * Time::deltaTime, true);
+        stateOffset(handle, -2 * std::max(0.1f, handle->current) * LevelTime::deltaTime, true);
 }
 
 // A wound crank stays wound, and the first time its cable pulls taut.

@@ -9,7 +9,6 @@
 
 #include "levels/common/particles.h"
 #include "levels/episode2/level29/script.h"
-#include "platform/core/clock.h"
 
 namespace vellaro::Level29 {
 namespace {
@@ -108,9 +107,10 @@ void toggleButtons() {
 void tap() {
     takePortalKey();
     if (wayOut.tap()) Portal->usable = true;
-    takeTempleItems();
+    takeHandle();
     moveRock();
     fitHandle();
+    takeZipline();
     ride();
     hangSlider();
     toggleButtons();
@@ -120,13 +120,14 @@ void tap() {
 
 void drag(InteractionEventType type) {
     dragTemplePieces(type);
-    dragCranksAndLever(type);
+    dragLever(type);
     dragLogs(type);
+    dragCranks(type);
 }
 
 void turnHints() {
-    stateOffset(hintStartLeft, -hintTurnRate * Time::deltaTime, true);
-    stateOffset(hintStartRight, hintTurnRate * Time::deltaTime, true);
+    stateOffset(hintStartLeft, -hintTurnRate * LevelTime::deltaTime, true);
+    stateOffset(hintStartRight, hintTurnRate * LevelTime::deltaTime, true);
 }
 
 void update() {
@@ -265,6 +266,7 @@ void init() {
 
 void processEvent(InteractionEventType type) { route(type, drag, tap, update); }
 
+// The timers and the floor, and nothing else: the gates, rafts, pieces, cranks, lift and doors are elements.
 void block(Archive& archive) {
     archive(state.liftTimer);
     archive.require(state.liftTimer == idleTimer || state.liftTimer == liftTimerDone || state.liftTimer >= 0,

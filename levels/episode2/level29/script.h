@@ -71,14 +71,17 @@ void restartWaterfalls();
 
 // The temples (temples.cpp).
 void dragTemplePieces(InteractionEventType type);
-void takeTempleItems();
+// What the temples' pedestals raise, taken once they have risen.
+void takeHandle();
+void takeZipline();
 // One frame of one of the left temple's pieces, which turns while the control stands in one of its two windows.
 void Rotator(ElementRef first, float value1, float value2);
 void updateLeftTemple(ElementRef top);
 void updateRightTemple();
 
 // The zipline and the lift (lift.cpp).
-void dragCranksAndLever(InteractionEventType type);
+void dragLever(InteractionEventType type);
+void dragCranks(InteractionEventType type);
 void fitHandle();
 void ride();
 void hangSlider();

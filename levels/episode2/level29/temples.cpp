@@ -3,7 +3,6 @@
 // or backward collar the drum turns, elsewhere every drum settles on the nearest sixteenth; all three at three
 // quarters raise the slider of the cable.
 #include "levels/episode2/level29/script.h"
-#include "platform/core/clock.h"
 
 namespace vellaro::Level29 {
 namespace {
@@ -33,7 +32,7 @@ bool atMark(ElementRef drum) { return pickHotspotIndex(drum, hotspots16) == goal
 
 void settle(ElementRef piece, const Hotspots& hotspots) {
     if (const Hotspot* nearest = pickHotspot(piece, hotspots))
-        moveTowardsHotspot(piece, *nearest, settleRate * Time::deltaTime);
+        moveTowardsHotspot(piece, *nearest, settleRate * LevelTime::deltaTime);
 }
 
 // How far the indicator shows the drums' progress: a third for the first at its mark, two for the first two.
@@ -51,19 +50,20 @@ void dragTemplePieces(InteractionEventType type) {
     if (gearPuzzle->focused) dragBy(type, gearPuzzle, difference.x * 0.25f);
 }
 
-void takeTempleItems() {
-    if (handleItem->focused && wasStamped(rightTempleRiser)) {
-        solveQuest("GetHandle");
-        takeItem(Items::Handle);
-    }
-    if (ziplinePickUp->focused && wasStamped(leftTempleRiser)) {
-        solveQuest("GetZipLine");
-        takeItem(Items::Zipline);
-    }
+void takeHandle() {
+    if (!handleItem->focused || !wasStamped(rightTempleRiser)) return;
+    solveQuest("GetHandle");
+    takeItem(Items::Handle);
+}
+
+void takeZipline() {
+    if (!ziplinePickUp->focused || !wasStamped(leftTempleRiser)) return;
+    solveQuest("GetZipLine");
+    takeItem(Items::Zipline);
 }
 
 void Rotator(ElementRef first, float value1, float value2) {
-    const float g = gearPuzzle->current, s = drumRate * Time::deltaTime;
+    const float g = gearPuzzle->current, s = drumRate * LevelTime::deltaTime;
     if (value1 - collarReach < g && g < value1 + collarReach) {
         stateOffset(first, s, true);
     } else if (value2 - collarReach < g && g < value2 + collarReach) {
@@ -87,7 +87,7 @@ void updateLeftTemple(ElementRef top) {
     }
     if (top != camLeftTempleInside) return;
     stateTowards(leftPuzzleRiser, progress(), 5, true, false);
-    stateOffset(empGearPuzzle, driveRate * Time::deltaTime, true);
+    stateOffset(empGearPuzzle, driveRate * LevelTime::deltaTime, true);
     for (const Drum& each : drums) Rotator(each.drum, each.forward, each.backward);
 }
 

@@ -2,7 +2,6 @@
 // waterfall starts. Two logs of each crossing float out of line and must be pushed into it, one after the other.
 #include "levels/common/particles.h"
 #include "levels/episode2/level29/script.h"
-#include "platform/core/clock.h"
 
 namespace vellaro::Level29 {
 namespace {
