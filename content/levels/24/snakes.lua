@@ -14,11 +14,11 @@ local hoodWidth, hoodHeight = 7.4, 10.5
 -- The rule of a button: four places, one for each drum (or snake) from the left, the two that it moves in gold, and
 -- whether it counts them up or down.
 local function buttonLegend(pair, up, size)
-  local step = size * 0.19
+  local step = size * 0.21
   return group { at = {0, 0, -0.58},
     each(1, 4, function(k)
       local lit = k == pair[1] or k == pair[2]
-      return patch { at = {(k - 2.5) * step, size * 0.2, 0}, points = regular(8, size * (lit and 0.075 or 0.045)), coat = 2,
+      return patch { at = {(k - 2.5) * step, size * 0.2, 0}, points = regular(8, size * (lit and 0.1 or 0.055)), coat = 2,
                      color = lit and "gold" or "dark", glow = lit and 0.4 or 0 }
     end),
     group { at = {0, -size * 0.14, 0}, glyph { sign = up and "plus" or "minus", size = size * 0.34, weight = 0.2, coat = 2, color = "ink" } },
@@ -40,10 +40,11 @@ local function boardDrum(name, at)
   local size = 1.3
   return group { at = at,
     box { at = {0, 0, 0.3}, size = {size + 0.2, size + 0.5, 0.3}, color = "dark", tone = 0.8 },
-    object(name) { at = {0, 0, 0}, axis = "x", touch = false,
+    object(name) { at = {0, 0, 0}, touch = false,
       block { at = {0, -size / 2, 0}, size = {size * 0.96, size * 0.96, size * 0.96}, color = "pale", bevel = 0.06 },
+      -- Turned by k quarters, it shows k.
       each(0, 3, function(k)
-        return group { turn = {90 * k, 0, 0}, group { at = {0, 0, -size * 0.49},
+        return group { turn = {-90 * k, 0, 0}, group { at = {0, 0, -size * 0.49},
           glyph { sign = tostring(k), size = size * 0.62, weight = 0.17, coat = 2, color = k == 0 and "gold" or "ink", glow = k == 0 and 0.35 or 0 } } }
       end) },
   }
@@ -153,8 +154,8 @@ each(1, 4, function(k)
       local z = restZ(n)
       return group {
         box { at = {0, 0.1, z}, size = {8.2, 0.08, 0.35}, color = "bronze" },
-        group { at = {-5.4, 0, z}, block { size = {1.4, 1.8, 0.5}, color = "pale" },
-          group { at = {0, 1.05, -0.27}, restDigit(n, 0.9) } },
+        group { at = {-5.4, 0, z}, block { size = {1.8, 2.4, 0.5}, color = "pale" },
+          group { at = {0, 1.35, -0.27}, restDigit(n, 1.3) } },
       }
     end) }
 end)
@@ -191,7 +192,7 @@ object "empRiserPuzzle" { at = riserAt,
       -- Over the key's doors, the four snakes' numbers, left to right as the lanes.
       each(1, 4, function(k) return group { at = {(k - 2.5) * 2.3, 11.5, -1.26}, restDigit(k, 0.7, "pale") } end),
       box { at = {0, 9.6, -1.15}, size = {3.2, 2.2, 0.2}, color = "black" },
-      item "item_PortalKey" { at = {0, 9.6, -1.1}, scale = 0.45, pose = {0.1, 0.09, 0.28, 0, 0, -86.967, 16}, from = "camFourthPuzzle", portalKey {} },
+      item "item_PortalKey" { at = {0, 9.6, -1.1}, scale = 0.9, pose = {0.1, 0.09, 0.28, 0, 0, -86.967, 16}, from = "camFourthPuzzle", portalKey {} },
       object "rdoor1" { at = {-0.8, 9.6, -1.45}, slides = {-1.65, 0, 0}, eased = true, block { at = {0, -1.1, 0}, size = {1.6, 2.2, 0.3}, color = "dark", tone = 1.3 } },
       object "rdoor2" { at = {0.8, 9.6, -1.45}, slides = {1.65, 0, 0}, eased = true, block { at = {0, -1.1, 0}, size = {1.6, 2.2, 0.3}, color = "dark", tone = 1.3 } },
       object "Empty" { at = {0, 0, -1.3},
@@ -206,13 +207,14 @@ object "empRiserPuzzle" { at = riserAt,
           object("lock" .. k) { at = {x, 2.6, -1.3}, from = "camFourthPuzzle", touch = 0.05,
             plate { points = regular(6, 0.75), depth = 0.4, bevel = 0.06, color = "turquoise" },
             group { at = {0, 0, -0.42}, restDigit(k, 0.7, "ink") } },
-          object("puzzleLastLocker" .. k) { at = {x - 0.9, 3.9, -1.35}, slides = {0.9, 0, 0},
-            block { at = {0, -0.18, 0}, size = {1.2, 0.36, 0.3}, color = "gold", glow = 0.2 } },
-          box { at = {x, 3.9, -1.24}, size = {2, 0.5, 0.05}, color = "dark" },
+          -- Its bolt waits under a cover over the lock, and drops out below it while the lock holds.
+          object("puzzleLastLocker" .. k) { at = {x, 4.35, -1.32}, slides = {0, -0.75, 0},
+            block { at = {0, -0.2, 0}, size = {1.3, 0.4, 0.25}, color = "gold", glow = 0.25 } },
+          block { at = {x, 3.95, -1.5}, size = {1.9, 0.75, 0.3}, color = "stone" },
         }
       end),
     } } }
-view "camFourthPuzzle" { at = {0, 7.6, 25}, look = {0, 6.3, 36} }
+view "camFourthPuzzle" { at = {0, 20, 16}, look = {0, 6, 44} }
 view "camPortalKey" { at = {0, 9.6, 31}, look = {0, 9.4, 36} }
 view "camActionLastPuzzle" { at = {12, 9, 21}, look = {0, 5.5, 36} }
 zoom "fourthPuzzleZoom" { at = {0, 4, 36}, size = {12, 8, 3}, from = "camMain" }

@@ -74,29 +74,35 @@ box { at = {0, 0.06, -88}, size = {0.6, 0.02, 6}, color = "gold" }
 object "empCamTempleInside" { at = {0, 6, floorZ},
   view "camTempleInside" { at = {0, 34, 20}, look = {0, -6, -10} } }
 
--- The chests: each holds a cube behind a door that faces the side wall, and beside it stands its shape.
+-- The bells: each is a stone cover over a cube on its plinth, between two posts; its shape opens it, and it rises
+-- up the posts to let the cube be taken. Low as they stand, they hide none of the floor from the side.
 local function chest(side, doorName, cubeName, view)
   local x = side * 14
+  local bell = 5.6
   return group {
     group { at = {x, 0, floorZ},
-      block { at = {0, 0, 0}, size = {5.8, 0.5, 6.2}, color = "dark", tone = 1.2 },
-      block { at = {-side * 2.65, 0, 0}, size = {0.5, 6.2, 6.2}, color = "stone" },
-      block { at = {0, 0, 2.85}, size = {5.8, 6.2, 0.5}, color = "stone" },
-      block { at = {0, 0, -2.85}, size = {5.8, 6.2, 0.5}, color = "stone" },
-      block { at = {0, 6.2, 0}, size = {6.2, 0.6, 6.6}, color = "pale", bevel = 0.15 },
-      object(doorName) { at = {side * 3.05, 0.5, 0}, slides = {0, 5.6, 0}, eased = true,
-        block { size = {0.3, 5.6, 5.4}, color = "dark", tone = 1.3 },
-        group { at = {side * 0.17, 2.8, 0}, turn = -side * 90, glyph { sign = "square", size = 2.4, coat = 2, color = "trim" } } },
+      block { size = {6.6, 0.4, 6.6}, color = "dark", tone = 1.2 },
+      each({-1, 1}, function(end_) return group { at = {0, 0, end_ * 3.7}, pillar { size = {0.8, 13.5, 0.8}, color = "pale" } } end),
+      block { at = {0, 13.5, 0}, size = {1.2, 0.6, 8.4}, color = "pale" },
+      object(doorName) { at = {0, 0.4, 0}, slides = {0, 7, 0}, eased = true,
+        block { at = {0, 0, 2.75}, size = {6, bell, 0.3}, color = "dark", tone = 1.3 },
+        block { at = {0, 0, -2.75}, size = {6, bell, 0.3}, color = "dark", tone = 1.3 },
+        block { at = {2.85, 0, 0}, size = {0.3, bell, 5.2}, color = "dark", tone = 1.3 },
+        block { at = {-2.85, 0, 0}, size = {0.3, bell, 5.2}, color = "dark", tone = 1.3 },
+        block { at = {0, bell, 0}, size = {6.2, 0.4, 6.2}, color = "stone", bevel = 0.12 },
+        each({-1, 1}, function(face)
+          return group { at = {face * 3.02, bell / 2, 0}, turn = -face * 90, glyph { sign = "square", size = 2.2, coat = 2, color = "trim" } }
+        end) },
     },
-    buildingCube(cubeName, { at = {x, 0.5 + cubeSize / 2, floorZ}, from = view }),
+    buildingCube(cubeName, { at = {x, 0.4 + cubeSize / 2, floorZ}, from = view }),
   }
 end
 chest(-1, "leftDoorCube1", "item_cube4", "camLeftPiece")
 chest(1, "rightDoorCube2", "item_cube5", "camRightPiece")
 zoom "leftCenterZoom" { at = {-14, 3.5, floorZ}, size = {6.4, 7, 7}, from = "camTempleInside" }
 zoom "rightCenterZoom" { at = {14, 3.5, floorZ}, size = {6.4, 7, 7}, from = "camTempleInside" }
-view "camLeftPiece" { at = {-30, 9, floorZ}, look = {-6, 4.5, floorZ} }
-view "camRightPiece" { at = {30, 9, floorZ}, look = {6, 4.5, floorZ} }
+view "camLeftPiece" { at = {-31, 10, floorZ}, look = {-4, 4, floorZ} }
+view "camRightPiece" { at = {31, 10, floorZ}, look = {4, 4, floorZ} }
 view "camLeftPieceAction" { at = {-29, 11, -62}, look = {-15, 3, floorZ} }
 view "camRightPieceAction" { at = {29, 11, -62}, look = {15, 3, floorZ} }
 
