@@ -6,23 +6,25 @@
 -- its targets within the turns of the balls, and no other thing stands in those beams.
 
 local tilt = {270, 0, 0}
+-- How far a lid rises: clear of its niche, and its posts' green gems clear of their red ones.
+local lidRise = 2.4
 
 local balls = {
   A = { at = {20.45, 3.74}, yaw = 134, sign = "sun", slots = {"2"}, lid = "ballALid", holder = "empballALid",
         item = function(at) return laserKey("item_laserKey4", { at = {at[1] - 0.3, at[2] - 0.35, at[3] + 0.1}, turn = {-20, 0, 0}, from = "camBallAFront" }) end,
-        targets = {"ballAHit"}, frames = {"ballaframe"}, jar = "pot15", jarAt = {24, -2} },
+        targets = {"ballAHit"}, frames = {"ballaframe"}, jar = "pot15", jarAt = {23.0, 0.6} },
   B = { at = {0.75, -22.19}, yaw = 116, sign = "moon", slots = {"1", "2", "4"}, lid = "ballBLid", holder = "empballBLid",
         item = function(at)
           return item "item_keyPickup" { at = at, turn = {0, 0, 90}, pose = {0.02, 0.2, 0, 22.916, 9.06, -10.291, 30.5},
                                          from = "camBallBFront", scale = 0.5, key {} }
         end,
-        targets = {"ballBHitLeft", "ballBHitRight"}, frames = {"ballBHitframe", "ballbhitframe1"}, jar = "pot29", jarAt = {-4, -26.5} },
+        targets = {"ballBHitLeft", "ballBHitRight"}, frames = {"ballBHitframe", "ballbhitframe1"}, jar = "pot29", jarAt = {3.4, -25.4} },
   C = { at = {9.08, -2.44}, yaw = 53, sign = "star", slots = {"3"}, lid = "ballCLid", holder = "empballCLid",
         item = function(at) return wheelItem("item_wheelTriPickup", 3, at, "camBallCFront") end,
-        targets = {"ballCHitLeft", "ballCHitRight"}, frames = {"ballCHitframe1", "ballCHitframe2"}, jar = "pot33", jarAt = {3.5, -10} },
+        targets = {"ballCHitLeft", "ballCHitRight"}, frames = {"ballCHitframe1", "ballCHitframe2"}, jar = "pot33", jarAt = {11.7, -5.6} },
   D = { at = {-0.67, 20.77}, yaw = 77, sign = "eye", slots = {"1", "4"}, lid = "ballDLid", holder = "empballDLid",
         item = function(at) return wheelItem("item_wheelSquarePickup", 4, at, "camBallDFront") end,
-        targets = {"ballDHitLeft", "ballDHitRight"}, frames = {"ballDHitframe1", "ballDHitframe2"}, jar = "pot35", jarAt = {-6, 17} },
+        targets = {"ballDHitLeft", "ballDHitRight"}, frames = {"ballDHitframe1", "ballDHitframe2"}, jar = "pot35", jarAt = {1.9, 17.7} },
 }
 
 -- The balls by their signs, and for each target the balls whose beams on it hold its lid up: their signs are carved on
@@ -86,8 +88,16 @@ local function plinth(ball)
       ball.item({0, 0.75, -1.35}),
       sandDrift { at = {0, 0, 1.8}, turn = 180, length = 3, height = 0.5, reach = 1.2 },
     },
+    -- The lid rises out of the niche while the beams hold, and sinks back when they leave; with it a green gem rises out
+    -- of each of its posts, above the red one that the beams light, and stays up once the lid is open.
     object(ball.holder) { at = {x, 0, z - 1.7},
-      object(ball.lid) { slides = {1.9, 0, 0}, block { at = {0, 0.1, 0}, size = {2.1, 1.3, 0.3}, color = "stone", tone = 0.85 } } },
+      object(ball.lid) { slides = {0, lidRise, 0}, block { at = {0, 0.1, 0}, size = {2.1, 1.3, 0.3}, color = "stone", tone = 0.85 },
+        each(ball.targets, function(target)
+          local t = targets[target]
+          return group { at = {t[1] - x, 0, t[2] - (z - 1.7)},
+            cylinder { at = {0, 1.3, 0}, radius = 0.1, height = 2, sides = 6, color = "leafDark" },
+            gem { at = {0, 2.4, 0}, size = 0.5, color = "leafLight", glow = 0.7 } }
+        end) } },
   }
 end
 
