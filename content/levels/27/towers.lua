@@ -101,7 +101,7 @@ tower { n = 1, h = 10, turn = -90, walls = 8, contents = firstTower }
 
 -- Two rings of handles round one hub, turned like the hands of a clock: four on the outer ring at twelfths, two on the
 -- inner at sixths.
-local outer, inner = 2.5, 1.35
+local outer, inner = 2.2, 1.2
 local function ringHandle(emp, name, radius, size)
   return object(emp) { at = {0, 0, -0.5},
     object(name) { axis = "-x", from = "cam3Tower2",
@@ -120,45 +120,49 @@ local function ringGrooves()
 end
 
 local secondTower = {
-  group { at = {-6.8, 20, 45.4},
-    stele { size = {6.6, 9.4, 1.4} },
-    panel { at = {0, 5, -0.05}, size = {6.8, 6.8} },
+  group { at = {-6.3, 20, 45.4},
+    stele { size = {6, 9.4, 1.4} },
+    panel { at = {0, 5, -0.05}, size = {6, 6.2} },
     group { at = {0, 5, -0.3}, ringGrooves(),
       ringHandle("empPuzzleRightMovable5", "puzzleRightMovableA1", outer, 0.4),
       ringHandle("empPuzzleRightMovable6", "puzzleRightMovableA2", outer, 0.4),
       ringHandle("empPuzzleRightMovable1", "puzzleRightMovableA3", outer, 0.4),
       ringHandle("empPuzzleRightMovable4", "puzzleRightMovableA4", outer, 0.4),
       ringHandle("empPuzzleRightMovable3", "puzzleRightMovableB1", inner, 0.36),
-      ringHandle("empPuzzleRightMovable2", "puzzleRightMovableB2", inner, 0.36) } },
-  view "cam3Tower2" { at = {-6.8, 25, 36.4}, look = {-6.8, 25, 45.4} },
-  zoom "tower2PuzzleZoom" { at = {-6.8, 25, 44.6}, size = {6.6, 9, 1.6}, from = "cam2Tower2" },
+      ringHandle("empPuzzleRightMovable2", "puzzleRightMovableB2", inner, 0.36),
+      -- Either way round.
+      glyph { at = {-2.4, -2.5, -0.05}, sign = "anticlockwise", size = 0.9, coat = 2, color = "gold" },
+      glyph { at = {2.4, -2.5, -0.05}, sign = "clockwise", size = 0.9, coat = 2, color = "gold" } } },
+  view "cam3Tower2" { at = {-6.3, 25, 36.4}, look = {-6.3, 25, 45.4} },
+  zoom "tower2PuzzleZoom" { at = {-6.3, 25, 44.6}, size = {6, 9, 1.6}, from = "cam2Tower2" },
 
   -- The rings' picture: where each handle belongs, the outer at twelve, two, eight and nine o'clock, the inner at six
   -- and ten.
-  group { at = {6.8, 20, 45.4},
-    stele { size = {6.6, 9.4, 1.4} },
-    panel { at = {0, 5, -0.05}, size = {6.8, 6.8}, face = "sand" },
+  group { at = {6.3, 20, 45.4},
+    stele { size = {6, 9.4, 1.4} },
+    panel { at = {0, 5, -0.05}, size = {6, 6.2}, face = "sand" },
     group { at = {0, 5, -0.3}, ringGrooves(),
       each({0, 2, 8, 9}, function(k) return plate { at = clock(k * 30, outer), points = regular(12, 0.4), depth = 0.25, color = "gold", glow = 0.35 } end),
       each({3, 5}, function(k) return plate { at = clock(k * 60, inner), points = regular(12, 0.36), depth = 0.25, color = "gold", glow = 0.35 } end) },
     glyph { at = {0, 8.8, -0.3}, sign = "eye", size = 0.8, color = "ink" } },
-  view "cam4Tower2" { at = {6.8, 25, 36.4}, look = {6.8, 25, 45.4} },
-  zoom "tower2HintZoom" { at = {6.8, 25, 44.6}, size = {6.6, 9, 1.6}, from = "cam2Tower2" },
+  view "cam4Tower2" { at = {6.3, 25, 36.4}, look = {6.3, 25, 45.4} },
+  zoom "tower2HintZoom" { at = {6.3, 25, 44.6}, size = {6, 9, 1.6}, from = "cam2Tower2" },
 
-  -- The riser that the rings raise, at the back on the right, and a block left on a ledge at the back on the left.
-  group { at = {9, 20, 35},
+  -- The riser that the rings raise, before the back wall between the door and the picture, and a block left on a
+  -- ledge of the left wall.
+  group { at = {4.2, 20, 41.5},
     cylinder { radius = 1.5, height = 0.25, sides = 12, color = "dark" },
     object "rmpRightTempleKeyRisingElement" { at = {0, -4.6, 0},
       object "rightTempleKeyRisingElement" { slides = {0, 4.6, 0}, eased = true,
         cylinder { radius = 1.1, height = 3.3, sides = 12, color = "pale" },
         blockItem("item_keyPiece4", { at = {0, 3.76, 0}, turn = 30, from = {"cam2Tower2", "cam3Tower2", "cam4Tower2"} }) } } },
-  view "camTower2Action" { at = {-1, 27.5, 29}, look = {9, 22, 35} },
+  view "camTower2Action" { at = {8.5, 27.5, 32}, look = {4.2, 22, 41.5} },
   block { at = {-10.2, 22, 34}, size = {1.2, 0.4, 2.6}, color = "pale" },
   blockItem("item_keyPiece6", { at = {-10.1, 22.85, 34}, turn = 15, from = "cam2Tower2" }),
   zoom "tower2CrossbowZoom" { at = {0, 24, 47.4}, size = {5, 8, 1.6}, from = "cam2Tower2" },
   view "cam5Tower2" { at = {0, 27, 47.4}, look = {0, 25, 62} },
   jar "pot4" { at = {-4, 20, 38}, shards = {"pot4_1", "pot4_2", "pot4_3"}, from = "cam2Tower2" },
-  jar "pot2" { at = {3.5, 20, 40}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "cam2Tower2" },
+  jar "pot2" { at = {1.2, 20, 38}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "cam2Tower2" },
 }
 
 tower { n = 2, h = 20, turn = 0, walls = 8, backDoor = true, contents = secondTower }

@@ -117,7 +117,7 @@ void update() {
 }
 
 void initSounds() {
-    for (const ElementRef bridge : bridgeList) bridge->soundSlide = looping(AudioLib::hugeStoneSlide, 0.7f, {50, 1000});
+    for (const ElementRef bridge : bridgeList) bridge->soundSlide = once(AudioLib::hugeStoneSlide, 0.7f, {50, 1000});
     for (const SceneList* handles : {&puzzleRightMovableBList, &puzzleRightMovableAList, &puzzleStartMovableList,
                                      &puzzleLeftMovableAList, &puzzleLeftMovableBList}) {
         for (const ElementRef handle : *handles) handle->soundSlide = once(AudioLib::stoneSlide);
