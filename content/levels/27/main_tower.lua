@@ -54,7 +54,7 @@ local function legendRow(n, y)
     group { at = {0.85, 0, 0}, slotPattern(bridgePatterns[n], 0.42) } }
 end
 
-view "camTowerMainBottom" { at = {0, 9, -36}, look = {0, 10, -10} }
+view "camTowerMainBottom" { at = {0.5, 8.5, -34}, look = {1, 7, -14} }
 group { at = {4.5, 0, -17},
   stele { size = {7, 9.2, 1.4} },
   panel { at = {0, 6.6, -0.05}, size = {6, 4.2}, face = "sand" },
@@ -101,5 +101,5 @@ object "empRotatingPlatform" { at = {18, 0, -4},
   object "rotatingPlatform" { cylinder { radius = 3.2, height = 0.6, sides = 12, color = "pale" },
     object "bridge" { at = {0, 0.6, 0}, block { at = {0, 0, 2.6}, size = {1.6, 0.3, 2.4}, color = "stone" } } } }
 
-jar "pot64" { at = {-9.5, 0, -17}, shards = {"pot64_1", "pot64_2", "pot64_3"}, from = "camTowerMainBottom" }
+jar "pot64" { at = {-7.2, 0, -18.5}, shards = {"pot64_1", "pot64_2", "pot64_3"}, from = "camTowerMainBottom" }
 jar "pot58" { at = {-5, 0, -22}, shards = {"pot58_1", "pot58_2", "pot58_3"}, from = "camTowerMainBottom" }
