@@ -44,6 +44,15 @@ each({{-12, 10, 0, -90}, {0, 20, 12, 0}, {12, 30, 0, 90}}, function(b)
     each({-1, 1}, function(side) return balustrade { at = {side * 3.3, 0, 1.6}, length = 1.4, height = 2.4 } end) }
 end)
 
+-- Where a landing's bridge leads: its tower's number, facing the stair that comes up to it.
+local function landingMark(n, at, turn)
+  return group { at = at, turn = turn,
+    block { size = {1.6, 2.4, 0.4}, color = "pale" },
+    pips { at = {0, 1.5, -0.21}, count = n, size = 1.2, coat = 2, color = "ink" } }
+end
+landingMark(1, {-10.9, 10, -3.4}, 0)
+landingMark(2, {-3.4, 20, 10.9}, 90)
+
 -- The board of seven slots and its patterns ------------------------------------------------------------------------
 
 -- Each row: the tower's number in pips, a drawbridge coming down, and the slots that lower it.
