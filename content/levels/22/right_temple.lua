@@ -39,7 +39,7 @@ group { at = {32, 0, 10},
   view "camRightTempleDownstairsPuzzle1" { at = {-2.1, 6.3, inner - 13.8}, look = {-2.1, 6, inner} },
   zoom "rightTempleBottomPuzzleOneZoom" { at = {-2.4, 6, inner - 0.8}, size = {12, 9, 1.5}, from = "camRightTempleDownstairsInsideMainRoom" },
   group { at = {0, 0, inner},
-    rotatorWall { at = {-4.7, 8, 0}, step = 2.0, solution = {0.75, 0.75, 0.75}, partHolder = "empRightTemplePuzzle1Part", part = "rightTemplePuzzle1Part",
+    rotatorWall { at = {-4.7, 6.8, 0}, step = 2.0, solution = {0.75, 0.75, 0.75}, partHolder = "empRightTemplePuzzle1Part", part = "rightTemplePuzzle1Part",
                   rotatorHolder = "empRightTemplePuzzle1RotatorPart", rotator = "rightTemplePuzzle1RotatorPart", from = "camRightTempleDownstairsPuzzle1" },
     group { at = {1.4, 0, 0},
       mural { at = {0, 5.6, 0}, size = {4.2, 8}, depth = 0.25, face = "pale", border = "dark" },
@@ -93,12 +93,12 @@ local upper = { at = {32, cliffTop, 50}, width = 24, depth = 20 }
 local roomDoorX = -6
 
 group { at = upper.at,
-  court { size = {upper.width, upper.depth}, height = 9, door = {6, 8}, back = {{6, 7.6, x = roomDoorX}}, parts = {
+  court { size = {upper.width, upper.depth}, height = 11.5, door = {6, 8}, back = {{6, 7.6, x = roomDoorX}}, parts = {
     object "empRightTempleUpDoor" { at = {0, 0, 1},
       object "rightTempleUpDoor" { slides = {6.6, 0, 0}, eased = true, door { size = {6.2, 8.2, 0.6}, sign = "key" } } },
   } },
   sandDrop "FallingSand" { at = {0, 8.2, -0.6}, width = 6 },
-  view "camRightTempleUpstairsCliff" { at = {3.6, 7, -13.5}, look = {2.6, 4.5, 0} },
+  view "camRightTempleUpstairsCliff" { at = {3.6, 7, -13.5}, look = {2.6, 5.6, 0} },
   zoom "rightTempleOutsideTopDoorZoom" { at = {0, 4, 1}, size = {6, 8, 3}, from = "camRightTempleUpstairsCliff" },
   -- The key's place beside the door, and the key that turns in it.
   group { at = {7.6, 4.6, -0.05},
@@ -138,23 +138,24 @@ group { at = upper.at,
 -- The waterfall room, behind the upper court; its cistern feeds a channel to the cliff's edge ------------------------
 
 local room = { at = {24, cliffTop, 72}, width = 20, depth = 12 }
-local channelX = 12
+-- The cistern stands in the room's north-west corner, and its runnel leaves the room through the gap in its south side.
+local cistern = {-8, 0, 6.5}
+local runnelX, channelX, channelZ = room.at[1] + cistern[1], 12, cliffFace + 1
 group { at = room.at,
   paving { at = {0, 0.02, room.depth / 2}, size = {room.width, room.depth}, worn = 0.1 },
   wall { at = {0, 0, room.depth + 1}, size = {room.width + 4, 9, 2}, course = 2.5 },
-  wall { at = {-room.width / 2 + 2, 0, -1}, size = {4, 9, 2}, course = 2.5 },
   each({-1, 1}, function(side)
     return group { at = {side * (room.width / 2 + 1), 0, room.depth / 2}, turn = side * 90,
-      wall { size = {room.depth + 2, 9, 2}, openings = side < 0 and {{1.6, 1.4, x = 2, y = 0.5}} or {}, course = 2.5 } }
+      wall { size = {room.depth + 2, 9, 2}, course = 2.5 } }
   end),
-  -- The cistern in the corner; its sluice is shut.
-  group { at = {-room.width / 2 + 2.6, 0, 6},
-    block { size = {4.4, 2.2, 4.4}, color = "stone" },
-    water { at = {0, 2.0, 0}, size = {3.6, 3.6} },
-    object "doorHideWaterfall" { at = {-2.25, 0.5, 0}, turn = -90, block { size = {1.6, 1.9, 0.25}, color = "dark" } } },
+  -- The cistern; its sluice on the side towards the room is shut.
+  group { at = cistern,
+    basin { size = {3.4, 3.4}, rim = 2.2, wall = 0.5 },
+    object "doorHideWaterfall" { at = {0, 0.3, -2.25}, block { size = {1.6, 1.7, 0.25}, color = "dark" } } },
+  object "WaterFoam (2)" { at = {cistern[1], 1.6, cistern[3]}, water { radius = 1.2, color = "white" } },
 
   -- The lever on the back wall, which slides to the right along its slot.
-  view "camRightTempleUpstairsInsideWaterfallRoom" { at = {1, 6.5, 3}, look = {-5, 3.4, room.depth} },
+  view "camRightTempleUpstairsInsideWaterfallRoom" { at = {0, 6.5, 1}, look = {-5.6, 3.2, 11} },
   group { at = {-4.6, 3.6, room.depth},
     mural { size = {5.6, 2.6}, depth = 0.25, face = "pale", border = "dark" },
     track { at = {-2, 0, -0.3}, to = {4, 0}, stops = 2, width = 0.45 },
@@ -165,20 +166,21 @@ group { at = room.at,
       object "waterfallStartLever" { slides = {4, 0, 0}, from = "camRightTempleUpstairsInsideWaterfallRoom", touch = 0.3,
         slider { size = 1, depth = 0.5 } } } },
   jar "pot8" { at = {6, 0, 8}, shards = {"pot8_1", "pot8_2", "pot8_3"}, from = "camRightTempleUpstairsInsideWaterfallRoom" },
-  object "WaterFoam (2)" { at = {-room.width / 2 + 2.6, 2.05, 6}, water { radius = 1.2, color = "white" } },
 }
 
--- The channel from the cistern round to the cliff's edge, where the water falls onto the wheel.
+-- The runnel from the cistern south to the cliff's edge, and along it to where the water falls onto the wheel.
+local runnelFrom = room.at[3] + cistern[3] - 2.2
 group { at = {0, cliffTop, 0},
-  block { at = {(channelX + room.at[1] - room.width / 2) / 2 - 0.5, 0, 78}, size = {room.at[1] - room.width / 2 - channelX + 3, 0.6, 2}, color = "pale" },
-  block { at = {channelX, 0, (cliffFace + 78) / 2}, size = {2, 0.6, 78 - cliffFace + 1}, color = "pale" },
+  block { at = {runnelX, 0, (channelZ + runnelFrom) / 2}, size = {2, 0.6, runnelFrom - channelZ + 2}, color = "pale" },
+  block { at = {(runnelX + channelX) / 2, 0, channelZ}, size = {runnelX - channelX + 2, 0.6, 2}, color = "pale" },
   object "waterNorth" { at = {0, 0.62, 0},
-    water { at = {(channelX + room.at[1] - room.width / 2) / 2 - 0.5, 0, 78}, size = {room.at[1] - room.width / 2 - channelX + 2, 1.4} },
-    water { at = {channelX, 0, (cliffFace + 78) / 2}, size = {1.4, 78 - cliffFace} } },
+    water { at = {runnelX, 0, (channelZ + runnelFrom) / 2}, size = {1.4, runnelFrom - channelZ} },
+    water { at = {(runnelX + channelX) / 2, 0.01, channelZ}, size = {runnelX - channelX + 1.4, 1.4} },
+    waterfall { at = {runnelX, 0.9, runnelFrom - 0.05}, turn = 180, size = {1.2, 0.9} } },
   object "Waterfall33" { at = {channelX, 0.4, cliffFace + 0.2},
     object "Particle System" { components = { particles.mist { box = {1.6, 0.3, 1}, rate = 5, playsAtOnce = false } } },
     object "Particle System (1)" { components = { particles.fountain { rate = 8, velocity = {0, 2.5, -1}, scatter = 0.6, gravity = 12, playsAtOnce = false } } } },
-  object "WaterFoam (1)" { at = {channelX, 0.64, cliffFace + 1}, water { size = {1.4, 1}, color = "white" } },
-  object "WaterFoam (3)" { at = {channelX + 0.8, 0.64, 78}, water { size = {1, 1.4}, color = "white" } },
+  object "WaterFoam (1)" { at = {channelX, 0.64, channelZ}, water { size = {1.4, 1.4}, color = "white" } },
+  object "WaterFoam (3)" { at = {runnelX, 0.64, runnelFrom - 0.8}, water { size = {1.4, 1.2}, color = "white" } },
   object "empWaterfallBarrier" { at = {channelX, 0, 60} },
 }

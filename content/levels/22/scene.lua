@@ -14,7 +14,7 @@ particles = import "kit/particles"
 -- The cliff's face runs along z = cliffFace, and its top is at cliffTop.
 cliffFace, cliffTop = 46, 12
 -- The courts' height, and how wide and deep they are.
-courtHeight = 10
+courtHeight = 10.8
 
 -- A court of walls with no roof, its front wall at z = 0 of its group and a doorway in it `door` = {width, height}.
 -- `inner` adds a wall across it at that depth with a doorway of its own.
@@ -69,13 +69,26 @@ function goalNotch(turns, radius, o)
 end
 
 -- A wall of rotators: the parts in a row above, each with an arrow and a gold notch where it must point, and a
--- rotator under each. The gold cord from a rotator reaches its own part once and every later part twice, as it turns
--- them. Written as for a wall, around the middle of the parts' row.
+-- rotator under each, joined to its part by a cord. Over them a worked example: the first rotator turned a quarter
+-- turns its own part a quarter and every later part half a turn. Written as for a wall, around the middle of the parts'
+-- row.
 function rotatorWall(o)
   local n, step = #o.solution, o.step or 2.6
   local function x(i) return (i - (n + 1) / 2) * step end
+  local function smallRow(at, turns)
+    return group { at = at, each(1, n, function(i)
+      return group { at = {(i - (n + 1) / 2) * 0.95, 0, 0},
+        disc { radius = 0.4, depth = 0.04, sides = 14, color = "dark" },
+        glyph { at = {0, 0, -0.05}, turn = {0, 0, 360 * turns(i)}, sign = "arrow", size = 0.6, color = "gold" } }
+    end) }
+  end
   return group { at = o.at,
     mural { at = {0, -1.4, 0}, size = {n * step + 1.2, 6.6}, depth = 0.3, face = "slate", border = "bronze" },
+    mural { at = {0, 2.9, 0}, size = {2 * n * 0.95 + 2.6, 1.7}, depth = 0.2, face = "pale", border = "dark",
+      smallRow({-(n * 0.95 + 1) / 2, 0, -0.12}, function() return 0 end),
+      glyph { at = {0, 0.25, -0.12}, sign = "anticlockwise", size = 0.6, color = "ink" },
+      pips { at = {0, -0.4, -0.12}, count = 1, size = 0.6, color = "ink" },
+      smallRow({(n * 0.95 + 1) / 2, 0, -0.12}, function(i) return i == 1 and 0.25 or 0.5 end) },
     each(1, n, function(i)
       return group { at = {x(i), 0, -0.32},
         disc { radius = 1.05, hole = 0.86, depth = 0.06, sides = 24, color = "pale" },
@@ -84,14 +97,8 @@ function rotatorWall(o)
           object(o.part .. i) { axis = "y", disc { radius = 0.82, depth = 0.12, sides = 20, color = "dark" },
             glyph { at = {0, 0, -0.14}, sign = "arrow", size = 1.2, weight = 0.2, color = "gold", glow = 0.3 } } } }
     end),
-    -- The cords: one pip where a rotator meets its own part, two where it meets a later one.
     each(1, n, function(i)
-      return group { at = {0, -2.6, -0.34},
-        stroke { points = {{x(i), 0.4}, {x(i), 1.5}}, width = 0.1, color = "trim" },
-        i < n and stroke { points = {{x(i), 1.5 - i * 0.0}, {x(n) + 0.4, 1.5}}, width = 0.08, color = "trim", tone = 0.8 } or nil,
-        each(i, n, function(j)
-          return pips { at = {x(j), 1.75, -0.01}, count = j == i and 1 or 2, size = 0.35, color = j == i and "gold" or "trim" }
-        end) }
+      return stroke { at = {0, 0, -0.34}, points = {{x(i), -2.5}, {x(i), -1.1}}, width = 0.12, color = "trim" }
     end),
     each(1, n, function(i)
       return object(o.rotatorHolder .. i) { at = {x(i), -3.6, -0.32},
