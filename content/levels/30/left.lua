@@ -11,6 +11,19 @@ local signOf = { "sun", "moon", "star", "waves", "leaf", "eye" }
 local clockOrder = { 6, 3, 5, 2, 1, 4 }
 local stationZ, spacing = 17, 2.6
 
+-- The rule, carved: a button behind its bar is crossed out; with its bar out it is pressed, and its riser stands.
+ruleMural = piece({}, function(o)
+  local function mini(x, barred)
+    return group { at = {x, -0.4, 0},
+      box { at = {0, 0, -0.06}, size = {1.1, 1.6, 0.1}, color = "stone" },
+      disc { at = {0, 0.2, -0.12}, radius = 0.32, depth = 0.08, sides = 12, color = "bronze" },
+      barred and box { at = {0, 0.2, -0.2}, size = {1.2, 0.12, 0.06}, color = "red", glow = 0.6 } or nil,
+      box { at = {0, -1.05, -0.1}, size = {1, barred and 0.12 or 0.6, 0.08}, color = barred and "dark" or "gold" },
+      glyph { at = {0, 1.2, -0.12}, sign = barred and "cross" or "arrow", size = 0.5, color = barred and "red" or "ink" } }
+  end
+  return mural { size = {3.6, 3.4}, face = "pale", border = "dark", mini(-0.9, true), mini(0.9, false) }
+end)
+
 local function stationX(i) return (i - 3.5) * spacing end
 
 local function station(i)
@@ -29,7 +42,7 @@ local function station(i)
       object("lTRiser" .. j) { at = {0, -1.5, 0}, slides = {0, 1.5, 0}, block { size = {1.8, 1.5, 1}, color = "stone" },
         box { at = {0, 1.52, 0}, size = {1.6, 0.06, 0.8}, color = "gold", glow = 0.3 } } },
     zoom("templeLeft" .. j .. "Zoom") { at = {x, 2.4, stationZ - 0.6}, size = {2.4, 4.6, 2.4}, from = "camInsideLeft" },
-    view("cam" .. j .. "Puzzle1") { at = {x, 6.2, 5}, look = {x * 0.5, 5, 16} },
+    view("cam" .. j .. "Puzzle1") { at = {x * 0.9, 6.4, 8}, look = {x * 0.6, 5.6, 20} },
     view("camPuz1Action" .. j) { at = {x * 0.6, 6.5, 9}, look = {0, 8, depth} },
   }
 end
@@ -42,19 +55,14 @@ group { at = {-24, 0, 0}, turn = -90,
     return group { at = {side * (width / 2 + 0.5), 0, depth / 2}, turn = side * 90, wall { size = {depth, height, 2}, course = 2.6 },
       sandDrift { at = {0, 0, 1.2}, turn = 180, length = depth - 6, height = 1.6, reach = 3 } }
   end),
-  block { at = {0, height, depth / 2}, size = {width + 3, 1, depth + 2}, color = "pale" },
   frieze { at = {0, height - 1.6, -1.05}, length = width, height = 1 },
   sandDrift { at = {-7, 0, -1.2}, length = 5, height = 1.4, reach = 2.4 },
   sandDrift { at = {7, 0, -1.2}, length = 5, height = 1.4, reach = 2.4 },
   each(1, 6, station),
-  -- A mural of the rule beside the row: a hand on a button whose bar is out, and its riser up.
-  group { at = {-8.2, 4.2, depth - 1.05},
-    mural { size = {3.2, 3.2}, face = "pale", border = "dark",
-      group { at = {0, 0.3, -0.05}, disc { radius = 0.5, depth = 0.1, sides = 12, color = "bronze" } },
-      box { at = {0, -0.9, -0.1}, size = {1, 0.5, 0.1}, color = "gold" },
-      glyph { at = {0, 1.1, -0.06}, sign = "arrow", size = 0.5, color = "ink" } } },
+  ruleMural { at = {-8, 7.6, depth - 1.05} },
+  ruleMural { at = {8, 7.6, depth - 1.05} },
   -- The wall clock: the hand goes round the six signs, and the clock slides aside once all six risers stand.
-  object "wallClock" { at = {0, 8.2, depth - 1.05}, slides = {-5.5, 0, 0}, eased = true,
+  object "wallClock" { at = {0, 8.2, depth - 2.4}, slides = {-5.5, 0, 0}, eased = true,
     disc { radius = 3.4, depth = 0.4, sides = 30, color = "pale", tone = 1.1 },
     object "wallClockTwo" { disc { at = {0, 0, -0.05}, radius = 3.4, hole = 3.05, depth = 0.5, sides = 30, color = "bronze" } },
     each(0, 5, function(p)
@@ -68,17 +76,24 @@ group { at = {-24, 0, 0}, turn = -90,
         prism { at = {0, 1.6, -0.1}, points = {{-0.35, 0}, {0.35, 0}, {0, 0.5}}, depth = 0.12, color = "gold", glow = 0.2 },
         disc { at = {0, 0, -0.15}, radius = 0.3, depth = 0.12, sides = 10, color = "bronze" } } } },
   -- Behind the clock, its niche with the second handle.
-  block { at = {0, 5.6, depth - 0.9}, size = {4, 5.2, 0.3}, color = "black" },
-  item "item_rotatingHandle2" { at = {0, 8.2, depth - 1.4}, turn = {90, 0, 0}, pose = {0, 0, 0, -125.89, 10.4, 0, 22}, from = "camHint1",
+  block { at = {0, 5.6, depth - 1.15}, size = {4, 5.2, 0.3}, color = "black" },
+  each({-1, 1}, function(side) return block { at = {side * 2.4, 7.6, depth - 1.8}, size = {0.5, 1.2, 1.6}, color = "pale" } end),
+  item "item_rotatingHandle2" { at = {0, 8.2, depth - 1.6}, pose = {0, 0, 0, -125.89, 10.4, 0, 22}, from = "camHint1",
     disc { radius = 1.1, hole = 0.72, depth = 0.4, sides = 16, color = "bronze" },
     each(0, 3, function(i) return box { turn = {0, 0, 45 * i}, size = {3.6, 0.3, 0.3}, color = "bronze" } end) },
-  view "camInsideLeft" { at = {0, 7.4, 1.5}, look = {0, 5.2, 18} },
+  view "camInsideLeft" { at = {0, 7.4, 3.5}, look = {0, 5.4, 18} },
   zoom "templeHintZoom" { at = {0, 8.2, depth - 1.6}, size = {7.2, 7.2, 1}, from = "camInsideLeft" },
   view "camHint1" { at = {0, 8.2, depth - 11}, look = {0, 8, depth} },
   view "camTemple1Help1" { at = {-7, 7, 3}, look = {2, 4, 18} },
   view "camTemple1Help2" { at = {7, 7, 3}, look = {-2, 4, 18} },
   note "note2" { at = {3.5, 0.3, 8}, turn = {-80, 160, 0}, from = "camInsideLeft" },
   jar "pot45" { at = {-4.5, 0, 9}, shards = {"pot45_1", "pot45_2", "pot45_3"}, from = "camInsideLeft" },
+  each({-1, 1}, function(side)
+    return group { at = {side * (width / 2 - 0.05), 0, 13}, turn = -side * 90,
+      banner { at = {-5, 10.5, 0}, size = {2.4, 6}, sign = "sun" },
+      banner { at = {5, 10.5, 0}, size = {2.4, 6}, sign = "moon" },
+      block { at = {0, 0, -0.8}, size = {7, 1.2, 1.6}, color = "pale" } }
+  end),
   brazier { at = {-8, 0, 3.5} },
   brazier { at = {8, 0, 3.5} },
 }

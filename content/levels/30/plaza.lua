@@ -107,8 +107,9 @@ object "empCircle3" { at = {0, 0.05, 0}, turn = {90, 0, 0},
 -- The hub: a post in the middle, the place where the handles go, and the three handles stacked on it, each of its
 -- ring's colour. A handle is a wheel of eight spokes, as a ring has eight rests.
 cylinder { at = {0, 0, 0}, radius = 2.1, height = 0.6, sides = 20, color = "stone" }
-cylinder { at = {0, 0.6, 0}, radius = 0.7, height = high - 0.6, sides = 12, color = "pale" }
-socket "centerPlacer" { at = {0, 0.62, 0}, turn = {90, 0, 0}, size = 5, corners = 24, from = "camCenter", touch = 0.4 }
+cylinder { at = {0, 0.6, 0}, radius = 0.45, height = high - 0.6, sides = 10, color = "pale" }
+each({4.6, 8, 11.4}, function(y) return cylinder { at = {0, y, 0}, radius = 0.6, height = 0.35, sides = 10, color = "bronze" } end)
+socket "centerPlacer" { at = {0, 0.62, 0}, turn = {90, 0, 0}, size = 4.6, corners = 24, from = "camCenter", touch = 0.4 }
 
 local function handleWheel(k, y, radius)
   return object("rotator" .. k .. "Placeholder") { at = {0, y, 0}, turn = {90, 0, 0}, axis = "-z", touch = 0.35, from = "camCenter",
@@ -126,12 +127,12 @@ handleWheel(3, 3.7, 1.5)
 
 -- The crane of the hub's view, which goes round the hub.
 object "empCamCenter" { at = {0, 0, 0},
-  view "camCenter" { at = {0, 17, -20}, look = {0, 2.2, 0} } }
+  view "camCenter" { at = {0, 19, -15}, look = {0, 0, 4} } }
 zoom "startZoom" { at = {0, 3, 0}, size = {9, 6, 9}, from = "camMain" }
 zoom "rotatorZoom" { at = {0, 3, 0}, size = {8, 6, 8}, from = {"camLever", "camPortalPiece"} }
 view "camBackMidVia1" { at = {10, 9, -20}, look = {0, 2, 0} }
 view "camBackMidVia2" { at = {4, 12, -22}, look = {0, 2, 0} }
-view "camTopAction" { at = {0, 11, -4}, look = {0, 14, 19} }
+view "camTopAction" { at = {7, 10, -5}, look = {0, 15, 19} }
 
 -- The beams from the hub: the first runs low along the lever's line, the second high along the key's.
 object "LaserSourceFirst" { at = onLine(1, 3, low),
@@ -145,13 +146,15 @@ object "LaserSourceSecond" { at = onLine(5, 3, high),
 group { at = onLine(5, 19.5), turn = facingHub(5) + 180,
   block { size = {5, 1.2, 4}, color = "pale" },
   object "empHolderHandle" { at = {0, 1.2, 0},
-    lever "handle" { turn = {0, 0, 60}, turns = {0, 0, -120}, length = 4, from = "camLever", touch = 0.6 },
+    lever "handle" { turn = {0, 0, 40}, turns = {0, 0, -80}, length = 4, from = "camLever", touch = 0.6 },
     object "handleFw" { at = {0, 0, 0} } },
   -- The lever's slot, with its two ends marked: it is pulled over to the far one.
   group { at = {0, 1.25, 0}, turn = {90, 0, 0},
     patch { points = rectangle(7.6, 0.5), color = "black" },
     each({-1, 1}, function(side) return disc { at = {side * 3.4, 0, -0.02}, radius = 0.35, depth = 0.05, sides = 10, color = side > 0 and "gold" or "dark" } end) },
-  group { at = {0, 2.2, 1.99}, turn = 180, glyph { sign = "sun", size = 0.9, color = "bronze" } },
+  -- The two statues that it raises, by their signs.
+  group { at = {0, 0.6, -2.02}, glyph { sign = "sun", size = 0.8, color = "bronze", at = {-0.9, 0, 0} },
+    glyph { sign = "moon", size = 0.8, color = "turquoise", at = {0.9, 0, 0} } },
 }
 -- Where the first beam ends, before the lever.
 object "beamStop" { at = onLine(5, 17.2), turn = facingHub(5),
@@ -186,6 +189,14 @@ object "rec1" { at = space.add(onLine(1, 21), {0, high, 0}), touch = { radius = 
 view "camPortalPiece" { at = onLine(0.6, 13, 8), look = space.add(onLine(1, 21), {0, 5.5, 0}) }
 view "camPortalPieceVia" { at = {-8, 14, -4}, look = onLine(1, 21, 6) }
 zoom "portalPieceZoom" { at = space.add(onLine(1, 21), {0, 8, 0}), size = {8, 16, 4}, from = "camCenter" }
+
+-- A stair drawn in colours: a block of each ring's colour, rising from left to right, for the eighth on which those rings
+-- make a stair up to the place that bears it.
+function stairSign(colors, size)
+  return each(colors, function(color, i)
+    return box { at = {(i - (#colors + 1) / 2) * size, i * size / 2, 0}, size = {size * 0.9, i * size, 0.1}, color = color }
+  end)
+end
 
 -- The first handle, on a bench by the way in.
 group { at = {-4, 0, -19},

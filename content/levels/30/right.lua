@@ -39,7 +39,7 @@ local function bay(i)
     bayButton(b.right, x + 1, "turquoise", b.view),
     zoom(b.zoom) { at = {x, 2.4, bayZ - 0.6}, size = {4.2, 4.6, 2.4}, from = "caminsideRight" },
     view(b.view) { at = {x * 0.8, 6, bayZ - 9.5}, look = {x * 0.8, 5, bayZ + 2} },
-    view(b.action) { at = {x * 0.5, 6.5, bayZ - 9}, look = {width / 2, 4, 12} },
+    view(b.action) { at = {-6 + x * 0.3, 7, 4 + i}, look = {width / 2, 4, 12} },
   }
 end
 
@@ -60,6 +60,9 @@ local function dial(x, rim, arrowHolder, arrow, axis)
 end
 
 terrace { at = {32, floor, 0}, size = {26, 28}, depth = floor }
+-- On the podium's face towards the hub: the first two rings make the stair up here.
+group { at = {18.9, 5.2, -4.5}, turn = 90, mural { size = {4.4, 3.6}, face = "pale", border = "dark",
+  group { at = {0, -1.3, -0.1}, stairSign({"gold", "bronze"}, 1.2) } } }
 sandDrift { at = {19.5, 0, -8}, turn = 90, length = 8, height = 1.6, reach = 3 }
 sandDrift { at = {19.5, 0, 8}, turn = 90, length = 8, height = 1.6, reach = 3 }
 
@@ -70,12 +73,13 @@ group { at = {21, floor, 0}, turn = 90,
   each({-1, 1}, function(side)
     return group { at = {side * (width / 2 + 0.5), 0, depth / 2}, turn = side * 90, wall { size = {depth, height, 2}, course = 2.6 } }
   end),
-  block { at = {0, height, depth / 2}, size = {width + 3, 1, depth + 2}, color = "pale" },
   frieze { at = {0, height - 1.6, -1.05}, length = width, height = 1 },
   sandDrift { at = {0, 0, depth - 1.2}, length = width - 6, height = 1.2, reach = 2.2 },
   each(1, 4, bay),
   dial(-4.8, "gold", "empArrowHinftLeft", "arrowHinftLeft", "x"),
   dial(4.8, "turquoise", "empArrowHintRight", "arrowHintRight", "-x"),
+  ruleMural { at = {-8.2, 8.2, depth - 1.05} },
+  ruleMural { at = {8.2, 8.2, depth - 1.05} },
   -- The stones that hold the arrows, under their dials.
   object "arrowHintLeftCollider" { at = {-4.8, 5.2, depth - 1.05}, from = "caminsideRight", touch = 0.3,
     disc { radius = 0.7, depth = 0.4, sides = 12, color = "gold" }, glyph { at = {0, 0, -0.42}, sign = "dot", size = 0.6, color = "dark" } },
@@ -83,11 +87,12 @@ group { at = {21, floor, 0}, turn = 90,
     disc { radius = 0.7, depth = 0.4, sides = 12, color = "turquoise" }, glyph { at = {0, 0, -0.42}, sign = "dot", size = 0.6, color = "dark" } },
   -- The stones of no use, plain and out of reach on the lintel.
   each({4, 9, 10}, function(number, i)
-    return button("rTButton" .. number) { at = {(i - 2) * 3, height - 3.2, depth - 1.05}, size = 0.9, color = "stone", tone = 0.8 }
+    return button("rTButton" .. number) { at = {(i - 2) * 8.6, height - 1.2, depth - 1.05}, size = 0.8, color = "stone", tone = 0.8 }
   end),
   -- The round door in the right wall, of two halves, and the third handle behind it.
   group { at = {width / 2 - 0.05, 0, 12}, turn = 90,
     disc { at = {0, 4, 0.2}, radius = 2.3, depth = 0.3, sides = 24, color = "black" },
+    disc { at = {0, 4, -0.1}, radius = 2.9, hole = 2.35, depth = 0.5, sides = 24, color = "bronze" },
     item "item_rotatingHandle3" { at = {0, 4, 0.05}, pose = {0, 0, 0, -56.7, -170, 1.2, 30}, from = "camItemRightTemple",
       disc { radius = 1.1, hole = 0.72, depth = 0.4, sides = 16, color = "turquoise" },
       each(0, 3, function(i) return box { turn = {0, 0, 45 * i}, size = {3.2, 0.3, 0.3}, color = "bronze" } end) },

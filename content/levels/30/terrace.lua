@@ -13,6 +13,10 @@ local function stationX(i) return (i - 3.5) * spacing end
 terrace { at = {0, floor, 36}, size = {34, 34}, depth = floor }
 each({-1, 1}, function(side) return sandDrift { at = {side * 11, 0, front - 1}, length = 10, height = 1.8, reach = 3.2 } end)
 
+-- On the terrace's face towards the hub: all three rings make the stair up here.
+group { at = {4.5, 8.5, front - 0.05}, mural { size = {4.6, 3.8}, face = "pale", border = "dark",
+  group { at = {0, -1.5, -0.1}, stairSign({"gold", "bronze", "turquoise"}, 1) } } }
+
 -- The parapet, with the gap of the two covers over the columns' stair.
 group { at = {0, floor, front + 0.6},
   wall { at = {-10, 0, 0}, size = {16, 3.2, 1.2}, course = 1.6 },
@@ -52,6 +56,7 @@ each(1, 6, function(i)
     object("empPortalButton" .. n) { at = {x, floor + 2.2, 30.2},
       button("portalButton" .. n) { size = 0.9, color = "bronze", from = "camPortalPuzzle" .. n, touch = 0.3 } },
     each({-1, 1}, function(side) return cylinder { at = {x + side * 0.62, floor + 1.3, 29.5}, radius = 0.12, height = 1.8, sides = 8, color = "bronze" } end),
+    i == 1 and ruleMural { at = {x - 3.6, floor + 3, 30.2} } or nil,
     object("laserEnd" .. n) { at = {x, floor + 2.2, 29.5},
       tube { path = {{-0.62, 0, 0}, {0.62, 0, 0}}, radius = 0.11, sides = 8, material = "light", color = "red", glow = 0.6, castsShadow = false } },
     zoom("portalPuzzle" .. n .. "Zoom") { at = {x, floor + 2.2, 28}, size = {2.4, 4, 2}, from = "camCenterDoor" },
@@ -71,18 +76,18 @@ object "empRotatingHint" { at = {0, floor + 5.2, 28.6},
 
 view "camCenterDoor" { at = {0, floor + 6.5, front + 0.6}, look = {0, floor + 4, doorZ} }
 zoom "portalDoorZoom" { at = {0, floor + 5, doorZ}, size = {8, 10, 2}, from = "camCenterDoor" }
-jar "pot14" { at = {-4.6, floor, 25}, shards = {"pot14_1", "pot14_2", "pot14_3", "pot14_4"}, from = "camCenterDoor" }
+jar "pot14" { at = {-2.4, floor, 26.2}, shards = {"pot14_1", "pot14_2", "pot14_3", "pot14_4"}, from = "camCenterDoor" }
 
 -- The way up the three columns on the door's eighth.
-view "camPortalClimb0" { at = space.add(onLine(2, 4.5, 6.5), {1.5, 0, 0}), look = onLine(2, 14, 9) }
-view "camPortalClimb1" { at = onLine(2, 8.75, 10.5), look = onLine(2, 18, 13) }
-view "camPortalClimb2" { at = onLine(2, 13.25, 14.5), look = onLine(2, 24, 16) }
+view "camPortalClimb0" { at = space.add(onLine(2, 4.5, 6.5), {1.5, 0, 0}), look = onLine(2, 19, 17) }
+view "camPortalClimb1" { at = onLine(2, 8.75, 10.5), look = onLine(2, 21, 18) }
+view "camPortalClimb2" { at = onLine(2, 13.25, 14.5), look = onLine(2, 26, 19) }
 view "camPortalClimb3" { at = onLine(2, 19.5, 17.5), look = onLine(2, 28, 18) }
 view "camPortalClimb4" { at = onLine(2, 21.5, 20), look = {0, floor + 4, doorZ} }
 
 -- The gate's court behind the door.
-group { at = {0, floor, 44},
+group { at = {0, floor, 48},
   gatePortal { placed = "item_portalKeyPlaced", camera = "camPortal", energyFrom = "camPortal" },
 }
-each({-1, 1}, function(side) return pillar { at = {side * 12, floor, 44}, size = {2.4, 12, 2.4}, color = "pale" } end)
-view "camPortal" { at = {0, floor + 8, doorZ + 1.2}, look = {0, floor + 3.5, 40} }
+each({-1, 1}, function(side) return pillar { at = {side * 12, floor, 48}, size = {2.4, 12, 2.4}, color = "pale" } end)
+view "camPortal" { at = {0, floor + 7.5, doorZ + 1.2}, look = {0, floor + 4.5, 46} }

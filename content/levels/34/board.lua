@@ -8,7 +8,7 @@ local slope = 40
 local face = {0, 3.6, -0.3}
 
 group { at = boardAt, scale = 0.8,
-  block { at = {0, 0, 0.6}, size = {9.6, 3.2, 3.6}, color = "stone", bevel = 0.15 },
+  block { at = {0, 0, 1.1}, size = {9.6, 1.8, 2.6}, color = "stone", bevel = 0.15 },
   sandDrift { at = {0, 0, 2.6}, turn = 180, length = 8, height = 0.8, reach = 1.6 },
   group { at = face, turn = {slope, 0, 0},
     mural { size = {9.4, 4.8}, depth = 0.5, face = "slate", border = "bronze" },
@@ -36,7 +36,7 @@ group { at = boardAt, scale = 0.8,
     end),
   },
 }
-view "camCenterTemplePuzzle" { at = {5.5, 8.8, 55.9}, look = {5.5, 4.6, 61.5} }
+view "camCenterTemplePuzzle" { at = {5.5, 9.6, 54.6}, look = {5.5, 4.9, 61.5} }
 zoom "centerTempleZoomInFrontPuzzle" { at = {5.5, 2, 62}, size = {8, 4, 3.2}, from = "camCenterTempleFront" }
 
 -- The columns ----------------------------------------------------------------------------------------------------------------

@@ -34,6 +34,10 @@ for place, at in pairs(pillarAt) do
         item "item_Key2" { turn = {0, 0, 20}, scale = 0.6, pose = {0, 0, 0, -151.9, 17, -24.9, 35}, alike = "key",
                            from = "camPillarsBottomRight", key {} } },
     }
+  elseif place == "BottomMiddle" or place == "TopMiddle" then
+    -- The top of a stair, and the way on from it: an arrow towards its bridge.
+    extra = { flat { at = {0, 0.63, 0}, turn = place == "BottomMiddle" and 225 or 45,
+                     glyph { sign = "arrow", size = 2.4, coat = 2, color = "gold", glow = 0.4 } } }
   elseif place == "TopRight" then
     -- The second note, in a niche of its east face.
     extra = {
@@ -51,8 +55,8 @@ end
 -- The corners of the field, where one stands to see it: a low dais of paving with a gold stud at each corner.
 local corners = {
   pillarsBottomLeftZoom = { at = {-15, 26}, view = "camPillarsBottomLeft", from = {"camMain"} },
-  pillarsBottomRightZoom = { at = {15, 12}, view = "camPillarsBottomRight", from = {"camMain", "camPillarsTopRight", "camPillarsBottomLeft"} },
-  pillarsTopLeftZoom = { at = {-19, 42}, view = "camPillarsTopLeft", from = {"camPillarsBottomLeft", "camPillarsTopRight", "camPillarsTopLeft"} },
+  pillarsBottomRightZoom = { at = {12, 12}, view = "camPillarsBottomRight", from = {"camMain", "camPillarsTopRight", "camPillarsBottomLeft"} },
+  pillarsTopLeftZoom = { at = {-18, 46}, view = "camPillarsTopLeft", from = {"camPillarsBottomLeft", "camPillarsTopRight", "camPillarsTopLeft"} },
   pillarsTopRightZoom = { at = {14, 50}, view = "camPillarsTopRight", from = {"camPillarsBottomRight", "camPillarsTopLeft", "camPillarsTopRight"} },
 }
 for name, corner in pairs(corners) do
@@ -76,9 +80,9 @@ end
 pillar { at = {-10.6, 0, 27.6}, size = {1.2, 1.8, 1.2} }
 item "item_Key5" { at = {-10.6, 2.5, 27.6}, turn = {0, 60, 0}, scale = 0.45, pose = {0, 0, 0, -151.9, 17, -24.9, 35}, alike = "key",
                    from = "camPillarsBottomLeft", key {} }
-jar "pot3" { at = {11.5, 0, 20}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camMain" }
+jar "pot3" { at = {21, 0, 17}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camPillarsBottomRight" }
 jar "pot88" { at = {19, 0, 16}, shards = {"pot88_1", "pot88_2", "pot88_3"}, from = "camPillarsBottomRight" }
-jar "pot29" { at = {-15, 0, 36}, shards = {"pot29_1", "pot29_2", "pot29_3"}, from = "camPillarsTopLeft" }
+jar "pot29" { at = {-23, 0, 38}, shards = {"pot29_1", "pot29_2", "pot29_3"}, from = "camPillarsTopLeft" }
 jar "pot33" { at = {18, 0, 49}, shards = {"pot33_1", "pot33_2", "pot33_3"}, from = "camPillarsTopRight" }
 
 -- The bridges, and the ways up the two stairs. Each bridge lies on its own posts at the height of the tallest step.

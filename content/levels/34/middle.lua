@@ -53,6 +53,9 @@ group { at = {0, 0, back},
     boardPattern("1110110011", { at = {0, 3.0, -0.3}, scale = 0.4, face = "ink" }) },
 }
 
+-- The red dot at the tip of a dial's pointer, so that a quarter turn one way is not taken for one the other way.
+function tipMark(radius) return disc { at = {0, radius * 0.74, -0.72}, radius = radius * 0.16, depth = 0.05, sides = 10, color = "red", glow = 0.4 } end
+
 -- The drawings of the two sets of dials upstairs, each dial's pointer at the eighth it must show.
 function dialDrawing(rests, o)
   return group { at = o.at,
@@ -64,7 +67,9 @@ function dialDrawing(rests, o)
       return group { at = {x, -0.2, -0.35},
         disc { radius = 0.85, depth = 0.05, color = "stone" },
         ticks { at = {0, 0, -0.06}, count = 8, radius = 0.85, length = 0.2, width = 0.08, color = "ink" },
-        plate { at = {0, 0, -0.08}, turn = {0, 0, -a}, points = {{0, 0.75}, {0.18, 0}, {0, -0.25}, {-0.18, 0}}, depth = 0.05, color = "turquoise", glow = 0.3 } }
+        group { turn = {0, 0, -a},
+          plate { at = {0, 0, -0.08}, points = {{0, 0.75}, {0.18, 0}, {0, -0.25}, {-0.18, 0}}, depth = 0.05, color = "turquoise", glow = 0.3 },
+          disc { at = {0, 0.62, -0.14}, radius = 0.14, depth = 0.05, sides = 10, color = "red", glow = 0.4 } } }
     end) }
 end
 dialDrawing({3, 6, 0}, { at = {-5.5, 4, back - 0.1}, sign = "moon" })
@@ -94,13 +99,17 @@ view "camCenterTempleInsideMiddleUpstairsAction" { at = {1, floor + 5, front + 1
 local function dialSet(o)
   return group { at = o.at, turn = o.turn,
     mural { size = {(o.pitch or 2.3) * 3.2, 3.2}, depth = 0.4, face = "slate", border = "bronze" },
+    -- Under it, that a dial is turned by a drag across it, either way.
+    each({-1, 1}, function(side)
+      return glyph { at = {side * 0.7, -2.05, -0.05}, turn = {0, 0, -side * 90}, sign = "arrow", size = 0.6, color = "gold", glow = 0.3 }
+    end),
     glyph { at = {0, 1.25, -0.45}, sign = o.sign, size = 0.6, color = "trim" },
     each(1, 3, function(i)
       local x = (i - 2) * (o.pitch or 2.3)
       return {
-        ticks { at = {x, -0.2, -0.45}, count = 8, radius = 1.05, length = 0.22, width = 0.09, color = "gold" },
+        ticks { at = {x, -0.2, -0.45}, count = 8, radius = 0.8, length = 0.2, width = 0.09, color = "gold" },
         object(o.holders[i]) { at = {x, -0.2, -0.45},
-          dial(o.dials[i]) { radius = 0.85, depth = 0.3, turns = {0, 0, -360}, from = o.from, touch = 0.1 } },
+          dial(o.dials[i]) { radius = 0.6, depth = 0.3, turns = {0, 0, -360}, from = o.from, touch = 0.1, tipMark(0.6) } },
       }
     end) }
 end
@@ -111,7 +120,7 @@ dialSet { at = {5, floor + 3.4, front + 2.3}, turn = 180, sign = "sun", from = "
           holders = {"empCenterTemplePuzzleTopRightOne", "empCenterTemplePuzzleTopRightTwo", "empCenterTemplePuzzleTopRightThree"},
           dials = {"centerTemplePuzzleTopRightOne", "centerTemplePuzzleTopRightTwo", "centerTemplePuzzleTopRightThree"} }
 view "camCenterTempleInsideLeftPuzzleUpstairs" { at = {4.4, floor + 3.5, front + 5.5}, look = {-4.9, floor + 3.3, front + 5.5} }
-view "camCenterTempleInsideRightPuzzleUpstairs" { at = {5, floor + 3.5, front + 10}, look = {5, floor + 3.3, front + 1} }
+view "camCenterTempleInsideRightPuzzleUpstairs" { at = {5, floor + 3.5, front + 11.6}, look = {5, floor + 3.3, front + 2} }
 zoom "centerTempleZoomLeftPuzzleUpstairs" { at = {-4.4, floor + 3.4, front + 5.5}, size = {1.4, 3.4, 7.6}, from = "camCenterTempleInsideMiddleUpstairs" }
 zoom "centerTempleZoomRightPuzzleUpstairs" { at = {5, floor + 3.4, front + 2.8}, size = {7.6, 3.4, 1.4}, from = "camCenterTempleInsideMiddleUpstairs" }
 

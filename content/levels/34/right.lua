@@ -20,11 +20,14 @@ group { at = {26, 0, 39}, turn = 90,
     dialDrawing({6, 2, 0}, { at = {0, 7, 0}, sign = "moon" }),
     object "empTempleRightPuzzleAll" { at = {0, 3.4, 0},
       mural { size = {7.4, 3.2}, depth = 0.4, face = "slate", border = "bronze" },
+      each({-1, 1}, function(side)
+        return glyph { at = {side * 0.7, -2.05, -0.05}, turn = {0, 0, -side * 90}, sign = "arrow", size = 0.6, color = "gold", glow = 0.3 }
+      end),
       each({"One", "Two", "Three"}, function(word, i)
         local x = (i - 2) * 2.3
         return { ticks { at = {x, -0.2, -0.45}, count = 8, radius = 1.05, length = 0.22, width = 0.09, color = "gold" },
                  object("empTempleRightPuzzle" .. word) { at = {x, -0.2, -0.45},
-                   dial("templeRightPuzzle" .. word) { radius = 0.85, depth = 0.3, turns = {0, 0, -360}, from = "camRightTempleInside", touch = 0.1 } } }
+                   dial("templeRightPuzzle" .. word) { radius = 0.85, depth = 0.3, turns = {0, 0, -360}, from = "camRightTempleInside", touch = 0.1, tipMark(0.85) } } }
       end) },
   },
   -- The riser beside them, and the key on it.
@@ -40,19 +43,19 @@ group { at = {26, 0, 39}, turn = 90,
   -- The court with the gate. Its key goes into the socket on the stand; a key is hidden in the gate's key, and a drag
   -- across the stand draws it out to where a touch takes it.
   zoom "templeTopRightInsideZoom" { at = {0.8, bridgeHeight + 1.9, 1}, size = {3.2, 3.8, 2}, from = "camGoingUpstairsRightTempleFour" },
-  view "camPortal" { at = {0.8, bridgeHeight + 6.5, -0.6}, look = {0, bridgeHeight + 4.5, 8} },
+  view "camPortal" { at = {0.8, bridgeHeight + 6.5, -0.6}, look = {0.4, bridgeHeight + 5.6, 8} },
   group { at = {0, bridgeHeight, 15}, scale = 0.8,
     gatePortal { gate = "PortalGate", camera = "camPortal", energyFrom = "camPortal", through = "camThroughPortal", standless = true } },
   group { at = {0.8, bridgeHeight, 15},
     lectern { at = {0, 3.1, -8.2}, size = {2.7, 2.7}, height = 3.1, slope = 42,
       socket "portalKeyHit" { size = 2.1, corners = 6, sign = "portal", from = "camPortal",
-                              touch = { at = {1.3, 0, -0.3}, size = {5.6, 2.8, 1} } },
+                              touch = { at = {1.2, 0, -0.3}, size = {5.6, 2.8, 1} } },
       object "empty" { at = {0, 0, -0.3}, portalKey "item_portalKeyPlaced" {} },
       -- Where the drawn key comes to rest, waiting to be taken.
-      disc { at = {2.6, 0, -0.08}, radius = 0.7, hole = 0.55, depth = 0.05, sides = 16, color = "gold", glow = 0.5 },
-      glyph { at = {1.3, -0.95, -0.1}, turn = {0, 0, -90}, sign = "arrow", size = 0.6, color = "turquoise", glow = 0.4 },
-      item "innerKey" { at = {0, 0, -0.55}, turn = {0, 0, 90}, scale = 0.4, pose = {0, 0, 0, -151.9, 17, -24.9, 35}, alike = "key",
-                        slides = {0, -2.6, 0}, key {} },
+      disc { at = {2.5, 0, -0.08}, radius = 0.85, hole = 0.68, depth = 0.05, sides = 16, color = "gold", glow = 0.5 },
+      glyph { at = {1.3, -1.05, -0.1}, turn = {0, 0, -90}, sign = "arrow", size = 0.7, color = "turquoise", glow = 0.4 },
+      item "innerKey" { at = {0, 0, -0.55}, turn = {0, 0, 90}, scale = 0.6, pose = {0, 0, 0, -151.9, 17, -24.9, 35}, alike = "key",
+                        slides = {0, -2.5, 0}, key {} },
     },
   },
 }

@@ -62,6 +62,7 @@ group { at = {12.5, 0, 21}, turn = -60,
       local c, r, h = i % 3, i // 3, heights[i + 1]
       return group { at = {(c - 1) * 1.4, -1.3 + r * 1.05, -0.25},
         plate { size = {1, 0.12}, depth = 0.05, color = "stone" },
+        i == 8 and glyph { at = {0, 0.4, -0.02}, sign = "page", size = 0.55, color = "trim", tone = 0.8 } or nil,
         each(1, h, function(k)
           return plate { at = {0, k * 0.15, -0.02}, size = {0.8, 0.12}, depth = 0.05, color = i == 2 and "turquoise" or "gold", glow = 0.3 }
         end) }
@@ -71,8 +72,8 @@ group { at = {12.5, 0, 21}, turn = -60,
 item "item_Key1" { at = {15.5, 1.4, 17.5}, turn = {-60, 20, 0}, scale = 0.7, pose = {0, 0, 0, -151.9, 17, -24.9, 35}, alike = "key",
                    from = "camMain", key {} }
 boulder { at = {15.5, 0, 17.7}, size = {2.4, 1.2, 1.8}, color = "stone" }
-note "note1" { at = {13.5, 1.2, 15.5}, turn = {-65, -45, 0}, from = "camMain" }
-boulder { at = {13.5, 0, 15.7}, size = {2, 1, 1.6}, color = "pale" }
+lectern { at = {13.5, 1.7, 15.5}, turn = -41, size = {2.4, 1.8}, height = 1.7, slope = 50,
+  note "note1" { at = {0, 0, -0.5}, from = "camMain" } }
 jar "pot49" { at = {16.5, 0, 23}, shards = {"pot49_1", "pot49_2", "pot49_3"}, from = "camMain" }
 jar "pot48" { at = {8.5, 0, 14.8}, shards = {"pot48_1", "pot48_2", "pot48_3"}, from = "camMain" }
 
