@@ -21,7 +21,7 @@ local function raft(length, loose)
     -- A loose raft bears arrows both ways along the canal, the way it can be pushed.
     loose and each({-1, 1}, function(way)
       return group { at = {0, 0.75, way * 2.2}, turn = {90, way > 0 and 0 or 180, 0},
-        glyph { sign = "arrow", size = 1.6, coat = 2, color = "turquoise", glow = 0.3 } }
+        glyph { sign = "arrow", size = 1.1, coat = 2, color = "turquoise", glow = 0.3 } }
     end) or nil,
   }
 end
