@@ -44,6 +44,15 @@ each({{-12, 10, 0, -90}, {0, 20, 12, 0}, {12, 30, 0, 90}}, function(b)
     each({-1, 1}, function(side) return balustrade { at = {side * 3.3, 0, 1.6}, length = 1.4, height = 2.4 } end) }
 end)
 
+-- Where a landing's bridge leads: its tower's number, facing the stair that comes up to it.
+local function landingMark(n, at, turn)
+  return group { at = at, turn = turn,
+    block { size = {1.6, 2.4, 0.4}, color = "pale" },
+    pips { at = {0, 1.5, -0.21}, count = n, size = 1.2, coat = 2, color = "ink" } }
+end
+landingMark(1, {-10.9, 10, -3.4}, 0)
+landingMark(2, {-3.4, 20, 10.9}, 90)
+
 -- The board of seven slots and its patterns ------------------------------------------------------------------------
 
 -- Each row: the tower's number in pips, a drawbridge coming down, and the slots that lower it.
@@ -54,7 +63,7 @@ local function legendRow(n, y)
     group { at = {0.85, 0, 0}, slotPattern(bridgePatterns[n], 0.42) } }
 end
 
-view "camTowerMainBottom" { at = {0, 9, -36}, look = {0, 10, -10} }
+view "camTowerMainBottom" { at = {0.5, 8.5, -34}, look = {1, 7, -14} }
 group { at = {4.5, 0, -17},
   stele { size = {7, 9.2, 1.4} },
   panel { at = {0, 6.6, -0.05}, size = {6, 4.2}, face = "sand" },
@@ -101,5 +110,5 @@ object "empRotatingPlatform" { at = {18, 0, -4},
   object "rotatingPlatform" { cylinder { radius = 3.2, height = 0.6, sides = 12, color = "pale" },
     object "bridge" { at = {0, 0.6, 0}, block { at = {0, 0, 2.6}, size = {1.6, 0.3, 2.4}, color = "stone" } } } }
 
-jar "pot64" { at = {-9.5, 0, -17}, shards = {"pot64_1", "pot64_2", "pot64_3"}, from = "camTowerMainBottom" }
+jar "pot64" { at = {-7.2, 0, -18.5}, shards = {"pot64_1", "pot64_2", "pot64_3"}, from = "camTowerMainBottom" }
 jar "pot58" { at = {-5, 0, -22}, shards = {"pot58_1", "pot58_2", "pot58_3"}, from = "camTowerMainBottom" }

@@ -89,9 +89,9 @@ group { at = {-24, 0, 0}, turn = -90,
   note "note2" { at = {3.5, 0.3, 8}, turn = {-80, 160, 0}, from = "camInsideLeft" },
   jar "pot45" { at = {-4.5, 0, 9}, shards = {"pot45_1", "pot45_2", "pot45_3"}, from = "camInsideLeft" },
   each({-1, 1}, function(side)
-    return group { at = {side * (width / 2 - 0.05), 0, 13}, turn = -side * 90,
-      banner { at = {-5, 10.5, 0}, size = {2.4, 6}, sign = "sun" },
-      banner { at = {5, 10.5, 0}, size = {2.4, 6}, sign = "moon" },
+    return group { at = {side * (width / 2 - 0.55), 0, 11}, turn = side * 90,
+      banner { at = {-3, 9, 0}, size = {2.4, 6} },
+      banner { at = {3, 9, 0}, size = {2.4, 6} },
       block { at = {0, 0, -0.8}, size = {7, 1.2, 1.6}, color = "pale" } }
   end),
   brazier { at = {-8, 0, 3.5} },

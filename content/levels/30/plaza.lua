@@ -109,7 +109,11 @@ object "empCircle3" { at = {0, 0.05, 0}, turn = {90, 0, 0},
 cylinder { at = {0, 0, 0}, radius = 2.1, height = 0.6, sides = 20, color = "stone" }
 cylinder { at = {0, 0.6, 0}, radius = 0.45, height = high - 0.6, sides = 10, color = "pale" }
 each({4.6, 8, 11.4}, function(y) return cylinder { at = {0, y, 0}, radius = 0.6, height = 0.35, sides = 10, color = "bronze" } end)
-socket "centerPlacer" { at = {0, 0.62, 0}, turn = {90, 0, 0}, size = 4.6, corners = 24, from = "camCenter", touch = 0.4 }
+-- The place of the handles: a bronze rim round the hub with a wheel of eight spokes cut in it.
+object "centerPlacer" { at = {0, 0.62, 0}, turn = {90, 0, 0}, from = "camCenter", touch = 0.4,
+  disc { radius = 2.5, hole = 2.1, depth = 0.14, sides = 24, color = "bronze" },
+  disc { at = {0, 0, 0.02}, radius = 2.15, depth = 0.1, sides = 24, color = "dark", tone = 1.3 },
+  each(0, 7, function(i) return box { at = {0, 0, -0.02}, turn = {0, 0, 22.5 + 45 * i}, size = {3.6, 0.16, 0.04}, color = "gold", glow = 0.25 } end) }
 
 local function handleWheel(k, y, radius)
   return object("rotator" .. k .. "Placeholder") { at = {0, y, 0}, turn = {90, 0, 0}, axis = "-z", touch = 0.35, from = "camCenter",

@@ -103,6 +103,11 @@ group { at = {21, floor, 0}, turn = 90,
       object "circle2DoorRight" { slides = {2.4, 0, 0}, eased = true,
         disc { radius = 2.3, arc = {-90, 90}, depth = 0.3, sides = 24, color = "dark", tone = 1.2 } } },
     group { at = {0, 7.2, -0.1}, glyph { sign = "spiral", size = 1, color = "trim" } } },
+  -- Along the left wall, a bench and two banners.
+  group { at = {-width / 2 + 0.55, 0, 16}, turn = -90,
+    banner { at = {-2.5, 9, 0}, size = {2.2, 5.5} },
+    banner { at = {2.5, 9, 0}, size = {2.2, 5.5} },
+    block { at = {0, 0, -0.8}, size = {6, 1.1, 1.6}, color = "pale" } },
   zoom "templeRightItemZoom" { at = {width / 2 - 0.5, 4, 12}, size = {1.5, 5, 5}, from = "caminsideRight" },
   view "camItemRightTemple" { at = {0, 5.6, 12}, look = {width / 2, 4, 12} },
   -- The casket of the third note, against the left wall.
