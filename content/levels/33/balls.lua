@@ -24,7 +24,7 @@ local balls = {
         targets = {"ballCHitLeft", "ballCHitRight"}, frames = {"ballCHitframe1", "ballCHitframe2"}, jar = "pot33", jarAt = {11.7, -5.6} },
   D = { at = {-0.67, 20.77}, yaw = 77, sign = "eye", slots = {"1", "4"}, lid = "ballDLid", holder = "empballDLid",
         item = function(at) return wheelItem("item_wheelSquarePickup", 4, at, "camBallDFront") end,
-        targets = {"ballDHitLeft", "ballDHitRight"}, frames = {"ballDHitframe1", "ballDHitframe2"}, jar = "pot35", jarAt = {1.9, 17.7} },
+        targets = {"ballDHitLeft", "ballDHitRight"}, frames = {"ballDHitframe1", "ballDHitframe2"}, jar = "pot35", jarAt = {-3.9, 17.4} },
 }
 
 -- The balls by their signs, and for each target the balls whose beams on it hold its lid up: their signs are carved on

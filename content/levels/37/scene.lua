@@ -59,8 +59,8 @@ function goalRing(up, size, width)
 end
 
 -- How a board of movers is worked, in two pictures on a plaque `size` wide: held by its pointer and turned, the stones
--- that the pointer passes stand out gold; let go, they all sink again. So the gold-ringed ones must be passed in one
--- hold.
+-- that the pointer rests on a moment stand out gold and stay out while it goes on; let go, they all sink again. So the
+-- gold-ringed ones must each be waited on in one hold.
 function holdRule(o)
   local w = o.width or 4.2
   local h = w / 2
@@ -71,8 +71,11 @@ function holdRule(o)
       -- Three stones round it, at the angles that the pointer has passed and has yet to pass.
       each({-60, 0, 90}, function(a, i)
         local up = held and i < 3
-        return plate { at = clock(a, 0.64, -0.01), points = regular(10, up and 0.17 or 0.13), depth = 0.03,
-                       color = up and "gold" or "pale", glow = up and 0.4 or 0 }
+        return group {
+          plate { at = clock(a, 0.64, -0.01), points = regular(10, up and 0.17 or 0.13), depth = 0.03,
+                  color = up and "gold" or "pale", glow = up and 0.4 or 0 },
+          -- Beside each that stood out, an hourglass: the pointer rested on it a moment before it rose.
+          up and group { at = clock(a, 0.95, -0.01), glyph { sign = "hourglass", size = 0.3, color = "ink" } } or nil }
       end),
       held and { disc { at = {0.27, 0.27, -0.03}, radius = 0.15, depth = 0.04, sides = 10, color = "ink" },
                  group { at = {-0.62, -0.62, -0.01}, glyph { sign = "clockwise", size = 0.42, color = "ink" } } }
