@@ -81,7 +81,7 @@ local function cobra(k)
   }
 end
 
-local beamY = 1.6
+local beamY = 9.2
 local emitterAt, receiverAt = {hoodWidth / 2 + 0.15, beamY, -0.5}, {-hoodWidth / 2 - 0.12, beamY, -0.5}
 -- A hood's gem, from which a beam to the next cobra may go out along +x.
 local function gemLooks() return gem { size = 0.7, color = "red", glow = 0.5 } end
@@ -164,7 +164,7 @@ end)
 each({2, 3, 4}, function(k)
   local p = k - 1
   return object("empCamPuzzle" .. p) { at = {lanes[k], 6, restZ(1) - 1.1},
-    view("camPuzzle" .. p) { at = {0, 1.6, -9.6}, look = {0, 0, 0} } }
+    view("camPuzzle" .. p) { at = {0, 1.6, -10.4}, look = {0, 0, 0} } }
 end)
 zoom "firstPuzzleZoom" { at = {lanes[2], 6, restZ(1) - 1}, size = {7.6, 10.5, 3}, from = "camMain" }
 zoom "secondPuzzleZoom" { at = {lanes[3], 6, restZ(0.5) - 1}, size = {7.6, 10.5, 7}, from = "camMain" }
