@@ -164,6 +164,10 @@ temple(-1, { sign = "spiral", zoom = "leftTempleInsideZoom", from = "camLeftLogs
     each(-4, 4, function(k) return box { at = {0, 0.22, k * 0.95}, size = {0.1, 0.08, 0.5}, color = "pale" } end),
     object "gearPuzzle" { at = {0, 0, gearAt(0)}, turn = -90, slides = {-gearWay, 0, 0}, from = "camLeftTempleInside", touch = 0.2,
       group { turn = 90, gear { radius = 0.8, depth = 0.4, color = "gold" } } } },
+  -- On the wall behind the shaft, arrows both ways: the gear slides along it.
+  each({-1, 1}, function(side)
+    return glyph { at = {side * 1.6, shaftY + 1.1, 8.15}, sign = "arrow", turn = {0, 0, -90 * side}, size = 1.1, coat = 2, color = "pale" }
+  end),
   -- Under the gear's way, a slate strip with each collar's place: the drum's colour, and the way it turns that drum.
   group { at = {0, shaftY - 1.3, shaftZ - 0.75},
     mural { at = {0, -0.5, 0}, size = {gearWay + 1.4, 1.9}, depth = 0.15, face = "slate", border = "bronze" },
