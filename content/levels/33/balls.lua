@@ -101,9 +101,9 @@ local function plinth(ball)
   }
 end
 
-local function laserBall(name, spec)
-  local x, z = spec.at[1], spec.at[2]
-  return object(name) { at = {x, beamHeight, z}, turn = spec.yaw, basis = tilt,
+local function laserBall(name, place)
+  local x, z = place.at[1], place.at[2]
+  return object(name) { at = {x, beamHeight, z}, turn = place.yaw, basis = tilt,
     ball { radius = 1.15, sides = 14, color = "bronze" },
     disc { turn = {90, 0, 0}, radius = 1.22, hole = 1.05, depth = 0.3, sides = 18, color = "turquoise", glow = 0.3 },
     cylinder { at = {1.1, 0, 0}, turn = {0, 0, 90}, radius = 0.32, height = 0.7, sides = 8, color = "gold" },
