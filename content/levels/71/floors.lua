@@ -83,7 +83,7 @@ codeStele(1, "hider1Holder", "hint1Hider")
 view "camHint" { at = {0, y1 + 6.6, 7.8}, look = {0, y1 + 3.6, 15} }
 view "camHAction" { at = {2.5, y1 + 7.5, 8.2}, look = {0, y1 + 3.4, 15} }
 zoom "down2Zoom" { at = {0, y1 + 4, 21}, size = {10, 8, 1}, from = "camHint" }
-view "camCross1" { at = {0, y1 + 7, 16.5}, look = {0, y1 + 4.5, hallFront} }
+view "camCross1" { at = {0, y1 + 8, 16.5}, look = {0, y1 + 4.5, hallFront} }
 zoom "cross1LeftZoom" { at = {-doorX, y1 + 4.5, hallFront - 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camCross1" }
 zoom "cross1RightZoom" { at = {doorX, y1 + 4.5, hallFront - 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camCross1" }
 view "camDoorBottom" { at = {-doorX, y1 + 6.5, 21}, look = {-doorX - 1, y1 + 4.5, chapelsEnd} }
@@ -124,7 +124,7 @@ zoom "mid1Zoom" { at = {0, y2 + 4.5, 6.8}, size = {5.6, 9, 0.6}, from = "camElev
 codeStele(2, "hider2Holder", "hint2Hider")
 view "camHint2" { at = {0, y2 + 6.6, 7.8}, look = {0, y2 + 3.6, 15} }
 zoom "middle2Zoom" { at = {0, y2 + 4, 21}, size = {10, 8, 1}, from = "camHint2" }
-view "camCross2" { at = {0, y2 + 7, 16.5}, look = {0, y2 + 4.5, hallFront} }
+view "camCross2" { at = {0, y2 + 8, 16.5}, look = {0, y2 + 4.5, hallFront} }
 zoom "cross21LeftZoom" { at = {-doorX, y2 + 4.5, hallFront - 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camCross2" }
 zoom "cross21RightZoom" { at = {doorX, y2 + 4.5, hallFront - 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camCross2" }
 view "camUpLeft" { at = {-doorX, y2 + 6.6, 20.5}, look = {-doorX, y2 + 5.5, hallFront} }
@@ -132,7 +132,7 @@ object "doorUp" { at = {-doorX, y2, hallFront + 0.2}, slides = {0, -doorHeight -
 keySlot("itemLeftPlace", "item1Placed", "camUpLeft", {-doorX - 1.1, y2 + doorHeight + 1.2, hallFront - 0.02})
 keySlot("itemRight", "item2Placed", "camUpLeft", {-doorX + 1.1, y2 + doorHeight + 1.2, hallFront - 0.02})
 zoom "h2Zoom" { at = {-doorX, y2 + 4.5, hallFront + 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camUpLeft" }
-view "camUpHint" { at = {-8, y2 + 6.2, 40}, look = {-8, y2 + 4.5, chapelsEnd} }
+view "camUpHint" { at = {-6, y2 + 6.2, 40}, look = {-8, y2 + 4.5, chapelsEnd} }
 object "midLeverHolder" { at = {-8, y2 + 7, chapelsEnd - 0.1}, mural { size = {2.4, 6.4}, depth = 0.2 }, group { at = {0, 0.3, -0.2}, pullLever("leverHint2", 4.6, "camUpHint") } }
 view "camRightDoorUp" { at = {doorX, y2 + 6.6, 20.5}, look = {7, y2 + 3, 40} }
 -- The quiet chapel: the second page on a desk, and a pot.
@@ -146,7 +146,7 @@ zoom "mid3Zoom" { at = {0, y3 + 4.5, 6.8}, size = {5.6, 9, 0.6}, from = "camElev
 codeStele(3, "hider3Holder", "hint3Hider")
 view "camHint3" { at = {0, y3 + 6.6, 7.8}, look = {0, y3 + 3.6, 15} }
 zoom "middle3Zoom" { at = {0, y3 + 4, 21}, size = {10, 8, 1}, from = "camHint3" }
-view "camCross3" { at = {0, y3 + 7, 16.5}, look = {0, y3 + 4.5, hallFront} }
+view "camCross3" { at = {0, y3 + 8, 16.5}, look = {0, y3 + 4.5, hallFront} }
 zoom "cross3LeftZoom" { at = {-doorX, y3 + 4.5, hallFront - 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camCross3" }
 zoom "cross3RightZoom" { at = {doorX, y3 + 4.5, hallFront - 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camCross3" }
 -- The left door of two keys, and the rotor behind it.
@@ -155,7 +155,7 @@ object "doorUpLeft" { at = {-doorX, y3, hallFront + 0.2}, slides = {0, -doorHeig
 keySlot("itemPlaceUp1", "itemUpPlaced1", "camDoorUp1", {-doorX - 1.1, y3 + doorHeight + 1.2, hallFront - 0.02})
 keySlot("itemPlaceUp2", "itemUpPlaced2", "camDoorUp1", {-doorX + 1.1, y3 + doorHeight + 1.2, hallFront - 0.02})
 zoom "rotationDoorZoom" { at = {-doorX, y3 + 4.5, hallFront + 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camDoorUp1" }
-view "camRotator" { at = {-8, y3 + 9.5, 31}, look = {-8, y3 + 3, 38.5} }
+view "camRotator" { at = {-5.6, y3 + 8.2, 32.5}, look = {-8, y3 + 3, 38.5} }
 -- The rotor door: a wall across the chapel whose middle slides aside, with the rotors on its ledge.
 group { at = {-8, y3, 40},
   wall { at = {-5, 0, 0.5}, size = {6, 12, 1}, course = 2.6 }, wall { at = {5, 0, 0.5}, size = {6, 12, 1}, course = 2.6 },
@@ -192,13 +192,13 @@ keySlot("itemPlaceUp2_1", "itemUpPlaced2_1", "camUpTripleDoor", {doorX - 1.3, y3
 keySlot("itemPlaceUp2_2", "itemUpPlaced2_2", "camUpTripleDoor", {doorX, y3 + doorHeight + 1.2, hallFront - 0.02})
 keySlot("itemPlaceUp2_3", "itemUpPlaced2_3", "camUpTripleDoor", {doorX + 1.3, y3 + doorHeight + 1.2, hallFront - 0.02})
 zoom "p3Zoom" { at = {doorX, y3 + 4.5, hallFront + 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camUpTripleDoor" }
-view "camPuzzleRightTop" { at = {8, y3 + 6.8, 39.5}, look = {8, y3 + 6, chapelsEnd} }
-object "p3Holder" { at = {8, y3 + 7.2, chapelsEnd - 0.7}, mural { size = {8.4, 8.4}, depth = 0.3 }, group { at = {0, 0, -0.3}, arrowBoard(5, cells3, 3, 1.55, "camPuzzleRightTop") } }
-object "p3HolderDown" { at = {8, y3 + 1.6, chapelsEnd - 0.6},
+view "camPuzzleRightTop" { at = {6, y3 + 6.8, 39.5}, look = {6, y3 + 6, chapelsEnd} }
+object "p3Holder" { at = {6, y3 + 7.2, chapelsEnd - 0.7}, mural { size = {8.4, 8.4}, depth = 0.3 }, group { at = {0, 0, -0.3}, arrowBoard(5, cells3, 3, 1.55, "camPuzzleRightTop") } }
+object "p3HolderDown" { at = {6, y3 + 1.6, chapelsEnd - 0.6},
   mural { size = {6.2, 1.4}, depth = 0.2 },
   group { at = {-2.5, 0, -0.2},
     track { to = {5, 0}, stops = 2 },
     glyph { at = {2.5, 0.55, -0.02}, turn = {0, 0, 90}, sign = "arrow", size = 0.4, coat = 2, color = "gold", glow = 0.4 },
     object "leverHint3" { at = {5, 0, 0}, slides = {-5, 0, 0}, from = "camPuzzleRightTop", touch = 0.3, slider { size = 0.7, depth = 0.4 } } },
   object "item2Hider" { at = {0, 0, -0.75}, slides = {0, -1.5, 0}, eased = true, block { at = {0, -0.75, 0}, size = {6.2, 1.5, 0.25}, color = "pale" } } }
-boardRule({13.4, y3 + 6, chapelsEnd - 0.4})
+boardRule({12.8, y3 + 6, chapelsEnd - 0.4})

@@ -25,7 +25,7 @@ pyramid { at = {170, ground, 240}, size = {90, 54} }
 pyramid { at = {-190, ground, 170}, size = {60, 36} }
 dune { at = {-70, ground, 140}, size = {70, 8, 26} }
 dune { at = {80, ground, 150}, size = {80, 9, 30} }
-block { at = {0, -2, -60}, size = {260, ground + 2, 120}, color = "sand" }
+block { at = {0, -2, towerBack - 60.5}, size = {260, ground + 2, 120}, color = "sand" }
 block { at = {0, -2, courtEnd + 90}, size = {260, ground + 2, 180}, color = "sand" }
 each({-1, 1}, function(side)
   return block { at = {side * 73, -2, (chapelsEnd + courtEnd) / 2 - 30}, size = {114, ground + 2, courtEnd - chapelsEnd + 60}, color = "sand" }
