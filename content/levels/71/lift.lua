@@ -23,16 +23,17 @@ local dialRadius, dialAt = 0.8, {0, 0.55, 0}
 local function holeAngle(p) return 180 - 360 * dialPositions[p] end
 
 local function display()
-  return group { at = {0, 2.6, 0},
-    plate { at = {0, 0, 0.02}, points = rectangle(2.5, 1.9, 0.1), depth = 0.06, color = "slate" },
+  return group { at = {0, 2.6, -0.06},
+    plate { at = {0, 0, 0}, points = rectangle(2.5, 1.9, 0.1), depth = 0.06, color = "black", tone = 1.6 },
     each(0, 3, function(row)
       return each(0, 4, function(j)
         local place = 0
         for p = 0, 4 do if phoneHintIndexes[p + 1] == j then place = p end end
         local x, y = (place - 2) * 0.46, 0.66 - row * 0.44
         return group { at = {x, y, 0},
-          patch { points = regular(12, 0.17), color = "black" },
-          object(("phone%d_%d"):format(row + 1, j + 1)) { at = {0, 0, -0.04},
+          patch { at = {0, 0, -0.07}, points = regular(12, 0.19), color = "bronze" },
+          patch { at = {0, 0, -0.08}, points = regular(12, 0.16), color = "black" },
+          object(("phone%d_%d"):format(row + 1, j + 1)) { at = {0, 0, -0.1},
             glyph { sign = dialSigns[place + 1], size = 0.3, coat = 2, color = "gold", glow = 0.8 } } }
       end)
     end) }
@@ -44,8 +45,8 @@ local function dial()
     disc { at = {0, 0, 0.05}, radius = dialRadius + 0.42, depth = 0.12, sides = 24, color = "bronze" },
     each(1, 5, function(p) return glyph { at = clock(holeAngle(p), dialRadius + 0.25, -0.1), sign = dialSigns[p], size = 0.26, coat = 2, color = "ink" } end),
     plate { at = {0, -dialRadius - 0.05, -0.16}, points = {{-0.16, -0.2}, {0.16, -0.2}, {0, 0.28}}, depth = 0.2, color = "red" },
-    stroke { at = {0, 0, -0.1}, points = arc(dialRadius + 0.52, 215, 150), width = 0.07, color = "gold", glow = 0.4 },
-    group { at = {0, 0, -0.1}, turn = {0, 0, -150}, plate { at = {0, dialRadius + 0.52, 0}, points = {{-0.14, 0.16}, {0.14, 0}, {-0.14, -0.16}}, depth = 0.04, color = "gold", glow = 0.4 } },
+    stroke { at = {0, 0, -0.1}, points = arc(dialRadius + 0.55, 20, 140), width = 0.08, color = "gold", glow = 0.4 },
+    group { at = {0, 0, -0.1}, turn = {0, 0, -140}, plate { at = {0, dialRadius + 0.55, 0}, points = {{-0.05, 0.18}, {0.25, 0}, {-0.05, -0.18}}, depth = 0.04, color = "gold", glow = 0.4 } },
     object "elevatorRotator" { axis = "-z",
       disc { radius = dialRadius, depth = 0.18, sides = 24, color = "turquoise" },
       disc { at = {0, 0, -0.2}, radius = 0.28, depth = 0.08, sides = 12, color = "gold" },
@@ -92,19 +93,21 @@ object "elevatorGo" { slides = {0, rise, 0}, frames = 144,
     object "hiderLeverElevator" { at = {0, 0, -0.45}, slides = {0, -1.3, 0}, eased = true,
       block { at = {0, -0.55, 0}, size = {1.9, 1.1, 0.14}, color = "pale" },
       glyph { at = {0, 0, -0.08}, sign = "moon", size = 0.4, color = "dark" } } },
+  -- The lintel over the cab's opening, with the handle.
+  block { at = {0, 9.1, 4.6}, size = {5.8, 1.9, 0.9}, color = "pale" },
+  -- The handle: right drives the cab up, left down; it springs back to the middle.
+  group { at = {0, 10.0, 4.1},
+  glyph { at = {1.15, 0.55, -0.02}, sign = "arrow", size = 0.55, coat = 2, color = "gold", glow = 0.4 },
+  group { at = {-1.15, 0.55, -0.02}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.55, coat = 2, color = "gold", glow = 0.4 } },
+  track { at = {-0.8, 0, 0}, to = {1.6, 0}, stops = 3, width = 0.22 },
+  object "handle" { at = {-0.8, 0, 0}, slides = {1.6, 0, 0}, slider { size = 0.5, depth = 0.4 } },
+  object "leverElevator" { at = {0, 0, -0.3}, from = "camElevator", touch = {size = {2.0, 0.9, 0.3}} } },
   -- The desk of the dial, leaning back towards the player.
-  lectern { at = {0, 3.6, 1.4}, size = {3.0, 5}, height = 3.6, slope = 42, face = "slate",
+  lectern { at = {0, 2.9, 1.2}, size = {3.0, 5}, height = 2.9, slope = 58, face = "slate",
     group { at = {0, -1.1, -0.1}, dial(), display() },
-    -- The handle: right drives the cab up, left down; it springs back to the middle.
-  group { at = {0, -2.2, -0.1},
-    glyph { at = {1.0, 0.45, -0.02}, sign = "arrow", size = 0.4, coat = 2, color = "gold", glow = 0.4 },
-    group { at = {-1.0, 0.45, -0.02}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.4, coat = 2, color = "gold", glow = 0.4 } },
-    track { at = {-0.8, 0, 0}, to = {1.6, 0}, stops = 3 },
-    object "handle" { at = {-0.8, 0, 0}, slides = {1.6, 0, 0}, slider { size = 0.5, depth = 0.4 } },
-    object "leverElevator" { at = {0, 0, -0.3}, from = "camElevator", touch = {size = {2.0, 0.9, 0.3}} } },
   },
-  view "camElevator" { at = {0, 7.2, -4.6}, look = {0, 5.6, 8} },
-  view "camElevator2" { at = {0, 7.6, -2.2}, look = {0, 4.0, 1.6} },
+  view "camElevator" { at = {0, 7.6, -4.6}, look = {0, 6.6, 8} },
+  view "camElevator2" { at = {0, 7.4, -1.5}, look = {0, 2.9, 1.6} },
   view "camElevatorLeft" { at = {-0.6, 5.4, -1.2}, look = {-3.9, 4.3, 2.7} },
   view "camElevatorRight" { at = {0.6, 5.4, -1.2}, look = {3.9, 4.3, 2.7} },
   view "camActionEl1" { at = {-1.2, 6.2, -0.8}, look = {-3.9, 5.6, 2.7} },
