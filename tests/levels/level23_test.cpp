@@ -156,10 +156,96 @@ TEST(Level23, ValuesOutOfTheirRangesMakeTheSaveUnreadable) {
 
 TEST(Level23, ARestoredGateWithItsKeyInIsLit) {
     PlayedLevel level(23);
+    EXPECT_FALSE(GameObject::find("portalV3Effect")) << "the gate is dark until its key is in";
     level.playThrough("UsePortalKey");
     level.resume();
     EXPECT_TRUE(GameObject::find("portalV3Effect")->activeInHierarchy());
     EXPECT_FALSE(level["Portal"]->usable);
+}
+
+// With one snake still on its way, neither a press nor a tap starts anything, even though the first snake rests.
+TEST(Level23, NothingStartsWhileAnySnakeMoves) {
+    using namespace LevelBase23;
+    PlayedLevel level(23);
+    state.contexts[0].snakeAmountToTravel = {0, 1};
+    const Level23::Board before = state.contexts[0].grid;
+    level.tapDirectly("BtnStart1");
+    level.tapDirectly("Snake1Head1");
+    EXPECT_EQ(state.contexts[0].grid, before);
+    EXPECT_FALSE(state.contexts[0].headTurning[0]);
+}
+
+// A head that stands in the outer wall, as only a collision leaves one, collides again rather than leave the board.
+TEST(Level23, AHeadInTheOuterWallNeverLeavesTheBoard) {
+    PlayedLevel level(23);
+    Level23::SnakeContext& board = state.contexts[0];
+    board.grid[8] = 0;
+    board.grid[1] = 10;
+    LevelBase::stateSet(level["Snake1Head1"], 0.5f, true);
+    Level23::updateGrid({});
+    EXPECT_TRUE(LevelBase::timerActive(state.dReset));
+}
+
+// The run's end is read off the gears' spins at the press: the first backwards, the other two forwards.
+TEST(Level23, TheMovingSnakeRunsAsFarAsTheGearsLetIt) {
+    using namespace LevelBase23;
+    const struct {
+        float spins[3];
+        float end;
+    } cases[] = {
+        {{0, 0.8f, 0.8f}, 0.05f},      {{0.8f, 0.8f, 0.8f}, 0.05f}, {{-0.8f, 0, 0.8f}, 0.26f},
+        {{-0.8f, -0.8f, 0.8f}, 0.26f}, {{-0.8f, 0.8f, 0}, 0.53f},   {{-0.8f, 0.8f, 0.8f}, 1},
+    };
+    for (const auto& each : cases) {
+        PlayedLevel level(23);
+        BtnStart6->usable = true;
+        state.rotatorDirections = {each.spins[0], each.spins[1], each.spins[2]};
+        level.tapDirectly("BtnStart6");
+        EXPECT_EQ(state.lastSnakeMax, each.end) << each.spins[0] << " " << each.spins[1] << " " << each.spins[2];
+        EXPECT_EQ(SnakeLastHead->max, each.end);
+        level.tapDirectly("BtnStart6");
+        EXPECT_EQ(state.lastSnakeMax, each.end) << "a second press while the snake is out changes nothing";
+    }
+}
+
+// Either pair of column heights opens the cave's far door, and either set of handles the lids.
+TEST(Level23, EitherPairOfColumnsAndEitherSetOfHandlesOpens) {
+    using namespace LevelBase23;
+    for (const float right : {0.75f, 0.25f}) {
+        PlayedLevel level(23);
+        LevelBase::stateSet(columnMove1, right, true);
+        LevelBase::stateSet(columnMove2, 1 - right, true);
+        level.stage.run(0.1f);
+        EXPECT_TRUE(wasStamped(doorAutomatic)) << right;
+        EXPECT_FALSE(isQuestOpen("OpenCaveDoor"));
+    }
+    for (const float first : {0.75f, 0.25f}) {
+        PlayedLevel level(23);
+        const float set[] = {first, 1, 1 - first};
+        for (int h = 0; h < 3; ++h) LevelBase::stateSet(handleList[h], set[h], true);
+        level.stage.run(0.1f);
+        EXPECT_TRUE(wasStamped(doorHandle1) && wasStamped(doorHandle3)) << first;
+        EXPECT_TRUE(BtnStart4->usable && BtnStart5->usable && BtnStart6->usable);
+    }
+}
+
+// The knife cuts the handle down and stays; set in the wheel, it is gone. The wheel winds one way only.
+TEST(Level23, TheKnifeCutsAndStaysThenBecomesTheWheelsCrank) {
+    using namespace LevelBase23;
+    PlayedLevel level(23);
+    level.playThrough("GetHandle");
+    EXPECT_TRUE(PlayedLevel::holds(Level23::item(Level23::Items::Knife)));
+    EXPECT_FALSE(level["knifeLianaArea"]->visible);
+    level.playThrough("OpenCaveDoor2");
+    EXPECT_FALSE(PlayedLevel::holds(Level23::item(Level23::Items::Knife)));
+    EXPECT_TRUE(knifePlaced->visible);
+
+    PlayedLevel backwards(23);
+    backwards.playUntil("OpenCaveDoor2");
+    backwards.play(
+        "tap caveExitZoom\n tap cave1Zoom\n use Liana lianaPlace\n use Knife leverWheel\n turn leverWheel 2 over 2");
+    EXPECT_LT(lianaDoor->current, 0.05f) << "turned the wrong way, the wheel draws nothing";
+    EXPECT_FALSE(wasStamped(lianaDoor));
 }
 
 }  // namespace

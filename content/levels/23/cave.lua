@@ -8,7 +8,7 @@ local function caveWalls(z1, z2, half, height)
   return {
     each({-1, 1}, function(side)
       return group { at = {side * half, y, (z1 + z2) / 2}, turn = -side * 90,
-        wall { size = {z2 - z1, height, 2.4}, course = 2.6, color = "dark" },
+        wall { size = {z2 - z1, height, 2.4}, course = 4, color = "dark" },
         sandDrift { at = {0, 0, -2.6}, length = z2 - z1 - 4, height = 1, reach = 2 } }
     end),
   }
@@ -56,15 +56,15 @@ group { at = {-12, y, 121},
 -- The columns, their levers and the far door ---------------------------------------------------------------------------
 
 local doorZ = 140
-view "camDoorSecond" { at = {0, y + 9, 116}, look = {0, y + 7, doorZ} }
+view "camDoorSecond" { at = {0, y + 9, 110}, look = {0, y + 7, doorZ} }
 zoom "doorGatesHintZoom" { at = {2, y + 5, 129}, size = {14, 10, 6}, from = "camHintGatesSquares" }
-group { at = {0, y, doorZ + 1}, wall { size = {44, 24, 2.4}, openings = {{12, 14}}, course = 2.6, color = "dark" } }
+group { at = {0, y, doorZ + 1}, wall { size = {44, 24, 2.4}, openings = {{12, 14}}, course = 4, color = "dark" } }
 object "empDoorAutomatic" { at = {0, y, doorZ},
   object "doorAutomatic" { slides = {0, 14, 0}, eased = true,
     block { size = {12, 14, 1}, color = "dark", tone = 1.3 },
     group { at = {0, 9, -0.55}, glyph { sign = "sun", size = 3, coat = 2, color = "trim" } } } }
 -- Each column rises and sinks in its slot beside the door; the marks beside it are its quarters.
-each({{"empColumnMove2", "columnMove2", -10}, {"empColumnMove1", "columnMove1", 10}}, function(c)
+each({{"empColumnMove2", "columnMove2", -8.6}, {"empColumnMove1", "columnMove1", 8.6}}, function(c)
   return {
     block { at = {c[3], y, doorZ - 1.4}, size = {3.6, 0.6, 3.6}, color = "pale" },
     quarterTicks({c[3] + (c[3] < 0 and -2.6 or 2.6), y + 0.6, doorZ - 0.3}, 10),
@@ -79,8 +79,8 @@ local function leverSlot(x)
   return group { at = {x, y, 131},
     block { size = {2.2, 4.4, 1.2}, color = "pale" },
     box { at = {0, 2.2, -0.62}, size = {0.5, 3.4, 0.05}, color = "dark" },
-    group { at = {0, 4.2, -0.65}, glyph { sign = "arrow", size = 0.9, coat = 2, color = "ink", turn = {0, 0, 90} } },
-    group { at = {0, 0.2, -0.65}, glyph { sign = "arrow", size = 0.9, coat = 2, color = "ink", turn = {0, 0, -90} } },
+    group { at = {0, 4.2, -0.65}, glyph { sign = "arrow", size = 0.9, coat = 2, color = "ink" } },
+    group { at = {0, 0.2, -0.65}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.9, coat = 2, color = "ink" } },
   }
 end
 leverSlot(-5)
@@ -100,6 +100,9 @@ jar "pot70" { at = {-15, y, 128}, shards = {"pot70_1", "pot70_2", "pot70_3"}, fr
 -- Behind the far door: the wheel, the liana post and the liana door -----------------------------------------------------
 
 caveWalls(142, 226, 22, 22)
+-- The floor beyond the far door, on a plain core: its sides are never seen.
+paving { at = {0, y, 188}, size = {48, 78}, stone = 10 }
+box { at = {0, y / 2 - 0.05, 188}, size = {47, y - 0.1, 77}, color = "dark" }
 view "camCaveExit" { at = {0, y + 8, 146}, look = {0, y + 6, 175} }
 zoom "caveExitZoom" { at = {0, y + 7, doorZ + 1}, size = {12, 14, 2}, from = "camDoorSecond" }
 zoom "cave1Zoom" { at = {0, y + 1.5, 158}, size = {16, 3, 8}, from = "camCaveExit" }
@@ -111,35 +114,39 @@ block { at = {-6, y, 183}, size = {4, 5.2, 2}, color = "pale" }
 object "empWheel" { at = {-6, y + 8.4, 182},
   object "leverWheel" { axis = "z", from = "camCave1", touch = 0.3,
     wheel { radius = 3, spokes = 6, crank = false },
+    box { at = {0, 2.6, -0.6}, size = {0.5, 0.5, 0.3}, color = "black" },
     object "knifePlaced" { at = {0, 2.6, -0.8},
       box { at = {0, 0, -0.6}, size = {0.3, 0.3, 1.5}, color = "gold" },
       box { at = {0, 0, -1.4}, size = {0.5, 0.5, 0.6}, color = "iron" } } } }
 group { at = {-6, y + 12.4, 181.4}, glyph { sign = "clockwise", size = 1.6, coat = 2, color = "gold" } }
 object "empIvyWheelLeft" { at = {-11.5, y + 12, 183},
   object "ivyWheelLeft" { axis = "z", wheel { radius = 1.6, spokes = 4, crank = false } } }
-object "empIvyWheelRight" { at = {9, y + 14, 190},
+object "empIvyWheelRight" { at = {4, y + 14, 190},
   object "wheelLiana" { axis = "z", wheel { radius = 1.6, spokes = 4, crank = false } } }
 -- The rope over the door, which wants its liana.
-object "lianaTopLeft" { at = {-11.5, y + 13.6, 183.2}, tube { path = {{0, 0, 0}, {6, 4, 4}, {20.5, 2.2, 7}}, radius = 0.12, color = "leaf" } }
-object "lianaTopRight" { at = {9, y + 15.6, 190.2}, tube { path = {{0, 0, 0}, {-9, 1.5, 1.6}}, radius = 0.12, color = "leaf" } }
+object "lianaTopLeft" { at = {-11.5, y + 13.6, 183.2}, tube { path = {{0, 0, 0}, {6, 4, 4}, {15.5, 2.2, 7}}, radius = 0.12, color = "leaf" } }
+object "lianaTopRight" { at = {4, y + 15.6, 190.2}, tube { path = {{0, 0, 0}, {-4, 0.8, 1.6}}, radius = 0.12, color = "leaf" } }
 block { at = {6, y, 184}, size = {2, 4, 2}, color = "pale" }
 object "lianaPlace" { at = {6, y + 4, 184}, from = "camCave1", touch = 0.5,
   disc { radius = 0.8, hole = 0.4, depth = 0.4, color = "bronze", turn = {90, 0, 0} } }
 object "item_lianaPlaced" { at = {6, y + 4.4, 184},
-  tube { path = {{0, 0, 0}, {1.5, 4, 3}, {3, 9.6, 6}}, radius = 0.16, color = "leaf" } }
+  tube { path = {{0, 0, 0}, {-1, 4, 3}, {-2, 9.6, 6}}, radius = 0.16, color = "leaf" } }
 jar "pot47" { at = {14, y, 166}, shards = {"pot47_1", "pot47_2", "pot47_3"}, from = "camCave1" }
 
 -- The lids' mural and the loose gear, on the right wall.
-view "camCave1Puzzle" { at = {13, y + 7, 177}, look = {13, y + 6.5, 189} }
+view "camCave1Puzzle" { at = {12, y + 7.5, 171}, look = {13, y + 6.5, 189} }
 zoom "puzzleCaveZoom" { at = {13, y + 6, 188}, size = {12, 10, 2}, from = "camCave1" }
 group { at = {13, y, 189},
   mural { at = {0, 8, 0}, size = {12, 7} },
-  -- The three lids' handles, left to right, as they must stand: a quarter from the right, right, a quarter from the left.
-  each({{-3.6, 0.75}, {0, 1}, {3.6, 0.25}}, function(h)
-    return group { at = {h[1], 8, -0.5},
-      disc { radius = 1.4, depth = 0.2, color = "stone" },
-      group { turn = {0, 0, -180 * h[2]}, box { at = {-0.7, 0, -0.25}, size = {1.4, 0.35, 0.1}, color = "gold" } },
-      box { at = {0, 0, -0.3}, size = {0.4, 0.4, 0.1}, color = "ink" } }
+  -- The three lids' sliders, the left board's to the right board's, as they must stand: three marks along, at the end,
+  -- one mark along.
+  each({{-3.9, 0.75}, {0, 1}, {3.9, 0.25}}, function(h)
+    return group { at = {h[1], 8.6, -0.5},
+      box { size = {3.4, 0.2, 0.1}, color = "dark" },
+      each(0, 4, function(q) return box { at = {(q / 4 - 0.5) * 3, -0.35, 0}, size = {0.1, 0.35, 0.1}, color = "ink" } end),
+      block { at = {(h[2] - 0.5) * 3, -0.45, -0.15}, size = {0.55, 0.9, 0.3}, color = "gold" },
+      -- Over each, the little board whose lid it is.
+      group { at = {0, 1.6, 0}, box { size = {1.1, 1.5, 0.1}, color = "slate" }, box { at = {0, -0.45, -0.06}, size = {0.9, 0.3, 0.05}, color = "pale" } } }
   end),
   block { at = {3, 2.6, -1}, size = {3, 0.4, 2}, color = "pale" },
 }
@@ -149,7 +156,7 @@ item "rotator2" { at = {16, y + 3.4, 187.6}, pose = {-0.02, 0.04, -0.04, -176.7,
 -- The liana door, and behind it the other gear and the way on.
 view "camDoorThree" { at = {0, y + 8, 174}, look = {0, y + 7, 192} }
 zoom "doorThreeZoom" { at = {0, y + 6, 191}, size = {12, 12, 2}, from = "camCave1" }
-group { at = {0, y, 193}, wall { size = {44, 22, 2.4}, openings = {{10, 12}}, course = 2.6, color = "dark" } }
+group { at = {0, y, 193}, wall { size = {44, 22, 2.4}, openings = {{10, 12}}, course = 4, color = "dark" } }
 object "lianaDoorParent" { at = {0, y, 192},
   object "lianaDoor" { slides = {0, 12.5, 0}, eased = false,
     block { size = {10, 12, 1}, color = "wood", tone = 0.9 },
@@ -167,7 +174,7 @@ zoom "doorFourZoom" { at = {0, y + 6, 203}, size = {10, 10, 4}, from = "camDoorT
 
 local door2Z = 230
 view "camDoorFour" { at = {0, y + boardEye, door2Z - boardDistance}, look = {0, y + boardEye, door2Z} }
-group { at = {0, y, door2Z + 1}, wall { size = {46, 30, 2.4}, openings = {{21, 27}}, course = 2.6, color = "dark" } }
+group { at = {0, y, door2Z + 1}, wall { size = {46, 30, 2.4}, openings = {{21, 27}}, course = 4, color = "dark" } }
 object "doorHandler2" { at = {0, y, door2Z},
   object "door2" { slides = {0, -26, 0}, eased = true,
     box { at = {0, 13.2, 0.9}, size = {20.4, 26.4, 0.8}, color = "dark", tone = 1.2 },

@@ -6,7 +6,7 @@ local terraceY = 8
 -- The landing ---------------------------------------------------------------------------------------------------------
 
 view "camMain" { at = {0, 7.5, -6}, look = {0, 7, 30} }
-paving { at = {0, 0.03, 12}, size = {30, 36}, stone = 5, worn = 0.3 }
+paving { at = {0, 0.03, 12}, size = {30, 36}, stone = 7, worn = 0.3 }
 basin { at = {-19, 0, 14}, size = {10, 18} }
 basin { at = {19, 0, 14}, size = {10, 18} }
 -- Two falls pour from the terrace into the pools.
@@ -15,11 +15,11 @@ object "waterfallGO2" { at = {19, terraceY + 0.5, 38.5}, waterfall { size = {5, 
 grove { points = {{-30, 4, 19}, {30, 6, 22}, {-34, 30, 21}, {34, 28, 20}, {-40, -10}, {40, -8}} }
 
 -- The knife on its stone, and the first note on a lectern.
-block { at = {7, 0, 10}, size = {2.6, 1.4, 2.2}, color = "pale" }
-item "knife" { at = {7, 1.55, 10}, turn = {0, 30, 90}, pose = {0.05, 0, 0, 332.71, -39.61, 40.1, 16}, from = "camMain",
+block { at = {4.5, 0, 10}, size = {2.6, 1.4, 2.2}, color = "pale" }
+item "knife" { at = {4.5, 1.55, 10}, turn = {0, 30, 90}, pose = {0.05, 0, 0, 332.71, -39.61, 40.1, 16}, from = "camMain",
   box { at = {0, 0, 0}, size = {0.35, 2.2, 0.12}, color = "iron", glow = 0.1 },
   box { at = {0, -1.5, 0}, size = {0.5, 1, 0.3}, color = "gold" } }
-lectern { at = {-7, 2.4, 10}, size = {2.6, 2.6}, height = 2.4, slope = 45,
+lectern { at = {-4.5, 2.4, 11}, size = {2.6, 2.6}, height = 2.4, slope = 45,
   note "note1" { at = {0, 0, -0.5}, scale = 0.8, from = "camMain" } }
 -- A stone snake's head, the temple's sign, between the pools.
 object "snakeHead" { at = {0, 0, 20},
@@ -36,7 +36,7 @@ zoom "stepsFirstZoom" { at = {0, 2, 29}, size = {12, 4, 4}, from = "camMain" }
 -- The stairs up to the terrace --------------------------------------------------------------------------------------
 
 stairs { at = {0, 0, 28}, size = {12, terraceY, 12} }
-terrace { at = {0, terraceY, 95}, size = {96, 110}, depth = terraceY }
+terrace { at = {0, terraceY, 95}, size = {96, 110}, depth = terraceY, stone = 10 }
 view "camStepsFirst" { at = {0, 13, 24}, look = {2, 9, 46} }
 zoom "doorFirstZoom" { at = {-1, terraceY + 1.5, 42}, size = {9, 3, 4}, from = "camStepsFirst" }
 -- The rock that hides the second note, at the head of the stairs.
@@ -75,7 +75,7 @@ view "camDoorFirst" { at = {0, terraceY + boardEye, doorZ - boardDistance}, look
 zoom "doorFirst2Zoom" { at = {0, terraceY + 12, doorZ - 1.5}, size = {20, 24, 2}, from = "camStairsMiddle" }
 
 -- The temple's front: a wall with the door's opening, towers either side.
-group { at = {0, terraceY, doorZ + 1}, wall { size = {90, 30, 2.4}, openings = {{21, 27}}, course = 2.6 } }
+group { at = {0, terraceY, doorZ + 1}, wall { size = {90, 30, 2.4}, openings = {{21, 27}}, course = 4 } }
 each({-1, 1}, function(side) return group { at = {side * 16, terraceY, doorZ - 0.5}, pillar { size = {3, 30, 3}, color = "pale" } } end)
 frieze { at = {0, terraceY + 29, doorZ - 0.4}, length = 40, height = 1 }
 each({-1, 1}, function(side) return sandDrift { at = {side * 30, terraceY, doorZ - 0.3}, length = 26, height = 1.4, reach = 3 } end)

@@ -27,7 +27,7 @@ function snakeHead(name, k, from)
     block { at = {0, -0.6, -0.3}, size = {2.2, 1.2, 2.1}, color = color, bevel = 0.3, glow = 0.1 },
     block { at = {0, -0.45, 0.9}, size = {1.5, 0.9, 0.9}, color = color, bevel = 0.25, glow = 0.1 },
     each({-1, 1}, function(s) return gem { at = {s * 0.55, 0.6, 0.5}, size = 0.32, color = "dark", glow = 0 } end),
-    group { at = {0, 0.62, -0.3}, turn = {90, 0, 0}, glyph { sign = tostring(k), size = 0.8, weight = 0.2, coat = 2, color = "ink" } },
+    group { at = {0, 0.62, -0.4}, turn = {90, 0, 0}, pips { count = k, size = 1.3, coat = 2, color = "ink" } },
   }
 end
 
@@ -47,30 +47,37 @@ function boardLooks(layout)
       local code = layout[r + 1][c + 1]
       local at = cellAt(r, c)
       if code == 1 then
-        table.insert(looks, block { at = {at[1], at[2] - pitch / 2, 0}, size = {pitch, pitch, 1.2}, color = "stone", bevel = 0.15, tone = (r + c) % 2 == 0 and 1 or 0.92 })
+        table.insert(looks, box { at = at, size = {pitch, pitch, 1.2}, color = "stone", tone = (r + c) % 2 == 0 and 1 or 0.92 })
       else
         table.insert(looks, box { at = {at[1], at[2], 0.35}, size = {pitch - 0.2, pitch - 0.2, 0.1}, color = "pale", tone = (r + c) % 2 == 0 and 1.05 or 0.95 })
       end
       if code > 100 then
         local k = (code - 100) // 10
         table.insert(looks, group { at = {at[1], at[2], 0.2},
-          frame { size = {2.3, 2.3}, width = 0.3, depth = 0.3, color = snakeColors[k], glow = 0.35 },
-          glyph { sign = tostring(k), size = 1.2, weight = 0.2, coat = 2, color = snakeColors[k], glow = 0.4 } })
+          box { at = {0, 0, 0.1}, size = {2.4, 2.4, 0.1}, color = "slate" },
+          frame { size = {2.4, 2.4}, width = 0.35, depth = 0.3, color = snakeColors[k], glow = 0.4 },
+          pips { count = k, size = 1.6, coat = 2, color = snakeColors[k] } })
       end
     end
   end
   return looks
 end
 
--- The rule of every board, carved on its top: a tap on a head turns it a quarter clockwise; a press on the button moves
--- every snake one cell the way it looks.
+-- The rule of every board, carved over it: a tap on a head turns it a quarter clockwise; a press on the star moves
+-- every snake one cell the way it looks, and a snake is home on the cell of its own colour.
 function boardRule(y)
+  local head = group { turn = {0, 0, 180},
+    block { at = {0, -0.45, 0}, size = {1.3, 0.9, 0.4}, color = "gold", bevel = 0.15 },
+    block { at = {0, 0.45, 0}, size = {0.9, 0.6, 0.4}, color = "gold", bevel = 0.15 } }
   return group { at = {0, y, -0.7},
-    box { at = {0, 0, 0.3}, size = {16, 2.2, 0.2}, color = "pale" },
-    group { at = {-5.5, 0, 0}, block { at = {0, -0.5, 0}, size = {1.2, 1, 0.3}, color = "gold" }, group { at = {1.6, 0, 0}, glyph { sign = "quarterClockwise", size = 1.4, coat = 2, color = "ink" } } },
-    group { at = {2.5, 0, 0}, glyph { sign = "star", size = 1.2, coat = 2, color = "bronze" },
+    box { at = {0, 0, 0.3}, size = {18.6, 2.6, 0.2}, color = "pale" },
+    group { at = {-7.4, 0, 0}, head, group { at = {1.8, 0, 0}, glyph { sign = "quarterClockwise", size = 1.7, coat = 2, color = "ink" } } },
+    group { at = {-1.6, 0, 0}, disc { radius = 0.8, depth = 0.2, color = "bronze" }, group { at = {0, 0, -0.25}, glyph { sign = "star", size = 1, coat = 2, color = "ink" } },
+      group { at = {1.8, 0, 0}, glyph { sign = "arrow", size = 1.5, coat = 2, color = "ink" } },
+      group { at = {3.3, 0, 0}, block { at = {0, -0.5, 0}, size = {1, 1, 0.3}, color = "gold" } } },
+    group { at = {5.8, 0, 0}, block { at = {0, -0.5, 0}, size = {1, 1, 0.3}, color = "gold" },
       group { at = {1.6, 0, 0}, glyph { sign = "arrow", size = 1.3, coat = 2, color = "ink" } },
-      group { at = {3.2, 0, 0}, glyph { sign = "plus", size = 0.8, coat = 2, color = "ink" } } },
+      group { at = {3.1, 0, 0}, frame { size = {1.4, 1.4}, width = 0.25, depth = 0.2, color = "gold", glow = 0.4 } } },
   }
 end
 
@@ -122,7 +129,7 @@ include "levels/23/top"
 -- The world around ---------------------------------------------------------------------------------------------------
 
 island { at = {0, 0, 150}, size = {260, 420}, depth = 20, squareness = 6, growth = 0, surface = "sand" }
-horizon { at = {0, -20, 0}, floor = "sand", dunes = true, hills = 14, distance = 480, height = 60 }
+horizon { at = {0, -20, 0}, floor = "sand", dunes = true, hills = 10, distance = 480, height = 60 }
 pyramid { at = {-170, -1, 260}, size = {90, 54} }
 pyramid { at = {180, -1, 60}, size = {70, 40}, steps = 6 }
 dune { at = {-110, 0, 40}, size = {80, 9, 30} }

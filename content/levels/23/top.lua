@@ -5,11 +5,11 @@
 local y = 8
 local row = 290
 
-terrace { at = {0, y, 250}, size = {170, 200}, depth = y }
-paving { at = {0, y + 0.04, 262}, size = {150, 60}, stone = 6, worn = 0.2 }
-each({-1, 1}, function(side) return group { at = {side * 76, y, 262}, turn = -side * 90, wall { size = {64, 10, 2.4}, course = 2.6 },
+paving { at = {0, y, 288}, size = {160, 124}, stone = 10 }
+box { at = {0, y / 2 - 0.05, 288}, size = {159, y - 0.1, 123}, color = "dark" }
+each({-1, 1}, function(side) return group { at = {side * 76, y, 262}, turn = -side * 90, wall { size = {64, 10, 2.4}, course = 4 },
   sandDrift { at = {0, 0, -2.6}, length = 56, height = 1.2, reach = 2.4 } } end)
-group { at = {0, y, row + 3}, wall { size = {156, 12, 2.4}, openings = {{12, 11.5, x = 58}}, course = 2.6 } }
+group { at = {0, y, row + 3}, wall { size = {156, 12, 2.4}, openings = {{12, 11.5, x = 58}}, course = 4 } }
 grove { points = {{-70, 240, 20}, {70, 238, 21}, {-40, 236, 18}, {40, 236, 19}} }
 
 view "camTopPlatoVia1" { at = {0, y + 10, 226}, look = {0, y + 10, 260} }
@@ -27,17 +27,21 @@ object "zzzzz" { at = {66, y, 246}, boulder { size = {3, 2.2, 2.6} } }
 object "ggg" { at = {-66, y, 246}, boulder { size = {2.6, 2, 2.4} } }
 object "aaaa" { at = {0, y, 300}, block { size = {4, 1, 4}, color = "dark" } }
 
--- A lid over a board's start button, and the handle on it that must be set. The handle's pointer starts to the left
--- and turns clockwise, over the top, to the right: a quarter a mark.
+-- A lid over a board's start button, and the slider on it that must be set: its knob starts at the left end of its
+-- slot and slides to the right, five marks along, as the finger moves it. Opened, the lid sinks into the floor.
+local sliderTravel = 6.6
 local function lid(parentName, lidName, handleName, at, from, extra)
   return object(parentName) { at = at,
-    object(lidName) { slides = {-4, 0, 0}, eased = true,
-      block { at = {0, -1.6, -1.6}, size = {3.6, 3.2, 0.6}, color = "pale", bevel = 0.15 },
+    object(lidName) { slides = {0, -5, 0}, eased = true,
+      block { at = {0, -1.6, -1.6}, size = {sliderTravel + 2.2, 3.2, 0.6}, color = "pale", bevel = 0.15 },
+      box { at = {0, 0, -2.0}, size = {sliderTravel + 0.4, 0.3, 0.1}, color = "dark" },
+      each(0, 4, function(q)
+        return box { at = {(q / 4 - 0.5) * sliderTravel, -0.75, -2.0}, size = {0.16, 0.6, 0.1}, color = q == 4 and "gold" or "ink" }
+      end),
       extra,
-      object(handleName) { at = {0, 0, -2.2}, turns = {0, 0, -180}, from = from, touch = 0.4,
-        box { at = {-0.8, 0, -0.2}, size = {1.6, 0.4, 0.3}, color = "gold" },
-        disc { radius = 0.45, depth = 0.4, color = "turquoise" } },
-      group { at = {0, 0, -2.05}, turn = {0, 0, 0}, ticks { count = 8, radius = 1.4, length = 0.3, width = 0.1, color = "ink" } } } }
+      object(handleName) { at = {-sliderTravel / 2, 0, -2.2}, slides = {sliderTravel, 0, 0}, from = from, touch = 0.4,
+        block { at = {0, -0.55, -0.2}, size = {0.8, 1.1, 0.5}, color = "gold", bevel = 0.15 },
+        ball { at = {0, 0, -0.6}, radius = 0.4, color = "turquoise" } } } }
 end
 
 -- The left board --------------------------------------------------------------------------------------------------------
@@ -56,7 +60,7 @@ object "SnakePuzzle4" { at = {leftX, y, row},
               {"Game4Snake1Tails", {"Game4Snake1Tail1", "Game4Snake1Tail2", "Game4Snake1Tail3"}, 1}},
   } } }
 lid("empDoorHandle1", "doorHandle1", "handle1", {leftX, y + pitch / 2 + 1.6, row - 0.2}, "camTopPuzzleLeft",
-  object "empHandleOne" { at = {0, 0, -1.95}, disc { radius = 1.5, depth = 0.1, color = "dark" } })
+  object "empHandleOne" { at = {0, 1.1, -1.95}, box { size = {sliderTravel + 1.6, 0.2, 0.1}, color = "bronze" } })
 
 -- The middle board -------------------------------------------------------------------------------------------------------
 
@@ -75,46 +79,53 @@ object "SnakePuzzle5" { at = {middleX, y, row},
 lid("empDoorHandle2", "doorHandle2", "handle2", {middleX, y + pitch / 2 + 1.6, row - 0.2}, "camTopPuzzleMiddle")
 
 -- The moving snake and its gears ----------------------------------------------------------------------------------------
--- The snake runs along its channel to the right when its button is pressed, as far as the gears let it: a gate at each
--- gear, which the gear opens by spinning the way its arrow shows.
+-- The snake climbs its channel when its button is pressed, as far as the gears let it: a bar across the channel at each
+-- gear, which the gear lets it pass when it spins the way its arrow shows. At the top the pool's last wheel answers.
 
-view "camTopPuzzleRight" { at = {rightX, y + 10, row - 20}, look = {rightX, y + 9, row} }
-zoom "topPuzzleRightZoom" { at = {rightX, y + 9, row - 1}, size = {20, 18, 2}, from = "camTopPlato" }
-local track = 14
-local function gearArrow(at, sign)
-  return group { at = at, glyph { sign = sign, size = 2.2, coat = 2, color = "gold", glow = 0.3 } }
+local climb = 20
+-- The head's rise at each of the snake's stops, from where it rests.
+local function stop(value) return 12 + climb * value end
+view "camTopPuzzleRight" { at = {rightX, y + 18, row - 31}, look = {rightX, y + 18, row} }
+zoom "topPuzzleRightZoom" { at = {rightX, y + 18, row - 1}, size = {16, 34, 2}, from = "camTopPlato" }
+local function gearHint(at, sign)
+  return group { at = at, glyph { sign = sign, size = 2.6, coat = 2, color = "gold", glow = 0.35 } }
 end
+-- Gear k stands by the bar that stops the snake when gear k spins the wrong way; gears 2 and 3 are set in their places.
+local gearPlaces = { {-4.6, stop(0.05) + 1.4}, {4.6, stop(0.26) + 1.4}, {-4.6, stop(0.53) + 1.4} }
 object "SnakePuzzle6" { at = {rightX, y, row},
-  box { at = {0, 9, 0.9}, size = {20, 18, 0.8}, color = "dark", tone = 1.2 },
-  box { at = {0, 14.5, 0.4}, size = {track + 6, 2.6, 0.3}, color = "pale" },
-  -- The channel's end, where the last wheel of the pool answers.
-  group { at = {track / 2 + 1.5, 14.5, -0.1}, glyph { sign = "waves", size = 1.6, coat = 2, color = "turquoise", glow = 0.3 } },
-  object "lastGameSnakeTails" { at = {-track / 2 - 1, 14.5, -0.4},
-    each({{"SnakeLastHead", 0}, {"SnakeLastTail1", -2.2}, {"SnakeLastTail2", -4.4}, {"SnakeLastTail3", -6.6}}, function(s)
-      return object(s[1]) { at = {s[2] + 6.6, 0, 0}, slides = {track, 0, 0},
-        block { at = {0, -0.9, -0.9}, size = {2, 1.8, 1.8}, color = s[2] == 0 and "gold" or "bronze", bevel = 0.3 } }
+  box { at = {0, 18, 0.9}, size = {16, 36, 0.8}, color = "dark", tone = 1.2 },
+  box { at = {0, stop(0.5) - 0.5, 0.4}, size = {2.8, climb + 9, 0.3}, color = "pale" },
+  each({0.05, 0.26, 0.53}, function(v) return box { at = {0, stop(v) + 1.4, -0.2}, size = {3.4, 0.35, 0.4}, color = "bronze" } end),
+  group { at = {0, stop(1) + 2.6, -0.2}, glyph { sign = "waves", size = 1.8, coat = 2, color = "turquoise", glow = 0.3 } },
+  object "lastGameSnakeTails" { at = {0, 0, -0.5},
+    each({{"SnakeLastHead", 0}, {"SnakeLastTail1", -2}, {"SnakeLastTail2", -4}, {"SnakeLastTail3", -6}}, function(s)
+      return object(s[1]) { at = {0, stop(0) + s[2], 0}, slides = {0, climb, 0},
+        block { at = {0, -0.9, -0.9}, size = {1.9, 1.8, 1.8}, color = s[2] == 0 and "gold" or "bronze", bevel = 0.3 } }
     end) },
-  -- The gear places: the first gear is fixed there, the other two are set in.
-  object "rotator2Area" { at = {0, 6.5, -0.4}, from = "camTopPuzzleRight", touch = 0.3,
-    disc { radius = 2.4, hole = 0.6, depth = 0.2, color = "turquoise", glow = 0.2 } },
-  object "rotator3Area" { at = {6.5, 6.5, -0.4}, from = "camTopPuzzleRight", touch = 0.3,
-    disc { radius = 2.4, hole = 0.6, depth = 0.2, color = "turquoise", glow = 0.2 } },
-  -- Under each gear, the way it must spin.
-  object "hint" { gearArrow({-6.5, 2.2, -0.2}, "clockwise"), gearArrow({0, 2.2, -0.2}, "anticlockwise"), gearArrow({6.5, 2.2, -0.2}, "anticlockwise") },
-  startButton("BtnStart6", {0, 11, -1}, "camTopPuzzleRight"),
+  object "rotator2Area" { at = {gearPlaces[2][1], gearPlaces[2][2], -0.4}, from = "camTopPuzzleRight", touch = 0.3,
+    disc { radius = 2.2, hole = 0.6, depth = 0.2, color = "turquoise", glow = 0.2 } },
+  object "rotator3Area" { at = {gearPlaces[3][1], gearPlaces[3][2], -0.4}, from = "camTopPuzzleRight", touch = 0.3,
+    disc { radius = 2.2, hole = 0.6, depth = 0.2, color = "turquoise", glow = 0.2 } },
+  -- Beside each gear, the way it must spin.
+  object "hint" {
+    gearHint({gearPlaces[1][1] * 1.55, gearPlaces[1][2] - 2.6, -0.2}, "clockwise"),
+    gearHint({gearPlaces[2][1] * 1.55, gearPlaces[2][2] - 2.6, -0.2}, "anticlockwise"),
+    gearHint({gearPlaces[3][1] * 1.55, gearPlaces[3][2] - 2.6, -0.2}, "anticlockwise") },
+  startButton("BtnStart6", {0, 1.6, -1}, "camTopPuzzleRight"),
 }
-local function spinGear(name, at)
-  return object(name) { at = at, axis = "-x", from = "camTopPuzzleRight", touch = 0.2, gear { radius = 2.2, depth = 0.6 } }
+local function spinGear(name, place)
+  return object(name) { at = {rightX + place[1], y + place[2], row - 0.8}, axis = "-x", from = "camTopPuzzleRight", touch = 0.2,
+    gear { radius = 2, depth = 0.6 } }
 end
-spinGear("rotator1", {rightX - 6.5, y + 6.5, row - 0.8})
-spinGear("rotator2Placed", {rightX, y + 6.5, row - 0.8})
-spinGear("rotator3Placed", {rightX + 6.5, y + 6.5, row - 0.8})
-lid("empDoorHandle3", "doorHandle3", "handle3", {rightX, y + 11 + 1.6, row - 0.2}, "camTopPuzzleRight")
+spinGear("rotator1", gearPlaces[1])
+spinGear("rotator2Placed", gearPlaces[2])
+spinGear("rotator3Placed", gearPlaces[3])
+lid("empDoorHandle3", "doorHandle3", "handle3", {rightX, y + 1.6 + 1.6, row - 0.2}, "camTopPuzzleRight")
 
 -- The pool of the three wheels --------------------------------------------------------------------------------------------
 
 local poolX = -56
-view "camCircleRotPuzzle" { at = {poolX, y + 10, row - 24}, look = {poolX, y + 6, row} }
+view "camCircleRotPuzzle" { at = {poolX, y + 11, row - 30}, look = {poolX, y + 8, row} }
 view "camTopPuzzleLeftAction" { at = {poolX + 14, y + 14, row - 28}, look = {poolX, y + 4, row} }
 view "camTopPuzzleMiddleAction" { at = {poolX + 12, y + 13, row - 26}, look = {poolX, y + 4, row} }
 view "camTopPuzzleRightAction" { at = {poolX + 10, y + 12, row - 24}, look = {poolX, y + 4, row} }
@@ -127,6 +138,15 @@ object "Empty" { at = {poolX, y + 0.7, row - 4},
       disc { radius = 1.2, hole = 0.4, depth = 0.05, color = "white", turn = {90, 0, 0}, glow = 0.2 } }
   end) }
 -- Each wheel has one gold paddle; lined up, the three point the same way.
+-- Beside the pool, the wheels as they want to stand: their gold paddles all one way.
+group { at = {poolX, y + 8.5, row + 1.7},
+  mural { at = {0, 6, 0}, size = {6, 6} },
+  each({{-1.6, 0.8}, {0, 1.1}, {1.7, 1.4}}, function(w)
+    return group { at = {w[1], 6, -0.5}, disc { radius = w[2], hole = w[2] - 0.25, depth = 0.1, color = "wood" },
+      box { at = {0, w[2] / 2, -0.1}, size = {0.22, w[2], 0.1}, color = "gold", glow = 0.3 } }
+  end),
+  group { at = {0, 3.8, -0.5}, glyph { sign = "equals", size = 1, coat = 2, color = "ink" } },
+}
 -- At the end the two large wheels sink, and the small one comes forward and up with the key.
 local function poolWheel(sink, rise, name, x, radius, extra)
   return object(sink) { at = {poolX + x, y, row - 3}, slides = extra and {3, 3, -6} or {0, -14, 0}, eased = true,
@@ -147,14 +167,14 @@ poolWheel("empLargeRotSecondAnim", "empLargeWheelRot", "largeWheelRot", 9, 4.4)
 -- The gate, the draw bridge and the portal ---------------------------------------------------------------------------------
 
 local gateX = 58
-view "camJumpDoor" { at = {gateX, y + 9, row - 22}, look = {gateX, y + 7, row} }
+view "camJumpDoor" { at = {gateX, y + 10, row - 25}, look = {gateX, y + 6, row} }
 zoom "jumpZoom" { at = {gateX, y + 6, row - 2}, size = {14, 12, 4}, from = "camTopPlato" }
 object "empDoorFinale" { at = {gateX, y, row + 2},
   object "doorFinale" { slides = {0, 12, 0}, eased = true,
     block { size = {11.6, 11, 1}, color = "dark", tone = 1.25 },
     group { at = {0, 7, -0.55}, glyph { sign = "portal", size = 3.2, coat = 2, color = "trim" } } } }
 -- The stand for the key, with the page box beside it.
-lectern { at = {gateX - 6, y + 3.6, row - 8}, size = {3.2, 3.2}, height = 3.6, slope = 40,
+lectern { at = {gateX - 3.5, y + 3.6, row - 9}, size = {3.2, 3.2}, height = 3.6, slope = 40,
   socket "portalKeyHit" { size = 2.1, corners = 6, sign = "portal", from = "camJumpDoor", touch = 0.5 },
   portalKey "item_portalKeyPlaced" { at = {0, 0, -0.3}, from = "camJumpDoor",
     object "empGate" { at = {0, 0, -0.3},
@@ -162,18 +182,18 @@ lectern { at = {gateX - 6, y + 3.6, row - 8}, size = {3.2, 3.2}, height = 3.6, s
         box { at = {-0.3, 0, 0}, size = {0.6, 1.4, 0.12}, color = "gold" } },
       object "rightGate" { at = {0.3, 0, -0.2}, turns = {0, 100, 0}, from = "camJumpDoor", touch = 0.2,
         box { at = {0.3, 0, 0}, size = {0.6, 1.4, 0.12}, color = "gold" } } } } }
-block { at = {gateX + 6, y, row - 8}, size = {3, 2.4, 2.4}, color = "pale" }
-note "note3" { at = {gateX + 6, y + 2.5, row - 8}, turn = {-80, 0, 0}, scale = 0.7, from = "camJumpDoor" }
-object "note3Lid" { at = {gateX + 5.25, y + 2.45, row - 8}, turns = {0, 0, 100}, from = "camJumpDoor",
+block { at = {gateX + 3.5, y, row - 9}, size = {3, 2.4, 2.4}, color = "pale" }
+note "note3" { at = {gateX + 3.5, y + 2.5, row - 9}, turn = {-80, 0, 0}, scale = 0.7, from = "camJumpDoor" }
+object "note3Lid" { at = {gateX + 2.75, y + 2.45, row - 9}, turns = {0, 0, 100}, from = "camJumpDoor",
   box { at = {0.75, 0.1, 0}, size = {1.5, 0.2, 2.4}, color = "stone" } }
-object "note3Lid2" { at = {gateX + 6.75, y + 2.45, row - 8}, turns = {0, 0, -100},
+object "note3Lid2" { at = {gateX + 4.25, y + 2.45, row - 9}, turns = {0, 0, -100},
   box { at = {-0.75, 0.1, 0}, size = {1.5, 0.2, 2.4}, color = "stone" } }
 
 -- The chasm beyond the gate, and the bridge that swings down over it.
 object "empDrawBridgeEnd" { at = {gateX, y, row + 24},
   object "drawBridgeEnd" { turns = {-90, 0, 0}, eased = true,
     block { at = {0, 0, 0}, size = {8, 20, 0.8}, color = "wood" } } }
-paving { at = {gateX, y + 0.04, row + 40}, size = {30, 32}, stone = 5 }
+
 view "camJumpEnd" { at = {gateX, y + 9, row + 30}, look = {gateX, y + 7, row + 50} }
 zoom "jumpZoomEnd" { at = {gateX, y + 1, row + 13}, size = {8, 2, 18}, from = "camJumpDoor" }
 view "camEnd" { at = {gateX, y + 7, row + 44}, look = {gateX, y + 7, row + 54} }

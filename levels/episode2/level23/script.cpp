@@ -115,12 +115,13 @@ void initSounds() {
 void init2() {
     setVisible({caveExitZoom, caveEnterZoom, topPlatoZoom, doorFourZoom, item_portalKeyPlaced}, false);
     for (const ElementRef whirlpool : whirlpoolList) whirlpool->repeatMode = RepeatMode::Repeat;
-    state.fallingSand1 = stoppedParticles("FallingSand1");
-    state.fallingSand2 = stoppedParticles("FallingSand2");
-    state.fallingSand3 = stoppedParticles("FallingSand3");
+    state.pParticlesFallingSand1 = stoppedParticles("FallingSand1");
+    state.pParticlesFallingSand2 = stoppedParticles("FallingSand2");
+    state.pParticlesFallingSand3 = stoppedParticles("FallingSand3");
     state.smallCircle = GameObject::find("ParticlesSmallCircle");
     state.bigCircle = GameObject::find("ParticlesBigCircle");
-    state.portalLight = GameObject::find("portalV3Effect");
+    for (const char* light : {"portalV3Effect", "prednji", "zadnji"})
+        state.portalLights.push_back(GameObject::find(light));
 
     const std::pair<SceneElement, float> wheelStarts[] = {
         {largeWheelRot, 0.25f}, {mediumWheelRot, 0.75f}, {smallWheelRot, 0.5f}};
@@ -171,7 +172,7 @@ void turnLeverWheel(InteractionEventType type) {
     rotator3->usable = true;
     showActionCamera(camCave1Action, 2, 0, 0.5f);
     solveQuest("OpenCaveDoor2");
-    state.fallingSand1->play();
+    state.pParticlesFallingSand1->play();
     leverWheel->usable = false;
 }
 
@@ -312,8 +313,8 @@ void openBoardDoor(int board, ElementRef door, ElementRef camera, const Handle<P
 }
 
 void updateBoardDoors() {
-    openBoardDoor(0, door1, camDoorFirst, state.fallingSand3, "SnakePuzzle1", caveEnterZoom);
-    openBoardDoor(1, door2, camDoorFour, state.fallingSand2, "SnakePuzzle2", topPlatoZoom);
+    openBoardDoor(0, door1, camDoorFirst, state.pParticlesFallingSand3, "SnakePuzzle1", caveEnterZoom);
+    openBoardDoor(1, door2, camDoorFour, state.pParticlesFallingSand2, "SnakePuzzle2", topPlatoZoom);
     bringInWheels();
 }
 
@@ -386,7 +387,7 @@ void update() {
     updateMovingSnake();
     if (drawBridgeEnd->current > 0.9f) setUsable({jumpZoomEnd, jumpToPortalZoom}, true);
     // The gate's light is no element, so it follows the placed key, which the save knows.
-    state.portalLight->setActive(item_portalKeyPlaced->visible);
+    for (const ObjectRef light : state.portalLights) light->setActive(item_portalKeyPlaced->visible);
     const float ringTurn = LevelTime::deltaTime * 6;
     for (const ObjectRef ring : {state.bigCircle, state.smallCircle})
         ring->setLocalRotation(ring->localRotation() * Quaternion::angleAxis(ringTurn, Vector3::forward));

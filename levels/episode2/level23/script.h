@@ -53,8 +53,10 @@ struct SnakeContext {
 };
 
 struct State {
-    Handle<ParticleSystem> fallingSand1, fallingSand2, fallingSand3;
-    ObjectRef smallCircle, bigCircle, portalLight;
+    Handle<ParticleSystem> pParticlesFallingSand1, pParticlesFallingSand2, pParticlesFallingSand3;
+    ObjectRef smallCircle, bigCircle;
+    // The open gate's light and the energy on its two faces, which no save knows of.
+    List<ObjectRef> portalLights;
     ElementRef lastFrameCamera;
     Array<SnakeContext, 4> contexts;
     Elements lastSnake;
