@@ -248,5 +248,37 @@ TEST(Level23, TheKnifeCutsAndStaysThenBecomesTheWheelsCrank) {
     EXPECT_FALSE(wasStamped(lianaDoor));
 }
 
+// Each solved top board brings its wheel up, and only the first to come splashes; the wheels line up only once all
+// three are in and the moving snake is home, and then they give up the key.
+TEST(Level23, TheWheelsComeUpOneByOneAndLineUpOnlyWhenAllAreIn) {
+    using namespace LevelBase23;
+    PlayedLevel level(23);
+    state.contexts[2].isFinished = true;
+    level.stage.run(0.1f);
+    EXPECT_TRUE(wasStamped(empLargeWheelRot));
+    EXPECT_FALSE(isQuestOpen("SnakePuzzle3"));
+    state.contexts[3].isFinished = true;
+    level.stage.run(0.1f);
+    EXPECT_TRUE(wasStamped(empMediumWheelRot));
+    EXPECT_TRUE(largeWheelRot->soundSlide);
+    EXPECT_FALSE(mediumWheelRot->soundSlide) << "only the first wheel carries the water";
+
+    const auto lineUp = [] {
+        for (const ElementRef wheel : {smallWheelRot.get(), mediumWheelRot.get(), largeWheelRot.get()})
+            LevelBase::stateSet(wheel, 0.4f, true);
+    };
+    lineUp();
+    level.stage.run(0.05f);
+    EXPECT_FALSE(state.isPoolRotationDone) << "the moving snake is not home";
+    LevelBase::stateSet(SnakeLastHead, 1, true);
+    lineUp();
+    level.stage.run(0.05f);
+    EXPECT_TRUE(state.isPoolRotationDone);
+    EXPECT_FALSE(smallWheelRot->usable);
+    level.stage.run(1.5f);
+    EXPECT_TRUE(wasStamped(empSmallRotSecondAnim));
+    EXPECT_TRUE(item_portalKey->usable);
+}
+
 }  // namespace
 }  // namespace vellaro

@@ -30,7 +30,8 @@ vines { at = {-20.5, y + 4, 95}, turn = 90, size = {6, 16} }
 block { at = {7, y, 97}, size = {2.6, 1.4, 2.6}, color = "pale" }
 item "lianaUp" { at = {7, y + 1.8, 97}, pose = {0, 0, 0, 0, 0, 0, 10}, from = "camCaveEnter",
   disc { radius = 1.1, hole = 0.5, depth = 0.5, color = "leaf", turn = {90, 0, 0} },
-  disc { at = {0, 0.45, 0}, radius = 0.9, hole = 0.4, depth = 0.4, color = "leafLight", turn = {90, 0, 0} } }
+  disc { at = {0, 0.45, 0}, radius = 0.9, hole = 0.4, depth = 0.4, color = "leafLight", turn = {90, 0, 0} },
+  box { at = {0, 0.3, 0}, size = {0.35, 1.1, 2.4}, color = "bronze" } }
 jar "pot58" { at = {-12, y, 100}, shards = {"pot58_1", "pot58_2", "pot58_3"}, from = "camCaveEnter" }
 jar "pot64" { at = {14, y, 104}, shards = {"pot64_1", "pot64_2", "pot64_3"}, from = "camCaveEnter" }
 zoom "caveInsideZoom" { at = {0, y + 2, 104}, size = {16, 4, 6}, from = "camCaveEnter" }
@@ -125,6 +126,8 @@ object "empIvyWheelRight" { at = {4, y + 14, 190},
   object "wheelLiana" { axis = "z", wheel { radius = 1.6, spokes = 4, crank = false } } }
 -- The rope over the door, which wants its liana.
 object "lianaTopLeft" { at = {-11.5, y + 13.6, 183.2}, tube { path = {{0, 0, 0}, {6, 4, 4}, {15.5, 2.2, 7}}, radius = 0.12, color = "leaf" } }
+-- The liana's wheel lacks its rope: a short end hangs from it towards the post.
+tube { path = {{4, y + 13.2, 190}, {4.2, y + 11.5, 189.6}}, radius = 0.14, color = "leaf" }
 object "lianaTopRight" { at = {4, y + 15.6, 190.2}, tube { path = {{0, 0, 0}, {-4, 0.8, 1.6}}, radius = 0.12, color = "leaf" } }
 block { at = {6, y, 184}, size = {2, 4, 2}, color = "pale" }
 object "lianaPlace" { at = {6, y + 4, 184}, from = "camCave1", touch = 0.5,
@@ -151,7 +154,7 @@ group { at = {13, y, 189},
   block { at = {3, 2.6, -1}, size = {3, 0.4, 2}, color = "pale" },
 }
 item "rotator2" { at = {16, y + 3.4, 187.6}, pose = {-0.02, 0.04, -0.04, -176.7, 88.93, -10.8, 38}, from = "camCave1Puzzle",
-  gear { radius = 1, depth = 0.4 } }
+  gear { radius = 1, depth = 0.4, color = "bronze" } }
 
 -- The liana door, and behind it the other gear and the way on.
 view "camDoorThree" { at = {0, y + 8, 174}, look = {0, y + 7, 192} }
@@ -164,7 +167,7 @@ object "lianaDoorParent" { at = {0, y, 192},
 sandDrop "FallingSand1" { at = {0, y + 12.5, 191}, width = 9 }
 block { at = {0, y, 199}, size = {2.4, 1.6, 2.4}, color = "pale" }
 item "rotator3" { at = {0, y + 2.6, 199}, pose = {-0.02, 0.04, -0.04, -176.7, 88.93, -10.8, 38}, from = "camDoorThree",
-  gear { radius = 1, depth = 0.4 } }
+  gear { radius = 1, depth = 0.4, color = "bronze" } }
 view "camDoorFourVia0" { at = {0, y + 8, 190}, look = {0, y + 7, 210} }
 view "camDoorFourVia1" { at = {0, y + 8, 198}, look = {0, y + 9, 230} }
 view "camDoorFourVia2" { at = {0, y + 12, 203}, look = {0, y + boardEye, 230} }

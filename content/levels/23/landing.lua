@@ -40,9 +40,11 @@ terrace { at = {0, terraceY, 95}, size = {96, 110}, depth = terraceY, stone = 10
 view "camStepsFirst" { at = {0, 13, 24}, look = {2, 9, 46} }
 zoom "doorFirstZoom" { at = {-1, terraceY + 1.5, 42}, size = {9, 3, 4}, from = "camStepsFirst" }
 -- The rock that hides the second note, at the head of the stairs.
-note "note2" { at = {8, terraceY + 0.3, 45}, turn = {-55, 0, 0}, scale = 0.8, from = "camStepsFirst" }
+-- A corner of the page shows from under the rock.
+note "note2" { at = {9.2, terraceY + 0.3, 44.2}, turn = {-55, 0, 0}, scale = 0.8, from = "camStepsFirst" }
 object "noteRock" { at = {8, terraceY, 45}, from = "camStepsFirst", slides = {3.5, 0, 1}, turns = {0, 0, -120}, eased = true,
-  boulder { at = {0, 0, 0}, size = {2.8, 2.2, 2.4} } }
+  boulder { at = {0, 0, 0}, size = {2.8, 2.2, 2.4} },
+  disc { at = {0, 1.6, -0.9}, radius = 0.5, depth = 0.15, color = "bronze", turn = {-30, 0, 0} } }
 jar "pot31" { at = {-9, terraceY, 43}, shards = {"pot31_1", "pot31_2", "pot31_3"}, from = "camStepsFirst" }
 jar "pot44" { at = {-12, terraceY, 46}, shards = {"pot44_1", "pot44_2", "pot44_3"}, from = "camStepsFirst" }
 

@@ -115,7 +115,7 @@ object "SnakePuzzle6" { at = {rightX, y, row},
 }
 local function spinGear(name, place)
   return object(name) { at = {rightX + place[1], y + place[2], row - 0.8}, axis = "-x", from = "camTopPuzzleRight", touch = 0.2,
-    gear { radius = 2, depth = 0.6 } }
+    gear { radius = 2, depth = 0.6, color = name == "rotator1" and "gold" or "bronze" } }
 end
 spinGear("rotator1", gearPlaces[1])
 spinGear("rotator2Placed", gearPlaces[2])
