@@ -5,8 +5,11 @@
 local y = 8
 local row = 290
 
-paving { at = {0, y, 288}, size = {160, 124}, stone = 10 }
-box { at = {0, y / 2 - 0.05, 288}, size = {159, y - 0.1, 123}, color = "dark" }
+-- The top's floor ends at the gate's wall; beyond a chasm, the portal's ledge.
+paving { at = {0, y, 260}, size = {160, 68}, stone = 10 }
+box { at = {0, y / 2 - 0.05, 260}, size = {159, y - 0.1, 67}, color = "dark" }
+paving { at = {58, y, 334}, size = {40, 40}, stone = 8 }
+box { at = {58, y / 2 - 0.05, 334}, size = {39, y - 0.1, 39}, color = "dark" }
 each({-1, 1}, function(side) return group { at = {side * 76, y, 262}, turn = -side * 90, wall { size = {64, 10, 2.4}, course = 4 },
   sandDrift { at = {0, 0, -2.6}, length = 56, height = 1.2, reach = 2.4 } } end)
 group { at = {0, y, row + 3}, wall { size = {156, 12, 2.4}, openings = {{12, 11.5, x = 58}}, course = 4 } }
