@@ -26,7 +26,6 @@ function snakeHead(name, k, from)
   return object(name) { turn = {-90, 0, 0}, touch = 0.2, from = from,
     block { at = {0, -0.6, -0.3}, size = {2.2, 1.2, 2.1}, color = color, bevel = 0.3, glow = 0.1 },
     block { at = {0, -0.45, 0.9}, size = {1.5, 0.9, 0.9}, color = color, bevel = 0.25, glow = 0.1 },
-    each({-1, 1}, function(s) return gem { at = {s * 0.55, 0.6, 0.5}, size = 0.32, color = "dark", glow = 0 } end),
     group { at = {0, 0.62, -0.4}, turn = {90, 0, 0}, pips { count = k, size = 1.3, coat = 2, color = "ink" } },
   }
 end

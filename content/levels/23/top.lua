@@ -36,14 +36,14 @@ local sliderTravel = 6.6
 local function lid(parentName, lidName, handleName, at, from, extra)
   return object(parentName) { at = at,
     object(lidName) { slides = {0, -5, 0}, eased = true,
-      block { at = {0, -1.6, -1.6}, size = {sliderTravel + 2.2, 3.2, 0.6}, color = "pale", bevel = 0.15 },
-      box { at = {0, 0, -2.0}, size = {sliderTravel + 0.4, 0.3, 0.1}, color = "dark" },
+      block { at = {0, -1.25, -1.6}, size = {sliderTravel + 2.2, 2.5, 0.6}, color = "pale", bevel = 0.15 },
+      box { at = {0, 0.35, -2.0}, size = {sliderTravel + 0.4, 0.3, 0.1}, color = "dark" },
       each(0, 4, function(q)
-        return box { at = {(q / 4 - 0.5) * sliderTravel, -0.75, -2.0}, size = {0.16, 0.6, 0.1}, color = q == 4 and "gold" or "ink" }
+        return box { at = {(q / 4 - 0.5) * sliderTravel, -0.35, -2.0}, size = {0.16, 0.6, 0.1}, color = q == 4 and "gold" or "ink" }
       end),
       extra,
-      object(handleName) { at = {-sliderTravel / 2, 0, -2.2}, slides = {sliderTravel, 0, 0}, from = from, touch = 0.4,
-        block { at = {0, -0.55, -0.2}, size = {0.8, 1.1, 0.5}, color = "gold", bevel = 0.15 },
+      object(handleName) { at = {-sliderTravel / 2, 0.35, -2.2}, slides = {sliderTravel, 0, 0}, from = from, touch = 0.4,
+        block { at = {0, -0.5, -0.2}, size = {0.8, 1, 0.5}, color = "gold", bevel = 0.15 },
         ball { at = {0, 0, -0.6}, radius = 0.4, color = "turquoise" } } } }
 end
 
@@ -62,8 +62,8 @@ object "SnakePuzzle4" { at = {leftX, y, row},
               {"Game4Snake2Tails", {"Game4Snake3Tail1", "Game4Snake3Tail2", "Game4Snake3Tail3", "Game4Snake3Tail4"}, 3},
               {"Game4Snake1Tails", {"Game4Snake1Tail1", "Game4Snake1Tail2", "Game4Snake1Tail3"}, 1}},
   } } }
-lid("empDoorHandle1", "doorHandle1", "handle1", {leftX, y + pitch / 2 + 1.6, row - 0.2}, "camTopPuzzleLeft",
-  object "empHandleOne" { at = {0, 1.1, -1.95}, box { size = {sliderTravel + 1.6, 0.2, 0.1}, color = "bronze" } })
+lid("empDoorHandle1", "doorHandle1", "handle1", {leftX, y + pitch / 2, row - 0.2}, "camTopPuzzleLeft",
+  object "empHandleOne" { at = {0, 1.05, -1.95}, box { size = {sliderTravel + 1.6, 0.15, 0.1}, color = "bronze" } })
 
 -- The middle board -------------------------------------------------------------------------------------------------------
 
@@ -79,7 +79,7 @@ object "SnakePuzzle5" { at = {middleX, y, row},
               {"Game5Snake2Tails", {"Game5Snake2Tail1", "Game5Snake2Tail2", "Game5Snake2Tail3", "Game5Snake2Tail4", "Game5Snake2Tail5"}, 2}},
   } },
   startButton("BtnStart5", {0, pitch / 2, -1}, "camTopPuzzleMiddle") }
-lid("empDoorHandle2", "doorHandle2", "handle2", {middleX, y + pitch / 2 + 1.6, row - 0.2}, "camTopPuzzleMiddle")
+lid("empDoorHandle2", "doorHandle2", "handle2", {middleX, y + pitch / 2, row - 0.2}, "camTopPuzzleMiddle")
 
 -- The moving snake and its gears ----------------------------------------------------------------------------------------
 -- The snake climbs its channel when its button is pressed, as far as the gears let it: a bar across the channel at each
@@ -123,7 +123,7 @@ end
 spinGear("rotator1", gearPlaces[1])
 spinGear("rotator2Placed", gearPlaces[2])
 spinGear("rotator3Placed", gearPlaces[3])
-lid("empDoorHandle3", "doorHandle3", "handle3", {rightX, y + 1.6 + 1.6, row - 0.2}, "camTopPuzzleRight")
+lid("empDoorHandle3", "doorHandle3", "handle3", {rightX, y + 1.6, row - 0.2}, "camTopPuzzleRight")
 
 -- The pool of the three wheels --------------------------------------------------------------------------------------------
 
