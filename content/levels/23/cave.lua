@@ -178,17 +178,11 @@ zoom "doorFourZoom" { at = {0, y + 6, 203}, size = {10, 10, 4}, from = "camDoorT
 local door2Z = 230
 view "camDoorFour" { at = {0, y + boardEye, door2Z - boardDistance}, look = {0, y + boardEye, door2Z} }
 group { at = {0, y, door2Z + 1}, wall { size = {46, 30, 2.4}, openings = {{21, 27}}, course = 4, color = "dark" } }
-object "doorHandler2" { at = {0, y, door2Z},
-  object "door2" { slides = {0, -26, 0}, eased = true,
-    box { at = {0, 13.2, 0.9}, size = {20.4, 26.4, 0.8}, color = "dark", tone = 1.2 },
-    boardRule(9 * pitch + 1.3),
-    startButton("BtnStart2", {0, pitch / 2, -1}, "camDoorFour"),
-    object "SnakePuzzle2" { boardLooks(layout1),
-      object "Snakes2" { snakeBoard { from = "camDoorFour",
-        heads = {{"Snake2Head1", 1, 1, "Down", 1}, {"Snake2Head2", 1, 3, "Down", 2}, {"Snake2Head3", 1, 5, "Down", 3}},
-        bodies = {{"Game2Snake1Tails", {"Game2Snake1Tail1", "Game2Snake1Tail2"}, 1},
-                  {"Game2Snake2Tails", {"Game2Snake2Tail1", "Game2Snake2Tail2"}, 2},
-                  {"Game2Snake3Tails", {"Game2Snake3Tail1", "Game2Snake3Tail2"}, 3}},
-      } } } } }
+boardDoor { handler = "doorHandler2", door = "door2", button = "BtnStart2", puzzle = "SnakePuzzle2", snakes = "Snakes2",
+  at = {0, y, door2Z}, layout = layout1, from = "camDoorFour",
+  heads = {{"Snake2Head1", 1, 1, "Down", 1}, {"Snake2Head2", 1, 3, "Down", 2}, {"Snake2Head3", 1, 5, "Down", 3}},
+  bodies = {{"Game2Snake1Tails", {"Game2Snake1Tail1", "Game2Snake1Tail2"}, 1},
+            {"Game2Snake2Tails", {"Game2Snake2Tail1", "Game2Snake2Tail2"}, 2},
+            {"Game2Snake3Tails", {"Game2Snake3Tail1", "Game2Snake3Tail2"}, 3}} }
 sandDrop "FallingSand2" { at = {0, y + 27, door2Z - 1.5}, width = 18 }
 zoom "topPlatoZoom" { at = {0, y + 9, door2Z + 1.5}, size = {18, 18, 2}, from = "camDoorFour" }

@@ -82,14 +82,8 @@ each({-1, 1}, function(side) return group { at = {side * 16, terraceY, doorZ - 0
 frieze { at = {0, terraceY + 29, doorZ - 0.4}, length = 40, height = 1 }
 each({-1, 1}, function(side) return sandDrift { at = {side * 30, terraceY, doorZ - 0.3}, length = 26, height = 1.4, reach = 3 } end)
 
-object "doorHandler1" { at = {0, terraceY, doorZ},
-  object "door1" { slides = {0, -26, 0}, eased = true,
-    box { at = {0, 13.2, 0.9}, size = {20.4, 26.4, 0.8}, color = "dark", tone = 1.2 },
-    boardRule(9 * pitch + 1.3),
-    startButton("BtnStart1", {0, pitch / 2, -1}, "camDoorFirst"),
-    object "SnakePuzzle" { boardLooks(layout0),
-      object "Snakes" { snakeBoard { from = "camDoorFirst",
-        heads = {{"Snake1Head1", 1, 1, "Down", 1}, {"Snake1Head2", 1, 5, "Down", 2}},
-        bodies = {{"Snake1Tails", {"Game1Snake1Tail1", "Game1Snake1Tail2"}, 1}, {"Snake2Tails", {"Game1Snake2Tail1", "Game1Snake2Tail2"}, 2}},
-      } } } } }
+boardDoor { handler = "doorHandler1", door = "door1", button = "BtnStart1", puzzle = "SnakePuzzle", snakes = "Snakes",
+  at = {0, terraceY, doorZ}, layout = layout0, from = "camDoorFirst",
+  heads = {{"Snake1Head1", 1, 1, "Down", 1}, {"Snake1Head2", 1, 5, "Down", 2}},
+  bodies = {{"Snake1Tails", {"Game1Snake1Tail1", "Game1Snake1Tail2"}, 1}, {"Snake2Tails", {"Game1Snake2Tail1", "Game1Snake2Tail2"}, 2}} }
 sandDrop "FallingSand3" { at = {0, terraceY + 27, doorZ - 1.5}, width = 18 }

@@ -104,6 +104,22 @@ function snakeBoard(o)
   return heads, bodies
 end
 
+-- The back of a board and its rule, as every board has them.
+function boardBack()
+  return { box { at = {0, 13.2, 0.9}, size = {20.4, 26.4, 0.8}, color = "dark", tone = 1.2 }, boardRule(9 * pitch + 1.3) }
+end
+
+-- A great door that carries a board, and sinks into the floor once the board is solved. `o` names the door's parts:
+-- handler, door, button, puzzle, snakes; and gives the layout, the viewpoint, the heads and the bodies.
+function boardDoor(o)
+  return object(o.handler) { at = o.at,
+    object(o.door) { slides = {0, -26, 0}, eased = true,
+      boardBack(),
+      startButton(o.button, {0, pitch / 2, -1}, o.from),
+      object(o.puzzle) { boardLooks(o.layout),
+        object(o.snakes) { snakeBoard { from = o.from, heads = o.heads, bodies = o.bodies } } } } }
+end
+
 -- Layouts as the script starts them.
 layout0 = {
   {1, 1, 1, 1, 1, 1, 1}, {1, 10, 0, 0, 0, 20, 1}, {1, 0, 0, 0, 0, 0, 1}, {1, 0, 0, 0, 0, 0, 1}, {1, 0, 0, 1, 0, 0, 1},

@@ -53,8 +53,7 @@ local leftX, middleX, rightX = -24, 0, 26
 view "camTopPuzzleLeft" { at = {leftX, y + boardEye, row - boardDistance}, look = {leftX, y + boardEye, row} }
 zoom "topPuzzleLeftZoom" { at = {leftX, y + 12, row - 1}, size = {20, 24, 2}, from = "camTopPlato" }
 object "SnakePuzzle4" { at = {leftX, y, row},
-  box { at = {0, 13.2, 0.9}, size = {20.4, 26.4, 0.8}, color = "dark", tone = 1.2 },
-  boardLooks(layout2), boardRule(9 * pitch + 1.3),
+  boardBack(), boardLooks(layout2),
   startButton("BtnStart4", {0, pitch / 2, -1}, "camTopPuzzleLeft"),
   object "Snakes4" { snakeBoard { from = "camTopPuzzleLeft",
     heads = {{"Snake4Head1", 4, 1, "Right", 1}, {"Snake4Head2", 6, 1, "Right", 2}, {"Snake4Head3", 5, 1, "Right", 3}},
@@ -70,8 +69,7 @@ lid("empDoorHandle1", "doorHandle1", "handle1", {leftX, y + pitch / 2, row - 0.2
 view "camTopPuzzleMiddle" { at = {middleX, y + boardEye, row - boardDistance}, look = {middleX, y + boardEye, row} }
 zoom "topPuzzleMiddleZoom" { at = {middleX, y + 12, row - 1}, size = {20, 24, 2}, from = "camTopPlato" }
 object "SnakePuzzle5" { at = {middleX, y, row},
-  box { at = {0, 13.2, 0.9}, size = {20.4, 26.4, 0.8}, color = "dark", tone = 1.2 },
-  boardLooks(layout3), boardRule(9 * pitch + 1.3),
+  boardBack(), boardLooks(layout3),
   object "Snakes5" { snakeBoard { from = "camTopPuzzleMiddle",
     heads = {{"Snake5Head1", 1, 4, "Down", 1}, {"Snake5Head2", 6, 5, "Left", 2}, {"Snake5Head3", 7, 3, "Up", 3}},
     bodies = {{"Game5Snake1Tails", {"Game5Snake1Tail1", "Game5Snake1Tail2", "Game5Snake1Tail3"}, 1},
