@@ -32,16 +32,17 @@ function ruleMural(o)
   local function pointerAt(k)
     if o.pointer == "lamps" then
       return each(1, 2, function(i)
-        return disc { at = {(i - 1.5) * 0.95, 0.95, -0.08}, radius = 0.15, depth = 0.05, sides = 8,
-                      color = i == k and "gold" or "pale", glow = i == k and 0.7 or 0 }
+        return disc { at = {(i - 1.5) * 0.92, 1.0, -0.08}, radius = 0.2, depth = 0.05, sides = 8,
+                      color = i == k and 0x5a8cff or "pale", glow = i == k and 0.7 or 0 }
       end)
     end
-    local turn = (k - 1) * 60
+    local step = o.quarter and 90 or 60
+    local turn = (k - 1) * step
     return group { at = {0, 1.1, -0.06},
       disc { radius = 0.5, depth = 0.04, sides = 16, color = "pale", tone = 1.15 },
       disc { at = {0, 0, -0.01}, radius = 0.5, hole = 0.42, depth = 0.05, sides = 16, color = o.rim or "bronze" },
       glyph { at = {0, 0.27, -0.06}, sign = signs[1], size = 0.2, color = "ink" },
-      glyph { at = {-0.27 * sin(60), 0.27 * cos(60), -0.06}, sign = signs[2], size = 0.2, color = "ink" },
+      glyph { at = {-0.27 * sin(step), 0.27 * cos(step), -0.06}, sign = signs[2], size = 0.2, color = "ink" },
       stroke { at = {0, 0, -0.07}, points = {{0, 0}, {-0.2 * sin(turn), 0.2 * cos(turn)}}, width = 0.07, color = o.rim or "gold" } }
   end
   local function moment(x, k)
@@ -49,7 +50,7 @@ function ruleMural(o)
       station(-0.46, signs[1], k ~= 1, k == 1, true),
       station(0.46, signs[2], k ~= 2, k == 1, false) }
   end
-  return group { at = o.at, mural { at = {0, 0, -0.2}, size = {4.8, 3.5}, depth = 0.2, face = "pale", border = "dark",
+  return group { at = o.at, scale = o.scale, mural { at = {0, 0, -0.2}, size = {4.8, 3.5}, depth = 0.2, face = "pale", border = "dark",
     moment(-1.2, 1),
     group { at = {0, 0.55, -0.08}, glyph { sign = "hourglass", size = 0.4, color = "ink" } },
     glyph { at = {0, -0.1, -0.08}, turn = {0, 0, -90}, sign = "chevron", size = 0.45, weight = 0.14, color = "ink" },

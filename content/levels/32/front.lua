@@ -1,7 +1,7 @@
 -- Before the temple, its front door with three rotators, and the middle hall with the left door's bricks and the
 -- right door's rotators. The hall runs from z = 20 to 48 between x = -14 and 14.
 
-view "camMain" { at = {0, 8, -22}, look = {0, 6, 20} }
+view "camMain" { at = {0, 8, -12}, look = {0, 6, 20} }
 paving { at = {0, 0.02, 4}, size = {16, 30}, worn = 0.2 }
 trail { points = {{0, -30}, {0, -12}} }
 sandDrift { at = {-10, 0, 19}, length = 6, height = 1.3, reach = 3, turn = 180 }
@@ -25,11 +25,8 @@ object "empFrontDoor" { at = {0, 0, 20},
     door { size = {8.2, 10.6, 0.8}, sign = false },
     object "empFrontDoorPuzzle" { at = {0, 0, -0.42},
       object "parent" { at = {0, 9.2, 0}, object "Cube" { glyph { sign = "sun", size = 1.1, color = "trim" } } },
-      each(1, 3, function(i)
-        return group { at = {-2.6 + (i - 1) * 2.6, 0, 0},
-          rotator("frontDoor_rot" .. i, { at = {0, 5.2, -0.1}, from = "camFrontDoor", radius = 1.05 }),
-          spinGoal { at = {0, 2.3, 0}, way = "Down", rank = i } }
-      end),
+      rotatorRow { at = {0, 5.2, 0}, step = 2.6, drop = 2.9, radius = 1.05, from = "camFrontDoor",
+                   wheels = { {"frontDoor_rot1", "Down", 1}, {"frontDoor_rot2", "Down", 2}, {"frontDoor_rot3", "Down", 3} } },
       object "parent2" { at = {0, 7.6, 0}, spinRule { at = {0, 0, 0} } } } } }
 
 -- The temple's front and the hall behind it.
@@ -40,6 +37,11 @@ room { at = {0, 0, 20}, size = {28, 28}, south = {{8.4, 10.8}}, west = {{7, 9.6,
     frieze { at = {0, wallHeight - 1.3, -1.05}, length = 24, height = 0.9 },
     glyph { at = {0, wallHeight + 0.6, -1.05}, sign = "sun", size = 2.2, color = "trim" },
   } }
+
+-- Four columns down the hall, clear of the side doors.
+each({ {-10, 25}, {10, 25}, {-10, 43}, {10, 43} }, function(p)
+  return column { at = {p[1], 0, p[2]}, height = wallHeight - 0.4, radius = 1.0 }
+end)
 
 view "camTempleEnter" { at = {0, 7.5, 24}, look = {0, 5.5, 40} }
 zoom "templeHallwayDoorLeftZoom" { at = {-13, 5, 34}, size = {2, 10, 9}, from = "camTempleEnter" }
@@ -66,7 +68,7 @@ group { at = {-13, 0, 34}, turn = -90,
       door { size = {7.2, 9.8, 0.8} },
       object "empLeft_A_2" { at = {0, 0, -0.4}, object "empLeft_A" {} },
       brickRow { at = {-5.4, 3.8, -0.45}, letter = "A", kinds = {0, 1, 1, 1, 0, 1, 0, 0},
-                 goal = {1, 1, 1, 1, 0, 0, 0, 0}, from = "camTempleHallwayDoorLeft", example = {2.7, 7.3, 0} },
+                 goals = { {1, 1, 1, 1, 0, 0, 0, 0} }, from = "camTempleHallwayDoorLeft", example = {2.7, 5.0, 0} },
       object "empSlideMaxPoint" { at = {5.5, 3.8, -0.45} } } },
 }
 
@@ -79,10 +81,7 @@ group { at = {13, 0, 34}, turn = 90,
     object "hallRightDoor" { slides = {0, -10, 0}, eased = true,
       door { size = {7.2, 9.8, 0.8} },
       object "empRight_A" { at = {0, 0, -0.42} },
-      each({ {1, "Left", 1}, {2, "Up", 3}, {3, "Right", 2} }, function(r)
-        local x = -2.4 + (r[1] - 1) * 2.4
-        return { rotator("right_A" .. r[1], { at = {x, 4.8, -0.5}, from = "camTempleHallwayDoorRight", radius = 0.95 }),
-                 spinGoal { at = {x, 2.0, -0.42}, way = r[2], rank = r[3] } }
-      end),
+      rotatorRow { at = {0, 4.8, -0.42}, step = 2.4, drop = 2.8, radius = 0.95, from = "camTempleHallwayDoorRight",
+                   wheels = { {"right_A1", "Left", 1}, {"right_A2", "Up", 3}, {"right_A3", "Right", 2} } },
       spinRule { at = {0, 7.7, -0.42} } } },
 }

@@ -60,10 +60,10 @@ object "lightAnim" { at = {-22, -0.44, 27}, slides = {0, 0.5, 0},
 
 -- The pickaxe's box ------------------------------------------------------------------------------------------------
 
-view "camEnterLeftCorner" { at = {-30, 6.2, 31}, look = {-37, 3.4, 21} }
-zoom "enterLeftStepFowardZoom" { at = {-31.5, 0.3, 26.5}, size = {6, 0.6, 3.4}, from = "camEnterLeftCorner" }
+view "camEnterLeftCorner" { at = {-35, 6.2, 31.5}, look = {-37, 3, 21} }
+zoom "enterLeftStepFowardZoom" { at = {-36, 0.3, 24.6}, size = {5, 0.6, 3.6}, from = "camEnterLeftCorner" }
 -- A worn arrow in the paving points on into the wing.
-glyph { at = {-31.5, 0.08, 26.5}, turn = {90, -60, 0}, sign = "arrow", size = 2.6, color = "gold", glow = 0.2 }
+glyph { at = {-36, 0.08, 24.6}, turn = {90, -90, 0}, sign = "arrow", size = 2.4, color = "gold", glow = 0.2 }
 group { at = {-37, 0, 21}, turn = 180,
   block { at = {0, 0, 0.4}, size = {4.6, 5.6, 1.6}, color = "pale" },
   box { at = {0, 3.0, 0.2}, size = {3.2, 2.6, 0.6}, color = "black" },
@@ -87,11 +87,9 @@ zoom "leftPuzzleFowardZoom" { at = {-43, 4, 48}, size = {2, 5, 11}, from = "camL
 view "camLeftPuzzleFoward" { at = {-27.5, 5.8, 48}, look = {-44, 4.8, 48} }
 jar "pot33" { at = {-39, 0, 40}, shards = {"pot33_1", "pot33_2", "pot33_3"}, from = {"camLeftPuzzleHint", "camEnterLeftStepFoward"} }
 group { at = {-43, 0, 48}, turn = -90,
-  brickRow { at = {-5.4, 3.4, 0}, letter = "B", kinds = {0, 1, 0, 1, 0, 1, 0, 1}, goal = {0, 1, 0, 1, 0, 1, 0, 1},
-             toLast = true, from = "camLeftPuzzleFoward", example = {-4.2, 7.6, 0} },
-  -- Either alternation will do: the second goal, under the first.
-  mural { at = {4.1, 7.6, 0}, size = {4.2, 1.2}, depth = 0.15, face = "pale", border = "dark" },
-  each(1, 4, function(k) return group { at = {2.6 + (k - 1) * 1.0, 7.9, -0.2}, brickLooks(k % 2, 0.4) } end),
+  brickRow { at = {-5.4, 3.4, 0}, letter = "B", kinds = {0, 1, 0, 1, 0, 1, 0, 1},
+             goals = { {0, 1, 0, 1, 0, 1, 0, 1}, {1, 0, 1, 0, 1, 0, 1, 0} }, toLast = true, from = "camLeftPuzzleFoward",
+             example = {1.6, 6.3, 0} },
   object "empLeft_B" { at = {-5.4, 3.4, -0.3}, object "empSlideMaxPoint2" { at = {7 * brickStep, 0, 0} } },
   -- The planks across the row: wood6/7 at the left, wood10 in the middle, wood8/9/11 at the right.
   object "da" { at = {0, 0, -1.4},
@@ -108,7 +106,7 @@ group { at = {-43, 0, 48}, turn = -90,
   object "empPlanks2" { at = {-6.4, 0, -1.6}, box { at = {0, 0.2, 0}, size = {1.4, 0.4, 1}, color = "wood", tone = 0.8 } },
   object "empLogs1" { at = {6.4, 0, -1.6}, cylinder { at = {0, 0.35, 0}, turn = {0, 0, 90}, radius = 0.35, height = 2.2, sides = 8, color = "wood" } },
   -- The handle's niche to the right of the goal, shut by a lid that the solved row lifts.
-  group { at = {0, 7.4, 0},
+  group { at = {3.6, 9.7, 0},
     box { at = {0, 0, 0.2}, size = {2.2, 1.8, 0.5}, color = "black" },
     item "item_leverPickup" { at = {0, 0, -0.1}, turn = {0, 0, 20}, scale = 0.8, pose = {0.03, 0, -0.15, 233.7, 29.8, 73.3, 40},
                               from = "camLeftPuzzleFoward", touch = 0.15,
@@ -117,15 +115,15 @@ group { at = {-43, 0, 48}, turn = -90,
       disc { at = {0, -0.75, 0}, radius = 0.32, depth = 0.2, sides = 10, color = "bronze" } },
     object "empLeverLid" { at = {0, 0, -0.4},
       object "leverLid" { slides = {0, 2.0, 0}, eased = true, block { at = {0, -0.95, 0}, size = {2.5, 2.0, 0.3}, color = "stone", tone = 1.1 } } },
-    glyph { at = {0, 1.4, -0.1}, sign = "key", size = 0.7, color = "trim" } },
+    },
 }
 
 -- The third row of bricks and the bridge door ------------------------------------------------------------------------
 
-view "camLeftBridgePuzzle" { at = {-27.6, 6.6, 43.5}, look = {-27.6, 5, 60} }
+view "camLeftBridgePuzzle" { at = {-27.8, 6.8, 40.5}, look = {-27.8, 5.2, 60} }
 view "camLeftBridgePuzzleAction" { at = {-16, 9, 46}, look = {bridgeX, 2, 66} }
-group { at = {-34.8, 0, 59}, brickRow { at = {0, 3.6, 0}, letter = "C", kinds = {0, 1, 1, 0, 0, 1, 0}, goal = {1, 0, 0, 1, 0, 1, 0},
-                                        from = "camLeftBridgePuzzle", example = {2.0, 7.6, 0} } }
+group { at = {-34.8, 0, 59}, brickRow { at = {0, 3.6, 0}, letter = "C", kinds = {0, 1, 1, 0, 0, 1, 0}, goals = { {1, 0, 0, 1, 0, 1, 0} },
+                                        from = "camLeftBridgePuzzle", example = {2.0, 5.0, 0} } }
 object "empLeft_C" { at = {-34.8, 3.6, 58.6},
   object "left_C8Immovable" { at = {7 * brickStep, 0.65, -0.45}, block { at = {0, -0.65, 0}, size = {1.35, 1.3, 0.8}, color = "dark" } },
   object "empSlideMaxPoint3" { at = {6 * brickStep, 0, 0} } }

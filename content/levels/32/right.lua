@@ -17,11 +17,8 @@ group { at = {39, 0, 34}, turn = 90,
     object "rightStairwayDoor" { slides = {0, -9.6, 0}, eased = true,
       door { size = {6.6, 9.4, 0.8} },
       object "empRight_B" { at = {0, 0, -0.42},
-        each({ {1, "Up", 3}, {2, "Down", 2}, {3, "Up", 2}, {4, "Up", 1} }, function(r)
-          local x = -2.4 + (r[1] - 1) * 1.6
-          return { rotator("right_B" .. r[1], { at = {x, 5.0, -0.1}, from = "camEnterRightDoors", radius = 0.68 }),
-                   group { scale = 0.8, spinGoal { at = {x / 0.8, 2.4 / 0.8, 0}, way = r[2], rank = r[3] } } }
-        end) },
+        rotatorRow { at = {0, 5.0, 0}, step = 1.6, drop = 2.6, radius = 0.68, goalScale = 0.8, from = "camEnterRightDoors",
+                     wheels = { {"right_B1", "Up", 3}, {"right_B2", "Down", 2}, {"right_B3", "Up", 2}, {"right_B4", "Up", 1} } } },
       spinRule { at = {0, 7.8, -0.42} } } },
 }
 
@@ -35,44 +32,42 @@ local function pillarMap(at, lit)
     each(0, 8, function(i)
       local row, col = i // 3, i % 3
       local on = lit[i]
-      return patch { at = {(col - 1) * 0.42, (row - 1) * 0.42, 0}, points = rectangle(0.34, 0.34),
+      return patch { at = {(col - 1) * 0.4, (row - 1) * 0.4, 0}, points = rectangle(0.32, 0.32),
                      color = on and "gold" or "slate", glow = on and 0.3 or 0 }
     end) }
 end
 
 local function set(list) local s = {} for _, v in ipairs(list) do s[v] = true end return s end
 
+-- What a truckle drawn this way does at each of its three speeds, slowest at the top.
+local function speedsMural(x, way, raised)
+  return group { at = {x, 7.7, 0},
+    mural { size = {3.2, 5.2}, depth = 0.15, face = "pale", border = "dark" },
+    glyph { at = {0, 3.2, -0.05}, turn = {0, 0, spinTurn[way]}, sign = "arrow", size = 0.8, color = "gold", glow = 0.3 },
+    each(1, 3, function(k)
+      return group { at = {0, 3.2 - k * 1.6, -0.2},
+        pips { at = {-0.75, 0, 0}, count = k, size = 0.8, color = "ink" },
+        pillarMap({0.65, 0, 0}, set(raised[k])) }
+    end) }
+end
+
 group { at = {58, 0, 34}, turn = 90,
   object "empRight_C" { at = {0, 0, -0.2},
-    each({ {1, -3.1}, {2, 0}, {3, 3.1} }, function(t)
-      return object("right_C" .. t[1]) { at = {t[2], 3.6, -0.3}, axis = "z", from = "camEnterRightDoorSteps", touch = 0.3,
+    each({ {1, -3.4}, {2, 0}, {3, 3.4} }, function(t)
+      return object("right_C" .. t[1]) { at = {t[2], 3.0, -0.3}, axis = "z", from = "camEnterRightDoorSteps", touch = 0.3,
         wheel { radius = 1.2, spokes = 6, crank = true } }
     end) },
-  -- Over the first truckle: drawn upwards, its speed among the three picks a column.
-  mural { at = {-3.5, 8.0, 0}, size = {3.2, 4.4}, depth = 0.15, face = "pale", border = "dark",
-    glyph { at = {-0.9, 1.5, -0.2}, sign = "arrow", size = 0.7, color = "gold", glow = 0.3 },
-    each(1, 3, function(k)
-      return group { at = {0, 1.4 - k * 1.05, -0.2},
-        pips { at = {-0.8, 0, 0}, count = k, size = 0.7, color = "ink" },
-        pillarMap({0.6, 0, 0}, set(({ {1, 4, 7}, {0, 3, 6}, {2, 5, 8} })[k])) }
-    end) },
-  -- Over the third: drawn to the right, it picks a row.
-  mural { at = {3.5, 8.0, 0}, size = {3.2, 4.4}, depth = 0.15, face = "pale", border = "dark",
-    glyph { at = {-0.9, 1.5, -0.2}, turn = {0, 0, -90}, sign = "arrow", size = 0.7, color = "gold", glow = 0.3 },
-    each(1, 3, function(k)
-      return group { at = {0, 1.4 - k * 1.05, -0.2},
-        pips { at = {-0.8, 0, 0}, count = k, size = 0.7, color = "ink" },
-        pillarMap({0.6, 0, 0}, set(({ {6, 7, 8}, {0, 1, 2}, {3, 4, 5} })[k])) }
-    end) },
+  -- Over the first truckle: drawn upwards, its speed among the three raises a column; over the third, drawn to the
+  -- right, a row.
+  speedsMural(-3.4, "Up", { {1, 4, 7}, {0, 3, 6}, {2, 5, 8} }),
+  speedsMural(3.4, "Right", { {6, 7, 8}, {0, 1, 2}, {3, 4, 5} }),
   -- Over the middle one: drawn up and right and the slowest, it opens the chest; down and left and the fastest, the gate.
-  mural { at = {0, 8.0, 0}, size = {3.2, 4.4}, depth = 0.15, face = "pale", border = "dark",
-    group { at = {0, 1.0, -0.2},
-      glyph { at = {-0.9, 0, 0}, turn = {0, 0, -45}, sign = "arrow", size = 0.7, color = "gold", glow = 0.3 },
-      pips { at = {0, 0, 0}, count = 1, size = 0.7, color = "ink" },
-      glyph { at = {0.95, 0, 0}, sign = "key", size = 0.8, color = "ink" } },
-    group { at = {0, -0.9, -0.2},
-      glyph { at = {-0.9, 0, 0}, turn = {0, 0, 135}, sign = "arrow", size = 0.7, color = "gold", glow = 0.3 },
-      pips { at = {0, 0, 0}, count = 3, size = 0.7, color = "ink" },
-      glyph { at = {0.95, 0, 0}, sign = "portal", size = 0.8, color = "ink" } } },
-  spinRule { at = {0, 1.0, 0}, scale = 0.6 },
+  group { at = {0, 7.7, 0},
+    mural { size = {3.2, 5.2}, depth = 0.15, face = "pale", border = "dark" },
+    each({ {1.2, "UpRight", 1, "key"}, {-1.2, "DownLeft", 3, "portal"} }, function(r)
+      return group { at = {0, r[1], -0.2},
+        glyph { at = {-0.95, 0, 0}, turn = {0, 0, spinTurn[r[2]]}, sign = "arrow", size = 0.8, color = "gold", glow = 0.3 },
+        pips { at = {0.05, 0, 0}, count = r[3], size = 0.8, color = "ink" },
+        glyph { at = {1.0, 0, 0}, sign = r[4], size = 0.9, color = "ink" } }
+    end) },
 }

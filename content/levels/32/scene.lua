@@ -20,7 +20,7 @@ spinTurn = { Up = 0, Down = 180, Left = 90, Right = -90, UpRight = -45, DownLeft
 -- A rotator's goal, written as for a wall: the way to draw it, and how fast it must spin among its row: 1 pip the
 -- slowest, 3 the fastest, 2 neither.
 function spinGoal(o)
-  return group { at = o.at,
+  return group { at = o.at or {0, 0, 0},
     mural { size = {1.7, 2.7}, depth = 0.15, face = "pale", border = "dark" },
     glyph { at = {0, 0.55, -0.2}, turn = {0, 0, spinTurn[o.way]}, sign = "arrow", size = 1.0, color = "gold", glow = 0.3 },
     pips { at = {0, -0.65, -0.2}, count = o.rank, size = 0.9, color = "ink" } }
@@ -45,11 +45,22 @@ function rotator(name, o)
     wheel { radius = o.radius or 1.15, spokes = 4, crank = true } }
 end
 
+-- A row of rotators written as for a wall, its middle at its origin, each with its goal under it: `wheels` lists
+-- {name, way, rank}.
+function rotatorRow(o)
+  local n = #o.wheels
+  return group { at = o.at, each(1, n, function(i)
+    local wheel, x = o.wheels[i], (i - (n + 1) / 2) * o.step
+    return { rotator(wheel[1], { at = {x, 0, -0.1}, from = o.from, radius = o.radius }),
+             group { at = {x, -o.drop, 0}, scale = o.goalScale or 1, spinGoal { way = wheel[2], rank = wheel[3] } } }
+  end) }
+end
+
 -- Bricks ------------------------------------------------------------------------------------------------------------
 
 brickStep = 1.55
 
--- A brick's looks by its kind: sun bricks turquoise, moon bricks bronze.
+-- A brick's looks by its kind, around its middle: sun bricks turquoise, moon bricks bronze.
 function brickLooks(kind, size)
   size = size or 1
   local color = kind == 1 and "turquoise" or "bronze"
@@ -58,8 +69,8 @@ function brickLooks(kind, size)
 end
 
 -- A row of bricks written as for a wall, slot 0 at its origin and the rest to the right. Each brick is pulled out,
--- carried along the row by its slide and pushed in again. `kinds` is the kind of each brick, `goal` the kind that
--- each slot must show, drawn above the row; `toLast` says that a tapped brick goes to the right end, not the left.
+-- carried along the row by its slide and pushed in again. `kinds` is the kind of each brick, `goals` the kinds
+-- that the slots may show, drawn above the row; `toLast` says that a tapped brick goes to the right end, not the left.
 function brickRow(o)
   local n = #o.kinds
   local length = (n - 1) * brickStep
@@ -67,12 +78,14 @@ function brickRow(o)
   return group { at = o.at,
     box { at = {length / 2, 0, 0.2}, size = {length + 2.2, 2.1, 0.4}, color = "black" },
     frame { at = {length / 2, 0, -0.02}, size = {length + 2.4, 2.3}, width = 0.25, depth = 0.15, color = "bronze" },
-    -- The goal, slot by slot, over the row.
-    mural { at = {length / 2, 2.6, 0}, size = {length + 2.4, 1.9}, depth = 0.15, face = "pale", border = "dark" },
-    each(1, n, function(k)
-      return group { at = {(k - 1) * brickStep, 2.9, -0.2}, brickLooks(o.goal[k], 0.6) }
+    -- The goal, slot by slot, over the row: one pattern a line, any of which will do.
+    mural { at = {length / 2, 1.65 + 0.65 * #o.goals, 0}, size = {length + 2.4, 0.4 + 1.3 * #o.goals}, depth = 0.15, face = "pale", border = "dark" },
+    each(o.goals, function(goal, g)
+      return each(1, n, function(k)
+        return group { at = {(k - 1) * brickStep, 2.2 + 1.3 * (#o.goals - g) + 0.2, -0.2}, brickLooks(goal[k], 0.6) }
+      end)
     end),
-    glyph { at = {length + 1.75, 2.6, -0.2}, sign = "star", size = 0.7, color = "gold", glow = 0.3 },
+    glyph { at = {length / 2, 2.45 + 1.3 * #o.goals, -0.1}, sign = "star", size = 0.7, color = "gold", glow = 0.3 },
     -- Where a tapped brick goes, and a worked example: the tapped one leaves, the rest close up.
     group { at = {arrowX, 0, -0.1}, glyph { turn = {0, 0, o.toLast and -90 or 90}, sign = "arrow", size = 1.1, color = "gold", glow = 0.3 } },
     o.example and group { at = o.example,
@@ -93,7 +106,7 @@ function brickRow(o)
       return object("empLeftPush_" .. suffix) {
         motion = function(t) return {0, 0, -1.1 * sin(180 * t)}, {0, 0, 0} end,
         object("empLeft_" .. suffix) { slides = {length, 0, 0},
-          object("left_" .. suffix) { at = {0, 0.65, -0.45}, from = o.from, touch = 0.05, brickLooks(o.kinds[i]) } } }
+          object("left_" .. suffix) { at = {0, 0, -0.45}, from = o.from, touch = 0.05, brickLooks(o.kinds[i]) } } }
     end),
     o.extra,
   }

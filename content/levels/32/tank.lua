@@ -1,17 +1,17 @@
--- The tank behind the left wing, from z = 62 to 100 and x = -34 to 8: nine pillars sunk in its water, three rows of
+-- The tank behind the left wing, from z = 62 to 104 and x = -34 to 8: nine pillars sunk in its water, three rows of
 -- three from the bridge door, and beyond it the chest house on the east side and the gate's court to the north.
 
-local cols, rows = {-21.5, -11.5, -1.5}, {70, 80, 90}
+local cols, rows = {-21.5, -11.5, -1.5}, {73, 83, 93}
 local waterY, sunkTop, raise = 1.0, 0.5, 3.4
 
 -- The tank's rim and floor, and its water.
 group {
   block { at = {-13, 0, 61.2}, size = {44, 1.5, 1.4}, color = "stone", top = "pale" },
-  block { at = {-34.6, 0, 81}, size = {1.4, 1.5, 38}, color = "stone", top = "pale" },
-  block { at = {8.6, 0, 81}, size = {1.4, 1.5, 38}, color = "stone", top = "pale" },
-  block { at = {-13, 0.02, 81}, size = {42, 0.2, 38}, color = "dark" },
+  block { at = {-34.6, 0, 83}, size = {1.4, 1.5, 42}, color = "stone", top = "pale" },
+  block { at = {8.6, 0, 83}, size = {1.4, 1.5, 42}, color = "stone", top = "pale" },
+  block { at = {-13, 0.02, 83}, size = {42, 0.2, 42}, color = "dark" },
 }
-water "Plane" { at = {-13, waterY, 81}, size = {42, 38} }
+water "Plane" { at = {-13, waterY, 83}, size = {42, 42} }
 
 each(1, 9, function(n)
   local i = n - 1
@@ -42,7 +42,7 @@ end)
 
 -- The chest house, east of the sixth pillar ------------------------------------------------------------------------
 
-local chestZ = 80
+local chestZ = rows[2]
 room { at = {16, 0, chestZ - 8}, size = {14, 16}, height = 9, west = {{4.4, 7, x = 0}} }
 zoom "bridgeCrossDoorChestZoom" { at = {9, 3, chestZ}, size = {2.5, 6, 6}, from = "camStep6" }
 view "camBridgeCrossDoorChest" { at = {-2.6, 6.6, chestZ}, look = {9, 4.2, chestZ} }
@@ -53,16 +53,16 @@ group { at = {9.2, 0, chestZ}, turn = 90,
   object "empPortalKeyDoor" { object "portalKeyDoor" { slides = {0, -7.2, 0}, door { size = {4.4, 7, 0.6}, sign = "key" } } } }
 
 -- Inside: the wheel on the east wall, and the key's pedestal that it raises out of the floor.
-view "camBridgeCrossDoorChestEnter" { at = {11.2, 6.2, chestZ - 0.5}, look = {23, 3.8, chestZ - 0.5} }
-group { at = {22.6, 0, chestZ}, turn = 90,
-  mural { at = {-2.2, 7.2, 0}, size = {7.6, 2.2}, depth = 0.15, face = "pale", border = "dark",
+view "camBridgeCrossDoorChestEnter" { at = {11.2, 6.2, chestZ + 0.9}, look = {23, 4.0, chestZ + 0.9} }
+group { at = {21.9, 0, chestZ}, turn = 90,
+  mural { at = {-0.4, 7.4, 0}, size = {7.6, 2.2}, depth = 0.15, face = "pale", border = "dark",
     glyph { at = {-2.4, 0, -0.2}, sign = "clockwise", size = 1.2, color = "gold", glow = 0.3 },
     glyph { at = {-0.9, 0, -0.2}, sign = "equals", size = 0.6, color = "ink" },
     glyph { at = {0.6, 0, -0.2}, turn = {0, 0, 0}, sign = "arrow", size = 1.0, color = "ink" },
     glyph { at = {2.2, 0, -0.2}, sign = "key", size = 1.1, color = "ink" } },
-  block { at = {2.4, 0, 1.2}, size = {3.4, 0.3, 3.4}, color = "dark" },
+  block { at = {1.4, 0, 1.4}, size = {3.4, 0.3, 3.4}, color = "dark" },
   object "empKeyBox" { at = {0, 0, 0},
-    object "keyBox" { at = {2.4, -3.4, 1.2}, slides = {0, 3.4, 0},
+    object "keyBox" { at = {1.4, -3.4, 1.4}, slides = {0, 3.4, 0},
       block { size = {2.4, 3.2, 2.4}, color = "pale" },
       object "Empty" { at = {0, 3.2, 0},
         item "item_gateKeyPickup" { at = {0, 1.2, 0}, turn = {0, 0, 0}, scale = 0.9, pose = {0, 0, 0, 0, -93, -30, 15},
@@ -77,16 +77,23 @@ group { at = {22.6, 0, chestZ}, turn = 90,
 
 -- The gate's court, north of the tank ----------------------------------------------------------------------------
 
-local gateX, gateZ = cols[2], 124
-wall { at = {-13, 0, 101}, size = {46, wallHeight, 2}, openings = {{5.2, 10.6, x = gateX + 13}}, course = 2.5 }
-room { at = {gateX, 0, 102}, size = {30, 30}, noSouth = true }
-zoom "bridgeCrossDoorGateZoom" { at = {gateX, 4, 100.2}, size = {5, 8, 1.5}, from = "camStep8" }
-object "empPortalDoor" { at = {gateX, 0, 100.6},
+local gateX, gateZ = cols[2], 128
+wall { at = {-13, 0, 105}, size = {46, wallHeight, 2}, openings = {{5.2, 10.6, x = gateX + 13}}, course = 2.5 }
+room { at = {gateX, 0, 106}, size = {30, 30}, noSouth = true, noNorth = true }
+zoom "bridgeCrossDoorGateZoom" { at = {gateX, 4, 104.2}, size = {5, 8, 1.5}, from = "camStep8" }
+object "empPortalDoor" { at = {gateX, 0, 104.6},
   object "portalDoor" { slides = {0, -10.8, 0}, door { size = {5.2, 10.6, 0.7}, sign = "portal" } } }
-view "camBridgeCrossDoorGate" { at = {gateX, 8.2, 103.5}, look = {gateX, 4.2, 116} }
+view "camBridgeCrossDoorGate" { at = {gateX, 8.2, 107.5}, look = {gateX, 4.2, 120} }
 group { at = {gateX, 0, gateZ},
   gatePortal { camera = "camBridgeCrossDoorGate", placed = "item_portalKeyPlaced", energyFrom = "camBridgeCrossDoorGate",
                stand = {6.6, 2.9},
+               -- Under where the key's rotors will turn, the ways they spin and how fast, as by the note's niche.
+               gateParts = { onGateStand {
+                 each({ {-2.3, "Left", 3}, {2.3, "Right", 1} }, function(r)
+                   return group { at = {r[1], -1.05, -0.05},
+                     glyph { at = {-0.35, 0, 0}, turn = {0, 0, spinTurn[r[2]]}, sign = "arrow", size = 0.45, color = "gold", glow = 0.3 },
+                     pips { at = {0.3, 0, 0}, count = r[3], size = 0.5, color = "pale" } }
+                 end) } },
                keyParts = {
                  object "keyRot1" { at = {-2.3, 0, -0.1}, axis = "y", from = "camBridgeCrossDoorGate", touch = 0.2,
                    wheel { radius = 0.7, spokes = 4, crank = true } },
@@ -97,7 +104,7 @@ group { at = {gateX, 0, gateZ},
 object "empLeftTempleUpDoor" { at = {gateX - 12, 0, gateZ - 6} }
 
 -- The third note's niche in the court's west wall, with what spins its lid open carved over it.
-group { at = {gateX - 4.8, 0, 115}, turn = -25,
+group { at = {gateX - 5.2, 0, 121}, turn = -20,
   stele { size = {4.4, 6.4, 1.2} },
   box { at = {0, 3.0, -0.5}, size = {2.2, 2.4, 0.5}, color = "black" },
   note "note3" { at = {0, 3.0, -0.62}, turn = {0, 0, 8}, scale = 0.8, from = "camBridgeCrossDoorGate" },
