@@ -20,11 +20,11 @@ bool playing(std::string_view path) {
     return object && object->get<ParticleSystem>()->isPlaying();
 }
 
-// Into the left court, the dials set to nought, and on to the wheel's button.
+// Into the left court, the dials set to nought, and on to the wheel's button beside them.
 constexpr const char* toWheelButton =
     "tap startleftZoom leftTempleBottomDoorOutsideZoom leftTempleGoInsideZoom\n look 2 0\n"
     " tap leftTempleInsidePuzzleOneZoom\n turn leftTemplePuzzle1Piece1 2/9\n turn leftTemplePuzzle1Piece2 4/9\n"
-    " turn leftTemplePuzzle1Piece3 -4/9\n back\n look -4 0\n tap leftTempleInsideWaterWheelZoom";
+    " turn leftTemplePuzzle1Piece3 -4/9\n back\n tap leftTempleInsideWaterWheelZoom";
 
 constexpr const char* solveUpstairsWall =
     "tap topTempleColumnZoom\n turn rightTempleTopPuzzleRotator1 0.05\n turn rightTempleTopPuzzleRotator2 -0.25\n"

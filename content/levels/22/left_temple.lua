@@ -5,21 +5,38 @@
 local width, depth = 24, 26
 
 -- A button on a stone panel that stands turned to the wall until what opens it is solved; then it turns round. Written
--- as for a wall, the panel's middle `at`.
+-- as for a wall, the panel's middle `at`. Its back, which faces the room at first, bears `back`: what the button does.
 function turningPanel(o)
   return object(o.holder) { at = o.at,
     object(o.cover) { at = {0, 0, -1.85}, turns = {0, 180, 0}, eased = true, from = o.from, touch = 0.1,
       block { at = {0, -3.4, 0}, size = {3.1, 6.8, 0.8}, color = "stone", tone = 1.05 },
-      -- Its back, which faces the room at first, bears the sign of what opens it.
-      glyph { at = {0, 0.4, -0.42}, sign = o.sign, size = 1.6, color = "pale", tone = 0.8 },
+      group { at = {0, 0.4, -0.42}, o.back or glyph { sign = o.sign, size = 1.6, color = "pale", tone = 0.8 } },
       group { turn = {0, 180, 0}, at = {0, 0, 0.4}, springButton { at = {0, 1.8, 0}, travel = o.travel, picture = o.picture,
         holder = o.buttonHolder, button = o.button, from = o.from } } } }
 end
 
--- The little water wheel that the wheel's button shows.
-function wheelPicture()
-  return group { disc { radius = 0.55, hole = 0.4, depth = 0.04, sides = 12, color = "trim" },
-    each(1, 8, function(i) return stroke { points = {clock(i * 45, 0.15), clock(i * 45, 0.65)}, width = 0.08, color = "trim" } end) }
+-- A little water wheel: a rim with broad paddles round it and spokes inside, the stream that falls on its right side
+-- and the water that it stands in.
+function wheelPicture(color, tone)
+  color = color or "trim"
+  return group {
+    disc { radius = 0.46, hole = 0.36, depth = 0.04, sides = 14, color = color, tone = tone },
+    each(1, 10, function(i) return patch { at = clock(i * 36, 0.56), turn = {0, 0, -i * 36}, points = rectangle(0.2, 0.26), color = color, tone = tone } end),
+    each(1, 3, function(i) return stroke { points = {clock(i * 120, 0.04), clock(i * 120, 0.38)}, width = 0.06, color = color, tone = tone } end),
+    each({0.72, 0.86}, function(x) return stroke { points = {{x, 0.95}, {x, 0.05}}, width = 0.06, color = color, tone = tone } end),
+    each({-0.8, -0.95}, function(y)
+      return stroke { points = each(0, 8, function(k) return {-0.8 + k * 0.2, y + 0.05 * sin(k * 90)} end), width = 0.06, color = color, tone = tone }
+    end) }
+end
+
+-- A dial for the wall, turned by its rim: a gold ring, a pale face and a turquoise arrow that points straight up.
+function arrowDial(o)
+  local r = o.radius
+  return { disc { radius = r, depth = o.depth, bevel = 0.12, sides = 28, color = "gold" },
+           disc { radius = r * 0.82, depth = o.depth + 0.05, sides = 28, color = "pale" },
+           plate { at = {0, 0, -o.depth - 0.05}, depth = 0.3, bevel = 0.1, color = "turquoise",
+                   points = {{0, r * 0.78}, {r * 0.34, r * 0.3}, {r * 0.12, r * 0.3}, {r * 0.12, -r * 0.42}, {-r * 0.12, -r * 0.42}, {-r * 0.12, r * 0.3}, {-r * 0.34, r * 0.3}} },
+           disc { at = {0, 0, -o.depth - 0.35}, radius = r * 0.14, depth = 0.1, sides = 10, color = "bronze" } }
 end
 
 group { at = {-30, 0, 20},
@@ -35,42 +52,41 @@ group { at = {-30, 0, 20},
   view "camLeftTemple180" { at = {0, 7.5, 20}, look = {0, 5, 2} },
   view "camLeftTempleVia" { at = {0, 7.5, 9}, look = {0, 5.5, 26} },
 
-  -- The dials, on the west wall: all three pointing up open the panel on the east wall.
-  view "camLeftTempleInsideFisrtPuzzle" { at = {1.5, 6.5, 14}, look = {-12, 6.3, 14} },
-  zoom "leftTempleInsidePuzzleOneZoom" { at = {-11.2, 6.3, 14}, size = {1.6, 6, 12}, from = "camLeftTempleInsideEntranceDownstairs" },
+  -- The dials on the west wall, and beside them the panel that they turn round: on its back the wheel, for the button on
+  -- its face pulls the wedges from the water wheel. A dial comes to rest at one of its nine marks; all three at the gold
+  -- one open the panel.
+  view "camLeftTempleInsideFisrtPuzzle" { at = {5, 6.4, 14.5}, look = {-12, 6.2, 14.5} },
+  zoom "leftTempleInsidePuzzleOneZoom" { at = {-11.2, 6.3, 12}, size = {1.6, 6, 11}, from = "camLeftTempleInsideEntranceDownstairs" },
   group { at = {-12, 0, 14}, turn = -90,
-    mural { at = {0, 6.3, 0}, size = {11.4, 5.4}, depth = 0.3, face = "slate", border = "bronze" },
+    mural { at = {-2, 6.3, -0.3}, size = {10, 5.4}, depth = 0.3, face = "slate", border = "bronze" },
     each(1, 3, function(i)
-      local x = (i - 2) * 3.6
+      local x = -2 + (i - 2) * 3.05
       return group { at = {x, 6.0, -0.32},
-        ticks { count = 9, radius = 1.5, length = 0.3, width = 0.1, color = "pale" },
-        goalNotch(0, 1.95),
+        ticks { count = 9, radius = 1.45, length = 0.3, width = 0.1, color = "pale" },
+        stroke { points = {clock(0, 1.42), clock(0, 1.9)}, width = 0.2, color = "gold", glow = 0.45 },
+        goalNotch(0, 2.2),
         object("empLeftTemplePuzzle1Piece" .. i) {
           object("leftTemplePuzzle1Piece" .. i) { axis = "-z", from = "camLeftTempleInsideFisrtPuzzle", touch = 0.3,
-            dial { radius = 1.3, depth = 0.4 } } } }
+            arrowDial { radius = 1.3, depth = 0.4 } } } }
     end),
-    -- The wheel's sign under them: this is what they open.
-    group { at = {0, 4.1, -0.33}, scale = 1.3, wheelPicture() },
+    group { at = {5.7, 0, 0},
+      mural { at = {0, 5.4, -0.25}, size = {4.6, 8}, depth = 0.25, face = "pale", border = "dark" },
+      turningPanel { at = {0, 8.6, 0}, holder = "empLeftCover", cover = "leftCover", buttonHolder = "empLeftButton",
+                     button = "leftButton", from = "camLeftTempleInsideWheelButton", travel = 1.17,
+                     back = group { scale = 1.5, wheelPicture("pale", 0.8) }, picture = wheelPicture() } },
   },
-  view "camActionLeftTemple1" { at = {-3, 7, 10}, look = {12, 5.5, 14} },
-
-  -- The wheel's button, on the east wall, on its turning panel.
-  view "camLeftTempleInsideWheelButton" { at = {1.5, 6.5, 14}, look = {12, 5.4, 14} },
-  zoom "leftTempleInsideWaterWheelZoom" { at = {10.6, 5, 14}, size = {2.2, 8, 5}, from = "camLeftTempleInsideEntranceDownstairs" },
-  group { at = {12, 0, 14}, turn = 90,
-    mural { at = {0, 5.4, 0}, size = {5.2, 8}, depth = 0.25, face = "pale", border = "dark" },
-    turningPanel { at = {0, 8.6, 0}, holder = "empLeftCover", cover = "leftCover", buttonHolder = "empLeftButton",
-                   button = "leftButton", from = "camLeftTempleInsideWheelButton", travel = 1.17, sign = "clockwise", picture = wheelPicture() },
-  },
+  view "camActionLeftTemple1" { at = {3, 7, 11}, look = {-12, 6, 18} },
+  view "camLeftTempleInsideWheelButton" { at = {-1.5, 6.5, 19.7}, look = {-12, 5.4, 19.7} },
+  zoom "leftTempleInsideWaterWheelZoom" { at = {-10.6, 5, 19.7}, size = {2.2, 8, 4.6}, from = "camLeftTempleInsideEntranceDownstairs" },
 
   -- The back wall: two rotators, and the button that opens the right court's door.
-  view "camLeftTempleInsideBackRoom" { at = {0.4, 6.6, 10.5}, look = {0.4, 6.6, depth} },
+  view "camLeftTempleInsideBackRoom" { at = {0, 5.4, 11}, look = {0, 5.6, depth} },
   zoom "leftTempleInsidePuzzleTwoZoom" { at = {0, 6, depth - 0.8}, size = {14, 9, 1.5}, from = "camLeftTempleInsideEntranceDownstairs" },
   group { at = {0, 0, depth},
-    rotatorWall { at = {-2.6, 6.8, 0}, solution = {0.75, 0.25}, partHolder = "empLeftTemplePuzzle2Part", part = "leftTemplePuzzle2Part",
+    rotatorWall { at = {-2.5, 6.0, 0}, step = 2.7, solution = {0.75, 0.25}, partHolder = "empLeftTemplePuzzle2Part", part = "leftTemplePuzzle2Part",
                   rotatorHolder = "empLeftTemplePuzzle2RotatorPart", rotator = "leftTemplePuzzle2RotatorPart", from = "camLeftTempleInsideBackRoom" },
     group { at = {3.6, 0, 0},
-      mural { at = {0, 5.6, 0}, size = {4.4, 8}, depth = 0.25, face = "pale", border = "dark" },
+      mural { at = {0, 5.6, -0.25}, size = {4.4, 8}, depth = 0.25, face = "pale", border = "dark" },
       turningPanel { at = {0, 9, 0}, holder = "empLeftFrontCover", cover = "leftFrontCover", buttonHolder = "empFrontLeftButton",
                      button = "frontLeftButton", from = "camLeftTempleInsideBackRoom", travel = 2.2, sign = "sun",
                      picture = glyph { sign = "sun", size = 0.9, color = "trim" } } },

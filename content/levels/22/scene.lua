@@ -68,37 +68,68 @@ function goalNotch(turns, radius, o)
                  turn = {0, 0, 360 * turns}, color = o.color or "gold", glow = 0.45 }
 end
 
--- A wall of rotators: the parts in a row above, each with an arrow and a gold notch where it must point, and a
--- rotator under each, joined to its part by a cord. Over them a worked example: the first rotator turned a quarter
--- turns its own part a quarter and every later part half a turn. Written as for a wall, around the middle of the parts'
--- row.
+-- An arc round a point, anticlockwise from straight up by `turns`, with a head at its end: how far a thing turned.
+local function turnArc(turns, radius, width)
+  local to = -360 * turns
+  local tip = clock(to, radius)
+  return { stroke { points = arc(radius, 0, to), width = width, color = "ink" },
+           patch { at = {tip[1], tip[2], -0.01}, turn = {0, 0, 180 - to}, points = {{0, -width * 1.8}, {width * 2.6, 0}, {0, width * 1.8}}, color = "ink" } }
+end
+
+-- A wall of rotators: the parts in a row above, each with an arrow in a ring of four marks, one of them the gold
+-- notch where it must point; a rotator under each, joined to its part by a cord. Over them a small picture of the same
+-- wall before and after its first rotator is turned a quarter: its own part turns a quarter and every later part half a
+-- turn. Written as for a wall, around the middle of the parts' row.
 function rotatorWall(o)
   local n, step = #o.solution, o.step or 2.6
   local function x(i) return (i - (n + 1) / 2) * step end
-  local function smallRow(at, turns)
+  -- The wall in small: the parts' arrows at `arrows(i)` turns, the rotators' cranks at `cranks(i)`, and, when
+  -- `turned` says so, an arc by each part and rotator that shows how far it turned.
+  local gap = 0.9
+  local function smallWall(at, arrows, cranks, turned)
     return group { at = at, each(1, n, function(i)
-      return group { at = {(i - (n + 1) / 2) * 0.95, 0, 0},
-        disc { radius = 0.4, depth = 0.04, sides = 14, color = "dark" },
-        glyph { at = {0, 0, -0.05}, turn = {0, 0, 360 * turns(i)}, sign = "arrow", size = 0.6, color = "gold" } }
+      local a, c = arrows(i), cranks(i)
+      local crank = clock(-360 * c, 0.2)
+      return group { at = {(i - (n + 1) / 2) * gap, 0, 0},
+        group { at = {0, 0.42, 0},
+          disc { radius = 0.3, depth = 0.04, sides = 14, color = "dark" },
+          glyph { at = {0, 0, -0.05}, turn = {0, 0, 360 * a}, sign = "arrow", size = 0.46, color = "gold" },
+          turned and a ~= 0 and group { at = {0, 0, -0.05}, turnArc(a, 0.4, 0.05) } or nil },
+        stroke { at = {0, 0, -0.02}, points = {{0, 0.1}, {0, -0.3}}, width = 0.05, color = "trim" },
+        group { at = {0, -0.52, 0},
+          disc { radius = 0.22, hole = 0.13, depth = 0.04, sides = 12, color = "gold" },
+          patch { at = {crank[1], crank[2], -0.05}, points = regular(8, 0.09), color = "turquoise" },
+          turned and c ~= 0 and group { at = {0, 0, -0.05}, turnArc(c, 0.34, 0.05) } or nil } }
     end) }
   end
+  -- The two small walls stand either side of the chevron, on a tablet no wider than the wall below it.
+  local side = n * gap / 2 + 0.55
+  local width = 2 * (side + n * gap / 2 + 0.25)
+  local scale = math.min(1.4, (n * step + 1.2) / width)
   return group { at = o.at,
-    mural { at = {0, -1.4, 0}, size = {n * step + 1.2, 6.6}, depth = 0.3, face = "slate", border = "bronze" },
-    mural { at = {0, 2.9, 0}, size = {2 * n * 0.95 + 2.6, 1.7}, depth = 0.2, face = "pale", border = "dark",
-      smallRow({-(n * 0.95 + 1) / 2, 0, -0.12}, function() return 0 end),
-      glyph { at = {0, 0.25, -0.12}, sign = "anticlockwise", size = 0.6, color = "ink" },
-      pips { at = {0, -0.4, -0.12}, count = 1, size = 0.6, color = "ink" },
-      smallRow({(n * 0.95 + 1) / 2, 0, -0.12}, function(i) return i == 1 and 0.25 or 0.5 end) },
+    mural { at = {0, -1.4, -0.3}, size = {n * step + 1.2, 6.6}, depth = 0.3, face = "slate", border = "bronze" },
+    group { at = {0, 1.95 + 0.95 * scale, -0.2}, scale = {scale, scale, 1},
+      mural { size = {width, 1.9}, depth = 0.2, face = "pale", border = "dark",
+        smallWall({-side, 0, -0.12}, function() return 0 end, function() return 0 end, false),
+        glyph { at = {0, 0, -0.12}, turn = {0, 0, -90}, sign = "chevron", size = 0.6, weight = 0.16, color = "ink" },
+        smallWall({side, 0, -0.12}, function(i) return i == 1 and 0.25 or 0.5 end,
+                  function(i) return i == 1 and 0.25 or 0 end, true) } },
     each(1, n, function(i)
       return group { at = {x(i), 0, -0.32},
-        disc { radius = 1.05, hole = 0.86, depth = 0.06, sides = 24, color = "pale" },
-        goalNotch(o.solution[i], 1.25, { z = -0.05 }),
+        disc { radius = 1.14, hole = 0.83, depth = 0.06, sides = 24, color = "pale" },
+        each(0, 3, function(q)
+          return (4 - q) % 4 / 4 ~= o.solution[i] and stroke { at = {0, 0, -0.08}, points = {clock(q * 90, 0.86), clock(q * 90, 1.1)}, width = 0.09, color = "dark" } or nil
+        end),
+        -- The gold span is as wide as the part may stray from its mark and still count.
+        group { at = {0, 0, -0.02}, disc { radius = 1.16, hole = 0.83, depth = 0.08, sides = 40, arc = {-360 * o.solution[i] - 18, -360 * o.solution[i] + 18}, color = "gold", glow = 0.35 } },
+        patch { at = clock(-360 * o.solution[i], 0.98, -0.11), turn = {0, 0, 360 * o.solution[i]},
+                points = {{-0.24, 0.15}, {0.24, 0.15}, {0, -0.17}}, color = "gold", glow = 0.5 },
         object(o.partHolder .. i) {
-          object(o.part .. i) { axis = "y", disc { radius = 0.82, depth = 0.12, sides = 20, color = "dark" },
+          object(o.part .. i) { axis = "y", disc { radius = 0.8, depth = 0.12, sides = 20, color = "dark" },
             glyph { at = {0, 0, -0.14}, sign = "arrow", size = 1.2, weight = 0.2, color = "gold", glow = 0.3 } } } }
     end),
     each(1, n, function(i)
-      return stroke { at = {0, 0, -0.34}, points = {{x(i), -2.5}, {x(i), -1.1}}, width = 0.12, color = "trim" }
+      return stroke { at = {0, 0, -0.34}, points = {{x(i), -2.5}, {x(i), -1.25}}, width = 0.12, color = "trim" }
     end),
     each(1, n, function(i)
       return object(o.rotatorHolder .. i) { at = {x(i), -3.6, -0.32},

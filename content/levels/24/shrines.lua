@@ -47,8 +47,9 @@ group { at = {-54, 0, 5}, turn = -90,
       group { at = {0, 0.42, 0}, turn = {90, 0, 0}, glyph { sign = "page", size = 0.9, coat = 2, color = "trim" } } } },
   -- A crane rests at no turn in the world, and this temple is turned a quarter: so the crane turns it back, and its
   -- view stands towards the doorway, +x in the world.
-  object "empCamHint1" { at = {0, 5, 2}, turn = 90,
-    view "camHint1" { at = {11, 4.5, 0}, look = {0, 0, 0} } },
+  -- It turns round a point in the middle of the floor, so that turned it sees the room and the doorway, not a wall.
+  object "empCamHint1" { at = {0, 9.5 - 4.5 * 7 / 11, -2}, turn = 90,
+    view "camHint1" { at = {7, 4.5 * 7 / 11, 0}, look = {0, 0, 0} } },
   view "camHint1Via" { at = {0, 8, -16}, look = {0, 5, 4} },
   jar "pot54" { at = {-6.5, 0, -5.5}, shards = {"pot54_1", "pot54_2", "pot54_3"}, from = "camHint1" },
   jar "pot66" { at = {6.8, 0, 6.5}, shards = {"pot66_1", "pot66_2", "pot66_3"}, from = "camHint1" },
@@ -63,7 +64,8 @@ group { at = {52, 0, 5}, turn = 90,
   each({-1, 1}, function(side) return group { at = {side * 9, 0, 0}, obelisk { height = 12 } } end),
   altar({0, 0, 7}),
   buildingCube("item_cube6", { at = {0, 1.6 + cubeSize / 2, 7}, from = "camHint2Behind" }),
-  note "note2" { at = {2.6, 1.7, 6.2}, turn = {-80, 200, 0}, scale = 0.7, from = "camHint2Behind" },
+  -- The second note, tucked against the altar under the box, its corner showing.
+  note "note2" { at = {1.4, 0.75, 9.95}, turn = {-12, 172, 0}, scale = 0.7, from = "camHint2Behind" },
   view "camHint2" { at = {0, 8, -13}, look = {0, 6, 0} },
   view "camHint2Via" { at = {0, 9, -20}, look = {0, 6, 0} },
   zoom "hint2LeftZoom" { at = {-6, 5, 1}, size = {3.6, 10, 6}, from = "camHint2" },

@@ -10,24 +10,42 @@ local house, travel = 74, 24
 function restZ(n) return house - 3 - travel * n / 5 end
 
 local hoodWidth, hoodHeight = 7.4, 10.5
+-- The side of its lane where a cobra's rests are marked: away from the middle, so that the snakes' board, which rises
+-- between the two middle lanes, hides none of them.
+function restSide(k) return k <= 2 and -1 or 1 end
 
--- The rule of a button: four places, one for each drum (or snake) from the left, the two that it moves in gold, and
--- whether it counts them up or down.
+-- The rule of a button: a strip of four cells, one for each drum (or snake) from the left, joined by a wire, the two
+-- that it moves in gold; and under them whether it counts them up or down.
 local function buttonLegend(pair, up, size)
-  local step = size * 0.21
+  local step = size * 0.22
   return group { at = {0, 0, -0.58},
+    box { at = {0, size * 0.2, 0.02}, size = {step * 3.2, size * 0.035, 0.02}, color = "dark" },
     each(1, 4, function(k)
       local lit = k == pair[1] or k == pair[2]
-      return patch { at = {(k - 2.5) * step, size * 0.2, 0}, points = regular(8, size * (lit and 0.1 or 0.055)), coat = 2,
+      return patch { at = {(k - 2.5) * step, size * 0.2, 0}, points = rectangle(size * 0.17, size * 0.17), coat = 2,
                      color = lit and "gold" or "dark", glow = lit and 0.4 or 0 }
     end),
-    group { at = {0, -size * 0.14, 0}, glyph { sign = up and "plus" or "minus", size = size * 0.34, weight = 0.2, coat = 2, color = "ink" } },
+    group { at = {0, -size * 0.16, 0}, glyph { sign = up and "plus" or "minus", size = size * 0.36, weight = 0.2, coat = 2, color = "ink" } },
+  }
+end
+
+-- How a drum counts, painted on a board where a button is missing: its four digits round a ring, turned on from 3 to 0
+-- and back from 0 to 3.
+local function countRing(size)
+  local r = size * 0.36
+  return group {
+    plate { points = regular(16, size * 0.58), depth = 0.04, bevel = 0.02, color = "slate" },
+    stroke { at = {0, 0, -0.03}, points = arc(r * 0.62, 20, 340), width = 0.05, color = "pale" },
+    group { at = {r * 0.62 * sin(340), r * 0.62 * cos(340), -0.03}, turn = {0, 0, -70}, glyph { sign = "chevron", size = 0.2, weight = 0.25, color = "pale" } },
+    each(0, 3, function(k)
+      return group { at = clock(k * 90, r, -0.04), glyph { sign = tostring(k), size = size * 0.26, weight = 0.2, color = k == 0 and "gold" or "pale" } }
+    end),
   }
 end
 
 -- A button of a board: pressed, it dips into the board and comes out again.
 local function boardButton(name, pair, up, at, from, size)
-  size = size or 1.3
+  size = size or 1.45
   return object(name) { at = at, from = from, touch = 0.05, frames = 16,
     motion = function(t) return {0, 0, 0.32 * sin(180 * t)}, {0, 0, 0} end,
     plate { points = regular(16, size / 2), depth = 0.5, bevel = 0.08, color = "bronze" },
@@ -51,14 +69,20 @@ local function boardDrum(name, at)
 end
 
 -- A board of four drums and its buttons, on the face of a hood; `rows` gives its buttons as {name, pair, up}. Over
--- the drums the goal: four gold noughts.
+-- the drums the goal: a nought over each, and an arrow down to it. In the last place of the bottom row, how a
+-- drum counts round.
 local function board(o)
   local drums = o.drums
   return {
     object(o.rotators) { at = {0, 0, -1.4},
       each(1, 4, function(k) return boardDrum(drums .. k, {(k - 2.5) * 1.65, 8.3, 0}) end) },
     group { at = {0, 10.05, -1.08}, box { size = {6.8, 0.85, 0.1}, color = "slate" },
-      each(1, 4, function(k) return group { at = {(k - 2.5) * 1.65, 0, -0.06}, glyph { sign = "0", size = 0.62, weight = 0.17, coat = 2, color = "gold", glow = 0.35 } } end) },
+      each(1, 4, function(k)
+        return group { at = {(k - 2.5) * 1.65, 0, -0.06},
+          group { at = {0.1, 0.04, 0}, glyph { sign = "0", size = 0.6, weight = 0.17, coat = 2, color = "gold", glow = 0.35 } },
+          group { at = {-0.38, 0, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.42, coat = 2, color = "gold", glow = 0.35 } } }
+      end) },
+    group { at = {1.5 * 1.65, 6.3 - 2 * 1.75, -1.08}, countRing(1.45) },
     object(o.buttons) { at = {0, 0, -1.05},
       each(o.rows, function(b, i)
         local row, column = (i - 1) // 4, (i - 1) % 4
@@ -76,8 +100,13 @@ local function cobra(k)
     each(0, 6, function(s)
       return block { at = {(s % 2 == 0 and 0.4 or -0.4), 0, 2.2 + s * 4.6}, size = {3.6, 3.2 - s * 0.12, 4.3}, color = "stone", bevel = 0.5, tone = 0.95 + (s % 2) * 0.08 }
     end),
+    -- Its number on its crown, as over its doorway, and at the foot of its face, towards the lane's rests, a pointer
+    -- to the rest that it stands at.
+    group { at = {0, hoodHeight + 0.35, -1.12}, restDigit(k, 1, "ink") },
+    group { at = {restSide(k) * (hoodWidth / 2 - 0.5), 2.35, -1.02}, turn = {0, 0, -90 * restSide(k)},
+      glyph { sign = "arrow", size = 0.8, coat = 2, color = "ink" } },
     -- The eyes of the hood, over the board.
-    each({-1, 1}, function(side) return group { at = {side * 2.9, 10.1, -1.1}, gem { size = 0.35, color = "dark", glow = 0 } } end),
+    each({-1, 1}, function(side) return group { at = {side * 2.9, 10.75, -1.3}, gem { size = 0.3, color = "dark", glow = 0 } } end),
   }
 end
 
@@ -110,8 +139,9 @@ local thirdButtons = {
   {"puzzle3Button9", {3, 4}, false}, {"puzzle3Button10", {1, 2}, false}, {"puzzle3Button11", {2, 3}, true},
 }
 
--- The first cobra only sends its beam.
+-- The first cobra only sends its beam; its face bears its number.
 snakeAt(1, object "glava" { touch = false,
+  group { at = {0, 5.2, -1.08}, restDigit(1, 3.2, "pale") },
   object "something1" { at = emitterAt, touch = false, gemLooks(), beam "laserSnake1" { at = {0.3, 0, 0} } } })
 
 -- The second and the third carry the first and the second board, and send the beams on.
@@ -154,17 +184,19 @@ each(1, 4, function(k)
       local z = restZ(n)
       return group {
         box { at = {0, 0.1, z}, size = {8.2, 0.08, 0.35}, color = "bronze" },
-        group { at = {-5.4, 0, z}, block { size = {1.8, 2.4, 0.5}, color = "pale" },
-          group { at = {0, 1.35, -0.27}, restDigit(n, 1.3) } },
+        group { at = {restSide(k) * 5.4, 0, z}, block { size = {1.8, 3.4, 0.5}, color = "pale" },
+          group { at = {0, 2.35, -0.27}, restDigit(n, 1.3) } },
       }
     end) }
 end)
 
--- The boards' views: each circles its board as it stands at its cobra's first rest.
+-- The boards' views: each faces its board as it stands at its cobra's first rest, and turns round a point a few steps
+-- ahead of where it stands, so that turned about it looks out over the lanes and the court, not into the hood.
 each({2, 3, 4}, function(k)
   local p = k - 1
-  return object("empCamPuzzle" .. p) { at = {lanes[k], 6, restZ(1) - 1.1},
-    view("camPuzzle" .. p) { at = {0, 1.6, -10.4}, look = {0, 0, 0} } }
+  local reach = 4
+  return object("empCamPuzzle" .. p) { at = {lanes[k], 7.6 - 1.6 * reach / 10.4, restZ(1) - 11.5 + reach},
+    view("camPuzzle" .. p) { at = {0, 1.6 * reach / 10.4, -reach}, look = {0, 0, 0} } }
 end)
 zoom "firstPuzzleZoom" { at = {lanes[2], 6, restZ(1) - 1}, size = {7.6, 10.5, 3}, from = "camMain" }
 zoom "secondPuzzleZoom" { at = {lanes[3], 6, restZ(0.5) - 1}, size = {7.6, 10.5, 7}, from = "camMain" }
@@ -214,7 +246,7 @@ object "empRiserPuzzle" { at = riserAt,
         }
       end),
     } } }
-view "camFourthPuzzle" { at = {0, 20, 16}, look = {0, 6, 44} }
+view "camFourthPuzzle" { at = {0, 25, 18}, look = {0, 5, 44} }
 view "camPortalKey" { at = {0, 9.6, 31}, look = {0, 9.4, 36} }
 view "camActionLastPuzzle" { at = {12, 9, 21}, look = {0, 5.5, 36} }
 zoom "fourthPuzzleZoom" { at = {0, 4, 36}, size = {12, 8, 3}, from = "camMain" }

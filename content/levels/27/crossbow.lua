@@ -20,6 +20,27 @@ local function clockwiseArrow(r)
   return { stroke { points = arc(r, 20, 300), width = 0.1, coat = 2, color = "red" },
            group { at = clock(300, r), turn = {0, 0, -210}, glyph { sign = "arrow", size = 0.4, coat = 2, color = "red" } } }
 end
+-- A slab of three pictures: the wheel wound clockwise, then the bolt, flown to the target, or drawn back.
+local function plaque(pictures)
+  local n = #pictures
+  return { block { at = {0, -0.35, 0.06}, size = {0.62 * n + 0.1, 0.7, 0.1}, color = "pale" },
+           each(1, n, function(i) return group { at = {(i - (n + 1) / 2) * 0.62, 0, -0.01}, pictures[i] } end) }
+end
+local function target(size)
+  return { glyph { sign = "circle", size = size, coat = 2, color = "red" }, glyph { sign = "dot", size = size * 0.35, coat = 2, color = "red" } }
+end
+local function shootPlaque()
+  return plaque {
+    glyph { sign = "clockwise", size = 0.5, coat = 2, color = "red" },
+    glyph { turn = {0, 0, -90}, sign = "arrow", size = 0.42, coat = 2, color = "ink" },
+    target(0.5) }
+end
+local function reloadPlaque()
+  return plaque {
+    glyph { sign = "clockwise", size = 0.5, coat = 2, color = "red" },
+    glyph { turn = {0, 0, 90}, sign = "arrow", size = 0.42, coat = 2, color = "ink" },
+    block { size = {0.12, 0.5, 0.04}, color = "wood" } }
+end
 -- The mount's pivot, and how far ahead of it the bolt's tip rests.
 local pivot = {0, h + 3.5, 52.5}
 local tipAhead = 3
@@ -34,7 +55,7 @@ block { at = {0, h - 1, 66}, size = {5, 1, 20}, color = "pale" }
 each({60, 68}, function(z) return block { at = {0, 0, z}, size = {3.5, h - 1, 3}, color = "stone" } end)
 each({-1, 1}, function(side) return block { at = {side * 2.3, h, 66}, size = {0.4, 1.2, 20}, color = "stone" } end)
 
-view "camCrossbow" { at = {2.2, h + 7, 48.6}, look = {0, h + 5, 64} }
+view "camCrossbow" { at = {1.2, h + 7, 48.4}, look = {-0.6, h + 4.6, 64} }
 view "camCrossbowMiddle" { at = {0, h + 11, 64}, look = {0, h + 6, 80} }
 view "camCrossbowMiddle2" { at = {0, h + 7, 68}, look = {0, h + 6, 90} }
 view "camCrossbowEnd" { at = {0, h + 7.5, 78.5}, look = {0, h + 6.5, 94} }
@@ -87,16 +108,26 @@ object "empCrossbowRotator" { at = pivot, turn = 180,
           from = "camCrossbowLook", windingWheel(0.62) },
         group { at = {1.1, 0.35, 1.5}, turn = {24, 12, 0}, group { at = {0, 0, 0.1}, clockwiseArrow(0.8) } },
         view "camCrossbowLook" { at = {0, 2.6, -3.5}, look = {0, 2.6, 10} },
+        -- The sighting cord: a dashed red line from the bolt's tip to where it will fly, so that the aim can be read
+        -- from beside the crossbow as well as along it.
+        each(0, 8, function(k)
+          return tube { path = {{0, 0, tipAhead + 0.6 + k * 2.2}, {0, 0, tipAhead + 1.7 + k * 2.2}}, radius = 0.08, sides = 4,
+                        color = "red", glow = 0.5 }
+        end),
+        -- How to shoot, by the charging wheel: wind it round, and the bolt flies to the target.
+        group { at = {1.1, 1.45, 1.55}, turn = {24, 12, 0}, shootPlaque() },
       } } } }
 
 -- The reloading wheel on the terrace's parapet before the crossbow, and the view down onto it.
-object "empCrossbowPuller" { at = {-2.6, h + 2.2, 55.2},
+object "empCrossbowPuller" { at = {-2.3, h + 2.2, 55.2},
   object "crossbowPuller" { turns = {0, 0, -360}, frames = 48, from = {"camCrossbowDown", "camCrossbow"},
     windingWheel(0.9) },
-  group { at = {0, 0, 0.1}, clockwiseArrow(1.1) } }
-block { at = {-2.6, h, 55.8}, size = {2.2, 1.6, 1}, color = "pale" }
-zoom "crossbowDownZoom" { at = {-2.6, h + 2.2, 55}, size = {2.4, 2.4, 1.6}, from = {"camCrossbowLook", "camCrossbow"} }
-view "camCrossbowDown" { at = {-1.6, h + 6.2, 48.2}, look = {-2.4, h + 2.4, 55.2} }
+  group { at = {0, 0, 0.1}, clockwiseArrow(1.1) },
+  -- Wound round, it draws a bolt that missed back to the bow.
+  group { at = {0, 1.55, 0}, turn = {-20, 0, 0}, reloadPlaque() } }
+block { at = {-2.3, h, 55.8}, size = {2.2, 1.6, 1}, color = "pale" }
+zoom "crossbowDownZoom" { at = {-2.3, h + 2.2, 55}, size = {2.4, 2.4, 1.6}, from = {"camCrossbowLook", "camCrossbow"} }
+view "camCrossbowDown" { at = {-1.3, h + 6.2, 48.2}, look = {-2.1, h + 2.4, 55.2} }
 zoom "mainCrossbowZoom" { at = {0.4, h + 3.4, 52.3}, size = {2.4, 2.6, 5}, from = {"camCrossbow", "camCrossbowDown"} }
 zoom "overCrossbowWalkZoom" { at = {0, h + 4.5, 71}, size = {6, 9, 10}, from = "camCrossbowLook" }
 

@@ -52,22 +52,26 @@ local function landingMark(n, at, turn)
 end
 landingMark(1, {-10.9, 10, -3.4}, 0)
 landingMark(2, {-3.4, 20, 10.9}, 90)
+landingMark(3, {10.9, 30, 3.4}, 180)
 
 -- The board of seven slots and its patterns ------------------------------------------------------------------------
 
--- Each row: the tower's number in pips, a drawbridge coming down, and the slots that lower it.
-local function legendRow(n, y)
-  return group { at = {0, y, -0.3},
+-- Each row: the tower's number in pips, as over the towers' doors and on the landings, an arrow, the slots that lower its
+-- bridge, and the bridge's lamp, dark until the bridge is down.
+local legendY = { 7.9, 6.6, 5.3 }
+local function legendRow(n)
+  return group { at = {0, legendY[n], -0.3},
     pips { at = {-2.3, 0, 0}, count = n, size = 0.9, color = "ink" },
-    glyph { at = {-1.05, 0, 0}, turn = {0, 0, -90}, sign = "arrow", size = 0.7, color = "ink" },
-    group { at = {0.85, 0, 0}, slotPattern(bridgePatterns[n], 0.42) } }
+    glyph { at = {-1.2, 0, 0}, turn = {0, 0, -90}, sign = "arrow", size = 0.6, color = "ink" },
+    group { at = {0.6, 0, 0}, slotPattern(bridgePatterns[n], 0.42) },
+    group { at = {2.35, 0, 0}, boardLamp(false) } }
 end
 
 view "camTowerMainBottom" { at = {0.5, 8.5, -34}, look = {1, 7, -14} }
 group { at = {4.5, 0, -17},
   stele { size = {7, 9.2, 1.4} },
   panel { at = {0, 6.6, -0.05}, size = {6, 4.2}, face = "sand" },
-  legendRow(1, 7.9), legendRow(2, 6.6), legendRow(3, 5.3),
+  legendRow(1), legendRow(2), legendRow(3),
   panel { at = {0, 2.7, -0.05}, size = {6, 3.2} },
   object "empHolderMain" { at = {0, 2.7, -0.3},
     each(1, 7, function(i)

@@ -38,6 +38,19 @@ function slotPattern(filled, step)
                    color = on[i] and "gold" or "slate", glow = on[i] and 0.45 or 0 }
   end)
 end
+-- A bridge's lamp on the board: a dark cup, and the gold sun lit in it once the bridge is down.
+function boardLamp(lit)
+  if lit then
+    return { disc { at = {0, 0, -0.16}, radius = 0.36, depth = 0.1, sides = 12, color = "gold", glow = 0.6 },
+             glyph { at = {0, 0, -0.22}, sign = "sun", size = 0.5, coat = 2, color = "trim" } }
+  end
+  return { disc { radius = 0.44, hole = 0.36, depth = 0.14, sides = 12, color = "dark" },
+           disc { at = {0, 0, 0.02}, radius = 0.37, depth = 0.05, sides = 12, color = "black" } }
+end
+-- Where the lamp of bridge n stands, in the world: at the end of its row of the board's legend.
+function boardLampAt(n)
+  return {4.5 + 2.35, ({7.9, 6.6, 5.3})[n], -17 - 0.3}
+end
 -- The three patterns: the bridge of the first tower, of the second and of the third.
 bridgePatterns = { {1}, {3, 5, 6}, {2, 4} }
 

@@ -3,6 +3,16 @@
 -- court at the height of its landing; its number is over its door, and its drawbridge stands up against the door until
 -- the board below lowers it onto the landing.
 
+-- The lamp of a bridge on the board at the main tower's foot: it belongs to the way onto the bridge, which is there
+-- only once the bridge is down, so it stays lit from then on. It is written where it stands on the board, in the world.
+local function bridgeLamp(n, turn, zoomAt)
+  local world = boardLampAt(n)
+  local c, s = cos(turn), sin(turn)
+  local zx, zz = zoomAt[1] * c + zoomAt[3] * s, -zoomAt[1] * s + zoomAt[3] * c
+  local dx, dy, dz = world[1] - zx, world[2] - zoomAt[2], world[3] - zz
+  return object("bridgeLamp" .. n) { at = {dx * c - dz * s, dy, dx * s + dz * c}, turn = -turn, boardLamp(true) }
+end
+
 local function tower(o)
   local n, h = o.n, o.h
   local low = o.walls
@@ -23,7 +33,8 @@ local function tower(o)
     object("bridge" .. n) { at = {0, h, 24}, slides = {0, 0, -10}, eased = true,
       block { at = {0, -1, 5}, size = {6.2, 1, 10}, bevel = 0.2, color = "pale" },
       block { at = {0, -1.4, 5}, size = {6.4, 0.5, 10.1}, bevel = 0.1, color = "dark" } },
-    zoom("tower" .. n .. "GoToZoom") { at = {0, h + 1.5, 19}, size = {6, 3, 10}, from = "cam1Tower" .. n },
+    zoom("tower" .. n .. "GoToZoom") { at = {0, h + 1.5, 19}, size = {6, 3, 10}, from = "cam1Tower" .. n,
+      bridgeLamp(n, o.turn, {0, h + 1.5, 19}) },
     view("cam1Tower" .. n) { at = {0, h + 7, 11}, look = {0, h + 3.5, 26} },
     view("cam2Tower" .. n) { at = {0, h + 7, 26.2}, look = o.inside or {0, h + 4, 46} },
     view("camAction" .. n) { at = {-17, h + 9, 12}, look = {0, h + 3, 19} },
@@ -90,7 +101,7 @@ local firstTower = {
 
   -- The second note, pinned by the board.
   group { at = {6.8, 16, 46.8}, block { at = {0, -0.4, -0.3}, size = {1.8, 0.3, 0.6}, color = "pale" } },
-  note "note2" { at = {6.8, 17, 46.75}, scale = 0.9, from = "cam2Tower1" },
+  note "note2" { at = {6.8, 17, 46.75}, scale = 0.9, from = {"cam2Tower1", "cam4Tower1"} },
   jar "pot10" { at = {-5, 10, 37}, shards = {"pot10_1", "pot10_2", "pot10_3"}, from = "cam2Tower1" },
   jar "pot44" { at = {3.2, 10, 40}, shards = {"pot44_1", "pot44_2", "pot44_3"}, from = "cam2Tower1" },
 }
@@ -130,9 +141,13 @@ local secondTower = {
       ringHandle("empPuzzleRightMovable4", "puzzleRightMovableA4", outer, 0.4),
       ringHandle("empPuzzleRightMovable3", "puzzleRightMovableB1", inner, 0.36),
       ringHandle("empPuzzleRightMovable2", "puzzleRightMovableB2", inner, 0.36),
-      -- Either way round.
-      glyph { at = {-2.4, -2.5, -0.05}, sign = "anticlockwise", size = 0.9, coat = 2, color = "gold" },
-      glyph { at = {2.4, -2.5, -0.05}, sign = "clockwise", size = 0.9, coat = 2, color = "gold" } } },
+      -- Either way round: arrows painted along the outer ring, under the handles that go round it.
+      each({-1, 1}, function(side)
+        local from, to = side < 0 and 235 or 125, side < 0 and 200 or 160
+        local heading = to + side * 90
+        return { stroke { points = arc(outer + 0.55, from, to), width = 0.09, color = "pale" },
+                 group { at = clock(to, outer + 0.55), turn = {0, 0, -heading}, glyph { sign = "chevron", size = 0.45, weight = 0.2, color = "pale" } } }
+      end) } },
   view "cam3Tower2" { at = {-6.3, 25, 36.4}, look = {-6.3, 25, 45.4} },
   zoom "tower2PuzzleZoom" { at = {-6.3, 25, 44.6}, size = {6, 9, 1.6}, from = "cam2Tower2" },
 

@@ -52,8 +52,12 @@ view "camMiddle" { at = {0, 9, -30}, look = {0, 4.5, 6} }
 object "middleZoom" { at = {0, 0, -12}, cylinder { radius = 2.6, height = 0.45, sides = 16, bevel = 0.12, color = "pale" } }
 jar "pot36" { at = {6, 0, -16}, shards = {"pot35_4", "pot36_1", "pot36_2", "pot36_3"}, from = "camMiddle" }
 
--- The wheel on its stand, facing the way in, beside the ways to the canals and to the cable.
-group { at = {-6, 0, 4},
+-- The wheel on its stand, facing the way in, beside the ways to the canals and to the cable. Where a canal's token
+-- shows, in the world, once its water is up.
+wheelAt = {-6, 0, 4}
+gaugeX, gaugeY = 2.6, 11.6
+function gaugeTokenAt(side) return {wheelAt[1] + side * gaugeX, gaugeY, wheelAt[3] + 0.3} end
+group { at = wheelAt,
   block { at = {0, 0, 0.8}, size = {7, 1.2, 3}, color = "dark", tone = 1.1 },
   block { at = {0, 1.2, 0.8}, size = {3, 1.6, 1.6}, color = "stone" },
   object "empButtonsWheel" { at = {0, 5.6, 0},
@@ -65,6 +69,15 @@ group { at = {-6, 0, 4},
                                 slides = {0, 0, 0.3}, from = "camTearPuzzle", touch = 0.05 }
     end),
   },
+  -- Behind the wheel's top, a slab with a window for each canal under its arrow: the water that a code lets into its
+  -- canal lifts a token into that window and keeps it there.
+  block { at = {0, 9.6, 0.9}, size = {8.4, 4.2, 0.6}, color = "stone", bevel = 0.12 },
+  each({-1, 1}, function(side)
+    return group { at = {side * gaugeX, 0, 0.58},
+      box { at = {0, gaugeY, 0}, size = {1.7, 1.7, 0.04}, color = "black" },
+      frame { at = {0, gaugeY, 0}, size = {1.7, 1.7}, width = 0.14, depth = 0.12, color = "bronze" },
+      group { at = {0, gaugeY + 1.45, -0.02}, glyph { turn = {0, 0, -90 * side}, sign = "arrow", size = 0.8, coat = 2, color = "trim" } } }
+  end),
   zoom "tearPuzzleZoom" { at = {0, 5.6, -0.5}, size = {10, 10, 2}, from = "camMiddle" },
   view "camTearPuzzle" { at = {0, 6.2, -12.5}, look = {0, 5.4, 0} },
 }

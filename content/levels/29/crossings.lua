@@ -9,7 +9,7 @@ local line = 8
 local travel = 15.2
 local waterLow, waterRise = bed - 0.3, 4.4
 
--- A raft of three logs bound with bronze, lying along z.
+-- A raft of three logs bound with bronze, lying along z; a loose one can be pushed `loose` along z, +1 or -1.
 local function raft(length, loose)
   return {
     each({-1.6, 0, 1.6}, function(x)
@@ -18,9 +18,9 @@ local function raft(length, loose)
     each({-length / 2 + 1.5, 0, length / 2 - 1.5}, function(z)
       return box { at = {0, 0.55, z}, size = {5, 0.3, 0.5}, color = loose and "bronze" or "rope" }
     end),
-    -- A loose raft bears arrows both ways along the canal, the way it can be pushed.
-    loose and each({-1, 1}, function(way)
-      return group { at = {0, 0.75, way * 2.2}, turn = {90, way > 0 and 0 or 180, 0},
+    -- A loose raft bears two arrows the way that it can be pushed, towards the line of the crossing.
+    loose and each({-1, 1}, function(at)
+      return group { at = {0, 0.75, at * 2.2}, turn = {90, loose > 0 and 0 or 180, 0},
         glyph { sign = "arrow", size = 1.1, coat = 2, color = "turquoise", glow = 0.3 } }
     end) or nil,
   }
@@ -37,11 +37,15 @@ local function canal(side, names)
     object(names.holder) { at = {x, 0, line},
       object(names.water) { at = {0, waterLow, 0}, slides = {0, waterRise, 0}, eased = true,
         water { size = {23.6, 39.6} },
+        -- The wheel's token of this canal, which the water lifts into its window behind the wheel.
+        group { at = space.sub(gaugeTokenAt(side), {x, waterLow + waterRise, line}),
+          disc { radius = 0.62, depth = 0.12, sides = 14, color = "trim", glow = 0.35 },
+          glyph { at = {0, 0, -0.13}, sign = "waves", size = 0.8, coat = 2, color = "pale" } },
         object(names.log1) { at = {rafts[1] - x, 0.2, 0}, raft(12, false) },
         object(names.empLog2) { at = {rafts[2] - x, 0.2, 0},
-          object(names.log2) { at = {0, 0, travel / 2}, slides = {0, 0, -travel}, from = names.view2, touch = 0.3, raft(12, true) } },
+          object(names.log2) { at = {0, 0, travel / 2}, slides = {0, 0, -travel}, from = names.view2, touch = 0.3, raft(12, -1) } },
         object(names.empLog3) { at = {rafts[3] - x, 0.2, 0},
-          object(names.log3) { at = {0, 0, -travel / 2}, slides = {0, 0, travel}, from = names.view3, touch = 0.3, raft(12, true) } },
+          object(names.log3) { at = {0, 0, -travel / 2}, slides = {0, 0, travel}, from = names.view3, touch = 0.3, raft(12, 1) } },
       } },
     -- The mud of the dry bed.
     box { at = {x, bed + 0.02, line}, size = {24, 0.1, 40}, color = "soil", tone = 0.9 },
@@ -136,7 +140,9 @@ temple(1, { sign = "sun", zoom = "rightTempleinsideZoom", from = "camRightLogs4"
 -- The left temple: three drums, each to be turned until its arrow points right at the gold mark. They turn only through
 -- the gear on the turning shaft below them: slid over a drum's collar the gear turns that drum, anticlockwise over the
 -- collar that shows the anticlockwise arrow, clockwise over the other. A gauge at the right counts the drums set.
-local shaftY, shaftZ, gearWay = 3.0, 7.2, 7.6
+-- The control moves a quarter of its way for each unit of drag; seen from the temple's view, this way keeps the gear
+-- under the finger.
+local shaftY, shaftZ, gearWay = 3.0, 7.2, 10
 local drumX = {-3.6, 0, 3.6}
 local drumColor = {"red", "blue", "green"}
 -- Where the gear stands at a value of the control, from the right end.
@@ -162,6 +168,10 @@ temple(-1, { sign = "spiral", zoom = "leftTempleInsideZoom", from = "camLeftLogs
   object "empGearPuzzle" { at = {0, shaftY, shaftZ}, turn = 90, axis = "-y",
     tube { path = {{0, 0, -gearWay / 2 - 0.9}, {0, 0, gearWay / 2 + 0.9}}, radius = 0.22, sides = 8, color = "iron" },
     each(-4, 4, function(k) return box { at = {0, 0.22, k * 0.95}, size = {0.1, 0.08, 0.5}, color = "pale" } end),
+    -- The collars, in their drums' colours, each where the gear turns its drum.
+    each(collars, function(c)
+      return cylinder { at = {0, 0, gearAt(c[2]) - 0.2}, turn = {90, 0, 0}, radius = 0.34, height = 0.4, sides = 8, color = drumColor[c[1]] }
+    end),
     object "gearPuzzle" { at = {0, 0, gearAt(0)}, turn = -90, slides = {-gearWay, 0, 0}, from = "camLeftTempleInside", touch = 0.2,
       group { turn = 90, gear { radius = 0.8, depth = 0.4, color = "gold" } } } },
   -- On the wall behind the shaft, arrows both ways: the gear slides along it.

@@ -11,18 +11,75 @@ local signOf = { "sun", "moon", "star", "waves", "leaf", "eye" }
 local clockOrder = { 6, 3, 5, 2, 1, 4 }
 local stationZ, spacing = 17, 2.6
 
--- The rule, carved: a button behind its bar is crossed out; with its bar out it is pressed, and its riser stands.
-ruleMural = piece({}, function(o)
-  local function mini(x, barred)
-    return group { at = {x, -0.4, 0},
-      box { at = {0, 0, -0.06}, size = {1.1, 1.6, 0.1}, color = "stone" },
-      disc { at = {0, 0.2, -0.12}, radius = 0.32, depth = 0.08, sides = 12, color = "bronze" },
-      barred and box { at = {0, 0.2, -0.2}, size = {1.2, 0.12, 0.06}, color = "red", glow = 0.6 } or nil,
-      box { at = {0, -1.05, -0.1}, size = {1, barred and 0.12 or 0.6, 0.08}, color = barred and "dark" or "gold" },
-      glyph { at = {0, 1.2, -0.12}, sign = barred and "cross" or "arrow", size = 0.5, color = barred and "red" or "ink" } }
+-- The rule, carved as two moments of one board. First: the pointer is at the first station's sign, so that station's bar
+-- is out, and its button pressed then has raised its marker; the other station's button, pressed behind its bar, raised
+-- nothing. Then: the pointer has gone on by itself to the second sign; the first marker still stands, and the second
+-- station's bar is out in its turn. `pointer` is "clock" (a hand over the signs, rimmed `rim`) or "lamps" (a lit lamp over
+-- the station); `button` is the buttons' colour.
+function ruleMural(o)
+  local signs, button = o.signs or {"star", "moon"}, o.button or "bronze"
+  local function station(x, sign, barred, pressed, raised)
+    return group { at = {x, -0.45, 0},
+      box { at = {0, 0.1, -0.05}, size = {0.78, 1.15, 0.08}, color = "stone", tone = 1.1 },
+      o.pointer == "clock" and glyph { at = {0, 0.45, -0.1}, sign = sign, size = 0.32, color = "ink" } or nil,
+      disc { at = {0, 0.02, -0.1}, radius = 0.23, depth = 0.05, sides = 12, color = button, glow = pressed and 0.6 or 0 },
+      barred and box { at = {0, 0.02, -0.17}, size = {0.92, 0.13, 0.04}, color = "red", glow = 0.7 } or nil,
+      raised and { box { at = {0, -0.72, -0.08}, size = {0.46, 0.42, 0.06}, color = "stone", tone = 0.9 },
+                   box { at = {0, -0.5, -0.1}, size = {0.5, 0.07, 0.06}, color = "gold", glow = 0.3 } }
+        or box { at = {0, -0.9, -0.08}, size = {0.56, 0.07, 0.05}, color = "dark" },
+      pressed and barred and glyph { at = {0.42, -0.7, -0.12}, sign = "cross", size = 0.3, weight = 0.14, color = "red" } or nil }
   end
-  return mural { size = {3.6, 3.4}, face = "pale", border = "dark", mini(-0.9, true), mini(0.9, false) }
-end)
+  local function pointerAt(k)
+    if o.pointer == "lamps" then
+      return each(1, 2, function(i)
+        return disc { at = {(i - 1.5) * 0.92, 1.0, -0.08}, radius = 0.2, depth = 0.05, sides = 8,
+                      color = i == k and 0x5a8cff or "pale", glow = i == k and 0.7 or 0 }
+      end)
+    end
+    local step = o.quarter and 90 or 60
+    local turn = (k - 1) * step
+    return group { at = {0, 1.1, -0.06},
+      disc { radius = 0.5, depth = 0.04, sides = 16, color = "pale", tone = 1.15 },
+      disc { at = {0, 0, -0.01}, radius = 0.5, hole = 0.42, depth = 0.05, sides = 16, color = o.rim or "bronze" },
+      glyph { at = {0, 0.27, -0.06}, sign = signs[1], size = 0.2, color = "ink" },
+      glyph { at = {-0.27 * sin(step), 0.27 * cos(step), -0.06}, sign = signs[2], size = 0.2, color = "ink" },
+      stroke { at = {0, 0, -0.07}, points = {{0, 0}, {-0.2 * sin(turn), 0.2 * cos(turn)}}, width = 0.07, color = o.rim or "gold" } }
+  end
+  local function moment(x, k)
+    return group { at = {x, 0, 0}, pointerAt(k),
+      station(-0.46, signs[1], k ~= 1, k == 1, true),
+      station(0.46, signs[2], k ~= 2, k == 1, false) }
+  end
+  return group { at = o.at, scale = o.scale, mural { at = {0, 0, -0.2}, size = {4.8, 3.5}, depth = 0.2, face = "pale", border = "dark",
+    moment(-1.2, 1),
+    group { at = {0, 0.55, -0.08}, glyph { sign = "hourglass", size = 0.4, color = "ink" } },
+    glyph { at = {0, -0.1, -0.08}, turn = {0, 0, -90}, sign = "chevron", size = 0.45, weight = 0.14, color = "ink" },
+    moment(1.2, 2) } }
+end
+
+-- A bar of light between two posts, across a button `half` either side of its middle; the script hides it.
+function lightBar(name, at, half)
+  return group { at = at,
+    each({-1, 1}, function(side)
+      return { cylinder { at = {side * half, -at[2], 0}, radius = 0.14, height = at[2] + 0.5, sides = 8, color = "bronze" },
+               ball { at = {side * half, 0, 0}, radius = 0.24, sides = 8, color = "red", material = "light", glow = 0.7, castsShadow = false } }
+    end),
+    object(name) {
+      tube { path = {{-half, 0, 0}, {half, 0, 0}}, radius = 0.24, sides = 10, material = "light", color = "red", glow = 0.8, castsShadow = false },
+      tube { path = {{-half, 0, 0}, {half, 0, 0}}, radius = 0.1, sides = 8, material = "light", color = "white", glow = 0.6, castsShadow = false } } }
+end
+
+-- A slot in the floor with a bronze frame, and the marker that rises out of it: a stone post with `sign` on its face
+-- and a cap of `cap`. Down, it lies wholly under the floor.
+function markerSlot(at, holder, name, sign, cap)
+  return group { at = at,
+    frame { at = {0, 0.12, 0}, turn = {90, 0, 0}, size = {1.1, 0.8}, width = 0.2, depth = 0.1, color = "bronze" },
+    box { at = {0, 0.05, 0}, size = {1.1, 0.02, 0.8}, color = "black" },
+    object(holder) {
+      object(name) { at = {0, -2.2, 0}, slides = {0, 2.2, 0},
+        prism { points = {{-0.45, 0}, {-0.45, 1.75}, {0, 2.1}, {0.45, 1.75}, {0.45, 0}}, depth = 0.6, bevel = 0.08, color = "pale", tone = 0.95 },
+        sign and group { at = {0, 1.25, -0.32}, glyph { sign = sign, size = 0.55, color = cap, glow = 0.35 } } or nil } } }
+end
 
 local function stationX(i) return (i - 3.5) * spacing end
 
@@ -35,14 +92,12 @@ local function station(i)
     object("empLTButton" .. j) { at = {x, 2.4, stationZ},
       button("lTButton" .. j) { size = 1.2, color = "bronze", from = "cam" .. j .. "Puzzle1", touch = 0.3 } },
     -- The bar of light across the button, between two posts.
-    each({-1, 1}, function(side) return cylinder { at = {x + side * 0.95, 1.5, stationZ - 0.7}, radius = 0.14, height = 1.9, sides = 8, color = "bronze" } end),
-    object("lTLaser" .. j) { at = {x, 2.4, stationZ - 0.7},
-      tube { path = {{-0.95, 0, 0}, {0.95, 0, 0}}, radius = 0.13, sides = 8, material = "light", color = "red", glow = 0.6, castsShadow = false } },
-    object("empLTRiser" .. j) { at = {x, 0, stationZ - 1.8},
-      object("lTRiser" .. j) { at = {0, -1.5, 0}, slides = {0, 1.5, 0}, block { size = {1.8, 1.5, 1}, color = "stone" },
-        box { at = {0, 1.52, 0}, size = {1.6, 0.06, 0.8}, color = "gold", glow = 0.3 } } },
+    lightBar("lTLaser" .. j, {x, 2.4, stationZ - 0.7}, 0.95),
+    -- The marker that the button raises for good, out of its slot in the floor: a post with the station's sign.
+    markerSlot({x, 0, stationZ - 1.8}, "empLTRiser" .. j, "lTRiser" .. j, signOf[j], "gold"),
     zoom("templeLeft" .. j .. "Zoom") { at = {x, 2.4, stationZ - 0.6}, size = {2.4, 4.6, 2.4}, from = "camInsideLeft" },
-    view("cam" .. j .. "Puzzle1") { at = {x * 0.9, 6.4, 8}, look = {x * 0.6, 5.6, 20} },
+    -- Each button's view stands before it, with the clock still in sight over it.
+    view("cam" .. j .. "Puzzle1") { at = {x * 1.3, 6.2, 9.6}, look = {x * 0.97, 5.0, stationZ} },
     view("camPuz1Action" .. j) { at = {x * 0.6, 6.5, 9}, look = {0, 8, depth} },
   }
 end
@@ -59,8 +114,11 @@ group { at = {-24, 0, 0}, turn = -90,
   sandDrift { at = {-7, 0, -1.2}, length = 5, height = 1.4, reach = 2.4 },
   sandDrift { at = {7, 0, -1.2}, length = 5, height = 1.4, reach = 2.4 },
   each(1, 6, station),
-  ruleMural { at = {-8, 7.6, depth - 1.05} },
-  ruleMural { at = {8, 7.6, depth - 1.05} },
+  ruleMural { at = {-6.9, 7.8, depth - 1.05}, pointer = "clock", signs = {"star", "leaf"} },
+  ruleMural { at = {6.9, 7.8, depth - 1.05}, pointer = "clock", signs = {"moon", "sun"} },
+  -- By the clock: it goes round by itself.
+  group { at = {3.4, 11.9, depth - 1.1}, glyph { sign = "anticlockwise", size = 0.9, color = "ink" } },
+  group { at = {-3.4, 11.9, depth - 1.1}, glyph { sign = "hourglass", size = 0.8, color = "ink" } },
   -- The wall clock: the hand goes round the six signs, and the clock slides aside once all six risers stand.
   object "wallClock" { at = {0, 8.2, depth - 2.4}, slides = {-5.5, 0, 0}, eased = true,
     disc { radius = 3.4, depth = 0.4, sides = 30, color = "pale", tone = 1.1 },

@@ -16,16 +16,12 @@ local bayZ, dialY = 19.5, 8.6
 
 local function bayX(i) return (i - 2.5) * 4.8 end
 
-local function bayButton(number, x, color, view)
+local function bayButton(number, x, color, view, sign)
   return group {
     object("empRTButton" .. number) { at = {x, 2.3, bayZ},
       button("rTButton" .. number) { size = 1.1, color = color, from = view, touch = 0.3 } },
-    each({-1, 1}, function(side) return cylinder { at = {x + side * 0.85, 1.4, bayZ - 0.7}, radius = 0.13, height = 1.8, sides = 8, color = "bronze" } end),
-    object("rTLaser" .. number) { at = {x, 2.3, bayZ - 0.7},
-      tube { path = {{-0.85, 0, 0}, {0.85, 0, 0}}, radius = 0.12, sides = 8, material = "light", color = "red", glow = 0.6, castsShadow = false } },
-    object("empRTRiser" .. number) { at = {x, 0, bayZ - 1.7},
-      object("rTRiser" .. number) { at = {0, -1.3, 0}, slides = {0, 1.3, 0}, block { size = {1.5, 1.3, 0.9}, color = "stone" },
-        box { at = {0, 1.32, 0}, size = {1.3, 0.06, 0.7}, color = color, glow = 0.3 } } },
+    lightBar("rTLaser" .. number, {x, 2.3, bayZ - 0.7}, 0.85),
+    markerSlot({x, 0, bayZ - 1.7}, "empRTRiser" .. number, "rTRiser" .. number, sign, color),
   }
 end
 
@@ -35,10 +31,11 @@ local function bay(i)
   return group {
     group { at = {x, 0, bayZ}, stele { size = {4, 4.4, 0.8}, color = "pale" },
       group { at = {0, 3.8, -0.05}, glyph { sign = b.sign, size = 0.9, color = "ink" } } },
-    bayButton(b.left, x - 1, "gold", b.view),
-    bayButton(b.right, x + 1, "turquoise", b.view),
+    bayButton(b.left, x - 1, "gold", b.view, b.sign),
+    bayButton(b.right, x + 1, "turquoise", b.view, b.sign),
     zoom(b.zoom) { at = {x, 2.4, bayZ - 0.6}, size = {4.2, 4.6, 2.4}, from = "caminsideRight" },
-    view(b.view) { at = {x * 0.8, 6, bayZ - 9.5}, look = {x * 0.8, 5, bayZ + 2} },
+    -- Each bay's view stands square before it; its bars tell when to press.
+    view(b.view) { at = {x * 1.04, 6.4, bayZ - 9.5}, look = {x, 5.2, bayZ} },
     view(b.action) { at = {-6 + x * 0.3, 7, 4 + i}, look = {width / 2, 4, 12} },
   }
 end
@@ -78,8 +75,11 @@ group { at = {21, floor, 0}, turn = 90,
   each(1, 4, bay),
   dial(-4.8, "gold", "empArrowHinftLeft", "arrowHinftLeft", "x"),
   dial(4.8, "turquoise", "empArrowHintRight", "arrowHintRight", "-x"),
-  ruleMural { at = {-8.2, 8.2, depth - 1.05} },
-  ruleMural { at = {8.2, 8.2, depth - 1.05} },
+  -- Between the dials, the rule, told for the gold arrow and its buttons; the turquoise keeps the same.
+  ruleMural { at = {0, 8.4, depth - 1.05}, scale = 0.88, pointer = "clock", rim = "gold", button = "gold", signs = {"fish", "bird"}, quarter = true },
+  each({-1, 1}, function(side)
+    return group { at = {side * 4.8 + side * 2.2, dialY + 2.3, depth - 1.1}, glyph { sign = side < 0 and "hourglass" or "anticlockwise", size = 0.7, color = "ink" } }
+  end),
   -- The stones that hold the arrows, under their dials.
   object "arrowHintLeftCollider" { at = {-4.8, 5.2, depth - 1.05}, from = "caminsideRight", touch = 0.3,
     disc { radius = 0.7, depth = 0.4, sides = 12, color = "gold" }, glyph { at = {0, 0, -0.42}, sign = "dot", size = 0.6, color = "dark" } },
@@ -103,11 +103,10 @@ group { at = {21, floor, 0}, turn = 90,
       object "circle2DoorRight" { slides = {2.4, 0, 0}, eased = true,
         disc { radius = 2.3, arc = {-90, 90}, depth = 0.3, sides = 24, color = "dark", tone = 1.2 } } },
     group { at = {0, 7.2, -0.1}, glyph { sign = "spiral", size = 1, color = "trim" } } },
-  -- Along the left wall, a bench and two banners.
+  -- Along the left wall, two banners.
   group { at = {-width / 2 + 0.55, 0, 16}, turn = -90,
     banner { at = {-2.5, 9, 0}, size = {2.2, 5.5} },
-    banner { at = {2.5, 9, 0}, size = {2.2, 5.5} },
-    block { at = {0, 0, -0.8}, size = {6, 1.1, 1.6}, color = "pale" } },
+    banner { at = {2.5, 9, 0}, size = {2.2, 5.5} } },
   zoom "templeRightItemZoom" { at = {width / 2 - 0.5, 4, 12}, size = {1.5, 5, 5}, from = "caminsideRight" },
   view "camItemRightTemple" { at = {0, 5.6, 12}, look = {width / 2, 4, 12} },
   -- The casket of the third note, against the left wall.

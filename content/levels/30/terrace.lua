@@ -55,12 +55,10 @@ each(1, 6, function(i)
     group { at = {x, floor, 30.2}, stele { size = {1.4, 3.6, 0.7}, color = "pale" } },
     object("empPortalButton" .. n) { at = {x, floor + 2.2, 30.2},
       button("portalButton" .. n) { size = 0.9, color = "bronze", from = "camPortalPuzzle" .. n, touch = 0.3 } },
-    each({-1, 1}, function(side) return cylinder { at = {x + side * 0.62, floor + 1.3, 29.5}, radius = 0.12, height = 1.8, sides = 8, color = "bronze" } end),
-    i == 1 and ruleMural { at = {x - 3.6, floor + 3, 30.2} } or nil,
-    object("laserEnd" .. n) { at = {x, floor + 2.2, 29.5},
-      tube { path = {{-0.62, 0, 0}, {0.62, 0, 0}}, radius = 0.11, sides = 8, material = "light", color = "red", glow = 0.6, castsShadow = false } },
+    i == 1 and ruleMural { at = {x - 3.7, floor + 3.2, 30.2}, scale = 0.8, pointer = "lamps" } or nil,
+    lightBar("laserEnd" .. n, {x, floor + 2.2, 29.5}, 0.62),
     zoom("portalPuzzle" .. n .. "Zoom") { at = {x, floor + 2.2, 28}, size = {2.4, 4, 2}, from = "camCenterDoor" },
-    view("camPortalPuzzle" .. n) { at = {x, floor + 5.6, 20.5}, look = {x, floor + 3.6, 30} },
+    view("camPortalPuzzle" .. n) { at = {x, floor + 5.4, 23.2}, look = {x, floor + 3.9, 30.2} },
   }
 end)
 

@@ -26,8 +26,10 @@ for place, at in pairs(pillarAt) do
   local holder = place == "MiddleRight" and "empPillarMIddleRight" or "empPillar" .. place
   local extra = {}
   if place == "BottomRight" then
-    -- The second key, in a niche of the pillar's south face that rises out of the sand with the top five sixths.
+    -- The second key, in a niche of the pillar's south face that rises out of the sand with the top five sixths; on
+    -- its top, as on the goal's stone, a key painted.
     extra = {
+      flat { at = {0, 0.63, 0}, turn = 180, glyph { sign = "key", size = 2.6, coat = 2, color = "trim" } },
       block { at = {0, 0.6 - 1.6 * step - 1, -2.25}, size = {2, 2, 0.2}, color = "black" },
       object "key2Pickup" { at = {0, 0.6 - 1.6 * step, -2.4}, touch = { size = {2.2, 2.2, 0.6} }, from = "camPillarsBottomRight" },
       object "Empty" { at = {0, 0.6 - 1.6 * step, -2.45},
@@ -37,10 +39,11 @@ for place, at in pairs(pillarAt) do
   elseif place == "BottomMiddle" or place == "TopMiddle" then
     -- The top of a stair, and the way on from it: an arrow towards its bridge.
     extra = { flat { at = {0, 0.63, 0}, turn = place == "BottomMiddle" and 225 or 45,
-                     glyph { sign = "arrow", size = 2.4, coat = 2, color = "gold", glow = 0.4 } } }
+                     glyph { sign = "arrow", size = 2.4, coat = 2, color = "trim" } } }
   elseif place == "TopRight" then
-    -- The second note, in a niche of its east face.
+    -- The second note, in a niche of its east face; on its top, as on the goal's stone, a page painted.
     extra = {
+      flat { at = {0, 0.63, 0}, turn = 180, glyph { sign = "page", size = 2.4, coat = 2, color = "trim" } },
       block { at = {2.25, 0.6 - 1.6 * step - 1, 0}, size = {0.2, 2, 2}, color = "black" },
       note "note2" { at = {2.45, 0.6 - 1.6 * step, 0}, turn = {0, -90, 0}, from = "camPillarsTopRight" },
     }

@@ -21,7 +21,8 @@ bridgeHeight = 0.6 + rise
 
 -- The ten slots of the key board and the doors' patterns, two rows of five, slot 1 at the top left.
 function slotCell(n) local i = n - 1 return {(i % 5 - 2) * 1.5, i < 5 and 0.8 or -0.8} end
--- A pattern of the board drawn in stone: `slots` is a string of ten, "1" where a key lies.
+-- A pattern of the board drawn in stone: `slots` is a string of ten, "1" where a key must lie. It is drawn as the
+-- board is, ten rings in two rows of five, slot 1 at the top left, with a gold key in each ring that wants one.
 function boardPattern(slots, o)
   o = o or {}
   local s = o.scale or 1
@@ -29,8 +30,10 @@ function boardPattern(slots, o)
     plate { size = {8.4 * s, 3.6 * s}, depth = 0.1, color = o.face or "dark" },
     each(1, 10, function(n)
       local c, lit = slotCell(n), slots:sub(n, n) == "1"
-      return plate { at = {c[1] * s, c[2] * s, -0.1}, points = regular(12, 0.5 * s), depth = 0.12, bevel = 0.04,
-                     color = lit and "gold" or "slate", glow = lit and 0.45 or 0 }
+      return group { at = {c[1] * s, c[2] * s, -0.1},
+        disc { radius = 0.58 * s, hole = 0.44 * s, depth = 0.1, sides = 12, color = "bronze" },
+        disc { at = {0, 0, 0.02}, radius = 0.45 * s, depth = 0.06, sides = 12, color = "black" },
+        lit and glyph { at = {0, 0, -0.08}, sign = "key", size = 0.8 * s, weight = 0.2, coat = 2, color = "gold", glow = 0.45 } or nil }
     end) }
 end
 
@@ -63,6 +66,7 @@ group { at = {12.5, 0, 21}, turn = -60,
       return group { at = {(c - 1) * 1.4, -1.3 + r * 1.05, -0.25},
         plate { size = {1, 0.12}, depth = 0.05, color = "stone" },
         i == 8 and glyph { at = {0, 0.4, -0.02}, sign = "page", size = 0.55, color = "trim", tone = 0.8 } or nil,
+        i == 2 and glyph { at = {0.55, 0.45, -0.02}, sign = "key", size = 0.5, color = "trim", tone = 0.8 } or nil,
         each(1, h, function(k)
           return plate { at = {0, k * 0.15, -0.02}, size = {0.8, 0.12}, depth = 0.05, color = i == 2 and "turquoise" or "gold", glow = 0.3 }
         end) }

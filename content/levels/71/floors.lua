@@ -1,0 +1,204 @@
+-- The three floors. Each has its stele of a code before the shaft, under a cover that a lever somewhere raises, and
+-- two chapels beyond the hall's front wall: the ground floor the first arrow board and the right door with its
+-- sliding handle; the middle floor the door of two keys and the second lever, and a quiet chapel; the top the door of
+-- two keys with the rotor and the second board, and the door of three keys with the third board and lever.
+
+-- The codes as dial places, the first floor's stele showing the first.
+codes = { {0, 1, 0, 3}, {3, 1, 1, 4}, {1, 3, 0, 4} }
+
+-- A stele with its code, under a cover that slides down into the floor.
+local function codeStele(k, holder, hider, o)
+  local y = floorY(k)
+  return group { at = {0, y, 15},
+    stele { size = {4.2, 6.4, 1.2}, color = "pale" },
+    group { at = {0, 4.6, -0.05}, glyph { sign = ({"eye", "moon", "sun"})[k], size = 0.8, color = "dark" } },
+    group { at = {0, 3.2, -0.08}, codeSigns(codes[k], { size = 0.8, step = 0.95 }) },
+    group { at = {0, 2.2, -0.08}, pips { count = k, size = 0.7, color = "dark" } },
+    object(holder) { at = {0, 0, -0.3},
+      object(hider) { slides = {0, -3.2, 0}, eased = true,
+        block { at = {0, 1.75, 0}, size = {4.0, 2.5, 0.3}, color = "stone" },
+        glyph { at = {0, 2.9, -0.18}, sign = "hourglass", size = 0.6, color = "dark" } } },
+  }
+end
+
+-- A lever on a wall that is pushed up a slot of `travel`.
+local function pullLever(name, travel, view)
+  return group {
+    track { at = {0, 0, 0}, to = {0, -travel}, stops = 2 },
+    glyph { at = {0.9, -travel / 2, -0.02}, sign = "arrow", size = 0.7, coat = 2, color = "gold", glow = 0.4 },
+    object(name) { at = {0, -travel, 0}, slides = {0, travel, 0}, from = view, touch = 0.4, slider { size = 0.9, depth = 0.5 } } }
+end
+
+-- A board of arrow buttons, `side` by `side`, on its slab. `cells` are the flags of each cell in reading order, U D L R,
+-- E for the end and S for the start; `order` is the order in which the scene registers the buttons.
+local arrowTurn = { U = 0, R = -90, D = 180, L = 90 }
+local function arrowBoard(side, cells, stem, pitch, view)
+  local half = (side - 1) / 2
+  return each(1, side * side, function(n)
+    local cell = cells[n]
+    local r, c = (n - 1) // side, (n - 1) % side
+    local arrow = cell:gsub("S", "")
+    local sign = arrow ~= "E" and "arrow" or "portal"
+    return object(("p%db%d"):format(stem, n)) { at = {(c - half) * pitch, (half - r) * pitch, 0}, slides = {0, 0, 0.3}, from = view, touch = 0.1,
+      tile { size = pitch * 0.78, corners = 4, depth = 0.35, color = cell:find("S") and "gold" or "stone" },
+      group { at = {0, 0, -0.36}, turn = {0, 0, arrowTurn[arrow] or 0}, glyph { sign = sign, size = pitch * 0.42, coat = 2, color = "ink" } },
+      object(("p%dh%d"):format(stem, n)) { at = {0, pitch * 0.3, -0.36}, slides = {0, 0, -0.12},
+        disc { radius = pitch * 0.08, depth = 0.06, sides = 10, color = "gold", glow = 0.8 } } }
+  end)
+end
+
+-- Beside a board, how it is played: a press lights the row of its arrow to the edge; only a lit one may be pressed.
+local function boardRule(at)
+  return group { at = at,
+    mural { size = {3.2, 4.4}, depth = 0.3 },
+    each(0, 2, function(i) return tile { at = {(i - 1) * 0.9, 1.2, -0.3}, size = 0.7, sign = i == 0 and "arrow" or false, color = i == 0 and "gold" or "stone" } end),
+    group { at = {-0.9, 1.2, -0.66}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.35, color = "ink" } },
+    each(0, 2, function(i) return disc { at = {(i - 1) * 0.9, 1.45, -0.68}, radius = 0.08, depth = 0.05, color = "gold", glow = 0.8 } end),
+    glyph { at = {0, 0.2, -0.3}, sign = "plus", size = 0.5, color = "ink" },
+    tile { at = {-0.6, -0.9, -0.3}, size = 0.7, color = "gold" }, glyph { at = {0.4, -0.9, -0.3}, sign = "equals", size = 0.4, color = "ink" },
+    tile { at = {1.2, -0.9, -0.3}, size = 0.7, sign = "portal", color = "stone" },
+  }
+end
+
+local cells1 = {"R", "D", "D", "R", "D", "R", "SU", "L", "E"}
+local cells2 = {"L", "R", "D", "L", "R", "D", "U", "D", "D", "L", "E", "U", "SU", "U", "L", "U"}
+local cells3 = {"D", "D", "D", "R", "L", "E", "R", "R", "R", "D", "R", "L", "D", "U", "R", "D", "U", "U", "L", "L", "R", "L", "U", "L", "SL"}
+
+-- A key's slot: a socket with a key's sign, and the key that shows in it.
+local function keySlot(area, placed, view, at)
+  return { socket(area) { at = at, size = 0.9, sign = "key", from = view, touch = 0.15 },
+           insertedKey(placed) { at = space.add(at, {0, 0, -0.12}), scale = 0.35 } }
+end
+
+-- A doorway's slab that sinks into the floor.
+local function doorSlab(name, extra)
+  return object(name) { slides = {0, -doorHeight - 0.2, 0}, eased = true,
+    door { at = {0, 0, 0}, size = {doorWidth + 0.4, doorHeight + 0.1, 0.6} }, extra }
+end
+
+-- The ground floor ----------------------------------------------------------------------------------------------------
+local y1 = floorY(1)
+zoom "down1Zoom" { at = {0, y1 + 6.6, 6.8}, size = {5.6, 7.4, 0.6}, from = "camElevator" }
+codeStele(1, "hider1Holder", "hint1Hider")
+view "camHint" { at = {0, y1 + 6.6, 7.8}, look = {0, y1 + 3.6, 15} }
+view "camHAction" { at = {2.5, y1 + 7.5, 8.2}, look = {0, y1 + 3.4, 15} }
+zoom "down2Zoom" { at = {0, y1 + 4, 21}, size = {10, 8, 1}, from = "camHint" }
+view "camCross1" { at = {0, y1 + 8, 16.5}, look = {0, y1 + 4.5, hallFront} }
+zoom "cross1LeftZoom" { at = {-doorX, y1 + 4.5, hallFront - 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camCross1" }
+zoom "cross1RightZoom" { at = {doorX, y1 + 4.5, hallFront - 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camCross1" }
+view "camDoorBottom" { at = {-doorX, y1 + 6.5, 21}, look = {-doorX - 1, y1 + 4.5, chapelsEnd} }
+zoom "p1Zoom" { at = {-doorX, y1 + 4.5, hallFront + 0.5}, size = {doorWidth, doorHeight, 1}, from = "camDoorBottom" }
+-- The first board, on the left chapel's far wall, with the first key under its cover.
+view "camPuzzle1" { at = {-8, y1 + 6, 42}, look = {-8, y1 + 4.8, chapelsEnd} }
+object "p1HolderDown" { at = {-8, y1, chapelsEnd - 0.2},
+  block { at = {0, 0, 0}, size = {7, 8.6, 0.8}, color = "dark" },
+  object "p1Holder" { at = {0, 5.6, -0.45}, arrowBoard(3, cells1, 1, 1.9, "camPuzzle1") },
+  object "item1Hider" { at = {0, 1.6, -0.7}, slides = {0, -1.6, 0}, eased = true,
+    block { at = {0, -0.7, 0}, size = {2.2, 1.6, 0.3}, color = "pale" },
+    glyph { at = {0, 0.1, -0.16}, sign = "key", size = 0.7, color = "dark" } },
+}
+item "item_key1" { at = {-8, y1 + 1.5, chapelsEnd - 0.75}, scale = 0.4, pose = {0, 0, 0, -40, 270, 0, 26}, from = "camPuzzle1", touch = 0.2, key {} }
+boardRule({-13, y1 + 5, chapelsEnd - 0.4})
+-- The right door, whose handle runs along, up and along again.
+view "camRightDoor" { at = {doorX, y1 + 6.2, 21.5}, look = {doorX, y1 + 4.4, hallFront} }
+object "door3" { at = {doorX, y1, hallFront + 0.2}, slides = {0, -doorHeight - 0.2, 0}, eased = true,
+  door { size = {doorWidth + 0.4, doorHeight + 0.1, 0.6} },
+  each(1, 4, function(i) return object("empD1_" .. i) { at = {(i <= 2 and -1 or 1) * 1.5, (i % 2 == 0 and 1 or 8), -0.35}, ball { radius = 0.18, color = "iron" } } end),
+  group { at = {0, 0, -0.32},
+    stroke { points = {{1.35, 5.8}, {0, 5.8}, {0, 2.6}, {-1.35, 2.6}}, width = 0.5, color = "black" },
+    object "door1Mover" { at = {1.35, 5.8, -0.1}, from = "camRightDoor", touch = 0.35,
+      motion = function(t)
+        if t < 0.25 then return {-1.35 * t / 0.25, 0, 0} end
+        if t < 0.75 then return {-1.35, -3.2 * (t - 0.25) / 0.5, 0} end
+        return {-1.35 - 1.35 * (t - 0.75) / 0.25, -3.2, 0}
+      end, frames = 96,
+      slider { size = 0.6, depth = 0.35 } } },
+}
+zoom "rightHintBottomZoom" { at = {doorX, y1 + 4.5, hallFront + 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camRightDoor" }
+view "callever1" { at = {8, y1 + 6.2, 40}, look = {8, y1 + 4.5, chapelsEnd} }
+object "downLeverHolder" { at = {8, y1 + 7, chapelsEnd - 0.1}, mural { size = {2.4, 6.4}, depth = 0.2 }, group { at = {0, 0.3, -0.2}, pullLever("leverHint1", 4.6, "callever1") } }
+
+-- The middle floor ----------------------------------------------------------------------------------------------------
+local y2 = floorY(2)
+zoom "mid1Zoom" { at = {0, y2 + 4.5, 6.8}, size = {5.6, 9, 0.6}, from = "camElevator" }
+codeStele(2, "hider2Holder", "hint2Hider")
+view "camHint2" { at = {0, y2 + 6.6, 7.8}, look = {0, y2 + 3.6, 15} }
+zoom "middle2Zoom" { at = {0, y2 + 4, 21}, size = {10, 8, 1}, from = "camHint2" }
+view "camCross2" { at = {0, y2 + 8, 16.5}, look = {0, y2 + 4.5, hallFront} }
+zoom "cross21LeftZoom" { at = {-doorX, y2 + 4.5, hallFront - 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camCross2" }
+zoom "cross21RightZoom" { at = {doorX, y2 + 4.5, hallFront - 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camCross2" }
+view "camUpLeft" { at = {-doorX, y2 + 6.6, 20.5}, look = {-doorX, y2 + 5.5, hallFront} }
+object "doorUp" { at = {-doorX, y2, hallFront + 0.2}, slides = {0, -doorHeight - 0.2, 0}, eased = true, door { size = {doorWidth + 0.4, doorHeight + 0.1, 0.6}, sign = "key" } }
+keySlot("itemLeftPlace", "item1Placed", "camUpLeft", {-doorX - 1.1, y2 + doorHeight + 1.2, hallFront - 0.02})
+keySlot("itemRight", "item2Placed", "camUpLeft", {-doorX + 1.1, y2 + doorHeight + 1.2, hallFront - 0.02})
+zoom "h2Zoom" { at = {-doorX, y2 + 4.5, hallFront + 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camUpLeft" }
+view "camUpHint" { at = {-6, y2 + 6.2, 40}, look = {-8, y2 + 4.5, chapelsEnd} }
+object "midLeverHolder" { at = {-8, y2 + 7, chapelsEnd - 0.1}, mural { size = {2.4, 6.4}, depth = 0.2 }, group { at = {0, 0.3, -0.2}, pullLever("leverHint2", 4.6, "camUpHint") } }
+view "camRightDoorUp" { at = {doorX, y2 + 6.6, 20.5}, look = {7, y2 + 3, 40} }
+-- The quiet chapel: the second page on a desk, and a pot.
+lectern { at = {7, y2 + 2.6, 40}, size = {2.4, 2}, height = 2.6, slope = 45, face = "pale",
+  note "note2" { at = {0, 0, -0.1}, scale = 0.8, from = "camRightDoorUp" } }
+jar "pot42" { at = {11, y2, 44}, shards = {"pot42_1", "pot42_2", "pot42_3"}, from = "camRightDoorUp" }
+
+-- The top ------------------------------------------------------------------------------------------------------------
+local y3 = floorY(3)
+zoom "mid3Zoom" { at = {0, y3 + 4.5, 6.8}, size = {5.6, 9, 0.6}, from = "camElevator" }
+codeStele(3, "hider3Holder", "hint3Hider")
+view "camHint3" { at = {0, y3 + 6.6, 7.8}, look = {0, y3 + 3.6, 15} }
+zoom "middle3Zoom" { at = {0, y3 + 4, 21}, size = {10, 8, 1}, from = "camHint3" }
+view "camCross3" { at = {0, y3 + 8, 16.5}, look = {0, y3 + 4.5, hallFront} }
+zoom "cross3LeftZoom" { at = {-doorX, y3 + 4.5, hallFront - 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camCross3" }
+zoom "cross3RightZoom" { at = {doorX, y3 + 4.5, hallFront - 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camCross3" }
+-- The left door of two keys, and the rotor behind it.
+view "camDoorUp1" { at = {-doorX, y3 + 6.6, 20.5}, look = {-doorX, y3 + 5.5, hallFront} }
+object "doorUpLeft" { at = {-doorX, y3, hallFront + 0.2}, slides = {0, -doorHeight - 0.2, 0}, eased = true, door { size = {doorWidth + 0.4, doorHeight + 0.1, 0.6}, sign = "key" } }
+keySlot("itemPlaceUp1", "itemUpPlaced1", "camDoorUp1", {-doorX - 1.1, y3 + doorHeight + 1.2, hallFront - 0.02})
+keySlot("itemPlaceUp2", "itemUpPlaced2", "camDoorUp1", {-doorX + 1.1, y3 + doorHeight + 1.2, hallFront - 0.02})
+zoom "rotationDoorZoom" { at = {-doorX, y3 + 4.5, hallFront + 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camDoorUp1" }
+view "camRotator" { at = {-5.6, y3 + 8.2, 32.5}, look = {-8, y3 + 3, 38.5} }
+-- The rotor door: a wall across the chapel whose middle slides aside, with the rotors on its ledge.
+group { at = {-8, y3, 40},
+  wall { at = {-5, 0, 0.5}, size = {6, 12, 1}, course = 2.6 }, wall { at = {5, 0, 0.5}, size = {6, 12, 1}, course = 2.6 },
+  block { at = {0, 9, 0.5}, size = {4, 3, 1}, color = "stone" } }
+local function rotor(name, radius, crank)
+  return object(name) { axis = "y", from = crank and "camRotator" or nil, touch = crank and 0.3 or nil,
+    disc { radius = radius, depth = 0.4, sides = 18, color = crank and "turquoise" or "bronze" },
+    each(0, 3, function(i) return box { at = clock(i * 90, radius * 0.6, -0.42), size = {radius * 0.18, radius * 0.5, 0.1}, turn = {0, 0, -i * 90}, color = "gold" } end),
+    crank and { tube { path = {{0, radius - 0.4, -0.4}, {0, radius - 0.4, -1.2}}, radius = 0.16, color = "bronze" },
+                ball { at = {0, radius - 0.4, -1.3}, radius = 0.4, sides = 10, color = "gold" } } }
+end
+object "interactDoor1" { at = {-8, y3, 40}, slides = {-6.2, 0, 0}, eased = true,
+  block { at = {0, 0, 0.5}, size = {4.2, 9, 0.8}, color = "dark", tone = 1.2 },
+  block { at = {0, 2.2, -0.4}, size = {4.2, 0.5, 2.2}, color = "pale" },
+  group { at = {0, 2.7, -0.6}, turn = {90, 0, 0}, rotor("roto1", 0.9, true) },
+  group { at = {-1.2, 6.2, -0.2}, turn = {90, 0, 0}, block { at = {0, 0, 0.3}, size = {1.2, 0.2, 1.2}, color = "pale", turn = {-90, 0, 0} } },
+  group { at = {-1.3, 6.5, -0.6}, turn = {90, 0, 0}, rotor("rotoauto1", 0.5) },
+  group { at = {0, 6.5, -0.6}, turn = {90, 0, 0}, rotor("rotoauto2", 0.5) },
+  group { at = {1.3, 6.5, -0.6}, turn = {90, 0, 0}, rotor("rotoauto3", 0.5) },
+}
+zoom "puzzle2Zoom" { at = {-8, y3 + 4.5, 41}, size = {4, 9, 0.6}, from = "camRotator" }
+view "camPuzzle2" { at = {-8, y3 + 6, 42.5}, look = {-8, y3 + 5, chapelsEnd} }
+object "p2Holder" { at = {-8, y3 + 6.2, chapelsEnd - 0.7}, mural { size = {7.6, 7.6}, depth = 0.3 }, group { at = {0, 0, -0.3}, arrowBoard(4, cells2, 2, 1.75, "camPuzzle2") } }
+object "p2HolderDown" { at = {-8, y3 + 1.4, chapelsEnd - 0.6},
+  box { at = {0, 0, 0.2}, size = {2.2, 1.6, 0.4}, color = "black" },
+  object "item3Hider" { at = {0, 0, -0.2}, slides = {0, -1.6, 0}, eased = true, block { at = {0, -0.8, 0}, size = {2.3, 1.7, 0.25}, color = "pale" }, glyph { at = {0, 0, -0.14}, sign = "key", size = 0.7, color = "dark" } } }
+item "item_key3" { at = {-8, y3 + 1.4, chapelsEnd - 0.75}, scale = 0.4, pose = {0, 0, 0, -40, 270, 0, 26}, from = "camPuzzle2", touch = 0.2, key {} }
+boardRule({-13.4, y3 + 6, chapelsEnd - 0.4})
+
+-- The right door of three keys, and the third board with its lever.
+view "camUpTripleDoor" { at = {doorX, y3 + 6.6, 20.5}, look = {doorX, y3 + 5.5, hallFront} }
+object "doorUpRight" { at = {doorX, y3, hallFront + 0.2}, slides = {0, -doorHeight - 0.2, 0}, eased = true, door { size = {doorWidth + 0.4, doorHeight + 0.1, 0.6}, sign = "key" } }
+keySlot("itemPlaceUp2_1", "itemUpPlaced2_1", "camUpTripleDoor", {doorX - 1.3, y3 + doorHeight + 1.2, hallFront - 0.02})
+keySlot("itemPlaceUp2_2", "itemUpPlaced2_2", "camUpTripleDoor", {doorX, y3 + doorHeight + 1.2, hallFront - 0.02})
+keySlot("itemPlaceUp2_3", "itemUpPlaced2_3", "camUpTripleDoor", {doorX + 1.3, y3 + doorHeight + 1.2, hallFront - 0.02})
+zoom "p3Zoom" { at = {doorX, y3 + 4.5, hallFront + 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camUpTripleDoor" }
+view "camPuzzleRightTop" { at = {6, y3 + 6.8, 39.5}, look = {6, y3 + 6, chapelsEnd} }
+object "p3Holder" { at = {6, y3 + 7.2, chapelsEnd - 0.7}, mural { size = {8.4, 8.4}, depth = 0.3 }, group { at = {0, 0, -0.3}, arrowBoard(5, cells3, 3, 1.55, "camPuzzleRightTop") } }
+object "p3HolderDown" { at = {6, y3 + 1.6, chapelsEnd - 0.6},
+  mural { size = {6.2, 1.4}, depth = 0.2 },
+  group { at = {-2.5, 0, -0.2},
+    track { to = {5, 0}, stops = 2 },
+    glyph { at = {2.5, 0.55, -0.02}, turn = {0, 0, 90}, sign = "arrow", size = 0.4, coat = 2, color = "gold", glow = 0.4 },
+    object "leverHint3" { at = {5, 0, 0}, slides = {-5, 0, 0}, from = "camPuzzleRightTop", touch = 0.3, slider { size = 0.7, depth = 0.4 } } },
+  object "item2Hider" { at = {0, 0, -0.75}, slides = {0, -1.5, 0}, eased = true, block { at = {0, -0.75, 0}, size = {6.2, 1.5, 0.25}, color = "pale" } } }
+boardRule({12.8, y3 + 6, chapelsEnd - 0.4})
