@@ -149,6 +149,133 @@ TEST(Level71, AStartForgetsTheLastPlaysRotorSpeedsAndDisplayTime) {
     EXPECT_EQ(state.phoneStampDelay, 0);
 }
 
+// A place is dialled where the dial is let go within 0.05 of it; the fourth starts the check, and the code opens its
+// compartment three quarters of a second later. Until then a fifth place is not taken.
+TEST(Level71, TheDialTakesFourPlacesAndTheirCodeOpensItsCompartment) {
+    PlayedLevel level(71);
+    level.play("tap elevatorDownZoom\n turn elevatorRotator -0.23");
+    EXPECT_TRUE(state.selectedPhoneHints.empty()) << "0.055 from the first place";
+    level.play("turn elevatorRotator -0.22");
+    EXPECT_EQ(state.selectedPhoneHints, List<int>({0}));
+    EXPECT_EQ(level["elevatorRotator"]->current, 0) << "back at rest";
+    level.play(
+        "turn elevatorRotator -0.34\n turn elevatorDownZoom -0.175 about elevatorRotator\n"
+        "turn elevatorRotator -0.67 now\n turn elevatorDownZoom -0.5 about elevatorRotator over 0.3 now");
+    EXPECT_EQ(state.selectedPhoneHints, List<int>({0, 1, 0, 3})) << "the fifth is not taken";
+    for (const char* lit : {"phone1_2", "phone2_5", "phone3_2", "phone4_4"}) EXPECT_TRUE(level[lit]->visible) << lit;
+    for (const char* dark : {"phone1_1", "phone2_1", "phone4_3"}) EXPECT_FALSE(level[dark]->visible) << dark;
+    EXPECT_FALSE(wasStamped(level["elevator1HiderDoor"]));
+    ASSERT_TRUE(level.stage.runUntil([&] { return wasStamped(level["elevator1HiderDoor"]); }, 1));
+    EXPECT_TRUE(state.selectedPhoneHints.empty());
+    EXPECT_FALSE(wasStamped(level["elevator2HiderDoor"]));
+    level.stage.run(2);
+    EXPECT_FALSE(level["phone1_2"]->visible) << "dark a second and a half after the check";
+}
+
+TEST(Level71, APressLightsItsArrowToTheEdgeAndADarkOneStartsTheBoardAnew) {
+    PlayedLevel level(71);
+    level.play("tap down1Zoom\n tap down2Zoom\n tap cross1LeftZoom\n tap p1Zoom\n tap p1b7");
+    const auto lit = [&](int n) { return level["p1h" + std::to_string(n)]->current > 0.5f; };
+    for (const int n : {7, 4, 1}) EXPECT_TRUE(lit(n)) << n;
+    for (const int n : {2, 5, 8}) EXPECT_FALSE(lit(n)) << n;
+    level.play("tap p1b4");
+    for (const int n : {4, 5, 6, 7}) EXPECT_TRUE(lit(n)) << n;
+    EXPECT_FALSE(lit(1)) << "the last arrow's lamps go out";
+    EXPECT_EQ(level["p1b7"]->current, 0) << "the last button rises";
+    level.play("tap p1b9");
+    for (const int n : {4, 5, 6, 9}) EXPECT_FALSE(lit(n)) << n;
+    EXPECT_TRUE(lit(7)) << "the start stays lit";
+    EXPECT_EQ(level["p1b9"]->current, 0) << "a dark one is not pressed";
+    EXPECT_FALSE(wasStamped(level["item1Hider"]));
+}
+
+// A door opens once all its slots hold keys, and when it has opened they come back; a key taken back from a slot
+// leaves the selected one selected.
+TEST(Level71, ADoorOpensWithAllItsSlotsFilledAndGivesItsKeysBack) {
+    PlayedLevel level(71);
+    level.playUntil("Hint2");
+    level.play(
+        "back to camElevator\n drag leverElevator 0.15 0 over 0.7\n tap mid1Zoom\n tap middle2Zoom\n"
+        "tap cross21LeftZoom\n use Key1 itemLeftPlace");
+    EXPECT_EQ(state.keySlotCurrentKeys[0], Level71::Items::Key1);
+    EXPECT_TRUE(level["item1Placed"]->visible);
+    EXPECT_FALSE(PlayedLevel::holds(Level71::Items::Key1));
+    level.play("select Key2\n tap itemLeftPlace");
+    EXPECT_TRUE(PlayedLevel::holds(Level71::Items::Key1)) << "taken back";
+    EXPECT_TRUE(LevelBase::usingItem(Level71::Items::Key2)) << "still selected";
+    EXPECT_EQ(state.keySlotCurrentKeys[0], Level71::noKey);
+    level.play("use Key2 itemRight");
+    EXPECT_FALSE(wasStamped(level["doorUp"])) << "one slot of two";
+    level.play("use Key1 itemLeftPlace");
+    EXPECT_TRUE(wasStamped(level["doorUp"]));
+    EXPECT_TRUE(PlayedLevel::holds(Level71::Items::Key1));
+    EXPECT_TRUE(PlayedLevel::holds(Level71::Items::Key2));
+    EXPECT_FALSE(level["item1Placed"]->visible);
+    EXPECT_FALSE(level["item2Placed"]->visible);
+}
+
+// The handle moves the platform while it is held over; let go, it settles on the nearest stop, the lower one at a tie,
+// and never below the ground floor before the secret lever is pulled.
+TEST(Level71, ThePlatformSettlesOnTheNearestStopWithinItsRange) {
+    PlayedLevel level(71);
+    const ElementRef lift = level["elevatorGo"];
+    level.play("drag leverElevator -0.15 0 over 0.7");
+    EXPECT_FLOAT_EQ(lift->current, 1.0f / 3) << "held down at the ground floor";
+    LevelBase::stateSet(lift, 0.5f, true);
+    level.stage.run(1);
+    EXPECT_FLOAT_EQ(lift->current, 1.0f / 3);
+    LevelBase::stateSet(lift, 0.51f, true);
+    level.stage.run(1);
+    EXPECT_FLOAT_EQ(lift->current, 2.0f / 3);
+
+    LevelBase::stampNow(level["hiderLeverElevator"]);
+    level.play("tap elevatorLeftZoom\n drag leverSecret -1 0");
+    EXPECT_FALSE(isQuestOpen("SecretBasement"));
+    EXPECT_EQ(lift->min, 0);
+    ASSERT_TRUE(level.stage.runUntil([&] { return lift->current == 0; }, 3));
+    level.stage.step();
+    EXPECT_FALSE(wasStamped(lift)) << "its run ends at the vault";
+}
+
+// Each lever completes only when let go past 0.95; the third moves only once its board's cover is open past 0.6.
+TEST(Level71, AHintLeverCompletesOnlyPastItsEnd) {
+    PlayedLevel level(71);
+    level.playUntil("Puzzle4");
+    level.play(
+        "back to camCross3\n tap cross3RightZoom\n use Key1 itemPlaceUp2_1\n use Key2 itemPlaceUp2_2\n"
+        "use Key3 itemPlaceUp2_3\n tap p3Zoom");
+    const ElementRef lever = level["leverHint3"];
+    level.play("drag leverHint3 -2.5 0");
+    EXPECT_EQ(lever->current, 0) << "its cover is shut";
+    LevelBase::stateSet(level["item2Hider"], 0.61f, true);
+    level.play("drag leverHint3 -2.1 0");
+    EXPECT_NEAR(lever->current, 0.88f, 0.02f);
+    EXPECT_TRUE(lever->usable);
+    EXPECT_TRUE(isQuestOpen("Hint3"));
+    level.play("drag leverHint3 -0.5 0");
+    EXPECT_FALSE(lever->usable);
+    EXPECT_FALSE(isQuestOpen("Hint3"));
+    EXPECT_TRUE(wasStamped(level["hint3Hider"]));
+}
+
+// The rotors turn only while the rotor is in view: away from it their speeds are gone at once.
+TEST(Level71, TheRotorsSpeedsAreLostAwayFromTheRotor) {
+    PlayedLevel level(71);
+    level.playUntil("Circular");
+    level.play(
+        "back to camElevator\n drag leverElevator 0.15 0 over 0.7\n tap mid3Zoom\n tap middle3Zoom\n"
+        "tap cross3LeftZoom\n use Key1 itemPlaceUp1\n use Key2 itemPlaceUp2\n tap rotationDoorZoom\n"
+        "turn roto1 6 now");
+    EXPECT_GT(state.rotoauto1Rotation, 0.95f);
+    EXPECT_GT(state.rotoauto2Rotation, 0.4f);
+    EXPECT_GT(state.rotoauto3Rotation, 0);
+    EXPECT_FALSE(wasStamped(level["interactDoor1"]));
+    level.play("back");
+    EXPECT_EQ(state.rotoauto1Rotation, 0);
+    EXPECT_EQ(state.rotoauto3Rotation, 0);
+    EXPECT_TRUE(isQuestOpen("Circular"));
+}
+
 TEST(Level71, ARestoredGateWithItsKeyInIsLitAndOpen) {
     PlayedLevel gate(71);
     EXPECT_FALSE(active("portalV3Effect"));

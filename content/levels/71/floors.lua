@@ -11,13 +11,12 @@ local function codeStele(k, holder, hider, o)
   local y = floorY(k)
   return group { at = {0, y, 15},
     stele { size = {4.2, 6.4, 1.2}, color = "pale" },
-    group { at = {0, 4.6, -0.05}, glyph { sign = ({"eye", "moon", "sun"})[k], size = 0.8, color = "dark" } },
-    group { at = {0, 3.2, -0.08}, codeSigns(codes[k], { size = 0.8, step = 0.95 }) },
-    group { at = {0, 2.2, -0.08}, pips { count = k, size = 0.7, color = "dark" } },
+    group { at = {0, 4.7, -0.05}, pips { count = k, size = 0.7, color = "dark" } },
+    group { at = {0, 3.3, -0.08}, codeSigns(codes[k], { size = 0.8, step = 0.95 }) },
+    group { at = {0, 2.1, -0.08}, opensSign(k) },
     object(holder) { at = {0, 0, -0.3},
       object(hider) { slides = {0, -3.2, 0}, eased = true,
-        block { at = {0, 1.75, 0}, size = {4.0, 2.5, 0.3}, color = "stone" },
-        glyph { at = {0, 2.9, -0.18}, sign = "hourglass", size = 0.6, color = "dark" } } },
+        block { at = {0, 1.75, 0}, size = {4.0, 2.5, 0.3}, color = "stone" } } },
   }
 end
 
@@ -42,21 +41,28 @@ local function arrowBoard(side, cells, stem, pitch, view)
     return object(("p%db%d"):format(stem, n)) { at = {(c - half) * pitch, (half - r) * pitch, 0}, slides = {0, 0, 0.3}, from = view, touch = 0.1,
       tile { size = pitch * 0.78, corners = 4, depth = 0.35, color = cell:find("S") and "gold" or "stone" },
       group { at = {0, 0, -0.36}, turn = {0, 0, arrowTurn[arrow] or 0}, glyph { sign = sign, size = pitch * 0.42, coat = 2, color = "ink" } },
-      object(("p%dh%d"):format(stem, n)) { at = {0, pitch * 0.3, -0.36}, slides = {0, 0, -0.12},
-        disc { radius = pitch * 0.08, depth = 0.06, sides = 10, color = "gold", glow = 0.8 } } }
+      patch { at = {0, pitch * 0.29, -0.36}, points = regular(10, pitch * 0.1), color = "black" },
+      object(("p%dh%d"):format(stem, n)) { at = {0, pitch * 0.29, 0.05}, slides = {0, 0, -0.5},
+        disc { radius = pitch * 0.085, depth = 0.12, sides = 10, color = "gold", glow = 0.9 } } }
   end)
 end
 
--- Beside a board, how it is played: a press lights the row of its arrow to the edge; only a lit one may be pressed.
+-- Over a board, how it is played: a press on the gold start lights the lamps along its arrow to the edge, and the next
+-- press must be on a lit one; the end's press opens the key's cover.
 local function boardRule(at)
+  local function lamp(x, lit) return disc { at = {x, 0.55, -0.42}, radius = 0.12, depth = 0.08, sides = 10, color = lit and "gold" or "black", glow = lit and 0.9 or 0 } end
   return group { at = at,
-    mural { size = {3.2, 4.4}, depth = 0.3 },
-    each(0, 2, function(i) return tile { at = {(i - 1) * 0.9, 1.2, -0.3}, size = 0.7, sign = i == 0 and "arrow" or false, color = i == 0 and "gold" or "stone" } end),
-    group { at = {-0.9, 1.2, -0.66}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.35, color = "ink" } },
-    each(0, 2, function(i) return disc { at = {(i - 1) * 0.9, 1.45, -0.68}, radius = 0.08, depth = 0.05, color = "gold", glow = 0.8 } end),
-    glyph { at = {0, 0.2, -0.3}, sign = "plus", size = 0.5, color = "ink" },
-    tile { at = {-0.6, -0.9, -0.3}, size = 0.7, color = "gold" }, glyph { at = {0.4, -0.9, -0.3}, sign = "equals", size = 0.4, color = "ink" },
-    tile { at = {1.2, -0.9, -0.3}, size = 0.7, sign = "portal", color = "stone" },
+    mural { size = {7.4, 1.9}, depth = 0.3 },
+    each(0, 3, function(i)
+      local x = -3.0 + i * 0.95
+      return { tile { at = {x, 0, -0.3}, size = 0.8, color = i == 0 and "gold" or "stone" }, lamp(x, true),
+               i == 0 and group { at = {x, 0, -0.66}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.45, color = "ink" } } or nil }
+    end),
+    group { at = {0.7, 0, -0.3}, turn = {0, 0, -90}, glyph { sign = "chevron", size = 0.5, color = "ink" } },
+    tile { at = {1.75, 0, -0.3}, size = 0.8, color = "stone" }, lamp(1.75, true),
+    glyph { at = {1.75, 0, -0.66}, sign = "portal", size = 0.45, color = "ink" },
+    glyph { at = {2.55, 0, -0.3}, sign = "equals", size = 0.4, color = "ink" },
+    glyph { at = {3.25, 0, -0.3}, sign = "key", size = 0.6, color = "gold" },
   }
 end
 
@@ -89,7 +95,7 @@ zoom "cross1RightZoom" { at = {doorX, y1 + 4.5, hallFront - 1.2}, size = {doorWi
 view "camDoorBottom" { at = {-doorX, y1 + 6.5, 21}, look = {-doorX - 1, y1 + 4.5, chapelsEnd} }
 zoom "p1Zoom" { at = {-doorX, y1 + 4.5, hallFront + 0.5}, size = {doorWidth, doorHeight, 1}, from = "camDoorBottom" }
 -- The first board, on the left chapel's far wall, with the first key under its cover.
-view "camPuzzle1" { at = {-8, y1 + 6, 42}, look = {-8, y1 + 4.8, chapelsEnd} }
+view "camPuzzle1" { at = {-8, y1 + 6.4, 42}, look = {-8, y1 + 6, chapelsEnd} }
 object "p1HolderDown" { at = {-8, y1, chapelsEnd - 0.2},
   block { at = {0, 0, 0}, size = {7, 8.6, 0.8}, color = "dark" },
   object "p1Holder" { at = {0, 5.6, -0.45}, arrowBoard(3, cells1, 1, 1.9, "camPuzzle1") },
@@ -98,7 +104,7 @@ object "p1HolderDown" { at = {-8, y1, chapelsEnd - 0.2},
     glyph { at = {0, 0.1, -0.16}, sign = "key", size = 0.7, color = "dark" } },
 }
 item "item_key1" { at = {-8, y1 + 1.5, chapelsEnd - 0.75}, scale = 0.4, pose = {0, 0, 0, -40, 270, 0, 26}, from = "camPuzzle1", touch = 0.2, key {} }
-boardRule({-13, y1 + 5, chapelsEnd - 0.4})
+boardRule({-8, y1 + 10.2, chapelsEnd - 0.45})
 -- The right door, whose handle runs along, up and along again.
 view "camRightDoor" { at = {doorX, y1 + 6.2, 21.5}, look = {doorX, y1 + 4.4, hallFront} }
 object "door3" { at = {doorX, y1, hallFront + 0.2}, slides = {0, -doorHeight - 0.2, 0}, eased = true,
@@ -171,19 +177,27 @@ object "interactDoor1" { at = {-8, y3, 40}, slides = {-6.2, 0, 0}, eased = true,
   block { at = {0, 0, 0.5}, size = {4.2, 9, 0.8}, color = "dark", tone = 1.2 },
   block { at = {0, 2.2, -0.4}, size = {4.2, 0.5, 2.2}, color = "pale" },
   group { at = {0, 2.7, -0.6}, turn = {90, 0, 0}, rotor("roto1", 0.9, true) },
-  group { at = {-1.2, 6.2, -0.2}, turn = {90, 0, 0}, block { at = {0, 0, 0.3}, size = {1.2, 0.2, 1.2}, color = "pale", turn = {-90, 0, 0} } },
+  block { at = {0, 5.9, -0.4}, size = {4.2, 0.3, 1.6}, color = "pale" },
+  -- Wind the crank round and round: it drives the first rotor, which drives the second, which drives the third.
+  group { at = {0, 0, 0.08},
+    glyph { at = {-1.3, 4.3, 0}, sign = "anticlockwise", size = 0.9, coat = 2, color = "gold", glow = 0.4 },
+    glyph { at = {1.3, 4.3, 0}, sign = "spiral", size = 0.9, coat = 2, color = "gold", glow = 0.4 },
+    stroke { points = {{0, 3.2}, {0, 4.9}, {-1.3, 5.6}}, width = 0.12, color = "bronze" },
+    stroke { points = {{-1.3, 7.3}, {0, 7.6}}, width = 0.12, color = "bronze" },
+    stroke { points = {{0, 7.6}, {1.3, 7.3}}, width = 0.12, color = "bronze" },
+    each(1, 3, function(i) return pips { at = {(i - 2) * 1.3, 8.3, 0}, count = i, size = 0.5, color = "pale" } end) },
   group { at = {-1.3, 6.5, -0.6}, turn = {90, 0, 0}, rotor("rotoauto1", 0.5) },
   group { at = {0, 6.5, -0.6}, turn = {90, 0, 0}, rotor("rotoauto2", 0.5) },
   group { at = {1.3, 6.5, -0.6}, turn = {90, 0, 0}, rotor("rotoauto3", 0.5) },
 }
 zoom "puzzle2Zoom" { at = {-8, y3 + 4.5, 41}, size = {4, 9, 0.6}, from = "camRotator" }
-view "camPuzzle2" { at = {-8, y3 + 6, 42.5}, look = {-8, y3 + 5, chapelsEnd} }
+view "camPuzzle2" { at = {-8, y3 + 6.8, 42.3}, look = {-8, y3 + 6.6, chapelsEnd} }
 object "p2Holder" { at = {-8, y3 + 6.2, chapelsEnd - 0.7}, mural { size = {7.6, 7.6}, depth = 0.3 }, group { at = {0, 0, -0.3}, arrowBoard(4, cells2, 2, 1.75, "camPuzzle2") } }
 object "p2HolderDown" { at = {-8, y3 + 1.4, chapelsEnd - 0.6},
   box { at = {0, 0, 0.2}, size = {2.2, 1.6, 0.4}, color = "black" },
   object "item3Hider" { at = {0, 0, -0.2}, slides = {0, -1.6, 0}, eased = true, block { at = {0, -0.8, 0}, size = {2.3, 1.7, 0.25}, color = "pale" }, glyph { at = {0, 0, -0.14}, sign = "key", size = 0.7, color = "dark" } } }
 item "item_key3" { at = {-8, y3 + 1.4, chapelsEnd - 0.75}, scale = 0.4, pose = {0, 0, 0, -40, 270, 0, 26}, from = "camPuzzle2", touch = 0.2, key {} }
-boardRule({-13.4, y3 + 6, chapelsEnd - 0.4})
+boardRule({-8, y3 + 11.1, chapelsEnd - 0.45})
 
 -- The right door of three keys, and the third board with its lever.
 view "camUpTripleDoor" { at = {doorX, y3 + 6.6, 20.5}, look = {doorX, y3 + 5.5, hallFront} }
@@ -201,4 +215,4 @@ object "p3HolderDown" { at = {6, y3 + 1.6, chapelsEnd - 0.6},
     glyph { at = {2.5, 0.55, -0.02}, turn = {0, 0, 90}, sign = "arrow", size = 0.4, coat = 2, color = "gold", glow = 0.4 },
     object "leverHint3" { at = {5, 0, 0}, slides = {-5, 0, 0}, from = "camPuzzleRightTop", touch = 0.3, slider { size = 0.7, depth = 0.4 } } },
   object "item2Hider" { at = {0, 0, -0.75}, slides = {0, -1.5, 0}, eased = true, block { at = {0, -0.75, 0}, size = {6.2, 1.5, 0.25}, color = "pale" } } }
-boardRule({12.8, y3 + 6, chapelsEnd - 0.4})
+boardRule({6, y3 + 12.5, chapelsEnd - 0.45})

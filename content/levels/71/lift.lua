@@ -8,6 +8,12 @@ dialPositions = {0.175, 0.34, 0.5, 0.67, 0.84}
 -- Which lamp of a display row shows each place.
 local phoneHintIndexes = {1, 4, 0, 3, 2}
 
+-- What each code opens, as its compartment's lid shows it: the key, the gate's key, and the way down to the vault.
+function opensSign(k)
+  if k == 3 then return group { turn = {0, 0, 180}, glyph { sign = "chevron", size = 0.7, coat = 2, color = "dark" } } end
+  return glyph { sign = ({"key", "portal"})[k], size = 0.7, coat = 2, color = "dark" }
+end
+
 -- A code as its four signs in a row, for the steles.
 function codeSigns(code, o)
   o = o or {}
@@ -47,7 +53,7 @@ local function dial()
     plate { at = {0, -dialRadius - 0.05, -0.16}, points = {{-0.16, -0.2}, {0.16, -0.2}, {0, 0.28}}, depth = 0.2, color = "red" },
     stroke { at = {0, 0, -0.1}, points = arc(dialRadius + 0.55, 20, 140), width = 0.08, color = "gold", glow = 0.4 },
     group { at = {0, 0, -0.1}, turn = {0, 0, -140}, plate { at = {0, dialRadius + 0.55, 0}, points = {{-0.05, 0.18}, {0.25, 0}, {-0.05, -0.18}}, depth = 0.04, color = "gold", glow = 0.4 } },
-    object "elevatorRotator" { axis = "-z",
+    object "elevatorRotator" { axis = "-z", forward = "elevatorDownZoom", from = {"camElevator", "camElevator2"}, touch = 0.1,
       disc { radius = dialRadius, depth = 0.18, sides = 24, color = "turquoise" },
       disc { at = {0, 0, -0.2}, radius = 0.28, depth = 0.08, sides = 12, color = "gold" },
       each(1, 5, function(p)
@@ -55,19 +61,19 @@ local function dial()
           disc { radius = 0.2, hole = 0.14, depth = 0.05, sides = 12, color = "gold" },
           glyph { at = {0, 0, -0.02}, sign = dialSigns[p], size = 0.2, coat = 2, color = "black" } }
       end) },
-    object "elevatorDownZoom" { at = {0, 0, -0.3}, from = {"camElevator", "camElevator2"}, touch = {size = {2.6, 2.6, 0.3}}, layer = "Area" },
+    object "elevatorDownZoom" { at = {0, 0, 0.05}, from = {"camElevator", "camElevator2"}, touch = {size = {2.9, 2.9, 0.1}}, layer = "Area" },
   }
 end
 
 -- A compartment in a post's face: a niche with a stone lid that slides up, and what it holds.
-local function compartment(holder, door, inside)
+local function compartment(holder, door, sign, inside)
   return object(holder) {
     box { at = {0, 0, 0.25}, size = {1.7, 1.5, 0.5}, color = "black" },
     frame { size = {1.7, 1.5}, width = 0.16, depth = 0.1, color = "gold" },
     inside,
     object(door) { at = {0, 0, -0.12}, slides = {0, 1.55, 0}, eased = true,
       block { at = {0, -0.72, 0}, size = {1.6, 1.45, 0.14}, color = "pale" },
-      glyph { at = {0, 0, -0.08}, sign = "key", size = 0.6, color = "dark" } } }
+      group { at = {0, 0, -0.08}, sign } } }
 end
 
 local cabHeight = 11
@@ -81,8 +87,8 @@ object "elevatorGo" { slides = {0, rise, 0}, frames = 144,
   frieze { at = {0, cabHeight - 1.2, -5.35}, length = 10, height = 0.8 },
   -- The front posts: the left carries the second key and the secret lever, the right the gate's key and the handle.
   each({-1, 1}, function(s) return block { at = {s * 3.9, 0, 3.8}, size = {2.2, cabHeight, 2.2}, color = "pale" } end),
-  group { at = {-3.9, 5.6, 2.68}, compartment("elevator1Holder", "elevator1HiderDoor", item "item_key2" { at = {0, 0, 0.1}, scale = 0.45, pose = {0, 0, 0, -40, 270, 0, 26}, from = "camElevatorLeft", touch = 0.2, key {} }) },
-  group { at = {3.9, 5.6, 2.68}, compartment("elevator2Holder", "elevator2HiderDoor", item "item_portalKey" { at = {0, 0, 0.1}, scale = 0.32, pose = {0, 0, 0, -129.622, -120.151, 87.598, 26}, from = "camElevatorRight", touch = 0.2, portalKey {} }) },
+  group { at = {-3.9, 5.6, 2.68}, compartment("elevator1Holder", "elevator1HiderDoor", opensSign(1), item "item_key2" { at = {0, 0, 0.1}, scale = 0.45, pose = {0, 0, 0, -40, 270, 0, 26}, from = "camElevatorLeft", touch = 0.2, key {} }) },
+  group { at = {3.9, 5.6, 2.68}, compartment("elevator2Holder", "elevator2HiderDoor", opensSign(2), item "item_portalKey" { at = {0, 0, 0.1}, scale = 0.32, pose = {0, 0, 0, -129.622, -120.151, 87.598, 26}, from = "camElevatorRight", touch = 0.2, portalKey {} }) },
   zoom "elevatorLeftZoom" { at = {-3.9, 5.6, 2.5}, size = {2.2, 2.2, 0.5}, from = "camElevator" },
   zoom "elevatorRightZoom" { at = {3.9, 5.6, 2.5}, size = {2.2, 2.2, 0.5}, from = "camElevator" },
   -- The secret lever in its slot, under a cover that slides down.
@@ -92,16 +98,16 @@ object "elevatorGo" { slides = {0, rise, 0}, frames = 144,
     object "leverSecret" { at = {0.5, 0, 0}, slides = {-1.0, 0, 0}, from = {"camElevatorLeft", "camElevator"}, slider { size = 0.45, depth = 0.3 } },
     object "hiderLeverElevator" { at = {0, 0, -0.45}, slides = {0, -1.3, 0}, eased = true,
       block { at = {0, -0.55, 0}, size = {1.9, 1.1, 0.14}, color = "pale" },
-      glyph { at = {0, 0, -0.08}, sign = "moon", size = 0.4, color = "dark" } } },
+      group { at = {0, 0, -0.08}, scale = 0.6, opensSign(3) } } },
   -- The lintel over the cab's opening, with the handle.
   block { at = {0, 9.1, 4.6}, size = {5.8, 1.9, 0.9}, color = "pale" },
   -- The handle: right drives the cab up, left down; it springs back to the middle.
   group { at = {0, 10.0, 4.1},
-  glyph { at = {1.15, 0.55, -0.02}, sign = "arrow", size = 0.55, coat = 2, color = "gold", glow = 0.4 },
-  group { at = {-1.15, 0.55, -0.02}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.55, coat = 2, color = "gold", glow = 0.4 } },
+  glyph { at = {0.75, 0, -0.02}, sign = "arrow", size = 0.55, coat = 2, color = "gold", glow = 0.4 },
+  group { at = {-0.75, 0, -0.02}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.55, coat = 2, color = "gold", glow = 0.4 } },
   track { at = {-0.8, 0, 0}, to = {1.6, 0}, stops = 3, width = 0.22 },
-  object "handle" { at = {-0.8, 0, 0}, slides = {1.6, 0, 0}, slider { size = 0.5, depth = 0.4 } },
-  object "leverElevator" { at = {0, 0, -0.3}, from = "camElevator", touch = {size = {2.0, 0.9, 0.3}} } },
+  object "handle" { at = {-0.36, 0, 0}, slides = {0.72, 0, 0}, forward = "leverElevator", from = "camElevator", touch = 0.2, slider { size = 0.42, depth = 0.4 } },
+  object "leverElevator" { at = {0, 0, 0.05}, from = "camElevator", touch = {size = {2.4, 1.0, 0.1}} } },
   -- The desk of the dial, leaning back towards the player.
   lectern { at = {0, 2.9, 1.2}, size = {3.0, 5}, height = 2.9, slope = 58, face = "slate",
     group { at = {0, -1.1, -0.1}, dial(), display() },
