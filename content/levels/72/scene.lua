@@ -7,8 +7,10 @@ theme "oasis" { sun = {20, 52} }
 
 -- The drawing panels ----------------------------------------------------------------------------------------------------
 
--- Unlit pieces are gold; a lit one glows turquoise.
-litColor, unlitColor = "turquoise", "gold"
+-- Unlit pieces are gold; a lit one turns the cool blue of a lit piece.
+litColor, unlitColor = 0x8497B0, "gold"
+-- The arrows and marks that tell what to do.
+markColor = "turquoise"
 
 -- A panel of light buttons: `buttons` are {name, x, y} on its face, `joins` are {name, a, b}, connectors between
 -- buttons a and b (their places in `buttons`). The finger may go from one button to another only along a connector.
@@ -69,51 +71,71 @@ local function strokeLine(points, color)
   }
 end
 
-function buttonRule(o)
-  local s = o.scale or 1
-  local function board(x, good)
-    local spots = {{-1.1, 0.5}, {0, -0.5}, {1.1, 0.5}}
-    return group { at = {x, 0, 0},
-      plate { size = {3.4, 2.6}, depth = 0.1, color = "slate" },
-      stroke { at = {0, 0, -0.14}, points = {spots[1], spots[2], spots[3]}, width = 0.22, color = "bronze" },
-      each(1, 3, function(i)
-        return plate { at = {spots[i][1], spots[i][2], -0.16}, points = regular(12, 0.36), depth = 0.1,
-                       color = good and litColor or unlitColor, glow = good and 0.5 or 0 }
-      end),
-      good and strokeLine({{-1.1, 0.5}, {0, -0.5}, {1.1, 0.5}})
-           or strokeLine({{-1.1, 0.5}, {-0.5, 0}, {-0.9, -0.9}}, "red"),
-      group { at = {0, -1.55, -0.12}, glyph { sign = good and "sun" or "cross", size = 0.6, coat = 2, color = good and litColor or "red" } } }
-  end
-  return group { at = o.at, turn = o.turn, scale = s,
-    plate { size = {8, 4.2}, depth = 0.2, color = "stone" },
-    group { at = {0, 0.25, -0.2}, board(-1.9, true), board(1.9, false) } }
+-- A mark under a picture: a ring for what works, a red cross for what does not.
+local function verdict(good, y)
+  return group { at = {0, y, -0.12},
+    glyph { sign = good and "circle" or "cross", size = 0.7, coat = 2, color = good and markColor or "red", glow = 0.3 } }
 end
 
+-- Three buttons joined by two connectors. `lit` says which of the three the stroke leaves lit.
+function buttonRule(o)
+  local spots = {{-1.1, 0.5}, {0, -0.5}, {1.1, 0.5}}
+  local function board(x, path, lit, good)
+    local points = {}
+    for _, p in ipairs(path) do points[#points + 1] = type(p) == "number" and spots[p] or p end
+    return group { at = {x, 0, 0},
+      plate { size = {3.4, 2.6}, depth = 0.1, color = "slate" },
+      stroke { at = {0, 0, -0.14}, points = spots, width = 0.22, color = "bronze" },
+      each(1, 3, function(i)
+        return plate { at = {spots[i][1], spots[i][2], -0.16}, points = regular(12, 0.36), depth = 0.1,
+                       color = lit[i] and litColor or unlitColor, glow = lit[i] and 0.2 or 0 }
+      end),
+      strokeLine(points, good and "white" or "red"),
+      verdict(good, -1.6) }
+  end
+  return group { at = o.at, turn = o.turn, scale = o.scale or 1,
+    plate { size = {11.8, 4.2}, depth = 0.2, color = "stone" },
+    group { at = {0, 0.25, -0.2},
+      -- Along the connectors, each button entered once: all lit.
+      board(-3.8, {1, 2, 3}, {true, true, true}, true),
+      -- Off the connectors: all dark.
+      board(0, {1, 2, {0.5, 0}, {0.9, -0.9}}, {false, false, false}, false),
+      -- Back into a lit button: it goes dark again.
+      board(3.8, {1, 2, {0.45, 0}, 2}, {true, false, false}, false) } }
+end
+
+-- Three by three tiles, "*" one that is always lit, "#" a block, "o" one that the stroke lights; `path` goes through
+-- them by their places, 0 to 8, row by row from the top.
 function tileRule(o)
   local function board(x, cells, path, good)
-    -- A board of three by three, "*" a tile that is always lit, "#" a block.
     local pieces = { plate { size = {3.2, 3.2}, depth = 0.1, color = "ink" } }
     for i = 0, 8 do
       local c, r = i % 3, i // 3
       local kind = cells:sub(i + 1, i + 1)
-      local at = {(c - 1) * 1, (1 - r) * 1, -0.14}
       local on = kind == "*" or (good and kind == "o")
-      pieces[#pieces + 1] = plate { at = at, points = rectangle(0.78, 0.78, 0.08), depth = 0.1,
-        color = kind == "#" and "dark" or (on and litColor or unlitColor), glow = on and 0.5 or 0 }
+      pieces[#pieces + 1] = plate { at = {(c - 1) * 1, (1 - r) * 1, -0.14}, points = rectangle(0.78, 0.78, 0.08), depth = 0.1,
+        color = kind == "#" and "dark" or (on and litColor or unlitColor), glow = on and 0.2 or 0 }
+      if kind == "#" then
+        pieces[#pieces + 1] = group { at = {(c - 1) * 1, (1 - r) * 1, -0.25}, glyph { sign = "cross", size = 0.5, coat = 2, color = "ink" } }
+      end
     end
     local points = {}
     for _, i in ipairs(path) do points[#points + 1] = {(i % 3 - 1) * 1, (1 - i // 3) * 1} end
     pieces[#pieces + 1] = strokeLine(points, good and "white" or "red")
-    pieces[#pieces + 1] = group { at = {0, -2.05, -0.12}, glyph { sign = good and "sun" or "cross", size = 0.6, coat = 2, color = good and litColor or "red" } }
+    pieces[#pieces + 1] = verdict(good, -2.05)
     return group { at = {x, 0.4, 0}, pieces }
   end
   return group { at = o.at, turn = o.turn, scale = o.scale or 1,
-    plate { size = {8, 5.2}, depth = 0.2, color = "stone" },
+    plate { size = {15.6, 5.2}, depth = 0.2, color = "stone" },
     group { at = {0, 0.2, -0.2},
-      -- Lit from tile to neighbouring tile, round the lit one and the block.
-      board(-1.9, "ooo*#oooo", {0, 1, 2, 5, 8, 7, 6, 3}, true),
-      -- A step onto the lit tile darkens all but it.
-      board(1.9, "ooo*#oooo", {0, 1, 2, 5, 4}, false) } }
+      -- From tile to neighbouring tile, round the lit one and the block: all lit.
+      board(-5.7, "ooo*#oooo", {0, 1, 2, 5, 8, 7, 6, 3}, true),
+      -- Onto the lit tile: back to the start.
+      board(-1.9, "o*ooo#ooo", {0, 3, 4, 1}, false),
+      -- Across a block: back to the start.
+      board(1.9, "ooo*#oooo", {0, 1, 2, 5, 4}, false),
+      -- A step corner to corner: back to the start.
+      board(5.7, "ooo*#oooo", {0, 1, 2, 5, 8, 7, 3}, false) } }
 end
 
 -- The world around ------------------------------------------------------------------------------------------------------

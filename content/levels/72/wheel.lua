@@ -3,7 +3,7 @@
 
 -- The door with the third button panel: eight buttons round an empty middle, joined by eight connectors. Two of the
 -- buttons have one connector only, so the stroke begins at one and ends at the other.
-local spacing = 3.3
+local spacing = 2.9
 local function spot(r, c) return {(c - 1) * spacing, (1 - r) * spacing} end
 local places = {spot(0, 0), spot(0, 1), spot(0, 2), spot(1, 0), spot(1, 2), spot(2, 0), spot(2, 1), spot(2, 2)}
 local panel3Buttons = {}
@@ -16,15 +16,15 @@ local function leverBay(n, x)
   return group { at = {x, 3, 0},
     -- The slot with its three stretches: the middle, where the lever stands, and the two ends, where it turns.
     group { at = {0, 0.2, 0.7},
-      plate { size = {3.4, 3.6}, depth = 0.15, color = "slate" },
+      plate { size = {3, 3.6}, depth = 0.15, color = "slate" },
       each({-1, 1}, function(side)
-        return group { at = {side * 1.05, 2.4, -0.16},
-          glyph { turn = {0, 0, side * -90}, sign = "arrow", size = 0.8, coat = 2, color = litColor, glow = 0.3 } }
+        return group { at = {side * 0.95, 2.4, -0.16},
+          glyph { turn = {0, 0, side * -90}, sign = "arrow", size = 0.8, coat = 2, color = markColor, glow = 0.3 } }
       end) },
     object("lHold" .. n) { at = {0, 0, 0},
       lever("lev" .. n) { turn = {0, 0, leverSwing}, turns = {0, 0, -2 * leverSwing}, eased = false, length = 3.2, touch = false },
       object "handleFw" { at = {0, 2, 0}, touch = { size = {2.4, 4.4, 2} }, from = "camWheel" } },
-    group { at = {0, -1.2, -1.55}, pips { count = n, size = 0.9, color = "trim" } },
+    group { at = {0, -1.5, -1.55}, pips { count = n, size = 2.2, coat = 2, color = "trim" } },
   }
 end
 
@@ -45,25 +45,27 @@ local function drum(k)
     -- The number, on the side away from its flight.
     group { turn = (k - 1) * 120 + 240, group { at = {0, (k - 1) * rise + rise / 2, 2.95}, turn = 180,
       pips { count = k, size = 1.3, color = "trim" } } },
+    -- The gold stripe that lines up with the others' when the three flights are one.
+    block { at = {0, (k - 1) * rise + 0.05, 2.9}, size = {0.6, rise - 0.2, 0.3}, color = "gold", glow = 0.3 },
   }
 end
 
 group { at = {36, 0, 52}, turn = -90,
 
   door "doorMid" { at = {0, 0, 60}, size = {14, 14, 1}, slides = {0, -14.3, 0},
-    group { at = {0, 7.6, -0.5},
-      mural { size = {12.4, 11.6}, depth = 0.2, face = "slate", border = "bronze" },
+    group { at = {0, 8.9, -0.52},
+      mural { size = {10.4, 9.6}, depth = 0.2, face = "slate", border = "bronze" },
       group { at = {0, 0, -0.2}, buttonBoard {
         from = "camInt2_3",
         buttons = panel3Buttons,
         joins = {{"dontLeave3_1", 1, 2}, {"dontLeave3_2", 1, 4}, {"dontLeave3_3", 2, 3}, {"dontLeave3_4", 2, 4},
                  {"dontLeave3_5", 3, 5}, {"dontLeave3_6", 4, 6}, {"dontLeave3_7", 5, 8}, {"dontLeave3_8", 6, 7}},
       } } },
+    buttonRule { at = {0, 2.2, -0.52}, scale = 0.55 },
   },
   view "camInt2_3" { at = {0, 7.6, 41}, look = {0, 7.2, 60} },
   zoom "goWheelZoom" { at = {0, 7.2, 61.2}, size = {14, 14, 1.6}, from = "camInt2_3" },
   view "camWheelVia" { at = {0, 8.5, 61.6}, look = {0, 9, 100} },
-  lectern { at = {10.6, 3.6, 57.4}, size = {5, 3.4}, height = 3.6, slope = 40, buttonRule { at = {0, 0, -0.5}, scale = 0.55 } },
 
   -- The stair's court --------------------------------------------------------------------------------------------------------
 
@@ -74,27 +76,37 @@ group { at = {36, 0, 52}, turn = -90,
   sandDrift { at = {15, 0, 115.4}, turn = 180, length = 14, height = 1.8, reach = 3 },
   view "camWheel" { at = {0, 9.5, 62.4}, look = {0, 9.5, 100} },
   group { at = {0, 0, 84},
-    block { size = {16.4, 3, 3}, bevel = 0.15, color = "stone" },
-    leverBay(1, -3.8), leverBay(2, 0), leverBay(3, 3.8),
+    block { size = {15.6, 3, 3}, bevel = 0.15, color = "stone" },
+    leverBay(1, -3.3), leverBay(2, 0), leverBay(3, 3.3),
     -- By the third lever, what it keeps: held over for six seconds, the top segment's door opens on a page.
-    group { at = {7, 0, 0},
-      block { size = {2.6, 4.8, 2}, bevel = 0.12, color = "stone" },
-      group { at = {0, 3.6, -1.05}, glyph { sign = "hourglass", size = 1, coat = 2, color = "ink" } },
-      group { at = {0, 2.3, -1.05}, pips { count = 6, size = 1.1, color = "ink" } },
-      group { at = {0, 1, -1.05}, glyph { sign = "page", size = 1, coat = 2, color = "trim" } } },
+    group { at = {6.3, 0, -0.8},
+      block { size = {2.4, 4.8, 2}, bevel = 0.12, color = "stone" },
+      group { at = {0, 4, -1.05}, glyph { sign = "hourglass", size = 0.9, coat = 2, color = "ink" } },
+      group { at = {0, 2.9, -1.05}, pips { count = 6, size = 1.3, coat = 2, color = "ink" } },
+      group { at = {0, 1.7, -1.05}, glyph { sign = "page", size = 0.9, coat = 2, color = "trim" } } },
+    -- At the desk's left end, what the levers are for: the drums turned until their gold stripes stand in one line.
+    group { at = {-6.3, 0, -0.8},
+      block { size = {2.4, 4.8, 2}, bevel = 0.12, color = "stone" },
+      group { at = {0, 3.3, -1.05},
+        each(1, 3, function(k)
+          return group { at = {0, (k - 2) * 0.8, 0},
+            plate { size = {1.9, 0.72}, depth = 0.1, color = "pale" },
+            plate { at = {0, 0, -0.1}, size = {0.3, 0.72}, depth = 0.05, color = "gold", glow = 0.3 } }
+        end),
+        group { at = {0, -1.6, -0.05}, glyph { sign = "circle", size = 0.6, coat = 2, color = markColor, glow = 0.3 } } } },
   },
-  lectern { at = {-7, 3.4, 83.4}, size = {2.4, 1.8}, height = 3.4, slope = 50,
+  lectern { at = {-11.5, 3, 96}, turn = 20, size = {2.4, 1.8}, height = 3, slope = 50,
     note "note2" { at = {0, 0, -0.5}, from = "camWheel" } },
   jar "pot49" { at = {9, 0, 76}, shards = {"pot49_1", "pot49_2", "pot49_3"}, from = "camWheel" },
 
   object "stairs1" { at = towerAt, turns = {0, -240, 0}, frames = 96, eased = false,
     drum(1), flight(1),
-    view "camStairs1" { at = {0, 8, 10}, look = {0, 9, 0} },
+    view "camStairs1" { at = {0, 8, 10}, look = {8, 10, 4} },
   },
   object "stairs2" { at = towerAt, turns = {0, -240, 0}, frames = 96, eased = false, drum(2), flight(2) },
   object "stairs3" { at = towerAt, turns = {0, -240, 0}, frames = 96, eased = false,
     drum(3), flight(3),
-    view "camStairs2" { at = {-8.66, 21, 5}, look = {0, 22, 20} },
+    view "camStairs2" { at = {-8.66, 21, 5}, look = {0, 22, -20} },
     -- The compartment of the third note, on the drum's free side; it opens by halves.
     group { turn = 150, group { at = {0, 15.2, 2.9}, turn = 180,
       block { at = {0, -1.8, -0.2}, size = {3.2, 3.6, 0.8}, color = "dark" },
@@ -104,7 +116,7 @@ group { at = {36, 0, 52}, turn = -90,
       object "sLeft" { at = {-0.75, 0, -0.95}, slides = {-1.5, 0, 0}, eased = true, solid = true,
         block { at = {0, -1.5, 0}, size = {1.5, 3, 0.3}, color = "bronze" } },
       group { at = {0, 2.1, -0.6}, glyph { sign = "page", size = 0.9, coat = 2, color = "trim" } } } },
-    view "camSecret" { at = {5.5, 16.4, -9.5}, look = {1.45, 15.2, -2.5} },
+    view "camSecret" { at = {6.5, 16.6, -11.3}, look = {1.45, 15.2, -2.5} },
     zoom "goSZoom" { at = {1.45, 15.2, -2.5}, size = 4 },
   },
   -- The core above the drums, and the landing on top, with the bridge to the terrace.

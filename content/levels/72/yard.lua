@@ -6,9 +6,9 @@ paving { at = {0, 0.04, 41}, size = {48, 38}, stone = 9, worn = 0.12 }
 view "camInt2_2" { at = {0, 8, 25}, look = {0, 6.5, 60} }
 -- Its west wall has the door of the stair's court, its north wall the door of the first tile panel's room, and its east
 -- wall the door of the lower court.
-wall { at = {-24, 0, 41}, turn = 90, size = {38, 16, 2.4}, openings = {{14.4, 14.4, x = -11}} }
-wall { at = {24, 0, 41}, turn = -90, size = {38, 14, 2.4}, openings = {{10.4, 12.4, x = 11}} }
-wall { at = {0, 0, 60}, size = {50.4, 14, 2.4}, openings = {{10.4, 10.4}} }
+wall { at = {-24, 0, 41}, turn = 90, size = {38, 16, 2.4}, openings = {{14.4, 14.4, x = -11}}, course = 4 }
+wall { at = {24, 0, 41}, turn = -90, size = {38, 14, 2.4}, openings = {{10.4, 12.4, x = 11}}, course = 4 }
+wall { at = {0, 0, 60}, size = {50.4, 26, 2.4}, openings = {{10.4, 10.4}}, course = 4 }
 sandDrift { at = {-22.4, 0, 32}, turn = 90, length = 14, height = 1.6, reach = 3 }
 sandDrift { at = {22.4, 0, 32}, turn = -90, length = 14, height = 1.4, reach = 3 }
 sandDrift { at = {-15, 0, 58.5}, length = 14, height = 1.6, reach = 3 }
@@ -31,7 +31,7 @@ group { at = {0, 0, 60},
     touch = { at = {0, 5, 0}, size = {10, 10, 1.4} },
     grip { at = {0, 8.6, -0.5}, length = 4 },
     each({-1, 1}, function(side)
-      return group { at = {side * 2.6, 4.6, -0.52}, glyph { turn = {0, 0, 180}, sign = "arrow", size = 2.4, coat = 2, color = litColor, glow = 0.4 } }
+      return group { at = {side * 2.6, 4.6, -0.52}, glyph { turn = {0, 0, 180}, sign = "arrow", size = 2.4, coat = 2, color = markColor, glow = 0.4 } }
     end) },
   view "camYardLeft" { at = {0, 6, -26}, look = {0, 5, 0} },
   zoom "goP1Zoom" { at = {0, 5, 2.4}, size = {10, 10, 1.6}, from = "camYardLeft" },
@@ -40,15 +40,15 @@ group { at = {0, 0, 60},
   paving { at = {0, 0.04, 17}, size = {36, 34}, stone = 9, worn = 0.08 },
   each({-1, 1}, function(side) return wall { at = {side * 18, 0, 17}, turn = 90, size = {34, 26, 2.4}, course = 4 } end),
   wall { at = {0, 0, 34.2}, size = {38.4, 26, 2.4}, course = 4 },
-  view "camPuzzle1" { at = {0, 10.4, 5}, look = {0, 11, 34} },
+  view "camPuzzle1" { at = {0, 10.4, 5}, look = {0, 10.6, 34} },
   -- The panel: sixteen tiles a long step apart, two of them always lit. Under it, how it is worked, and the niche of the
   -- second key behind its slab.
-  object "p1Holder" { at = {0, 13.8, 32.6},
+  object "p1Holder" { at = {0, 15.6, 32.6},
     tileBoard { prefix = "p1", rows = {"....", "....", "....", "...."}, pitch = 4.9, size = 3.9, from = "camPuzzle1" } },
-  frame { at = {0, 13.8, 32.7}, size = {20.6, 20.6}, width = 0.6, depth = 0.5, color = "bronze" },
+  frame { at = {0, 15.6, 32.7}, size = {20.6, 20.6}, width = 0.6, depth = 0.5, color = "bronze" },
   group { at = {0, 0, 32.6},
-    tileRule { at = {-5, 1.6, -0.2}, scale = 0.62 },
-    group { at = {5, 1.8, -0.1},
+    tileRule { at = {-3.4, 2.8, -0.2}, scale = 0.8 },
+    group { at = {5, 2.6, -0.1},
       plate { size = {3.4, 2.6}, depth = 0.2, color = "ink" },
       item "item_2" { at = {0, 0, -0.5}, turn = {0, 0, 90}, scale = 0.6, pose = {0, 0, 0, -32.677, -49.855, -35.556, 14},
                       from = "camPuzzle1", touch = 0.2, key { stone = "turquoise" } },
