@@ -16,9 +16,11 @@ end
 
 -- Four quarter marks beside a column's slot, the middle one gold.
 local function quarterTicks(at, height)
-  return group { at = at, each(0, 4, function(q)
-    return box { at = {0, q * height / 4, 0}, size = {q == 2 and 1.4 or 1, 0.22, 0.1}, color = q == 2 and "gold" or "ink" }
-  end) }
+  return group { at = at,
+    box { at = {0, height / 2, 0.08}, size = {1.7, height + 0.8, 0.06}, color = "pale" },
+    each(0, 4, function(q)
+      return box { at = {0, q * height / 4, 0}, size = {q == 2 and 1.4 or 1, 0.22, 0.1}, color = q == 2 and "gold" or "ink" }
+    end) }
 end
 
 -- The mouth and the first hall -----------------------------------------------------------------------------------------
@@ -81,16 +83,16 @@ local function leverSlot(x)
     block { size = {2.2, 4.4, 1.2}, color = "pale" },
     box { at = {0, 2.2, -0.62}, size = {0.5, 3.4, 0.05}, color = "dark" },
     group { at = {0, 4.2, -0.65}, glyph { sign = "arrow", size = 0.9, coat = 2, color = "ink" } },
-    group { at = {0, 0.2, -0.65}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.9, coat = 2, color = "ink" } },
+    group { at = {0, 0.45, -0.65}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.9, coat = 2, color = "ink" } },
   }
 end
-leverSlot(-5)
-leverSlot(5)
-object "empHandleBridgeRight" { at = {5, y + 2.2, 130.3},
+leverSlot(-3.2)
+leverSlot(3.2)
+object "empHandleBridgeRight" { at = {3.2, y + 2.2, 130.3},
   object "handleBridgeRight" { at = {0, 1.5, 0}, slides = {0, -3, 0}, from = "camDoorSecond", touch = 0.4,
     box { size = {1.6, 0.6, 0.6}, color = "gold", bevel = 0.15 },
     ball { at = {0, 0, -0.6}, radius = 0.5, color = "turquoise" } } }
-object "empHandleBridgeLeft" { at = {-5, y + 2.2, 130.3},
+object "empHandleBridgeLeft" { at = {-3.2, y + 2.2, 130.3},
   object "handleBridgeLeftBottom" { at = {0, 1.5, 0}, slides = {0, -3, 0}, from = "camDoorSecond", touch = 0.1,
     box { size = {1.6, 0.6, 0.6}, color = "bronze", bevel = 0.15 },
     object "handleLeftPlaced" { from = "camDoorSecond", touch = 0.6,
