@@ -151,7 +151,7 @@ group { at = {poolX, y + 8.5, row + 1.7},
 -- At the end the two large wheels sink, and the small one comes forward and up with the key.
 local function poolWheel(sink, rise, name, x, radius, extra)
   return object(sink) { at = {poolX + x, y, row - 3}, slides = extra and {3, 3, -6} or {0, -14, 0}, eased = true,
-    object(rise) { at = {0, -radius - 14, 0}, slides = {0, radius + 15, 0}, eased = true,
+    object(rise) { at = {0, -radius - 14, 0}, slides = {0, radius * 1.5 + 15, 0}, eased = true,
       object(name) { axis = "-z", from = "camCircleRotPuzzle", touch = "mesh",
         disc { radius = radius, hole = radius - 0.6, depth = 0.6, color = "wood" },
         disc { radius = radius * 0.25, depth = 0.9, color = "bronze" },
