@@ -29,13 +29,13 @@ caveWalls(82, 146, 22, 24)
 view "camCaveEnter" { at = {0, y + 7, 84}, look = {0, y + 6, 110} }
 zoom "caveEnterZoom" { at = {0, y + 9, 81.5}, size = {18, 18, 2}, from = "camDoorFirst" }
 vines { at = {-20.5, y + 4, 95}, turn = 90, size = {6, 16} }
-block { at = {7, y, 97}, size = {2.6, 1.4, 2.6}, color = "pale" }
-item "lianaUp" { at = {7, y + 1.8, 97}, pose = {0, 0, 0, 0, 0, 0, 10}, from = "camCaveEnter",
+block { at = {3.5, y, 96}, size = {2.6, 1.4, 2.6}, color = "pale" }
+item "lianaUp" { at = {3.5, y + 1.8, 96}, pose = {0, 0, 0, 0, 0, 0, 10}, from = "camCaveEnter",
   disc { radius = 1.1, hole = 0.5, depth = 0.5, color = "leaf", turn = {90, 0, 0} },
   disc { at = {0, 0.45, 0}, radius = 0.9, hole = 0.4, depth = 0.4, color = "leafLight", turn = {90, 0, 0} },
   box { at = {0, 0.3, 0}, size = {0.35, 1.1, 2.4}, color = "bronze" } }
-jar "pot58" { at = {-12, y, 100}, shards = {"pot58_1", "pot58_2", "pot58_3"}, from = "camCaveEnter" }
-jar "pot64" { at = {14, y, 104}, shards = {"pot64_1", "pot64_2", "pot64_3"}, from = "camCaveEnter" }
+jar "pot58" { at = {-6, y, 99}, shards = {"pot58_1", "pot58_2", "pot58_3"}, from = "camCaveEnter" }
+jar "pot64" { at = {7, y, 103}, shards = {"pot64_1", "pot64_2", "pot64_3"}, from = "camCaveEnter" }
 zoom "caveInsideZoom" { at = {0, y + 2, 104}, size = {16, 4, 6}, from = "camCaveEnter" }
 
 view "camCaveInside" { at = {-4, y + 8, 98}, look = {-4, y + 6, 140} }
