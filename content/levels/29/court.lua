@@ -71,13 +71,14 @@ group { at = wheelAt,
   },
   -- Behind the wheel's top, a slab with a window for each canal under its arrow: the water that a code lets into its
   -- canal lifts a token into that window and keeps it there.
-  block { at = {0, 9.6, 0.9}, size = {8.4, 4.2, 0.6}, color = "stone", bevel = 0.12 },
-  each({-1, 1}, function(side)
-    return group { at = {side * gaugeX, 0, 0.58},
-      box { at = {0, gaugeY, 0}, size = {1.7, 1.7, 0.04}, color = "black" },
-      frame { at = {0, gaugeY, 0}, size = {1.7, 1.7}, width = 0.14, depth = 0.12, color = "bronze" },
-      group { at = {0, gaugeY + 1.45, -0.02}, glyph { turn = {0, 0, -90 * side}, sign = "arrow", size = 0.8, coat = 2, color = "trim" } } }
-  end),
+  object "canalWindows" {
+    block { at = {0, 9.6, 0.9}, size = {8.4, 4.2, 0.6}, color = "stone", bevel = 0.12 },
+    each({-1, 1}, function(side)
+      return group { at = {side * gaugeX, 0, 0.58},
+        box { at = {0, gaugeY, 0}, size = {1.7, 1.7, 0.04}, color = "black" },
+        frame { at = {0, gaugeY, 0}, size = {1.7, 1.7}, width = 0.14, depth = 0.12, color = "bronze" },
+        group { at = {0, gaugeY + 1.45, -0.02}, glyph { turn = {0, 0, -90 * side}, sign = "arrow", size = 0.8, coat = 2, color = "trim" } } }
+    end) },
   zoom "tearPuzzleZoom" { at = {0, 5.6, -0.5}, size = {10, 10, 2}, from = "camMiddle" },
   view "camTearPuzzle" { at = {0, 6.2, -12.5}, look = {0, 5.4, 0} },
 }

@@ -37,8 +37,9 @@ local function canal(side, names)
     object(names.holder) { at = {x, 0, line},
       object(names.water) { at = {0, waterLow, 0}, slides = {0, waterRise, 0}, eased = true,
         water { size = {23.6, 39.6} },
-        -- The wheel's token of this canal, which the water lifts into its window behind the wheel.
-        group { at = space.sub(gaugeTokenAt(side), {x, waterLow + waterRise, line}),
+        -- The wheel's token of this canal, which the water lifts into its window behind the wheel: a thing of its own,
+        -- so that the water's looks stay where the water is.
+        object(names.water .. "Token") { at = space.sub(gaugeTokenAt(side), {x, waterLow + waterRise, line}),
           disc { radius = 0.62, depth = 0.12, sides = 14, color = "trim", glow = 0.35 },
           glyph { at = {0, 0, -0.13}, sign = "waves", size = 0.8, coat = 2, color = "pale" } },
         object(names.log1) { at = {rafts[1] - x, 0.2, 0}, raft(12, false) },

@@ -31,9 +31,9 @@ function boardPattern(slots, o)
     each(1, 10, function(n)
       local c, lit = slotCell(n), slots:sub(n, n) == "1"
       return group { at = {c[1] * s, c[2] * s, -0.1},
-        disc { radius = 0.58 * s, hole = 0.44 * s, depth = 0.1, sides = 12, color = "bronze" },
-        disc { at = {0, 0, 0.02}, radius = 0.45 * s, depth = 0.06, sides = 12, color = "black" },
-        lit and glyph { at = {0, 0, -0.08}, sign = "key", size = 0.8 * s, weight = 0.2, coat = 2, color = "gold", glow = 0.45 } or nil }
+        plate { points = regular(10, 0.58 * s), depth = 0.1, bevel = 0, color = "bronze" },
+        patch { at = {0, 0, -0.1}, points = regular(10, 0.44 * s), color = "black" },
+        lit and glyph { at = {0, 0, -0.1}, sign = "key", size = 0.8 * s, weight = 0.2, coat = 2, color = "gold", glow = 0.45 } or nil }
     end) }
 end
 
