@@ -72,6 +72,13 @@ local function stops(names, base, step)
   end)
 end
 
+-- A statue's sign on each of its four faces, `y` up its shaft, so that it is known from wherever it is seen.
+local function statueSigns(sign, y, color)
+  return each(0, 3, function(k)
+    return group { at = {0, y, 0}, turn = 90 * k, group { at = {0, 0, -1.32}, glyph { sign = sign, size = 1.2, color = color } } }
+  end)
+end
+
 -- The band that the first beam lights, on a statue's face towards the hub.
 local function hitBand(frame, area, y)
   return object(frame) { at = {0, y, 0},
@@ -91,7 +98,7 @@ object "empSecondCircle" { at = {0, 0.05, 0}, turn = {90, 0, 0},
     ring(2, object "empColumn2" { at = {-radii[2], 0, 0}, turn = {-90, 0, 0},
       object "column2" { at = {0, -4.5, 0}, slides = {0, 4.5, 0}, eased = true,
         pillar { size = {2.6, 7.5, 2.6}, color = "pale" },
-        group { at = {0, 5.6, -1.32}, glyph { sign = "sun", size = 1.2, color = "bronze" } },
+        statueSigns("sun", 5.6, "bronze"),
         stops({"block5", "block6", "block7", "block8"}, 1.2, 2),
         hitBand("pillar1Hitframe", "column2HitArea", 6.1) } }) } }
 
@@ -100,7 +107,7 @@ object "empCircle3" { at = {0, 0.05, 0}, turn = {90, 0, 0},
     ring(3, object "empColumn3" { at = {-radii[3], 0, 0}, turn = {-90, 0, 0},
       object "column3" { at = {0, -8.5, 0}, slides = {0, 8.5, 0}, eased = true,
         pillar { size = {2.6, 11.5, 2.6}, color = "pale" },
-        group { at = {0, 9.6, -1.32}, glyph { sign = "moon", size = 1.2, color = "bronze" } },
+        statueSigns("moon", 9.6, "turquoise"),
         hitBand("pillar3Hitframe", "column3HitArea", 10.1),
         stops({"block9", "block10", "block11", "block12"}, 1.5, 2.5) } }) } }
 
@@ -159,6 +166,20 @@ group { at = onLine(5, 19.5), turn = facingHub(5) + 180,
   -- The two statues that it raises, by their signs.
   group { at = {0, 0.6, -2.02}, glyph { sign = "sun", size = 0.8, color = "bronze", at = {-0.9, 0, 0} },
     glyph { sign = "moon", size = 0.8, color = "turquoise", at = {0.9, 0, 0} } },
+  -- Beside it, how: a statue that its ring brings round into the beam on this line rises when the lever is pulled over.
+  group { at = {3.9, 0, 3.2}, turn = -20,
+    cylinder { radius = 0.2, height = 1.4, sides = 8, color = "bronze" },
+    group { at = {0, 2.5, -0.3}, mural { size = {3.6, 2.4}, depth = 0.25, face = "pale", border = "dark",
+      each({-1, 1}, function(side)
+        local raised = side > 0
+        return group { at = {side * 0.95, 0, -0.1},
+          patch { at = {0, -0.85, 0}, points = rectangle(1.5, 0.12), color = "white", glow = 0.6 },
+          box { at = {-0.45, raised and -0.2 or -0.6, -0.03}, size = {0.38, raised and 1.2 or 0.4, 0.06}, color = "stone", tone = 1.1 },
+          glyph { at = {-0.45, raised and 0.2 or -0.6, -0.08}, sign = "sun", size = 0.26, color = "bronze" },
+          stroke { at = {0, 0, -0.06}, points = {{0.45, -0.8}, {raised and 0.72 or 0.18, -0.25}}, width = 0.09, color = "gold" },
+          patch { at = {raised and 0.72 or 0.18, -0.25, -0.08}, points = regular(8, 0.1), color = "turquoise" } }
+      end),
+      glyph { at = {0, -0.2, -0.12}, turn = {0, 0, -90}, sign = "chevron", size = 0.45, weight = 0.14, color = "ink" } } } },
 }
 -- Where the first beam ends, before the lever.
 object "beamStop" { at = onLine(5, 17.2), turn = facingHub(5),
@@ -196,10 +217,21 @@ zoom "portalPieceZoom" { at = space.add(onLine(1, 21), {0, 8, 0}), size = {8, 16
 
 -- A stair drawn in colours: a block of each ring's colour, rising from left to right, for the eighth on which those rings
 -- make a stair up to the place that bears it.
+-- Over them, footsteps: a line that climbs from top to top and on up, over the wall that bears it.
 function stairSign(colors, size)
-  return each(colors, function(color, i)
-    return box { at = {(i - (#colors + 1) / 2) * size, i * size / 2, 0}, size = {size * 0.9, i * size, 0.1}, color = color }
-  end)
+  local n = #colors
+  local function x(i) return (i - (n + 1) / 2) * size end
+  local path = { {x(1) - size * 0.6, size * 0.35} }
+  for i = 1, n do
+    path[#path + 1] = {x(i) - size * 0.45, i * size + size * 0.25}
+    path[#path + 1] = {x(i) + size * 0.45, i * size + size * 0.25}
+  end
+  local last = path[#path]
+  return { each(colors, function(color, i)
+             return box { at = {x(i), i * size / 2, 0}, size = {size * 0.9, i * size, 0.1}, color = color }
+           end),
+           stroke { at = {0, 0, -0.08}, points = path, width = size * 0.09, color = "ink" },
+           glyph { at = {last[1] + size * 0.05, last[2], -0.08}, turn = {0, 0, -90}, sign = "chevron", size = size * 0.5, weight = 0.16, color = "ink" } }
 end
 
 -- The first handle, on a bench by the way in.
@@ -215,5 +247,5 @@ jar "pot29" { at = {-8, 0, -8}, shards = {"pot29_1", "pot29_2", "pot29_3"}, from
 jar "pot33" { at = {16, 0, 14}, shards = {"pot33_1", "pot33_2", "pot33_3"}, from = "camCenter" }
 
 object "Cylinder" { at = {-19, 0, -12}, column { height = 4, radius = 1, broken = true } }
-object "Cube" { at = {17, 0, -13}, block { size = {2.2, 1.6, 2.2}, color = "pale" } }
+object "Cube" { at = {-13, 0, -25}, block { size = {2.2, 1.6, 2.2}, color = "pale" } }
 object "r1" { at = {0, 0, 0} }

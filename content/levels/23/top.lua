@@ -1,0 +1,205 @@
+-- The top of the temple, beyond the second board's door: from its middle (camTopPlato) the player turns to the two
+-- boards and the moving snake ahead, the pool of the three wheels on the left and the gate of the draw bridge on the
+-- right. Everything faces -z, towards the place the player stands.
+
+local y = 8
+local row = 290
+
+-- The top's floor ends at the gate's wall; beyond a chasm, the portal's ledge.
+paving { at = {0, y, 260}, size = {160, 68}, stone = 10 }
+box { at = {0, y / 2 - 0.05, 260}, size = {159, y - 0.1, 67}, color = "dark" }
+paving { at = {58, y, 334}, size = {40, 40}, stone = 8 }
+box { at = {58, y / 2 - 0.05, 334}, size = {39, y - 0.1, 39}, color = "dark" }
+each({-1, 1}, function(side) return group { at = {side * 76, y, 262}, turn = -side * 90, wall { size = {64, 10, 2.4}, course = 4 },
+  sandDrift { at = {0, 0, -2.6}, length = 56, height = 1.2, reach = 2.4 } } end)
+group { at = {0, y, row + 3}, wall { size = {156, 12, 2.4}, openings = {{12, 11.5, x = 58}}, course = 4 } }
+grove { points = {{-70, 240, 20}, {70, 238, 21}, {-40, 236, 18}, {40, 236, 19}} }
+
+view "camTopPlatoVia1" { at = {0, y + 10, 226}, look = {0, y + 10, 260} }
+view "camTopPlatoVia2" { at = {0, y + 9, 236}, look = {0, y + 8, 270} }
+view "camTopPlato" { at = {0, y + 10, 244}, look = {0, y + 9, row} }
+view "camActionTopSnakes" { at = {0, y + 16, 236}, look = {0, y + 6, row} }
+view "camJump" { at = {30, y + 10, 250}, look = {58, y + 8, row} }
+zoom "topPuzzleZoom" { at = {0, y + 1, 252}, size = {4, 2, 4} }
+jar "pot41" { at = {-14, y, 252}, shards = {"pot41_1", "pot41_2", "pot41_3"}, from = "camTopPlato" }
+jar "pot68" { at = {14, y, 253}, shards = {"pot68_1", "pot68_2", "pot68_3"}, from = "camTopPlato" }
+object "Cube" { at = {-38, y, 256}, block { size = {3, 3, 3}, color = "pale" } }
+object "Cylinder" { at = {38, y, 256}, column { height = 12, radius = 1.1, broken = true } }
+object "RockFormation1" { at = {-66, y, 300}, crag { size = {22, 16, 14}, cap = "sand" } }
+object "zzzzz" { at = {66, y, 246}, boulder { size = {3, 2.2, 2.6} } }
+object "ggg" { at = {-66, y, 246}, boulder { size = {2.6, 2, 2.4} } }
+object "aaaa" { at = {0, y, 300}, block { size = {4, 1, 4}, color = "dark" } }
+
+-- A lid over a board's start button, and the slider on it that must be set: its knob starts at the left end of its
+-- slot and slides to the right, five marks along, as the finger moves it. Opened, the lid sinks into the floor.
+local sliderTravel = 6.6
+local function lid(parentName, lidName, handleName, at, from, extra)
+  return object(parentName) { at = at,
+    object(lidName) { slides = {0, -5, 0}, eased = true,
+      block { at = {0, -1.25, -1.6}, size = {sliderTravel + 2.2, 2.5, 0.6}, color = "pale", bevel = 0.15 },
+      box { at = {0, 0.35, -2.0}, size = {sliderTravel + 0.4, 0.3, 0.1}, color = "dark" },
+      each(0, 4, function(q)
+        return box { at = {(q / 4 - 0.5) * sliderTravel, -0.35, -2.0}, size = {0.16, 0.6, 0.1}, color = q == 4 and "gold" or "ink" }
+      end),
+      extra,
+      object(handleName) { at = {-sliderTravel / 2, 0.35, -2.2}, slides = {sliderTravel, 0, 0}, from = from, touch = 0.4,
+        block { at = {0, -0.5, -0.2}, size = {0.8, 1, 0.5}, color = "gold", bevel = 0.15 },
+        ball { at = {0, 0, -0.6}, radius = 0.4, color = "turquoise" } } } }
+end
+
+-- The left board --------------------------------------------------------------------------------------------------------
+
+local leftX, middleX, rightX = -24, 0, 26
+view "camTopPuzzleLeft" { at = {leftX, y + boardEye, row - boardDistance}, look = {leftX, y + boardEye, row} }
+zoom "topPuzzleLeftZoom" { at = {leftX, y + 12, row - 1}, size = {20, 24, 2}, from = "camTopPlato" }
+object "SnakePuzzle4" { at = {leftX, y, row},
+  boardBack(), boardLooks(layout2),
+  startButton("BtnStart4", {0, pitch / 2, -1}, "camTopPuzzleLeft"),
+  object "Snakes4" { snakeBoard { from = "camTopPuzzleLeft",
+    heads = {{"Snake4Head1", 4, 1, "Right", 1}, {"Snake4Head2", 6, 1, "Right", 2}, {"Snake4Head3", 5, 1, "Right", 3}},
+    bodies = {{"Game4Snake3Tails", {"Game4Snake2Tail1", "Game4Snake2Tail2", "Game4Snake2Tail3", "Game4Snake2Tail4", "Game4Snake2Tail5"}, 2},
+              {"Game4Snake2Tails", {"Game4Snake3Tail1", "Game4Snake3Tail2", "Game4Snake3Tail3", "Game4Snake3Tail4"}, 3},
+              {"Game4Snake1Tails", {"Game4Snake1Tail1", "Game4Snake1Tail2", "Game4Snake1Tail3"}, 1}},
+  } } }
+lid("empDoorHandle1", "doorHandle1", "handle1", {leftX, y + pitch / 2, row - 0.2}, "camTopPuzzleLeft",
+  object "empHandleOne" { at = {0, 1.05, -1.95}, box { size = {sliderTravel + 1.6, 0.15, 0.1}, color = "bronze" } })
+
+-- The middle board -------------------------------------------------------------------------------------------------------
+
+view "camTopPuzzleMiddle" { at = {middleX, y + boardEye, row - boardDistance}, look = {middleX, y + boardEye, row} }
+zoom "topPuzzleMiddleZoom" { at = {middleX, y + 12, row - 1}, size = {20, 24, 2}, from = "camTopPlato" }
+object "SnakePuzzle5" { at = {middleX, y, row},
+  boardBack(), boardLooks(layout3),
+  object "Snakes5" { snakeBoard { from = "camTopPuzzleMiddle",
+    heads = {{"Snake5Head1", 1, 4, "Down", 1}, {"Snake5Head2", 6, 5, "Left", 2}, {"Snake5Head3", 7, 3, "Up", 3}},
+    bodies = {{"Game5Snake1Tails", {"Game5Snake1Tail1", "Game5Snake1Tail2", "Game5Snake1Tail3"}, 1},
+              {"Game5Snake3Tails", {"Game5Snake3Tail1", "Game5Snake3Tail2", "Game5Snake3Tail3"}, 3},
+              {"Game5Snake2Tails", {"Game5Snake2Tail1", "Game5Snake2Tail2", "Game5Snake2Tail3", "Game5Snake2Tail4", "Game5Snake2Tail5"}, 2}},
+  } },
+  startButton("BtnStart5", {0, pitch / 2, -1}, "camTopPuzzleMiddle") }
+lid("empDoorHandle2", "doorHandle2", "handle2", {middleX, y + pitch / 2, row - 0.2}, "camTopPuzzleMiddle")
+
+-- The moving snake and its gears ----------------------------------------------------------------------------------------
+-- The snake climbs its channel when its button is pressed, as far as the gears let it: a bar across the channel at each
+-- gear, which the gear lets it pass when it spins the way its arrow shows. At the top the pool's last wheel answers.
+
+local climb = 20
+-- The head's rise at each of the snake's stops, from where it rests.
+local function stop(value) return 12 + climb * value end
+view "camTopPuzzleRight" { at = {rightX, y + 18, row - 31}, look = {rightX, y + 18, row} }
+zoom "topPuzzleRightZoom" { at = {rightX, y + 18, row - 1}, size = {16, 34, 2}, from = "camTopPlato" }
+local function gearHint(at, sign)
+  return group { at = at, glyph { sign = sign, size = 2.6, coat = 2, color = "gold", glow = 0.35 } }
+end
+-- Gear k stands by the bar that stops the snake when gear k spins the wrong way; gears 2 and 3 are set in their places.
+local gearPlaces = { {-4.6, stop(0.05) + 1.4}, {4.6, stop(0.26) + 1.4}, {-4.6, stop(0.53) + 1.4} }
+object "SnakePuzzle6" { at = {rightX, y, row},
+  box { at = {0, 18, 0.9}, size = {16, 36, 0.8}, color = "dark", tone = 1.2 },
+  box { at = {0, stop(0.5) - 0.5, 0.4}, size = {2.8, climb + 9, 0.3}, color = "pale" },
+  each({0.05, 0.26, 0.53}, function(v) return box { at = {0, stop(v) + 1.4, -0.2}, size = {3.4, 0.35, 0.4}, color = "bronze" } end),
+  group { at = {0, stop(1) + 2.6, -0.2}, glyph { sign = "waves", size = 1.8, coat = 2, color = "turquoise", glow = 0.3 } },
+  object "lastGameSnakeTails" { at = {0, 0, -0.5},
+    each({{"SnakeLastHead", 0}, {"SnakeLastTail1", -2}, {"SnakeLastTail2", -4}, {"SnakeLastTail3", -6}}, function(s)
+      return object(s[1]) { at = {0, stop(0) + s[2], 0}, slides = {0, climb, 0},
+        block { at = {0, -0.9, -0.9}, size = {1.9, 1.8, 1.8}, color = s[2] == 0 and "gold" or "bronze", bevel = 0.3 } }
+    end) },
+  object "rotator2Area" { at = {gearPlaces[2][1], gearPlaces[2][2], -0.4}, from = "camTopPuzzleRight", touch = 0.3,
+    disc { radius = 2.2, hole = 0.6, depth = 0.2, color = "turquoise", glow = 0.2 } },
+  object "rotator3Area" { at = {gearPlaces[3][1], gearPlaces[3][2], -0.4}, from = "camTopPuzzleRight", touch = 0.3,
+    disc { radius = 2.2, hole = 0.6, depth = 0.2, color = "turquoise", glow = 0.2 } },
+  -- Beside each gear, the way it must spin.
+  object "hint" {
+    gearHint({gearPlaces[1][1] * 1.55, gearPlaces[1][2] - 2.6, -0.2}, "clockwise"),
+    gearHint({gearPlaces[2][1] * 1.55, gearPlaces[2][2] - 2.6, -0.2}, "anticlockwise"),
+    gearHint({gearPlaces[3][1] * 1.55, gearPlaces[3][2] - 2.6, -0.2}, "anticlockwise") },
+  startButton("BtnStart6", {0, 1.6, -1}, "camTopPuzzleRight"),
+}
+local function spinGear(name, place)
+  return object(name) { at = {rightX + place[1], y + place[2], row - 0.8}, axis = "-x", from = "camTopPuzzleRight", touch = 0.2,
+    gear { radius = 2, depth = 0.6, color = name == "rotator1" and "gold" or "bronze" } }
+end
+spinGear("rotator1", gearPlaces[1])
+spinGear("rotator2Placed", gearPlaces[2])
+spinGear("rotator3Placed", gearPlaces[3])
+lid("empDoorHandle3", "doorHandle3", "handle3", {rightX, y + 1.6, row - 0.2}, "camTopPuzzleRight")
+
+-- The pool of the three wheels --------------------------------------------------------------------------------------------
+
+local poolX = -56
+view "camCircleRotPuzzle" { at = {poolX, y + 11, row - 30}, look = {poolX, y + 8, row} }
+view "camTopPuzzleLeftAction" { at = {poolX + 14, y + 14, row - 28}, look = {poolX, y + 4, row} }
+view "camTopPuzzleMiddleAction" { at = {poolX + 12, y + 13, row - 26}, look = {poolX, y + 4, row} }
+view "camTopPuzzleRightAction" { at = {poolX + 10, y + 12, row - 24}, look = {poolX, y + 4, row} }
+zoom "circleRotPuzzleZoom" { at = {poolX, y + 4, row - 4}, size = {26, 10, 8}, from = "camTopPlato" }
+object "waterPoll" { at = {poolX, y + 0.6, row - 4}, water { size = {28, 12} } }
+block { at = {poolX, y, row - 4}, size = {30, 0.5, 14}, color = "dark" }
+object "Empty" { at = {poolX, y + 0.7, row - 4},
+  each({{-10, -3}, {-4, 4}, {2, -2}, {8, 3}, {12, -4}}, function(p, i)
+    return object("whirlpool" .. i) { at = {p[1], 0, p[2]}, turns = {0, 360, 0},
+      disc { radius = 1.2, hole = 0.4, depth = 0.05, color = "white", turn = {90, 0, 0}, glow = 0.2 } }
+  end) }
+-- Each wheel has one gold paddle; lined up, the three point the same way.
+-- Beside the pool, the wheels as they want to stand: their gold paddles all one way.
+group { at = {poolX, y + 8.5, row + 1.7},
+  mural { at = {0, 6, 0}, size = {6, 6} },
+  each({{-1.6, 0.8}, {0, 1.1}, {1.7, 1.4}}, function(w)
+    return group { at = {w[1], 6, -0.5}, disc { radius = w[2], hole = w[2] - 0.25, depth = 0.1, color = "wood" },
+      box { at = {0, w[2] / 2, -0.1}, size = {0.22, w[2], 0.1}, color = "gold", glow = 0.3 } }
+  end),
+  group { at = {0, 3.8, -0.5}, glyph { sign = "equals", size = 1, coat = 2, color = "ink" } },
+}
+-- At the end the two large wheels sink, and the small one comes forward and up with the key.
+local function poolWheel(sink, rise, name, x, radius, extra)
+  return object(sink) { at = {poolX + x, y, row - 3}, slides = extra and {3, 3, -6} or {0, -14, 0}, eased = true,
+    object(rise) { at = {0, -radius - 14, 0}, slides = {0, radius + 15, 0}, eased = true,
+      object(name) { axis = "-z", from = "camCircleRotPuzzle", touch = "mesh",
+        disc { radius = radius, hole = radius - 0.6, depth = 0.6, color = "wood" },
+        disc { radius = radius * 0.25, depth = 0.9, color = "bronze" },
+        each(1, 8, function(i)
+          return group { turn = {0, 0, 45 * i}, box { at = {0, radius * 0.55, -0.3}, size = {0.5, radius * 0.9, 0.5}, color = i == 8 and "gold" or "wood", glow = i == 8 and 0.3 or 0 } }
+        end),
+        extra } } }
+end
+poolWheel("empSmallRotSecondAnim", "empSmallWheelRot", "smallWheelRot", -9, 2.6,
+  item "item_portalKey" { at = {0, 0, -1}, pose = {0, 0, 0, 53.6, 184.1, -91.919, 15}, from = "camCircleRotPuzzle", touch = 0.1, portalKey {} })
+poolWheel("empMiddleRotSecondAnim", "empMediumWheelRot", "mediumWheelRot", -1, 3.4)
+poolWheel("empLargeRotSecondAnim", "empLargeWheelRot", "largeWheelRot", 9, 4.4)
+
+-- The gate, the draw bridge and the portal ---------------------------------------------------------------------------------
+
+local gateX = 58
+view "camJumpDoor" { at = {gateX, y + 10, row - 25}, look = {gateX, y + 6, row} }
+zoom "jumpZoom" { at = {gateX, y + 6, row - 2}, size = {14, 12, 4}, from = "camTopPlato" }
+object "empDoorFinale" { at = {gateX, y, row + 2},
+  object "doorFinale" { slides = {0, 12, 0}, eased = true,
+    block { size = {11.6, 11, 1}, color = "dark", tone = 1.25 },
+    group { at = {0, 7, -0.55}, glyph { sign = "portal", size = 3.2, coat = 2, color = "trim" } } } }
+-- The stand for the key, with the page box beside it.
+lectern { at = {gateX - 3.5, y + 3.6, row - 9}, size = {3.2, 3.2}, height = 3.6, slope = 40,
+  socket "portalKeyHit" { size = 2.1, corners = 6, sign = "portal", from = "camJumpDoor", touch = 0.5 },
+  portalKey "item_portalKeyPlaced" { at = {0, 0, -0.3}, from = "camJumpDoor",
+    object "empGate" { at = {0, 0, -0.3},
+      object "leftGate" { at = {-0.3, 0, -0.2}, turns = {0, -100, 0}, from = "camJumpDoor", touch = 0.2,
+        box { at = {-0.3, 0, 0}, size = {0.6, 1.4, 0.12}, color = "gold" } },
+      object "rightGate" { at = {0.3, 0, -0.2}, turns = {0, 100, 0}, from = "camJumpDoor", touch = 0.2,
+        box { at = {0.3, 0, 0}, size = {0.6, 1.4, 0.12}, color = "gold" } } } } }
+block { at = {gateX + 3.5, y, row - 9}, size = {3, 2.4, 2.4}, color = "pale" }
+note "note3" { at = {gateX + 3.5, y + 2.5, row - 9}, turn = {-80, 0, 0}, scale = 0.7, from = "camJumpDoor" }
+object "note3Lid" { at = {gateX + 2.75, y + 2.45, row - 9}, turns = {0, 0, 100}, from = "camJumpDoor",
+  box { at = {0.75, 0.1, 0}, size = {1.5, 0.2, 2.4}, color = "stone" } }
+object "note3Lid2" { at = {gateX + 4.25, y + 2.45, row - 9}, turns = {0, 0, -100},
+  box { at = {-0.75, 0.1, 0}, size = {1.5, 0.2, 2.4}, color = "stone" } }
+
+-- The chasm beyond the gate, and the bridge that swings down over it.
+object "empDrawBridgeEnd" { at = {gateX, y, row + 24},
+  object "drawBridgeEnd" { turns = {-90, 0, 0}, eased = true,
+    block { at = {0, 0, 0}, size = {8, 20, 0.8}, color = "wood" } } }
+
+view "camJumpEnd" { at = {gateX, y + 9, row + 30}, look = {gateX, y + 7, row + 50} }
+zoom "jumpZoomEnd" { at = {gateX, y + 1, row + 13}, size = {8, 2, 18}, from = "camJumpDoor" }
+view "camEnd" { at = {gateX, y + 7, row + 44}, look = {gateX, y + 7, row + 54} }
+group { at = {gateX, y, row + 54}, gatePortal { standless = true } }
+zoom "jumpToPortalZoom" { at = {gateX, y + 7, row + 53}, size = {10, 12, 2}, from = "camJumpEnd" }
+-- The two particle rings that turn slowly over the gate.
+group { at = {gateX, y + 24, row + 54}, object "ParticlesBigCircle" { ticks { count = 12, radius = 6, color = "gold" } },
+  object "ParticlesSmallCircle" { ticks { count = 8, radius = 4, color = "turquoise" } } }
