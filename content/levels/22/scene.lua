@@ -134,7 +134,12 @@ function rotatorWall(o)
     each(1, n, function(i)
       return object(o.rotatorHolder .. i) { at = {x(i), -3.6, -0.32},
         object(o.rotator .. i) { axis = "y", from = o.from, touch = 0.3,
-          wheel { radius = 0.95, spokes = 4, crank = true } } }
+          -- A flat wheel with a short crank, so that what the finger holds turns in the wall's own plane.
+          disc { at = {0, 0, -0.2}, radius = 0.95, hole = 0.5, depth = 0.35, bevel = 0.12, sides = 20, color = "gold" },
+          disc { radius = 0.24, depth = 0.5, bevel = 0.12, sides = 10, color = "bronze" },
+          each(1, 4, function(k) return tube { path = {{0, 0, -0.3}, clock(90 * k, 0.7, -0.3)}, radius = 0.13, color = "bronze" } end),
+          tube { path = {{0, 0.72, -0.5}, {0, 0.72, -0.8}}, radius = 0.16, color = "bronze" },
+          ball { at = {0, 0.72, -0.85}, radius = 0.36, sides = 10, color = "turquoise" } } }
     end),
   }
 end

@@ -19,7 +19,6 @@ tree { at = {-14, 0, 6}, height = 16 }
 zoom "frontDoorZoom" { at = {0, 5, 19}, size = {9, 10, 3}, from = "camMain" }
 view "camFrontDoor" { at = {0, 6.2, 6.5}, look = {0, 5.6, 20} }
 zoom "templeEnterZoom" { at = {0, 5, 20}, size = {8, 10, 3}, from = "camFrontDoor" }
-sandDrop "FallingSand2 (3)" { at = {0, 10.2, 19}, width = 8 }
 object "empFrontDoor" { at = {0, 0, 20},
   object "frontDoor" { slides = {0, -10.8, 0}, eased = true,
     door { size = {8.2, 10.6, 0.8}, sign = false },
@@ -50,12 +49,16 @@ zoom "templeHallwayHintZoom" { at = {0, 6, 47}, size = {10, 8, 2}, from = "camTe
 jar "pot88" { at = {9, 0, 44}, shards = {"pot88_1", "pot88_2", "pot88_3"}, from = "camTempleEnter" }
 
 -- The hint on the back wall: how every rotator is spun, and that the goals beside them say which way and how fast.
-view "camTempleHallwayHint" { at = {0, 6.5, 37}, look = {0, 6, 48} }
-group { at = {0, 0, 47},
-  spinRule { at = {-2.8, 6.2, 0} },
-  group { at = {2.8, 6.2, 0}, spinGoal { at = {0, 0, 0}, way = "Down", rank = 3 },
-    glyph { at = {-1.55, 0.55, -0.2}, sign = "equals", size = 0.5, color = "ink" } },
-  glyph { at = {0, 8.9, -0.2}, sign = "anticlockwise", size = 1.2, color = "ink" },
+view "camTempleHallwayHint" { at = {-0.6, 6.6, 34.5}, look = {-0.6, 6.3, 48} }
+group { at = {0, 0, 46.85},
+  spinRule { at = {-3.4, 6.4, 0} },
+  -- A worked example: a tablet that asks for a stroke downwards of the middle length.
+  group { at = {0.4, 6.4, 0}, spinGoal { way = "Down", rank = 2 } },
+  glyph { at = {1.8, 6.4, -0.2}, sign = "equals", size = 0.5, color = "ink" },
+  group { at = {3.2, 6.4, -0.2},
+    disc { radius = 0.8, hole = 0.6, depth = 0.06, sides = 18, color = "dark" },
+    stroke { points = {{1.1, 0.7}, {1.1, -0.7}}, width = 0.14, color = "ink" },
+    glyph { at = {1.1, -0.85, 0}, turn = {0, 0, 180}, sign = "chevron", size = 0.4, color = "ink" } },
 }
 
 -- The left door, with its row of bricks.

@@ -60,10 +60,13 @@ object "lightAnim" { at = {-22, -0.44, 27}, slides = {0, 0.5, 0},
 
 -- The pickaxe's box ------------------------------------------------------------------------------------------------
 
-view "camEnterLeftCorner" { at = {-35, 6.2, 31.5}, look = {-37, 3, 21} }
-zoom "enterLeftStepFowardZoom" { at = {-36, 0.3, 24.6}, size = {5, 0.6, 3.6}, from = "camEnterLeftCorner" }
--- A worn arrow in the paving points on into the wing.
-glyph { at = {-36, 0.08, 24.6}, turn = {90, -90, 0}, sign = "arrow", size = 2.4, color = "gold", glow = 0.2 }
+view "camEnterLeftCorner" { at = {-34.8, 7, 34.5}, look = {-36.8, 2.6, 21} }
+zoom "enterLeftStepFowardZoom" { at = {-41.6, 1.6, 23}, size = {2.8, 3.4, 1.6}, from = "camEnterLeftCorner" }
+-- A way-stone beside the box points on into the wing.
+group { at = {-41.6, 0, 23}, turn = 200,
+  block { size = {2.2, 3, 0.6}, color = "pale" },
+  glyph { at = {0, 1.9, -0.32}, turn = {0, 0, -90}, sign = "arrow", size = 1.3, color = "gold", glow = 0.3 },
+  glyph { at = {0, 0.8, -0.32}, sign = "triangle", size = 0.6, color = "trim" } }
 group { at = {-37, 0, 21}, turn = 180,
   block { at = {0, 0, 0.4}, size = {4.6, 5.6, 1.6}, color = "pale" },
   box { at = {0, 3.0, 0.2}, size = {3.2, 2.6, 0.6}, color = "black" },
@@ -86,7 +89,7 @@ view "camLeftPuzzleHint" { at = {-24, 7.6, 48}, look = {-44, 5.4, 48} }
 zoom "leftPuzzleFowardZoom" { at = {-43, 4, 48}, size = {2, 5, 11}, from = "camLeftPuzzleHint" }
 view "camLeftPuzzleFoward" { at = {-27.5, 5.8, 48}, look = {-44, 4.8, 48} }
 jar "pot33" { at = {-39, 0, 40}, shards = {"pot33_1", "pot33_2", "pot33_3"}, from = {"camLeftPuzzleHint", "camEnterLeftStepFoward"} }
-group { at = {-43, 0, 48}, turn = -90,
+group { at = {-42.85, 0, 48}, turn = -90,
   brickRow { at = {-5.4, 3.4, 0}, letter = "B", kinds = {0, 1, 0, 1, 0, 1, 0, 1},
              goals = { {0, 1, 0, 1, 0, 1, 0, 1}, {1, 0, 1, 0, 1, 0, 1, 0} }, toLast = true, from = "camLeftPuzzleFoward",
              example = {1.6, 6.3, 0} },
@@ -122,7 +125,7 @@ group { at = {-43, 0, 48}, turn = -90,
 
 view "camLeftBridgePuzzle" { at = {-27.8, 6.8, 40.5}, look = {-27.8, 5.2, 60} }
 view "camLeftBridgePuzzleAction" { at = {-16, 9, 46}, look = {bridgeX, 2, 66} }
-group { at = {-34.8, 0, 59}, brickRow { at = {0, 3.6, 0}, letter = "C", kinds = {0, 1, 1, 0, 0, 1, 0}, goals = { {1, 0, 0, 1, 0, 1, 0} },
+group { at = {-34.8, 0, 58.85}, brickRow { at = {0, 3.6, 0}, letter = "C", kinds = {0, 1, 1, 0, 0, 1, 0}, goals = { {1, 0, 0, 1, 0, 1, 0} },
                                         from = "camLeftBridgePuzzle", example = {2.0, 5.0, 0} } }
 object "empLeft_C" { at = {-34.8, 3.6, 58.6},
   object "left_C8Immovable" { at = {7 * brickStep, 0.65, -0.45}, block { at = {0, -0.65, 0}, size = {1.35, 1.3, 0.8}, color = "dark" } },

@@ -46,12 +46,12 @@ local function speedsMural(x, way, raised)
     glyph { at = {0, 3.2, -0.05}, turn = {0, 0, spinTurn[way]}, sign = "arrow", size = 0.8, color = "gold", glow = 0.3 },
     each(1, 3, function(k)
       return group { at = {0, 3.2 - k * 1.6, -0.2},
-        pips { at = {-0.75, 0, 0}, count = k, size = 0.8, color = "ink" },
+        dots { at = {-0.75, 0, 0}, count = k, step = 0.34, radius = 0.12 },
         pillarMap({0.65, 0, 0}, set(raised[k])) }
     end) }
 end
 
-group { at = {58, 0, 34}, turn = 90,
+group { at = {57.85, 0, 34}, turn = 90,
   object "empRight_C" { at = {0, 0, -0.2},
     each({ {1, -3.4}, {2, 0}, {3, 3.4} }, function(t)
       return object("right_C" .. t[1]) { at = {t[2], 3.0, -0.3}, axis = "z", from = "camEnterRightDoorSteps", touch = 0.3,
@@ -67,7 +67,7 @@ group { at = {58, 0, 34}, turn = 90,
     each({ {1.2, "UpRight", 1, "key"}, {-1.2, "DownLeft", 3, "portal"} }, function(r)
       return group { at = {0, r[1], -0.2},
         glyph { at = {-0.95, 0, 0}, turn = {0, 0, spinTurn[r[2]]}, sign = "arrow", size = 0.8, color = "gold", glow = 0.3 },
-        pips { at = {0.05, 0, 0}, count = r[3], size = 0.8, color = "ink" },
+        dots { at = {0.05, 0, 0}, count = r[3], step = 0.3, radius = 0.11 },
         glyph { at = {1.0, 0, 0}, sign = r[4], size = 0.9, color = "ink" } }
     end) },
 }

@@ -17,13 +17,20 @@ wallHeight = 12
 -- Which way a finger draws a spin, as an arrow turned on the face: up, down, left, right and the two diagonals.
 spinTurn = { Up = 0, Down = 180, Left = 90, Right = -90, UpRight = -45, DownLeft = 135 }
 
+-- A count of one to three as dots in a row, around its middle.
+function dots(o)
+  return group { at = o.at, each(1, o.count, function(k)
+    return patch { at = {(k - (o.count + 1) / 2) * (o.step or 0.42), 0, 0}, points = regular(10, o.radius or 0.14), color = o.color or "ink" }
+  end) }
+end
+
 -- A rotator's goal, written as for a wall: the way to draw it, and how fast it must spin among its row: 1 pip the
 -- slowest, 3 the fastest, 2 neither.
 function spinGoal(o)
   return group { at = o.at or {0, 0, 0},
     mural { size = {1.7, 2.7}, depth = 0.15, face = "pale", border = "dark" },
     glyph { at = {0, 0.55, -0.2}, turn = {0, 0, spinTurn[o.way]}, sign = "arrow", size = 1.0, color = "gold", glow = 0.3 },
-    pips { at = {0, -0.65, -0.2}, count = o.rank, size = 0.9, color = "ink" } }
+    dots { at = {0, -0.65, -0.2}, count = o.rank } }
 end
 
 -- The rule of all rotators, written as for a wall: a short stroke spins a wheel slowly (1 pip), a long one fast (3).
@@ -35,7 +42,7 @@ function spinRule(o)
       return group { at = {0, y, -0.2},
         stroke { points = {{-1.9, 0}, {-1.9 + 0.7 * k, 0}}, width = 0.14, color = "ink" },
         glyph { at = {-1.9 + 0.7 * k + 0.15, 0, 0}, turn = {0, 0, -90}, sign = "chevron", size = 0.4, color = "ink" },
-        pips { at = {1.4, 0, 0}, count = k, size = 0.75, color = "ink" } }
+        dots { at = {1.35, 0, 0}, count = k, step = 0.36 } }
     end) }
 end
 

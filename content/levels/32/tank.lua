@@ -92,7 +92,7 @@ group { at = {gateX, 0, gateZ},
                  each({ {-2.3, "Left", 3}, {2.3, "Right", 1} }, function(r)
                    return group { at = {r[1], -1.05, -0.05},
                      glyph { at = {-0.35, 0, 0}, turn = {0, 0, spinTurn[r[2]]}, sign = "arrow", size = 0.45, color = "gold", glow = 0.3 },
-                     pips { at = {0.3, 0, 0}, count = r[3], size = 0.5, color = "pale" } }
+                     dots { at = {0.35, 0, 0}, count = r[3], step = 0.22, radius = 0.08, color = "pale" } }
                  end) } },
                keyParts = {
                  object "keyRot1" { at = {-2.3, 0, -0.1}, axis = "y", from = "camBridgeCrossDoorGate", touch = 0.2,
@@ -112,7 +112,7 @@ group { at = {gateX - 5.2, 0, 121}, turn = -20,
     block { at = {0, -1.25, 0}, size = {2.5, 2.6, 0.3}, color = "stone", tone = 1.1 } },
   mural { at = {0, 5.4, -0.6}, size = {3.6, 1.5}, depth = 0.12, face = "pale", border = "dark",
     glyph { at = {-1.1, 0.1, -0.15}, turn = {0, 0, 90}, sign = "arrow", size = 0.6, color = "gold", glow = 0.3 },
-    pips { at = {-0.4, 0.1, -0.15}, count = 3, size = 0.6, color = "ink" },
+    dots { at = {-0.35, 0.1, -0.15}, count = 3, step = 0.26, radius = 0.09 },
     glyph { at = {0.5, 0.1, -0.15}, turn = {0, 0, -90}, sign = "arrow", size = 0.6, color = "gold", glow = 0.3 },
-    pips { at = {1.2, 0.1, -0.15}, count = 1, size = 0.6, color = "ink" } },
+    dots { at = {1.2, 0.1, -0.15}, count = 1, radius = 0.09 } },
 }

@@ -41,25 +41,25 @@ local function arrowBoard(side, cells, stem, pitch, view)
     return object(("p%db%d"):format(stem, n)) { at = {(c - half) * pitch, (half - r) * pitch, 0}, slides = {0, 0, 0.3}, from = view, touch = 0.1,
       tile { size = pitch * 0.78, corners = 4, depth = 0.35, color = cell:find("S") and "gold" or "stone" },
       group { at = {0, 0, -0.36}, turn = {0, 0, arrowTurn[arrow] or 0}, glyph { sign = sign, size = pitch * 0.42, coat = 2, color = "ink" } },
-      patch { at = {0, pitch * 0.29, -0.36}, points = regular(10, pitch * 0.1), color = "black" },
-      object(("p%dh%d"):format(stem, n)) { at = {0, pitch * 0.29, 0.05}, slides = {0, 0, -0.5},
-        disc { radius = pitch * 0.085, depth = 0.12, sides = 10, color = "gold", glow = 0.9 } } }
+      -- The lamp hides in the button when out, and stands up over its top edge, blue, when lit.
+      object(("p%dh%d"):format(stem, n)) { at = {0, pitch * 0.2, -0.12}, slides = {0, pitch * 0.3, -0.3},
+        disc { radius = pitch * 0.09, depth = 0.1, sides = 10, color = "white", glow = 0.6 } } }
   end)
 end
 
 -- Over a board, how it is played: a press on the gold start lights the lamps along its arrow to the edge, and the next
 -- press must be on a lit one; the end's press opens the key's cover.
 local function boardRule(at)
-  local function lamp(x, lit) return disc { at = {x, 0.55, -0.42}, radius = 0.12, depth = 0.08, sides = 10, color = lit and "gold" or "black", glow = lit and 0.9 or 0 } end
+  local function lamp(x) return disc { at = {x, 0.52, -0.42}, radius = 0.13, depth = 0.08, sides = 10, color = 0x5fa8e8, glow = 0.6 } end
   return group { at = at,
     mural { size = {7.4, 1.9}, depth = 0.3 },
     each(0, 3, function(i)
       local x = -3.0 + i * 0.95
-      return { tile { at = {x, 0, -0.3}, size = 0.8, color = i == 0 and "gold" or "stone" }, lamp(x, true),
+      return { tile { at = {x, 0, -0.3}, size = 0.8, color = i == 0 and "gold" or "stone" }, lamp(x),
                i == 0 and group { at = {x, 0, -0.66}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.45, color = "ink" } } or nil }
     end),
     group { at = {0.7, 0, -0.3}, turn = {0, 0, -90}, glyph { sign = "chevron", size = 0.5, color = "ink" } },
-    tile { at = {1.75, 0, -0.3}, size = 0.8, color = "stone" }, lamp(1.75, true),
+    tile { at = {1.75, 0, -0.3}, size = 0.8, color = "stone" }, lamp(1.75),
     glyph { at = {1.75, 0, -0.66}, sign = "portal", size = 0.45, color = "ink" },
     glyph { at = {2.55, 0, -0.3}, sign = "equals", size = 0.4, color = "ink" },
     glyph { at = {3.25, 0, -0.3}, sign = "key", size = 0.6, color = "gold" },
@@ -140,11 +140,11 @@ keySlot("itemRight", "item2Placed", "camUpLeft", {-doorX + 1.1, y2 + doorHeight 
 zoom "h2Zoom" { at = {-doorX, y2 + 4.5, hallFront + 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camUpLeft" }
 view "camUpHint" { at = {-6, y2 + 6.2, 40}, look = {-8, y2 + 4.5, chapelsEnd} }
 object "midLeverHolder" { at = {-8, y2 + 7, chapelsEnd - 0.1}, mural { size = {2.4, 6.4}, depth = 0.2 }, group { at = {0, 0.3, -0.2}, pullLever("leverHint2", 4.6, "camUpHint") } }
-view "camRightDoorUp" { at = {doorX, y2 + 6.6, 20.5}, look = {7, y2 + 3, 40} }
+view "camRightDoorUp" { at = {doorX, y2 + 6.6, 23.5}, look = {6.6, y2 + 2.6, 40} }
 -- The quiet chapel: the second page on a desk, and a pot.
 lectern { at = {7, y2 + 2.6, 40}, size = {2.4, 2}, height = 2.6, slope = 45, face = "pale",
   note "note2" { at = {0, 0, -0.1}, scale = 0.8, from = "camRightDoorUp" } }
-jar "pot42" { at = {11, y2, 44}, shards = {"pot42_1", "pot42_2", "pot42_3"}, from = "camRightDoorUp" }
+jar "pot42" { at = {8.5, y2, 42}, shards = {"pot42_1", "pot42_2", "pot42_3"}, from = "camRightDoorUp" }
 
 -- The top ------------------------------------------------------------------------------------------------------------
 local y3 = floorY(3)
@@ -206,7 +206,7 @@ keySlot("itemPlaceUp2_1", "itemUpPlaced2_1", "camUpTripleDoor", {doorX - 1.3, y3
 keySlot("itemPlaceUp2_2", "itemUpPlaced2_2", "camUpTripleDoor", {doorX, y3 + doorHeight + 1.2, hallFront - 0.02})
 keySlot("itemPlaceUp2_3", "itemUpPlaced2_3", "camUpTripleDoor", {doorX + 1.3, y3 + doorHeight + 1.2, hallFront - 0.02})
 zoom "p3Zoom" { at = {doorX, y3 + 4.5, hallFront + 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camUpTripleDoor" }
-view "camPuzzleRightTop" { at = {6, y3 + 6.8, 39.5}, look = {6, y3 + 6, chapelsEnd} }
+view "camPuzzleRightTop" { at = {6, y3 + 6.8, 41}, look = {6, y3 + 6, chapelsEnd} }
 object "p3Holder" { at = {6, y3 + 7.2, chapelsEnd - 0.7}, mural { size = {8.4, 8.4}, depth = 0.3 }, group { at = {0, 0, -0.3}, arrowBoard(5, cells3, 3, 1.55, "camPuzzleRightTop") } }
 object "p3HolderDown" { at = {6, y3 + 1.6, chapelsEnd - 0.6},
   mural { size = {6.2, 1.4}, depth = 0.2 },
@@ -214,5 +214,5 @@ object "p3HolderDown" { at = {6, y3 + 1.6, chapelsEnd - 0.6},
     track { to = {5, 0}, stops = 2 },
     glyph { at = {2.5, 0.55, -0.02}, turn = {0, 0, 90}, sign = "arrow", size = 0.4, coat = 2, color = "gold", glow = 0.4 },
     object "leverHint3" { at = {5, 0, 0}, slides = {-5, 0, 0}, from = "camPuzzleRightTop", touch = 0.3, slider { size = 0.7, depth = 0.4 } } },
-  object "item2Hider" { at = {0, 0, -0.75}, slides = {0, -1.5, 0}, eased = true, block { at = {0, -0.75, 0}, size = {6.2, 1.5, 0.25}, color = "pale" } } }
+  object "item2Hider" { at = {0, 0, -1.05}, slides = {0, -1.5, 0}, eased = true, block { at = {0, -0.75, 0}, size = {6.2, 1.5, 0.25}, color = "pale" } } }
 boardRule({6, y3 + 12.5, chapelsEnd - 0.45})

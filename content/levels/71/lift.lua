@@ -68,7 +68,7 @@ end
 -- A compartment in a post's face: a niche with a stone lid that slides up, and what it holds.
 local function compartment(holder, door, sign, inside)
   return object(holder) {
-    box { at = {0, 0, 0.25}, size = {1.7, 1.5, 0.5}, color = "black" },
+    box { at = {0, 0, 0.25}, size = {1.7, 1.5, 0.5}, color = "dark", tone = 0.7 },
     frame { size = {1.7, 1.5}, width = 0.16, depth = 0.1, color = "gold" },
     inside,
     object(door) { at = {0, 0, -0.12}, slides = {0, 1.55, 0}, eased = true,
@@ -87,8 +87,8 @@ object "elevatorGo" { slides = {0, rise, 0}, frames = 144,
   frieze { at = {0, cabHeight - 1.2, -5.35}, length = 10, height = 0.8 },
   -- The front posts: the left carries the second key and the secret lever, the right the gate's key and the handle.
   each({-1, 1}, function(s) return block { at = {s * 3.9, 0, 3.8}, size = {2.2, cabHeight, 2.2}, color = "pale" } end),
-  group { at = {-3.9, 5.6, 2.68}, compartment("elevator1Holder", "elevator1HiderDoor", opensSign(1), item "item_key2" { at = {0, 0, 0.1}, scale = 0.45, pose = {0, 0, 0, -40, 270, 0, 26}, from = "camElevatorLeft", touch = 0.2, key {} }) },
-  group { at = {3.9, 5.6, 2.68}, compartment("elevator2Holder", "elevator2HiderDoor", opensSign(2), item "item_portalKey" { at = {0, 0, 0.1}, scale = 0.32, pose = {0, 0, 0, -129.622, -120.151, 87.598, 26}, from = "camElevatorRight", touch = 0.2, portalKey {} }) },
+  group { at = {-3.9, 5.6, 2.68}, compartment("elevator1Holder", "elevator1HiderDoor", opensSign(1), item "item_key2" { at = {0, 0, -0.05}, scale = 0.62, pose = {0, 0, 0, -40, 270, 0, 26}, from = "camElevatorLeft", touch = 0.2, key {} }) },
+  group { at = {3.9, 5.6, 2.68}, compartment("elevator2Holder", "elevator2HiderDoor", opensSign(2), item "item_portalKey" { at = {0, 0, -0.05}, scale = 0.48, pose = {0, 0, 0, -129.622, -120.151, 87.598, 26}, from = "camElevatorRight", touch = 0.2, portalKey {} }) },
   zoom "elevatorLeftZoom" { at = {-3.9, 5.6, 2.5}, size = {2.2, 2.2, 0.5}, from = "camElevator" },
   zoom "elevatorRightZoom" { at = {3.9, 5.6, 2.5}, size = {2.2, 2.2, 0.5}, from = "camElevator" },
   -- The secret lever in its slot, under a cover that slides down.
@@ -96,7 +96,7 @@ object "elevatorGo" { slides = {0, rise, 0}, frames = 144,
     box { at = {0, 0, 0.1}, size = {1.8, 0.9, 0.2}, color = "black" },
     track { at = {-0.5, 0, 0}, to = {1.0, 0}, stops = 2 },
     object "leverSecret" { at = {0.5, 0, 0}, slides = {-1.0, 0, 0}, from = {"camElevatorLeft", "camElevator"}, slider { size = 0.45, depth = 0.3 } },
-    object "hiderLeverElevator" { at = {0, 0, -0.45}, slides = {0, -1.3, 0}, eased = true,
+    object "hiderLeverElevator" { at = {0, 0, -0.8}, slides = {0, -1.3, 0}, eased = true,
       block { at = {0, -0.55, 0}, size = {1.9, 1.1, 0.14}, color = "pale" },
       group { at = {0, 0, -0.08}, scale = 0.6, opensSign(3) } } },
   -- The lintel over the cab's opening, with the handle.

@@ -11,7 +11,7 @@ group { at = {0, 0, 76},
 }
 each({-1, 1}, function(s) return brazier { at = {s * 8, 0, 58} } end)
 object "Cube" { at = {9, 0, 88}, block { size = {3, 2.4, 3}, color = "pale", bevel = 0.2 } }
-jar "pot8" { at = {-9, 0, 60}, shards = {"pot8_1", "pot8_2", "pot8_3"}, from = "camPortal" }
+jar "pot8" { at = {-5.5, 0, 62}, shards = {"pot8_1", "pot8_2", "pot8_3"}, from = "camPortal" }
 
 -- The well: a stone over a square hole in the ground floor, and the page on a ledge below it.
 local h = secretHole
@@ -27,16 +27,16 @@ group { at = {wx, 0, wz},
 }
 note "note3" { at = {wx, ground - 2.7, wz + 0.4}, turn = {-85, 0, 0}, scale = 0.8, from = "camSecret" }
 object "note3Lid" { at = {wx + 1.2, ground - 2.95, wz - 1}, turn = {0, 25, 0}, block { size = {1.4, 0.25, 1.4}, color = "bronze" } }
-view "camSecret" { at = {wx + 2.4, ground + 6.5, wz - 4.6}, look = {wx, ground - 2.7, wz + 0.4} }
+view "camSecret" { at = {wx + 2.6, ground + 7.5, wz - 6.5}, look = {wx, ground - 2.7, wz + 0.4} }
 view "camSecretAction" { at = {wx + 6, ground + 8, wz - 2}, look = {wx, ground, wz} }
 
 -- The ground floor's hall: the first page on a desk, and pots.
 lectern { at = {0, floorY(1) + 2.4, 25.6}, size = {2.4, 2}, height = 2.6, slope = 45, face = "pale",
   note "note1" { at = {0, 0, -0.1}, scale = 0.8, from = "camCross1" } }
-jar "pot6" { at = {-10, floorY(1), 24}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camCross1" }
-jar "pot39" { at = {-13, floorY(1), 46}, shards = {"pot39_1", "pot39_2", "pot39_3"}, from = "camPuzzle1" }
-jar "pot43" { at = {10, floorY(2), 11}, shards = {"pot43_1", "pot43_2", "pot43_3"}, from = "camHint2" }
-jar "pot47" { at = {-12.5, floorY(2), 47}, shards = {"pot47_1", "pot47_2", "pot47_3"}, from = "camUpHint" }
-jar "pot49" { at = {-10, floorY(3), 11}, shards = {"pot49_1", "pot49_2", "pot49_3"}, from = "camHint3" }
-jar "pot54" { at = {-3, floorY(3), 48}, shards = {"pot54_1", "pot54_2", "pot54_3"}, from = "camPuzzle2" }
-jar "pot67" { at = {13.5, floorY(3), 44}, shards = {"pot67_1", "pot67_2", "pot67_3"}, from = "camPuzzleRightTop" }
+jar "pot6" { at = {-6, floorY(1), 34}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camDoorBottom" }
+jar "pot39" { at = {3.0, floorY(1), 16.5}, shards = {"pot39_1", "pot39_2", "pot39_3"}, from = "camHint" }
+jar "pot43" { at = {3.0, floorY(2), 16.5}, shards = {"pot43_1", "pot43_2", "pot43_3"}, from = "camHint2" }
+jar "pot47" { at = {-10.5, floorY(2), 49}, shards = {"pot47_1", "pot47_2", "pot47_3"}, from = "camUpHint" }
+jar "pot49" { at = {-3.0, floorY(3), 16.5}, shards = {"pot49_1", "pot49_2", "pot49_3"}, from = "camHint3" }
+jar "pot54" { at = {-10.5, floorY(3), 38.2}, shards = {"pot54_1", "pot54_2", "pot54_3"}, from = "camRotator" }
+jar "pot67" { at = {2.0, floorY(3), 50.8}, shards = {"pot67_1", "pot67_2", "pot67_3"}, from = "camPuzzleRightTop" }
