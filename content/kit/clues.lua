@@ -63,7 +63,11 @@ local signs = {
   hourglass = function() return { {{-0.3, 0.42}, {0.3, 0.42}, {-0.3, -0.42}, {0.3, -0.42}, {-0.3, 0.42}} } end,
   key = function() return { arc(0.16, 0, 360, 0, 0.26), {{0, 0.1}, {0, -0.44}, {0.2, -0.44}}, {{0, -0.24}, {0.16, -0.24}} } end,
   portal = function() return { arc(0.32, 0, 360, 0, 0.1), {{-0.42, -0.4}, {0.42, -0.4}}, dot(0, 0.1, 0.11) } end,
-  page = function() return { {{-0.32, -0.44}, {-0.32, 0.44}, {0.32, 0.44}, {0.32, -0.44}, {-0.32, -0.44}}, {{-0.12, 0.16}, {0.12, 0.16}}, {{-0.12, -0.1}, {0.12, -0.1}} } end,
+  -- A sheet with its corner turned down and three lines of writing, so that it is not read as a drawer or a plaque.
+  page = function()
+    return { {{0.32, 0.2}, {0.32, -0.44}, {-0.32, -0.44}, {-0.32, 0.44}, {0.08, 0.44}, {0.32, 0.2}, {0.08, 0.2}, {0.08, 0.44}},
+             {{-0.18, 0.18}, {-0.04, 0.18}}, {{-0.18, -0.02}, {0.18, -0.02}}, {{-0.18, -0.22}, {0.18, -0.22}} }
+  end,
   -- These two point up.
   arrow = function() return { filled {{0, 0.5}, {0.4, 0.04}, {0.15, 0.04}, {0.15, -0.46}, {-0.15, -0.46}, {-0.15, 0.04}, {-0.4, 0.04}} } end,
   -- Turn round: up one side and back down the other.

@@ -16,9 +16,11 @@ end
 
 -- Four quarter marks beside a column's slot, the middle one gold.
 local function quarterTicks(at, height)
-  return group { at = at, each(0, 4, function(q)
-    return box { at = {0, q * height / 4, 0}, size = {q == 2 and 1.4 or 1, 0.22, 0.1}, color = q == 2 and "gold" or "ink" }
-  end) }
+  return group { at = at,
+    box { at = {0, height / 2, 0.08}, size = {1.7, height + 0.8, 0.06}, color = "pale" },
+    each(0, 4, function(q)
+      return box { at = {0, q * height / 4, 0}, size = {q == 2 and 1.4 or 1, 0.22, 0.1}, color = q == 2 and "gold" or "ink" }
+    end) }
 end
 
 -- The mouth and the first hall -----------------------------------------------------------------------------------------
@@ -27,13 +29,13 @@ caveWalls(82, 146, 22, 24)
 view "camCaveEnter" { at = {0, y + 7, 84}, look = {0, y + 6, 110} }
 zoom "caveEnterZoom" { at = {0, y + 9, 81.5}, size = {18, 18, 2}, from = "camDoorFirst" }
 vines { at = {-20.5, y + 4, 95}, turn = 90, size = {6, 16} }
-block { at = {7, y, 97}, size = {2.6, 1.4, 2.6}, color = "pale" }
-item "lianaUp" { at = {7, y + 1.8, 97}, pose = {0, 0, 0, 0, 0, 0, 10}, from = "camCaveEnter",
+block { at = {3.5, y, 96}, size = {2.6, 1.4, 2.6}, color = "pale" }
+item "lianaUp" { at = {3.5, y + 1.8, 96}, pose = {0, 0, 0, 0, 0, 0, 10}, from = "camCaveEnter",
   disc { radius = 1.1, hole = 0.5, depth = 0.5, color = "leaf", turn = {90, 0, 0} },
   disc { at = {0, 0.45, 0}, radius = 0.9, hole = 0.4, depth = 0.4, color = "leafLight", turn = {90, 0, 0} },
   box { at = {0, 0.3, 0}, size = {0.35, 1.1, 2.4}, color = "bronze" } }
-jar "pot58" { at = {-12, y, 100}, shards = {"pot58_1", "pot58_2", "pot58_3"}, from = "camCaveEnter" }
-jar "pot64" { at = {14, y, 104}, shards = {"pot64_1", "pot64_2", "pot64_3"}, from = "camCaveEnter" }
+jar "pot58" { at = {-6, y, 99}, shards = {"pot58_1", "pot58_2", "pot58_3"}, from = "camCaveEnter" }
+jar "pot64" { at = {7, y, 103}, shards = {"pot64_1", "pot64_2", "pot64_3"}, from = "camCaveEnter" }
 zoom "caveInsideZoom" { at = {0, y + 2, 104}, size = {16, 4, 6}, from = "camCaveEnter" }
 
 view "camCaveInside" { at = {-4, y + 8, 98}, look = {-4, y + 6, 140} }
@@ -81,16 +83,16 @@ local function leverSlot(x)
     block { size = {2.2, 4.4, 1.2}, color = "pale" },
     box { at = {0, 2.2, -0.62}, size = {0.5, 3.4, 0.05}, color = "dark" },
     group { at = {0, 4.2, -0.65}, glyph { sign = "arrow", size = 0.9, coat = 2, color = "ink" } },
-    group { at = {0, 0.2, -0.65}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.9, coat = 2, color = "ink" } },
+    group { at = {0, 0.45, -0.65}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.9, coat = 2, color = "ink" } },
   }
 end
-leverSlot(-5)
-leverSlot(5)
-object "empHandleBridgeRight" { at = {5, y + 2.2, 130.3},
+leverSlot(-3.2)
+leverSlot(3.2)
+object "empHandleBridgeRight" { at = {3.2, y + 2.2, 130.3},
   object "handleBridgeRight" { at = {0, 1.5, 0}, slides = {0, -3, 0}, from = "camDoorSecond", touch = 0.4,
     box { size = {1.6, 0.6, 0.6}, color = "gold", bevel = 0.15 },
     ball { at = {0, 0, -0.6}, radius = 0.5, color = "turquoise" } } }
-object "empHandleBridgeLeft" { at = {-5, y + 2.2, 130.3},
+object "empHandleBridgeLeft" { at = {-3.2, y + 2.2, 130.3},
   object "handleBridgeLeftBottom" { at = {0, 1.5, 0}, slides = {0, -3, 0}, from = "camDoorSecond", touch = 0.1,
     box { size = {1.6, 0.6, 0.6}, color = "bronze", bevel = 0.15 },
     object "handleLeftPlaced" { from = "camDoorSecond", touch = 0.6,

@@ -141,8 +141,8 @@ object "Empty" { at = {poolX, y + 0.7, row - 4},
 -- Each wheel has one gold paddle; lined up, the three point the same way.
 -- Beside the pool, the wheels as they want to stand: their gold paddles all one way.
 group { at = {poolX, y + 8.5, row + 1.7},
-  mural { at = {0, 6, 0}, size = {6, 6} },
-  each({{-1.6, 0.8}, {0, 1.1}, {1.7, 1.4}}, function(w)
+  mural { at = {0, 6, 0}, size = {10, 6} },
+  each({{-3.1, 1}, {-0.3, 1.4}, {3, 1.8}}, function(w)
     return group { at = {w[1], 6, -0.5}, disc { radius = w[2], hole = w[2] - 0.25, depth = 0.1, color = "wood" },
       box { at = {0, w[2] / 2, -0.1}, size = {0.22, w[2], 0.1}, color = "gold", glow = 0.3 } }
   end),
@@ -151,7 +151,7 @@ group { at = {poolX, y + 8.5, row + 1.7},
 -- At the end the two large wheels sink, and the small one comes forward and up with the key.
 local function poolWheel(sink, rise, name, x, radius, extra)
   return object(sink) { at = {poolX + x, y, row - 3}, slides = extra and {3, 3, -6} or {0, -14, 0}, eased = true,
-    object(rise) { at = {0, -radius - 14, 0}, slides = {0, radius + 15, 0}, eased = true,
+    object(rise) { at = {0, -radius - 14, 0}, slides = {0, 2 * radius + 15.3, 0}, eased = true,
       object(name) { axis = "-z", from = "camCircleRotPuzzle", touch = "mesh",
         disc { radius = radius, hole = radius - 0.6, depth = 0.6, color = "wood" },
         disc { radius = radius * 0.25, depth = 0.9, color = "bronze" },
@@ -160,10 +160,10 @@ local function poolWheel(sink, rise, name, x, radius, extra)
         end),
         extra } } }
 end
-poolWheel("empSmallRotSecondAnim", "empSmallWheelRot", "smallWheelRot", -9, 2.6,
+poolWheel("empSmallRotSecondAnim", "empSmallWheelRot", "smallWheelRot", -8.4, 2.6,
   item "item_portalKey" { at = {0, 0, -1}, pose = {0, 0, 0, 53.6, 184.1, -91.919, 15}, from = "camCircleRotPuzzle", touch = 0.1, portalKey {} })
-poolWheel("empMiddleRotSecondAnim", "empMediumWheelRot", "mediumWheelRot", -1, 3.4)
-poolWheel("empLargeRotSecondAnim", "empLargeWheelRot", "largeWheelRot", 9, 4.4)
+poolWheel("empMiddleRotSecondAnim", "empMediumWheelRot", "mediumWheelRot", -1.6, 3.4)
+poolWheel("empLargeRotSecondAnim", "empLargeWheelRot", "largeWheelRot", 7, 4.4)
 
 -- The gate, the draw bridge and the portal ---------------------------------------------------------------------------------
 

@@ -56,8 +56,13 @@ local precinct = {
       keypad("holderRight2", "p1_", "camTempleRightZoom", 2.41, 180),
       keypad("holderRight", "p", "camTempleRightZoom", -2.41),
       -- The note's niche faces away from the precinct until the column has turned it to the front.
-      group { at = {2.41, 6.6, 0}, turn = -90, plate { size = {2.6, 3.2}, depth = 0.3, color = "ink" } },
-      note "note3" { at = {2.9, 6.6, 0}, turn = {0, -90, 8}, from = "camTempleRightZoom" },
+      -- Its lip stands proud of the face, so that the page within is not seen edgeways before it comes round.
+      group { at = {2.41, 6.6, 0}, turn = -90, plate { size = {2.6, 3.2}, depth = 0.3, color = "ink" },
+        each({-1, 1}, function(side)
+          return { box { at = {0, side * 1.85, -0.35}, size = {3.6, 0.5, 0.7}, color = "stone", shade = 0.2 },
+                   box { at = {side * 1.55, 0, -0.35}, size = {0.5, 3.2, 0.7}, color = "stone", shade = 0.2 } }
+        end) },
+      note "note3" { at = {2.56, 6.6, 0}, turn = {0, -90, 8}, from = "camTempleRightZoom" },
     },
   },
   -- Within the pillar: whatever faces away takes no tap.
@@ -121,14 +126,15 @@ local court = {
       -- Its touch reaches down over the drawer, whose key it keeps out of reach until it has let the drawer go.
       object "wheelLid" { at = {0, 3.5, 0}, turns = {0, 360, 0}, from = "camTempleInsideChest",
         touch = { at = {0, -0.8, 0}, size = {7.6, 4, 7.6} },
-        group { turn = {90, 0, 0}, wheel { radius = 2.3, spokes = 6, crank = false } } },
-      -- Which way the lid turns, painted round it on the rim.
-      flat { at = {0, 3.51, 0}, each({0, 180}, function(turn)
-        return group { turn = {0, 0, turn},
-          stroke { points = arc(2.72, -10, -140), width = 0.26, color = "turquoise", glow = 0.35 },
-          patch { points = each({clock(-136, 3.5), clock(-136, 1.94), clock(-168, 2.72)}, function(p) return {p[1], p[2]} end),
-                  color = "turquoise", glow = 0.35 } }
-      end) },
+        group { turn = {90, 0, 0}, wheel { radius = 2.3, spokes = 6 } } },
+      -- How far the lid turns by its handle, painted round it on the rim: from the handle's rest, three quarters of a
+      -- turn to the bar where the lid lets the drawer go.
+      flat { at = {0, 3.51, 0},
+        stroke { points = arc(2.72, 12, 250), width = 0.26, color = "turquoise", glow = 0.35 },
+        patch { points = each({clock(246, 3.3), clock(246, 2.14), clock(270, 2.72)}, function(p) return {p[1], p[2]} end),
+                color = "turquoise", glow = 0.35 },
+        stroke { points = {clock(0, 2.2), clock(0, 3.2)}, width = 0.3, color = "turquoise", glow = 0.35 },
+        stroke { points = {clock(276, 2.05), clock(276, 3.4)}, width = 0.42, color = "gold", glow = 0.35 } },
     },
     object "wheelLidCenter" { at = {0, 3.5, 0} },
     object "drawer" { at = {0, 2.2, 0}, slides = {0, 0, -3.6},
@@ -146,7 +152,10 @@ local court = {
   object "p2aB2" { at = {0, 3, 96} },
   jar "pot06" { at = {5.6, 3, 89}, shards = {"pot06_1", "pot06_2", "pot06_3"}, from = "camTempleInside" },
   jar "pot07" { at = {-8.4, 3, 98}, shards = {"pot07_1", "pot07_2", "pot07_3"}, from = "camTempleInside" },
-  note "note2" { at = {8.2, 3.45, 100.5}, turn = {-75, -20, 0}, from = "camTempleInside" },
+  -- The page that says the keypad holds more patterns lies on a desk under the chart of the first of them.
+  group { at = {-10.2, 6, 106}, turn = 15,
+    lectern { size = {2.6, 2.2}, height = 3, slope = 45, face = "slate",
+      note "note2" { at = {0, 0, -0.05}, scale = 0.85, from = "camTempleInside" } } },
 }
 
 return { precinct, front, court }

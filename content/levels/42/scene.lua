@@ -116,6 +116,14 @@ group { at = {-13.5, 0, 10.4}, turn = -30,
   block { at = {1.8, 1.45, -1.85}, size = {2.2, 0.35, 1.3}, color = "stone", top = snow },
   box { at = {1.8, 0.72, -1.22}, size = {2.2, 1.44, 0.05}, color = "black" },
   wall { at = {0, 0, 3.6}, size = {17, 11.5, 1.2}, top = snow },
+  -- On the dais, the way to the heights: four bars left empty, and the sun of the door whose room shows them.
+  group { at = {-4.6, 0.9, -2.5},
+    plate { size = {5.6, 1.5}, depth = 0.12, color = "slate" },
+    glyph { at = {-1.9, 0, -0.13}, sign = "sun", size = 1.2, color = "trim" },
+    glyph { at = {-0.7, 0, -0.13}, turn = {0, 0, -90}, sign = "arrow", size = 0.8, color = "trim" },
+    each(1, 4, function(k)
+      return frame { at = {0.35 + (k - 1) * 0.65, -0.05, -0.13}, size = {0.45, 1.05}, width = 0.08, depth = 0.04, color = "trim" }
+    end) },
   -- The crest on the wall, which the plaque of the key comes up out of.
   block { at = {0, 11.5, 3.6}, size = {3, 2.3, 1.6}, color = "stone", top = snow },
   -- Each column bears a handle on its head, and an arrow on the wall over it points up the way it is drawn.
@@ -135,14 +143,12 @@ group { at = {-13.5, 0, 10.4}, turn = -30,
       end) }
   end),
   note "note3" { at = {1.8, 0.72, -1.7}, turn = {-12, 0, 0}, scale = 0.62, from = "camCourtyard" },
-  -- The hatch below the third column keeps count on its face: thirty strokes, the rides of that column, up or down,
-  -- that slide it open.
+  -- The little door below the third column has two arrows cut in it, one up and one down: the column's rides, over
+  -- and over, slide it open.
   object "doorSecret" { at = {1.8, 0.05, -2.5}, slides = {2.3, 0, 0},
     plate { at = {0, 0.72, 0}, size = {2.3, 1.5}, depth = 0.15, color = "dark" },
-    each(0, 5, function(g)
-      local x, y = -0.72 + (g % 3) * 0.72, g < 3 and 1.06 or 0.4
-      return { each(0, 3, function(i) return patch { at = {x - 0.18 + i * 0.12, y, -0.16}, points = rectangle(0.05, 0.42), color = "pale" } end),
-               patch { at = {x, y, -0.17}, points = {{-0.27, -0.15}, {-0.24, -0.19}, {0.27, 0.15}, {0.24, 0.19}}, color = "pale" } }
+    each({{-0.45, 0}, {0.45, 180}}, function(a)
+      return glyph { at = {a[1], 0.72, -0.16}, turn = {0, 0, a[2]}, sign = "arrow", size = 1.1, color = "pale" }
     end) },
   object "rockMover" { at = {8.2, 0, -4.6}, slides = {3.2, 0, -1.2}, turns = {0, -30, 0}, eased = true, from = "camCourtyard",
     boulder { size = {3.6, 2.8, 3.2}, top = snow } },
@@ -192,7 +198,7 @@ group { at = {18.5, 0, 19.6},
 zoom "upStairsZoom" { at = {18.5, 3, 19.2}, size = {4, 6.5, 2}, from = "camCourtyard" }
 view "camLaddersVia1" { at = {18.5, 6.5, 16.5} }
 view "camLaddersVia2" { at = {18.5, 11.5, 22} }
-view "camStairsTop" { at = {22.5, 11, 30.5}, look = {-1, 3, 30.5} }
+view "camStairsTop" { at = {22.5, 11, 30.5}, look = {-1, 0.6, 30.5} }
 -- The sun disc stands up on a post of its own by the ladder, where it catches the light.
 block { at = {13.6, 0, 19.4}, size = {2.2, 2.6, 2.2}, color = "stone", top = snow }
 item "item_Weight" { at = {13.6, 3.5, 19.3}, turn = {-20, 0, 0}, pose = {0, 0, 0, -132.3, 86.4, 49.431, 12.5}, from = "camCourtyard", scale = 1.5,
@@ -214,8 +220,8 @@ group { at = {17, ledgeTop, 30.5}, turn = -90,
       -- The slot that the lever swings along, sideways: pushed one way it raises its block, the other way lowers it.
       flat { at = {0, 0.42, 0},
         stroke { points = {{-0.4, 0}, {0.4, 0}}, width = 0.24, coat = 2, color = "black" } },
-      group { at = {raising * 0.32, 0.8, -0.51}, glyph { sign = "plus", size = 0.26, weight = 0.1, color = "gold" } },
-      group { at = {-raising * 0.32, 0.8, -0.51}, glyph { sign = "minus", size = 0.26, weight = 0.1, color = "gold" } },
+      group { at = {raising * 0.34, 0.8, -0.51}, glyph { sign = "plus", size = 0.36, weight = 0.12, color = "gold" } },
+      group { at = {-raising * 0.34, 0.8, -0.51}, glyph { sign = "minus", size = 0.36, weight = 0.12, color = "gold" } },
     }
   end),
 }
@@ -285,9 +291,11 @@ group { at = {18, 0, 3}, turn = 90,
   object "portalHolderRiser" { at = {0, 0.6, 16.4}, slides = {0, 2.2, 0}, from = "camHint",
                                 touch = {at = {0, -0.6, 0}, size = {2.6, 6, 1.6}},
     -- As it rises, so does a plaque with a key behind the wall of the columns, across the yard: set right, they show it.
+    -- It is carved, not a key to take: the key, and the sun of the door that it waits behind.
     group { at = {-10.52, 12.05, -49.7}, turn = -120,
-      plate { size = {2.4, 2.1}, depth = 0.2, color = "dark" },
-      glyph { at = {0, 0, -0.21}, sign = "key", size = 1.7, color = "ice", glow = 0.7 } },
+      plate { size = {2.8, 2.1}, depth = 0.2, color = "stone" },
+      glyph { at = {-0.62, 0, -0.21}, sign = "key", size = 1.3, color = "trim" },
+      glyph { at = {0.66, 0, -0.21}, sign = "sun", size = 1.1, color = "trim" } },
     -- A stone box with a hollow in its front, which the small door closes, on a shaft that comes up out of the floor.
     block { at = {0, -3, 0}, size = {1.8, 3, 1.2}, color = "dark" },
     block { size = {2.6, 0.55, 1.6}, color = "pale" }, block { at = {0, 1.85, 0}, size = {2.6, 0.55, 1.6}, color = "pale" },

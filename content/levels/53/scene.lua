@@ -37,8 +37,9 @@ each({-1, 1}, function(side)
 end)
 grove { points = {{-20, -80, 20}, {22, -76, 22}, {-40, -92}, {38, -98}, {-16, -66, 14}, {18, -62, 16}, {-15, 70, 16}, {16, 74, 18}} }
 trail { points = {{0, -100}, {1, -64}, {0, -40}, {-1, -8}, {0, 18}, {1, 44}, {0, 80}} }
--- Old bones sunk in the snow, here and there, off the path.
-each({{-12, -34, 20}, {13, -8, -30}, {-13, 30, 60}, {12, 58, 10}}, function(p)
+-- Old bones sunk in the snow, here and there, off the path and away from the stands, lying broadside to the way so that
+-- they are seen as bones and not as something dropped.
+each({{13, -8, -30}, {-13, 30, 60}, {12, 58, 10}}, function(p)
   return group { at = {p[1], -0.25, p[2]}, turn = {8, p[3], 0}, drift { at = {0.6, 0.25, 0}, size = {3.6, 0.8, 1.8} },
                  boneShape({-2.5, 0, 0}, {2.5, 0, 0}, 0.35) }
 end)
@@ -68,6 +69,21 @@ view "camMaw" { at = {0, 8, -40}, look = {-6.2, 4.5, -21} }
 jar "pot3" { at = {1.5, 0, -30}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camMaw" }
 
 -- The stands ---------------------------------------------------------------------------------------------------------------
+
+-- Eight stones in a ring, as on the second stand, every one joined to every other, drawn as the pictures of the stands
+-- draw threads: on a slate inset, facing -z.
+local function webOfEight(radius)
+  return group {
+    plate { size = {radius * 2.6, radius * 2.6}, depth = 0.06, bevel = 0.02, color = "slate" },
+    each(0, 3, function(start)
+      return stroke { at = {0, 0, -0.07}, width = radius * 0.05, coat = 2, color = beamColor, glow = 0.5,
+        points = each({0, 1, -1, 2, -2, 3, -3, 4}, function(step)
+          local angle = 45 * ((start + step) % 8)
+          return {radius * sin(angle), radius * cos(angle)}
+        end) }
+    end),
+    each(0, 7, function(i) return patch { at = {radius * sin(45 * i), radius * cos(45 * i), -0.08}, points = regular(10, radius * 0.12), coat = 3, color = "pale" } end) }
+end
 
 -- A stand of stones to join. Its panel holds the stones, {number, x, y} from its middle, and the reset; below it a little
 -- door shows the rings to join, and drops to uncover the handle, which is pulled to the right along its groove. The stand
@@ -112,18 +128,33 @@ local function stand(k, o)
       end),
       each(o.stones, function(s) return patch { at = {s[2] * scale, s[3] * scale, -0.07}, points = regular(10, 0.13), coat = 3, color = "pale" } end) }
   end
-  -- Beside the first picture, how a thread is drawn: two stones, each pressed, and the thread between them.
+  -- Beside each picture, how threads are drawn, worked on three stones: every thread takes two presses of its own, so
+  -- the stone in the middle, which two threads meet at, is pressed twice. Each press is a ring with its number.
   local function legend()
-    return group { at = {-2.55, 1.15, -0.31},
-      plate { size = {1.55, 2.1}, depth = 0.06, bevel = 0.02, color = "slate" },
-      each({{-0.42, 0.5}, {0.22, -0.5}}, function(at)
-        return { patch { at = {at[1], at[2], -0.07}, points = regular(10, 0.16), coat = 3, color = "turquoise" },
-                 stroke { at = {at[1], at[2], -0.07}, points = arc(0.3, 0, 360), width = 0.06, coat = 2, color = "pale" },
-                 glyph { at = {at[1] + 0.4, at[2] + 0.12, -0.08}, sign = 1, size = 0.3, weight = 0.16, coat = 3, color = "pale" } }
+    local stones = {{-0.5, 0.45}, {0, -0.5}, {0.5, 0.45}}
+    local presses = {{1, {-0.5, 0.45}, {-0.5, 0.86}}, {2, {0, -0.5}, {-0.44, -0.72}}, {3, {0, -0.5}, {0.44, -0.72}}, {4, {0.5, 0.45}, {0.5, 0.86}}}
+    local function between(a, b, t) return {a[1] + (b[1] - a[1]) * t, a[2] + (b[2] - a[2]) * t} end
+    return group { at = {-2.6, 1.15, -0.31},
+      plate { size = {1.6, 2.1}, depth = 0.06, bevel = 0.02, color = "slate" },
+      each({{1, 2}, {2, 3}}, function(pair)
+        local a, b = stones[pair[1]], stones[pair[2]]
+        return stroke { at = {0, 0, -0.07}, points = {between(a, b, 0.25), between(a, b, 0.75)}, width = 0.11, coat = 2, color = beamColor, glow = 0.5 }
       end),
-      stroke { at = {0, 0, -0.07}, points = {{-0.33, 0.36}, {0.13, -0.36}}, width = 0.11, coat = 2, color = beamColor, glow = 0.5 } }
+      each(stones, function(at) return patch { at = {at[1], at[2], -0.07}, points = regular(10, 0.14), coat = 3, color = "turquoise" } end),
+      stroke { at = {stones[1][1], stones[1][2], -0.07}, points = arc(0.24, 0, 360), width = 0.05, coat = 2, color = "pale" },
+      stroke { at = {stones[3][1], stones[3][2], -0.07}, points = arc(0.24, 0, 360), width = 0.05, coat = 2, color = "pale" },
+      stroke { at = {stones[2][1], stones[2][2], -0.07}, points = arc(0.24, 0, 360), width = 0.05, coat = 2, color = "pale" },
+      stroke { at = {stones[2][1], stones[2][2], -0.07}, points = arc(0.34, 0, 360), width = 0.05, coat = 2, color = "pale" },
+      each(presses, function(p)
+        return glyph { at = {p[3][1], p[3][2], -0.08}, sign = p[1], size = 0.28, weight = 0.16, coat = 3, color = "pale" }
+      end) }
   end
   return object("empP" .. k) { at = o.at, turn = o.turn,
+    -- The crest of the second stand: itself with every stone joined to every other, as on the stone by the temple door.
+    -- It stands outside the stand's own looks, which its viewpoint frames.
+    o.crest and group { at = {2.3, 11.8, 0.9},
+      block { size = {2.2, 2.2, 0.5}, color = "stone", tone = 1.05, top = snow },
+      group { at = {0, 1.1, -0.26}, webOfEight(0.68) } },
     object(p) {
       block { at = {0, 0, 0.9}, size = {9, 0.8, 3.4}, color = "dark", tone = 1.15 },
       -- The niche of the handle, and the groove along its back.
@@ -143,7 +174,7 @@ local function stand(k, o)
           group { at = {0, 0, 0.25}, disc { radius = 0.42, depth = 0.5, bevel = 0.12, sides = 12, color = "gold" },
                   glyph { at = {0, 0, -0.51}, sign = "anticlockwise", size = 0.62, weight = 0.14, color = "ink" } } } },
       object(p .. "hintDoor") { at = {0, 1.25, -0.2}, slides = {0, -2.4, 0}, eased = true, from = o.camera,
-        block { size = {6.9, 2.3, 0.3}, bevel = 0.08, color = "stone", tone = 1.12 }, picture(o.scale), o.legend and legend() },
+        block { size = {6.9, 2.3, 0.3}, bevel = 0.08, color = "stone", tone = 1.12 }, group { at = {0.75, 0, 0}, picture(o.scale) }, legend() },
       object(p .. "handle") { at = {handleFrom, 2.4, 1}, slides = {handleWay, 0, 0}, from = o.camera,
         grip { upright = true, length = 1.6, scale = 0.7 } },
     },
@@ -153,9 +184,9 @@ end
 -- Each solution is a ring; the third stand's is two that share its middle stone.
 local ring = {{1, 2}, {2, 3}, {3, 4}, {4, 1}}
 local stands = {
-  { stones = {{1, -1.5, 1.2}, {2, 1.5, 1.2}, {3, 1.5, -1.2}, {4, -1.5, -1.2}}, rings = ring, scale = 0.45, legend = true },
+  { stones = {{1, -1.5, 1.2}, {2, 1.5, 1.2}, {3, 1.5, -1.2}, {4, -1.5, -1.2}}, rings = ring, scale = 0.45 },
   { stones = each({1, 5, 2, 6, 3, 7, 4, 8}, function(number, i) return {number, 2.05 * sin(45 * (i - 1)), 2.05 * cos(45 * (i - 1))} end),
-    rings = ring, scale = 0.42 },
+    rings = ring, scale = 0.42, crest = true },
   { stones = {{6, -2.8, 1.3}, {2, -1.4, 1.3}, {5, 0, 1.3}, {9, 1.4, 1.3}, {7, 2.8, 1.3}, {3, -2.8, 0}, {1, 0, 0}, {10, 2.8, 0},
               {4, -1.4, -1.3}, {8, 0, -1.3}, {11, 1.4, -1.3}},
     rings = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 9}, {9, 10}, {10, 11}, {11, 1}}, scale = 0.5 },
@@ -178,8 +209,7 @@ end
 
 -- The first stand and its bones.
 view "camP1Via1" { at = {-2.5, 7.5, -35} }
-stand(1, { at = {-6.5, 0, -25}, turn = -32, camera = "camP1", stones = stands[1].stones, rings = stands[1].rings, scale = stands[1].scale,
-  legend = stands[1].legend })
+stand(1, { at = {-6.5, 0, -25}, turn = -32, camera = "camP1", stones = stands[1].stones, rings = stands[1].rings, scale = stands[1].scale })
 view "camP1" { facing = "p1", distance = 11.5 }
 zoom "p1Zoom" { around = "p1", from = "camMaw" }
 group { at = {-6.5, 0, -25}, turn = -32,
@@ -195,8 +225,7 @@ view "camP1Action" { at = {7, 10, -34}, look = {0, 2.5, -16} }
 view "camObstacle2Via1" { at = {0, 7.5, -24} }
 view "camObstacle2Via2" { at = {0, 7.5, -9} }
 view "camObstacle2" { at = {0, 8, -2}, look = {5.4, 4.5, 18} }
-stand(2, { at = {6.5, 0, 15}, turn = 32, camera = "camP2", stones = stands[2].stones, rings = stands[2].rings, scale = stands[2].scale,
-  legend = stands[2].legend })
+stand(2, { at = {6.5, 0, 15}, turn = 32, camera = "camP2", stones = stands[2].stones, rings = stands[2].rings, scale = stands[2].scale, crest = stands[2].crest })
 view "camP2" { facing = "p2", distance = 11.5 }
 zoom "p2Zoom" { around = "p2", from = "camObstacle2" }
 jar "pot6" { at = {2.5, 0, 7}, shards = {"pot6_2", "pot6_1", "pot6_3", "pot6_4"}, style = 2, from = "camObstacle2",
@@ -207,8 +236,7 @@ view "camP2Action" { at = {-7, 10, 6}, look = {0, 2.5, 24} }
 
 -- The third stand.
 view "camObstacle3" { at = {0, 8, 36}, look = {-5.4, 4.5, 56} }
-stand(3, { at = {-6.5, 0, 53}, turn = -32, camera = "camP3", stones = stands[3].stones, rings = stands[3].rings, scale = stands[3].scale,
-  legend = stands[3].legend })
+stand(3, { at = {-6.5, 0, 53}, turn = -32, camera = "camP3", stones = stands[3].stones, rings = stands[3].rings, scale = stands[3].scale })
 view "camP3" { facing = "p3", distance = 11.5 }
 zoom "p3Zoom" { around = "p3", from = "camObstacle3" }
 jar "pot5" { at = {1.5, 0, 44}, shards = {"pot5_1", "pot5_2", "pot5_3"}, from = "camObstacle3" }
@@ -232,10 +260,13 @@ each({-1, 1}, function(side) return wall { at = {side * 11, 0, 106}, turn = 90, 
 -- Column by column: its side of the aisle, how far along it stands, its viewpoints, and the stop it must take.
 local columnRise, columnTop = 5.55, 1.75
 local columns = {
-  { side = -1, z = 96, before = "camBonePuzzle", mover = "camMover1", past = "camBone1" },
-  { side = 1, z = 106, before = "camBone1", mover = "camMover2", past = "camBone2" },
-  { side = -1, z = 116, before = "camBone2", mover = "camMover3", past = "camTempleDoor" },
+  { side = -1, z = 96, before = "camBonePuzzle", mover = "camMover1", past = "camBone1", stop = 1 },
+  { side = 1, z = 106, before = "camBone1", mover = "camMover2", past = "camBone2", stop = 0.5 },
+  { side = -1, z = 116, before = "camBone2", mover = "camMover3", past = "camTempleDoor", stop = 0.75 },
 }
+-- The stone collar that each column is drawn up out of, and the gold band on the column that comes up level with the
+-- collar's lip when the column stands at its own stop (and is still below it until then).
+local collarHeight, columnFoot = 0.8, columnTop - 8.75
 
 -- A column of vertebrae that rises out of the ground, with the heights of its stops on the wall behind it, numbered by
 -- pips; and the ground beside it, which leads on up the aisle.
@@ -243,8 +274,10 @@ local function boneColumn(k)
   local c = columns[k]
   local x = 4 * c.side
   return {
-    group { at = {x, 0, c.z}, disc { at = {0, 0.03, 0}, turn = {90, 0, 0}, radius = 1.8, hole = 1.5, depth = 0.1, color = "black" } },
-    object("column" .. k) { at = {x, columnTop - 8.75, c.z}, slides = {0, columnRise, 0}, from = c.mover,
+    group { at = {x, 0, c.z},
+      lathe { profile = {{1.55, 0}, {1.95, 0}, {1.95, collarHeight}, {1.55, collarHeight}, {1.55, 0}}, sides = 12, color = "stone", top = snow } },
+    object("column" .. k) { at = {x, columnFoot, c.z}, slides = {0, columnRise, 0}, from = c.mover,
+      cylinder { at = {0, collarHeight - columnFoot - columnRise * c.stop, 0}, radius = 1.47, height = 0.4, sides = 10, color = "gold" },
       each(0, 5, function(i)
         return { cylinder { at = {0, i * 1.4, 0}, radius = 0.95, height = 1.1, sides = 10, color = ivory },
                  cylinder { at = {0, i * 1.4 + 1.1, 0}, radius = 1.4, height = 0.3, sides = 10, color = ivory, tone = 0.94 } }
@@ -299,15 +332,10 @@ group { at = {6.4, 0, 129.6},
   block { at = {0, 1.2, 0}, size = {2.8, 3.2, 1.8}, color = "pale" },
   block { at = {0, 4.4, 0}, size = {3.3, 0.5, 2.2}, color = "stone", top = snow },
   note "note3" { at = {0, 2.8, -0.55}, turn = {-8, 0, 0}, scale = 0.65, from = "camTempleDoor" },
-  -- Cut in the stone: eight stones in a ring as on the second stand, every one joined to every other.
+  -- On the stone: the second stand with every stone joined to every other, as on the crest of that stand.
   object "note3Hider" { at = {0, 2.8, -0.95}, slides = {2.5, 0, 0}, eased = true,
     plate { size = {2, 2}, depth = 0.25, bevel = 0.12, color = "stone", tone = 1.05 },
-    group { at = {0, 0, -0.27}, each(0, 3, function(start)
-      return stroke { width = 0.045, color = "ink", points = each({0, 1, -1, 2, -2, 3, -3, 4}, function(step)
-        local angle = 45 * ((start + step) % 8)
-        return {0.75 * sin(angle), 0.75 * cos(angle)}
-      end) }
-    end) } },
+    group { at = {0, 0, -0.26}, webOfEight(0.68) } },
 }
 
 -- Inside: an open court, the heap of bones on its altar, and the portal.
