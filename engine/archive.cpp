@@ -42,4 +42,9 @@ void Archive::transfer(ElementRef& element) {
     element = CameraControls::readElement(*reader_);
 }
 
+void Archive::transfer(std::string& text) {
+    if (!loading()) return writer_->writeString(text);
+    text = reader_->readString();
+}
+
 }  // namespace vellaro

@@ -9,6 +9,7 @@
 // or a number that is not finite, raises FormatError and makes the save unreadable.
 #pragma once
 
+#include <string>
 #include <type_traits>
 
 #include "engine/element.h"
@@ -32,7 +33,7 @@ public:
 
     bool loading() const { return reader_ != nullptr; }
 
-    // Flags, numbers, enumerations, vectors, rotations, elements, and Arrays or Lists of them.
+    // Flags, numbers, enumerations, vectors, rotations, elements, texts, and Arrays or Lists of them.
     //
     // An array is its length and its items. Loading fills the array that `init` made and never resizes it: items beyond
     // it are dropped, and a length of -1 leaves it alone. An array of arrays is the number of rows, then all items.
@@ -145,6 +146,7 @@ private:
     void transfer(Vector3& vector);
     void transfer(Quaternion& rotation);
     void transfer(ElementRef& element);
+    void transfer(std::string& text);
 
     template <class Enum>
     requires std::is_enum_v<Enum>
