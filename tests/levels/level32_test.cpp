@@ -198,6 +198,19 @@ TEST(Level32, ThePickaxeLidOpensOnlyWhenLetGoPastThreeTenths) {
     EXPECT_EQ(level["pickaxeLid"]->current, 1);
 }
 
+// With no room left the pickaxe stays where it lies, and its quest closes all the same.
+TEST(Level32, APickaxeThatFindsNoRoomStaysInItsBoxAndItsQuestClosesAnyway) {
+    PlayedLevel level(32);
+    level.playUntil("GetAxe");
+    level.play("look 2.4 0\n tap templeHallwayDoorLeftZoom enterLeftZoom enterLeftCornerZoom\n drag pickaxeLid 0 -1");
+    for (int i = 0; i < CameraControls::inventorySlots; ++i)
+        CameraControls::takeItem(LevelBase32::item_leverPickup, 1, false, false);
+    level.play("tap item_pickaxe");
+    EXPECT_FALSE(isQuestOpen("GetAxe"));
+    EXPECT_TRUE(level["item_pickaxe"]->visible);
+    EXPECT_FALSE(PlayedLevel::holds(0));
+}
+
 // The wheel does nothing until its handle is on it; then turning it clockwise lifts the key's box until it opens, and
 // only then can the key be taken.
 TEST(Level32, TheWheelLiftsTheKeyBoxOnlyWithItsHandleAndOnlyClockwise) {

@@ -19,7 +19,6 @@ tree { at = {-14, 0, 6}, height = 16 }
 zoom "frontDoorZoom" { at = {0, 5, 19}, size = {9, 10, 3}, from = "camMain" }
 view "camFrontDoor" { at = {0, 6.2, 6.5}, look = {0, 5.6, 20} }
 zoom "templeEnterZoom" { at = {0, 5, 20}, size = {8, 10, 3}, from = "camFrontDoor" }
-sandDrop "FallingSand2 (3)" { at = {0, 10.2, 19}, width = 8 }
 object "empFrontDoor" { at = {0, 0, 20},
   object "frontDoor" { slides = {0, -10.8, 0}, eased = true,
     door { size = {8.2, 10.6, 0.8}, sign = false },
