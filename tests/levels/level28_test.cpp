@@ -246,6 +246,19 @@ TEST(Level28, AfterARestoreTheShipStillWaitsBeforeAShutDoorAndCanBackAway) {
     EXPECT_GT(distance(LevelBase28::empShip->gameObject->position(), waiting), 1);
 }
 
+// A ship stops within ten of the waypoint before a shut door; the door's waypoint must lie well past it, or the ship
+// would be there already when it stops.
+TEST(Level28, EachShutDoorsWaypointLiesWellPastTheOneBefore) {
+    PlayedLevel level(28);
+    const struct {
+        const char *before, *blocked;
+    } ways[] = {{"wpa0", "wpa1"}, {"wpc1", "wpc2"}, {"wpb0", "wpb1"}, {"wpc7", "wpd1"}};
+    for (const auto& [before, blocked] : ways) {
+        EXPECT_GT(distance(level[before]->gameObject->position(), level[blocked]->gameObject->position()), 20)
+            << blocked;
+    }
+}
+
 // The ship stops by itself at a dock: the released lever glides back to the middle.
 TEST(Level28, TheShipSailsToTheFirstDockAndStopsThere) {
     PlayedLevel level(28);

@@ -116,6 +116,13 @@ TEST(Level71, ValuesOutOfTheirRangesMakeTheSaveUnreadable) {
     EXPECT_TRUE(level.refusesSaveWith(placesAt + 4, 5));
     state.selectedPhoneHints = {0, 0, 0, 0};
     EXPECT_TRUE(level.refusesSaveWith(placesAt, 5));
+    // A whole code must wait for its check: with the timer idle the dial would take no place again.
+    state.selectedPhoneHints = {0, 1, 0, 3};
+    state.dDoPhone = 2;
+    EXPECT_FALSE(level.refusesSaveWith(placesAt, 4));
+    state.selectedPhoneHints = {0, 1, 0, 3};
+    state.dDoPhone = 2;
+    EXPECT_TRUE(level.refusesSaveWith(timerAt + 16, std::bit_cast<int>(-1.0f)));
 }
 
 // The display's reset is timed on the engine's clock, which starts again with the game: a reset that was due when the

@@ -18,7 +18,7 @@ end
 
 -- The main door -------------------------------------------------------------------------------------------------------
 
-local mainDoor = islandFrame({94, -4}, {66, 0})
+local mainDoor = islandFrame({-94, -4}, {-66, 0})
 group { at = mainDoor.at, turn = mainDoor.turn,
   towers(18, 20), lintel(18, 20),
   object "doorMain" { at = {0, -2, 0}, slides = {0, -20, 0}, eased = true,
@@ -33,7 +33,7 @@ group { at = mainDoor.at, turn = mainDoor.turn,
   end),
   object "hint" { at = {-13, 10, -4.2}, mural { size = {3.6, 4}, face = "pale", border = "dark", glyph { at = {0, 0, -0.2}, sign = "key", size = 2.4, color = "gold" } } },
   zoom "doorMainKeyholezoom" { at = {0, 8, -1}, size = {8, 10, 3}, from = "camInsideShip" },
-  view "camDoorMainKeyhole" { at = {0, 9, -9}, look = {0, 7.5, 0} },
+  view "camDoorMainKeyhole" { at = {0, 10, -21}, look = {0, 8, 0} },
   view "camDoorMainAction" { at = {-6, 14, -34}, look = {0, 6, 0} },
 }
 sandDrop "FallingSand" { at = space.add(mainDoor.at, {0, 18, 0}), width = 16 }
@@ -41,7 +41,7 @@ sandDrop "FallingSand" { at = space.add(mainDoor.at, {0, 18, 0}), width = 16 }
 -- Door 1, across the way south from the main door ----------------------------------------------------------------------
 
 local names3 = {"rotPuzz50", "rotPuzz51", "rotPuzz52", "rotPuzz53", "rotPuzz54", "rotPuzz55"}
-local door1At = islandFrame({50, -15}, {46.25, -33.75})
+local door1At = islandFrame({-50, -15}, {-46.25, -33.75})
 group { at = door1At.at, turn = door1At.turn,
   towers(16, 18), lintel(16, 18),
   group { at = {0, 8, 0},
@@ -60,7 +60,7 @@ group { at = door1At.at, turn = door1At.turn,
   object "block1" { at = {-12, -1, -6}, boulder { size = {4, 3, 3} } },
   object "block2" { at = {12, -1, -6}, boulder { size = {3, 2.4, 3} } },
   zoom "door1PuzzleZoom" { at = {0, 8, -1}, size = {14, 16, 3}, from = "camInsideShip" },
-  view "camRotPuzz5" { at = {0, 8.5, -14}, look = {0, 8, 0} },
+  view "camRotPuzz5" { at = {0, 8.4, -11.5}, look = {0, 8, 0} },
   view "door1Action" { at = {-8, 12, -30}, look = {0, 6, 0} },
 }
 sandDrop "FallingSand (1)" { at = space.add(door1At.at, {0, 16.5, 0}), width = 14 }
@@ -68,7 +68,7 @@ sandDrop "FallingSand (1)" { at = space.add(door1At.at, {0, 16.5, 0}), width = 1
 -- Door 3, across the way north from the middle ---------------------------------------------------------------------------
 
 local names4 = {"rotPuzz60", "rotPuzz61", "rotPuzz62", "rotPuzz63", "rotPuzz64", "rotPuzz65", "rotPuzz66"}
-local door3At = islandFrame({20, 35}, {21.1, 48.8})
+local door3At = islandFrame({-20, 35}, {-21.1, 48.8})
 group { at = door3At.at, turn = door3At.turn,
   towers(16, 18), lintel(16, 18),
   group { at = {0, 8, 0},
@@ -84,7 +84,7 @@ group { at = door3At.at, turn = door3At.turn,
   },
   gearRule { at = {-12.5, 9, -4.2} },
   zoom "door3PuzzleZoom" { at = {0, 8, -1}, size = {14, 16, 3}, from = "camInsideShip" },
-  view "camRotPuzz6" { at = {0, 8.5, -14}, look = {0, 8, 0} },
+  view "camRotPuzz6" { at = {0, 8.4, -11.5}, look = {0, 8, 0} },
   view "door3Action" { at = {8, 12, -30}, look = {0, 6, 0} },
 }
 sandDrop "FallingSand (2)" { at = space.add(door3At.at, {0, 16.5, 0}), width = 14 }
@@ -92,7 +92,7 @@ sandDrop "FallingSand (2)" { at = space.add(door3At.at, {0, 16.5, 0}), width = 1
 -- Door 2, across the way west from the southern bend ----------------------------------------------------------------------
 
 local names5 = {"rotPuzz70", "rotPuzz71", "rotPuzz72", "rotPuzz73", "rotPuzz74", "rotPuzz75", "rotPuzz76", "rotPuzz77"}
-local door2At = islandFrame({-21, -76}, {-31.5, -56.4})
+local door2At = islandFrame({21, -76}, {31.5, -56.4})
 group { at = door2At.at, turn = door2At.turn,
   towers(18, 18), lintel(18, 18),
   object "door2Left" { at = {-9.4, 8, -0.2}, slides = {-3, 0, 0}, eased = true, block { at = {0, -10, 0}, size = {1.2, 20, 1.4}, color = "bronze" } },
@@ -110,7 +110,23 @@ group { at = door2At.at, turn = door2At.turn,
   },
   gearRule { at = {-13.5, 9, -4.2} },
   zoom "door2PuzzleZoom" { at = {0, 8, -1}, size = {16, 16, 3}, from = "camInsideShip" },
-  view "camRotPuzz7" { at = {0, 8.5, -15}, look = {0, 8, 0} },
+  view "camRotPuzz7" { at = {0, 8.4, -12.5}, look = {0, 8, 0} },
   view "camDoor2Action" { at = {-8, 12, -30}, look = {0, 6, 0} },
 }
 sandDrop "FallingSand (3)" { at = space.add(door2At.at, {0, 16.5, 0}), width = 16 }
+
+-- The forks. A post in the water beside each fork's dock shows which way to hold the wheel to take the branch.
+local function forkPost(at, sign, arrowTurn)
+  return group { at = {at[1], sea, at[2]},
+    cylinder { at = {0, -2, 0}, radius = 1.4, height = 11, sides = 8, color = "pale" },
+    block { at = {0, 9, 0}, size = {3.4, 3, 3.4}, color = "stone" },
+    each({0, 90, 180, 270}, function(side)
+      return group { turn = side, group { at = {0, 10.5, -1.75},
+        glyph { sign = sign, size = 1.8, coat = 2, color = "gold", glow = 0.2 },
+        glyph { at = {0, -2.4, 0}, turn = {0, 0, arrowTurn}, sign = "arrow", size = 1.2, coat = 2, color = "gold" } } }
+    end) }
+end
+forkPost({-118, -8}, "anticlockwise", 90)
+forkPost({-52, 14}, "clockwise", -90)
+forkPost({-4, 2}, "anticlockwise", 90)
+forkPost({6, -84}, "anticlockwise", 90)

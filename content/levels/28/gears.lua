@@ -8,7 +8,7 @@ gearRadius = 0.95
 function boardGear(name, p, from, o)
   o = o or {}
   return object(name) { at = {p[1], p[2], -0.35}, axis = "x", from = from, touch = 0.35, active = o.active,
-    gear { radius = gearRadius, depth = 0.45 },
+    gear { radius = gearRadius, depth = 0.45, teeth = 10, color = "bronze" },
     -- A mark on the rim, so that a turning gear shows which way it turns.
     box { at = {0, gearRadius * 0.62, -0.5}, size = {0.22, 0.5, 0.12}, color = "turquoise" } }
 end
@@ -18,31 +18,45 @@ function pairRod(a, b)
   return tube { path = {{a[1], a[2], -0.12}, {b[1], b[2], -0.12}}, radius = 0.12, sides = 6, color = "gold", tone = 0.8 }
 end
 
--- A pair's lamp at a share t of the way from one gear to the other. Lit, it glows: the script raises its highlight.
-function pairLamp(name, a, b, required, t)
-  local p = space.between({a[1], a[2], 0}, {b[1], b[2], 0}, t or 0.5)
-  return object(name) { at = {p[1], p[2], -0.3},
-    required and { disc { radius = 0.58, depth = 0.12, color = "gold" },
-                   each(0, 7, function(i) return box { at = clock(i * 45, 0.75, 0), turn = {0, 0, -i * 45}, size = {0.1, 0.25, 0.1}, color = "gold" } end),
-                   gem { at = {0, 0, -0.25}, size = 0.55, color = "yellow", glow = 0.1 } }
-             or { disc { radius = 0.6, depth = 0.12, color = "black" }, disc { radius = 0.42, depth = 0.2, color = "dark" },
-                  gem { at = {0, 0, -0.22}, size = 0.42, color = "red", glow = 0.05 } } }
+-- How a lamp looks: one that must light sits in a gold ring with rays, one that must stay dark in a black cup. `lit`
+-- draws it alight, for the rule's pictures; on a board the script lights it.
+function lampLook(required, lit)
+  if required then
+    return { disc { radius = 0.58, depth = 0.12, sides = 10, color = "gold" },
+             each(0, 3, function(i) return box { at = clock(i * 90 + 45, 0.75, 0), turn = {0, 0, -i * 90 - 45}, size = {0.14, 0.3, 0.1}, color = "gold" } end),
+             gem { at = {0, 0, -0.25}, size = 0.55, color = "yellow", glow = lit and 0.95 or 0.1 } }
+  end
+  return { disc { radius = 0.6, depth = 0.12, sides = 10, color = "black" }, disc { radius = 0.42, depth = 0.2, sides = 10, color = "dark" },
+           gem { at = {0, 0, -0.22}, size = 0.42, color = "red", glow = lit and 0.95 or 0.05 } }
 end
 
--- The rule, beside each board: two gears turning opposite ways light their lamp, two turning the same way do not.
+-- A pair's lamp at a share t of the way from one gear to the other.
+function pairLamp(name, a, b, required, t)
+  local p = space.between({a[1], a[2], 0}, {b[1], b[2], 0}, t or 0.5)
+  return object(name) { at = {p[1], p[2], -0.3}, lampLook(required, false) }
+end
+
+-- The rule, beside each board. Two gears turning opposite ways light the lamp between them; turning the same way, or
+-- one standing, they leave it dark. The board is done when every gold lamp is lit and every black one dark.
 function gearRule(o)
-  local function arrowPair(x, y, first, second)
-    return { gear { at = {x - 1, y, 0}, radius = 0.55, depth = 0.2, color = "iron" }, gear { at = {x + 1, y, 0}, radius = 0.55, depth = 0.2, color = "iron" },
-             glyph { at = {x - 1, y, -0.25}, sign = first, size = 0.8, color = "gold" },
-             glyph { at = {x + 1, y, -0.25}, sign = second, size = 0.8, color = "gold" } }
+  local function twoGears(y, first, second, required, lit)
+    return { tube { path = {{-1.1, y, -0.1}, {1.1, y, -0.1}}, radius = 0.1, sides = 6, color = "gold", tone = 0.8 },
+             each({{-1.1, first}, {1.1, second}}, function(g)
+               return { disc { at = {g[1], y, 0}, radius = 0.6, depth = 0.2, sides = 10, color = "iron" },
+                        glyph { at = {g[1], y, -0.25}, sign = g[2], size = 0.8, coat = 2, color = "gold" } }
+             end),
+             group { at = {0, y, -0.2}, scale = 0.6, lampLook(required, lit) } }
   end
-  return group { at = o.at, turn = o.turn,
-    mural { size = {3.6, 5.2}, face = "pale", border = "dark" },
+  return group { at = o.at, turn = o.turn, scale = o.scale,
+    mural { size = {3.8, 7.4}, face = "pale", border = "dark" },
     group { at = {0, 0, -0.25},
-      arrowPair(0, 1.5, "clockwise", "anticlockwise"),
-      gem { at = {0, 0.3, 0}, size = 0.5, color = "yellow", glow = 0.9 },
-      arrowPair(0, -1.2, "clockwise", "clockwise"),
-      gem { at = {0, -2.3, 0}, size = 0.4, color = "red", glow = 0.05 } } }
+      twoGears(2.6, "clockwise", "anticlockwise", true, true),
+      twoGears(1.1, "clockwise", "clockwise", true, false),
+      twoGears(-0.4, "anticlockwise", "minus", true, false),
+      stroke { points = {{-1.5, -1.3}, {1.5, -1.3}}, width = 0.08, color = "dark" },
+      group { at = {-1, -2.3, 0}, scale = 0.6, lampLook(true, true) },
+      group { at = {0, -2.3, 0}, scale = 0.6, lampLook(false, false) },
+      glyph { at = {1.1, -2.3, 0}, sign = "sun", size = 0.8, color = "gold" } } }
 end
 
 -- A board's back plate, `size` across, in the plane of its gears.

@@ -1,6 +1,16 @@
 -- The islands that the ship calls at. Each is written facing the ship as it lies at its dock: the ship towards -z, the
 -- island's landing at the origin, its buildings beyond.
 
+-- A stone case, open at the top, {width, height, depth}: its lid is the script's.
+function chest(size)
+  local w, h, d = size[1], size[2], size[3]
+  return { block { size = {w, 1.2, d}, color = "stone" },
+           block { at = {0, 1.2, -d / 2 + 0.2}, size = {w, h - 1.2, 0.4}, color = "stone" },
+           block { at = {0, 1.2, d / 2 - 0.2}, size = {w, h - 1.2, 0.4}, color = "stone" },
+           block { at = {-w / 2 + 0.2, 1.2, 0}, size = {0.4, h - 1.2, d}, color = "stone" },
+           block { at = {w / 2 - 0.2, 1.2, 0}, size = {0.4, h - 1.2, d}, color = "stone" } }
+end
+
 -- A place on the water at {x, z}, and the frame of an island seen from where the ship stops.
 local function onWater(p) return {p[1], sea, p[2]} end
 function islandFrame(stop, centre)
@@ -18,7 +28,7 @@ end
 -- The barrel island ----------------------------------------------------------------------------------------------------
 -- A small temple whose door is the first gear board; in it five barrels under stone covers.
 
-local barrels = islandFrame({8, 102}, {50, 74})
+local barrels = islandFrame({-8, 102}, {-50, 74})
 group { at = barrels.at, turn = barrels.turn,
   island { at = {0, 2, 6}, size = {34, 34}, depth = 6, edge = "shore", surface = "sand", growth = 0.5 },
   landing("islandBarrelsZoom", 0, -11),
@@ -79,7 +89,7 @@ group { at = barrels.at, turn = barrels.turn,
 -- Its gate is raised by a lever on the gate's face. Inside: a gear board over the first chain, the second chain behind
 -- its grille, and the box of the door key.
 
-local keyTemple = islandFrame({106, 24}, {135, -15})
+local keyTemple = islandFrame({-106, 24}, {-135, -15})
 group { at = keyTemple.at, turn = keyTemple.turn,
   island { at = {0, 2, 10}, size = {44, 46}, depth = 7, edge = "cliff", surface = "sand", growth = 0.6 },
   landing("islandTempleDoorKeyZoom", 0, -11),
@@ -94,7 +104,7 @@ group { at = keyTemple.at, turn = keyTemple.turn,
         object "keyDoorLever" { at = {2.6, 5.2, -0.6}, slides = {0, -2.4, 0}, from = "camIslandTempleDoorKeyDoor", touch = 0.4,
           grip { length = 1.2 } },
         group { at = {2.6, 2.8, -0.45}, track { to = {0, 2.4}, stops = 2 } },
-        glyph { at = {1.3, 4, -0.5}, turn = {0, 0, 90}, sign = "arrow", size = 0.8, color = "gold" } } },
+        glyph { at = {1.4, 4, -0.5}, turn = {0, 0, 180}, sign = "arrow", size = 0.8, color = "gold" } } },
     sandDrift { at = {-8, 0, -1.4}, length = 6, height = 1.2, reach = 2.2 },
   },
   zoom "islandTempleDoorKeyDoorZoom" { at = {0, 7, 5}, size = {10, 11, 3}, from = "camIslandTempleDoorKey" },
@@ -147,16 +157,17 @@ group { at = keyTemple.at, turn = keyTemple.turn,
   view "camRotPuzzAction" { at = {6, 8, 20}, look = {10, 4, 27} },
   -- Right: the box of the door key, and the missing gear on a shelf.
   group { at = {10, 2, 26},
-    block { at = {0, 0, 0}, size = {4, 2.6, 3}, color = "stone" },
+    chest({4, 2.6, 3}),
     object "empLeftInsideBox" { at = {0, 2.6, 1.5},
-      object "keyInsideBoxLid" { turns = {-100, 0, 0}, eased = true, box { at = {0, 0.2, -1.5}, size = {4.2, 0.4, 3.2}, color = "dark" } } },
-    item "doorKey" { at = {0, 2.9, 0}, pose = {0, 0, 0, -141.1, -116.5, 14.9, 11}, from = "camKeyPanel", touch = 0.3, key {} },
+      object "keyInsideBoxLid" { turns = {-100, 0, 0}, eased = true, box { at = {0, 0.2, -1.5}, size = {4.2, 0.4, 3.2}, color = "dark" },
+        box { at = {0, 0.2, -3.15}, size = {1.2, 0.5, 0.3}, color = "bronze" } } },
+    item "doorKey" { at = {0, 1.9, 0}, turn = {90, 0, 90}, scale = 0.8, pose = {0, 0, 0, -141.1, -116.5, 14.9, 11}, from = "camKeyPanel", touch = 0.3, key {} },
     block { at = {4.2, 0, 1}, size = {2.6, 5, 2.6}, color = "pale" },
     item "rotItem" { at = {4.2, 5.8, 0.6}, pose = {0, 0, 0, -48.7, -16, -61.4, 17}, from = "camKeyPanel", touch = 0.3, gear { radius = 0.95, depth = 0.45, color = "bronze" } },
     jar "pot57" { at = {-3.6, 0, -1}, shards = {"pot57_1", "pot57_2", "pot57_3", "pot57_4"}, from = "camKeyPanel" },
   },
   zoom "keyPanelZoom" { at = {12, 5, 26}, size = {9, 8, 5}, from = "camKeyTempleInside" },
-  view "camKeyPanel" { at = {12, 10, 18.5}, look = {12, 4.5, 26} },
+  view "camKeyPanel" { at = {12, 10, 17}, look = {12, 4.5, 26} },
   jar "pot39" { at = {-11, 2, 14}, shards = {"pot39_1", "pot39_2", "pot39_3"}, from = "camKeyTempleInside" },
 }
 
@@ -164,7 +175,7 @@ group { at = keyTemple.at, turn = keyTemple.turn,
 -- Up a stair from its landing; in it the last gear board, whose seventh gear is missing, and the case of the third gem
 -- with the board's picture beside it.
 
-local houseAt = islandFrame({8, -113}, {-22, -143})
+local houseAt = islandFrame({-8, -113}, {22, -143})
 group { at = houseAt.at, turn = houseAt.turn,
   island { at = {0, 2, 12}, size = {40, 44}, depth = 6, edge = "cliff", surface = "sand", growth = 0.5 },
   landing("islandMiddleLeftTopZoom", 0, -9),
@@ -178,23 +189,33 @@ group { at = houseAt.at, turn = houseAt.turn,
     house { at = {0, 0, 6}, size = {22, 11, 14}, front = {{6, 8}}, roof = "flat" },
     sandDrift { at = {-7, 0, -0.6}, length = 6, height = 1, reach = 2 } },
   zoom "houseInsideZoom" { at = {0, 11, 11}, size = {7, 8, 2}, from = "camIslandMiddleLeftTopDoor" },
-  view "camRotPuzz8" { at = {0, 13, 13}, look = {0, 12, 24} },
-  object "p8" { at = {0, 12.6, 24.2}, scale = 0.5,
+  view "camRotPuzz8" { at = {0, 13, 15.5}, look = {0, 12.4, 23} },
+  object "p8" { at = {0, 12.6, 23.0}, scale = 0.5,
     boardPlate({10.4, 10.4}), rodsOf(6),
     gearsOf(6, {"rotPuzz80", "rotPuzz81", "rotPuzz82", "rotPuzz83", "rotPuzz84", "rotPuzz85", "rotPuzz86"}, {0, 1, 2, 3, 4, 5, 6}, "camRotPuzz8"),
     object "rotItemPlacement" { at = {0, -4.3, -0.3}, from = "camRotPuzz8", touch = 0.6, socket { size = 2.2 }, gear { at = {0, 0, -0.15}, radius = 0.8, depth = 0.1, color = "iron", tone = 0.6 } } },
-  object "Empty" { at = {0, 12.6, 24.2}, scale = 0.5,
+  object "Empty" { at = {0, 12.6, 23.0}, scale = 0.5,
     lampsOf(6, {"r8hint12", "r8hint34", "r8hint23", "r8hint01", "r8hint56", "r8hint35", "r8hint25", "r8hint45", "r8hint26", "r8hint06", "r8hint16"}) },
   -- The board's picture: which gears turn which way.
   zoom "housePortalKeyHintZoom" { at = {-7, 11, 23}, size = {5, 6, 2}, from = "camRotPuzz8" },
   view "camPortalHint" { at = {-7, 12.5, 17}, look = {-7, 11.5, 24} },
-  object "finalPuzzleHint" { at = {-7, 11.5, 24.4}, mural { size = {5, 5}, face = "pale", border = "dark" } },
+  -- The board drawn small, each gear with the way it turns when the board is done; the two that stand have a bar.
+  object "finalPuzzleHint" { at = {-7, 11.5, 23.2}, mural { size = {5, 5}, face = "pale", border = "dark" },
+    group { at = {0, 0.3, -0.25}, scale = 0.42, rodsOf(6),
+      each(1, 7, function(i)
+        local p = gearPlaces[6][i]
+        local sign = ({ "clockwise", "minus", "clockwise", "minus", "clockwise", "anticlockwise", "anticlockwise" })[i]
+        return { gear { at = {p[1], p[2], 0}, radius = gearRadius, depth = 0.2, color = "iron" },
+                 glyph { at = {p[1], p[2], -0.3}, sign = sign, size = 1.6, coat = 2, color = (i == 2 or i == 4) and "ink" or "gold" } }
+      end) } },
+  gearRule { at = {4.6, 12.4, 23.1}, scale = 0.7 },
   zoom "housePortalKeyZoom" { at = {7, 10, 22}, size = {5, 6, 4}, from = "camRotPuzz8" },
   view "camHousePortalKey" { at = {7, 14, 16.5}, look = {7, 9.5, 23} },
   group { at = {7, 7, 23},
-    block { size = {3.6, 2.4, 3}, color = "stone" },
-    object "portalkeyLid" { at = {0, 2.4, 1.5}, turns = {-100, 0, 0}, eased = true, box { at = {0, 0.2, -1.5}, size = {3.8, 0.4, 3.2}, color = "dark" } },
-    item "gem3" { at = {0, 2.9, 0}, pose = {0, 0, 0, -36.8, -51.1, -29.3, 25}, from = "camHousePortalKey", touch = 0.3, gem { size = 0.9, color = "turquoise", glow = 0.5 } } },
+    chest({3.6, 2.4, 3}),
+    object "portalkeyLid" { at = {0, 2.4, 1.5}, turns = {-100, 0, 0}, eased = true, box { at = {0, 0.2, -1.5}, size = {3.8, 0.4, 3.2}, color = "dark" },
+      box { at = {0, 0.2, -3.15}, size = {1.2, 0.5, 0.3}, color = "bronze" } },
+    item "gem3" { at = {0, 1.8, 0}, pose = {0, 0, 0, -36.8, -51.1, -29.3, 25}, from = "camHousePortalKey", touch = 0.3, gem { size = 0.9, color = "turquoise", glow = 0.5 } } },
   view "camRotPuzz8Action" { at = {4, 14, 15}, look = {7, 9.5, 23} },
   jar "pot81" { at = {-9, 7, 9}, shards = {"pot81_1", "pot81_2", "pot81_3"}, from = "camIslandMiddleLeftTopDoor" },
   jar "pot47" { at = {9, 7, 21}, shards = {"pot47_1", "pot47_2", "pot47_3"}, from = "camRotPuzz8" },
@@ -203,7 +224,7 @@ group { at = houseAt.at, turn = houseAt.turn,
 -- The last island ------------------------------------------------------------------------------------------------------
 -- A stone lid over a pit, raised by a lever; in the pit lies the second gem.
 
-local lastAt = islandFrame({-70, -89}, {-104, -86})
+local lastAt = islandFrame({70, -89}, {104, -86})
 group { at = lastAt.at, turn = lastAt.turn,
   island { at = {0, 2, 6}, size = {26, 28}, depth = 6, edge = "shore", surface = "sand", growth = 0.6 },
   landing("islandInsideZoom", 0, -7),
@@ -227,7 +248,7 @@ group { at = lastAt.at, turn = lastAt.turn,
 -- The hidden island ----------------------------------------------------------------------------------------------------
 -- Off the ways, west of the lighthouse: a gate in a rock, raised by its lever, and behind it the last page.
 
-local hidden = islandFrame({-88, -14}, {-62, 5})
+local hidden = islandFrame({88, -14}, {62, 5})
 group { at = hidden.at, turn = hidden.turn,
   island { at = {0, 2, 4}, size = {26, 26}, depth = 6, edge = "cliff", surface = "sand", growth = 0.8 },
   zoom "hiddenIslandZoom" { at = {0, 4, -8}, size = {12, 8, 8}, from = {"camInsideShip", "camHiddenIslandMain"} },

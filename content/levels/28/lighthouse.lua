@@ -1,12 +1,12 @@
 -- The lighthouse on its rock inside the ring. Its court's door is shut by three sockets, one for each gem; the court
 -- holds the gate, which can be reached only from inside. Its light turns from the start, once in ten seconds.
 
-local lightAt = islandFrame({-18, 94}, {-5, 60})
+local lightAt = islandFrame({18, 94}, {5, 60})
 local gemColors = {"turquoise", "turquoise", "turquoise"}
 group { at = lightAt.at, turn = lightAt.turn,
   island { at = {0, 2, 0}, size = {24, 26}, depth = 6, edge = "cliff", surface = "sand", growth = 0.4 },
   landing("lighthouseEnterZoom", 0, -13),
-  view "camLighthouseEnter" { at = {0, 9, -15}, look = {0, 8, -5} },
+  view "camLighthouseEnter" { at = {0, 10, -20}, look = {0, 9, -5} },
   -- The tower behind the court, and its light.
   group { at = {0, 2, 8.5},
     tower { height = 34, radius = 3.5, color = "pale" },
@@ -25,14 +25,15 @@ group { at = lightAt.at, turn = lightAt.turn,
     wall { at = {-8.2, 0, 6}, turn = 90, size = {11, 13, 1.6} }, wall { at = {8.2, 0, 6}, turn = -90, size = {11, 13, 1.6} },
     object "empLighthouseDoor" { at = {0, 0, 0.4},
       object "lighthouseDoor" { slides = {0, -12.2, 0}, eased = true, door { size = {8, 12, 0.8}, sign = "sun" } } },
+    -- The sockets: one in each of the door's jambs, and the third over its lintel.
     each(1, 3, function(i)
-      local p = {(i - 2) * 2.4, 5.2, -1.5}
-      return { group { at = {p[1], 0, -1.2}, stele { size = {1.8, 5, 0.8}, color = "pale" } },
-               object("gem" .. i .. "Placement") { at = p, from = "camLighthouseEnter", touch = 0.3, socket { size = 1.5, corners = 6 } },
+      local p = ({ {-5.6, 6.5, -0.9}, {5.6, 6.5, -0.9}, {0, 14.2, -0.9} })[i]
+      return { object("gem" .. i .. "Placement") { at = p, from = "camLighthouseEnter", touch = 0.3, socket { size = 1.5, corners = 6 } },
                i < 3 and object("gem" .. i .. "Placed") { at = space.add(p, {0, 0, -0.3}), slides = {0, 0, 0.2}, gem { size = 0.8, color = gemColors[i], glow = 0.5 } }
                  or object "empGem3" { at = space.add(p, {0, 0, -0.3}),
                       object "gem3Placed" { slides = {0, 0, 0.2}, gem { size = 0.8, color = gemColors[i], glow = 0.5 } } } }
     end),
+    block { at = {0, 13, 0.8}, size = {3, 2.4, 1.8}, color = "pale" },
     sandDrift { at = {-6.5, 0, -1.2}, length = 4, height = 1.2, reach = 2 },
     sandDrift { at = {6.5, 0, -1.2}, length = 4, height = 1.2, reach = 2 },
   },
@@ -51,7 +52,7 @@ group { at = lightAt.at, turn = lightAt.turn,
 }
 
 -- Things of the old builders that no one uses any more: a rig of bones in a ruined shed on the quay's far end.
-group { at = space.add(shipMooring, {50, 2, 30}),
+group { at = space.add(shipMooring, {-50, 2, 30}),
   object "Cube" { block { size = {3, 3, 3}, color = "stone" } },
   object "Plane" { at = {0, 0.05, 5}, paving { size = {8, 8}, stone = 3 } },
   object "Cylinder" { at = {4, 0, 0}, cylinder { radius = 0.8, height = 4, sides = 10, color = "pale" } },

@@ -1,45 +1,45 @@
--- The quay where the ship lies, written in the ship's own frame: its bow towards -z, the quay along its right side.
+-- The quay where the ship lies, written in the ship's own frame: its bow towards -z, the quay along its left side.
 -- On the quay stands the board of three gears whose lamps, lit, raise the three blocks off the launch button.
 
 local quayHeading = space.heading(space.times(space.sub(ringPoint(0), shipMooring), -1))
 
 group { at = shipMooring, turn = quayHeading,
-  terrace { at = {22, 3, -2}, size = {26, 70}, depth = 6, edge = "masonry", stone = 8 },
-  object "groundd" { at = {22, 3.02, -2}, paving { size = {24, 66}, stone = 8, worn = 0.3 } },
-  island { at = {40, 2, 0}, size = {40, 90}, depth = 6, edge = "shore", surface = "sand", growth = 0.4 },
-  grove { points = {{44, 0, 22}, {48, -24, 20}, {40, 30, 24}} },
-  each({-24, 6}, function(z) return sandDrift { at = {32, 3, z}, turn = 90, length = 14, height = 1.4, reach = 3 } end),
+  terrace { at = {-22, 3, -2}, size = {26, 70}, depth = 6, edge = "masonry", stone = 8 },
+  object "groundd" { at = {-22, 3.02, -2}, paving { size = {24, 66}, stone = 8, worn = 0.3 } },
+  island { at = {-40, 2, 0}, size = {40, 90}, depth = 6, edge = "shore", surface = "sand", growth = 0.4 },
+  grove { points = {{-44, 0, 22}, {-48, -24, 20}, {-40, 30, 24}} },
+  each({-24, 6}, function(z) return sandDrift { at = {-32, 3, z}, turn = -90, length = 14, height = 1.4, reach = 3 } end),
 
   -- The gangway, upright against the quay's edge until the ship is launched, then lowered onto the deck.
-  object "drawbridge" { at = {9.2, 3, 4}, turns = {0, 0, 84}, eased = true,
-    group { turn = {0, 0, -84}, box { at = {0, 4, 0}, size = {0.4, 8, 3.2}, color = "wood" },
-      each({-1.5, 1.5}, function(z) return box { at = {-0.3, 4, z}, size = {0.3, 8, 0.2}, color = "bark" } end) } },
+  object "drawbridge" { at = {-9.2, 3, 4}, turns = {0, 0, -84}, eased = true,
+    group { box { at = {0, 4, 0}, size = {0.4, 8, 3.2}, color = "wood" },
+      each({-1.5, 1.5}, function(z) return box { at = {0.3, 4, z}, size = {0.3, 8, 0.2}, color = "bark" } end) } },
 
   -- The gear board, its three blocks over the launch button, and the rule beside it.
-  object "empPuzzle1" { at = {31, 3, -16}, turn = 90,
+  object "empPuzzle1" { at = {-31, 3, -16}, turn = -90,
     block { at = {0, 0, 0.8}, size = {12, 11, 1}, color = "stone" },
     group { at = {0, 5.6, 0}, boardPlate({10.4, 4.4}), rodsOf(1), gearsOf(1, {"rotPuzz21", "rotPuzz22", "rotPuzz23"}, {0, 1, 2}, "camRotPuzz2"),
       lampsOf(1, {"r2hint12", "r2hint13"}) },
     -- The button, pushed home upwards once the blocks have risen off it.
     group { at = {0, 1.6, 0}, socket { size = 1.8 },
       object "introButton" { at = {0, 0.8, -0.2}, slides = {0, -1.6, 0}, from = "camRotPuzz2", touch = 0.5,
-        tile { size = 1.6, sign = "arrow", color = "bronze", ink = "gold" } } },
+        group { turn = {0, 0, 180}, tile { size = 1.6, sign = "arrow", color = "bronze", ink = "gold" } } } },
+    gearRule { at = {3.8, 1.9, -0.05}, scale = 0.42 },
     object "letsgo2" { at = {0, 1.6, -0.9}, slides = {0, 2.4, 0}, eased = true, block { size = {2.2, 1.2, 0.8}, color = "dark" } },
     object "letsgo2_1" { at = {-1.3, 1.6, -0.9}, slides = {-0.8, 2.4, 0}, eased = true, block { size = {0.5, 2.2, 0.8}, color = "dark" } },
     object "letsgo2_2" { at = {1.3, 1.6, -0.9}, slides = {0.8, 2.4, 0}, eased = true, block { size = {0.5, 2.2, 0.8}, color = "dark" } },
   },
-  gearRule { at = {31, 8, -24.5}, turn = 90 },
 
-  object "p2" { at = {19, 10, -17},
-    view "camRotPuzz2" { at = {0, 0, 0}, look = {12, -1.6, 0} },
-    view "camIntroButtonAction" { at = {11, 4, 41}, look = {-15, -6, 17} } },
-  view "camTempleEnter" { at = {48, 12, 30}, look = {14, 4, -10} },
+  object "p2" { at = {-19, 10, -17},
+    view "camRotPuzz2" { at = {0, 0, 0}, look = {-12, -1.6, 0} },
+    view "camIntroButtonAction" { at = {-11, 4, 41}, look = {15, -6, 17} } },
+  view "camTempleEnter" { at = {-48, 12, 30}, look = {-14, 4, -10} },
   -- The quay's mooring post, with the handle that once wound the gangway.
-  group { at = {10.5, 3, 14}, cylinder { radius = 0.6, height = 3, sides = 10, color = "pale" },
+  group { at = {-10.5, 3, 14}, cylinder { radius = 0.6, height = 3, sides = 10, color = "pale" },
     object "handle" { at = {0, 3.2, 0}, tube { path = {{0, 0, 0}, {0, 0, -1.4}}, radius = 0.18, color = "iron" } } },
-  view "camMain" { at = {48, 12, 30}, look = {14, 4, -10} },
-  zoom "startZoom" { at = {9, 6, 4}, size = {5, 10, 6}, from = "camMain" },
-  zoom "wheelShipLeftZoom" { at = {31, 8, -16}, size = {3, 12, 13}, from = "camMain" },
-  view "camShipEnter" { at = {16, 10, 4}, look = {0, 4, 2} },
+  view "camMain" { at = {-48, 12, 30}, look = {-14, 4, -10} },
+  zoom "startZoom" { at = {-9, 6, 4}, size = {5, 10, 6}, from = "camMain" },
+  zoom "wheelShipLeftZoom" { at = {-31, 8, -16}, size = {3, 12, 13}, from = "camMain" },
+  view "camShipEnter" { at = {-21, 11, 7}, look = {0, 4, 2} },
   zoom "insideShipZoom" { at = {0, 5, 2}, size = {9, 6, 24}, from = {"camShipEnter", "camMain"} },
 }

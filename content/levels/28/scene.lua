@@ -10,21 +10,22 @@ particles = import "kit/particles"
 ringRadius = 110
 sea = 0
 
--- Where the standard route's waypoint k stands: clockwise from the north. The fork onto the first branch lies a long
+-- Where the standard route's waypoint k stands: anticlockwise from the north, so that the branches into the ring are
+-- taken with the wheel held over to the left. The fork onto the first branch lies a long
 -- way past its dock, so that there is time to put the wheel over once the ship is under way.
 local ringPlace = { [4] = 3.5, [5] = 5.3 }
 function ringPoint(k, reach)
   local angle = 90 - (ringPlace[k] or k) * 360 / 17
   local r = reach or ringRadius
-  return {r * cos(angle), sea, r * sin(angle)}
+  return {-r * cos(angle), sea, r * sin(angle)}
 end
 
 -- The branches' waypoints, in order, on the water.
 branchPoints = {
-  wpa = {{85, 0}, {58, 0}, {18, 4}, {4, 16}, {-22, 40}, {-28, 50}, {-34, 58}, {-42, 67}, {-50, 76}, {-60, 84}, {-68, 92}},
-  wpb = {{20, 35}, {22, 60}, {15, 75}, {5, 85}, {-8, 90}, {-20, 96}, {-30, 100}},
-  wpc = {{50, -15}, {45, -40}, {38, -52}, {28, -60}, {18, -64}, {8, -67}, {-2, -70}, {-45, -84}, {-50, -88}, {-54, -91}},
-  wpd = {{-36, -48}, {-58, -36}, {-80, -22}, {-98, -4}},
+  wpa = {{-85, 0}, {-58, 0}, {-18, 4}, {-4, 16}, {22, 40}, {28, 50}, {34, 58}, {42, 67}, {50, 76}, {60, 84}, {68, 92}},
+  wpb = {{-20, 35}, {-22, 60}, {-15, 75}, {-5, 85}, {8, 90}, {20, 96}, {30, 100}},
+  wpc = {{-50, -15}, {-45, -40}, {-38, -52}, {-28, -60}, {-18, -64}, {-8, -67}, {2, -70}, {45, -84}, {50, -88}, {54, -91}},
+  wpd = {{36, -48}, {58, -36}, {80, -22}, {98, -4}},
 }
 function branchPoint(stem, i) local p = branchPoints[stem][i]; return {p[1], sea, p[2]} end
 

@@ -29,25 +29,26 @@ local function hull()
 end
 
 -- Where the ship lies at the quay, and its bow's heading towards the first dock.
-shipMooring = {-34, sea, 142}
+shipMooring = {34, sea, 142}
 local towardsDock = space.sub(ringPoint(0), shipMooring)
 
 object "empShip" { at = shipMooring, turn = space.heading(space.times(towardsDock, -1)),
   hull(),
   -- The helm: a post on the afterdeck with the wheel on its face and the lever's slot beside it.
-  group { at = {0, 1.1, 6.2},
+  group { at = {0, 1.6, 4.2}, scale = 0.75,
     block { at = {0, 0, 0.6}, size = {5.6, 3.2, 1}, color = "wood", tone = 0.8 },
     object "rotationWheelParent" { at = {-1.3, 3.6, 0.2},
-      object "wheelLid" { turn = {0, 0, 120}, turns = {0, 0, -240}, from = "camInsideShip", touch = 0.3,
+      object "wheelLid" { turn = {0, 0, 180}, turns = {0, 0, -360}, from = "camInsideShip", touch = 0.3,
         wheel { radius = 1.25, spokes = 6, crank = true } } },
     object "empWheelLid" { at = {-1.3, 3.6, 0.6}, disc { radius = 0.5, depth = 0.4, color = "bronze" } },
-    glyph { at = {-1.3, 5.3, 0.05}, sign = "anticlockwise", size = 0.6, color = "gold" },
-    object "leverParent" { at = {1.6, 2.5, 0.1},
-      track { to = {0, 2.2}, stops = 3 },
-      object "lever" { slides = {0, 2.2, 0}, from = "camInsideShip", touch = 0.35,
+    glyph { at = {-3, 4.6, 0.05}, sign = "anticlockwise", size = 0.7, color = "gold" },
+    glyph { at = {0.4, 4.6, 0.05}, sign = "clockwise", size = 0.7, color = "gold" },
+    object "leverParent" { at = {1.9, 2.6, 0.1},
+      track { to = {0, 1.3}, stops = 3 },
+      object "lever" { slides = {0, 1.3, 0}, from = "camInsideShip", touch = 0.35,
         grip { length = 0.9 } } },
-    glyph { at = {2.6, 4.7, 0.05}, sign = "arrow", size = 0.55, color = "gold" },
-    glyph { at = {2.6, 2.5, 0.05}, turn = {0, 0, 180}, sign = "arrow", size = 0.55, color = "gold" },
+    glyph { at = {2.9, 3.9, 0.05}, sign = "arrow", size = 0.55, color = "gold" },
+    glyph { at = {2.9, 2.6, 0.05}, turn = {0, 0, 180}, sign = "arrow", size = 0.55, color = "gold" },
   },
-  view "camInsideShip" { at = {0, 7.6, 11}, look = {0, 4.2, -8} },
+  view "camInsideShip" { at = {0, 8.4, 11}, look = {0, 4.6, -10} },
 }

@@ -250,6 +250,9 @@ void block(Archive& archive) {
     archive.requireRange(state.selectedPhoneHints, 0, dialPlaces - 1);
     archive(state.dDoPhone);
     archive.require(state.dDoPhone == idleTimer || state.dDoPhone >= 0, "the code's timer began before the level");
+    // Four places wait for their check, or the dial could never take another.
+    archive.require(state.selectedPhoneHints.size() < codeLength || state.dDoPhone >= 0,
+                    "a whole code waits for no check");
     counted(archive, state.keySlotCurrentKeys, noKey, Items::Key3);
     for (int key = Items::Key1; key <= Items::Key3; ++key)
         archive.require(std::ranges::count(state.keySlotCurrentKeys, key) <= 1, "a key lies in two slots");
