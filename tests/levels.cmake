@@ -27,6 +27,9 @@ foreach(scene IN LISTS scenes)
 endforeach()
 
 add_test(NAME Campaign.Walks COMMAND vellaro-lab walk campaign)
-# The third episode, one level after another in their order of play, with one progress file.
-add_test(NAME Episode3.Walks COMMAND vellaro-lab walk episode3)
-set_tests_properties(Episode3.Walks PROPERTIES PASS_REGULAR_EXPRESSION "episode 3: finished, 20/20 levels, 60/60 notes")
+# The second and third episodes, each one level after another in their order of play, with one progress file.
+foreach(episode IN ITEMS 2 3)
+    add_test(NAME Episode${episode}.Walks COMMAND vellaro-lab walk episode${episode})
+    set_tests_properties(Episode${episode}.Walks PROPERTIES PASS_REGULAR_EXPRESSION
+                         "episode ${episode}: finished, 20/20 levels, 60/60 notes")
+endforeach()

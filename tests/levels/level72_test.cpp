@@ -96,9 +96,8 @@ TEST(Level72, AFreshLevelHasEmptySlotsItsAlwaysLitTilesAndAPulseOnTheFirstButton
     for (const char* tile : {"p1Light6", "p1Light12", "p2Light7", "p2Light13", "p2Light21"})
         EXPECT_EQ(level[tile]->current, 1) << tile;
     EXPECT_EQ(level["p1Light5"]->current, 0);
-    level.stage.run(0.3f);
-    EXPECT_GT(level["int1_1"]->current + level["int1_1"]->stamp, 0) << "the first button pulses";
-    EXPECT_EQ(level["int1_2"]->current, 0);
+    EXPECT_TRUE(wasStamped(level["int1_1"])) << "the first button pulses";
+    EXPECT_FALSE(wasStamped(level["int1_2"]));
 }
 
 // Keys go into slots 0 to 2 or none, the last tile is a tile, and the arrays have the lengths that init gave them.

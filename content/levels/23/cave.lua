@@ -159,7 +159,7 @@ item "rotator2" { at = {16, y + 3.4, 187.6}, pose = {-0.02, 0.04, -0.04, -176.7,
   gear { radius = 1, depth = 0.4, color = "bronze" } }
 
 -- The liana door, and behind it the other gear and the way on.
-view "camDoorThree" { at = {0, y + 8, 174}, look = {0, y + 7, 192} }
+view "camDoorThree" { at = {1, y + 8, 174}, look = {1, y + 7, 192} }
 zoom "doorThreeZoom" { at = {0, y + 6, 191}, size = {12, 12, 2}, from = "camCave1" }
 group { at = {0, y, 193}, wall { size = {44, 22, 2.4}, openings = {{10, 12}}, course = 4, color = "dark" } }
 object "lianaDoorParent" { at = {0, y, 192},

@@ -19,7 +19,7 @@ view "camTopPlatoVia1" { at = {0, y + 10, 226}, look = {0, y + 10, 260} }
 view "camTopPlatoVia2" { at = {0, y + 9, 236}, look = {0, y + 8, 270} }
 view "camTopPlato" { at = {0, y + 10, 244}, look = {0, y + 9, row} }
 view "camActionTopSnakes" { at = {0, y + 16, 236}, look = {0, y + 6, row} }
-view "camJump" { at = {30, y + 10, 250}, look = {58, y + 8, row} }
+view "camJump" { at = {47, y + 9, 262}, look = {58, y + 6, row} }
 zoom "topPuzzleZoom" { at = {0, y + 1, 252}, size = {4, 2, 4} }
 jar "pot41" { at = {-14, y, 252}, shards = {"pot41_1", "pot41_2", "pot41_3"}, from = "camTopPlato" }
 jar "pot68" { at = {14, y, 253}, shards = {"pot68_1", "pot68_2", "pot68_3"}, from = "camTopPlato" }

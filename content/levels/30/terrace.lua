@@ -74,7 +74,7 @@ object "empRotatingHint" { at = {0, floor + 5.2, 28.6},
 
 view "camCenterDoor" { at = {0, floor + 6.5, front + 0.6}, look = {0, floor + 4, doorZ} }
 zoom "portalDoorZoom" { at = {0, floor + 5, doorZ}, size = {8, 10, 2}, from = "camCenterDoor" }
-jar "pot14" { at = {-8.6, floor, 29}, shards = {"pot14_1", "pot14_2", "pot14_3", "pot14_4"}, from = "camCenterDoor" }
+jar "pot14" { at = {-11.2, floor, 27.4}, shards = {"pot14_1", "pot14_2", "pot14_3", "pot14_4"}, from = "camCenterDoor" }
 
 -- The way up the three columns on the door's eighth.
 view "camPortalClimb0" { at = space.add(onLine(2, 4.5, 6.5), {1.5, 0, 0}), look = onLine(2, 19, 17) }

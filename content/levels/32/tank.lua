@@ -104,7 +104,7 @@ group { at = {gateX, 0, gateZ},
 object "empLeftTempleUpDoor" { at = {gateX - 12, 0, gateZ - 6} }
 
 -- The third note's niche in the court's west wall, with what spins its lid open carved over it.
-group { at = {gateX - 5.2, 0, 121}, turn = -20,
+group { at = {gateX - 5.6, 0, 124}, turn = -15,
   stele { size = {4.4, 6.4, 1.2} },
   box { at = {0, 3.0, -0.5}, size = {2.2, 2.4, 0.5}, color = "black" },
   note "note3" { at = {0, 3.0, -0.62}, turn = {0, 0, 8}, scale = 0.8, from = "camBridgeCrossDoorGate" },

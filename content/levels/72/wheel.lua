@@ -14,12 +14,17 @@ for i, p in ipairs(places) do panel3Buttons[i] = {"int3_" .. i, p[1], p[2]} end
 local leverSwing = 16
 local function leverBay(n, x)
   return group { at = {x, 3, 0},
-    -- The slot with its three stretches: the middle, where the lever stands, and the two ends, where it turns.
-    group { at = {0, 0.2, 0.7},
-      plate { size = {3, 3.6}, depth = 0.15, color = "slate" },
+    -- The arc of its swing behind it, marked at both ends and round the middle, where the lever stands and its segment
+    -- with it; pushed past a middle mark, the segment turns that way, for as long as the lever is held there.
+    group { at = {0, 0, 0.5},
+      disc { radius = 3.8, hole = 2.5, arc = {-19, 19}, depth = 0.2, sides = 48, color = "dark" },
+      each({-leverSwing, -leverSwing / 5, leverSwing / 5, leverSwing}, function(angle)
+        return stroke { at = {0, 0, -0.2}, points = {clock(angle, 2.5), clock(angle, 3.8)},
+                        width = math.abs(angle) == leverSwing and 0.26 or 0.12, color = "pale" }
+      end),
       each({-1, 1}, function(side)
-        return group { at = {side * 0.95, 2.4, -0.16},
-          glyph { turn = {0, 0, side * -90}, sign = "arrow", size = 0.8, coat = 2, color = markColor, glow = 0.3 } }
+        return group { at = space.add(clock(side * 23, 3.15), {0, 0, -0.2}),
+          glyph { turn = {0, 0, side * -90}, sign = "arrow", size = 0.55, coat = 2, color = markColor, glow = 0.3 } }
       end) },
     object("lHold" .. n) { at = {0, 0, 0},
       lever("lev" .. n) { turn = {0, 0, leverSwing}, turns = {0, 0, -2 * leverSwing}, eased = false, length = 3.2, touch = false },

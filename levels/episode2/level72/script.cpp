@@ -22,15 +22,15 @@ const SceneElement keyWorldElements[] = {item1Placed, item2Placed, item3Placed};
 
 const ItemTransformOffset keyPose(float scale) { return {0, 0, 0, -32.677f, -49.855f, -35.556f, scale}; }
 
-// The gate shows only its far face once the key is in; its near one stays dark all through the level.
+// The key goes in by a tap on its socket. The gate then shows only its far face; its near one stays dark all through
+// the level.
 const GatePortal wayOut{.gate = Portal,
                         .energy = zadnji,
                         .keyTarget = portalKeyHit,
                         .keyPlaced = item_portalKeyPlaced,
                         .cameraThrough = camPortalFinish,
                         .keyItem = PortalKey,
-                        .quest = "PlacePortalKey",
-                        .targetIsHit = true};
+                        .quest = "PlacePortalKey"};
 
 bool always() { return true; }
 bool doorBig1Opened() { return runEnded(doorBig1); }
