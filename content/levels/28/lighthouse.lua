@@ -4,11 +4,11 @@
 local lightAt = islandFrame({18, 94}, {5, 60})
 local gemColors = {"turquoise", "turquoise", "turquoise"}
 group { at = lightAt.at, turn = lightAt.turn,
-  island { at = {0, 2, 0}, size = {24, 26}, depth = 6, edge = "cliff", surface = "sand", growth = 0.4 },
+  island { at = {0, 2, 1.5}, size = {24, 30}, depth = 6, edge = "cliff", surface = "sand", growth = 0.4 },
   landing("lighthouseEnterZoom", 0, -13),
   view "camLighthouseEnter" { at = {0, 10, -20}, look = {0, 9, -5} },
   -- The tower behind the court, and its light.
-  group { at = {0, 2, 8.5},
+  group { at = {0, 2, 12},
     tower { height = 34, radius = 3.5, color = "pale" },
     cylinder { at = {0, 34, 0}, radius = 2.6, height = 4, sides = 12, color = "white", material = "glass" },
     block { at = {0, 38, 0}, size = {6, 1, 6}, color = "dark" },
@@ -22,7 +22,7 @@ group { at = lightAt.at, turn = lightAt.turn,
   group { at = {0, 2, -6},
     wall { at = {-6.5, 0, 0}, size = {5, 13, 1.6} }, wall { at = {6.5, 0, 0}, size = {5, 13, 1.6} },
     block { at = {0, 12, 0.8}, size = {8.4, 1, 1.8}, color = "pale" },
-    wall { at = {-8.2, 0, 6}, turn = 90, size = {11, 13, 1.6} }, wall { at = {8.2, 0, 6}, turn = -90, size = {11, 13, 1.6} },
+    wall { at = {-8.2, 0, 7}, turn = 90, size = {13, 13, 1.6} }, wall { at = {8.2, 0, 7}, turn = -90, size = {13, 13, 1.6} },
     object "empLighthouseDoor" { at = {0, 0, 0.4},
       object "lighthouseDoor" { slides = {0, -12.2, 0}, eased = true, door { size = {8, 12, 0.8}, sign = "sun" } } },
     -- The sockets: one in each of the door's jambs, and the third over its lintel.
@@ -38,9 +38,9 @@ group { at = lightAt.at, turn = lightAt.turn,
     sandDrift { at = {6.5, 0, -1.2}, length = 4, height = 1.2, reach = 2 },
   },
   zoom "lighthouseInsideZoom" { at = {0, 8, -6}, size = {8, 12, 3}, from = "camLighthouseEnter" },
-  view "camLighthouseInside" { at = {0, 10.6, -7.5}, look = {0, 10.6, 1} },
+  view "camLighthouseInside" { at = {0, 10.6, -3.5}, look = {0, 10.6, 5} },
   -- The gate in the court, pressed only through the open door.
-  group { at = {0, 2, 1},
+  group { at = {0, 2, 5},
     gatePortal { energyFrom = "camLighthouseInside", standless = true },
     -- The builders left their key in the gate's socket: the gate has stood open ever since.
     group { at = {5.6, 0, -3}, stele { size = {1.4, 3, 0.8}, color = "pale" },

@@ -22,7 +22,7 @@ group { at = shipMooring, turn = quayHeading,
       lampsOf(1, {"r2hint12", "r2hint13"}) },
     -- The button, pushed home upwards once the blocks have risen off it.
     group { at = {0, 1.6, 0}, socket { size = 1.8 },
-      object "introButton" { at = {0, 0.8, -0.2}, slides = {0, -1.6, 0}, from = "camRotPuzz2", touch = 0.5,
+      object "introButton" { at = {0, 1, -0.2}, slides = {0, -2, 0}, from = "camRotPuzz2", touch = 0.5,
         group { turn = {0, 0, 180}, tile { size = 1.6, sign = "arrow", color = "bronze", ink = "gold" } } } },
     gearRule { at = {3.8, 1.9, -0.05}, scale = 0.42 },
     object "letsgo2" { at = {0, 1.6, -0.9}, slides = {0, 2.4, 0}, eased = true, block { size = {2.2, 1.2, 0.8}, color = "dark" } },

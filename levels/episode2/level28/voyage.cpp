@@ -172,7 +172,9 @@ void sail() {
 // The engine puts the camera at the ship's viewpoint before the script's frame, and the ship then moves on: the view
 // would trail the ship by a frame's sailing, which jerks as the speed changes. So the camera is carried on by the
 // ship's move in this frame, measured from the pose that the last frame left. A first frame aboard, after a restore or
-// after going ashore, only takes the pose, as the engine has just put the camera where the ship now is.
+// after going ashore, only takes the pose, as the engine has just put the camera where the ship now is. The ship's turn
+// is applied in the world's frame, before the player's own look, so that the horizon stays level while the player
+// looks up or down as the ship comes about.
 void rideWithShip() {
     const ElementRef top = topCamera();
     const bool aboard = top == camInsideShip;
