@@ -38,7 +38,7 @@ group { at = lightAt.at, turn = lightAt.turn,
     sandDrift { at = {6.5, 0, -1.2}, length = 4, height = 1.2, reach = 2 },
   },
   zoom "lighthouseInsideZoom" { at = {0, 8, -6}, size = {8, 12, 3}, from = "camLighthouseEnter" },
-  view "camLighthouseInside" { at = {0, 10.6, -3.5}, look = {0, 10.6, 5} },
+  view "camLighthouseInside" { at = {0, 10.6, -5.4}, look = {0, 10.2, 5} },
   -- The gate in the court, pressed only through the open door.
   group { at = {0, 2, 5},
     gatePortal { energyFrom = "camLighthouseInside", standless = true },
