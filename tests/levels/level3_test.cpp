@@ -103,7 +103,8 @@ TEST(Level3, TheOppositeOfTheLetterOpensTheFirstDoorOnceEveryStoneHasStopped) {
     standAtTheStones(level);
     level.stage.run(1);
     EXPECT_TRUE(isQuestOpen("SolveKeyPad")) << "every stone out is no answer";
-    level.play("tap d1s2 d1s3 d1s4 d1s5 d1s7 d1s8 d1s9 d1s10 d1s11 d1s13 d1s15 d1s17 d1s18 d1s19 d1s20 d1s22 d1s23 d1s24");
+    level.play(
+        "tap d1s2 d1s3 d1s4 d1s5 d1s7 d1s8 d1s9 d1s10 d1s11 d1s13 d1s15 d1s17 d1s18 d1s19 d1s20 d1s22 d1s23 d1s24");
     level.play("tap d1s25 now");
     level.stage.run(0.2f);
     EXPECT_TRUE(isQuestOpen("SolveKeyPad")) << "d1s25 and d1s24 are on their way";
