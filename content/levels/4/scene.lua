@@ -5,7 +5,7 @@
 -- The balls are turned from views that ride them, and their cranes keep to angles of the world, so the level is written
 -- facing +z and turned a quarter round as a whole: the small ball may then swing from straight ahead to the left.
 
-theme "desert" { sun = {75, 46} }
+theme "sands" { sun = {70, 26} }
 
 -- Where the beams start: the middle of each ball.
 local ballHeight = 3.6
@@ -76,7 +76,7 @@ local plaza = {
   column { at = {-10.5, 0, -2}, height = 11 }, column { at = {10.5, 0, -2}, height = 11 },
   object "Cylinder" { at = {-8, 0, -50}, column { height = 6, broken = true } },
   object "Cube" { at = {8.5, 0, -47}, turn = 20, block { size = {3, 2, 3}, color = "stone", bevel = 0.2 } },
-  object "thing" { at = {-9, 0, -8}, statue { height = 9 } },
+  object "thing" { at = {-9, 0, -8}, knight {} },
 
   -- The plinths of the balls.
   group { at = {-5.5, 0, -20}, block { size = {3.4, ballHeight - 1.2, 3.4}, color = "pale", bevel = 0.15 },

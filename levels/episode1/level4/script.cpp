@@ -38,7 +38,7 @@ Elements allLevers() { return {std::begin(levers), std::end(levers)}; }
 const SceneElement pieces[pieceCount] = {item_puzzlePieceOne, item_puzzlePieceTwo, item_puzzlePieceThree,
                                          item_puzzlePieceFour};
 
-const LevelPortal wayOut{portal, portalEnergy, placeKey, chestKey, camThroughPortal, 2};
+const LevelPortal wayOut{portal, portalEnergy, placeKey, chestKey, camThroughPortal, 2, "PortalParticles", true};
 
 const Zoom zooms[] = {
     {bigBallSelectZoom, camBigBall, {camBallVia}},
