@@ -19,6 +19,16 @@ struct Section {
 // Top, middle and down, each with its lever.
 const Section sections[] = {{pillarTop, leverOne}, {pillarMiddle, leverTwo}, {pillarDown, leverThree}};
 
+// Each button, the one that its press lets rise with the cut-away that shows it rising, and its quest.
+struct Press {
+    SceneElement button, next, cutAway;
+    const char* quest;
+};
+const Press presses[] = {{b1, b2, camActionB2, "PressKey1"},
+                         {b2, b3, camActionB3, "PressKey2"},
+                         {b3, b4, camB4, "PressKey3"},
+                         {b4, {}, {}, "PressKey4"}};
+
 // Where the sections open the right bridge.
 constexpr Array<float, 3> solution{0.75f, 0.5f, 0.25f};
 
@@ -44,32 +54,16 @@ Hotspot nextPillarRest(ElementRef section) {
 }
 
 void RightWing::tap() {
-    if (b1->focused) {
-        showActionCamera(camActionB2, 2, 1, 0.5f);
-        stampNow(b1);
-        pressed[0] = true;
-        b1->usable = false;
-        b2->usable = true;
-        solveQuest("PressKey1");
-    }
-    if (b2->focused) {
-        showActionCamera(camActionB3, 2, 1, 0.5f);
-        pressed[1] = true;
-        b2->usable = false;
-        b3->usable = true;
-        solveQuest("PressKey2");
-    }
-    if (b3->focused) {
-        showActionCamera(camB4, 2, 1, 0.5f);
-        pressed[2] = true;
-        b3->usable = false;
-        b4->usable = true;
-        solveQuest("PressKey3");
-    }
-    if (b4->focused) {
-        b4->usable = false;
-        pressed[3] = true;
-        solveQuest("PressKey4");
+    for (int i = 0; i < pressed.size(); ++i) {
+        const Press& press = presses[i];
+        if (!press.button->focused) continue;
+        if (press.cutAway) showActionCamera(press.cutAway, 2, 1, 0.5f);
+        // The first goes down at the press; Update takes each of the others down once it has risen.
+        if (i == 0) stampNow(b1);
+        pressed[i] = true;
+        press.button->usable = false;
+        if (press.next) press.next->usable = true;
+        solveQuest(press.quest);
     }
 
     if (!leversLive()) return;
