@@ -5,7 +5,7 @@
 -- under the portal's tower. From the wing's wall top an upper bridge rises to the tower.
 -- The way leads towards +z.
 
-theme "desert" { sun = {200, 40} }
+theme "sands"
 
 -- Charts of patterns, written with "1" for a stone pressed in, "0" for one left out and " " for one that may be either.
 local function chart(rows, size, on)
@@ -95,7 +95,7 @@ local templeFront = {
   -- Over the door, the door's own pattern.
   group { at = {0, 16.2, -2.7}, mural { size = {6.4, 6.4}, depth = 0.2, face = "slate", border = "pale",
     chart({"01110", "01011", "010 1", "11  1", "10 01"}, 1.15) } },
-  each({-1, 1}, function(side) return banner { at = {side * 11.5, 21, -2.8}, size = {2.8, 8} } end),
+  each({-1, 1}, function(side) return banner { at = {side * 11.5, 21, -2.8}, size = {2.8, 8}, sign = "order" } end),
   object "doorLeft" { at = {-2, 0, -1.3}, slides = {-4, 0, 0}, door { size = {4, 12, 0.8} } },
   object "doorRight" { at = {2, 0, -1.3}, slides = {4, 0, 0}, door { size = {4, 12, 0.8} } },
   object "doorLeftLock" { at = {-0.6, 5.5, -1.9}, slides = {0, 7, 0}, box { size = {0.8, 2.6, 0.5}, color = "iron" } },

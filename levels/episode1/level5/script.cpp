@@ -28,7 +28,7 @@ constexpr Mask bridgeMask{0, 2, 2, 2, 0, 0, 2, 0, 2, 2, 0, 2, 0, 1, 1, 2, 2, 1, 
 constexpr Mask checkerboard{1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1};
 constexpr Mask otherCheckerboard{0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0};
 
-const LevelPortal wayOut{portal, portalEnergy, placeKey, chestKey, camThroughPortal, 2};
+const LevelPortal wayOut{portal, portalEnergy, placeKey, chestKey, camThroughPortal, 2, "PortalParticles", true};
 
 const Zoom zooms[] = {
     {machine3Zoom, camMachine3},
