@@ -5,7 +5,7 @@
 -- Each machine bears its sign: the sun for the first, the moon for the second, the star for the third, the eye for the
 -- fourth. A machine's number is the pips of the row that its handle points at, if that row's slider is pushed over.
 
-theme "oasis" { sun = {200, 48} }
+theme "sands"
 
 local signs = { "sun", "moon", "star", "eye" }
 

@@ -24,7 +24,7 @@ const Quests quests{"OpenFlap",       "OpenSecondMachine", "OpenRotations",  "So
                     "OpenRightDoor",  "EnableLaser",       "SetLaserHeight", "OpenLeftDoor",
                     "SetLens",        "OpenKeyContainer",  "GetKey",         "PlaceKey"};
 
-const LevelPortal wayOut{portal, portalEnergy, placeKey, chestKey, camThroughPortal, 2, "PortalParticlesV4"};
+const LevelPortal wayOut{portal, portalEnergy, placeKey, chestKey, camThroughPortal, 2, "PortalParticlesLevel6", true};
 
 const Zoom zooms[] = {
     {machine1Zoom, camMachine1},
