@@ -3,7 +3,7 @@
 -- buttons that raise the third bridge; on the third two cracked pillars bar the arch; on the fourth four pillars with
 -- arrows on their heads raise the stairs to the portal, as the small model on the ninth pillar shows them.
 
-theme "desert" { sun = {192, 46} }
+theme "sands"
 
 local particles = import "kit/particles"
 
@@ -12,7 +12,8 @@ local function crack(points, width) return stroke { points = points, width = wid
 
 -- A gold arrow lying on a stone's head, pointing -z when the stone stands at 0.
 local function arrowOnTop(height, size)
-  return flat { at = {0, height + 0.02, 0}, glyph { turn = {0, 0, 180}, sign = "arrow", size = size, coat = 2, color = "gold", glow = 0.3 } }
+  return { block { at = {0, height, 0}, size = {size * 1.25, 0.06, size * 1.25}, bevel = 0, color = "slate" },
+           flat { at = {0, height + 0.08, 0}, glyph { turn = {0, 0, 180}, sign = "arrow", size = size, coat = 2, color = "gold", glow = 0.35 } } }
 end
 
 -- The first island -------------------------------------------------------------------------------------------------------
@@ -24,7 +25,8 @@ local islandOne = {
   column { at = {12, 0, 12}, height = 12 },
   boulder "b1" { at = {-9.5, 0, 5}, size = {4, 3, 3.4} },
   sandDrift { at = {-13, 0, 7.4}, length = 5 },
-  banner { at = {12, 11.2, 10.6}, size = {2.6, 6}, color = "red" },
+  banner { at = {12, 11.2, 10.6}, size = {2.6, 6}, sign = "order" },
+  knight { at = {8, 0, 22} },
 
   view "camMain" { at = {0, 9, -24}, look = {0, 5, 14} },
   view "camBridge" { at = {16, 12, -10}, look = {0, 3, 30} },
@@ -179,7 +181,8 @@ local islandThree = {
   group { at = {0, 0, 174},
     arch { opening = {10, 13}, depth = 3, width = 2.6 },
     each({-1, 1}, function(side) return wall { at = {side * 13.5, 0, 0}, size = {15, 11, 2}, ruin = 0.4 } end),
-    each({-1, 1}, function(side) return sandDrift { at = {side * 13.5, 0, -1}, length = 12 } end) },
+    each({-1, 1}, function(side) return sandDrift { at = {side * 13.5, 0, -1}, length = 12 } end),
+    each({-1, 1}, function(side) return shield { at = {side * 11, 7, -1.2} } end) },
   crackedPillar("islandThreePillarOneWhole", "islandThreePillarOnePart", -2.4),
   crackedPillar("islandThreePillarTwoWhole", "islandThreePillarTwoPart", 2.4),
   zoom "islandThreeOneZoom" { at = {0, 6.5, 174}, size = {10, 13, 3}, from = "camIslandThreeOne" },
@@ -199,7 +202,7 @@ end
 
 -- The model of the square on the ninth pillar, each little pillar turned as the big one must stand.
 local function model(at, turns)
-  return group { at = at, turn = -turns * 360, block { size = {1.5, 1.2, 1.5}, color = "stone" }, arrowOnTop(1.2, 1.3) }
+  return group { at = at, turn = turns * 360, block { size = {1.5, 1.2, 1.5}, color = "stone" }, arrowOnTop(1.2, 1.3) }
 end
 
 local islandFour = {
@@ -246,6 +249,8 @@ local terraceOfPortal = {
   terrace { at = {0, 8, 252}, size = {34, 24}, depth = 8 },
   each({-1, 1}, function(side) return wall { at = {side * 17.5, 8, 252}, turn = 90, size = {24, 6, 1.4}, ruin = 0.3 } end),
   wall { at = {0, 8, 264}, size = {36, 10, 2}, ruin = 0.2 },
+  banner { at = {-15, 17.4, 262.8}, size = {2.6, 7}, sign = "order" },
+  knight { at = {-13, 8, 250}, height = 7 },
   pyramid { at = {-80, -20, 420}, size = {120, 80}, steps = 10 },
   pyramid { at = {90, -20, 460}, size = {90, 60}, steps = 8 },
   view "camIslandFourUp" { at = {2, 15, 231}, look = {1.5, 13, 258} },

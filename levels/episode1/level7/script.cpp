@@ -24,7 +24,9 @@ const LevelPortal wayOut{.portal = portal,
                          .keyTarget = placeKey,
                          .keyPlaced = chestKey,
                          .cameraThrough = camThroughPortal,
-                         .keySpeed = 2};
+                         .keySpeed = 2,
+                         .particles = "PortalParticles",
+                         .keepParticlePose = true};
 
 const Zoom zooms[] = {
     {bridgeOneZoom, camBridgeOne},
