@@ -3,7 +3,7 @@
 -- door lies a court of water with three islands and a dais with the portal; on the landing stands the map table, whose
 -- nine sockets raise the stone bridges of the court, each where the table shows it.
 
-theme "desert" { sun = {200, 40} }
+theme "sands"
 
 -- The weights ------------------------------------------------------------------------------------------------------------
 
@@ -70,7 +70,7 @@ local shore = {
     object "w4" { wall { at = {-26, 0, 0}, size = {30, 13, 2.4} } },
     object "w5" { wall { at = {26, 0, 0}, size = {30, 13, 2.4} } },
     object "doorBlocker" { frieze { at = {0, 14.2, -1.35}, length = 12, height = 1 } },
-    each({-1, 1}, function(side) return banner { at = {side * 6.8, 12.6, -1.35}, size = {2.4, 6}, sign = "sun" } end),
+    each({-1, 1}, function(side) return banner { at = {side * 6.8, 12.6, -1.35}, size = {2.4, 6}, sign = "order" } end),
     object "door1" { at = {0, 0, 0.2}, slides = {0, -12.4, 0}, door { size = {8, 12, 1}, color = "dark" },
       group { at = {0, 6, -0.52}, glyph { sign = "sun", size = 2.4, coat = 2, color = "trim", glow = 0.2 } } },
     zoom "goInside" { at = {0, 6, 0.5}, size = {8, 12, 3}, from = {"camMain", "camLeftPanel"} },
@@ -210,7 +210,7 @@ local mapTable = {
     block { size = {11, 3.2, 9}, color = "dark", tone = 1.1 },
     block { at = {0, 3.1, 0}, size = {12.6, 0.3, 10.6}, color = "pale" },
     -- The water of the court, its floors, and the dais.
-    mapPatch(0, 0.4, 12, 9.4, "trim"),
+    mapPatch(0, 0.4, 12, 9.4, "water"),
     mapPatch(0, -4.2, 10, 1.4, "paving"),
     mapPatch(0, 0, 2, 2, "paving"),
     mapPatch(-4.6, 0, 2, 2, "paving"),
