@@ -3,7 +3,7 @@
 -- twenty-five stones and a broken stair up to a gallery; on the gallery, the niche of the cog and the first door, and
 -- behind that a passage to the second door and the portal's hall.
 
-theme "desert" { sun = {200, 44} }
+theme "sands"
 
 -- The charts of the handles: a column of five notches for each handle, from the left bank's outer handle to the right
 -- bank's, with the door between the banks. A lit notch is where its handle is to be set.
@@ -60,7 +60,7 @@ local front = {
 
   sandDrift { at = {-8.6, 0, -3}, length = 6, height = 1, reach = 2 },
   sandDrift { at = {8.6, 0, -3}, length = 6, height = 1, reach = 2 },
-  each({-1, 1}, function(side) return banner { at = {side * 4.5, 16, -3.2}, size = {2.2, 5.5} } end),
+  each({-1, 1}, function(side) return banner { at = {side * 4.5, 16, -3.2}, size = {2.2, 5.5}, sign = "order" } end),
 
   jar "pot1" { at = {-5.5, 0, -8}, shards = {"pot1_1", "pot1_2", "pot1_3"}, from = "camMain" },
   jar "pot2" { at = {6, 0, -10}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camMain" },
@@ -164,7 +164,7 @@ local court = {
 local upper = {
   block { at = {0, 0, 66.5}, size = {26, 10, 59}, color = "dark", tone = 1.1 },
   paving { at = {0, 10.08, 45}, size = {25, 16}, worn = 0.2 },
-  balustrade { at = {-2, 10, 37.5}, length = 20, height = 2.4 },
+  balustrade { at = {-3.5, 10, 37.6}, length = 18, height = 2.4 },
   wall { at = {0, 10, 53.9}, size = {26, 12, 1.8} , openings = {{5, 9, x = 0}} },
   view "camStairThree" { at = {4.4, 16.5, 37.5}, look = {4.4, 14, 53} },
 
@@ -242,6 +242,10 @@ local hall = {
     group { at = {0, 3.1, -9.5}, turn = {42, 0, 0},
       portalKey "chestKeyPlaced" { at = {0, 0, -1.6}, slides = {0, 0, 1.3}, turns = {0, 0, 120}, eased = true } } },
   view "camThroughPortal" { facing = "portalEnergy", distance = 1 },
+
+  -- Two of the order's knights keep watch on either side of the portal.
+  each({-1, 1}, function(side) return knight { at = {side * 8.6, 10, 88.5}, turn = side * -15 } end),
+  each({-1, 1}, function(side) return group { at = {side * 11.8, 15.5, 74}, turn = side * -90, shield {} } end),
 
   jar "pot6" { at = {-2.6, 10, 73}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camDoorThree" },
 }
