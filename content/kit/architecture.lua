@@ -395,6 +395,49 @@ banner = piece({ size = {3, 8}, sign = false, color = "trim" }, function(o)
              end) }
 end)
 
+-- A knight's shield hung on a wall, around its origin: a field of `color` in a pale rim, and the knights' sign on it.
+-- It is only looks, like a banner: nothing on it is a clue.
+shield = piece({ size = 2.4, sign = "order", color = "trim" }, function(o)
+  local x, y = o.size / 2, o.size * 0.6
+  local outline = {{-x, y}, {x, y}, {x, y * 0.1}, {x * 0.7, -y * 0.55}, {0, -y}, {-x * 0.7, -y * 0.55}, {-x, y * 0.1}}
+  local inner = {}
+  for i, point in ipairs(outline) do inner[i] = {point[1] * 0.8, point[2] * 0.82 + y * 0.04} end
+  return { plate { points = outline, depth = 0.3, bevel = 0.08, color = "pale" },
+           plate { at = {0, 0, -0.3}, points = inner, depth = 0.1, bevel = 0.04 },
+           o.sign and glyph { at = {0, y * 0.08, -0.4}, sign = o.sign, size = o.size * 0.55, color = "pale" } or nil }
+end)
+
+-- A knight of the order standing guard on his plinth, facing -z, with his hands on the hilt of a sword held point
+-- down before him and his shield on his left arm. `height` is that of the figure, without the plinth.
+knight = piece({ height = 9, color = "stone" }, function(o)
+  return group { shade = 0.22,
+    block { size = {4.2, 1.2, 3.4}, color = "dark", tone = 1.15 },
+    group { at = {0, 1.2, 0}, scale = o.height / 9,
+      -- Legs in their mail, and the long coat over them.
+      each({-1, 1}, function(side) return block { at = {side * 0.55, 0, 0}, size = {0.9, 3.6, 1.1}, bevel = 0.25 } end),
+      frustum { at = {0, 1.6, 0}, size = {2.5, 3.6, 1.7}, taper = 0.72, color = "pale" },
+      block { at = {0, 5.1, 0}, size = {2.3, 1.5, 1.5}, bevel = 0.35 },
+      -- The shoulders and arms, brought forward to the hilt.
+      each({-1, 1}, function(side)
+        return { ball { at = {side * 1.25, 5.9, 0}, radius = 0.55, sides = 8 },
+                 box { at = {side * 0.95, 4.9, -0.55}, turn = {-35, 0, side * -20}, size = {0.55, 1.9, 0.6}, bevel = 0.2 } }
+      end),
+      -- The helm with its slit.
+      cylinder { at = {0, 6.5, 0}, radius = 0.62, height = 1.3, sides = 8, taper = 0.9 },
+      cylinder { at = {0, 7.8, 0}, radius = 0.56, height = 0.4, sides = 8, taper = 0.4 },
+      box { at = {0, 7.25, -0.6}, size = {0.8, 0.1, 0.1}, color = "ink" },
+      -- The sword, point down on the plinth, before him.
+      group { at = {0, 0, -1.25}, color = "iron", tone = 1.5,
+        box { at = {0, 2, 0}, size = {0.22, 4, 0.08} },
+        box { at = {0, 4.1, 0}, size = {1.3, 0.18, 0.2}, bevel = 0.05 },
+        box { at = {0, 4.55, 0}, size = {0.2, 0.75, 0.2}, color = "dark" },
+        ball { at = {0, 5, 0}, radius = 0.18, sides = 6 } },
+      -- His shield, hung on his left arm.
+      group { at = {1.55, 3.9, -0.5}, turn = {0, -25, 0}, shield { size = 1.9 } },
+    },
+  }
+end)
+
 -- A seated guardian.
 statue = piece({ height = 12, color = "stone" }, function(o)
   return group { scale = o.height / 12, shade = 0.22,

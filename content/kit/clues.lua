@@ -46,6 +46,11 @@ local signs = {
       return {{0.32 * sin(i * 45), 0.32 * cos(i * 45)}, {0.45 * sin(i * 45), 0.45 * cos(i * 45)}}
     end)) }
   end,
+  -- The knights' sign: a sword, point up, through a ring.
+  order = function()
+    return { arc(0.3, 0, 360, 0, 0.08), filled {{0, 0.5}, {0.07, 0.36}, {0.07, -0.22}, {-0.07, -0.22}, {-0.07, 0.36}},
+             {{-0.26, -0.22}, {0.26, -0.22}}, dot(0, -0.41, 0.08) }
+  end,
   moon = function() return { filled(joined(arc(0.45, 140, 400), arc(0.36, 372, 168, 0.17, 0))) } end,
   waves = function() return { wave(0.26), wave(0), wave(-0.26) } end,
   spiral = function() return { spiral() } end,

@@ -46,6 +46,37 @@ function effects.PortalParticlesV4Level125()
   return effect
 end
 
+-- The sand temples' portal: a slow ring of gold before the swirl that sheds warm sand towards whoever stands before it,
+-- and a few bright motes drawn into the middle. Its object keeps its own place under the energy that holds it: a hair in
+-- front of the swirl, its ring turned up into the swirl's plane and its y axis pointing out of the portal.
+local function sandPortal(name, ring, sand)
+  effects[name] = function()
+    return {
+      name = name, position = {0, 0, -0.35}, rotation = {-90, 0, 0},
+      components = { {
+        type = "ParticleSystem", rate = 60, life = {1.4, 2.4}, size = {0.22, 0.6}, growth = 0.3, radius = 4.1,
+        box = {0.5, 0.5, 0.5}, scatter = 0.25, orbit = 38, color = ring[1], endColor = ring[2], glows = true, prewarm = true,
+      } },
+      system("sand", {
+        rate = 34, life = {1.6, 2.6}, size = {0.08, 0.2}, radius = 3.6, box = {0.6, 0.3, 0.6}, velocity = {0, 1.4, 0},
+        outward = 0.5, scatter = 0.5, gravity = 0.9, drag = 0.4, color = sand, endColor = {sand, 0}, lit = true, prewarm = true,
+      }),
+      system("motes", {
+        rate = 18, life = {1.6, 2.2}, size = {0.14, 0.3}, radius = 4.3, box = {0.8, 0.4, 0.8}, outward = -1.8, orbit = 110,
+        color = 0xFFF6D8, glows = true,
+      }),
+    }
+  end
+end
+
+sandPortal("PortalParticles", {0xFFD67A, 0xE8903A}, 0xE8C890)
+-- The same in other colours, for the levels that ask for their own: redder, gold cooling to turquoise, pale gold, and
+-- gold going to violet.
+sandPortal("PortalParticlesLevel6", {0xFFB070, 0xD8503A}, 0xD8A070)
+sandPortal("PortalParticlesLevel14", {0xFFE08A, 0x38C8C0}, 0xE8D8A8)
+sandPortal("PortalParticlesLevel17", {0xFFF0C0, 0xF4C04C}, 0xF0E0C0)
+sandPortal("PortalParticlesLevel18", {0xFFC060, 0xC06AD0}, 0xE8B888)
+
 local function laserHit(name, color)
   effects[name] = function()
     return system(name, {

@@ -93,6 +93,17 @@ local themes = {
     zenith = 0x3E86D8, horizon = 0xF6E2C4, fogColor = 0xF4E0C2, fogStart = 90, fogEnd = 1000, cover = 0.15,
     tree = "palm", sandy = true,
   },
+  -- The first episode's sands: the knights' temples of honey and ochre sandstone in the late afternoon. The sun is low
+  -- in the west and golden, the shade is a dusty rose, the sky runs from deep blue down to amber over the pyramids on
+  -- the skyline, and the order's crimson is the colour of its banners and marks.
+  sands = {
+    colors = { stone = 0xD6A45E, pale = 0xEDCB8E, dark = 0x87572F, paving = 0xCB9C62, rock = 0xB36E3E, ground = 0xE3B774,
+               sand = 0xE8BE7C, moss = 0xDDB06C, soil = 0xB98550, leaf = 0x6E8E3C, leafLight = 0x9AAE4C,
+               leafDark = 0x4A6A34, far = 0xC47E56, trim = 0xA3322C, water = 0x3A9AA0, roof = 0x9C4A2C, wood = 0x9A6A3C },
+    sun = {238, 24}, sunColor = {0.70, 0.48, 0.24}, skyLight = {0.66, 0.58, 0.70}, groundLight = {0.82, 0.60, 0.44},
+    zenith = 0x3B6CB4, horizon = 0xF4C08A, fogColor = 0xF0C294, fogStart = 90, fogEnd = 1000, cloud = 0xFFE0C0,
+    cover = 0.25, tree = "palm",
+  },
   night = {
     colors = { ground = 0x5C8C64, far = 0x384C68, water = 0x205878 },
     sun = {150, 40}, sunColor = {0.34, 0.38, 0.46}, skyLight = {0.48, 0.52, 0.72}, groundLight = {0.42, 0.42, 0.54},

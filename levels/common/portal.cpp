@@ -18,8 +18,10 @@ void LevelPortal::init() const {
     energy->soundActivate = once(AudioLib::portalOpen);
 
     portalParticles = Resources::instantiate(particles, energy->gameObject);
-    portalParticles->setLocalPosition(Vector3::zero);
-    portalParticles->setLocalEulerAngles({90, 0, 0});
+    if (!keepParticlePose) {
+        portalParticles->setLocalPosition(Vector3::zero);
+        portalParticles->setLocalEulerAngles({90, 0, 0});
+    }
     portalParticles->setActive(false);
 }
 

@@ -15,6 +15,9 @@ struct LevelPortal {
     float keySpeed = 1;
     // The effect of the open portal.
     const char* particles = "PortalParticlesV4";
+    // Whether the effect keeps the place and turn that it is made with under the energy, as the sand temples' do,
+    // rather than standing at the energy's middle and turned up into its plane.
+    bool keepParticlePose = false;
 
     // Closed, with its sounds and its particles ready.
     void init() const;

@@ -22,6 +22,19 @@ float tidyAngle(double radians) {
 
 }  // namespace
 
+double roundHalfEven(double value, int decimals) {
+    constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    // Beyond this a double holds no fraction to round.
+    if (!(std::abs(value) < 1e16)) return value;
+    const double power = powers[static_cast<size_t>(std::clamp(decimals, 0, 15))];
+    return std::nearbyint(value * power) / power;
+}
+
+bool approximately(float a, float b) {
+    const float smallest = std::numeric_limits<float>::denorm_min();
+    return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), smallest * 8);
+}
+
 float repeat(float v, float length) {
     const float wrapped = v - std::floor(v / length) * length;
     return wrapped >= 0 && wrapped < length ? wrapped : 0;

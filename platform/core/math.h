@@ -37,6 +37,12 @@ float deltaAngle(float from, float to);
 float smoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime);
 // Halves go to the even neighbour.
 inline int roundToInt(float v) { return static_cast<int>(std::lrint(v)); }
+// The value to so many decimals (0 to 15), worked in double: a half goes to the even neighbour of the last digit, as
+// it stands after scaling, so 0.125 gives 0.12 and the float 5/6 gives 0.83.
+double roundHalfEven(double value, int decimals);
+// Whether two floats are the same number but for the last bits of their precision: within a millionth of the larger
+// one, and for numbers near zero within a few of the smallest steps a float can take.
+bool approximately(float a, float b);
 
 struct Vector2 {
     float x = 0, y = 0;

@@ -71,6 +71,35 @@ TEST(MathTest, AMatrixInvertsAndKeepsNormalsSquareToTheirSurface) {
     EXPECT_GT(dot(pose.normal(Vector3::forward), pose.vector(Vector3::forward)), 0);
 }
 
+TEST(MathTest, RoundingToDecimalsSendsHalvesToTheEvenDigit) {
+    const struct {
+        double value;
+        int decimals;
+        double rounded;
+    } cases[] = {{0.125, 2, 0.12},   {0.375, 2, 0.38},     {-0.125, 2, -0.12}, {5.0f / 6, 2, 0.83}, {1.0f / 6, 2, 0.17},
+                 {0.0625, 3, 0.062}, {2.0f / 3, 3, 0.667}, {0.4999, 0, 0},     {2.5, 0, 2},         {1e17, 2, 1e17}};
+    for (const auto& [value, decimals, rounded] : cases)
+        EXPECT_EQ(roundHalfEven(value, decimals), rounded) << value << " to " << decimals;
+}
+
+TEST(MathTest, ApproximatelyEqualFloatsDifferOnlyInTheirLastBits) {
+    const struct {
+        float a, b;
+        bool same;
+    } cases[] = {{0.83f, static_cast<float>(roundHalfEven(5.0f / 6, 2)), true},
+                 {1, std::nextafter(1.0f, 2.0f), true},
+                 {1000, 1000.0005f, true},
+                 {0.17f, 0.17000001f, true},
+                 {0.17f, 0.1701f, false},
+                 {0, 5e-45f, true},
+                 {0, 1e-40f, false},
+                 {-1, 1, false}};
+    for (const auto& [a, b, same] : cases) {
+        EXPECT_EQ(approximately(a, b), same) << a << " and " << b;
+        EXPECT_EQ(approximately(b, a), same) << b << " and " << a;
+    }
+}
+
 TEST(RandomTest, IntegersCoverTheirRangeWithoutItsUpperBound) {
     Random random(7);
     std::set<int> seen;

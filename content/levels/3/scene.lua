@@ -1,0 +1,258 @@
+-- The temple of the four levers. Before its front wall, a court of sand with a bank of two handles on either side of the
+-- great door; round the corners, the ladder on the left and a rock on the right. Inside, a court with the wall of
+-- twenty-five stones and a broken stair up to a gallery; on the gallery, the niche of the cog and the first door, and
+-- behind that a passage to the second door and the portal's hall.
+
+theme "desert" { sun = {200, 44} }
+
+-- The charts of the handles: a column of five notches for each handle, from the left bank's outer handle to the right
+-- bank's, with the door between the banks. A lit notch is where its handle is to be set.
+local function leverChart(rows)
+  return {
+    each({-2.2, -1.1, 1.1, 2.2}, function(x)
+      return stroke { at = {x, 0, -0.05}, points = {{0, 2.2}, {0, -2.2}}, width = 0.16, color = "dark" }
+    end),
+    group { at = {0, 0, -0.1}, pattern { rows = rows, step = 1.1, on = "gold", off = "slate", corners = 10 } },
+    glyph { at = {0, -0.2, -0.05}, sign = "square", size = 0.9, color = "dark" },
+  }
+end
+local doorChart = {".. ..", "#. ..", ".. #.", ".# .#", ".. .."}
+local secretChart = {"#. #.", ".. ..", ".. ..", ".. ..", ".# .#"}
+
+-- A bank of two handles, each in a groove with five notches, the first at the top: the left one stands in the level,
+-- the right one in its own holder. How far a handle travels is what the finger's drag gives it, seen from the bank's
+-- viewpoint.
+local function bank(o)
+  local top = 10.8
+  local function groove(x, length)
+    return track { at = {x, top, -0.05}, to = {0, -length}, stops = 5, width = 0.5 }
+  end
+  return {
+    mural { at = {0, 6.9, 0}, size = {6, 9.6}, depth = 0.5, face = "slate", border = "bronze" },
+    groove(-1.4, o.free[2]), groove(1.4, o.held[2]),
+    slider(o.free[1]) { at = {-1.4, top, -0.3}, slides = {0, -o.free[2], 0}, from = o.from },
+    object(o.parent) { at = {1.4, 0, 0}, slider(o.held[1]) { at = {0, top, -0.3}, slides = {0, -o.held[2], 0}, from = o.from } },
+  }
+end
+
+-- The court before the temple -------------------------------------------------------------------------------------------
+
+local front = {
+  terrace { at = {0, 0, 20}, size = {96, 136}, depth = 3 },
+  view "camMain" { at = {0, 8, -40}, look = {0, 7, 0} },
+  view "camMenu" { at = {0, 18, -62}, look = {0, 8, 0} },
+  view "camForward" { at = {0, 7, -13}, look = {0, 6.5, 0} },
+  group { at = {0, 0.08, 0}, trail { points = {{0, -44}, {1, -30}, {0, -16}, {0, -3}} } },
+
+  gateway { at = {0, 0, 0}, size = {26, 17, 2.6}, opening = {8, 12}, sign = "sun" },
+  door "door" { size = {8, 12, 1}, slides = {0, -12.3, 0}, eased = false, color = "dark",
+    group { at = {0, 6.4, -0.52}, mural { size = {5.6, 6}, depth = 0.1, face = "pale", border = "stone", leverChart(doorChart) } } },
+  zoom "forwardZoom" { at = {0, 6, -3}, size = {8, 12, 2}, from = "camMain" },
+  zoom "inZoom" { at = {0, 6, 1}, size = {8, 12, 3}, from = {"camForward", "camRightSlider"} },
+
+  -- The banks of handles, and the views before them.
+  group { at = {-8.6, 0, -2.7}, bank { free = {"leftOneHandle", 7.5}, held = {"leftTwoHandle", 6.3}, parent = "empleft", from = "camLeftSlider" } },
+  group { at = {8.6, 0, -2.7}, bank { free = {"rightOneHandle", 7.5}, held = {"rightTwoHandle", 6.9}, parent = "empright", from = "camRightSlider" } },
+  zoom "leftSlider" { at = {-8.6, 6.9, -3.2}, size = {6.6, 10.2, 1.4}, from = "camMain" },
+  zoom "rightSlider" { at = {8.6, 6.9, -3.2}, size = {6.6, 10.2, 1.4}, from = "camMain" },
+  view "camLeftSlider" { at = {-7, 7, -12.2}, look = {-7.6, 7, 0} },
+  view "camRightSlider" { at = {7, 7, -12.2}, look = {7.6, 7, 0} },
+
+  sandDrift { at = {-8.6, 0, -3}, length = 6, height = 1, reach = 2 },
+  sandDrift { at = {8.6, 0, -3}, length = 6, height = 1, reach = 2 },
+  each({-1, 1}, function(side) return banner { at = {side * 4.5, 16, -3.2}, size = {2.2, 5.5} } end),
+
+  jar "pot1" { at = {-5.5, 0, -8}, shards = {"pot1_1", "pot1_2", "pot1_3"}, from = "camMain" },
+  jar "pot2" { at = {6, 0, -10}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camMain" },
+  boulder { at = {-3.5, 0, -16}, size = {2.4, 1.8, 1.8} },
+  note "note1" { at = {-3.5, 1.9, -16.2}, turn = {-60, 10, 0}, from = "camMain" },
+
+  -- Round the corners of the front wall.
+  zoom "leftZoom" { at = {-15.5, 4, -2}, size = {4, 8, 6}, from = "camMain" },
+  zoom "rightZoom" { at = {15.5, 4, -2}, size = {4, 8, 6}, from = "camMain" },
+  each({-1, 1}, function(side) return group { at = {side * 15.5, 0.08, 0}, trail { points = {{0, -12}, {side * 2, 0}, {side * 4, 10}}, width = 3.5 } } end),
+  view "camLeftVia" { at = {-10, 8, -22}, look = {-18, 5, 0} },
+  view "camRightVia" { at = {10, 8, -22}, look = {18, 5, 0} },
+}
+
+-- Beside the temple -------------------------------------------------------------------------------------------------------
+
+local sides = {
+  -- The temple's flanks.
+  wall { at = {-13, 0, 24}, turn = 90, size = {50, 17, 2.4} },
+  wall { at = {13, 0, 24}, turn = -90, size = {50, 17, 2.4} },
+  sandDrift { at = {-14.6, 0, 10}, turn = 90, length = 18, height = 1.6, reach = 3 },
+  sandDrift { at = {14.6, 0, 10}, turn = -90, length = 18, height = 1.6, reach = 3 },
+  wall { at = {-32, 0, 22}, turn = -90, size = {40, 7, 2}, ruin = 0.5 },
+  wall { at = {32, 0, 22}, turn = 90, size = {40, 7, 2}, ruin = 0.5 },
+
+  -- On the left, where a ladder has fallen and broken.
+  view "camLeft" { at = {-19, 7, -6}, look = {-23, 2, 10} },
+  column { at = {-26, 0, 16}, height = 10, broken = true },
+  column { at = {-20, 0, 20}, height = 13 },
+  object "item_Ladders" { at = {-22, 0.3, 9}, turn = 24, from = "camLeft", touch = 0.3,
+    each({-1, 1}, function(side)
+      return group { at = {side * 1.6, 0, 0}, turn = {0, side * 12, 0},
+        each({-0.55, 0.55}, function(x) return block { at = {x, 0, 0}, size = {0.22, 0.22, 3}, color = "gold" } end),
+        each(-1, 1, function(i) return block { at = {0, 0.05, i * 0.9}, size = {1.3, 0.16, 0.18}, color = "bronze" } end) }
+    end) },
+  jar "pot3" { at = {-26, 0, 8}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camLeft" },
+  rubble { at = {-18, 0, 14}, size = {5, 4} },
+
+  -- On the right, a rock pushed against the wall.
+  view "camRight" { at = {19, 7, -6}, look = {23, 2, 10} },
+  column { at = {26, 0, 17}, height = 12 },
+  object "noteRock" { at = {22.5, 0, 9}, slides = {3.2, 0, 1.2}, turns = {0, 40, 0}, eased = true, from = "camRight",
+    boulder { size = {3.4, 2.6, 3}, color = "rock" },
+    disc { at = {-1.2, 1.4, -1.3}, turn = {0, -40, 0}, radius = 0.55, hole = 0.36, depth = 0.15, sides = 12, color = "bronze" } },
+  note "note2" { at = {22.5, 0.25, 9}, turn = {-90, 20, 0}, from = "camRight" },
+  jar "pot4" { at = {26, 0, 6}, shards = {"pot4_1", "pot4_2", "pot4_3"}, from = "camRight" },
+}
+
+-- The court inside ---------------------------------------------------------------------------------------------------------
+
+-- The stones: five rows of five, counted row by row from the top left.
+local step = 1.35
+local function stoneWall()
+  return object "stand" { at = {-5.5, 4.6, 22}, turn = {30, 0, 0},
+    mural { size = {7.4, 7.4}, depth = 0.8, face = "slate", border = "pale" },
+    each(1, 25, function(i)
+      local at = cell(i - 1, 5, 5, step)
+      return { socket { at = {at[1], at[2], -0.05}, size = 1.1 },
+               button("d1s" .. i) { at = {at[1], at[2], -0.05}, size = 1.05, color = "pale", from = "camButtons" } }
+    end) }
+end
+
+local court = {
+  view "camIn" { at = {0, 9, 1.5}, look = {1.5, 5, 22} },
+  paving { at = {0, 0.08, 18}, size = {25, 34}, worn = 0.2 },
+  stoneWall(),
+  group { at = {-5.5, 0, 22.8}, frustum { size = {4.4, 3.6, 3}, taper = 0.75, color = "stone", shade = 0.25 } },
+  view "camButtons" { at = {-5.5, 8.4, 13}, look = {-5.5, 4.6, 22} },
+  zoom "buttonsZoom" { at = {-5.5, 4.6, 22}, size = {8, 8, 3}, from = "camIn" },
+  view "camPuzzleAction" { at = {0, 14.5, 20}, look = {0, 14, 53} },
+  jar "pot5" { at = {-3, 0, 12}, shards = {"pot5_1", "pot5_2", "pot5_3"}, from = "camIn" },
+
+  -- The stair up the right-hand wall, broken between its two landings.
+  stairs { at = {8.5, 0, 12}, size = {4.4, 4, 8} },
+  block { at = {8.5, 0, 22}, size = {4.4, 4, 4}, color = "paving" },
+  block { at = {8.5, 0, 30}, size = {4.4, 4, 4}, color = "paving" },
+  block { at = {8.5, 0, 34.5}, size = {4.4, 4, 5}, color = "stone" },
+  stairs { at = {8.5, 4, 32}, size = {4.4, 6, 5} },
+  rubble { at = {8.5, 0, 26}, size = {4, 3}, count = 5, stone = 1.2 },
+  zoom "stairOneZoom" { at = {8.5, 2, 15}, size = {5, 4, 6}, from = "camIn" },
+  view "camStairOne" { at = {8.5, 9.8, 20.5}, look = {8.5, 3.5, 28} },
+  -- The hooks that a ladder would hang from, on either edge of the gap.
+  object "repairArea" { at = {8.5, 4, 26}, from = "camStairOne", touch = {at = {0, 0.2, 0}, size = {4, 1.2, 4.4}},
+    each({-1, 1}, function(side)
+      return each({-1.2, 1.2}, function(x) return block { at = {x, -0.1, side * 2.05}, size = {0.35, 0.3, 0.3}, color = "bronze" } end)
+    end) },
+  object "repairedStair" { at = {8.5, 4, 26},
+    each({-1.2, 1.2}, function(x) return block { at = {x, 0.05, 0}, size = {0.3, 0.3, 4.6}, color = "wood" } end),
+    each(-2, 2, function(i) return block { at = {0, 0.1, i * 0.85}, size = {2.6, 0.2, 0.3}, color = "wood" } end) },
+  zoom "stairTwoZoom" { at = {8.5, 6, 30}, size = {4.4, 4, 4}, from = "camStairOne" },
+  view "camStairTwo" { at = {8.5, 10.5, 29}, look = {8.5, 11, 38} },
+  zoom "stairThreeZoom" { at = {8.5, 8, 35}, size = {4.4, 6, 5}, from = "camStairTwo" },
+}
+
+-- The gallery and the rooms behind it ---------------------------------------------------------------------------------------
+
+local upper = {
+  block { at = {0, 0, 66.5}, size = {26, 10, 59}, color = "dark", tone = 1.1 },
+  paving { at = {0, 10.08, 45}, size = {25, 16}, worn = 0.2 },
+  balustrade { at = {-2, 10, 37.5}, length = 20, height = 2.4 },
+  wall { at = {0, 10, 53.9}, size = {26, 12, 1.8} , openings = {{5, 9, x = 0}} },
+  view "camStairThree" { at = {4.4, 16.5, 37.5}, look = {4.4, 14, 53} },
+
+  -- The niche of the cog, and the small door that the cog holds shut.
+  view "camHole" { at = {7.6, 15.5, 44.5}, look = {7.6, 14, 53} },
+  zoom "holeZoom" { at = {7.6, 14, 52.6}, size = {7.6, 6, 2}, from = "camStairThree" },
+  group { at = {5.5, 14, 52},
+    plate { points = rectangle(2.6, 2.6, 0.2), depth = 0.3, color = "dark" },
+    socket "keyPlacement1" { at = {0, 0, -0.35}, size = 1.8, sign = "sun", from = "camHole", touch = 0.3 },
+    item "item_Cog" { at = {0, 0, -0.7}, pose = {-0.01, -0.15, 0, -83.3, 502.2, 0, 26}, from = "camHole",
+      gear { radius = 0.9, depth = 0.4, color = "bronze" } } },
+  group { at = {9.5, 11.2, 52},
+    plate { points = rectangle(3.4, 5.4), depth = 0.1, color = "ink" },
+    group { at = {0, 2.7, -0.15}, mural { size = {3, 3.8}, depth = 0.1, face = "pale", border = "stone",
+      group { scale = 0.6, leverChart(secretChart) } } },
+    object "wallDoor" { at = {0, 0, -0.4}, slides = {0, 5.6, 0}, eased = true,
+      block { size = {3.6, 5.6, 0.5}, color = "stone", shade = 0.2 },
+      frieze { at = {0, 4.6, -0.26}, length = 3, height = 0.6 } } },
+
+  -- The first door, and the knights' letter beside it.
+  view "camDoorOne" { at = {-2.1, 15.5, 42}, look = {-2.1, 14.5, 53} },
+  zoom "doorZoom1" { at = {0, 14.5, 52.6}, size = {6, 9, 2}, from = "camStairThree" },
+  object "doorOne" { at = {0, 10, 53.4}, slides = {0, -9.2, 0}, eased = true, door { size = {5, 9, 0.8} } },
+  zoom "puzzleZoom" { at = {-5, 15, 52.6}, size = {4, 4.4, 1.4}, from = "camDoorOne" },
+  group { at = {-5, 15, 52.9}, mural { size = {3.5, 3.5}, depth = 0.3, face = "slate", border = "dark",
+    pattern { rows = {"#...#", "#...#", "#####", "#...#", "#...#"}, step = 0.6, on = "gold", off = "dark", corners = 10 } } },
+  view "camPuzzle" { at = {-5, 15, 46.5}, look = {-5, 15, 53} },
+  sandDrop "PParticlesSand" { at = {0, 19.2, 53.2}, width = 5 },
+
+  -- The passage to the second door.
+  paving { at = {0, 10.08, 59}, size = {9, 10} },
+  wall { at = {-4.5, 10, 59}, turn = 90, size = {10, 11, 1} },
+  wall { at = {4.5, 10, 59}, turn = -90, size = {10, 11, 1} },
+  zoom "doorZoom2" { at = {0, 14.5, 57}, size = {4.6, 8.6, 4}, from = "camDoorOne" },
+  view "camDoorTwo" { at = {0, 16, 54.2}, look = {0, 14.5, 64.8} },
+  wall { at = {0, 10, 64.8}, size = {12, 11, 1.4}, openings = {{5, 8, x = -1.5}} },
+  object "doorTwo" { at = {-1.5, 10, 64.3}, slides = {0, 8.4, 0}, eased = true, door { size = {5, 8, 0.6} } },
+  group { at = {2.6, 14.5, 63.9},
+    plate { points = regular(16, 1.3), depth = 0.2, color = "dark" },
+    socket "keyPlacement2" { at = {0, 0, -0.25}, size = 1.7, sign = "sun", from = "camDoorTwo", touch = 0.3 },
+    group { at = {0, 0, -0.3}, object "doorKeyPlaced" { turns = {0, 0, 180}, gear { radius = 0.8, depth = 0.4, color = "bronze" } } } },
+  zoom "doorZoom3" { at = {-1.5, 14, 66}, size = {4.6, 7.6, 2}, from = "camDoorTwo" },
+}
+
+-- The portal's hall ---------------------------------------------------------------------------------------------------------
+
+local hall = {
+  paving { at = {0, 10.08, 80}, size = {25, 29} },
+  wall { at = {-12.5, 10, 80}, turn = 90, size = {29, 10, 1.4} },
+  wall { at = {12.5, 10, 80}, turn = -90, size = {29, 10, 1.4} },
+  wall { at = {0, 10, 95}, turn = 180, size = {26, 10, 1.4} },
+  view "camDoorThree" { at = {0, 17, 66.5}, look = {0, 14, 84} },
+
+  -- The key on its pillar.
+  pillar { at = {-4.6, 10, 78}, size = {2, 3, 2} },
+  item "item_Key" { at = {-4.6, 13.9, 78}, scale = 0.6, pose = {0, 0, 0, -40.221, 21.802, -171.73, 25}, from = "camDoorThree", portalKey {} },
+
+  -- The flap of the third note.
+  group { at = {4.6, 10, 77.5}, turn = 15,
+    stele { size = {4, 7, 1.2} },
+    group { at = {0, 4.4, -0.1},
+      plate { size = {2.4, 2.8}, depth = 0.3, color = "ink" },
+      note "note3" { at = {0, 0, -0.4}, turn = {0, 0, 8}, from = "camDoorThree" },
+      object "flap" { at = {0, 0, -0.6}, slides = {0, 3.2, 0}, eased = true, touch = "mesh",
+        plate { size = {2.8, 3.2}, depth = 0.35, color = "stone" },
+        frieze { at = {0, 1.1, -0.36}, length = 2.4, height = 0.5 } } } },
+
+  -- The portal: its ring with the key's stand, and the swirl and the placed key, which stand on their own.
+  group { at = {0, 10, 88},
+    object "portalGate" { portalRing {},
+      object "portal" { from = "camDoorThree", touch = {at = {0, 8.6, 0}, size = {9.2, 9.2, 1}} },
+      lectern { at = {0, 3.1, -9.5}, size = {2.7, 2.7}, height = 3.1, slope = 42,
+        socket "portalPlacement" { size = 2.1, corners = 6, sign = "portal", from = "camDoorThree", touch = 0.5 } } },
+    portalEnergy "portalEnergy" { at = {0, 8.6, 0} },
+    group { at = {0, 3.1, -9.5}, turn = {42, 0, 0},
+      portalKey "chestKeyPlaced" { at = {0, 0, -1.6}, slides = {0, 0, 1.3}, turns = {0, 0, 120}, eased = true } } },
+  view "camThroughPortal" { facing = "portalEnergy", distance = 1 },
+
+  jar "pot6" { at = {-2.6, 10, 73}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camDoorThree" },
+}
+
+-- The world around -------------------------------------------------------------------------------------------------------
+
+local world = {
+  horizon { at = {0, -3, 20}, floor = "sand", hills = 16, distance = 420, height = 60, dunes = true },
+  pyramid { at = {-90, -3, 260}, size = {110, 70}, steps = 7 },
+  pyramid { at = {110, -3, 320}, size = {70, 44}, steps = 5 },
+  pyramid { at = {-60, -3, -300}, size = {80, 50}, steps = 6 },
+  item "item_LadderInventory" { at = {0, -8, 0}, pose = {0.11, -0.37, 0, -31, -24.3, -142.7, 6},
+    each({-0.55, 0.55}, function(x) return block { at = {x, 0, 0}, size = {0.22, 0.22, 6}, color = "gold" } end),
+    each(-2, 2, function(i) return block { at = {0, 0, i * 1.2}, size = {1.3, 0.16, 0.18}, color = "bronze" } end) },
+  object "Cube" {}, object "Cylinder" {}, object "BezierCircle" {}, object "aaaa" {},
+}
+
+group { front, sides, court, upper, hall, world }
