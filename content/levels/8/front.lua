@@ -10,8 +10,9 @@ object "RingBuilding" {
   -- The gate's lintel bears the sign of the building.
   group { at = {0, 10.2, faceZ - 0.1}, glyph { sign = "sun", size = 1.6, color = "trim" } },
   each({-1, 1}, function(side)
-    return { banner { at = {side * 7, 9.6, faceZ - 0.2}, size = {2.6, 6.5}, sign = "star", color = "red" },
+    return { banner { at = {side * 7, 9.6, faceZ - 0.2}, size = {2.6, 6.5}, sign = "order" },
              column { at = {side * 5.2, 0, faceZ - 1.4}, height = 10.5, radius = 0.8 },
+             knight { at = {side * 7.6, 0, faceZ - 2.6}, height = 7.5 },
              sandDrift { at = {side * 15, 0, faceZ}, length = 12, height = 1.4, reach = 3 } }
   end),
   -- The emitters in the gate's jambs.

@@ -3,7 +3,7 @@
 -- more, with its pipes on a stele at the foot of the steps. On top, the final ring: two small balls on their pedestals,
 -- the eight targets that their beams may rest on, the pillar of the four front lasers, and the portal behind it.
 
-theme "desert" { sun = {190, 46} }
+theme "sands"
 
 particles = import "kit/particles"
 
