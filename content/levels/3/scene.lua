@@ -223,9 +223,9 @@ local hall = {
   item "item_Key" { at = {-4.6, 13.9, 78}, scale = 0.6, pose = {0, 0, 0, -40.221, 21.802, -171.73, 25}, from = "camDoorThree", portalKey {} },
 
   -- The flap of the third note.
-  group { at = {4.3, 10, 77.5}, turn = 20,
-    stele { size = {4, 7, 1.2} },
-    group { at = {0, 4.4, -0.1},
+  group { at = {4.6, 10, 78.5}, turn = 25,
+    stele { size = {3.4, 6.2, 1.2} },
+    group { at = {0, 4, -0.1},
       plate { size = {2.4, 2.8}, depth = 0.3, color = "ink" },
       note "note3" { at = {0, 0, -0.4}, turn = {0, 0, 8}, from = "camDoorThree" },
       object "flap" { at = {0, 0, -0.6}, slides = {0, 3.2, 0}, eased = true, touch = "mesh",
