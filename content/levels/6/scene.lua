@@ -1,0 +1,397 @@
+-- The court of the four machines. Outside a walled door between two towers stand two of the four machines, the second
+-- behind a great block; behind the door lie the inner court with the other two, the stamper, the cover of a missing
+-- part, the towers' doors and, under a crystal on the back wall, the key's compartment and the portal. A beam from the
+-- right tower's pyramid, sent on by a lens in the left tower's viewer, lights the crystal.
+-- Each machine bears its sign: the sun for the first, the moon for the second, the star for the third, the eye for the
+-- fourth. A machine's number is the pips of the row that its handle points at, if that row's slider is pushed over.
+
+theme "sands"
+
+local signs = { "sun", "moon", "star", "eye" }
+
+-- A sign and a number of pips beside it: what one machine must show.
+local function wants(at, machine, count, size)
+  size = size or 1
+  return group { at = at,
+    glyph { at = {-0.7 * size, 0, 0}, sign = signs[machine], size = 1.1 * size, coat = 2, color = "trim", glow = 0.2 },
+    group { at = {0.75 * size, 0, 0}, pips { count = count, size = 1.3 * size, coat = 2, color = "ink" } } }
+end
+
+-- The plates of the clues, each a row of what the machines must show.
+local function cluePlate(at, rows, options)
+  options = options or {}
+  local height = 1.8 * #rows + 0.6
+  return group { at = at, turn = options.turn,
+    mural { size = {4.6, height}, depth = 0.3, face = "pale", border = "dark" },
+    each(rows, function(row, i) return wants({0, height / 2 - 1.2 - 1.8 * (i - 1), -0.32}, row[1], row[2]) end) }
+end
+
+-- A machine: a stone desk facing -z with its sign on top. The handle runs down its left-hand track past three rows; each
+-- row's slider runs right, and the row's pips say what the machine gives when the handle points at it and the slider is
+-- over. The weight at the right is a pointer that turns anticlockwise a quarter for each, to pips at its quarters.
+local function machine(k, at, turn, view, options)
+  options = options or {}
+  local name = "newMachine" .. k
+  local face = {0, 5.2, -1.6}
+  local parts = {
+    block { size = {9, 4.2, 3.2}, color = "stone", bevel = 0.2 },
+    block { at = {0, 4.2, 0.4}, size = {9.4, 4.4, 2.4}, color = "pale", bevel = 0.2 },
+    glyph { at = {0, 8.9, 0.4}, turn = {-90, 0, 0}, sign = signs[k], size = 1.4, color = "trim" },
+    group { at = {0, 7.4, -0.85}, turn = {-20, 0, 0}, glyph { sign = signs[k], size = 1.3, coat = 2, color = "trim", glow = 0.25 } },
+    group { at = face,
+      mural { size = {8.8, 4.6}, depth = 0.2, face = "slate", border = "dark" },
+      track { at = {-3.6, 1.3, -0.22}, to = {0, -2.6}, stops = 3 },
+      each(1, 3, function(r)
+        local y = ({1.3, 0, -1.3})[r]
+        return { track { at = {-1.6, y, -0.22}, to = {1.4, 0}, stops = 2 },
+                 group { at = {-2.55, y, -0.24}, pips { count = 4 - r, size = 0.8, coat = 2, color = "pale" } } }
+      end),
+      group { at = {2.8, 0, -0.22},
+        disc { radius = 1.6, depth = 0.12, sides = 20, color = "dark" },
+        group { at = {-1.2, 0, -0.14}, pips { count = 1, size = 0.55, coat = 2, color = "pale" } },
+        group { at = {0, -1.2, -0.14}, pips { count = 2, size = 0.55, coat = 2, color = "pale" } },
+        group { at = {1.2, 0, -0.14}, pips { count = 3, size = 0.55, coat = 2, color = "pale" } },
+        patch { at = {0, 1.25, -0.14}, points = regular(8, 0.12), coat = 2, color = "pale" } },
+    },
+    slider "l1" { at = {face[1] - 3.6, face[2] - 1.3, face[3] - 0.25}, slides = {0, 2.6, 0}, size = 0.9, from = view },
+    object "weight" { at = {face[1] + 2.8, face[2], face[3] - 0.36}, axis = "z", from = options.weightFrom,
+      plate { points = {{0, 1.3}, {0.3, 0}, {0, -0.35}, {-0.3, 0}}, depth = 0.2, bevel = 0.06, color = "bronze" },
+      disc { radius = 0.3, depth = 0.3, sides = 10, color = "gold" } },
+  }
+  for r = 1, 3 do
+    local y = ({1.3, 0, -1.3})[r]
+    table.insert(parts, slider("r" .. r) { at = {face[1] - 0.2, face[2] + y, face[3] - 0.25}, slides = {-1.4, 0, 0}, size = 0.8, from = view })
+    -- The first machine's middle slider is missing: its place is an empty socket until the part is set in.
+    if options.missing == r then
+      table.insert(parts, socket(options.place) { at = {face[1] - 0.9, face[2] + y, face[3] - 0.24}, size = 1.1, corners = 4, from = view, touch = 0.3 })
+    end
+  end
+  for _, extra in ipairs(options.extra or {}) do table.insert(parts, extra) end
+  return object(name) { at = at, turn = turn, parts }
+end
+
+-- The outer court ----------------------------------------------------------------------------------------------------------
+
+local outer = {
+  paving { at = {0, 0.05, -24}, size = {56, 48}, worn = 0.25 },
+  view "camMain" { at = {0, 10, -47}, look = {0, 6, -8} },
+  view "camMenuLevel6" { at = {-18, 22, -70}, look = {0, 8, 10} },
+
+  -- The third machine, on the right.
+  machine(3, {8.5, 0, -15}, -12, "camMachine3", { extra = { object "insides" { at = {0, 2.1, -1.62},
+    plate { points = rectangle(6, 1.6), depth = 0.1, color = "dark" } } } }),
+  view "camMachine3" { at = {6.6, 8.2, -26}, look = {8.8, 5.2, -15} },
+  zoom "machine3Zoom" { at = {8.5, 4.5, -15}, turn = -12, size = {10, 9, 4}, from = "camMain" },
+  view "camActionMachine3" { at = {0, 9, -38}, look = {-4, 6, -20} },
+
+  -- The second machine, on the left, behind its block, which bears the flap of the first clue and the puller behind it.
+  machine(2, {-8.5, 0, -13}, 12, "camMachine2"),
+  zoom "machine2Zoom" { at = {-8.5, 4.5, -13}, turn = 12, size = {10, 9, 4}, from = "camMain",
+    view "camMachine2" { at = {1.4, 3.7, -11}, look = {0, 0.7, 0} } },
+  object "firstBlock" { at = {-8.5, 0, -20}, turn = 12, slides = {-11, 0, 0}, eased = true, from = "camMain", touch = 0.1,
+    -- The block has a niche behind its flap, where the puller waits.
+    block { size = {11, 4.8, 3}, color = "stone", bevel = 0.25 },
+    block { at = {0, 8, 0}, size = {11, 1, 3}, color = "stone", bevel = 0.2 },
+    block { at = {-3.9, 4.8, 0}, size = {3.2, 3.2, 3}, color = "stone", bevel = 0.2 },
+    block { at = {3.9, 4.8, 0}, size = {3.2, 3.2, 3}, color = "stone", bevel = 0.2 },
+    frieze { at = {0, 8.2, -1.52}, length = 10 },
+    object "hintFlap" { at = {0, 6.4, -1.55}, turns = {-100, 0, 0}, about = {0, 1.6, 0}, eased = true, from = "camLeftMachineHint",
+      plate { points = rectangle(4.4, 3.2, 0.3), depth = 0.25, color = "pale" },
+      wants({0, 0, -0.26}, 3, 3, 0.9) },
+    object "firstHint" { at = {0, 6.4, 0.6},
+      plate { points = rectangle(4, 3), depth = 0.1, color = "ink" },
+      track { at = {0, 1.1, -0.12}, to = {0, -2.2}, stops = 2 },
+      glyph { at = {1.2, -0.2, -0.12}, turn = {0, 0, 180}, sign = "arrow", size = 0.9, coat = 2, color = "turquoise", glow = 0.3 },
+      grip "puller1" { at = {0, 1.1, -0.1}, slides = {0, -2.2, 0}, length = 1.6, from = "camLeftMachineHint" } } },
+  zoom "leftMachineHintZoom" { at = {-8.5, 4.5, -20}, turn = 12, size = {11.6, 9.6, 3.6}, from = "camMain" },
+  view "camLeftMachineHint" { at = {-6.6, 7.4, -31}, look = {-8.5, 6.2, -20} },
+
+  jar "pot1" { at = {-6, 0, -31}, shards = {"pot1_1", "pot1_2", "pot1_3", "pot1_4", "pot1_5"}, from = "camMain" },
+  jar "pot2" { at = {5.5, 0, -29}, shards = {"pot2_2", "pot2_1", "pot2_3"}, from = "camMain" },
+  jar "pot3" { at = {-10.4, 0, -25.6}, shards = {"pot3_4", "pot3_2", "pot3_1", "pot3_3"}, from = "camLeftMachineHint" },
+  jar "pot4" { at = {13, 0, -19}, shards = {"pot4_2", "pot4_1", "pot4_3"}, from = "camMachine3" },
+  note "note1" { at = {-2.5, 0.6, -28}, turn = {-70, 20, 0}, from = "camMain" },
+  rubble { at = {-2.5, 0, -28}, size = {3, 2}, count = 4 },
+  boulder { at = {4, 0, -31}, size = {3, 2, 2.6} },
+  sandDrift { at = {-26, 0, -1}, length = 14, height = 2, reach = 4 },
+  sandDrift { at = {26, 0, -1}, length = 14, height = 2, reach = 4 },
+  object "weight" { at = {14, 0, -28}, block { size = {2.4, 1.6, 2.4}, bevel = 0.2, color = "stone" }, block { at = {0, 1.6, 0}, size = {1, 0.6, 1}, color = "dark" } },
+}
+
+-- The front wall and its door ------------------------------------------------------------------------------------------------
+
+local spinnerPlaces = {
+  spinnerTop = {0, 9.4}, spinnerRight = {2.6, 6.2}, spinnerBottom = {0, 3}, spinnerLeft = {-2.6, 6.2},
+}
+local slotOf = { spinnerTop = {"slot1", {0, 2.6}}, spinnerRight = {"slot2", {2.6, 0}}, spinnerBottom = {"slot3", {0, -2.6}},
+                 spinnerLeft = {"slot4", {-2.6, 0}} }
+
+local function spinner(name)
+  local at = spinnerPlaces[name]
+  return dial(name) { at = {at[1], at[2], -0.55}, radius = 1.05, depth = 0.4, axis = "z", from = "camFrontDoor" }
+end
+local function slotCover(spinnerName)
+  local at, entry = spinnerPlaces[spinnerName], slotOf[spinnerName]
+  return object(entry[1]) { at = {at[1], at[2], -1.45}, slides = {entry[2][1], entry[2][2], 0}, eased = true, from = "camFrontDoor",
+    plate { points = rectangle(2.5, 2.5, 0.2), depth = 0.35, color = "pale" },
+    glyph { at = {0, 0, -0.36}, sign = "circle", size = 1.6, color = "dark" } }
+end
+
+local frontWall = {
+  object "walls" {
+    gateway { at = {0, 0, 0}, size = {40, 16, 2.6}, opening = {10.4, 12.6}, sign = "sun" },
+
+    door "frontDoor" { at = {0, 0, 0}, size = {10, 12.4, 1}, slides = {0, -12.6, 0}, sign = false,
+      object "puzzle" { at = {0, 6.2, -0.55}, disc { radius = 1.2, depth = 0.3, sides = 16, color = "dark" },
+        glyph { at = {0, 0, -0.32}, turn = {0, 0, 90}, sign = "arrow", size = 1.5, coat = 2, color = "turquoise", glow = 0.35 } },
+      spinner "spinnerBottom", spinner "spinnerRight", spinner "spinnerLeft", spinner "spinnerTop",
+      slotCover "spinnerBottom", slotCover "spinnerRight", slotCover "spinnerLeft", slotCover "spinnerTop",
+      -- High on the door, what opens its slots: the moon at one on the left, the star at one on the right. Under each, a
+      -- lamp comes out of its shutter while its machine shows it.
+      group { at = {-3.4, 10.3, -0.5}, scale = 0.68, cluePlate({0, 0, 0}, {{2, 1}}) },
+      group { at = {3.4, 10.3, -0.5}, scale = 0.68, cluePlate({0, 0, 0}, {{3, 1}}) },
+      object "doorHintLeft" { at = {-4.2, 8.3, -0.55}, slides = {0, 0, -0.5},
+        gem { turn = {90, 0, 0}, size = 0.9, color = "turquoise", glow = 0.6 } },
+      object "doorHintRight" { at = {4.2, 8.3, -0.55}, slides = {0, 0, -0.5},
+        gem { turn = {90, 0, 0}, size = 0.9, color = "turquoise", glow = 0.6 } },
+    },
+  },
+  each({-1, 1}, function(side) return block { at = {side * 4.2, 8.3, -0.3}, size = {1.6, 1.6, 0.6}, color = "dark" } end),
+  view "camFrontDoor" { at = {0, 8.4, -17}, look = {0, 8.2, 0} },
+  zoom "frontDoorZoom" { at = {0, 6.2, -1.4}, size = {10.4, 12.6, 1.6}, from = "camMain" },
+  zoom "insideZoom" { at = {0, 6.2, 1}, size = {10.4, 12.6, 2}, from = "camMain" },
+  each({-1, 1}, function(side) return banner { at = {side * 8.2, 13.8, -2.7}, size = {2.6, 6.5}, sign = "star" } end),
+  -- Loose stones on the wall's coping and by its foot.
+  object "falling1" { at = {-8, 16.2, -0.6}, slides = {0, -16, -3}, turns = {40, 20, 0}, from = "camMain", block { size = {2.2, 1.4, 1.6}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.82}, points = rectangle(1.2, 0.16), color = "bronze" } },
+  object "falling2" { at = {8.6, 16.2, -0.6}, slides = {0, -16, -3}, turns = {-30, 10, 0}, from = "camMain", block { size = {2, 1.4, 1.6}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.82}, points = rectangle(1.2, 0.16), color = "bronze" } },
+  object "downPiece" { at = {-14, 0, -3}, block { size = {2.6, 0.8, 2}, color = "stone" } },
+  object "downPiece2" { at = {15, 0, -3}, block { size = {2.4, 0.8, 2}, color = "stone" } },
+}
+
+-- The inner court ----------------------------------------------------------------------------------------------------------
+
+local inner = {
+  paving { at = {0, 0.05, 32}, size = {62, 62}, worn = 0.2 },
+  wall { at = {-32, 0, 32}, turn = 90, size = {64, 14, 2.4} },
+  wall { at = {32, 0, 32}, turn = -90, size = {64, 14, 2.4} },
+  wall { at = {0, 0, 63}, turn = 180, size = {66, 16, 2.6} },
+  sandDrift { at = {-30.6, 0, 20}, turn = 90, length = 18, height = 1.6, reach = 3 },
+  sandDrift { at = {30.6, 0, 26}, turn = -90, length = 16, height = 1.4, reach = 3 },
+  view "camInside" { at = {0, 10, 3}, look = {0, 7, 30} },
+
+  machine(1, {-7, 0, 24}, -10, "camMachine1", { missing = 2, place = "placeMachine1" }),
+  view "camMachine1" { at = {-8.4, 8.2, 13}, look = {-7.2, 5.2, 24} },
+  zoom "machine1Zoom" { at = {-7, 4.5, 24}, turn = -10, size = {9.4, 9, 4}, from = "camInside" },
+  machine(4, {7, 0, 24}, 10, "camMachine4"),
+  view "camMachine4" { at = {8.4, 8.2, 13}, look = {7.2, 5.2, 24} },
+  zoom "machine4Zoom" { at = {7, 4.5, 24}, turn = 10, size = {9.4, 9, 4}, from = "camInside" },
+
+  jar "pot5" { at = {-3.6, 0, 12}, shards = {"pot5_3", "pot5_2", "pot5_1", "pot5_4"}, from = "camInside" },
+  jar "pot6" { at = {3.8, 0, 13}, shards = {"pot6_3", "pot6_2", "pot6_1"}, from = "camInside" },
+  jar "pot7" { at = {-12.6, 0, 20}, shards = {"pot7_4", "pot7_2", "pot7_3", "pot7_1"}, from = "camMachine1" },
+  jar "pot8" { at = {12.6, 0, 28}, shards = {"pot8_2", "pot8_3", "pot8_4", "pot8_1"}, from = "camMachine4" },
+  object "falling3" { at = {-3.4, 14.2, 61.6}, slides = {0, -14, -3}, turns = {30, -20, 0}, from = "camInside", block { size = {2.2, 1.4, 1.6}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.82}, points = rectangle(1.2, 0.16), color = "bronze" } },
+  object "falling4" { at = {5.2, 16.2, 61.6}, slides = {0, -16, -3}, turns = {-40, 10, 0}, from = "camInside", block { size = {2.2, 1.4, 1.6}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.82}, points = rectangle(1.2, 0.16), color = "bronze" } },
+  object "downPiece3" { at = {5, 0, 58}, block { size = {2.4, 0.8, 2}, color = "stone" } },
+}
+
+-- The stamper, on the left: its doors open on a press, the material goes under its smasher, the button brings it down.
+local stamper = group { at = {-24, 0, 13}, turn = -66,
+  pillar { at = {-5.2, 0, 0.6}, size = {2.2, 12, 2.6} }, pillar { at = {5.2, 0, 0.6}, size = {2.2, 12, 2.6} },
+  block { at = {0, 10, 0.6}, size = {12.6, 2.4, 2.8}, color = "stone" },
+  block { at = {0, 0, 1.2}, size = {8.2, 12, 1}, color = "dark" },
+  object "aw" {
+    object "lensMachine" { at = {0, 0, -0.4}, block { size = {4.4, 3.2, 2.6}, color = "pale", bevel = 0.2 },
+      block { at = {0, 3.2, 0}, size = {3, 0.3, 2}, color = "iron" } },
+    socket "placeMaterial" { at = {0, 3.52, -0.4}, turn = {90, 0, 0}, size = 1.3, sign = "circle", from = "camInsideLeft", touch = 0.4 },
+    object "lensMaterial" { at = {0, 3.7, -0.4}, cylinder { radius = 0.55, height = 0.35, sides = 10, color = "sand" } },
+    item "item_lensPickup" { at = {0, 3.9, -0.4}, pose = {0, -0.07, 0.06, -33.765, 310.96, -382.405, 19.24}, from = "camInsideLeft",
+      disc { radius = 0.6, depth = 0.2, sides = 14, color = "turquoise", glow = 0.3, material = "glass" }, disc { radius = 0.68, hole = 0.56, depth = 0.24, sides = 14, color = "gold" } },
+    object "lensPickupExtender" { at = {0, 4.2, -0.4}, touch = { size = {2.2, 1.6, 2.2} }, from = "camInsideLeft" },
+    object "smasher" { at = {0, 8.2, -0.4}, frames = 48, motion = function(t)
+      local down = t < 0.3 and smooth(phase(t, 0.05, 0.3)) or 1 - smooth(phase(t, 0.45, 1))
+      return {0, -3.6 * down, 0}, {0, 0, 0} end,
+      block { size = {2.4, 1, 2.2}, color = "iron" }, tube { path = {{0, 0.5, 0}, {0, 2, 0}}, radius = 0.4, color = "iron" } },
+  },
+  object "stampDoorLeft" { at = {-2.1, 0, -1.6}, slides = {-2.6, 0, 0}, block { size = {4.2, 9, 0.6}, color = "stone" },
+    group { at = {0, 5.6, -0.32}, wants({0, 0.9, 0}, 1, 2, 0.8) } },
+  object "stampDoorRight" { at = {2.1, 0, -1.6}, slides = {2.6, 0, 0}, block { size = {4.2, 9, 0.6}, color = "stone" },
+    group { at = {0, 5.6, -0.32}, wants({0, 0.9, 0}, 2, 2, 0.8) } },
+  object "Emptyaa" { at = {5.2, 3.6, -1.35},
+    button "button" { size = 1.3, color = "gold", from = "camInsideLeft", frames = 24, motion = function(t)
+      local d = t < 0.5 and phase(t, 0, 0.5) or 1 - phase(t, 0.5, 1)
+      return {0, 0, 0.4 * d}, {0, 0, 0} end } },
+  view "camInsideLeft" { at = {0, 7, -12}, look = {0, 5, 0} },
+}
+local stamperZoom = zoom "insideLeftZoom" { at = {-24, 6, 13}, turn = -66, size = {13, 12, 4}, from = "camInside" }
+
+-- The cover on the right, behind which lies the machine part, and beside it the flap of the third note.
+local cover = group { at = {24, 0, 13}, turn = 66,
+  stele { size = {10, 12, 2} },
+  block { at = {0, 2, -1.2}, size = {6, 2.8, 1}, color = "dark" },
+  object "em" { at = {0, 2.4, -0.6}, slides = {0, 0, -2.4},
+    block { size = {4.6, 1.8, 1.8}, color = "pale", bevel = 0.12 },
+    item "item_weightPickup" { at = {0, 1.3, -0.1}, pose = {0.20882, 0.66764, -0.39594, -155.678, 142.2, 39.75999, 40.83676}, from = "camInsideRight",
+      plate { points = rectangle(0.8, 0.8, 0.2), depth = 0.6, bevel = 0.15, color = "gold" }, disc { at = {0, 0, -0.6}, radius = 0.24, depth = 0.3, sides = 10, color = "turquoise" } } },
+  object "coverRight" { at = {0, 2.4, -1.75}, slides = {0, 5.4, 0}, eased = true, from = "camInsideRight",
+    plate { points = rectangle(5, 3.2, 0.2), depth = 0.4, color = "stone" } },
+  cluePlate({0, 8.4, -1.05}, {{3, 3}, {4, 2}}),
+  object "flap" { at = {3.7, 2.6, -1.05}, turns = {0, -110, 0}, about = {-1, 0, 0}, eased = true, from = "camInsideRight",
+    plate { points = rectangle(2, 2.8, 0.2), depth = 0.25, color = "pale" },
+    each(1, 4, function(i) return glyph { at = {0, 1.8 - 0.7 * i, -0.26}, sign = signs[i], size = 0.55, color = "trim" } end) },
+  group { at = {3.7, 2.6, -1.02}, plate { points = rectangle(1.8, 2.6), depth = 0.05, color = "ink" } },
+  note "note3" { at = {3.7, 2.6, -0.85}, from = "camInsideRight" },
+  view "camInsideRight" { at = {0, 7, -12.5}, look = {0, 5, 0} },
+}
+local coverZoom = zoom "insideRightZoom" { at = {24, 6, 13}, turn = 66, size = {12, 12, 4}, from = "camInside" }
+
+-- The back of the court: the crystal over the portal, and the key's compartment before it.
+local back = {
+  object "smallMiddle" { at = {0, 20, 61.2}, touch = { radius = 1.7 },
+    gem { turn = {90, 0, 0}, size = 2.6, color = "white", glow = 0.25 } },
+  disc { at = {0, 20, 61.6}, radius = 2.4, hole = 1.9, depth = 0.5, sides = 16, color = "gold" },
+  object "Cylinder" { at = {0, 16, 62}, cylinder { radius = 0.8, height = 4, sides = 8, color = "pale" } },
+  object "symbol" { at = {0, 24.2, 61.6}, glyph { sign = "star", size = 2, color = "trim" } },
+  object "emp" { at = {-8, 0, 44},
+    object "holder" { pillar { size = {3.4, 3, 3.4} } },
+    object "compartment" { at = {0, 3, 0}, slides = {0, 2.6, 0}, eased = true,
+      block { size = {3.2, 2.4, 3.2}, color = "pale", bevel = 0.15 }, glyph { at = {0, 1.2, -1.62}, sign = "eye", size = 1.4, color = "trim" } },
+    item "item_chestKeyFloor" { at = {0, 3.9, 0}, turn = {0, 0, 90}, pose = {0, 0, 0, 165.1, 127.2, 42.8, 25}, from = "camTreasure", portalKey {} } },
+  view "camTreasure" { at = {-4, 9, 30}, look = {-3.4, 6, 46} },
+  zoom "chestZoom" { at = {-6, 5, 46}, size = {14, 10, 6}, from = "camInside" },
+  portal "portalGate" { at = {0, 0, 52}, energy = "portalEnergy", target = "placeKey", placed = "chestKey", keyFrom = "camTreasure",
+    object "portal" { at = {0, 8.6, 0}, touch = { size = {9.2, 9.2, 1} }, from = "camTreasure" },
+    view "camThroughPortal" { facing = "portalEnergy", distance = 1 } },
+  jar "pot9" { at = {-1, 0, 38}, shards = {"pot9_3", "pot9_2", "pot9_1"}, from = "camTreasure" },
+  jar "pot10" { at = {-6.6, 0, 37}, shards = {"pot10_3", "pot10_2", "pot10_1"}, from = "camTreasure" },
+}
+
+-- The towers -----------------------------------------------------------------------------------------------------------------
+
+local towerTop = 26
+local function towerBody(hatch)
+  return {
+    wall { at = {0, 0, -6}, size = {12, towerTop, 2}, openings = {{5.4, 8.4, x = 0, y = 0}} },
+    wall { at = {0, 0, 6}, turn = 180, size = {12, towerTop, 2} },
+    wall { at = {-6, 0, 0}, turn = 90, size = {10, towerTop, 2} },
+    wall { at = {6, 0, 0}, turn = -90, size = {10, towerTop, 2} },
+    -- The roof, with a hatch in its front corner where the ladder comes up.
+    block { at = {0, towerTop - 0.6, 1.75}, size = {11, 0.6, 7.5}, color = "paving" },
+    block { at = {-hatch * 1.75, towerTop - 0.6, -3.75}, size = {7.5, 0.6, 3.5}, color = "paving" },
+  }
+end
+
+-- The right tower: two clamps hold its door; inside a ladder; on top the pyramid of the laser, its lever and the conduit.
+local rightTower = group { at = {22, 0, 44},
+  towerBody(1),
+  object "rightTowerDoor" { at = {0, 0, -6.4}, slides = {0, 7.8, 0}, door { size = {5, 8, 0.8} } },
+  sandDrop "PParticlesSand" { at = {0, 8.4, -7}, width = 5 },
+  object "Empty" { at = {0, 4, -7.3},
+    object "clamp1" { at = {-2.3, 0, 0}, slides = {-1.6, 0, 0}, from = "camRightTowerDoor", touch = 0.3,
+      block { size = {1.8, 1, 0.6}, color = "bronze", bevel = 0.1 }, glyph { at = {-0.3, 0, -0.32}, turn = {0, 0, 90}, sign = "arrow", size = 0.7, coat = 2, color = "turquoise" } },
+    object "clamp2" { at = {2.3, 0, 0}, slides = {1.6, 0, 0}, from = "camRightTowerDoor", touch = 0.3,
+      block { size = {1.8, 1, 0.6}, color = "bronze", bevel = 0.1 }, glyph { at = {0.3, 0, -0.32}, turn = {0, 0, -90}, sign = "arrow", size = 0.7, coat = 2, color = "turquoise" } },
+    object "fwR" { at = {3.3, 0, 0}, forward = "clamp2", from = "camRightTowerDoor", touch = { size = {1.2, 1.6, 0.8} } },
+    object "fwL" { at = {-3.3, 0, 0}, forward = "clamp1", from = "camRightTowerDoor", touch = { size = {1.2, 1.6, 0.8} } } },
+  view "camRightTowerDoor" { at = {0, 6.2, -17}, look = {0, 4.4, -6} },
+  zoom "bottomRightTower" { at = {0, 4, -6}, size = {5, 8, 2}, from = "camRightTowerDoor" },
+  view "camRightTowerInside" { at = {0, 5.4, -4.4}, look = {0, 12, 4.4} },
+  object "ladderRightTower" { at = {0, 0, 4.5}, each({-1, 1}, function(s) return block { at = {s * 1.2, 0, 0}, size = {0.3, towerTop, 0.3}, color = "wood" } end),
+    each(1, 20, function(i) return block { at = {0, i * 1.2, 0}, size = {2.4, 0.2, 0.25}, color = "wood" } end) },
+  zoom "climbRightTower" { at = {0, 7, 4.5}, size = {4, 10, 2}, from = "camRightTowerInside" },
+
+  -- On the top, facing the left tower across the court.
+  view "camRightTowerTop" { at = {4.4, towerTop + 8.5, -4.4}, look = {-1.4, towerTop + 2.2, 0.8} },
+  object "pyramidSlot" { at = {-3.4, towerTop, 0},
+    block { at = {0, 0, 1.5}, size = {0.5, 7.4, 0.5}, color = "dark" },
+    -- The height at which its beam meets the viewer across the court, marked on the post.
+    block { at = {0, 1 + 5 * 0.675 + 0.2, 1.5}, size = {0.8, 0.3, 0.8}, color = "gold" } },
+  object "laserPyramid" { at = {-3.4, towerTop + 1, 0}, slides = {0, 5, 0}, from = "camRightTowerTop",
+    frustum { at = {0, -1, 0}, size = {2.4, 2.2, 2.4}, taper = 0.2, color = "pale" },
+    -- Its pointer, which meets the notch on the post where the beam meets the viewer.
+    block { at = {0, 0.2, 0.9}, size = {0.4, 0.3, 0.5}, color = "gold" },
+    object "laserOrigin" { at = {-1.2, 0, 0}, turn = 180, beam { radius = 0.14 } },
+    object "blocked" { at = {-1.3, 0, 0}, slides = {0, -1.9, 0}, plate { turn = {0, 90, 0}, points = rectangle(1.4, 1.4), depth = 0.2, color = "iron" } } },
+  group { at = {-0.6, towerTop, -3.8}, turn = -90,
+    block { at = {0, -0.2, 0}, size = {2.4, 0.8, 1.4}, color = "dark" },
+    object "lever" { turns = {0, 0, -60}, from = "camRightTowerTop", touch = 0.3, group { turn = {0, 0, 30}, lever { length = 3 } } },
+    object "leverExtender" { at = {0, 2, -0.4}, touch = { size = {3, 3, 1.6} }, from = "camRightTowerTop" } },
+  object "conduit" { at = {1.2, towerTop, 4.6},
+    mural { at = {0, 2.6, 0}, size = {5, 4.6}, depth = 0.3, face = "slate", border = "bronze" },
+    zoom "conduitZoom" { at = {0, 2.6, -0.5}, size = {5.4, 5, 1.6}, from = "camRightTowerTop" },
+    view "camRightTowerTopConduit" { at = {0, 2.6, -5.6}, look = {0, 2.6, 0} },
+    -- The channel that the sliders' holes must line up with.
+    each({ {-1.8, 0}, {-0.6, 0.5891}, {0.6, 0.5891}, {1.8, 0.384} }, function(c, i)
+      return stroke { at = {0, 4.4 - 3.6 * c[2], -0.32}, points = {{c[1] - 0.6, 0}, {c[1] + 0.6, 0}}, width = 0.24, coat = 2, color = "turquoise" }
+    end),
+    each({ {-1.8, 0}, {-0.6, 0.5891}, {0.6, 0.5891}, {1.8, 0.384} }, function(c, i)
+      return track { at = {c[1], 0.8, -0.31}, to = {0, 3.6}, stops = 2, width = 0.3 }
+    end),
+    slider "element1" { at = {-1.8, 4.4, -0.35}, slides = {0, -3.6, 0}, size = 0.7, from = "camRightTowerTopConduit" },
+    slider "element2" { at = {-0.6, 4.4, -0.35}, slides = {0, -3.6, 0}, size = 0.7, from = "camRightTowerTopConduit" },
+    slider "element4" { at = {1.8, 4.4, -0.35}, slides = {0, -3.6, 0}, size = 0.7, from = "camRightTowerTopConduit" },
+    slider "element3" { at = {0.6, 4.4, -0.35}, slides = {0, -3.6, 0}, size = 0.7, from = "camRightTowerTopConduit" } },
+  object "laserBlocker" { at = {-5.2, towerTop, 0}, block { size = {0.6, 1.2, 3}, color = "stone" } },
+  object "pipeFirst" { at = {5.2, towerTop, -2.4}, tube { path = {{0, 0.6, 0}, {0, 0.6, 2.4}, {-8.6, 0.6, 2.4}}, radius = 0.25, color = "dark" } },
+}
+
+-- The left tower: its doors are dragged up; inside a ladder; on top the viewer with its lens.
+local leftTower = group { at = {-22, 0, 44},
+  towerBody(-1),
+  object "leftTowerDoors" { at = {0, 0, -6.4}, slides = {0, -7.9, 0}, from = "camLeftTowerDoor",
+    door { size = {5, 8, 0.8} }, grip { at = {0, 2.2, -0.45}, length = 2.4 } },
+  view "camLeftTowerDoor" { at = {0, 6.2, -17}, look = {0, 4.4, -6} },
+  zoom "bottomLeftTower" { at = {0, 4, -6}, size = {5, 8, 2}, from = "camLeftTowerDoor" },
+  view "camLeftTowerInside" { at = {0, 5.4, -4.4}, look = {0, 12, 4.4} },
+  object "ladderLeftTower" { at = {0, 0, 4.5}, each({-1, 1}, function(s) return block { at = {s * 1.2, 0, 0}, size = {0.3, towerTop, 0.3}, color = "wood" } end),
+    each(1, 20, function(i) return block { at = {0, i * 1.2, 0}, size = {2.4, 0.2, 0.25}, color = "wood" } end) },
+  zoom "climbLeftTower" { at = {0, 7, 4.5}, size = {4, 10, 2}, from = "camLeftTowerInside" },
+  view "camLeftTowerTop" { at = {-4.6, towerTop + 8.4, -4.6}, look = {1.6, towerTop + 2.6, 2} },
+  object "leftTowerSlot" { at = {-1, towerTop, 0}, cylinder { radius = 1.6, height = 0.8, sides = 12, color = "dark" },
+    cylinder { at = {0, 0.8, 0}, radius = 0.5, height = 2.8, sides = 8, color = "stone" } },
+  object "emp2" { at = {-1, towerTop + 1 + 5 * 0.675, 0},
+    object "leftViewer" { turns = {0, -90, 0}, from = "camLeftTowerTop", touch = { at = {0, -1.7, 0}, size = {3.2, 1.2, 3.2} },
+      disc { at = {0, -1.7, 0}, turn = {-90, 0, 0}, radius = 1.5, depth = 0.6, sides = 12, color = "bronze" },
+      each({-1, 1}, function(s) return block { at = {0, -0.7, s * 1.05}, size = {0.6, 2.2, 0.3}, color = "bronze" } end),
+      object "reflect" { touch = { radius = 0.4 }, ball { radius = 0.36, sides = 10, color = "white", glow = 0.6 } },
+      object "leftTop" { axis = "z", from = "camLeftTowerTop", touch = { at = {-1.3, 0, 0}, size = {1.6, 1.3, 1.3} },
+        block { at = {-1.3, 0, 0}, size = {1.4, 1, 1}, bevel = 0.15, color = "bronze" },
+        tube { path = {{0.5, 0, 0}, {2.6, 0, 0}}, radius = 0.5, sides = 10, color = "gold" },
+        disc { at = {2.6, 0, 0}, turn = {0, -90, 0}, radius = 0.62, hole = 0.45, depth = 0.2, sides = 12, color = "turquoise" },
+        object "zzzz" { at = {0.6, 0.6, 0}, block { size = {0.4, 0.3, 0.4}, color = "bronze" } },
+        object "lens" { at = {2.75, 0, 0}, disc { turn = {0, -90, 0}, radius = 0.45, depth = 0.1, sides = 12, color = "turquoise", glow = 0.5, material = "glass" } },
+        object "laserBounce" { beam { radius = 0.12 } } } } },
+  object "lensFrameBrokenPiece" { at = {-1.6, towerTop, -2.4}, block { size = {0.8, 0.3, 0.5}, color = "gold" } },
+  object "falling5" { at = {3.6, 9.6, -7.4}, slides = {0, -9.6, -2}, turns = {40, 0, 30}, from = "camLeftTowerDoor",
+    block { size = {1.8, 1.2, 1.4}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.72}, points = rectangle(1, 0.16), color = "bronze" } },
+  sandDrop "PParticlesSand (1)" { at = {3.6, 9, -7.6}, width = 2 },
+  jar "pot11" { at = {-4.4, 0, -8.4}, shards = {"pot11_4", "pot11_1", "pot11_3", "pot11_2"}, from = "camLeftTowerDoor" },
+  jar "pot12" { at = {-3.4, towerTop, 3.4}, shards = {"pot12_2", "pot12_1", "pot12_3"}, from = "camLeftTowerTop" },
+  note "note2" { at = {2.6, towerTop + 0.4, -3.2}, turn = {-70, -20, 0}, from = "camLeftTowerTop" },
+  object "sign1" { at = {-6, 10, -7.1}, glyph { sign = "eye", size = 2, color = "trim" } },
+  object "sign2" { at = {6 + 34, 10, -7.1}, glyph { sign = "sun", size = 2, color = "trim" } },
+  object "pipe4" { at = {0, towerTop + 0.4, 5}, block { size = {1, 0.6, 0.6}, color = "iron" } },
+}
+
+local towerZooms = {
+  zoom "leftTowerDoorZoom" { at = {-22, 4, 37.6}, size = {6, 8, 2}, from = "camInside" },
+  zoom "rightTowerDoorZoom" { at = {22, 4, 37.6}, size = {6, 8, 2}, from = "camInside" },
+  object "falling6" { at = {-9, 14.4, 61.6}, slides = {0, -14, -3}, turns = {30, 0, 20}, from = "camInside", block { size = {1.8, 1.2, 1.4}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.72}, points = rectangle(1, 0.16), color = "bronze" } },
+  object "falling7" { at = {25.4, 9.2, 36.6}, slides = {0, -9.2, -3}, turns = {-30, 0, 20}, from = "camRightTowerDoor", block { size = {1.8, 1.2, 1.4}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.72}, points = rectangle(1, 0.16), color = "bronze" } },
+  object "falling8" { at = {-19.4, 0.7, 36.4}, slides = {0, -0.7, -2.4}, turns = {70, 0, 0}, from = "camLeftTowerDoor", block { size = {1.8, 1.2, 1.4}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.72}, points = rectangle(1, 0.16), color = "bronze" } },
+  jar "pot13" { at = {19.2, 0, 35}, shards = {"pot13_2", "pot13_1", "pot13_3"}, from = "camRightTowerDoor" },
+  item "item_lensMaterialPickup" { at = {-24.6, 0.5, 34.6}, pose = {-0.05, 0.17, -0.39, -37.032, 173.572, 123.643, 7.713497}, from = "camLeftTowerDoor",
+    cylinder { radius = 0.55, height = 0.35, sides = 10, color = "gold" } },
+  object "lensMaterialPickFw" { at = {-24.6, 0.8, 34.6}, forward = "item_lensMaterialPickup", from = "camLeftTowerDoor", touch = { size = {1.6, 1.2, 1.6} } },
+}
+
+-- The world around ------------------------------------------------------------------------------------------------------------
+
+local world = {
+  horizon { at = {0, -1, 20}, floor = "sand", hills = 16, distance = 420, height = 50, dunes = true },
+  pyramid { at = {-90, -1, 260}, size = {120, 74}, steps = 7 },
+  pyramid { at = {110, -1, 320}, size = {80, 48}, steps = 5 },
+  object "Cube" {},
+}
+
+group { outer, frontWall, inner, stamper, stamperZoom, cover, coverZoom, back, rightTower, leftTower, towerZooms, world }
