@@ -98,22 +98,22 @@ TEST(Level3, ATapMovesTheStoneAndItsLeftNeighbourButNeverOneOfTheRowAbove) {
     for (const auto& [stone, value] : expected) EXPECT_EQ(level[stone]->current, value) << stone;
 }
 
+// The walkthrough presses the letter in; here it stands out of a wall pressed in all round it.
 TEST(Level3, TheOppositeOfTheLetterOpensTheFirstDoorOnceEveryStoneHasStopped) {
     PlayedLevel level(3);
     standAtTheStones(level);
     level.stage.run(1);
     EXPECT_TRUE(isQuestOpen("SolveKeyPad")) << "every stone out is no answer";
-    level.play(
-        "tap d1s2 d1s3 d1s4 d1s5 d1s7 d1s8 d1s9 d1s10 d1s11 d1s13 d1s15 d1s17 d1s18 d1s19 d1s20 d1s22 d1s23 d1s24");
-    level.play("tap d1s25 now");
+    level.play("tap d1s1 d1s2 d1s4 d1s6 d1s7 d1s9 d1s16 d1s17 d1s19 d1s21 d1s22");
+    level.play("tap d1s24 now");
     level.stage.run(0.2f);
-    EXPECT_TRUE(isQuestOpen("SolveKeyPad")) << "d1s25 and d1s24 are on their way";
+    EXPECT_TRUE(isQuestOpen("SolveKeyPad")) << "d1s24 and d1s23 are on their way";
     level.stage.settle();
     EXPECT_FALSE(isQuestOpen("SolveKeyPad"));
     EXPECT_TRUE(wasStamped(level["doorOne"]));
 
     level.play("tap d1s1");
-    EXPECT_EQ(level["d1s1"]->current, 1) << "the wall is done with";
+    EXPECT_EQ(level["d1s1"]->current, 0) << "the wall is done with";
 }
 
 // The cog is the wall door's bolt, as often as it is taken and put back; the second lock takes it only once the first

@@ -3,7 +3,7 @@
 -- twenty-five stones and a broken stair up to a gallery; on the gallery, the niche of the cog and the first door, and
 -- behind that a passage to the second door and the portal's hall.
 
-theme "desert" { sun = {200, 44} }
+theme "sands"
 
 -- The charts of the handles: a column of five notches for each handle, from the left bank's outer handle to the right
 -- bank's, with the door between the banks. A lit notch is where its handle is to be set.
@@ -55,12 +55,12 @@ local front = {
   group { at = {8.6, 0, -2.7}, bank { free = {"rightOneHandle", 7.5}, held = {"rightTwoHandle", 6.9}, parent = "empright", from = "camRightSlider" } },
   zoom "leftSlider" { at = {-8.6, 6.9, -3.2}, size = {6.6, 10.2, 1.4}, from = "camMain" },
   zoom "rightSlider" { at = {8.6, 6.9, -3.2}, size = {6.6, 10.2, 1.4}, from = "camMain" },
-  view "camLeftSlider" { at = {-7, 7, -12.2}, look = {-7.6, 7, 0} },
-  view "camRightSlider" { at = {7, 7, -12.2}, look = {7.6, 7, 0} },
+  view "camLeftSlider" { at = {-7.2, 7, -14}, look = {-7.2, 7, 0} },
+  view "camRightSlider" { at = {7.2, 7, -14}, look = {7.2, 7, 0} },
 
   sandDrift { at = {-8.6, 0, -3}, length = 6, height = 1, reach = 2 },
   sandDrift { at = {8.6, 0, -3}, length = 6, height = 1, reach = 2 },
-  each({-1, 1}, function(side) return banner { at = {side * 4.5, 16, -3.2}, size = {2.2, 5.5} } end),
+  each({-1, 1}, function(side) return banner { at = {side * 4.5, 16, -3.2}, size = {2.2, 5.5}, sign = "order" } end),
 
   jar "pot1" { at = {-5.5, 0, -8}, shards = {"pot1_1", "pot1_2", "pot1_3"}, from = "camMain" },
   jar "pot2" { at = {6, 0, -10}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camMain" },
@@ -140,6 +140,10 @@ local court = {
   block { at = {8.5, 0, 34.5}, size = {4.4, 4, 5}, color = "stone" },
   stairs { at = {8.5, 4, 32}, size = {4.4, 6, 5} },
   rubble { at = {8.5, 0, 26}, size = {4, 3}, count = 5, stone = 1.2 },
+  -- What is left of the steps between the landings: a stump at either edge, and the dark of the drop between them.
+  block { at = {7.4, 3.2, 24.4}, size = {1.6, 0.8, 0.8}, color = "paving", turn = 8 },
+  block { at = {9.8, 3.4, 27.6}, size = {1.4, 0.6, 0.8}, color = "paving", turn = -6 },
+  block { at = {8.5, 0.02, 26}, size = {4.4, 0.1, 4}, color = "ink" },
   zoom "stairOneZoom" { at = {8.5, 2, 15}, size = {5, 4, 6}, from = "camIn" },
   view "camStairOne" { at = {8.5, 9.8, 20.5}, look = {8.5, 3.5, 28} },
   -- The hooks that a ladder would hang from, on either edge of the gap.
@@ -160,25 +164,25 @@ local court = {
 local upper = {
   block { at = {0, 0, 66.5}, size = {26, 10, 59}, color = "dark", tone = 1.1 },
   paving { at = {0, 10.08, 45}, size = {25, 16}, worn = 0.2 },
-  balustrade { at = {-2, 10, 37.5}, length = 20, height = 2.4 },
+  balustrade { at = {-3.5, 10, 37.6}, length = 18, height = 2.4 },
   wall { at = {0, 10, 53.9}, size = {26, 12, 1.8} , openings = {{5, 9, x = 0}} },
   view "camStairThree" { at = {4.4, 16.5, 37.5}, look = {4.4, 14, 53} },
 
   -- The niche of the cog, and the small door that the cog holds shut.
-  view "camHole" { at = {7.6, 15.5, 44.5}, look = {7.6, 14, 53} },
+  view "camHole" { at = {7.7, 15.2, 42.6}, look = {7.7, 13.6, 53} },
   zoom "holeZoom" { at = {7.6, 14, 52.6}, size = {7.6, 6, 2}, from = "camStairThree" },
   group { at = {5.5, 14, 52},
     plate { points = rectangle(2.6, 2.6, 0.2), depth = 0.3, color = "dark" },
     socket "keyPlacement1" { at = {0, 0, -0.35}, size = 1.8, sign = "sun", from = "camHole", touch = 0.3 },
     item "item_Cog" { at = {0, 0, -0.7}, pose = {-0.01, -0.15, 0, -83.3, 502.2, 0, 26}, from = "camHole",
       gear { radius = 0.9, depth = 0.4, color = "bronze" } } },
-  group { at = {9.5, 11.2, 52},
+  group { at = {9.5, 12.95, 52},
     plate { points = rectangle(3.4, 5.4), depth = 0.1, color = "ink" },
-    group { at = {0, 2.7, -0.15}, mural { size = {3, 3.8}, depth = 0.1, face = "pale", border = "stone",
+    group { at = {0, 0.2, -0.15}, mural { size = {3, 3.8}, depth = 0.1, face = "pale", border = "stone",
       group { scale = 0.6, leverChart(secretChart) } } },
-    object "wallDoor" { at = {0, 0, -0.4}, slides = {0, 5.6, 0}, eased = true,
+    object "wallDoor" { at = {0, -2.8, -0.4}, slides = {0, 5.6, 0}, eased = true,
       block { size = {3.6, 5.6, 0.5}, color = "stone", shade = 0.2 },
-      frieze { at = {0, 4.6, -0.26}, length = 3, height = 0.6 } } },
+      frieze { at = {0, 4.8, -0.26}, length = 3, height = 0.6 } } },
 
   -- The first door, and the knights' letter beside it.
   view "camDoorOne" { at = {-2.1, 15.5, 42}, look = {-2.1, 14.5, 53} },
@@ -212,14 +216,14 @@ local hall = {
   wall { at = {-12.5, 10, 80}, turn = 90, size = {29, 10, 1.4} },
   wall { at = {12.5, 10, 80}, turn = -90, size = {29, 10, 1.4} },
   wall { at = {0, 10, 95}, turn = 180, size = {26, 10, 1.4} },
-  view "camDoorThree" { at = {0, 17, 66.5}, look = {0, 14, 84} },
+  view "camDoorThree" { at = {0, 17, 65.6}, look = {0, 14, 84} },
 
   -- The key on its pillar.
   pillar { at = {-4.6, 10, 78}, size = {2, 3, 2} },
   item "item_Key" { at = {-4.6, 13.9, 78}, scale = 0.6, pose = {0, 0, 0, -40.221, 21.802, -171.73, 25}, from = "camDoorThree", portalKey {} },
 
   -- The flap of the third note.
-  group { at = {4.6, 10, 77.5}, turn = 15,
+  group { at = {4.3, 10, 77.5}, turn = 20,
     stele { size = {4, 7, 1.2} },
     group { at = {0, 4.4, -0.1},
       plate { size = {2.4, 2.8}, depth = 0.3, color = "ink" },
@@ -238,6 +242,10 @@ local hall = {
     group { at = {0, 3.1, -9.5}, turn = {42, 0, 0},
       portalKey "chestKeyPlaced" { at = {0, 0, -1.6}, slides = {0, 0, 1.3}, turns = {0, 0, 120}, eased = true } } },
   view "camThroughPortal" { facing = "portalEnergy", distance = 1 },
+
+  -- Two of the order's knights keep watch on either side of the portal.
+  each({-1, 1}, function(side) return knight { at = {side * 8.6, 10, 88.5}, turn = side * -15 } end),
+  each({-1, 1}, function(side) return group { at = {side * 11.8, 15.5, 74}, turn = side * -90, shield {} } end),
 
   jar "pot6" { at = {-2.6, 10, 73}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camDoorThree" },
 }

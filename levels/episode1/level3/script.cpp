@@ -18,7 +18,8 @@ enum Items { BrokenStair, DoorKey, Key };
 
 const Quests quests{"AdjustLevers", "CrossBridge", "SolveKeyPad", "GetKey", "UseKey"};
 
-const LevelPortal wayOut{portal, portalEnergy, portalPlacement, chestKeyPlaced, camThroughPortal, 2};
+const LevelPortal wayOut{portal, portalEnergy, portalPlacement, chestKeyPlaced, camThroughPortal, 2, "PortalParticles",
+                         true};
 
 // A handle and how far it slides for a unit of the finger. The order is that of the door's table of notches.
 struct Lever {
