@@ -1,0 +1,264 @@
+-- The flooded temple of the six weights. Before its front, on the sand, the case of the key with six sockets, the
+-- door's panel with two, and at either end of the front a niche behind a sluice with one socket before it. Through the
+-- door lies a court of water with three islands and a dais with the portal; on the landing stands the map table, whose
+-- nine sockets raise the stone bridges of the court, each where the table shows it.
+
+theme "sands"
+
+-- The weights ------------------------------------------------------------------------------------------------------------
+
+-- A weight as it shows in a slot and in a socket: a squat stone with a bronze band and a gold knob, standing on its
+-- origin.
+local weightSize = 1.2
+local function weightLooks()
+  return { block { size = {weightSize, 0.85, weightSize}, bevel = 0.12, color = "stone", tone = 1.08 },
+           block { at = {0, 0.3, 0}, size = {weightSize + 0.06, 0.22, weightSize + 0.06}, bevel = 0.04, color = "bronze" },
+           cylinder { at = {0, 0.85, 0}, radius = 0.26, height = 0.22, sides = 8, color = "gold", glow = 0.2 } }
+end
+local weightPose = {-0.01, -0.15, 0, -83.3, 502.2, 0, 26}
+-- Where a weight's middle is above its foot, and how far a finger may be from it.
+local weightMiddle, weightReach = {0, 0.5, 0}, 0.75
+
+-- An item's origin is not the foot of its looks: a socket holds the weight's origin, so a socket stands that much aside
+-- from where the weight is seen to sit, and is turned as the weight is held. Both are the same for every weight.
+local weightOrigin, weightBasis
+local function weight(name, at, from)
+  local node = item(name) { at = at, pose = weightPose, alike = "weight", from = from, weightLooks() }
+  local o = node.options
+  weightOrigin, weightBasis = space.sub(o.at, at), o.basis
+  -- A ball is the same whichever way the weight is turned.
+  o.touch = { at = space.add(space.times(weightOrigin, -1), weightMiddle), radius = weightReach }
+  return node
+end
+
+-- The weights that lie loose. The first two start in sockets, where the script puts them.
+local weights = {
+  weight("item_bp1", {-9.5, 7.4, 12.7}, "camTable"),
+  weight("item_bp2", {9, 2.6, -7.5}, "camRightPanel"),
+  weight("item_bp3", {18, 2.05, -3.5}, "camRightWall"),
+  weight("item_bp4", {26, 4.05, 37}, "camRightIsland"),
+  weight("item_bp5", {-18, 2.05, -3.5}, "camLeftWall"),
+  weight("item_bp6", {-26.5, 4.05, 37}, "camLeftIsland"),
+}
+
+-- A socket on a level face, the top of the stone it is set in, at its origin. Its ball holds the ball of the weight in
+-- it, so that a tap on a weight lying in a socket reaches the socket. `sign` is painted on the stone before it.
+local function socket(name, at, from)
+  local foot = space.times(weightOrigin, -1)
+  return object(name) { at = space.add(at, weightOrigin), basis = weightBasis, from = from,
+    touch = { at = space.add(foot, weightMiddle), radius = weightReach + 0.25 },
+    group { at = foot,
+      block { at = {0, -0.1, 0}, size = {1.75, 0.16, 1.75}, bevel = 0.05, color = "bronze" },
+      block { at = {0, -0.06, 0}, size = {1.4, 0.16, 1.4}, bevel = 0.02, color = "black" } } }
+end
+
+-- Outside --------------------------------------------------------------------------------------------------------------
+
+-- The temple stands on a plinth of its own height above the sand; its floors inside are at `floor`.
+local floor = 4
+
+local shore = {
+  view "camMain" { at = {0, 10, -40}, look = {0, 5.5, 0} },
+  view "camMenu" { at = {0, 24, -66}, look = {0, 8, 10} },
+  paving { at = {0, 0.05, -12}, size = {46, 22}, worn = 0.25 },
+  trail { points = {{0, -56}, {1.5, -38}, {0, -24}} },
+  -- The plinth of the temple and the stairs up to its door.
+  block { at = {0, 0, 0}, size = {84, floor, 4}, color = "pale", tone = 0.92 },
+  object "stairs2" { stairs { at = {0, 0, -6.2}, size = {9, floor, 4.6} } },
+  group { at = {0, floor, 0},
+    gateway { size = {22, 17, 2.6}, opening = {8, 12}, sign = "sun" },
+    object "w4" { wall { at = {-26, 0, 0}, size = {30, 13, 2.4} } },
+    object "w5" { wall { at = {26, 0, 0}, size = {30, 13, 2.4} } },
+    object "doorBlocker" { frieze { at = {0, 14.2, -1.35}, length = 12, height = 1 } },
+    each({-1, 1}, function(side) return banner { at = {side * 6.8, 12.6, -1.35}, size = {2.4, 6}, sign = "order" } end),
+    object "door1" { at = {0, 0, 0.2}, slides = {0, -12.4, 0}, door { size = {8, 12, 1}, color = "dark" },
+      group { at = {0, 6, -0.52}, glyph { sign = "sun", size = 2.4, coat = 2, color = "trim", glow = 0.2 } } },
+    zoom "goInside" { at = {0, 6, 0.5}, size = {8, 12, 3}, from = {"camMain", "camLeftPanel"} },
+  },
+  each({-28, -13, 13, 28}, function(x) return sandDrift { at = {x, 0, -2.1}, length = 9, height = 1.5, reach = 2.6 } end),
+
+  boulder { at = {-19, 0, -24}, size = {4, 3, 3} }, boulder { at = {21, 0, -27}, size = {3, 2.4, 3} },
+  object "note2Rock" { at = {5.5, 0, -17}, slides = {2.6, 0, -0.6}, turns = {0, 30, -20}, eased = true, from = "camMain",
+    boulder { size = {2.4, 1.8, 2} } },
+  note "note1" { at = {5.5, 0.12, -17}, turn = {-88, 20, 0}, from = "camMain" },
+  jar "pot7" { at = {-5.6, 0, -13}, shards = {"pot7_1", "pot7_2", "pot7_3", "pot7_4"}, from = "camMain" },
+  jar "pot8" { at = {8.5, 0, -22}, shards = {"pot8_1", "pot8_2", "pot8_3"}, from = "camMain" },
+}
+
+-- The door's panel: two sockets, and on its face the door opening over two weights.
+local doorPanel = {
+  view "camLeftPanel" { at = {-6, 9.5, -15.5}, look = {-4.8, 4, -4} },
+  view "camLeftPanelVia" { at = {-1, floor + 7, -8}, look = {0, floor + 6, 8} },
+  object "doorPanel" { at = {-8.5, 0, -5},
+    block { size = {4.6, 2.8, 2.6}, color = "pale" },
+    group { at = {0, 1.4, -1.32},
+      plate { size = {3.8, 2}, depth = 0.08, color = "slate" },
+      glyph { at = {0, 0.45, -0.1}, sign = "arrow", size = 0.8, coat = 2, color = "trim", glow = 0.3 },
+      each({-1, 1}, function(side) return glyph { at = {side * 0.9, -0.45, -0.1}, sign = "square", size = 0.6, coat = 2, color = "gold" } end) } },
+  socket("cb8", {-9.5, 2.8, -5}, "camLeftPanel"),
+  socket("cb9", {-7.5, 2.8, -5}, "camLeftPanel"),
+  zoom "leftPanel" { at = {-8.5, 2, -5}, size = {5.5, 4.5, 4}, from = "camMain" },
+}
+
+-- The case of the key: a stone chest whose pillar rises a little with each weight on its bench, and all the way with six.
+local caseAt = {9.5, 0, -3.8}
+local keyCase = {
+  view "camRightPanel" { at = {caseAt[1], 11, -19}, look = {caseAt[1], 3, -6} },
+  block { at = {caseAt[1], 0, -8.2}, size = {7, 2.4, 4.6}, color = "pale" },
+  each({1, 2, 3, 4, 5, 10}, function(n, i)
+    return socket("cb" .. n, {caseAt[1] + ((i - 1) % 3 - 1) * 2.1, 2.4, -7.2 - 2 * ((i - 1) // 3)}, "camRightPanel")
+  end),
+  object "keyContainer" { at = caseAt, from = "camRightPanel",
+    block { at = {0, 0, -1.3}, size = {5, 5, 0.6}, color = "stone" },
+    block { at = {0, 0, 1.3}, size = {5, 5, 0.6}, color = "stone" },
+    each({-1, 1}, function(side) return block { at = {side * 2.2, 0, 0}, size = {0.6, 5, 2}, color = "stone" } end),
+    -- Six weights drawn on its face, as many as the bench takes.
+    group { at = {0, 2.6, -1.62}, plate { size = {4.2, 1.5}, depth = 0.06, color = "slate" },
+      each(1, 6, function(i) return glyph { at = {(i - 3.5) * 0.62, 0, -0.06}, sign = "square", size = 0.42, coat = 2, color = "gold" } end) },
+    object "keyDoor" { slides = {0, 4.6, 0},
+      block { at = {0, -0.4, 0}, size = {3.6, 4.8, 1.8}, color = "dark", tone = 1.1 },
+      block { at = {0, 4.4, 0}, size = {3.8, 0.3, 2}, color = "gold", glow = 0.1 },
+      item "itemKey" { at = {0, 3.1, -1.05}, pose = {0, 0, 0, -66.4, 4.4, -152.14, 25}, from = "camRightPanel", key {} } } },
+  zoom "rightPanel" { at = {caseAt[1], 3, -6}, size = {8, 7, 8}, from = "camMain" },
+}
+
+-- A niche at one end of the front, shut by a sluice that a weight on the socket before it lifts.
+local function niche(parent, coverName, slot, x, cam, zoomName)
+  return {
+    view(cam) { at = {x, 9, -17}, look = {x, 3.6, -3} },
+    object(parent) { at = {x, 0, -3.5},
+      block { size = {6, 2, 2.4}, color = "pale" },
+      block { at = {0, 5, 0}, size = {6, 1.6, 2.4}, color = "pale" },
+      each({-1, 1}, function(s) return block { at = {s * 2.5, 2, 0}, size = {1, 3, 2.4}, color = "pale" } end),
+      block { at = {0, 2, 0.9}, size = {4, 3, 0.4}, color = "dark" },
+      object(coverName) { at = {0, 2, -1.4}, slides = {0, 3.4, 0}, eased = true,
+        block { size = {4.4, 3.2, 0.4}, color = "stone" },
+        group { at = {0, 1.6, -0.22}, glyph { sign = "chevron", size = 1, coat = 2, color = "trim" } } } },
+    block { at = {x, 0, -8}, size = {2.6, 2.2, 2.6}, color = "pale" },
+    group { at = {x, 1.1, -9.32}, glyph { sign = "arrow", size = 0.9, coat = 2, color = "trim", glow = 0.3 } },
+    socket(slot, {x, 2.2, -8}, cam),
+    zoom(zoomName) { at = {x, 3, -6}, size = {7, 7, 7}, from = "camMain" },
+  }
+end
+
+-- Inside -----------------------------------------------------------------------------------------------------------------
+
+local waterLevel, sunk = -0.6, 3
+-- A stone that stands in the water at `at` and rises out of it with its top level with the floors.
+local function bridge(name, at, size)
+  return object(name) { at = {at[1], -1 - sunk, at[2]}, slides = {0, sunk, 0}, eased = true,
+    block { size = {size[1], 1, size[2]}, bevel = 0.1, color = "pale", top = "paving" },
+    block { at = {0, -3, 0}, size = {size[1] - 0.4, 3, size[2] - 0.4}, bevel = 0, color = "dark" } }
+end
+
+local court = {
+  view "camInside" { at = {0, 9, 4}, look = {0, 1, 34} },
+  view "camOverview1" { at = {-8, 24, 10}, look = {-24, 0, 47} },
+  view "camOverview2" { at = {10, 24, 12}, look = {4, 0, 40} },
+  object "plat1" { terrace { at = {0, 0, 10}, size = {36, 18}, depth = floor } },
+  object "floorInner6" { block { at = {0, -floor - 0.5, 46}, size = {80, 1, 68}, color = "dark" } },
+  object "Plane" { water { at = {0, waterLevel, 47}, size = {80, 66} } },
+  object "w1" { wall { at = {-40, -floor, 46}, turn = 90, size = {70, 18, 2} } },
+  object "w2" { wall { at = {40, -floor, 46}, turn = -90, size = {70, 18, 2} } },
+  wall { at = {0, -floor, 80}, turn = 180, size = {82, 20, 2} },
+  object "Cylinder" { each({-1, 1}, function(side) return column { at = {side * 15, 0, 17}, height = 12 } end) },
+  object "Cube" { block { at = {14, 0, 6}, size = {3, 1.6, 3}, color = "stone" } },
+  jar "pot10" { at = {7, 0, 15.5}, shards = {"pot10_1", "pot10_2", "pot10_3"}, from = "camInside" },
+
+  object "platform" { terrace { at = {0, 0, 34}, size = {12, 12}, depth = floor + 1 } },
+  object "platform5" { terrace { at = {-26, 0, 34}, size = {12, 12}, depth = floor + 1 } },
+  object "platform8" { terrace { at = {26, 0, 34}, size = {12, 12}, depth = floor + 1 } },
+  object "platform10" { terrace { at = {0, 3, 66}, size = {24, 16}, depth = floor + 4 } },
+  object "stairs" { stairs { at = {0, 0, 55.2}, size = {6, 3, 2.8} } },
+
+  bridge("a4", {0, 23.5}, {5, 11}),
+  bridge("a3", {-13, 34}, {14, 5}),
+  bridge("a5", {9.5, 34}, {7, 5}),
+  bridge("a6", {16.5, 34}, {7, 5}),
+  bridge("a8", {0, 47.6}, {5, 15.2}),
+  -- The four stones round the knights' hiding place, north of the left island, and the stone that rises among them.
+  bridge("a1", {-30, 45}, {3, 3}),
+  bridge("a2", {-22, 45}, {3, 3}),
+  bridge("a7", {-30, 53}, {3, 3}),
+  bridge("a9", {-22, 53}, {3, 3}),
+  object "secretBridge" { at = {-26, -6.2, 49}, slides = {0, 6.2, 0}, eased = true,
+    block { size = {3, 5, 3}, color = "pale" },
+    block { at = {0, 5, 0}, size = {3.4, 0.3, 3.4}, color = "gold", glow = 0.1 },
+    note "note3" { at = {0, 5.5, 0}, turn = {-70, 0, 0}, from = {"camLeftIsland", "camSecret"} } },
+  view "camSecret" { at = {-26, 8, 36}, look = {-26, 1, 49} },
+
+  view "camMiddleStone" { at = {0, 8, 30}, look = {0, 3, 46} },
+  zoom "middleStoneZoom" { at = {0, 1, 34}, size = {12, 3, 12}, from = "camInside" },
+  view "camLeftIsland" { at = {-26, 7.5, 30}, look = {-26, 1.5, 45} },
+  zoom "leftIslandZoom" { at = {-26, 1, 34}, size = {12, 3, 12}, from = "camMiddleStone" },
+  view "camRightIsland" { at = {26, 7, 28}, look = {26, 0.5, 38} },
+  zoom "rightIslandZoom" { at = {26, 1, 34}, size = {12, 3, 12}, from = "camMiddleStone" },
+  view "camTop" { at = {0, 9.5, 50}, look = {0, 8, 70} },
+  zoom "topZoom" { at = {0, 5, 62}, size = {16, 10, 14}, from = "camMiddleStone" },
+}
+
+-- The map table: the court in little, a socket wherever a bridge stands, and a lid over the way to the dais.
+local tableAt = {-9.5, 0, 10.5}
+local function onTable(x, z) return {tableAt[1] + x, 3.4, tableAt[3] + z} end
+local function mapPatch(x, z, w, l, color)
+  return block { at = {x, 3.4, z}, size = {w, 0.06, l}, bevel = 0, color = color }
+end
+local mapTable = {
+  view "camTable" { at = {tableAt[1], 15, tableAt[3] - 7.5}, look = {tableAt[1], 3.4, tableAt[3] + 0.6} },
+  zoom "tableZoom" { at = {tableAt[1], 3, tableAt[3]}, size = {13, 5, 11}, from = "camInside" },
+  object "stand" { at = tableAt,
+    block { size = {11, 3.2, 9}, color = "dark", tone = 1.1 },
+    block { at = {0, 3.1, 0}, size = {12.6, 0.3, 10.6}, color = "pale" },
+    -- The water of the court, its floors, and the dais.
+    mapPatch(0, 0.4, 12, 9.4, "water"),
+    mapPatch(0, -4.2, 10, 1.4, "paving"),
+    mapPatch(0, 0, 2, 2, "paving"),
+    mapPatch(-4.6, 0, 2, 2, "paving"),
+    mapPatch(4.8, 0, 1.8, 2, "paving"),
+    mapPatch(0, 4.2, 5, 1.6, "paving"),
+    -- Where the knights kept their letter: a page among four stones.
+    group { at = {-4.6, 3.47, 3}, turn = {90, 0, 0}, glyph { sign = "page", size = 0.8, coat = 2, color = "pale" } },
+  },
+  socket("cb14", onTable(0, -2.3), "camTable"),
+  socket("cb13", onTable(-2.3, 0), "camTable"),
+  socket("cb15", onTable(1.9, 0), "camTable"),
+  socket("cb16", onTable(3.7, 0), "camTable"),
+  socket("cb18", onTable(0, 2.2), "camTable"),
+  socket("cb11", onTable(-6.2, 1.4), "camTable"),
+  socket("cb12", onTable(-3.0, 1.4), "camTable"),
+  socket("cb17", onTable(-6.2, 4.4), "camTable"),
+  socket("cb19", onTable(-3.0, 4.4), "camTable"),
+  -- The lid lies over the way to the dais; its latch pushes it off, away over the table.
+  object "tableCover" { at = onTable(0, 2.2), slides = {0, 0, 2.6}, from = "camTable",
+    touch = { at = {0, 0.8, 0}, size = {2.8, 1.8, 2.6} },
+    block { size = {2.6, 1.5, 2.4}, bevel = 0.1, color = "stone" },
+    block { at = {0, 1.5, 0}, size = {2.2, 0.15, 2}, color = "sand" },
+    object "latch" { at = {0, 0.8, -1.25}, from = "camTable", grip { length = 1.6 } } },
+  sandDrop "PParticlesSand" { at = onTable(0, 2.2), width = 2.4 },
+
+  -- Beside the table, the knights' own note of it.
+  stele { at = {tableAt[1] - 2, 0, tableAt[3] + 6.4}, size = {6, 8, 1.2} },
+  note "note2" { at = {tableAt[1] + 4.6, 3.5, tableAt[3] - 3.6}, turn = {-80, -20, 0}, from = "camTable" },
+}
+
+-- The dais and the portal.
+local dais = {
+  object "portalGate" { at = {0, 3, 71},
+    portal { energy = "portalEnergy", target = "placeKey", placed = "chestKey", keyFrom = "camTop" },
+    object "portal" { touch = { at = {0, 8.6, 0}, size = {9.2, 9.2, 1.2} }, from = "camTop" },
+    view "camThroughPortal" { at = {0, 8.6, -8.5}, look = {0, 8.6, 0} } },
+  jar "pot12" { at = {5.2, 3, 61.5}, shards = {"pot12_1", "pot12_2", "pot12_3"}, from = "camTop" },
+  each({-1, 1}, function(side) return brazier { at = {side * 9, 3, 68} } end),
+}
+
+local world = {
+  horizon { at = {0, -0.05, 0}, floor = "sand", hills = 16, distance = 420, height = 50, dunes = true },
+  pyramid { at = {-90, -1, 240}, size = {120, 70}, steps = 8 },
+  pyramid { at = {110, -1, 180}, size = {70, 40}, steps = 5 },
+  pyramid { at = {-60, -1, -260}, size = {80, 50}, steps = 6 },
+}
+
+niche("Empty", "coverLeft", "cb6", -18, "camLeftWall", "leftWallZoom")
+niche("emptyright", "coverRight", "cb7", 18, "camRightWall", "rightWallZoom")
+-- Inside, everything stands on the temple's floor.
+group { at = {0, floor, 0}, court, mapTable, dais }

@@ -1,0 +1,147 @@
+// The scene objects of level 2. Their order is that of the save file.
+#pragma once
+
+#include "levels/common/level.h"
+
+namespace vellaro::LevelBase2 {
+
+using namespace LevelScript;
+
+inline ObjectTable objects;
+
+inline const SceneElement camLeftPanelVia{objects, "camLeftPanelVia"};
+inline const SceneElement camSecret{objects, "camSecret"};
+inline const SceneElement secretBridge{objects, "secretBridge"};
+inline const SceneElement note3{objects, "secretBridge.note3"};
+inline const SceneElement note1{objects, "note1"};
+inline const SceneElement note2Rock{objects, "note2Rock"};
+inline const SceneElement emptyright{objects, "emptyright"};
+inline const SceneElement coverRight{objects, "emptyright.coverRight"};
+inline const SceneElement Empty{objects, "Empty"};
+inline const SceneElement coverLeft{objects, "Empty.coverLeft"};
+inline const SceneElement Cylinder{objects, "Cylinder"};
+inline const SceneElement Cube{objects, "Cube"};
+inline const SceneElement platform10{objects, "platform10"};
+inline const SceneElement w5{objects, "w5"};
+inline const SceneElement platform8{objects, "platform8"};
+inline const SceneElement platform5{objects, "platform5"};
+inline const SceneElement stairs2{objects, "stairs2"};
+inline const SceneElement a1{objects, "a1"};
+inline const SceneElement a2{objects, "a2"};
+inline const SceneElement plat1{objects, "plat1"};
+inline const SceneElement camOverview2{objects, "camOverview2"};
+inline const SceneElement camOverview1{objects, "camOverview1"};
+inline const SceneElement w4{objects, "w4"};
+inline const SceneElement doorBlocker{objects, "doorBlocker"};
+inline const SceneElement leftPanel{objects, "leftPanel"};
+inline const SceneElement cb16{objects, "cb16"};
+inline const SceneElement cb19{objects, "cb19"};
+inline const SceneElement cb15{objects, "cb15"};
+inline const SceneElement cb12{objects, "cb12"};
+inline const SceneElement cb14{objects, "cb14"};
+inline const SceneElement cb18{objects, "cb18"};
+inline const SceneElement cb17{objects, "cb17"};
+inline const SceneElement cb13{objects, "cb13"};
+inline const SceneElement cb11{objects, "cb11"};
+inline const SceneElement item_bp6{objects, "item_bp6"};
+inline const SceneElement cb10{objects, "cb10"};
+inline const SceneElement camLeftPanel{objects, "camLeftPanel"};
+inline const SceneElement cb8{objects, "cb8"};
+inline const SceneElement cb7{objects, "cb7"};
+inline const SceneElement cb9{objects, "cb9"};
+inline const SceneElement cb6{objects, "cb6"};
+inline const SceneElement doorPanel{objects, "doorPanel"};
+inline const SceneElement item_bp1{objects, "item_bp1"};
+inline const SceneElement item_bp2{objects, "item_bp2"};
+inline const SceneElement item_bp3{objects, "item_bp3"};
+inline const SceneElement item_bp4{objects, "item_bp4"};
+inline const SceneElement item_bp5{objects, "item_bp5"};
+inline const SceneElement cb5{objects, "cb5"};
+inline const SceneElement cb4{objects, "cb4"};
+inline const SceneElement cb3{objects, "cb3"};
+inline const SceneElement cb2{objects, "cb2"};
+inline const SceneElement camRightPanel{objects, "camRightPanel"};
+inline const SceneElement floorInner6{objects, "floorInner6"};
+inline const SceneElement tableCover{objects, "tableCover"};
+inline const SceneElement latch{objects, "tableCover.latch"};
+inline const SceneElement goInside{objects, "goInside"};
+inline const SceneElement leftWallZoom{objects, "leftWallZoom"};
+inline const SceneElement rightWallZoom{objects, "rightWallZoom"};
+inline const SceneElement rightPanel{objects, "rightPanel"};
+inline const SceneElement camRightWall{objects, "camRightWall"};
+inline const SceneElement camLeftWall{objects, "camLeftWall"};
+inline const SceneElement camTop{objects, "camTop"};
+inline const SceneElement topZoom{objects, "topZoom"};
+inline const SceneElement camRightIsland{objects, "camRightIsland"};
+inline const SceneElement rightIslandZoom{objects, "rightIslandZoom"};
+inline const SceneElement leftIslandZoom{objects, "leftIslandZoom"};
+inline const SceneElement camLeftIsland{objects, "camLeftIsland"};
+inline const SceneElement middleStoneZoom{objects, "middleStoneZoom"};
+inline const SceneElement camMiddleStone{objects, "camMiddleStone"};
+inline const SceneElement tableZoom{objects, "tableZoom"};
+inline const SceneElement camTable{objects, "camTable"};
+inline const SceneElement Plane{objects, "Plane"};
+inline const SceneElement a8{objects, "a8"};
+inline const SceneElement a7{objects, "a7"};
+inline const SceneElement a6{objects, "a6"};
+inline const SceneElement a5{objects, "a5"};
+inline const SceneElement a4{objects, "a4"};
+inline const SceneElement a3{objects, "a3"};
+inline const SceneElement a9{objects, "a9"};
+inline const SceneElement stand{objects, "stand"};
+inline const SceneElement door1{objects, "door1"};
+inline const SceneElement camInside{objects, "camInside"};
+inline const SceneElement w1{objects, "w1"};
+inline const SceneElement w2{objects, "w2"};
+inline const SceneElement platform{objects, "platform"};
+inline const SceneElement camMenu{objects, "camMenu"};
+inline const SceneElement camMain{objects, "camMain"};
+inline const SceneElement stairs{objects, "stairs"};
+inline const SceneElement keyContainer{objects, "keyContainer"};
+inline const SceneElement keyDoor{objects, "keyContainer.keyDoor"};
+inline const SceneElement itemKey{objects, "keyContainer.keyDoor.itemKey"};
+inline const SceneElement cb1{objects, "cb1"};
+inline const SceneElement portalGate{objects, "portalGate"};
+inline const SceneElement camThroughPortal{objects, "portalGate.camThroughPortal"};
+inline const SceneElement chestKey{objects, "portalGate.chestKey"};
+inline const SceneElement placeKey{objects, "portalGate.placeKey"};
+inline const SceneElement portal{objects, "portalGate.portal"};
+inline const SceneElement portalEnergy{objects, "portalGate.portalEnergy"};
+inline const SceneElement note2{objects, "note2"};
+inline const SceneElement pot10{objects, "pot10"};
+inline const SceneElement pot10_1{objects, "pot10.pot10_1"};
+inline const SceneElement pot10_2{objects, "pot10.pot10_2"};
+inline const SceneElement pot10_3{objects, "pot10.pot10_3"};
+inline const SceneElement pot12{objects, "pot12"};
+inline const SceneElement pot12_1{objects, "pot12.pot12_1"};
+inline const SceneElement pot12_2{objects, "pot12.pot12_2"};
+inline const SceneElement pot12_3{objects, "pot12.pot12_3"};
+inline const SceneElement pot7{objects, "pot7"};
+inline const SceneElement pot7_1{objects, "pot7.pot7_1"};
+inline const SceneElement pot7_2{objects, "pot7.pot7_2"};
+inline const SceneElement pot7_3{objects, "pot7.pot7_3"};
+inline const SceneElement pot7_4{objects, "pot7.pot7_4"};
+inline const SceneElement pot8{objects, "pot8"};
+inline const SceneElement pot8_1{objects, "pot8.pot8_1"};
+inline const SceneElement pot8_2{objects, "pot8.pot8_2"};
+inline const SceneElement pot8_3{objects, "pot8.pot8_3"};
+
+// Every numbered family, in the order in which they were first gathered.
+inline const SceneList doorList{objects, "door"};
+inline const SceneList floorInnerList{objects, "floorInner"};
+inline const SceneList wList{objects, "w"};
+inline const SceneList platformList{objects, "platform"};
+inline const SceneList pot8_List{objects, "pot8_"};
+inline const SceneList cbList{objects, "cb"};
+inline const SceneList item_bpList{objects, "item_bp"};
+inline const SceneList pot10_List{objects, "pot10_"};
+inline const SceneList aList{objects, "a"};
+inline const SceneList stairsList{objects, "stairs"};
+inline const SceneList noteList{objects, "note"};
+inline const SceneList potList{objects, "pot"};
+inline const SceneList pot12_List{objects, "pot12_"};
+inline const SceneList platList{objects, "plat"};
+inline const SceneList camOverviewList{objects, "camOverview"};
+inline const SceneList pot7_List{objects, "pot7_"};
+
+}  // namespace vellaro::LevelBase2
