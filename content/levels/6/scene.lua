@@ -140,23 +140,24 @@ end
 local frontWall = {
   object "walls" {
     gateway { at = {0, 0, 0}, size = {40, 16, 2.6}, opening = {10.4, 12.6}, sign = "sun" },
+
     door "frontDoor" { at = {0, 0, 0}, size = {10, 12.4, 1}, slides = {0, -12.6, 0}, sign = false,
       object "puzzle" { at = {0, 6.2, -0.55}, disc { radius = 1.2, depth = 0.3, sides = 16, color = "dark" },
         glyph { at = {0, 0, -0.32}, turn = {0, 0, 90}, sign = "arrow", size = 1.5, coat = 2, color = "turquoise", glow = 0.35 } },
       spinner "spinnerBottom", spinner "spinnerRight", spinner "spinnerLeft", spinner "spinnerTop",
       slotCover "spinnerBottom", slotCover "spinnerRight", slotCover "spinnerLeft", slotCover "spinnerTop",
-      -- Beneath, what opens the slots: the moon at one on the left, the star at one on the right, each with a lamp that
-      -- comes out of its shutter while its machine shows it.
-      cluePlate({-3, 0.95, -0.5}, {{2, 1}}, {}),
-      cluePlate({3, 0.95, -0.5}, {{3, 1}}, {}),
-      object "doorHintLeft" { at = {-4.4, 10.6, -0.55}, slides = {0, 0, -0.5},
+      -- High on the door, what opens its slots: the moon at one on the left, the star at one on the right. Under each, a
+      -- lamp comes out of its shutter while its machine shows it.
+      group { at = {-3.4, 10.3, -0.5}, scale = 0.68, cluePlate({0, 0, 0}, {{2, 1}}) },
+      group { at = {3.4, 10.3, -0.5}, scale = 0.68, cluePlate({0, 0, 0}, {{3, 1}}) },
+      object "doorHintLeft" { at = {-4.2, 8.3, -0.55}, slides = {0, 0, -0.5},
         gem { turn = {90, 0, 0}, size = 0.9, color = "turquoise", glow = 0.6 } },
-      object "doorHintRight" { at = {4.4, 10.6, -0.55}, slides = {0, 0, -0.5},
+      object "doorHintRight" { at = {4.2, 8.3, -0.55}, slides = {0, 0, -0.5},
         gem { turn = {90, 0, 0}, size = 0.9, color = "turquoise", glow = 0.6 } },
     },
   },
-  each({-1, 1}, function(side) return block { at = {side * 4.4, 10.6, -0.3}, size = {1.6, 1.6, 0.6}, color = "dark" } end),
-  view "camFrontDoor" { at = {0, 7, -14}, look = {0, 6.2, 0} },
+  each({-1, 1}, function(side) return block { at = {side * 4.2, 8.3, -0.3}, size = {1.6, 1.6, 0.6}, color = "dark" } end),
+  view "camFrontDoor" { at = {0, 8.4, -17}, look = {0, 8.2, 0} },
   zoom "frontDoorZoom" { at = {0, 6.2, -1.4}, size = {10.4, 12.6, 1.6}, from = "camMain" },
   zoom "insideZoom" { at = {0, 6.2, 1}, size = {10.4, 12.6, 2}, from = "camMain" },
   each({-1, 1}, function(side) return banner { at = {side * 8.2, 13.8, -2.7}, size = {2.6, 6.5}, sign = "star" } end),
@@ -256,12 +257,12 @@ local back = {
     object "compartment" { at = {0, 3, 0}, slides = {0, 2.6, 0}, eased = true,
       block { size = {3.2, 2.4, 3.2}, color = "pale", bevel = 0.15 }, glyph { at = {0, 1.2, -1.62}, sign = "eye", size = 1.4, color = "trim" } },
     item "item_chestKeyFloor" { at = {0, 3.9, 0}, turn = {0, 0, 90}, pose = {0, 0, 0, 165.1, 127.2, 42.8, 25}, from = "camTreasure", portalKey {} } },
-  view "camTreasure" { at = {-3, 9, 30}, look = {-2, 6, 46} },
+  view "camTreasure" { at = {-4, 9, 30}, look = {-3.4, 6, 46} },
   zoom "chestZoom" { at = {-6, 5, 46}, size = {14, 10, 6}, from = "camInside" },
   portal "portalGate" { at = {0, 0, 52}, energy = "portalEnergy", target = "placeKey", placed = "chestKey", keyFrom = "camTreasure",
     object "portal" { at = {0, 8.6, 0}, touch = { size = {9.2, 9.2, 1} }, from = "camTreasure" },
     view "camThroughPortal" { facing = "portalEnergy", distance = 1 } },
-  jar "pot9" { at = {2.6, 0, 38}, shards = {"pot9_3", "pot9_2", "pot9_1"}, from = "camTreasure" },
+  jar "pot9" { at = {-1, 0, 38}, shards = {"pot9_3", "pot9_2", "pot9_1"}, from = "camTreasure" },
   jar "pot10" { at = {-6.6, 0, 37}, shards = {"pot10_3", "pot10_2", "pot10_1"}, from = "camTreasure" },
 }
 
@@ -300,17 +301,18 @@ local rightTower = group { at = {22, 0, 44},
   zoom "climbRightTower" { at = {0, 7, 4.5}, size = {4, 10, 2}, from = "camRightTowerInside" },
 
   -- On the top, facing the left tower across the court.
-  view "camRightTowerTop" { at = {4, towerTop + 7.5, -4}, look = {-1, towerTop + 2.4, 1} },
+  view "camRightTowerTop" { at = {4.4, towerTop + 8.5, -4.4}, look = {-1.4, towerTop + 2.2, 0.8} },
   object "pyramidSlot" { at = {-3.4, towerTop, 0},
-    block { at = {0.8, 0, 0}, size = {0.6, 7.4, 2.2}, color = "dark" },
+    block { at = {0, 0, 1.5}, size = {0.5, 7.4, 0.5}, color = "dark" },
     -- The height at which its beam meets the viewer across the court, marked on the post.
-    block { at = {0.45, 1 + 5 * 0.675 + 0.3, 0}, size = {0.2, 0.3, 2.3}, color = "gold" } },
+    block { at = {0, 1 + 5 * 0.675 + 0.2, 1.5}, size = {0.8, 0.3, 0.8}, color = "gold" } },
   object "laserPyramid" { at = {-3.4, towerTop + 1, 0}, slides = {0, 5, 0}, from = "camRightTowerTop",
     frustum { at = {0, -1, 0}, size = {2.4, 2.2, 2.4}, taper = 0.2, color = "pale" },
-    block { at = {0.5, 0.3, 0}, size = {0.1, 0.2, 1}, color = "gold" },
+    -- Its pointer, which meets the notch on the post where the beam meets the viewer.
+    block { at = {0, 0.2, 0.9}, size = {0.4, 0.3, 0.5}, color = "gold" },
     object "laserOrigin" { at = {-1.2, 0, 0}, turn = 180, beam { radius = 0.14 } },
-    object "blocked" { at = {-1.3, 0, 0}, slides = {0, 0, 1.6}, plate { turn = {0, 90, 0}, points = rectangle(1.4, 1.4), depth = 0.2, color = "iron" } } },
-  group { at = {3.8, towerTop, -1.6}, turn = -90,
+    object "blocked" { at = {-1.3, 0, 0}, slides = {0, -1.9, 0}, plate { turn = {0, 90, 0}, points = rectangle(1.4, 1.4), depth = 0.2, color = "iron" } } },
+  group { at = {-0.6, towerTop, -3.8}, turn = -90,
     block { at = {0, -0.2, 0}, size = {2.4, 0.8, 1.4}, color = "dark" },
     object "lever" { turns = {0, 0, -60}, from = "camRightTowerTop", touch = 0.3, group { turn = {0, 0, 30}, lever { length = 3 } } },
     object "leverExtender" { at = {0, 2, -0.4}, touch = { size = {3, 3, 1.6} }, from = "camRightTowerTop" } },
@@ -330,7 +332,7 @@ local rightTower = group { at = {22, 0, 44},
     slider "element4" { at = {1.8, 4.4, -0.35}, slides = {0, -3.6, 0}, size = 0.7, from = "camRightTowerTopConduit" },
     slider "element3" { at = {0.6, 4.4, -0.35}, slides = {0, -3.6, 0}, size = 0.7, from = "camRightTowerTopConduit" } },
   object "laserBlocker" { at = {-5.2, towerTop, 0}, block { size = {0.6, 1.2, 3}, color = "stone" } },
-  object "pipeFirst" { at = {5.2, towerTop, -2.4}, tube { path = {{0, 0.6, 0}, {0, 0.6, 2.4}, {-8.6, 0.6, 2.4}}, radius = 0.25, color = "iron" } },
+  object "pipeFirst" { at = {5.2, towerTop, -2.4}, tube { path = {{0, 0.6, 0}, {0, 0.6, 2.4}, {-8.6, 0.6, 2.4}}, radius = 0.25, color = "dark" } },
 }
 
 -- The left tower: its doors are dragged up; inside a ladder; on top the viewer with its lens.
@@ -344,7 +346,7 @@ local leftTower = group { at = {-22, 0, 44},
   object "ladderLeftTower" { at = {0, 0, 4.5}, each({-1, 1}, function(s) return block { at = {s * 1.2, 0, 0}, size = {0.3, towerTop, 0.3}, color = "wood" } end),
     each(1, 20, function(i) return block { at = {0, i * 1.2, 0}, size = {2.4, 0.2, 0.25}, color = "wood" } end) },
   zoom "climbLeftTower" { at = {0, 7, 4.5}, size = {4, 10, 2}, from = "camLeftTowerInside" },
-  view "camLeftTowerTop" { at = {-4, towerTop + 7.5, -4}, look = {0, towerTop + 3.4, 0.5} },
+  view "camLeftTowerTop" { at = {-4.6, towerTop + 8.4, -4.6}, look = {1.6, towerTop + 2.6, 2} },
   object "leftTowerSlot" { at = {-1, towerTop, 0}, cylinder { radius = 1.6, height = 0.8, sides = 12, color = "dark" },
     cylinder { at = {0, 0.8, 0}, radius = 0.5, height = 2.8, sides = 8, color = "stone" } },
   object "emp2" { at = {-1, towerTop + 1 + 5 * 0.675, 0},
