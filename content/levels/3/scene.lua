@@ -119,7 +119,7 @@ local function stoneWall()
     each(1, 25, function(i)
       local at = cell(i - 1, 5, 5, step)
       return { socket { at = {at[1], at[2], -0.05}, size = 1.1 },
-               button("d1s" .. i) { at = {at[1], at[2], -0.05}, size = 1.05, color = "pale", from = "camButtons" } }
+               button("d1s" .. i) { at = {at[1], at[2], -0.05}, size = 1.05, color = "bronze", from = "camButtons" } }
     end) }
 end
 
@@ -136,16 +136,16 @@ local court = {
   -- The stair up the right-hand wall, broken between its two landings.
   stairs { at = {8.5, 0, 12}, size = {4.4, 4, 8} },
   block { at = {8.5, 0, 22}, size = {4.4, 4, 4}, color = "paving" },
-  block { at = {8.5, 0, 30}, size = {4.4, 4, 4}, color = "paving" },
-  block { at = {8.5, 0, 34.5}, size = {4.4, 4, 5}, color = "stone" },
-  stairs { at = {8.5, 4, 32}, size = {4.4, 6, 5} },
+  -- Across the gap the stair climbs on to the gallery.
+  block { at = {8.5, 0, 32.5}, size = {4.4, 4, 9}, color = "stone" },
+  stairs { at = {8.5, 4, 28}, size = {4.4, 6, 9} },
   rubble { at = {8.5, 0, 26}, size = {4, 3}, count = 5, stone = 1.2 },
-  -- What is left of the steps between the landings: a stump at either edge, and the dark of the drop between them.
+  -- What is left of the steps that fell: a stump at the landing's edge, and one more below the far flight.
   block { at = {7.4, 3.2, 24.4}, size = {1.6, 0.8, 0.8}, color = "paving", turn = 8 },
-  block { at = {9.8, 3.4, 27.6}, size = {1.4, 0.6, 0.8}, color = "paving", turn = -6 },
+  block { at = {9.8, 3.3, 27.6}, size = {1.4, 0.7, 0.8}, color = "paving", turn = -6 },
   block { at = {8.5, 0.02, 26}, size = {4.4, 0.1, 4}, color = "ink" },
   zoom "stairOneZoom" { at = {8.5, 2, 15}, size = {5, 4, 6}, from = "camIn" },
-  view "camStairOne" { at = {8.5, 9.8, 20.5}, look = {8.5, 3.5, 28} },
+  view "camStairOne" { at = {8.5, 9.8, 20.5}, look = {8.5, 5, 30} },
   -- The hooks that a ladder would hang from, on either edge of the gap.
   object "repairArea" { at = {8.5, 4, 26}, from = "camStairOne", touch = {at = {0, 0.2, 0}, size = {4, 1.2, 4.4}},
     each({-1, 1}, function(side)
@@ -155,8 +155,8 @@ local court = {
     each({-1.2, 1.2}, function(x) return block { at = {x, 0.05, 0}, size = {0.3, 0.3, 4.6}, color = "wood" } end),
     each(-2, 2, function(i) return block { at = {0, 0.1, i * 0.85}, size = {2.6, 0.2, 0.3}, color = "wood" } end) },
   zoom "stairTwoZoom" { at = {8.5, 6, 30}, size = {4.4, 4, 4}, from = "camStairOne" },
-  view "camStairTwo" { at = {8.5, 10.5, 29}, look = {8.5, 11, 38} },
-  zoom "stairThreeZoom" { at = {8.5, 8, 35}, size = {4.4, 6, 5}, from = "camStairTwo" },
+  view "camStairTwo" { at = {8.5, 12.2, 30.5}, look = {8.5, 13, 40} },
+  zoom "stairThreeZoom" { at = {8.5, 10, 35.5}, size = {4.4, 4, 3}, from = "camStairTwo" },
 }
 
 -- The gallery and the rooms behind it ---------------------------------------------------------------------------------------
@@ -215,7 +215,8 @@ local hall = {
   paving { at = {0, 10.08, 80}, size = {25, 29} },
   wall { at = {-12.5, 10, 80}, turn = 90, size = {29, 10, 1.4} },
   wall { at = {12.5, 10, 80}, turn = -90, size = {29, 10, 1.4} },
-  wall { at = {0, 10, 95}, turn = 180, size = {26, 10, 1.4} },
+  -- The wall behind the portal stands open on the desert, so that the ring frames the dunes.
+  each({-1, 1}, function(side) return wall { at = {side * 9.5, 10, 95}, turn = 180, size = {7, 10, 1.4} } end),
   view "camDoorThree" { at = {0, 17, 65.6}, look = {0, 14, 84} },
 
   -- The key on its pillar.
@@ -223,9 +224,9 @@ local hall = {
   item "item_Key" { at = {-4.6, 13.9, 78}, scale = 0.6, pose = {0, 0, 0, -40.221, 21.802, -171.73, 25}, from = "camDoorThree", portalKey {} },
 
   -- The flap of the third note.
-  group { at = {4.3, 10, 77.5}, turn = 20,
-    stele { size = {4, 7, 1.2} },
-    group { at = {0, 4.4, -0.1},
+  group { at = {4.6, 10, 78.5}, turn = 25,
+    stele { size = {3.4, 6.2, 1.2} },
+    group { at = {0, 4, -0.1},
       plate { size = {2.4, 2.8}, depth = 0.3, color = "ink" },
       note "note3" { at = {0, 0, -0.4}, turn = {0, 0, 8}, from = "camDoorThree" },
       object "flap" { at = {0, 0, -0.6}, slides = {0, 3.2, 0}, eased = true, touch = "mesh",
@@ -240,8 +241,10 @@ local hall = {
         socket "portalPlacement" { size = 2.1, corners = 6, sign = "portal", from = "camDoorThree", touch = 0.5 } } },
     portalEnergy "portalEnergy" { at = {0, 8.6, 0} },
     group { at = {0, 3.1, -9.5}, turn = {42, 0, 0},
-      portalKey "chestKeyPlaced" { at = {0, 0, -1.6}, slides = {0, 0, 1.3}, turns = {0, 0, 120}, eased = true } } },
-  view "camThroughPortal" { facing = "portalEnergy", distance = 1 },
+      portalKey "chestKeyPlaced" { at = {0, 0, -1.6}, slides = {0, 0, 1.3}, turns = {0, 0, 120}, eased = true } },
+    -- Near enough that the swirl fills the screen inside its rim.
+    view "camThroughPortal" { at = {0, 8.6, -8.5} } },
+
 
   -- Two of the order's knights keep watch on either side of the portal.
   each({-1, 1}, function(side) return knight { at = {side * 8.6, 10, 88.5}, turn = side * -15 } end),

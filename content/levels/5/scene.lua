@@ -25,8 +25,8 @@ end
 local weights = {
   bp1 = weight("item_bp1", {10.5, 0, 88}, "camOutRightSide"),
   bp2 = weight("item_bp2", {9.4, 4.5, -24.4}, "camMachine3"),
-  bp3 = weight("item_bp3", {-22, -6, 44}, "camLeftTunnel"),
-  bp4 = weight("item_bp4", {-43, -5.2, 39.5}, "camLeftOut"),
+  bp3 = weight("item_bp3", {-17, -6, 44}, "camLeftTunnel"),
+  bp4 = weight("item_bp4", {-42, -5.1, 42}, "camLeftOut"),
   bp5 = weight("item_bp5", {12.5, 14.4, 72.4}, "camTop"),
 }
 -- From where a weight's looks stand to where its origin is: the same for all five.
@@ -47,12 +47,15 @@ local front = {
     each(1, 25, function(i)
       local at = cell(i - 1, 5, 5, step)
       return { socket { at = {at[1], at[2], -0.05}, size = 1.3 },
-               button("g" .. i) { at = {at[1], at[2], -0.05}, size = 1.25, color = "pale", from = "camMain" } }
+               button("g" .. i) { at = {at[1], at[2], -0.05}, size = 1.25, color = "bronze", from = "camMain" } }
     end) },
   jar "pot1" { at = {-4.4, 0, -39}, shards = {"pot1_1", "pot1_3", "pot1_2"}, from = "camMain" },
   jar "pot2" { at = {4.4, 0, -39.5}, shards = {"pot_2_1", "pot_2_2", "pot_2_3"}, from = "camMain" },
   object "Cylinder" { at = {-13, 0, -33}, column { height = 7, broken = true } },
-  column { at = {-14, 0, -25}, height = 11, broken = true },
+  knight { at = {-8.5, 0, -26}, turn = 15, height = 8 },
+  sandDrift { at = {-20, 0, -24}, length = 16, height = 1.4, reach = 3 },
+  sandDrift { at = {22, 0, -23}, length = 12, height = 1.2, reach = 2.5 },
+  column { at = {-24, 0, -42}, height = 11, broken = true },
 
   -- The machine beside the path: a lever that lets its counterweight down, and a weight left on its top.
   group { at = {11, 0, -24},
@@ -60,7 +63,7 @@ local front = {
     block { at = {0, 4, 0}, size = {6.4, 0.5, 4.4}, color = "pale" },
     gear { at = {-1.4, 2.2, -2.05}, radius = 1.3 },
     gear { at = {0.6, 2.9, -2.05}, radius = 0.7 },
-    object "leverFive" { at = {1.8, 1.4, -2.3}, turn = {-50, 0, 0}, turns = {100, 0, 0}, from = "camMachine3", touch = 0.5,
+    object "leverFive" { at = {1.8, 1.4, -2.3}, turn = {-15, 0, 0}, turns = {-60, 0, 0}, from = "camMachine3", touch = 0.5,
       ball { radius = 0.5, sides = 8, color = "bronze" },
       tube { path = {{0, 0, 0}, {0, 2.4, 0}}, radii = {0.24, 0.18}, sides = 8, color = "gold" },
       object "handle" { at = {0, 2.7, 0}, forward = "leverFive", touch = 0.3, ball { radius = 0.55, sides = 10, color = "turquoise" } } },
@@ -101,6 +104,7 @@ local templeFront = {
   object "doorLeftLock" { at = {-0.6, 5.5, -1.9}, slides = {0, 7, 0}, box { size = {0.8, 2.6, 0.5}, color = "iron" } },
   object "doorRightLock" { at = {0.6, 5.5, -1.9}, slides = {0, 7, 0}, box { size = {0.8, 2.6, 0.5}, color = "iron" } },
   zoom "camEnterZoom" { at = {0, 6, -1.5}, size = {8, 12, 2}, from = "camBridge" },
+  each({-1, 1}, function(side) return wall { at = {side * 24, 0, 0}, size = {14, 12, 2.4} } end),
 }
 
 -- The hall: the table of the weights ------------------------------------------------------------------------------------
@@ -116,7 +120,7 @@ local hall = {
   wall { at = {-15, 0, 15}, turn = -90, size = {30, 14, 2} },
   wall { at = {15, 0, 15}, turn = 90, size = {30, 14, 2} },
   wall { at = {0, 0, 32}, size = {32, 14, 2}, openings = {{6, 12, x = -9.5}, {5, 9, x = 0}, {6, 12, x = 9.5}} },
-  view "camEnter" { at = {0, 8, 1.5}, look = {0, 5, 20} },
+  view "camEnter" { at = {0, 11, 1.5}, look = {0, 4.5, 26} },
   view "camTable" { at = {0, 10, 4}, look = {0, 3, 17} },
   zoom "tableZoom" { at = {0, 2, 15}, size = {15, 4, 9}, from = "camEnter" },
   block { at = {0, 0, 15}, size = {14, 3, 9}, color = "stone" },
@@ -128,12 +132,19 @@ local hall = {
         from = "camTable", touch = {at = space.times(weightShift, -1), size = {2.2, 0.6, 2.2}} } }
   end),
   -- On the far wall between the arches, which places raise the upper bridge to the portal and which open the key's chest.
-  group { at = {-4.75, 6.6, 30.9}, mural { size = {4.2, 5.2}, depth = 0.2, face = "slate", border = "pale",
+  group { at = {-4.75, 6.6, 29.85}, mural { size = {4.2, 5.2}, depth = 0.2, face = "slate", border = "pale",
     glyph { at = {0, 1.55, 0}, sign = "portal", size = 1.3, coat = 2, color = "trim" },
     group { at = {0, -0.8, 0}, chart({"1001", "0110", "1000"}, 0.9) } } },
-  group { at = {4.75, 6.6, 30.9}, mural { size = {4.2, 5.2}, depth = 0.2, face = "slate", border = "pale",
+  group { at = {4.75, 6.6, 29.85}, mural { size = {4.2, 5.2}, depth = 0.2, face = "slate", border = "pale",
     glyph { at = {0, 1.55, 0}, sign = "key", size = 1.3, coat = 2, color = "trim" },
     group { at = {0, -0.8, 0}, chart({"1110", "0001", "0010"}, 0.9) } } },
+  each({10, 20}, function(z)
+    return { group { at = {-13.9, 8, z}, turn = -90, shield {} }, group { at = {13.9, 8, z}, turn = 90, shield {} } }
+  end),
+  knight { at = {-13, 0, 26}, turn = 30, height = 8 },
+  knight { at = {13, 0, 26}, turn = -30, height = 8 },
+  sandDrift { at = {-13.5, 0, 15}, turn = -90, length = 20, height = 1, reach = 2 },
+  sandDrift { at = {13.5, 0, 15}, turn = 90, length = 20, height = 1, reach = 2 },
   jar "pot4" { at = {-5, 0, 27}, shards = {"pot4_3", "pot4_2", "pot4_1"}, from = "camEnter" },
   object "aa" { at = {11, 0, 4}, pot { style = 2 } },
   zoom "camStairsZoom" { at = {-9.5, 4.5, 32}, size = {5, 9, 2}, from = "camEnter" },
@@ -144,40 +155,41 @@ local hall = {
 -- The pottery: the key's chest and the flap of the third note ------------------------------------------------------------
 
 local pottery = {
-  paving { at = {0, 0, 38}, size = {9, 12} },
-  wall { at = {-4.5, 0, 38}, turn = -90, size = {12, 12, 1.4} },
-  wall { at = {4.5, 0, 38}, turn = 90, size = {12, 12, 1.4} },
-  wall { at = {0, 0, 44.5}, size = {10, 12, 1.4} },
-  view "camPottery" { at = {0, 6.5, 33}, look = {0, 3.4, 43} },
-  jar "pot5" { at = {-2.8, 0, 39}, shards = {"pot5_4", "pot5_2", "pot5_1", "pot5_3"}, from = "camPottery" },
-  jar "pot6" { at = {3, 0, 37.5}, shards = {"pot6_4", "pot6_2", "pot6_3", "pot6_1"}, from = "camPottery" },
-  pot { at = {-3.2, 0, 42.8}, style = 3 }, pot { at = {3.4, 0, 42.5}, style = 1 },
-  object "keyContainer" { at = {1.4, 0, 42.2},
+  paving { at = {0, 0, 40}, size = {9, 16} },
+  wall { at = {-4.5, 0, 40}, turn = -90, size = {16, 12, 1.4} },
+  wall { at = {4.5, 0, 40}, turn = 90, size = {16, 12, 1.4} },
+  wall { at = {0, 0, 48}, size = {10, 12, 1.4} },
+  view "camPottery" { at = {0, 6.5, 35.5}, look = {0, 3.6, 47} },
+  jar "pot5" { at = {-2.6, 0, 43}, shards = {"pot5_4", "pot5_2", "pot5_1", "pot5_3"}, from = "camPottery" },
+  jar "pot6" { at = {2.9, 0, 42.6}, shards = {"pot6_4", "pot6_2", "pot6_3", "pot6_1"}, from = "camPottery" },
+  pot { at = {-3.3, 0, 46.6}, style = 3 }, pot { at = {3.5, 0, 46.4}, style = 1 },
+  object "keyContainer" { at = {1.2, 0, 46.4},
     block { size = {3.6, 2.4, 2.4}, color = "dark" },
     object "keyCoverLid" { at = {0, 2.4, 1.2}, turns = {-110, 0, 0}, eased = true,
       box { at = {0, 0.8, -1.2}, size = {3.8, 1.6, 2.6}, color = "stone" },
       group { at = {0, 0.8, -2.51}, glyph { sign = "key", size = 1.2, coat = 2, color = "trim" } } } },
-  item "item_chestKeyPickup" { at = {1.4, 2.55, 42.2}, turn = {0, 0, 90}, pose = {0, 0, 0, 165.1, 127.2, 42.8, 25}, scale = 0.5,
+  item "item_chestKeyPickup" { at = {1.2, 2.55, 46.4}, turn = {0, 0, 90}, pose = {0, 0, 0, 165.1, 127.2, 42.8, 25}, scale = 0.5,
     from = "camPottery", portalKey {} },
   -- A chequered flap in the back wall, over a niche.
-  group { at = {-1.6, 5.4, 42.9},
+  group { at = {1.2, 6.4, 47.7},
     box { at = {0, 0, 0.3}, size = {2.6, 3, 0.6}, color = "ink" },
     note "note3" { at = {0, 0, 0}, turn = {0, 0, 8}, from = "camPottery" },
     object "flap" { at = {0, 0, -0.3}, slides = {0, 3.2, 0}, eased = true,
       box { size = {3, 3.4, 0.3}, color = "stone" },
-      chart({"101", "010", "101"}, 0.9, "dark") } },
+      group { at = {0, 0, -0.16}, chart({"101", "010", "101"}, 0.9, "dark") } } },
 }
 
 -- The left: the stairs down, the tunnel, and the sunken court ------------------------------------------------------------
 
+-- The stairs climb from the hall's left arch to the tunnel; all beyond them stands that much higher.
 local left = {
-  -- The stairs go down from the hall's left arch to the tunnel.
-  view "camStairs" { at = {-9.5, 7, 30.5}, look = {-9.5, -2, 41} },
-  stairs { at = {-9.5, -6, 42}, turn = 180, size = {5, 6, 9} },
+  view "camStairs" { at = {-9.5, 7, 30.5}, look = {-9.5, 7, 42} },
+  stairs { at = {-9.5, 0, 32.5}, size = {5, 6, 9} },
+  group { at = {0, 12, 0},
   box { at = {-12.5, -3, 36.25}, size = {1, 18, 10.5}, color = "stone" },
   box { at = {-6.5, -3, 38}, size = {1, 18, 14}, color = "stone" },
   box { at = {-9.5, -7, 44}, size = {7, 2, 5}, color = "paving" },
-  box { at = {-3.5, -3, 44}, size = {5, 18, 5}, color = "stone" },
+  box { at = {-6.5, -3, 44}, size = {1, 18, 5}, color = "stone" },
   box { at = {-9.5, -3, 47}, size = {10, 18, 1}, color = "stone" },
   zoom "camLeftTunnelZoom" { at = {-9.5, -3, 43.5}, size = {5, 6, 3}, from = "camStairs" },
 
@@ -188,17 +200,18 @@ local left = {
   box { at = {-22, -3, 41.5}, size = {20, 10, 1}, color = "stone" },
   box { at = {-22, -3, 46.5}, size = {20, 10, 1}, color = "stone" },
   weights.bp3,
-  object "pickupNarrow" { at = {-22, -5.4, 44}, forward = "item_bp3", touch = {size = {3, 2.4, 3}}, from = "camLeftTunnel" },
+  object "pickupNarrow" { at = {-17, -5.4, 44}, forward = "item_bp3", touch = {size = {3, 2.4, 3}}, from = "camLeftTunnel" },
   zoom "camLeftOutZoom" { at = {-31, -3, 44}, size = {1, 6, 4}, from = "camLeftTunnel" },
 
-  -- The sunken court: a pool with a weight on a stone in it, and the machine with the second note's cover.
-  box { at = {-50, -7, 45}, size = {40, 2, 34}, color = "sand" },
-  view "camLeftOut" { at = {-33, 0, 44}, look = {-46, -4.5, 43} },
-  basin { at = {-43, -6, 39.5}, size = {9, 7} },
-  water { at = {-43, -5.7, 39.5}, size = {8, 6} },
-  block { at = {-43, -6, 39.5}, size = {1.8, 0.8, 1.8}, color = "pale" },
+  box { at = {-22, -12.5, 44}, size = {20, 11, 5}, color = "stone" },
+
+  -- The court behind the temple: a pool with a weight on a stone in it, and the machine with the second note's cover.
+  box { at = {-50, -12, 45}, size = {40, 12, 34}, color = "sand" },
+  view "camLeftOut" { at = {-33, 0, 44}, look = {-46, -4.5, 45.5} },
+  basin { at = {-42, -6, 42}, size = {6, 5} },
+  block { at = {-42, -6, 42}, size = {1.8, 0.9, 1.8}, color = "pale" },
   weights.bp4,
-  jar "pot7" { at = {-41, -6, 47}, shards = {"pot7_2", "pot7_3", "pot7_1"}, from = "camLeftOut" },
+  jar "pot7" { at = {-40, -6, 48.5}, shards = {"pot7_2", "pot7_3", "pot7_1"}, from = "camLeftOut" },
   group { at = {-54, -6, 47}, turn = -90,
     stele { size = {7, 9, 1.6} },
     gear { at = {-1.6, 6.5, -0.1}, radius = 1.1 },
@@ -214,6 +227,7 @@ local left = {
   wall { at = {-50, -7, 62}, size = {40, 8, 2} },
   wall { at = {-50, -7, 28}, turn = 180, size = {40, 8, 2} },
   wall { at = {-70, -7, 45}, turn = -90, size = {34, 8, 2} },
+  },
 }
 
 -- The right wing: the buttons, the pillar, and the bridges out --------------------------------------------------------------
@@ -245,7 +259,7 @@ local wing = group { at = {9.5, 0, 32},
   wall { at = {15, 0, 20}, turn = 90, size = {40, 14, 1.6} },
   wall { at = {5, 0, 40}, size = {22, 14, 1.6}, openings = {{6, 9, x = -5}} },
   view "camRightSide" { at = {2, 10, 3}, look = {5, 3.5, 22} },
-  buttonBlock("backgroundCube", "b1", {2.5, 0, 10}),
+  buttonBlock("backgroundCube", "b1", {1, 0, 13}),
   buttonBlock("backgroundCube2", "b2", {9.5, 0, 30}, riseThenPress),
   buttonBlock("backgroundCube3", "b3", {12.5, 0, 22}, riseThenPress),
   view "camActionB2" { at = {7, 7.5, 19}, look = {9.5, 2.6, 30} },
@@ -275,7 +289,7 @@ local wing = group { at = {9.5, 0, 32},
   view "camActionRotatingPillar" { at = {0, 10, 8}, look = {6, 5, 22} },
 
   -- The far wall's door with the picture of its answer beside it, and beyond it the bridge that comes down over the gap.
-  object "hintBridge" { at = {11, 6.5, 39.1},
+  object "hintBridge" { at = {14.1, 7, 31}, turn = 90,
     mural { size = {5, 7}, depth = 0.2, face = "slate", border = "pale",
       each(0, 2, function(k)
         return group { at = {0, 2.1 - 2.1 * k, 0}, box { size = {2, 1.9, 0.1}, color = "pale" },
@@ -290,7 +304,7 @@ local wing = group { at = {9.5, 0, 32},
     box { at = {0, 6, 0.4}, size = {5.4, 12, 0.8}, color = "wood", tone = 0.9 } },
 
   -- Up the stairs along the left wall to the wall top.
-  stairs { at = {-3, 0, 6}, size = {4, 14, 20} },
+  stairs { at = {-3, 0, 6}, size = {4, 14, 20}, cheeks = false },
   box { at = {-3, 13.7, 32.6}, size = {4, 0.6, 13.2}, color = "paving" },
   view "camUpVia1" { at = {-2, 8, 4}, look = {-3, 8, 20} },
   view "camUpVia2" { at = {-3, 16, 18}, look = {-3, 16, 32} },
@@ -305,7 +319,7 @@ local beyond = group { at = {9.5, 0, 32},
   -- The ledge across the gap, under the tower.
   block { at = {0, -12, 60}, size = {30, 12, 16}, color = "stone" },
   paving { at = {0, 0, 60}, size = {30, 16} },
-  view "camOutRightSide" { at = {0, 8, 43}, look = {0, 1, 57} },
+  view "camOutRightSide" { at = {-3, 7.5, 46}, look = {-1, 1, 60} },
   jar "pot8" { at = {-4, 0, 59}, shards = {"pot8_2", "pot8_1", "pot8_4", "pot8_3"}, from = "camOutRightSide" },
   object "Cube" { at = {4, 0, 58}, block { size = {2.2, 1.2, 2.2}, color = "pale" } },
   group { at = {6, 0, 62},
@@ -318,11 +332,11 @@ local beyond = group { at = {9.5, 0, 32},
   zoom "camTopZoom" { at = {6, 14.5, 40}, size = {8, 2, 3}, from = "camUp" },
   box { at = {3, 14.2, 40.2}, size = {16, 0.4, 3.2}, color = "paving" },
   jar "pot9" { at = {9.5, 14.4, 40.6}, shards = {"pot9_1", "pot9_2", "pot9_3"}, from = "camTop" },
-  object "upBridge" { at = {6, 14.4, 57}, turns = {-90, 0, 0}, eased = true,
+  object "upBridge" { at = {6, 14.4, 57}, turns = {90, 0, 0}, eased = true,
     box { at = {0, -7.6, -0.4}, size = {5, 15.2, 0.8}, color = "wood", tone = 0.9 } },
   view "camActionUpBridge" { at = {-6, 22, 40}, look = {6, 12, 52} },
   zoom "camChestZoom" { at = {6, 15, 50}, size = {5, 2, 14}, from = "camTop" },
-  view "camChest" { at = {6, 20.5, 56}, look = {6, 22, 70} },
+  view "camChest" { at = {6, 21, 52}, look = {6, 20, 70} },
 
   object "portalGate" { at = {6, 14.6, 67},
     portalRing {},

@@ -8,6 +8,7 @@
 #include "levels/common/particles.h"
 #include "levels/common/saved_arrays.h"
 #include "levels/episode1/level3/objects.h"
+#include "platform/core/log.h"
 
 namespace vellaro::Level3 {
 namespace {
@@ -291,6 +292,7 @@ void init() {
     doorKeyPlaced->visible = false;
     keyPlacement1->usable = false;
     repairedStair->visible = false;
+    Log::info("{}", wayOut.particles);
     wayOut.init();
     for (const ElementRef button : d1sList) button->animateMaterialTo = 1;
     // The first handle starts in its notch, so the door stands a little open from the start.
