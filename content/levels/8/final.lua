@@ -1,0 +1,136 @@
+-- The final ring, on top of the second. Two small balls stand on pedestals to either side of the gate, each with its
+-- four dials on the pedestal's inner face. Ahead of them, in a row, the eight targets that their beams can reach, each
+-- with its sign; in the middle the pillar that four front lasers shine on, each from a post with its sign; behind it the
+-- portal, shut behind its cover.
+
+local function here(x, y, z) return {x, ringTop + y, centre[3] + z} end
+
+-- The targets as the balls' reach was worked out: where each stands, and its sign. The left ball reaches the four on
+-- the left and the nearest on the right as well; the right ball reaches the four on the right.
+local targets = {
+  l1 = { at = {-11, -3}, sign = "waves" }, l2 = { at = {-8.5, -2}, sign = "sun" },
+  l3 = { at = {-5.5, -1.3}, sign = "flame" }, l4 = { at = {-2.5, -1}, sign = "drop" },
+  r2 = { at = {2.5, -1}, sign = "flame" }, r1 = { at = {5.5, -1.3}, sign = "drop" },
+  r4 = { at = {8.5, -2}, sign = "sun" }, r3 = { at = {11, -3}, sign = "waves" },
+}
+local targetHeight = 1.6
+
+for _, name in ipairs {"r2", "r4", "r3", "r1", "l4", "l1", "l3", "l2"} do
+  local t = targets[name]
+  local x, z = t.at[1], t.at[2]
+  group { at = here(x, 0, z),
+    pillar { size = {0.9, targetHeight - 0.5, 0.9}, color = "pale" },
+    group { at = {0, 0.7, -0.47}, glyph { sign = t.sign, size = 0.6, color = "dark", glow = 0.1 } },
+  }
+  object(name) { at = here(x, targetHeight, z), solid = true, touch = { radius = 0.55 },
+    gem { size = 0.75, color = "white", glow = 0.5 } }
+end
+
+-- A pedestal with its ball on top and its four dials on the face towards the middle.
+local function ballPedestal()
+  return {
+    block { size = {3.4, 4.8, 3.4}, bevel = 0.15, color = "stone" },
+    block { at = {0, 4.8, 0}, size = {3.8, 0.4, 3.8}, bevel = 0.1, color = "pale" },
+    sandDrift { at = {0, 0, 1.8}, turn = 180, length = 3.4, height = 0.5, reach = 1 },
+  }
+end
+
+local function laserBall(name, laser, camera, side)
+  local x = side * 7
+  return object(name) { at = here(x, 6.2, -8), turn = {340, 180, 0},
+    ball { radius = 1.1, sides = 14, color = "bronze" },
+    disc { turn = {90, 0, 0}, radius = 1.18, hole = 1.0, depth = 0.3, sides = 18, color = "gold" },
+    cylinder { at = {0, 0, -1.05}, turn = {90, 0, 0}, radius = 0.34, height = 0.5, sides = 8, color = "turquoise", glow = 0.3 },
+    beam(laser) { turn = 90, radius = 0.1 },
+    view(camera) { at = {0, 2.2, 4.4}, look = {0, -0.7, -7.2} },
+  }
+end
+
+-- The dials of a ball's puzzle, two by two, and above them the four arrows that all point one way.
+local function dials(names, camera)
+  return {
+    each(1, 4, function(i)
+      local at = {((i - 1) % 2 - 0.5) * 1.5, 3.4 - (i - 1) // 2 * 1.5, -0.05}
+      return { group { at = at, ticks { radius = 0.78, count = 6, color = "pale" } },
+               dial(names[i]) { at = {at[1], at[2], -0.12}, radius = 0.6, depth = 0.3, axis = "z", from = camera } }
+    end),
+    each(1, 4, function(i)
+      return glyph { at = {(i - 2.5) * 0.6, 4.45, -0.05}, sign = "arrow", size = 0.42, color = "trim" }
+    end),
+  }
+end
+
+object "ock" { at = here(-7, 0, -8), ballPedestal() }
+group { at = here(7, 0, -8), ballPedestal() }
+object "Empty" { at = here(-5.25, 0, -8), turn = -90, dials({"p1c1", "p1c2", "p1c3", "p1c4"}, "camFinalRingPuzzleLeft") }
+object "parrent" { at = here(5.25, 0, -8), turn = 90, dials({"p2c1", "p2c2", "p2c3", "p2c4"}, "camFinalRingPuzzleRight") }
+laserBall("smallBallLeft", "smallBallLaserLeft", "camLeftBall", -1)
+laserBall("smallBallRight", "smallBallLaserRight", "camRightBall", 1)
+
+view "camFinalRing" { at = here(0, 7.6, -14.2), look = here(0, 1.6, 1) }
+zoom "leftBallZoom" { at = here(-7, 6.2, -8), size = {3.4, 3, 3.4}, from = "camFinalRing" }
+zoom "rightBallZoom" { at = here(7, 6.2, -8), size = {3.4, 3, 3.4}, from = "camFinalRing" }
+zoom "finalRingPuzzleLeftZoom" { at = here(-5.2, 2.6, -8), size = {1.2, 4.4, 3.6}, from = "camFinalRing" }
+zoom "finalRingPuzzleRightZoom" { at = here(5.2, 2.6, -8), size = {1.2, 4.4, 3.6}, from = "camFinalRing" }
+view "camFinalRingPuzzleLeft" { at = here(-0.6, 4.2, -8.9), look = here(-5.25, 2.9, -8) }
+view "camFinalRingPuzzleRight" { at = here(0.6, 4.2, -8.9), look = here(5.25, 2.9, -8) }
+
+-- The pillar in the middle, the diamond on it, and its keyhole behind two covers.
+local pillarZ = 2.5
+group { at = here(0, 0, pillarZ),
+  block { size = {2.8, 4.4, 2.8}, bevel = 0.15, color = "stone" },
+  block { at = {0, 0, 0}, size = {3.6, 0.5, 3.6}, bevel = 0.1, color = "pale" },
+  block { at = {0, 1.6, -1.3}, size = {1.7, 1.8, 0.3}, color = "black" },
+  block { at = {0, 4.4, 0}, size = {3.2, 0.4, 3.2}, bevel = 0.1, color = "pale" },
+  gem { at = {0, 5.7, 0}, size = 1.6, color = "white", glow = 0.6 },
+}
+object "Torus" { at = here(0, 5.7, pillarZ), disc { turn = {90, 0, 0}, radius = 1.6, hole = 1.3, depth = 0.3, sides = 16, color = "trim" } }
+object "portalKeyPlacementCover" { at = here(0, 1.6, pillarZ - 1.2), slides = {0, 0, -0.8},
+  block { at = {0, -0.8, 0.1}, size = {1.5, 1.6, 0.5}, color = "dark" },
+  screwHole("portalCoverKeyhole", {0, 0, -0.2}, screwRim(), { from = "camDiamond" }),
+}
+object "portalKeyholeCoverCover" { at = here(0, 0.7, pillarZ - 1.55), slides = {0, 2.6, 0},
+  plate { at = {0, 0.9, 0}, points = rectangle(2.1, 2.1), depth = 0.25, bevel = 0.06, color = "stone", tone = 0.85 },
+  group { at = {0, 0.9, -0.26}, glyph { sign = "diamond", size = 1.1, color = "dark" } },
+}
+view "camDiamond" { at = here(0.5, 4, -3.6), look = here(0, 2.3, pillarZ) }
+zoom "diamondZoom" { at = here(0, 3, pillarZ), size = {4, 6.2, 4}, from = "camFinalRing" }
+
+-- The front lasers: each from a post with its sign to the diamond. The second burns from the start.
+local posts = {
+  laserFirst = { at = {-3.6, 1.8}, sign = "waves" }, laserSecond = { at = {-2.3, 5.2}, sign = "sun" },
+  laserThird = { at = {2.3, 5.2}, sign = "flame" }, laserFourth = { at = {3.6, 1.8}, sign = "drop" },
+}
+for _, name in ipairs {"laserSecond", "laserThird", "laserFourth", "laserFirst"} do
+  local p = posts[name]
+  local x, z = p.at[1], pillarZ + p.at[2] - 2.5
+  group { at = here(x, 0, z),
+    pillar { size = {0.9, 1.3, 0.9}, color = "pale" },
+    cylinder { at = {0, 1.3, 0}, radius = 0.3, height = 0.25, sides = 8, color = "dark" },
+    group { at = {0, 0.65, -0.47}, glyph { sign = p.sign, size = 0.6, color = "dark" } },
+  }
+  fixedBeam(name, here(x, 1.5, z), here(0, 5.5, pillarZ), { radius = 0.1 })
+end
+
+-- The portal behind its cover.
+local portalZ = 12.5
+object "portalGate" { at = here(0, 0, portalZ), scale = 0.5,
+  portalRing {},
+  portalEnergy "portalEnergy" { at = {0, 8.6, 0} },
+  lectern { at = {0, 3.1, -9.5}, size = {2.7, 2.7}, height = 3.1, slope = 42,
+    socket "placeKey" { size = 2.1, corners = 6, sign = "portal", from = "camPortal", touch = 0.5 },
+    portalKey "chestKey" { at = {0, 0, -1.6}, slides = {0, 0, 1.3}, turns = {0, 0, 120}, eased = true } },
+  object "portal" { at = {0, 8.6, 0}, from = "camPortal", touch = { size = {9.2, 9.2, 1} } },
+  view "camThroughPortal" { facing = "portalEnergy", distance = 1 },
+}
+object "steps2" { at = here(0, 0, portalZ - 5.6), stairs { size = {7, 0.5, 1.2}, cheeks = false } }
+object "portalCover" { at = here(0, 0, portalZ - 6.2), slides = {0, -8.9, 0},
+  block { size = {8.6, 9, 0.7}, bevel = 0.15, color = "dark", tone = 1.1 },
+  group { at = {0, 5.2, -0.36}, glyph { sign = "portal", size = 3, color = "pale" } },
+}
+view "camPortalVia" { at = here(4.8, 4.8, 5.0), look = here(1, 4, portalZ) }
+view "camPortalVia2" { at = here(-4.2, 4.6, 0.5), look = here(-1, 4, portalZ) }
+view "camPortal" { at = here(0, 4.4, 5.1), look = here(0, 3.2, portalZ) }
+zoom "portalZoom" { at = here(0, 4.5, portalZ - 6.2), size = {8.6, 9, 1.2}, from = "camDiamond" }
+
+jar "pot6" { at = here(-11.5, 0, 2), shards = {"pot6_1", "pot6_2", "pot6_3"}, from = "camFinalRing" }
