@@ -35,12 +35,12 @@ view "camActionFirstRing" { at = {-3, 5, 2}, look = {0, 4.5, faceZ} }
 local firstNames = each(1, 7, function(i) return "gateFirstRot_" .. i end)
 local firstBoard, firstSize = pipeBoard { headings = {150, 90, 150, 90, 30, 90, 30, 90}, names = firstNames, axis = "y",
                                            view = "camFirstRingPuzzle" }
-group { at = {-12.5, 6.2, faceZ},
+group { at = {-12.5, 7, faceZ}, scale = 0.72,
   panel { size = firstSize },
   group { at = {0, 0, -0.5}, firstBoard },
 }
-zoom "firstRingPuzzleZoom" { at = {-12.5, 4.5, faceZ - 0.6}, size = {9, 10, 1.2}, from = "camMain" }
-view "camFirstRingPuzzle" { at = {-12.2, 5.2, 3.2}, look = {-12.5, 4.6, faceZ} }
+zoom "firstRingPuzzleZoom" { at = {-12.5, 5.6, faceZ - 0.6}, size = {7, 11, 1.2}, from = "camMain" }
+view "camFirstRingPuzzle" { at = {-12.3, 6, 3.4}, look = {-12.5, 5.8, faceZ} }
 
 -- Below the pipes, a niche behind a stone flap with the two balls' eyes and the flame carved on it.
 group { at = {-12.5, 0, faceZ},
