@@ -72,8 +72,8 @@ view "camShelf" { at = {12.4, 4.2, 5.2}, look = {12.6, 2.6, faceZ} }
 zoom "shelfZoom" { at = {12.6, 2.8, faceZ - 0.6}, size = {7.5, 5.8, 1.4}, from = "camMain" }
 
 -- The rock by the shelf, and what lies under it.
-note "note2" { at = {16.3, 0.25, faceZ - 3.4}, turn = {-85, 10, 0}, scale = 0.75, from = "camShelf" }
-object "noteRock" { at = {16.3, 0, faceZ - 3.4}, slides = {2.6, 0, -1.2}, turns = {0, 0, -25}, from = "camShelf", touch = 0.2,
+note "note2" { at = {14.7, 0.25, faceZ - 2.4}, turn = {-85, 10, 0}, scale = 0.75, from = "camShelf" }
+object "noteRock" { at = {14.7, 0, faceZ - 2.4}, slides = {2.8, 0, -0.6}, turns = {0, 0, -25}, from = "camShelf", touch = 0.2,
   boulder { size = {2.4, 1.6, 2} } }
 
 jar "pot3" { at = {-6.2, 0, faceZ - 4}, shards = {"pot3_1", "pot3_2", "pot3_3", "pot3_4"}, from = "camMain" }
