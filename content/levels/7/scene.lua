@@ -36,7 +36,7 @@ local islandOne = {
   note "note1" { at = {-8.4, 1.5, 3}, turn = {24, 20, 0}, from = "camMain" },
   -- The rock rolls aside off the second note.
   boulder "noteRock" { at = {7, 0, 0}, size = {3.6, 2.8, 3}, from = "camMain", slides = {3.6, 0, 1.2}, turns = {0, 0, -100}, eased = true },
-  note "note2" { at = {7, 0.3, -0.2}, turn = {80, 0, 0}, scale = 0.9, from = "camMain" },
+  note "note2" { at = {6.6, 0.12, -1.5}, turn = {86, 0, 0}, scale = 0.9, from = "camMain" },
   jar "pot3" { at = {-5, 0, -8}, shards = {"pot3_1", "pot3_2", "pot3_3", "pot3_4"}, from = "camMain" },
   jar "pot5" { at = {6, 0, 8}, shards = {"pot5_1", "pot5_2", "pot5_3", "pot5_4"}, from = {"camMain", "camBridgeOne"} },
 
@@ -52,9 +52,9 @@ local islandOne = {
         return group { turn = i * 90, glyph { at = {0, 4.8, -1.82}, sign = "quarterClockwise", size = 1.5, coat = 2, color = "turquoise", glow = 0.3 } }
       end),
       group { turn = 180,
-        plate { at = {0, 4.6, -1.82}, size = {1.1, 5.4}, depth = 0.1, color = "ink" },
-        glyph { at = {1.3, 3.2, -1.85}, turn = {0, 0, 180}, sign = "arrow", size = 1, coat = 3, color = "gold", glow = 0.3 },
-        button "bridgeButton" { at = {0, 6.4, -1.9}, size = 1.4, depth = 0.5, color = "gold", glow = 0.25, slides = {0, -3.4, 0}, eased = false, frames = 48,
+        plate { at = {0, 5.5, -1.82}, size = {1.1, 3.4}, depth = 0.1, color = "ink" },
+        glyph { at = {1.3, 5, -1.85}, turn = {0, 0, 180}, sign = "arrow", size = 1, coat = 3, color = "gold", glow = 0.3 },
+        button "bridgeButton" { at = {0, 6.4, -1.9}, size = 1.4, depth = 0.5, color = "gold", glow = 0.25, slides = {0, -1.8, 0}, eased = false, frames = 48,
                                 from = "camBridgeOne", touch = 0.3 } },
     },
   },
@@ -63,7 +63,11 @@ local islandOne = {
 -- The drawbridge stands up on the far side, hinged at its foot there, and lies down across the chasm.
 local chasmOne = {
   object "bridgeTwo" { at = {0, 0, 56}, turn = {90, 0, 0}, turns = {-90, 0, 0}, eased = true,
-    bridge { at = {0, 0, -15}, size = {8, 30} } },
+    paving { at = {0, 0, -15}, size = {7.6, 30}, stone = 2.5 },
+    box { at = {0, -0.55, -15}, size = {8.2, 1, 30}, bevel = 0.1, color = "dark" },
+    each({-1, 1}, function(side) return box { at = {side * 3.9, 0.45, -15}, size = {0.5, 0.9, 30}, bevel = 0.1, color = "pale" } end) },
+  -- The gate posts that the drawbridge is hinged between.
+  each({-1, 1}, function(side) return pillar { at = {side * 5.2, 0, 57.2}, size = {2, 9, 2} } end),
   zoom "bridgeTwoZoom" { at = {0, 3, 41}, size = {10, 8, 30}, from = "camBridgeOne" },
   view "camActionBridgeOne" { at = {14, 12, 22}, look = {0, 2, 46} },
 }
@@ -79,7 +83,7 @@ end
 
 -- Where a button of the fifth and of the sixth pillar stands on its face, in the order it is pressed.
 local fiveAt = {{-1.4, 9.2}, {1.2, 4.6}, {-0.1, 2.4}, {1.6, 9.8}, {-1.7, 5.2}, {0.2, 7.4}, {-1.6, 2.8}, {1.6, 2.2}, {-0.6, 10.6}, {1.4, 7.0}}
-local sixAt = {{-1.7, 2.2}, {0, 2.8}, {1.7, 2.2}, {1.6, 4.8}, {-0.2, 5.2}, {-1.7, 6.6}, {-0.6, 8.4}, {1.4, 7.4}, {1.7, 9.9}, {-1.2, 10.4}}
+local sixAt = {{-1.7, 3}, {0, 3.6}, {1.7, 3}, {1.6, 5.6}, {-0.2, 6}, {-1.7, 7.4}, {-0.6, 9.2}, {1.4, 8.2}, {1.7, 10.7}, {-1.2, 11.2}}
 local lineNames = {"line", "line2", "line3", "line4", "line5", "line6", "line7", "line8", "line10"}
 local pillarFourAt, pillarFiveAt, pillarSixAt = {-11.5, 0, 90}, {-2.5, 0, 98}, {10.5, 0, 90}
 local face = -1.62
@@ -107,9 +111,9 @@ local islandTwo = {
   sandDrift { at = {-24, 0, 101.4}, length = 6 },
   -- A line in the sand from each of the three pillars to the place where the third bridge rises.
   object "islandTwoPillarsInactiveLine" { flat { at = {0, 0.08, 0},
-    stroke { points = {{-11.5, 93}, {-2, 108}, {5.5, 111}}, width = 0.5, color = "trim" },
-    stroke { points = {{-2.5, 101}, {1, 108}, {5.5, 111}}, width = 0.5, color = "trim" },
-    stroke { points = {{10.5, 93}, {8, 108}, {5.5, 111}}, width = 0.5, color = "trim" } } },
+    stroke { points = {{-11.5, 93}, {-2, 108}, {5.5, 111}}, width = 0.5, color = "dark" },
+    stroke { points = {{-2.5, 101}, {1, 108}, {5.5, 111}}, width = 0.5, color = "dark" },
+    stroke { points = {{10.5, 93}, {8, 108}, {5.5, 111}}, width = 0.5, color = "dark" } } },
 
   -- The pickaxe leans on a stone by the way in.
   boulder { at = {-8.4, 0, 77.4}, size = {3, 2.4, 2.6} },
@@ -143,7 +147,7 @@ local islandTwo = {
 
   -- The sixth pillar: a groove leads from the sun by its first button through the others in turn.
   object "pillarSix" { at = pillarSixAt, from = {"camIslandTwo", "camPillarFive"}, buttonPier({5, 11.6, 3}),
-    glyph { at = {-1.75, 0.95, face - 0.04}, sign = "sun", size = 1, coat = 2, color = "gold", glow = 0.3 },
+    glyph { at = {-1.7, 1.55, face - 0.04}, sign = "sun", size = 1.1, coat = 2, color = "gold", glow = 0.3 },
     each(1, 9, function(k)
       if k == 5 or k >= 7 then return nil end
       return group { at = {0, 0, face - 0.03}, groove(lineNames[k], sixAt[k], sixAt[k + 1]) }
@@ -247,9 +251,12 @@ local islandFour = {
 -- The terrace of the portal, with the wall of the key on its right.
 local terraceOfPortal = {
   terrace { at = {0, 8, 252}, size = {34, 24}, depth = 8 },
+  each({-1, 1}, function(side) return sandDrift { at = {side * 11, 0, 239.6}, length = 10 } end),
   each({-1, 1}, function(side) return wall { at = {side * 17.5, 8, 252}, turn = 90, size = {24, 6, 1.4}, ruin = 0.3 } end),
-  wall { at = {0, 8, 264}, size = {36, 10, 2}, ruin = 0.2 },
-  banner { at = {-15, 17.4, 262.8}, size = {2.6, 7}, sign = "order" },
+  -- The back of the terrace is open behind the portal, so that the way through looks out over the dunes.
+  wall { at = {11, 8, 264}, size = {13, 10, 2}, ruin = 0.2 },
+  wall { at = {-15.5, 8, 264}, size = {5, 6, 2}, ruin = 0.5 },
+  banner { at = {15.2, 17.2, 262.8}, size = {2.4, 6}, sign = "order" },
   knight { at = {-13, 8, 250}, height = 7 },
   pyramid { at = {-80, -20, 420}, size = {120, 80}, steps = 10 },
   pyramid { at = {90, -20, 460}, size = {90, 60}, steps = 8 },
