@@ -9,15 +9,15 @@ theme "sands"
 
 -- A weight as it shows in a slot and in a socket: a squat stone with a bronze band and a gold knob, standing on its
 -- origin.
-local weightSize = 1.2
+local weightSize = 1.4
 local function weightLooks()
-  return { block { size = {weightSize, 0.85, weightSize}, bevel = 0.12, color = "stone", tone = 1.08 },
-           block { at = {0, 0.3, 0}, size = {weightSize + 0.06, 0.22, weightSize + 0.06}, bevel = 0.04, color = "bronze" },
-           cylinder { at = {0, 0.85, 0}, radius = 0.26, height = 0.22, sides = 8, color = "gold", glow = 0.2 } }
+  return { block { size = {weightSize, 0.9, weightSize}, bevel = 0.12, color = "bronze" },
+           block { at = {0, 0.32, 0}, size = {weightSize + 0.08, 0.26, weightSize + 0.08}, bevel = 0.05, color = "gold", glow = 0.1 },
+           cylinder { at = {0, 0.9, 0}, radius = 0.3, height = 0.24, sides = 8, color = "gold", glow = 0.2 } }
 end
 local weightPose = {-0.01, -0.15, 0, -83.3, 502.2, 0, 26}
 -- Where a weight's middle is above its foot, and how far a finger may be from it.
-local weightMiddle, weightReach = {0, 0.5, 0}, 0.75
+local weightMiddle, weightReach = {0, 0.55, 0}, 0.85
 
 -- An item's origin is not the foot of its looks: a socket holds the weight's origin, so a socket stands that much aside
 -- from where the weight is seen to sit, and is turned as the weight is held. Both are the same for every weight.
@@ -35,9 +35,9 @@ end
 local weights = {
   weight("item_bp1", {-9.5, 7.4, 12.7}, "camTable"),
   weight("item_bp2", {9, 2.6, -7.5}, "camRightPanel"),
-  weight("item_bp3", {18, 2.05, -3.5}, "camRightWall"),
+  weight("item_bp3", {16.5, 2.05, -3.5}, "camRightWall"),
   weight("item_bp4", {26, 4.05, 37}, "camRightIsland"),
-  weight("item_bp5", {-18, 2.05, -3.5}, "camLeftWall"),
+  weight("item_bp5", {-16.5, 2.05, -3.5}, "camLeftWall"),
   weight("item_bp6", {-26.5, 4.05, 37}, "camLeftIsland"),
 }
 
@@ -48,8 +48,8 @@ local function socket(name, at, from)
   return object(name) { at = space.add(at, weightOrigin), basis = weightBasis, from = from,
     touch = { at = space.add(foot, weightMiddle), radius = weightReach + 0.25 },
     group { at = foot,
-      block { at = {0, -0.1, 0}, size = {1.75, 0.16, 1.75}, bevel = 0.05, color = "bronze" },
-      block { at = {0, -0.06, 0}, size = {1.4, 0.16, 1.4}, bevel = 0.02, color = "black" } } }
+      block { at = {0, -0.1, 0}, size = {2, 0.16, 2}, bevel = 0.05, color = "bronze" },
+      block { at = {0, -0.06, 0}, size = {1.6, 0.16, 1.6}, bevel = 0.02, color = "black" } } }
 end
 
 -- Outside --------------------------------------------------------------------------------------------------------------
@@ -58,7 +58,7 @@ end
 local floor = 4
 
 local shore = {
-  view "camMain" { at = {0, 10, -40}, look = {0, 5.5, 0} },
+  view "camMain" { at = {0, 13, -42}, look = {0, 4, -3} },
   view "camMenu" { at = {0, 24, -66}, look = {0, 8, 10} },
   paving { at = {0, 0.05, -12}, size = {46, 22}, worn = 0.25 },
   trail { points = {{0, -56}, {1.5, -38}, {0, -24}} },
@@ -81,29 +81,29 @@ local shore = {
   object "note2Rock" { at = {5.5, 0, -17}, slides = {2.6, 0, -0.6}, turns = {0, 30, -20}, eased = true, from = "camMain",
     boulder { size = {2.4, 1.8, 2} } },
   note "note1" { at = {5.5, 0.12, -17}, turn = {-88, 20, 0}, from = "camMain" },
-  jar "pot7" { at = {-5.6, 0, -13}, shards = {"pot7_1", "pot7_2", "pot7_3", "pot7_4"}, from = "camMain" },
+  jar "pot7" { at = {-13, 0, -13}, shards = {"pot7_1", "pot7_2", "pot7_3", "pot7_4"}, from = "camMain" },
   jar "pot8" { at = {8.5, 0, -22}, shards = {"pot8_1", "pot8_2", "pot8_3"}, from = "camMain" },
 }
 
 -- The door's panel: two sockets, and on its face the door opening over two weights.
 local doorPanel = {
-  view "camLeftPanel" { at = {-6, 9.5, -15.5}, look = {-4.8, 4, -4} },
+  view "camLeftPanel" { at = {-9, 10, -17.5}, look = {-6, 3.6, -4} },
   view "camLeftPanelVia" { at = {-1, floor + 7, -8}, look = {0, floor + 6, 8} },
-  object "doorPanel" { at = {-8.5, 0, -5},
+  object "doorPanel" { at = {-9.5, 0, -5},
     block { size = {4.6, 2.8, 2.6}, color = "pale" },
     group { at = {0, 1.4, -1.32},
       plate { size = {3.8, 2}, depth = 0.08, color = "slate" },
       glyph { at = {0, 0.45, -0.1}, sign = "arrow", size = 0.8, coat = 2, color = "trim", glow = 0.3 },
       each({-1, 1}, function(side) return glyph { at = {side * 0.9, -0.45, -0.1}, sign = "square", size = 0.6, coat = 2, color = "gold" } end) } },
-  socket("cb8", {-9.5, 2.8, -5}, "camLeftPanel"),
-  socket("cb9", {-7.5, 2.8, -5}, "camLeftPanel"),
-  zoom "leftPanel" { at = {-8.5, 2, -5}, size = {5.5, 4.5, 4}, from = "camMain" },
+  socket("cb8", {-10.6, 2.8, -5}, "camLeftPanel"),
+  socket("cb9", {-8.4, 2.8, -5}, "camLeftPanel"),
+  zoom "leftPanel" { at = {-9.5, 2, -5}, size = {5.5, 4.5, 4}, from = "camMain" },
 }
 
 -- The case of the key: a stone chest whose pillar rises a little with each weight on its bench, and all the way with six.
 local caseAt = {9.5, 0, -3.8}
 local keyCase = {
-  view "camRightPanel" { at = {caseAt[1], 11, -19}, look = {caseAt[1], 3, -6} },
+  view "camRightPanel" { at = {caseAt[1], 10, -16.5}, look = {caseAt[1], 3.2, -5.8} },
   block { at = {caseAt[1], 0, -8.2}, size = {7, 2.4, 4.6}, color = "pale" },
   each({1, 2, 3, 4, 5, 10}, function(n, i)
     return socket("cb" .. n, {caseAt[1] + ((i - 1) % 3 - 1) * 2.1, 2.4, -7.2 - 2 * ((i - 1) // 3)}, "camRightPanel")
@@ -154,15 +154,22 @@ end
 local court = {
   view "camInside" { at = {0, 9, 4}, look = {0, 1, 34} },
   view "camOverview1" { at = {-8, 24, 10}, look = {-24, 0, 47} },
-  view "camOverview2" { at = {10, 24, 12}, look = {4, 0, 40} },
+  view "camOverview2" { at = {0, 40, -4}, look = {-2, 0, 41} },
   object "plat1" { terrace { at = {0, 0, 10}, size = {36, 18}, depth = floor } },
   object "floorInner6" { block { at = {0, -floor - 0.5, 46}, size = {80, 1, 68}, color = "dark" } },
   object "Plane" { water { at = {0, waterLevel, 47}, size = {80, 66} } },
   object "w1" { wall { at = {-40, -floor, 46}, turn = 90, size = {70, 18, 2} } },
   object "w2" { wall { at = {40, -floor, 46}, turn = -90, size = {70, 18, 2} } },
   wall { at = {0, -floor, 80}, turn = 180, size = {82, 20, 2} },
-  object "Cylinder" { each({-1, 1}, function(side) return column { at = {side * 15, 0, 17}, height = 12 } end) },
-  object "Cube" { block { at = {14, 0, 6}, size = {3, 1.6, 3}, color = "stone" } },
+  -- The order's banners over the dais, and its shields along the sides of the court.
+  each({-1, 1}, function(side) return banner { at = {side * 15, 14.5, 78.9}, size = {3, 8}, sign = "order" } end),
+  each({-1, 1}, function(side)
+    return each({30, 50}, function(z) return group { at = {side * 38.9, 8, z}, turn = side * 90, shield {} } end)
+  end),
+  object "Cylinder" { each({-1, 1}, function(side) return column { at = {side * 16.4, 0, 17.6}, height = 12 } end) },
+  object "Cube" { block { at = {13, 0, 5}, size = {3, 1.6, 3}, color = "stone" } },
+  -- A knight of the order keeps watch over the landing.
+  knight { at = {12, 0, 15}, turn = -150 },
   jar "pot10" { at = {7, 0, 15.5}, shards = {"pot10_1", "pot10_2", "pot10_3"}, from = "camInside" },
 
   object "platform" { terrace { at = {0, 0, 34}, size = {12, 12}, depth = floor + 1 } },
@@ -198,47 +205,47 @@ local court = {
 }
 
 -- The map table: the court in little, a socket wherever a bridge stands, and a lid over the way to the dais.
-local tableAt = {-9.5, 0, 10.5}
-local function onTable(x, z) return {tableAt[1] + x, 3.4, tableAt[3] + z} end
+local tableAt = {-8, 0, 10}
+local function onTable(x, z) return {tableAt[1] + x, 3.56, tableAt[3] + z} end
 local function mapPatch(x, z, w, l, color)
-  return block { at = {x, 3.4, z}, size = {w, 0.06, l}, bevel = 0, color = color }
+  local water = color == "water"
+  return block { at = {x, water and 3.4 or 3.44, z}, size = {w, water and 0.04 or 0.06, l}, bevel = 0, color = color }
 end
 local mapTable = {
-  view "camTable" { at = {tableAt[1], 15, tableAt[3] - 7.5}, look = {tableAt[1], 3.4, tableAt[3] + 0.6} },
-  zoom "tableZoom" { at = {tableAt[1], 3, tableAt[3]}, size = {13, 5, 11}, from = "camInside" },
+  view "camTable" { at = {tableAt[1], 19.5, tableAt[3] - 6.5}, look = {tableAt[1], 3.4, tableAt[3] + 0.2} },
+  zoom "tableZoom" { at = {tableAt[1], 3, tableAt[3]}, size = {14.5, 5, 12.5}, from = "camInside" },
   object "stand" { at = tableAt,
-    block { size = {11, 3.2, 9}, color = "dark", tone = 1.1 },
-    block { at = {0, 3.1, 0}, size = {12.6, 0.3, 10.6}, color = "pale" },
-    -- The water of the court, its floors, and the dais.
-    mapPatch(0, 0.4, 12, 9.4, "water"),
-    mapPatch(0, -4.2, 10, 1.4, "paving"),
-    mapPatch(0, 0, 2, 2, "paving"),
-    mapPatch(-4.6, 0, 2, 2, "paving"),
-    mapPatch(4.8, 0, 1.8, 2, "paving"),
-    mapPatch(0, 4.2, 5, 1.6, "paving"),
+    block { size = {12.4, 3.2, 10.4}, color = "dark", tone = 1.1 },
+    block { at = {0, 3.1, 0}, size = {14, 0.3, 12}, color = "pale" },
+    -- The water of the court, the landing, the middle stone, the two islands and the dais.
+    mapPatch(0, 0, 13.4, 11.4, "water"),
+    mapPatch(0, -5, 11, 1.2, "paving"),
+    mapPatch(0, 0, 1.8, 1.8, "paving"),
+    mapPatch(-6.1, 0, 1.6, 1.8, "paving"),
+    mapPatch(6.1, 0, 1.6, 1.8, "paving"),
+    mapPatch(0, 4.6, 4.4, 1.6, "paving"),
     -- Where the knights kept their letter: a page among four stones.
-    group { at = {-4.6, 3.47, 3}, turn = {90, 0, 0}, glyph { sign = "page", size = 0.8, coat = 2, color = "pale" } },
+    group { at = {-4.8, 3.51, 3.6}, turn = {90, 0, 0}, glyph { sign = "page", size = 0.9, coat = 2, color = "pale" } },
   },
-  socket("cb14", onTable(0, -2.3), "camTable"),
-  socket("cb13", onTable(-2.3, 0), "camTable"),
-  socket("cb15", onTable(1.9, 0), "camTable"),
-  socket("cb16", onTable(3.7, 0), "camTable"),
-  socket("cb18", onTable(0, 2.2), "camTable"),
-  socket("cb11", onTable(-6.2, 1.4), "camTable"),
-  socket("cb12", onTable(-3.0, 1.4), "camTable"),
-  socket("cb17", onTable(-6.2, 4.4), "camTable"),
-  socket("cb19", onTable(-3.0, 4.4), "camTable"),
+  socket("cb14", onTable(0, -2.6), "camTable"),
+  socket("cb13", onTable(-3, 0), "camTable"),
+  socket("cb15", onTable(2, 0), "camTable"),
+  socket("cb16", onTable(4.1, 0), "camTable"),
+  socket("cb18", onTable(0, 2.4), "camTable"),
+  socket("cb11", onTable(-6, 2.4), "camTable"),
+  socket("cb12", onTable(-3.6, 2.4), "camTable"),
+  socket("cb17", onTable(-6, 4.8), "camTable"),
+  socket("cb19", onTable(-3.6, 4.8), "camTable"),
   -- The lid lies over the way to the dais; its latch pushes it off, away over the table.
-  object "tableCover" { at = onTable(0, 2.2), slides = {0, 0, 2.6}, from = "camTable",
+  object "tableCover" { at = onTable(0, 2.4), slides = {0, 0, 2.4}, from = "camTable",
     touch = { at = {0, 0.8, 0}, size = {2.8, 1.8, 2.6} },
     block { size = {2.6, 1.5, 2.4}, bevel = 0.1, color = "stone" },
     block { at = {0, 1.5, 0}, size = {2.2, 0.15, 2}, color = "sand" },
     object "latch" { at = {0, 0.8, -1.25}, from = "camTable", grip { length = 1.6 } } },
-  sandDrop "PParticlesSand" { at = onTable(0, 2.2), width = 2.4 },
+  sandDrop "PParticlesSand" { at = onTable(0, 2.4), width = 2.4 },
 
-  -- Beside the table, the knights' own note of it.
-  stele { at = {tableAt[1] - 2, 0, tableAt[3] + 6.4}, size = {6, 8, 1.2} },
-  note "note2" { at = {tableAt[1] + 4.6, 3.5, tableAt[3] - 3.6}, turn = {-80, -20, 0}, from = "camTable" },
+  -- The second note lies on the table's near edge.
+  note "note2" { at = {tableAt[1] + 5.2, 3.5, tableAt[3] - 4.6}, turn = {-80, -20, 0}, from = "camTable" },
 }
 
 -- The dais and the portal.
@@ -258,7 +265,7 @@ local world = {
   pyramid { at = {-60, -1, -260}, size = {80, 50}, steps = 6 },
 }
 
-niche("Empty", "coverLeft", "cb6", -18, "camLeftWall", "leftWallZoom")
-niche("emptyright", "coverRight", "cb7", 18, "camRightWall", "rightWallZoom")
+niche("Empty", "coverLeft", "cb6", -16.5, "camLeftWall", "leftWallZoom")
+niche("emptyright", "coverRight", "cb7", 16.5, "camRightWall", "rightWallZoom")
 -- Inside, everything stands on the temple's floor.
 group { at = {0, floor, 0}, court, mapTable, dais }

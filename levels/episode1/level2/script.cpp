@@ -99,7 +99,6 @@ void initSounds() {
     door1->soundSlide = once(AudioLib::hugeStoneSlide);
     tableCover->soundSlide = once(AudioLib::stoneCaseSlide);
     note2Rock->soundActivate = once(AudioLib::stoneDrop);
-    initWalks(walks);
 }
 
 // A weight set into a socket lies where the socket holds it.
@@ -218,9 +217,12 @@ void openDoor() {
     goInside->usable = m == doorSlots.size();
 }
 
-// The timer runs out even if the sockets are emptied meanwhile, and fires once.
-void watchSecret() {
+// Once started, the timer runs out even if the sockets are emptied meanwhile, and it fires once.
+void startSecret() {
     if (filledAmong(secretSlots) == secretSlots.size() && state.secretTimer == idleTimer) stampTimer(state.secretTimer);
+}
+
+void revealSecret() {
     if (!waitForTimer(state.secretTimer, 1, true)) return;
     stampNow(secretBridge, 0.5f);
     showActionCamera(camSecret, 1.5f, 0, 0.5f);
@@ -230,12 +232,13 @@ void watchSecret() {
 
 void update() {
     wayOut.update();
+    startSecret();
     raiseBridges();
     openKeyCase();
     followCover(coverLeft, leftCoverSlot, item_bp5);
     followCover(coverRight, rightCoverSlot, item_bp3);
     openDoor();
-    watchSecret();
+    revealSecret();
 }
 
 }  // namespace
@@ -257,6 +260,7 @@ void init() {
     setUsable({goInside, item_bp1, item_bp5, item_bp3, itemKey, note3, note1}, false);
     initSounds();
     pParticlesSand = stoppedParticles("PParticlesSand");
+    initWalks(walks);
     pushCamera(camMain);
 }
 
