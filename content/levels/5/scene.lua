@@ -52,6 +52,9 @@ local front = {
   jar "pot1" { at = {-4.4, 0, -39}, shards = {"pot1_1", "pot1_3", "pot1_2"}, from = "camMain" },
   jar "pot2" { at = {4.4, 0, -39.5}, shards = {"pot_2_1", "pot_2_2", "pot_2_3"}, from = "camMain" },
   object "Cylinder" { at = {-13, 0, -33}, column { height = 7, broken = true } },
+  knight { at = {-8.5, 0, -26}, turn = 15, height = 8 },
+  sandDrift { at = {-20, 0, -24}, length = 16, height = 1.4, reach = 3 },
+  sandDrift { at = {22, 0, -23}, length = 12, height = 1.2, reach = 2.5 },
   column { at = {-24, 0, -42}, height = 11, broken = true },
 
   -- The machine beside the path: a lever that lets its counterweight down, and a weight left on its top.
@@ -101,6 +104,7 @@ local templeFront = {
   object "doorLeftLock" { at = {-0.6, 5.5, -1.9}, slides = {0, 7, 0}, box { size = {0.8, 2.6, 0.5}, color = "iron" } },
   object "doorRightLock" { at = {0.6, 5.5, -1.9}, slides = {0, 7, 0}, box { size = {0.8, 2.6, 0.5}, color = "iron" } },
   zoom "camEnterZoom" { at = {0, 6, -1.5}, size = {8, 12, 2}, from = "camBridge" },
+  each({-1, 1}, function(side) return wall { at = {side * 24, 0, 0}, size = {14, 12, 2.4} } end),
 }
 
 -- The hall: the table of the weights ------------------------------------------------------------------------------------
@@ -128,12 +132,19 @@ local hall = {
         from = "camTable", touch = {at = space.times(weightShift, -1), size = {2.2, 0.6, 2.2}} } }
   end),
   -- On the far wall between the arches, which places raise the upper bridge to the portal and which open the key's chest.
-  group { at = {-4.75, 6.6, 31.8}, mural { size = {4.2, 5.2}, depth = 0.2, face = "slate", border = "pale",
+  group { at = {-4.75, 6.6, 29.85}, mural { size = {4.2, 5.2}, depth = 0.2, face = "slate", border = "pale",
     glyph { at = {0, 1.55, 0}, sign = "portal", size = 1.3, coat = 2, color = "trim" },
     group { at = {0, -0.8, 0}, chart({"1001", "0110", "1000"}, 0.9) } } },
-  group { at = {4.75, 6.6, 31.8}, mural { size = {4.2, 5.2}, depth = 0.2, face = "slate", border = "pale",
+  group { at = {4.75, 6.6, 29.85}, mural { size = {4.2, 5.2}, depth = 0.2, face = "slate", border = "pale",
     glyph { at = {0, 1.55, 0}, sign = "key", size = 1.3, coat = 2, color = "trim" },
     group { at = {0, -0.8, 0}, chart({"1110", "0001", "0010"}, 0.9) } } },
+  each({10, 20}, function(z)
+    return { group { at = {-13.9, 8, z}, turn = -90, shield {} }, group { at = {13.9, 8, z}, turn = 90, shield {} } }
+  end),
+  knight { at = {-13, 0, 26}, turn = 30, height = 8 },
+  knight { at = {13, 0, 26}, turn = -30, height = 8 },
+  sandDrift { at = {-13.5, 0, 15}, turn = -90, length = 20, height = 1, reach = 2 },
+  sandDrift { at = {13.5, 0, 15}, turn = 90, length = 20, height = 1, reach = 2 },
   jar "pot4" { at = {-5, 0, 27}, shards = {"pot4_3", "pot4_2", "pot4_1"}, from = "camEnter" },
   object "aa" { at = {11, 0, 4}, pot { style = 2 } },
   zoom "camStairsZoom" { at = {-9.5, 4.5, 32}, size = {5, 9, 2}, from = "camEnter" },
@@ -278,7 +289,7 @@ local wing = group { at = {9.5, 0, 32},
   view "camActionRotatingPillar" { at = {0, 10, 8}, look = {6, 5, 22} },
 
   -- The far wall's door with the picture of its answer beside it, and beyond it the bridge that comes down over the gap.
-  object "hintBridge" { at = {11, 6.5, 39.1},
+  object "hintBridge" { at = {14.1, 7, 31}, turn = 90,
     mural { size = {5, 7}, depth = 0.2, face = "slate", border = "pale",
       each(0, 2, function(k)
         return group { at = {0, 2.1 - 2.1 * k, 0}, box { size = {2, 1.9, 0.1}, color = "pale" },
@@ -293,7 +304,7 @@ local wing = group { at = {9.5, 0, 32},
     box { at = {0, 6, 0.4}, size = {5.4, 12, 0.8}, color = "wood", tone = 0.9 } },
 
   -- Up the stairs along the left wall to the wall top.
-  stairs { at = {-3, 0, 6}, size = {4, 14, 20} },
+  stairs { at = {-3, 0, 6}, size = {4, 14, 20}, cheeks = false },
   box { at = {-3, 13.7, 32.6}, size = {4, 0.6, 13.2}, color = "paving" },
   view "camUpVia1" { at = {-2, 8, 4}, look = {-3, 8, 20} },
   view "camUpVia2" { at = {-3, 16, 18}, look = {-3, 16, 32} },
@@ -308,7 +319,7 @@ local beyond = group { at = {9.5, 0, 32},
   -- The ledge across the gap, under the tower.
   block { at = {0, -12, 60}, size = {30, 12, 16}, color = "stone" },
   paving { at = {0, 0, 60}, size = {30, 16} },
-  view "camOutRightSide" { at = {0, 7.5, 46}, look = {0, 1, 60} },
+  view "camOutRightSide" { at = {-3, 7.5, 46}, look = {-1, 1, 60} },
   jar "pot8" { at = {-4, 0, 59}, shards = {"pot8_2", "pot8_1", "pot8_4", "pot8_3"}, from = "camOutRightSide" },
   object "Cube" { at = {4, 0, 58}, block { size = {2.2, 1.2, 2.2}, color = "pale" } },
   group { at = {6, 0, 62},
@@ -321,7 +332,7 @@ local beyond = group { at = {9.5, 0, 32},
   zoom "camTopZoom" { at = {6, 14.5, 40}, size = {8, 2, 3}, from = "camUp" },
   box { at = {3, 14.2, 40.2}, size = {16, 0.4, 3.2}, color = "paving" },
   jar "pot9" { at = {9.5, 14.4, 40.6}, shards = {"pot9_1", "pot9_2", "pot9_3"}, from = "camTop" },
-  object "upBridge" { at = {6, 14.4, 57}, turns = {-90, 0, 0}, eased = true,
+  object "upBridge" { at = {6, 14.4, 57}, turns = {90, 0, 0}, eased = true,
     box { at = {0, -7.6, -0.4}, size = {5, 15.2, 0.8}, color = "wood", tone = 0.9 } },
   view "camActionUpBridge" { at = {-6, 22, 40}, look = {6, 12, 52} },
   zoom "camChestZoom" { at = {6, 15, 50}, size = {5, 2, 14}, from = "camTop" },
