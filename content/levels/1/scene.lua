@@ -21,7 +21,7 @@ end
 -- The approach and the outer wall ------------------------------------------------------------------------------------
 
 local approach = {
-  view "camMain" { at = {0, 7.6, -23}, look = {0, 6.6, 0} },
+  view "camMain" { at = {0, 8, -28}, look = {0, 6.8, 0} },
   view "camMenu" { at = {6, 15, -52}, look = {0, 8, 10} },
   group { at = {0, 0.08, 0}, trail { points = {{1, -46}, {-1, -30}, {0.5, -16}, {0, -3}} } },
 
@@ -60,10 +60,10 @@ local approach = {
 
 -- A bar that slides out into its post along x by `way`, with the arrow of its way on its face.
 local function bar(name, way)
-  return object(name) { at = {way * 1.58, 3.1, 0}, slides = {way * 3.1, 0, 0}, eased = true, from = "camBridge", touch = 0.25,
-    block { at = {0, -0.6, 0}, size = {3.05, 1.2, 1.2}, bevel = 0.18, color = "bronze" },
-    disc { at = {way * -0.8, 0, -0.62}, radius = 0.45, depth = 0.35, sides = 10, color = "gold" },
-    group { at = {way * 0.55, 0, -0.62}, turn = {0, 0, way * -90}, glyph { sign = "arrow", size = 0.85, coat = 2, color = "turquoise", glow = 0.45 } } }
+  return object(name) { at = {way * 1.18, 3.1, 0}, slides = {way * 2.3, 0, 0}, eased = true, from = "camBridge", touch = 0.25,
+    block { at = {0, -0.6, 0}, size = {2.28, 1.2, 1.2}, bevel = 0.18, color = "bronze" },
+    disc { at = {way * -0.55, 0, -0.62}, radius = 0.42, depth = 0.35, sides = 10, color = "gold" },
+    group { at = {way * 0.45, 0, -0.62}, turn = {0, 0, way * -90}, glyph { sign = "arrow", size = 0.85, coat = 2, color = "turquoise", glow = 0.45 } } }
 end
 
 local court = {
@@ -73,16 +73,16 @@ local court = {
   -- The bars across the head of the bridge, between their posts; let go of short of half-way, a bar slides back.
   group { at = {0, 0, 14.4},
     each({-1, 1}, function(side)
-      return { block { at = {side * 4.75, 0, 0}, size = {3.2, 5.4, 2.2}, color = "stone" },
-               block { at = {side * 4.75, 5.4, 0}, size = {3.6, 0.6, 2.6}, bevel = 0.1, color = "pale" },
+      return { block { at = {side * 3.96, 0, 0}, size = {3.2, 5.4, 2.2}, color = "stone" },
+               block { at = {side * 3.96, 5.4, 0}, size = {3.6, 0.6, 2.6}, bevel = 0.1, color = "pale" },
                -- The slot in the post that the bar slides into.
-               box { at = {side * 3.12, 2.5, 0}, size = {0.1, 1.5, 1.5}, color = "black" },
-               sandDrift { at = {side * 4.75, 0, -1.1}, length = 3.2, height = 0.8, reach = 1.4 } }
+               box { at = {side * 2.33, 2.5, 0}, size = {0.1, 1.5, 1.5}, color = "black" },
+               sandDrift { at = {side * 3.96, 0, -1.1}, length = 3.2, height = 0.8, reach = 1.4 } }
     end),
     bar("doorLockL", -1), bar("doorLockR", 1),
     -- Larger places to take hold of each bar by.
-    object "fwL" { at = {-1.58, 2.5, -0.4}, touch = { size = {3.1, 2.6, 1.6} }, forward = "doorLockL", from = "camBridge" },
-    object "fwR" { at = {1.58, 2.5, -0.4}, touch = { size = {3.1, 2.6, 1.6} }, forward = "doorLockR", from = "camBridge" },
+    object "fwL" { at = {-1.18, 2.5, -0.4}, touch = { size = {2.34, 2.6, 1.6} }, forward = "doorLockL", from = "camBridge" },
+    object "fwR" { at = {1.18, 2.5, -0.4}, touch = { size = {2.34, 2.6, 1.6} }, forward = "doorLockR", from = "camBridge" },
   },
   jar "pot2" { at = {-3.6, 0, 10.6}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camBridge" },
   object "a" { at = {-9, 0, 12} }, object "b" { at = {9, 0, 12} },
@@ -96,13 +96,13 @@ local chasm = {
   block { at = {0, -34, 35}, size = {110, 29, 10}, bevel = 0, color = "rock", shade = 0.4 },
   box { at = {0, -34, 23}, size = {110, 1, 16}, color = "black" },
   object "bridge" { at = {0, 0, 23},
-    each({-1, 1}, function(side) return block { at = {side * 4.2, -0.2, side * 8}, size = {7.4, 0.6, 2}, color = "dark", tone = 1.2 } end),
+    each({-1, 1}, function(side) return block { at = {0, -0.2, side * 8}, size = {5.4, 0.6, 2}, color = "dark", tone = 1.2 } end),
     -- The deck waits deep in the chasm until both bars are out, then rises to the two edges.
     object "b1" { at = {0, -12, 0}, slides = {0, 11.8, 0}, eased = true,
-      block { size = {6.4, 1, 14.6}, color = "pale", bevel = 0.2 },
-      each({-1, 1}, function(side) return block { at = {side * 2.9, 1, 0}, size = {0.6, 0.6, 14.6}, color = "stone" } end) },
+      block { size = {4.6, 1, 14.6}, color = "pale", bevel = 0.2 },
+      each({-1, 1}, function(side) return block { at = {side * 2, 1, 0}, size = {0.6, 0.6, 14.6}, color = "stone" } end) },
   },
-  zoom "overBridge" { at = {0, 2, 33}, size = {8, 4, 6}, from = "camBridge" },
+  zoom "overBridge" { at = {0, 2, 33}, size = {6, 4, 6}, from = "camBridge" },
 }
 
 -- The temple's court ----------------------------------------------------------------------------------------------
@@ -113,25 +113,26 @@ local maze = {"#####", "#...#", "#.#.#", "..#.#", "#.###"}
 local temple = {
   terrace { at = {0, 0, 70}, size = {100, 80}, depth = 5, edge = "masonry" },
   paving { at = {0, 0.08, 46}, size = {28, 22}, worn = 0.2 },
-  view "camOverBridge" { at = {0, 14, 29.5}, look = {0, 5.6, 58} },
+  view "camOverBridge" { at = {0, 12.5, 28.5}, look = {0, 6.4, 62} },
 
   -- The grid of stones on its desk.
-  object "stand" { at = {0, 4.4, 44}, turn = {45, 0, 0},
+  object "stand" { at = {0, 3.6, 44}, turn = {50, 0, 0},
     mural { size = {9, 9}, depth = 0.9, face = "slate", border = "pale" },
     each(1, 25, function(i)
       local at = gridCell(i)
-      return { socket { at = {at[1], at[2], -0.05}, size = 1.3 },
-               button("g" .. i) { at = {at[1], at[2], -0.05}, size = 1.25, color = "pale", from = "camDevice" } }
+      return { disc { at = {at[1], at[2], -0.05}, radius = 0.78, hole = 0.62, depth = 0.12, sides = 16, color = "dark" },
+               patch { at = {at[1], at[2], -0.05}, points = regular(16, 0.64), color = "black" },
+               button("g" .. i) { at = {at[1], at[2], -0.05}, size = 1.25, color = "bronze", from = "camDevice" } }
     end) },
-  group { at = {0, 0, 44.6}, frustum { size = {5, 4.1, 3}, taper = 0.75, color = "stone", shade = 0.25 } },
-  view "camDevice" { at = {0, 11.6, 37.3}, look = {0, 4.4, 44} },
-  zoom "deviceZoom" { at = {0, 4.4, 44}, turn = {45, 0, 0}, size = {9.6, 9.6, 2}, from = "camOverBridge" },
+  group { at = {0, 0, 44.6}, frustum { size = {5, 3.3, 3}, taper = 0.75, color = "stone", shade = 0.25 } },
+  view "camDevice" { at = {0, 11.4, 37.5}, look = {0, 3.6, 44} },
+  zoom "deviceZoom" { at = {0, 3.6, 44}, turn = {50, 0, 0}, size = {9.6, 9.6, 2}, from = "camOverBridge" },
 
-  -- On the right, the chart of the main door's pattern under the order's sign.
+  -- On the right, the chart of the main door's pattern under the sun of that door.
   group { at = {12.5, 0, 47}, turn = 55,
     wall { size = {12, 12, 2} },
     group { at = {0, 6.6, -1.05}, mural { size = {7.4, 10}, face = "slate", border = "dark",
-      glyph { at = {0, 3.55, 0}, sign = "order", size = 2.2, coat = 2, color = "trim", glow = 0.25 },
+      glyph { at = {0, 3.55, 0}, sign = "sun", size = 2.2, coat = 2, color = "trim", glow = 0.25 },
       group { at = {0, -1.1, 0}, gridChart({"..#..", "..#..", ".###.", ".#.#.", "##.##"}, { step = 1.25 }) } } },
     view "camWallRight" { at = {0, 6.6, -10.5}, look = {0, 6.2, 0} },
     note "note2" { at = {3.1, 1.1, -1.6}, turn = {-70, 0, 0}, from = "camWallRight" },
@@ -146,7 +147,7 @@ local temple = {
     group { at = {0, 6.8, -1.05},
       plate { size = {6.4, 6.4}, depth = 0.3, color = "ink" },
       note "note3" { at = {0, 0, -0.4}, turn = {0, 0, -5}, from = "camWallLeft" },
-      object "flap" { at = {0, 0, -0.7}, slides = {0, 6.6, 0}, eased = true,
+      object "flap" { at = {0, 0, -0.7}, slides = {0, -7, 0}, eased = true,
         mural { size = {6.8, 6.8}, depth = 0.45, face = "stone", border = "dark",
           gridChart(maze, { step = 1.1, off = "dark" }) } } },
     frieze { at = {0, 11, -1.05}, length = 10 },
@@ -171,7 +172,7 @@ local front = {
   wall { at = {-24, 0, 60}, size = {30, 12, 2.4} }, wall { at = {24, 0, 60}, size = {30, 12, 2.4} },
   object "mainDoor" { at = {0, 0, 59.6}, slides = {0, -10.4, 0}, eased = true,
     door { size = {7, 10, 1}, color = "dark" },
-    group { at = {0, 5.4, -0.55}, glyph { sign = "order", size = 2.6, coat = 2, color = "trim", glow = 0.2 } } },
+    group { at = {0, 5.4, -0.55}, glyph { sign = "sun", size = 2.6, coat = 2, color = "trim", glow = 0.2 } } },
   sandDrop "PParticlesSand" { at = {0, 10.2, 59}, width = 7 },
   zoom "climbUp" { at = {0, 5, 61}, size = {7, 10, 3}, from = "camOverBridge" },
   each({-1, 1}, function(side)
@@ -192,7 +193,7 @@ local roof = {
   each({-1, 1}, function(side) return wall { at = {side * 4.5, 0, 67}, turn = 90, size = {12, 11, 1.4} } end),
   block { at = {0, 0, 85}, size = {40, 6.8, 26}, color = "stone", shade = 0.3 },
   paving { at = {0, 6.88, 85}, size = {38, 24}, worn = 0.15 },
-  view "camTop" { at = {0, 14, 75}, look = {0, 11, 92} },
+  view "camTop" { at = {0, 14.5, 73.5}, look = {0, 11, 92} },
   object "portalGate" { at = {0, 6.8, 92},
     portal { energy = "portalEnergy", target = "placeKey", placed = "chestKey", keyFrom = "camTop" },
     object "portal" { at = {0, 8.6, 0}, touch = { size = {9.2, 9.2, 1} }, from = "camTop" },

@@ -133,12 +133,6 @@ void update() {
     wayOut.update();
 }
 
-// Each is a level time, or -1 before the first frame. The archive refuses one that is no number.
-void timeOrNone(Archive& archive, float& time) {
-    archive(time);
-    archive.require(time == -1 || time >= 0, "a level time is out of range");
-}
-
 }  // namespace
 
 void init() {
@@ -159,9 +153,6 @@ void init() {
 
 void processEvent(InteractionEventType type) { route(type, drag, tap, update); }
 
-void block(Archive& archive) {
-    timeOrNone(archive, tutorial.itemInInventoryTime);
-    timeOrNone(archive, tutorial.itemSelectedTime);
-}
+void block(Archive& archive) { tutorial.key.block(archive); }
 
 }  // namespace vellaro::Level1

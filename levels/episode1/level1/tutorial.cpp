@@ -30,21 +30,15 @@ void Tutorial::init() {
 
 // Offsets are in the world, whose +x is the screen's left wherever a hand shows.
 void Tutorial::update(bool keySelected) {
-    const float now = LevelTime::time;
     const float gateHand = isAt(camTop) ? 0 : clamp01(1 - 1.4f * gate->current);
     animateTutorialObject(tutorialDragDown, beside(handle, {2, 2, 0}), {0, -4, 0}, gateHand);
     // The right lock is shown first, and the left one once the right one is open.
     const float leftHand = doorLockR->current > 0.9f ? lockHandStrength(doorLockL) : 0;
     animateTutorialObject(tutorialDragLeft, beside(fwL, {-2, 2, 0}), {4, 0, 0}, leftHand);
     animateTutorialObject(tutorialDragRight, beside(fwR, {2, 2, 0}), {-4, 0, 0}, lockHandStrength(doorLockR));
-    const float keyHand = isAt(camTop) && keySelected ? clamp01(5 * (now - itemSelectedTime)) : 0;
+    const float keyHand = isAt(camTop) && keySelected ? key.placeKeyStrength() : 0;
     animateTutorialObjectScale(tutorialPlaceKey, beside(chestKey, {0, -0.25f, 0}), keyHand);
-
-    if (!inventory[0]) itemInInventoryTime = now;
-    if (!keySelected) itemSelectedTime = now;
-    // Once the key is in the slot, its hand fades in over a second and pulses until the key is selected.
-    const float pulse = lerp(0.0f, 0.5f + 0.5f * std::sin(6 * now), now - itemInInventoryTime);
-    tutorialItem->color = Color::white.withAlpha(!inventory[0] || keySelected ? 0 : pulse);
+    key.update(keySelected);
 }
 
 void Tutorial::gateLowered() { tutorialDragDown->object().setActive(false); }

@@ -2,13 +2,12 @@
 // the key's place at the portal.
 #pragma once
 
+#include "levels/common/key_hands.h"
+
 namespace vellaro::Level1 {
 
 struct Tutorial {
-    // The last level times at which the first slot was empty, and at which the key was not selected; -1 before the
-    // first frame.
-    float itemInInventoryTime = -1;
-    float itemSelectedTime = -1;
+    KeyHands key;
 
     void init();
     void update(bool keySelected);

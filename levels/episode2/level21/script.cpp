@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "frontend/in_game_widgets.h"
+#include "levels/common/key_hands.h"
 #include "levels/common/particles.h"
 #include "levels/episode2/level21/objects.h"
 
@@ -57,13 +58,8 @@ const Walk walks[] = {
     {camIsland, camTop, AudioLib::stoneGrassRun},
 };
 
-// What the level keeps beyond its elements: the last level times at which the first slot was empty and at which the key
-// was not selected, from which the hands on the inventory fade in.
-struct State {
-    float itemInInventoryTime = -1;
-    float itemSelectedTime = -1;
-};
-State state;
+// What the level keeps beyond its elements: the times from which the hands on the key fade in.
+KeyHands keyHands;
 
 // The sand that the last door shakes down from its lintel. The scene knows it by name, and no save does.
 Handle<ParticleSystem> pParticlesFallingSand2;
@@ -103,13 +99,9 @@ void showHands() {
     const bool leverNext = isAt(camBridge) && !islandZoom->usable && !handle->focused;
     animateTutorialObject(tutorialDragRight, beside(handle, {2, 6.35f, 0}), {-4, 0, 0},
                           leverNext ? clamp01(2 * (now - arrivedAt) - 0.5f) : 0);
-    const float keyHand = isAt(camTop) && keySelected ? clamp01(5 * (now - state.itemSelectedTime)) : 0;
+    const float keyHand = isAt(camTop) && keySelected ? keyHands.placeKeyStrength() : 0;
     animateTutorialObjectScale(tutorialPlaceKey, beside(portalKeyHit, {0, 0.35f, 0}), keyHand);
-
-    if (!inventory[0]) state.itemInInventoryTime = now;
-    if (!keySelected) state.itemSelectedTime = now;
-    const float pulse = lerp(0.0f, 0.5f + 0.5f * std::sin(6 * now), clamp01(now - state.itemInInventoryTime));
-    tutorialItem->color = Color::white.withAlpha(!inventory[0] || keySelected ? 0 : pulse);
+    keyHands.update(keySelected);
 }
 
 void drag(InteractionEventType type) {
@@ -176,19 +168,13 @@ void update() {
     wayOut.update();
 }
 
-// Each is a level time, or -1 before the first frame. The archive refuses one that is no number.
-void timeOrNone(Archive& archive, float& time) {
-    archive(time);
-    archive.require(time == -1 || time >= 0, "a level time is out of range");
-}
-
 }  // namespace
 
 void init() {
     objects.initLevel();
     initItems({{"PortalKey", item_portalKey, portalKeyInSlot}});
     initQuests(quests);
-    state = {};
+    keyHands = {};
     wayOut.init();
     setUsable({bridgeZoom, islandZoom, doorZoom, Portal, note3}, false);
     for (const auto& hand : {tutorialDragDown, tutorialDragRight, tutorialItem, tutorialPlaceKey})
@@ -204,9 +190,6 @@ void init() {
 
 void processEvent(InteractionEventType type) { route(type, drag, tap, update); }
 
-void block(Archive& archive) {
-    timeOrNone(archive, state.itemInInventoryTime);
-    timeOrNone(archive, state.itemSelectedTime);
-}
+void block(Archive& archive) { keyHands.block(archive); }
 
 }  // namespace vellaro::Level21
