@@ -87,7 +87,7 @@ local sides = {
   wall { at = {32, 0, 22}, turn = 90, size = {40, 7, 2}, ruin = 0.5 },
 
   -- On the left, where a ladder has fallen and broken.
-  view "camLeft" { at = {-19, 7, -6}, look = {-23, 2, 10} },
+  view "camLeft" { at = {-19.5, 6.5, -1}, look = {-23, 1.5, 11} },
   column { at = {-26, 0, 16}, height = 10, broken = true },
   column { at = {-20, 0, 20}, height = 13 },
   object "item_Ladders" { at = {-22, 0.3, 9}, turn = 24, from = "camLeft", touch = 0.3,
@@ -100,7 +100,7 @@ local sides = {
   rubble { at = {-18, 0, 14}, size = {5, 4} },
 
   -- On the right, a rock pushed against the wall.
-  view "camRight" { at = {19, 7, -6}, look = {23, 2, 10} },
+  view "camRight" { at = {19.5, 6.5, -1}, look = {23.5, 1.5, 11} },
   column { at = {26, 0, 17}, height = 12 },
   object "noteRock" { at = {22.5, 0, 9}, slides = {3.2, 0, 1.2}, turns = {0, 40, 0}, eased = true, from = "camRight",
     boulder { size = {3.4, 2.6, 3}, color = "rock" },
@@ -250,7 +250,7 @@ local hall = {
   each({-1, 1}, function(side) return knight { at = {side * 8.6, 10, 88.5}, turn = side * -15 } end),
   each({-1, 1}, function(side) return group { at = {side * 11.8, 15.5, 74}, turn = side * -90, shield {} } end),
 
-  jar "pot6" { at = {-2.6, 10, 73}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camDoorThree" },
+  jar "pot6" { at = {2.8, 10, 72.5}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camDoorThree" },
 }
 
 -- The world around -------------------------------------------------------------------------------------------------------
