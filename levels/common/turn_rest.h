@@ -19,8 +19,8 @@ Hotspot nextRestOnward(ElementRef turner, const Hotspots& rests, int direction =
 void aimAtNextRest(ElementRef turner, const Hotspots& rests);
 
 // One step of such a turn, for the Update event. It stops exactly on its rest, and a turn that reaches 1 stands at 0.
-// The fixed step can land a turn on its rest to the last bit, and that arrival commits it as well: left uncommitted, the
-// next tap would aim at the rest it already stands on, and it would never turn again.
+// The fixed step can land a turn on its rest to the last bit, and that arrival commits it as well: left uncommitted,
+// the next tap would aim at the rest it already stands on, and it would never turn again.
 void turnOnward(ElementRef turner);
 
 }  // namespace vellaro

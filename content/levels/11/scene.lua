@@ -48,14 +48,30 @@ end
 
 -- A hall: its front at z = 0 facing the well, its door to the right of the middle and its pillar to the left. Its number
 -- stands in pips on the lintel, and the sun over the door says how its pillar must read.
+-- The body of a hall behind its front: side and back walls, a dim floor, and a roof with the stairwell that climbs to
+-- it near the front. The fifth hall has no roof to climb to, and a doorway through its back wall instead.
+local function hollow(width, through)
+  local half = width / 2
+  local roofAt, slab = 7.7, 0.5
+  return {
+    each({-1, 1}, function(side) return wall { at = {side * (half - 0.5), 0, 5}, turn = 90, size = {8.4, 8.2, 1} } end),
+    wall { at = {0, 0, 9.2}, size = {width, 8.2, 1}, openings = through and {{4, 7}} or nil },
+    paving { at = {0, 0.03, 5}, size = {width - 2, 7.6}, worn = 0.5, color = "dark" },
+    through and block { at = {0, roofAt, 5}, size = {width, slab, 8.6}, color = "paving" } or {
+      block { at = {0, roofAt, 1.1}, size = {width, slab, 1}, color = "paving" },
+      block { at = {0, roofAt, 6.85}, size = {width, slab, 5.3}, color = "paving" },
+      block { at = {-(half + 1.2) / 2, roofAt, 2.9}, size = {half - 1.2, slab, 2.6}, color = "paving" },
+      block { at = {(half + 2.4) / 2, roofAt, 2.9}, size = {half - 2.4, slab, 2.6}, color = "paving" } },
+  }
+end
+
 local function hall(n, o)
   local name = ({"One", "Two", "Three", "Four", "Five"})[n]
   local camName = "camBuilding" .. name
   local doorX = o.pillar and 1.1 or 0
   return group { at = o.at, turn = o.turn,
     wall { at = {0, 0, 0.6}, size = {o.width or 8, 8.5, 1.2}, openings = {{3, 5.6, x = doorX}}, course = 2 },
-    block { at = {0, 0, 5}, size = {o.width or 8, 8.2, 8}, color = "stone", shade = 0.2 },
-    box { at = {doorX, 2.8, 1.0}, size = {3, 5.6, 0.1}, color = "black" },
+    hollow(o.width or 8, o.pillar == nil),
     group { at = {0, 8.5, 0}, block { size = {(o.width or 8) + 0.6, 0.6, 1.8}, color = "pale" } },
     group { at = {doorX, 7.3, -0.05}, pips { count = n, size = 1.1, coat = 2, color = "trim" } },
     group { at = {doorX, 6.05, -0.05}, glyph { sign = "sun", size = 0.7, coat = 2, color = "gold", glow = 0.3 } },
@@ -66,7 +82,7 @@ local function hall(n, o)
     o.pillar and group { at = {-2.2, 0, -1.9}, pillarOfDrums(n, camName) } or nil,
     sandDrift { at = {-(o.width or 8) / 2 + 0.8, 0, 0}, length = 2, height = 0.8, reach = 1.4 },
     sandDrift { at = {(o.width or 8) / 2 - 0.6, 0, 0}, length = 1.6, height = 0.7, reach = 1.2 },
-    view(camName) { at = {0, 6.2, -11}, look = {-0.2, 3.6, 0} },
+    view(camName) { at = {0, 5.8, -10}, look = {0, 3.5, 0} },
     zoom(("building%sZoom"):format(name)) { at = {0, 4.25, -0.4}, size = {o.width or 8, 8.5, 1.5}, from = "camMiddle" },
     o.inside,
   }
@@ -75,9 +91,8 @@ end
 -- The roof of a hall, seen from its front edge: a parapet at the back and what lies on it.
 local function roof(name, things, via)
   return group { at = {0, 8.2, 0},
-    paving { at = {0, 0.02, 5}, size = {7.6, 7.6}, worn = 0.2 },
     wall { at = {0, 0, 8.6}, size = {8, 1.4, 0.6} },
-    view("camBuilding" .. name .. "Top") { at = {0, 5.2, -0.5}, look = {0, 1, 6} },
+    view("camBuilding" .. name .. "Top") { at = {0, 5.2, -0.5}, look = {0, 1.8, 6} },
     via,
     things }
 end
@@ -93,11 +108,18 @@ pyramid { at = {110, -1, 260}, size = {60, 36}, steps = 6 }
 dune { at = {-60, 0, -30}, size = {70, 7, 26}, turn = 25 }
 dune { at = {62, 0, -24}, size = {70, 8, 24}, turn = -30 }
 
+-- The way in from the desert, behind the well.
+group { at = {0, 0, -18}, turn = 180,
+  gateway { size = {60, 8, 2.4}, opening = {7, 6}, sign = "order" },
+  sandDrift { at = {-14, 0, -1.2}, length = 20, height = 1.6, reach = 3 },
+  sandDrift { at = {15, 0, -1.2}, length = 18, height = 1.4, reach = 3 } }
+paving { at = {0, 0.02, -9}, size = {40, 14}, worn = 0.35 }
+
 view "camMiddle" { at = {0, 7, 0}, look = {0, 5, 40} }
 zoom "middleZoom" { at = {0, 1, -6}, size = {6, 2, 2} }
 object "water" { at = {0, 0, -7}, basin { size = {6, 4} } }
-jar "pot1" { at = {-4.5, 0, 6}, shards = {"pot1_1", "pot1_2", "pot1_3"}, from = "camMiddle" }
-jar "pot2" { at = {5.2, 0, 7}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camMiddle" }
+jar "pot1" { at = {-2.4, 0, 9.5}, shards = {"pot1_1", "pot1_2", "pot1_3"}, from = "camMiddle" }
+jar "pot2" { at = {0.6, 0, 10.5}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camMiddle" }
 boulder { at = {3.2, 0, 9}, size = {2.2, 1.4, 1.8}, color = "stone" }
 note "note1" { at = {3.2, 1.5, 8.7}, turn = {-58, -8, 0}, from = "camMiddle" }
 object "Cylinder" { at = {-14, 0, 10}, column { height = 5, broken = true, color = "stone" } }
@@ -106,8 +128,8 @@ object "testBend" { at = {-16, 0, 30}, tube { path = {{0, 0.3, 0}, {0, 1.8, 0}, 
 each({-1, 1}, function(side)
   return { knight { at = {side * 24, 0, 14}, turn = side * -70, height = 7.5 },
            banner { at = {side * 27, 9, 24}, turn = side * -70, size = {2.6, 6.5}, sign = "order" },
-           wall { at = {side * 30, 0, 22}, turn = side * 90, size = {40, 6, 2} },
-           sandDrift { at = {side * 29, 0, 22}, turn = side * 90, length = 30, height = 1.4, reach = 3 } }
+           wall { at = {side * 30, 0, 12}, turn = side * 90, size = {60, 6, 2} },
+           sandDrift { at = {side * 29, 0, 12}, turn = side * 90, length = 50, height = 1.4, reach = 3 } }
 end)
 
 -- The beam: the lever's stand, the three mirrors, the fifth hall's eye ----------------------------------------------
@@ -159,21 +181,21 @@ for i, angle in ipairs({-2, -1, 1, 2, 0}) do place[i] = { at = placeAt(angle * s
 
 -- One: the second note on the roof.
 hall(1, { at = place[1].at, turn = place[1].turn, pillar = true,
-  inside = { view "camBuildingOneTopVia" { at = {1.3, 4, 3}, look = {1.3, 7, 7} },
+  inside = { view "camBuildingOneTopVia" { at = {1.1, 5, 4.5}, look = {0.6, 9, 2.5} },
              object "floorInner10" { at = {0, 0.05, 4}, paving { size = {6, 5}, worn = 0.3 } },
              roof("One", { note "note2" { at = {-1.5, 0.2, 5.4}, turn = {-80, 10, 0}, from = "camBuildingOneTop" },
                             jar "pot3" { at = {2, 0, 6}, shards = {"pot_3_1", "pot_3_2", "pot_3_3", "pot_3_4"}, from = "camBuildingOneTop" } }) } })
 
 -- Two: jars on its roof.
 hall(2, { at = place[2].at, turn = place[2].turn, pillar = true,
-  inside = { view "camBuildingTwoTopVia1" { at = {1.3, 3, 2}, look = {1.3, 4, 7} },
-             view "camBuildingTwoTopVia2" { at = {0, 7, 5}, look = {0, 9, 7} },
-             roof("Two", { jar "pot4" { at = {-2, 0, 5.5}, shards = {"pot_4_1", "pot_4_2", "pot_4_3", "pot_4_4"}, from = "camBuildingTwoTop" },
+  inside = { view "camBuildingTwoTopVia1" { at = {1.1, 4.4, 3.5}, look = {1.1, 5, 7} },
+             view "camBuildingTwoTopVia2" { at = {1, 6, 4.6}, look = {0.6, 9, 2.5} },
+             roof("Two", { jar "pot4" { at = {-2.6, 0, 7}, shards = {"pot_4_1", "pot_4_2", "pot_4_3", "pot_4_4"}, from = "camBuildingTwoTop" },
                             jar "pot5" { at = {1.8, 0, 6.2}, shards = {"pot_5_1", "pot_5_2", "pot_5_3"}, from = "camBuildingTwoTop" } }) } })
 
 -- Three: the flap of the third note beside its door.
 hall(3, { at = place[3].at, turn = place[3].turn, pillar = true,
-  inside = { view "camBuildingThreeTopVia" { at = {1.3, 4, 3}, look = {1.3, 7, 7} },
+  inside = { view "camBuildingThreeTopVia" { at = {1.1, 5, 4.5}, look = {0.6, 9, 2.5} },
              group { at = {3.3, 2.6, -0.05},
                frame { size = {1.5, 1.5}, width = 0.2, depth = 0.3, color = "pale" },
                patch { points = rectangle(1.4, 1.4), color = "black" },
@@ -191,9 +213,10 @@ local tablet = {
   {4, 1, 2, 1},
 }
 hall(4, { at = place[4].at, turn = place[4].turn, pillar = true,
-  inside = { view "camBuildingFourTopVia" { at = {1.3, 4, 3}, look = {1.3, 7, 7} },
+  inside = { view "camBuildingFourTopVia" { at = {1.1, 5, 4.5}, look = {0.6, 9, 2.5} },
              roof("Four", {
-               group { at = {0, 0.2, 5.6}, turn = {35, 0, 0},
+               block { at = {0, 0, 6.6}, size = {6.8, 0.5, 1.6}, color = "pale" },
+               group { at = {0, 2.3, 6.4}, turn = {12, 0, 0}, scale = 0.72,
                  object "rockSymbol" {
                    mural { size = {6.4, 4.6}, depth = 0.3, face = "slate", border = "pale",
                      each(1, 4, function(col)
@@ -216,23 +239,23 @@ hall(5, { at = place[5].at, turn = 0, width = 9,
   inside = {
     object "receiver" { at = {0, 6.9, -0.3}, ball { radius = 0.5, color = "red", glow = 0.5 } },
     sandDrop "PParticlesSand" { at = {0, 5.8, 0}, width = 3 },
-    view "camBuildingFiveTopVia" { at = {0, 4, 4}, look = {0, 4, 12} },
-    paving { at = {0, 0.03, 18}, size = {22, 16}, worn = 0.2 },
-    each({-1, 1}, function(side) return { wall { at = {side * 11, 0, 18}, turn = 90, size = {16, 7, 1.4} },
-                                           banner { at = {side * 7, 9, 25.5}, size = {2.4, 6}, sign = "order" } } end),
-    wall { at = {0, 0, 26.5}, size = {24, 7, 1.4} },
-    view "camBuildingFiveTop" { at = {0, 7.5, 9.5}, look = {0, 6.5, 24} },
-    object "portalGate" { at = {0, 0, 23},
+    view "camBuildingFiveTopVia" { at = {0, 4, 4.5}, look = {0, 4.5, 12} },
+    paving { at = {0, 0.03, 20.5}, size = {22, 21}, worn = 0.2 },
+    each({-1, 1}, function(side) return { wall { at = {side * 11, 0, 20.5}, turn = 90, size = {21, 7, 1.4} },
+                                           banner { at = {side * 7, 9, 30.3}, size = {2.4, 6}, sign = "order" } } end),
+    wall { at = {0, 0, 31.2}, size = {24, 7, 1.4} },
+    view "camBuildingFiveTop" { at = {0, 7.6, 10.6}, look = {0, 5.6, 27} },
+    object "portalGate" { at = {0, 0, 27},
       portal { energy = "portalEnergy", target = "placeKey", placed = "chestKey", keyFrom = "camBuildingFiveTop" },
       object "portal" { at = {0, 8.6, 0}, touch = { size = {9.2, 9.2, 1} }, from = "camBuildingFiveTop" },
       view "camThroughPortal" { facing = "portalEnergy", distance = 1 } },
-    pillar { at = {-3.4, 0, 18.5}, size = {1.6, 2.6, 1.6} },
-    item "item_chestKeyFloor" { at = {-3.4, 3.2, 18.5}, turn = {10, 16, 0}, pose = {0, 0, 0, 165.1, 127.2, 42.8, 25}, from = "camBuildingFiveTop", portalKey {} },
-    jar "pot8" { at = {3.6, 0, 18.5}, shards = {"pot8_1", "pot8_2", "pot8_3"}, from = "camBuildingFiveTop" },
+    pillar { at = {-4, 0, 21}, size = {1.6, 2.6, 1.6} },
+    item "item_chestKeyFloor" { at = {-4, 3.2, 21}, turn = {10, 16, 0}, pose = {0, 0, 0, 165.1, 127.2, 42.8, 25}, from = "camBuildingFiveTop", portalKey {} },
+    jar "pot8" { at = {4.2, 0, 21}, shards = {"pot8_1", "pot8_2", "pot8_3"}, from = "camBuildingFiveTop" },
   } })
 
 -- Jars about the plaza.
-jar "pot9" { at = {-12, 0, 22}, shards = {"pot9_2", "pot9_3"}, from = "camMiddle" }
-jar "pot10" { at = {12.5, 0, 28}, shards = {"pot10_1", "pot10_2", "pot10_3"}, from = "camMiddle" }
+jar "pot9" { at = {-8, 0, 31}, shards = {"pot9_2", "pot9_3"}, from = "camMiddle" }
+jar "pot10" { at = {6.6, 0, 37.5}, shards = {"pot10_1", "pot10_2", "pot10_3"}, from = "camMidRightDownUnder" }
 jar "pot11" { at = {-2.6, 0, 13}, shards = {"pot11_1", "pot11_2", "pot11_3"}, from = {"camMiddle", "camLeftMid"} }
 jar "pot12" { at = {2.4, 0, 18}, shards = {"pot12_1", "pot12_2", "pot12_3"}, from = {"camMiddle", "camRightMid"} }

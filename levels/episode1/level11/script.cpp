@@ -19,7 +19,7 @@ using namespace LevelBase11;
 
 enum Items { Key };
 
-const Quests quests{"OpenDoor1",       "OpenDoor2",       "OpenDoor3", "OpenDoor4", "SetLaserPillar1",
+const Quests quests{"OpenDoor1",       "OpenDoor2",       "OpenDoor3",       "OpenDoor4", "SetLaserPillar1",
                     "SetLaserPillar2", "SetLaserPillar3", "SetLaserPillar4", "GetKey",    "UseKey"};
 
 const LevelPortal wayOut{portal, portalEnergy, placeKey, chestKey, camThroughPortal, 2, "PortalParticles", true};
@@ -34,10 +34,8 @@ constexpr int laserCount = 4;
 using Mask = Array<Array<float, drumCount>, groupCount>;
 
 // The knights' tablet: each pillar's drums from the foot up, in sixths 4 1 2 3, 1 3 4 0, 0 2 5 4 and 4 1 2 1.
-constexpr Mask secretPattern{{{0.67f, 0.17f, 0.33f, 0.5f},
-                              {0.17f, 0.5f, 0.67f, 0},
-                              {0, 0.33f, 0.83f, 0.67f},
-                              {0.67f, 0.17f, 0.33f, 0.17f}}};
+constexpr Mask secretPattern{
+    {{0.67f, 0.17f, 0.33f, 0.5f}, {0.17f, 0.5f, 0.67f, 0}, {0, 0.33f, 0.83f, 0.67f}, {0.67f, 0.17f, 0.33f, 0.17f}}};
 
 // The third door's other setting: faces 1, 4, 5 and 2.
 constexpr Array<float, drumCount> thirdDoorSetting{0.1666667f, 0.6666667f, 0.8333334f, 0.3333333f};

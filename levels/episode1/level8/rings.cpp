@@ -67,7 +67,8 @@ void initTurners() {
 void tapTurners() {
     for (const Elements* group : {&state.firstRot, &state.secondRot, &state.p1, &state.p2}) {
         for (const ElementRef turner : *group) {
-            if (turner->focused && turner->usable && turner->current == turner->target) aimAtNextRest(turner, hotspots6);
+            if (turner->focused && turner->usable && turner->current == turner->target)
+                aimAtNextRest(turner, hotspots6);
         }
     }
 }
