@@ -63,7 +63,11 @@ local islandOne = {
 -- The drawbridge stands up on the far side, hinged at its foot there, and lies down across the chasm.
 local chasmOne = {
   object "bridgeTwo" { at = {0, 0, 56}, turn = {90, 0, 0}, turns = {-90, 0, 0}, eased = true,
-    bridge { at = {0, 0, -15}, size = {8, 30} } },
+    paving { at = {0, 0, -15}, size = {7.6, 30}, stone = 2.5 },
+    box { at = {0, -0.55, -15}, size = {8.2, 1, 30}, bevel = 0.1, color = "dark" },
+    each({-1, 1}, function(side) return box { at = {side * 3.9, 0.45, -15}, size = {0.5, 0.9, 30}, bevel = 0.1, color = "pale" } end) },
+  -- The gate posts that the drawbridge is hinged between.
+  each({-1, 1}, function(side) return pillar { at = {side * 5.2, 0, 57.2}, size = {2, 9, 2} } end),
   zoom "bridgeTwoZoom" { at = {0, 3, 41}, size = {10, 8, 30}, from = "camBridgeOne" },
   view "camActionBridgeOne" { at = {14, 12, 22}, look = {0, 2, 46} },
 }
