@@ -13,8 +13,8 @@ namespace {
 
 using LevelBase::isQuestOpen, LevelBase::wasStamped;
 
-// The items' numbers: the key, then the weights.
-constexpr int Weight1 = 1;
+// The items as the level numbers them.
+enum Items { Key, Weight1, Weight2, Weight3, Weight4, Weight5, Weight6 };
 
 int copiesHeld(int item) {
     return static_cast<int>(std::ranges::count_if(CameraControls::inventory,
@@ -89,7 +89,7 @@ TEST(Level2, TheKeyIsFreeOnlyWhileAllSixSocketsOfItsCaseAreFilled) {
     EXPECT_TRUE(level["itemKey"]->usable);
 
     level.play("tap cb10");
-    EXPECT_TRUE(PlayedLevel::holds(Weight1 + 5));
+    EXPECT_TRUE(PlayedLevel::holds(Weight6));
     EXPECT_FALSE(level["itemKey"]->usable);
     EXPECT_NEAR(level["keyDoor"]->current, 0.2f, 0.001f);
 }
@@ -124,7 +124,7 @@ TEST(Level2, AWeightTappedWhereItLiesInASocketIsTakenBackByTheSocket) {
     PlayedLevel level(2);
     level.play("tap rightPanel");
     pressWhereItShows(level, level["item_bp2"]);
-    EXPECT_TRUE(PlayedLevel::holds(Weight1 + 1));
+    EXPECT_TRUE(PlayedLevel::holds(Weight2));
     EXPECT_FALSE(isQuestOpen("CollectZeroBlock"));
     EXPECT_NEAR(level["keyDoor"]->current, 0, 0.001f) << "its socket is empty";
 }
@@ -147,7 +147,7 @@ TEST(Level2, AFilledSocketRefusesTheWeightInHandAndKeepsItsOwn) {
     PlayedLevel level(2);
     openTheTable(level);
     level.play("use Weight5 cb18");
-    EXPECT_TRUE(PlayedLevel::holds(Weight1 + 4));
+    EXPECT_TRUE(PlayedLevel::holds(Weight5));
     EXPECT_FALSE(PlayedLevel::holds(Weight1));
     EXPECT_EQ(level["a8"]->current, 1);
 }
@@ -164,7 +164,7 @@ TEST(Level2, TheSecretsWaitOutlastsARestoreAndTheWeightsLeaving) {
     level.stage.run(0.1f);
     EXPECT_FALSE(wasStamped(level["secretBridge"]));
     level.play("tap cb11 now\n tap cb12 now\n tap cb17 now\n tap cb19 now");
-    EXPECT_TRUE(PlayedLevel::holds(Weight1 + 5)) << "the sockets kept their weights through the restore";
+    EXPECT_TRUE(PlayedLevel::holds(Weight6)) << "the sockets kept their weights through the restore";
     level.stage.run(1);
     EXPECT_TRUE(wasStamped(level["secretBridge"]));
     EXPECT_TRUE(level["note3"]->usable);

@@ -78,8 +78,10 @@ local shore = {
   each({-28, -13, 13, 28}, function(x) return sandDrift { at = {x, 0, -2.1}, length = 9, height = 1.5, reach = 2.6 } end),
 
   boulder { at = {-19, 0, -24}, size = {4, 3, 3} }, boulder { at = {21, 0, -27}, size = {3, 2.4, 3} },
+  -- A loose rock with a mark of the order's turquoise chalk: something lies under it.
   object "note2Rock" { at = {5.5, 0, -17}, slides = {2.6, 0, -0.6}, turns = {0, 30, -20}, eased = true, from = "camMain",
-    boulder { size = {2.4, 1.8, 2} } },
+    boulder { size = {2.4, 1.8, 2} },
+    group { at = {0, 1.05, -1.02}, glyph { sign = "cross", size = 0.8, coat = 2, color = "turquoise", glow = 0.3 } } },
   note "note1" { at = {5.5, 0.12, -17}, turn = {-88, 20, 0}, from = "camMain" },
   jar "pot7" { at = {-13, 0, -13}, shards = {"pot7_1", "pot7_2", "pot7_3", "pot7_4"}, from = "camMain" },
   jar "pot8" { at = {8.5, 0, -22}, shards = {"pot8_1", "pot8_2", "pot8_3"}, from = "camMain" },
@@ -160,16 +162,17 @@ local court = {
   object "Plane" { water { at = {0, waterLevel, 47}, size = {80, 66} } },
   object "w1" { wall { at = {-40, -floor, 46}, turn = 90, size = {70, 18, 2} } },
   object "w2" { wall { at = {40, -floor, 46}, turn = -90, size = {70, 18, 2} } },
-  wall { at = {0, -floor, 80}, turn = 180, size = {82, 20, 2} },
+  -- Low behind the dais, so that the ring of the portal frames the dunes beyond.
+  wall { at = {0, -floor, 80}, turn = 180, size = {82, 12, 2} },
   -- The order's banners over the dais, and its shields along the sides of the court.
-  each({-1, 1}, function(side) return banner { at = {side * 15, 14.5, 78.9}, size = {3, 8}, sign = "order" } end),
+  each({-1, 1}, function(side) return banner { at = {side * 15, 7.6, 78.9}, size = {3, 6}, sign = "order" } end),
   each({-1, 1}, function(side)
     return each({30, 50}, function(z) return group { at = {side * 38.9, 8, z}, turn = side * 90, shield {} } end)
   end),
   object "Cylinder" { each({-1, 1}, function(side) return column { at = {side * 16.4, 0, 17.6}, height = 12 } end) },
   object "Cube" { block { at = {13, 0, 5}, size = {3, 1.6, 3}, color = "stone" } },
   -- A knight of the order keeps watch over the landing.
-  knight { at = {12, 0, 15}, turn = -150 },
+  knight { at = {12, 0, 15}, turn = 45 },
   jar "pot10" { at = {7, 0, 15.5}, shards = {"pot10_1", "pot10_2", "pot10_3"}, from = "camInside" },
 
   object "platform" { terrace { at = {0, 0, 34}, size = {12, 12}, depth = floor + 1 } },
@@ -225,7 +228,7 @@ local mapTable = {
     mapPatch(6.1, 0, 1.6, 1.8, "paving"),
     mapPatch(0, 4.6, 4.4, 1.6, "paving"),
     -- Where the knights kept their letter: a page among four stones.
-    group { at = {-4.8, 3.51, 3.6}, turn = {90, 0, 0}, glyph { sign = "page", size = 0.9, coat = 2, color = "pale" } },
+    group { at = {-4.8, 3.51, 3.6}, turn = {90, 0, 0}, glyph { sign = "page", size = 1.3, coat = 2, color = "pale" } },
   },
   socket("cb14", onTable(0, -2.6), "camTable"),
   socket("cb13", onTable(-3, 0), "camTable"),

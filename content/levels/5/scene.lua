@@ -78,7 +78,7 @@ local front = {
   water { at = {0, -2.5, -13}, size = {180, 19} },
   block { at = {0, -4, -2}, size = {180, 4, 4}, color = "dark" },
   view "camBridge" { at = {0, 10, -24}, look = {0, 8.5, -3} },
-  view "camActionBridge" { at = {-17, 12, -30}, look = {0, 2, -12} },
+  view "camActionBridge" { at = {-22, 11, -17}, look = {0, 4, -9} },
   view "camActionDoor" { at = {7, 8, -19}, look = {0, 6, -2} },
   zoom "bridgeZoom" { at = {0, 8, -4}, size = {22, 18, 2}, from = "camMain" },
 

@@ -75,7 +75,7 @@ end
 local outer = {
   paving { at = {0, 0.05, -24}, size = {56, 48}, worn = 0.25 },
   view "camMain" { at = {0, 10, -47}, look = {0, 6, -8} },
-  view "camMenuLevel6" { at = {-18, 22, -70}, look = {0, 8, 10} },
+  view "camMenuLevel6" { at = {-14, 15, -62}, look = {0, 8, 0} },
 
   -- The third machine, on the right.
   machine(3, {8.5, 0, -15}, -12, "camMachine3", { extra = { object "insides" { at = {0, 2.1, -1.62},
@@ -139,7 +139,7 @@ end
 
 local frontWall = {
   object "walls" {
-    gateway { at = {0, 0, 0}, size = {40, 16, 2.6}, opening = {10.4, 12.6}, sign = "sun" },
+    gateway { at = {0, 0, 0}, size = {40, 16, 2.6}, opening = {10.4, 12.6}, sign = "order" },
 
     door "frontDoor" { at = {0, 0, 0}, size = {10, 12.4, 1}, slides = {0, -12.6, 0}, sign = false,
       object "puzzle" { at = {0, 6.2, -0.55}, disc { radius = 1.2, depth = 0.3, sides = 16, color = "dark" },
@@ -160,7 +160,9 @@ local frontWall = {
   view "camFrontDoor" { at = {0, 8.4, -17}, look = {0, 8.2, 0} },
   zoom "frontDoorZoom" { at = {0, 6.2, -1.4}, size = {10.4, 12.6, 1.6}, from = "camMain" },
   zoom "insideZoom" { at = {0, 6.2, 1}, size = {10.4, 12.6, 2}, from = "camMain" },
-  each({-1, 1}, function(side) return banner { at = {side * 8.2, 13.8, -2.7}, size = {2.6, 6.5}, sign = "star" } end),
+  each({-1, 1}, function(side) return banner { at = {side * 8.2, 13.8, -2.7}, size = {2.6, 6.5}, sign = "order" } end),
+  -- The order's knights keep the door.
+  each({-1, 1}, function(side) return group { at = {side * 8.4, 0, -3.8}, knight { height = 8 } } end),
   -- Loose stones on the wall's coping and by its foot.
   object "falling1" { at = {-8, 16.2, -0.6}, slides = {0, -16, -3}, turns = {40, 20, 0}, from = "camMain", block { size = {2.2, 1.4, 1.6}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.82}, points = rectangle(1.2, 0.16), color = "bronze" } },
   object "falling2" { at = {8.6, 16.2, -0.6}, slides = {0, -16, -3}, turns = {-30, 10, 0}, from = "camMain", block { size = {2, 1.4, 1.6}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.82}, points = rectangle(1.2, 0.16), color = "bronze" } },
@@ -174,7 +176,8 @@ local inner = {
   paving { at = {0, 0.05, 32}, size = {62, 62}, worn = 0.2 },
   wall { at = {-32, 0, 32}, turn = 90, size = {64, 14, 2.4} },
   wall { at = {32, 0, 32}, turn = -90, size = {64, 14, 2.4} },
-  wall { at = {0, 0, 63}, turn = 180, size = {66, 16, 2.6} },
+  -- Behind the portal the back wall opens on the dunes; the crystal stands on its lintel.
+  wall { at = {0, 0, 63}, turn = 180, size = {66, 16, 2.6}, openings = {{13, 12, x = 0, y = 0}} },
   sandDrift { at = {-30.6, 0, 20}, turn = 90, length = 18, height = 1.6, reach = 3 },
   sandDrift { at = {30.6, 0, 26}, turn = -90, length = 16, height = 1.4, reach = 3 },
   view "camInside" { at = {0, 10, 3}, look = {0, 7, 30} },
@@ -190,8 +193,8 @@ local inner = {
   jar "pot6" { at = {3.8, 0, 13}, shards = {"pot6_3", "pot6_2", "pot6_1"}, from = "camInside" },
   jar "pot7" { at = {-12.6, 0, 20}, shards = {"pot7_4", "pot7_2", "pot7_3", "pot7_1"}, from = "camMachine1" },
   jar "pot8" { at = {12.6, 0, 28}, shards = {"pot8_2", "pot8_3", "pot8_4", "pot8_1"}, from = "camMachine4" },
-  object "falling3" { at = {-3.4, 14.2, 61.6}, slides = {0, -14, -3}, turns = {30, -20, 0}, from = "camInside", block { size = {2.2, 1.4, 1.6}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.82}, points = rectangle(1.2, 0.16), color = "bronze" } },
-  object "falling4" { at = {5.2, 16.2, 61.6}, slides = {0, -16, -3}, turns = {-40, 10, 0}, from = "camInside", block { size = {2.2, 1.4, 1.6}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.82}, points = rectangle(1.2, 0.16), color = "bronze" } },
+  object "falling3" { at = {-4.5, 16, 62}, slides = {0, -16, -3}, turns = {30, -20, 0}, from = "camTreasure", block { size = {3, 1.8, 2.2}, color = "pale", bevel = 0.18 }, patch { at = {0, 0.4, -1.12}, points = rectangle(1.8, 0.2), color = "bronze" } },
+  object "falling4" { at = {4.8, 16, 62}, slides = {0, -16, -3}, turns = {-40, 10, 0}, from = "camTreasure", block { size = {3, 1.8, 2.2}, color = "pale", bevel = 0.18 }, patch { at = {0, 0.4, -1.12}, points = rectangle(1.8, 0.2), color = "bronze" } },
   object "downPiece3" { at = {5, 0, 58}, block { size = {2.4, 0.8, 2}, color = "stone" } },
 }
 
@@ -253,11 +256,11 @@ local back = {
     gem { turn = {90, 0, 0}, size = 2.6, color = "white", glow = 0.25 } },
   disc { at = {0, 20, 61.6}, radius = 2.4, hole = 1.9, depth = 0.5, sides = 16, color = "gold" },
   object "Cylinder" { at = {0, 16, 62}, cylinder { radius = 0.8, height = 4, sides = 8, color = "pale" } },
-  object "symbol" { at = {0, 24.2, 61.6}, glyph { sign = "star", size = 2, color = "trim" } },
+  object "symbol" { at = {0, 24.4, 61.6}, glyph { sign = "order", size = 2, color = "trim" } },
   object "emp" { at = {-8, 0, 44},
     object "holder" { pillar { size = {3.4, 3, 3.4} } },
     object "compartment" { at = {0, 3, 0}, slides = {0, 2.6, 0}, eased = true,
-      block { size = {3.2, 2.4, 3.2}, color = "pale", bevel = 0.15 }, glyph { at = {0, 1.2, -1.62}, sign = "eye", size = 1.4, color = "trim" } },
+      block { size = {3.2, 2.4, 3.2}, color = "pale", bevel = 0.15 }, glyph { at = {0, 1.2, -1.62}, sign = "portal", size = 1.4, color = "trim" } },
     item "item_chestKeyFloor" { at = {0, 3.9, 0}, turn = {0, 0, 90}, pose = {0, 0, 0, 165.1, 127.2, 42.8, 25}, from = "camTreasure", portalKey {} } },
   view "camTreasure" { at = {-4, 9, 30}, look = {-3.4, 6, 46} },
   zoom "chestZoom" { at = {-6, 5, 46}, size = {14, 10, 6}, from = "camInside" },
@@ -334,6 +337,7 @@ local rightTower = group { at = {22, 0, 44},
     slider "element4" { at = {1.8, 4.4, -0.35}, slides = {0, -3.6, 0}, size = 0.7, from = "camRightTowerTopConduit" },
     slider "element3" { at = {0.6, 4.4, -0.35}, slides = {0, -3.6, 0}, size = 0.7, from = "camRightTowerTopConduit" } },
   object "laserBlocker" { at = {-5.2, towerTop, 0}, block { size = {0.6, 1.2, 3}, color = "stone" } },
+  object "sign2" { at = {0, 13, -7.1}, shield { size = 2.6 } },
   object "pipeFirst" { at = {5.2, towerTop, -2.4}, tube { path = {{0, 0.6, 0}, {0, 0.6, 2.4}, {-8.6, 0.6, 2.4}}, radius = 0.25, color = "dark" } },
 }
 
@@ -373,15 +377,14 @@ local leftTower = group { at = {-22, 0, 44},
   jar "pot11" { at = {-4.4, 0, -8.4}, shards = {"pot11_4", "pot11_1", "pot11_3", "pot11_2"}, from = "camLeftTowerDoor" },
   jar "pot12" { at = {-3.4, towerTop, 3.4}, shards = {"pot12_2", "pot12_1", "pot12_3"}, from = "camLeftTowerTop" },
   note "note2" { at = {2.6, towerTop + 0.4, -3.2}, turn = {-70, -20, 0}, from = "camLeftTowerTop" },
-  object "sign1" { at = {-6, 10, -7.1}, glyph { sign = "eye", size = 2, color = "trim" } },
-  object "sign2" { at = {6 + 34, 10, -7.1}, glyph { sign = "sun", size = 2, color = "trim" } },
+  object "sign1" { at = {0, 13, -7.1}, shield { size = 2.6 } },
   object "pipe4" { at = {0, towerTop + 0.4, 5}, block { size = {1, 0.6, 0.6}, color = "iron" } },
 }
 
 local towerZooms = {
   zoom "leftTowerDoorZoom" { at = {-22, 4, 37.6}, size = {6, 8, 2}, from = "camInside" },
   zoom "rightTowerDoorZoom" { at = {22, 4, 37.6}, size = {6, 8, 2}, from = "camInside" },
-  object "falling6" { at = {-9, 14.4, 61.6}, slides = {0, -14, -3}, turns = {30, 0, 20}, from = "camInside", block { size = {1.8, 1.2, 1.4}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.72}, points = rectangle(1, 0.16), color = "bronze" } },
+  object "falling6" { at = {-9.5, 16, 62}, slides = {0, -16, -3}, turns = {30, 0, 20}, from = "camTreasure", block { size = {3, 1.8, 2.2}, color = "pale", bevel = 0.18 }, patch { at = {0, 0.4, -1.12}, points = rectangle(1.8, 0.2), color = "bronze" } },
   object "falling7" { at = {25.4, 9.2, 36.6}, slides = {0, -9.2, -3}, turns = {-30, 0, 20}, from = "camRightTowerDoor", block { size = {1.8, 1.2, 1.4}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.72}, points = rectangle(1, 0.16), color = "bronze" } },
   object "falling8" { at = {-19.4, 0.7, 36.4}, slides = {0, -0.7, -2.4}, turns = {70, 0, 0}, from = "camLeftTowerDoor", block { size = {1.8, 1.2, 1.4}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.72}, points = rectangle(1, 0.16), color = "bronze" } },
   jar "pot13" { at = {19.2, 0, 35}, shards = {"pot13_2", "pot13_1", "pot13_3"}, from = "camRightTowerDoor" },

@@ -50,13 +50,14 @@ local secondNames = each(1, 20, function(i) return "gateSecondRot_" .. i end)
 local secondBoard, secondSize = pipeBoard { headings = {0, 0, 60, 120, 60, 120, 60, 120, 120, 120, 180, 180, 240, 300, 0, 300, 240, 240, 240, 240, 180},
                                              names = secondNames, axis = "x", view = "camSecondRingPuzzle" }
 local boardAt = {-9.6, 0, 27.2}
-object "stand" { at = boardAt, turn = -26,
+local boardScale = 0.72
+object "stand" { at = boardAt, turn = -26, scale = boardScale,
   stele { size = {secondSize[1] + 1.4, secondSize[2] + 3.6, 1.4} },
   group { at = {0, secondSize[2] / 2 + 1.9, -0.02}, panel { size = secondSize } },
 }
-group { at = boardAt, turn = -26, group { at = {0, secondSize[2] / 2 + 1.9, -0.52}, secondBoard } }
-view "camSecondRingPuzzle" { at = {-4.6, 8.4, 17.4}, look = {-9.6, 8.3, 27.2} }
-zoom "secondRingPuzzleZoom" { at = {-9.6, 8, 26.8}, turn = -26, size = {secondSize[1] + 1.4, secondSize[2] + 3, 2}, from = "camStepsSecondRing" }
+group { at = boardAt, turn = -26, scale = boardScale, group { at = {0, secondSize[2] / 2 + 1.9, -0.52}, secondBoard } }
+view "camSecondRingPuzzle" { at = {-5.5, 6.6, 18.6}, look = {-9.6, 6.4, 27.2} }
+zoom "secondRingPuzzleZoom" { at = {-9.6, 6.2, 26.8}, turn = -26, size = {(secondSize[1] + 1.4) * boardScale, (secondSize[2] + 3) * boardScale, 2}, from = "camStepsSecondRing" }
 
 note "note1" { at = {2.2, 2.35, 27.3}, turn = {-72, 15, 0}, scale = 0.8, from = "camStepsSecondRing" }
 jar "pot5" { at = {-5.6, 0, 23}, shards = {"pot5_1", "pot5_2", "pot5_3", "pot5_4"}, from = {"camStepsSecondRing", "camSecondRingPuzzle"} }

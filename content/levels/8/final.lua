@@ -19,8 +19,10 @@ for _, name in ipairs {"r2", "r4", "r3", "r1", "l4", "l1", "l3", "l2"} do
   local t = targets[name]
   local x, z = t.at[1], t.at[2]
   group { at = here(x, 0, z),
-    pillar { size = {0.9, targetHeight - 0.5, 0.9}, color = "pale" },
-    group { at = {0, 0.7, -0.47}, glyph { sign = t.sign, size = 0.6, color = "dark", glow = 0.1 } },
+    pillar { size = {1.2, targetHeight - 0.5, 1.2}, color = "pale" },
+    -- A step before it with the target's sign on top, as the balls look down on it.
+    block { at = {0, 0, -1.05}, size = {1.3, 0.6, 0.9}, bevel = 0.08, color = "pale", tone = 0.92 },
+    flat { at = {0, 0.62, -1.05}, glyph { sign = t.sign, size = 0.75, weight = 0.16, color = "trim" } },
   }
   object(name) { at = here(x, targetHeight, z), solid = true, touch = { radius = 0.55 },
     gem { size = 0.75, color = "white", glow = 0.5 } }
@@ -42,7 +44,7 @@ local function laserBall(name, laser, camera, side)
     disc { turn = {90, 0, 0}, radius = 1.18, hole = 1.0, depth = 0.3, sides = 18, color = "gold" },
     cylinder { at = {0, 0, -1.05}, turn = {90, 0, 0}, radius = 0.34, height = 0.5, sides = 8, color = "turquoise", glow = 0.3 },
     beam(laser) { turn = 90, radius = 0.1 },
-    view(camera) { at = {0, 2.2, 4.4}, look = {0, -0.7, -7.2} },
+    view(camera) { at = {0, 3.5, 2.5}, look = {0, -3.2, -7.45} },
   }
 end
 
@@ -107,7 +109,8 @@ for _, name in ipairs {"laserSecond", "laserThird", "laserFourth", "laserFirst"}
   group { at = here(x, 0, z),
     pillar { size = {0.9, 1.3, 0.9}, color = "pale" },
     cylinder { at = {0, 1.3, 0}, radius = 0.3, height = 0.25, sides = 8, color = "dark" },
-    group { at = {0, 0.65, -0.47}, glyph { sign = p.sign, size = 0.6, color = "dark" } },
+    block { at = {0, 0, -0.95}, size = {1.1, 0.5, 0.8}, bevel = 0.08, color = "pale", tone = 0.92 },
+    flat { at = {0, 0.52, -0.95}, glyph { sign = p.sign, size = 0.65, weight = 0.16, color = "trim" } },
   }
   fixedBeam(name, here(x, 1.5, z), here(0, 5.5, pillarZ), { radius = 0.1 })
 end

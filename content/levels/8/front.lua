@@ -13,7 +13,8 @@ object "RingBuilding" {
     return { banner { at = {side * 7, 9.6, faceZ - 0.2}, size = {2.6, 6.5}, sign = "order" },
              column { at = {side * 5.2, 0, faceZ - 1.4}, height = 10.5, radius = 0.8 },
              knight { at = {side * 7.6, 0, faceZ - 2.6}, height = 7.5 },
-             sandDrift { at = {side * 15, 0, faceZ}, length = 12, height = 1.4, reach = 3 } }
+             sandDrift { at = {side * 19.5, 0, faceZ}, length = 4.5, height = 1.2, reach = 2.4 },
+             sandDrift { at = {side * 7.8, 0, faceZ}, length = 2.4, height = 0.6, reach = 1.2 } }
   end),
   -- The emitters in the gate's jambs.
   each({-1, 1}, function(side)
@@ -35,23 +36,24 @@ view "camActionFirstRing" { at = {-3, 5, 2}, look = {0, 4.5, faceZ} }
 local firstNames = each(1, 7, function(i) return "gateFirstRot_" .. i end)
 local firstBoard, firstSize = pipeBoard { headings = {150, 90, 150, 90, 30, 90, 30, 90}, names = firstNames, axis = "y",
                                            view = "camFirstRingPuzzle" }
-group { at = {-12.5, 6.2, faceZ},
+group { at = {-12.5, 7, faceZ - 0.2}, scale = 0.72,
   panel { size = firstSize },
   group { at = {0, 0, -0.5}, firstBoard },
 }
-zoom "firstRingPuzzleZoom" { at = {-12.5, 4.5, faceZ - 0.6}, size = {9, 10, 1.2}, from = "camMain" }
-view "camFirstRingPuzzle" { at = {-12.2, 5.2, 3.2}, look = {-12.5, 4.6, faceZ} }
+zoom "firstRingPuzzleZoom" { at = {-12.5, 5.6, faceZ - 0.6}, size = {7, 11, 1.2}, from = "camMain" }
+view "camFirstRingPuzzle" { at = {-12.3, 6, 3.4}, look = {-12.5, 5.8, faceZ} }
 
 -- Below the pipes, a niche behind a stone flap with the two balls' eyes and the flame carved on it.
 group { at = {-12.5, 0, faceZ},
-  block { at = {0, 0.4, -0.3}, size = {2.8, 2.3, 0.5}, color = "black" },
-  note "note3" { at = {0, 1.3, -0.2}, turn = {-12, 0, 0}, scale = 0.7, from = "camFirstRingPuzzle" },
-  object "flap" { at = {0, 0.3, -0.65}, slides = {0, 2.4, 0},
-    plate { at = {0, 0.1, 0}, points = rectangle(3, 2.4), depth = 0.3, bevel = 0.08, color = "stone", tone = 0.9 },
-    group { at = {0, 1.3, -0.32},
-      glyph { at = {-0.75, 0.3, 0}, sign = "eye", size = 0.55, color = "dark" },
-      glyph { at = {0.75, 0.3, 0}, sign = "eye", size = 0.55, color = "dark" },
-      glyph { at = {0, -0.45, 0}, sign = "flame", size = 0.7, color = "dark" } } },
+  frame { at = {0, 1.4, -0.08}, size = {3.1, 2.3}, width = 0.3, depth = 0.5, color = "pale" },
+  patch { at = {0, 1.4, -0.06}, points = rectangle(3.1, 2.3), color = "black" },
+  note "note3" { at = {0, 1.35, -0.3}, turn = {-8, 0, 0}, scale = 0.7, from = "camFirstRingPuzzle" },
+  object "flap" { at = {0, 1.4, -0.55}, slides = {3.3, 0, 0},
+    plate { points = rectangle(3, 2.2), depth = 0.2, bevel = 0.06, color = "stone", tone = 0.9 },
+    group { at = {0, 0, -0.21},
+      glyph { at = {-0.7, 0.45, 0}, sign = "eye", size = 0.6, color = "dark" },
+      glyph { at = {0.7, 0.45, 0}, sign = "eye", size = 0.6, color = "dark" },
+      glyph { at = {0, -0.4, 0}, sign = "flame", size = 0.75, color = "dark" } } },
 }
 
 -- The shelf: a cabinet in the wall behind a stone cover, with a keyhole for a screw beside it.
@@ -70,8 +72,8 @@ view "camShelf" { at = {12.4, 4.2, 5.2}, look = {12.6, 2.6, faceZ} }
 zoom "shelfZoom" { at = {12.6, 2.8, faceZ - 0.6}, size = {7.5, 5.8, 1.4}, from = "camMain" }
 
 -- The rock by the shelf, and what lies under it.
-note "note2" { at = {16.3, 0.25, faceZ - 3.4}, turn = {-85, 10, 0}, scale = 0.75, from = "camShelf" }
-object "noteRock" { at = {16.3, 0, faceZ - 3.4}, slides = {2.6, 0, -1.2}, turns = {0, 0, -25}, from = "camShelf", touch = 0.2,
+note "note2" { at = {14.7, 0.25, faceZ - 2.4}, turn = {-85, 10, 0}, scale = 0.75, from = "camShelf" }
+object "noteRock" { at = {14.7, 0, faceZ - 2.4}, slides = {2.8, 0, -0.6}, turns = {0, 0, -25}, from = "camShelf", touch = 0.2,
   boulder { size = {2.4, 1.6, 2} } }
 
 jar "pot3" { at = {-6.2, 0, faceZ - 4}, shards = {"pot3_1", "pot3_2", "pot3_3", "pot3_4"}, from = "camMain" }

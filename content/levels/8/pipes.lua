@@ -24,7 +24,7 @@ local function hexagon(radius) return each(0, 5, function(i) return {radius * co
 function pipeStone(name, o)
   return object(name) { at = o.at, axis = o.axis, from = o.view, touch = "mesh",
     plate { points = hexagon(corner - 0.04), depth = 0.32, bevel = 0.07, color = "bronze" },
-    patch { at = {0, 0, -0.33}, points = hexagon(corner - 0.2), color = "slate" },
+    patch { at = {0, 0, -0.33}, points = hexagon(corner - 0.2), color = "bronze", tone = 0.62 },
     stroke { at = {0, 0, -0.34}, points = pipeLine(o.pipe[1], o.pipe[2]), width = 0.42, color = "gold" },
     stroke { at = {0, 0, -0.35}, points = pipeLine(o.pipe[1], o.pipe[2]), width = 0.14, coat = 2, color = "turquoise", glow = 0.3 },
   }

@@ -15,7 +15,7 @@ local function screwLooks()
   }
 end
 
-local lying, lyingAt = {0, 60, 0}, {-2.6, ringTop + 0.45, centre[3] + 3.6}
+local lying, lyingAt = {0, 60, 0}, {-1.7, ringTop + 0.45, centre[3] + 0.4}
 local screw = item "item_shelfKey" { at = lyingAt, turn = lying, pose = {-0.01, -0.15, 0, -83.3, 502.2, 0, 26}, from = {"camDiamond", "camShelf"},
                                      screwLooks() }
 local held = screw.options
