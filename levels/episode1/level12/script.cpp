@@ -474,22 +474,15 @@ void block(Archive& archive) {
     unchanged(archive, state.symbols);
     unchanged(archive, state.slots);
     unchanged(archive, state.spinners);
-    int length = state.filledSlots.size();
-    archive.fixed(length);
-    archive.items(state.filledSlots);
+    counted(archive, state.filledSlots, emptySlot, lastSymbol);
     archive.require(
-        std::ranges::all_of(state.filledSlots,
-                            [](int item) { return item == emptySlot || (item >= firstSymbol && item <= lastSymbol); }),
+        std::ranges::none_of(state.filledSlots, [](int item) { return item != emptySlot && item < firstSymbol; }),
         "a place of the stand holds no sign");
     for (int item = firstSymbol; item <= lastSymbol; ++item)
         archive.require(std::ranges::count(state.filledSlots, item) <= 1, "a sign stands in two places");
-    length = state.solvedGetSymbols.size();
-    archive.fixed(length);
-    archive.items(state.solvedGetSymbols);
+    counted(archive, state.solvedGetSymbols, 0, 1);
     archive(state.solvedGetRaiser, state.solvedLowerChest);
-    length = state.solvedHands.size();
-    archive.fixed(length);
-    archive.items(state.solvedHands);
+    counted(archive, state.solvedHands, 0, 1);
     archive(state.didParticle);
 }
 
