@@ -26,7 +26,7 @@ local approach = {
   group { at = {0, 0.08, 0}, trail { points = {{1, -46}, {-1, -30}, {0.5, -16}, {0, -3}} } },
 
   object "ground" {
-    terrace { at = {0, 0, -14}, size = {100, 60}, depth = 5, edge = "masonry" },
+    terrace { at = {0, 0, -14}, size = {100, 60}, depth = 1.2, edge = "masonry" },
     -- It follows the finger down into its slot, and past 0.45 goes the rest of the way by itself.
     door "gate" { size = {8, 12, 1}, slides = {0, -12.3, 0}, eased = false, from = "camMain", touch = 0.2, color = "dark",
       grip "handle" { at = {0, 10.2, -0.5}, length = 3.6, forward = "gate", from = "camMain" },
@@ -67,14 +67,14 @@ local function bar(name, way)
 end
 
 local court = {
-  view "camBridge" { at = {0, 9.6, 1.6}, look = {0, 1.6, 18} },
+  view "camBridge" { at = {0, 10.5, 1.6}, look = {0, 0.5, 19} },
   paving { at = {0, 0.08, 8}, size = {18, 14}, worn = 0.15 },
   wall { at = {-11, 0, 8}, turn = -90, size = {16, 7, 2} }, wall { at = {11, 0, 8}, turn = 90, size = {16, 7, 2} },
   -- The bars across the head of the bridge, between their posts; let go of short of half-way, a bar slides back.
   group { at = {0, 0, 14.4},
     each({-1, 1}, function(side)
-      return { block { at = {side * 3.96, 0, 0}, size = {3.2, 5.4, 2.2}, color = "stone" },
-               block { at = {side * 3.96, 5.4, 0}, size = {3.6, 0.6, 2.6}, bevel = 0.1, color = "pale" },
+      return { block { at = {side * 3.96, 0, 0}, size = {3.2, 4.4, 2.2}, color = "stone" },
+               block { at = {side * 3.96, 4.4, 0}, size = {3.6, 0.6, 2.6}, bevel = 0.1, color = "pale" },
                -- The slot in the post that the bar slides into.
                box { at = {side * 2.33, 2.5, 0}, size = {0.1, 1.5, 1.5}, color = "black" },
                sandDrift { at = {side * 3.96, 0, -1.1}, length = 3.2, height = 0.8, reach = 1.4 } }
@@ -92,8 +92,8 @@ local court = {
 
 local chasm = {
   -- Its rock walls fall away to a dark floor far below.
-  block { at = {0, -34, 11}, size = {110, 29, 10}, bevel = 0, color = "rock", shade = 0.4 },
-  block { at = {0, -34, 35}, size = {110, 29, 10}, bevel = 0, color = "rock", shade = 0.4 },
+  block { at = {0, -34, 11}, size = {110, 32.8, 10}, bevel = 0, color = "rock", tone = 0.72, shade = 0.5 },
+  block { at = {0, -34, 35}, size = {110, 32.8, 10}, bevel = 0, color = "rock", tone = 0.72, shade = 0.5 },
   box { at = {0, -34, 23}, size = {110, 1, 16}, color = "black" },
   object "bridge" { at = {0, 0, 23},
     each({-1, 1}, function(side) return block { at = {0, -0.2, side * 8}, size = {5.4, 0.6, 2}, color = "dark", tone = 1.2 } end),
@@ -111,7 +111,7 @@ local chasm = {
 local maze = {"#####", "#...#", "#.#.#", "..#.#", "#.###"}
 
 local temple = {
-  terrace { at = {0, 0, 70}, size = {100, 80}, depth = 5, edge = "masonry" },
+  terrace { at = {0, 0, 70}, size = {100, 80}, depth = 1.2, edge = "masonry" },
   paving { at = {0, 0.08, 46}, size = {28, 22}, worn = 0.2 },
   view "camOverBridge" { at = {0, 12.5, 28.5}, look = {0, 6.4, 62} },
 
@@ -204,7 +204,8 @@ local roof = {
   each({-1, 1}, function(side)
     return { wall { at = {side * 19, 6.8, 88}, turn = side * 90, size = {22, 5, 1.6} },
              banner { at = {side * 10, 14.6, 96.5}, size = {2.4, 6}, sign = "order" },
-             shield { at = {side * 18, 10.4, 84}, turn = {0, side * 90, 0} } }
+             shield { at = {side * 18, 10.4, 84}, turn = {0, side * 90, 0} },
+             guard({side * 9.5, 6.8, 91}, side * -20, 7) }
   end),
   wall { at = {0, 6.8, 97.6}, size = {38, 5, 1.6} },
 }
