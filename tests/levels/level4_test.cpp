@@ -11,9 +11,9 @@ using LevelBase::isQuestOpen, LevelBase::wasStamped;
 
 // The walkthrough's aims, from each ball's rest: the small beam onto its eye, the big one onto its eye, and from there
 // onto the receiver's eye while it stands raised.
-constexpr const char* aimSmallBeam = "tap smallBallSelectZoom\n look -35/12 0\n look -35/12 0";
-constexpr const char* aimBigBeam = "tap bigBallSelectZoom\n look -2.8953 -0.3353";
-constexpr const char* bigBeamToReceiver = "look 1.117 -0.334";
+constexpr const char* aimSmallBeam = "tap smallBallSelectZoom\n look 35/12 0\n look 35/12 0";
+constexpr const char* aimBigBeam = "tap bigBallSelectZoom\n look 2.8953 -0.3353";
+constexpr const char* bigBeamToReceiver = "look -1.117 -0.334";
 
 TEST(Level4, ElementsKeepTheirPlacesInTheRegistryAndTheListsTakeTheNumberedNames) {
     PlayedLevel level(4);
@@ -132,7 +132,7 @@ TEST(Level4, TheReceiverLyingDownKeepsItsEyeFromTheBeam) {
     level.play("look 0 1 now");
     level.stage.run(10.5f);
     // Straight from above the eye to where the raised receiver's eye would be, passing no other eye on the way.
-    level.play("look 1.117 -1.334 now");
+    level.play("look -1.117 -1.334 now");
     level.stage.run(1);
     EXPECT_FALSE(level["bigBallLaser"]->laserHit == level["noteMiddle"]);
     EXPECT_FALSE(wasStamped(level["flap"]));

@@ -162,16 +162,17 @@ local court = {
   object "Plane" { water { at = {0, waterLevel, 47}, size = {80, 66} } },
   object "w1" { wall { at = {-40, -floor, 46}, turn = 90, size = {70, 18, 2} } },
   object "w2" { wall { at = {40, -floor, 46}, turn = -90, size = {70, 18, 2} } },
-  wall { at = {0, -floor, 80}, turn = 180, size = {82, 20, 2} },
+  -- Low behind the dais, so that the ring of the portal frames the dunes beyond.
+  wall { at = {0, -floor, 80}, turn = 180, size = {82, 12, 2} },
   -- The order's banners over the dais, and its shields along the sides of the court.
-  each({-1, 1}, function(side) return banner { at = {side * 15, 14.5, 78.9}, size = {3, 8}, sign = "order" } end),
+  each({-1, 1}, function(side) return banner { at = {side * 15, 7.6, 78.9}, size = {3, 6}, sign = "order" } end),
   each({-1, 1}, function(side)
     return each({30, 50}, function(z) return group { at = {side * 38.9, 8, z}, turn = side * 90, shield {} } end)
   end),
   object "Cylinder" { each({-1, 1}, function(side) return column { at = {side * 16.4, 0, 17.6}, height = 12 } end) },
   object "Cube" { block { at = {13, 0, 5}, size = {3, 1.6, 3}, color = "stone" } },
   -- A knight of the order keeps watch over the landing.
-  knight { at = {12, 0, 15}, turn = -150 },
+  knight { at = {12, 0, 15}, turn = 45 },
   jar "pot10" { at = {7, 0, 15.5}, shards = {"pot10_1", "pot10_2", "pot10_3"}, from = "camInside" },
 
   object "platform" { terrace { at = {0, 0, 34}, size = {12, 12}, depth = floor + 1 } },

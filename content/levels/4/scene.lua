@@ -47,7 +47,7 @@ local function laserBall(name, o)
     disc { turn = {90, 0, 0}, radius = 1.32, hole = 1.12, depth = 0.3, sides = 18, color = "turquoise", glow = 0.3 },
     cylinder { at = {0, 0, 1.05}, turn = {90, 0, 0}, radius = 0.34, height = 0.8, sides = 8, color = "gold" },
     beam(name .. "Laser") { turn = {0, -90, 0}, radius = 0.13 },
-    view(o.view) { at = {0, 3.2, -7.5}, look = {0, 1.2, 14} },
+    view(o.view) { at = {0, 5, -6}, look = {0, 1, 14} },
   }
 end
 
@@ -118,17 +118,17 @@ local sideCourt = {
   object "bridgeLevers" { at = {-48.2, 0, -22}, slides = {6.2, 0, 0},
     block { at = {0, -0.5, 0}, size = {6.4, 0.5, 4.2}, color = "pale", bevel = 0.1 } },
   zoom "leversZoom" { at = {-42, 2, -22}, size = {6, 4, 5}, from = "camLeft" },
-  view "camLevers" { at = {-40.5, 6.6, -22}, look = {-53, 3.4, -22} },
+  view "camLevers" { at = {-38.5, 7, -22}, look = {-53, 3.6, -22} },
 
   -- The lever panel on the ledge, seen from the east: its cover, and the pattern above it.
   group { at = {-53.6, 0, -22}, turn = -90,
     block { at = {0, 0, 0.7}, size = {9, 7, 1.4}, color = "stone" },
     panel { at = {0, 3.2, 0}, size = {8, 4.6}, depth = 0.3 },
     each({"leverOne", "leverTwo", "leverThree", "leverFour", "leverFive"}, function(name, i)
-      return lever(name) { at = {(i - 3) * 1.5, 3.2, -0.45}, turn = {-20, 0, 0}, turns = {-140, 0, 0}, length = 1.9, touch = 0.35,
+      return lever(name) { at = {(i - 3) * 1.5, 3.2, -0.45}, turn = {-50, 0, 0}, turns = {-80, 0, 0}, length = 1.5, touch = 0.35,
                            from = "camLevers" }
     end),
-    object "leversCover" { at = {0, 0.9, -1.35}, slides = {0, -5.4, 0}, from = "camLevers", touch = 0.1,
+    object "leversCover" { at = {0, 0.9, -2.0}, slides = {0, -5.4, 0}, from = "camLevers", touch = 0.1,
       block { size = {8.4, 4.8, 0.5}, color = "stone", tone = 1.05, bevel = 0.1 },
       object "cube" { block { at = {0, 4.1, -0.35}, size = {3, 0.5, 0.4}, color = "bronze" } },
       glyph { at = {0, 2.4, -0.27}, turn = {0, 0, 180}, sign = "arrow", size = 1.6, coat = 2, color = "turquoise", glow = 0.4 } },

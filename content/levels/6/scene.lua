@@ -75,7 +75,7 @@ end
 local outer = {
   paving { at = {0, 0.05, -24}, size = {56, 48}, worn = 0.25 },
   view "camMain" { at = {0, 10, -47}, look = {0, 6, -8} },
-  view "camMenuLevel6" { at = {-18, 22, -70}, look = {0, 8, 10} },
+  view "camMenuLevel6" { at = {-14, 15, -62}, look = {0, 8, 0} },
 
   -- The third machine, on the right.
   machine(3, {8.5, 0, -15}, -12, "camMachine3", { extra = { object "insides" { at = {0, 2.1, -1.62},
@@ -193,8 +193,8 @@ local inner = {
   jar "pot6" { at = {3.8, 0, 13}, shards = {"pot6_3", "pot6_2", "pot6_1"}, from = "camInside" },
   jar "pot7" { at = {-12.6, 0, 20}, shards = {"pot7_4", "pot7_2", "pot7_3", "pot7_1"}, from = "camMachine1" },
   jar "pot8" { at = {12.6, 0, 28}, shards = {"pot8_2", "pot8_3", "pot8_4", "pot8_1"}, from = "camMachine4" },
-  object "falling3" { at = {-3.4, 14.2, 61.6}, slides = {0, -14, -3}, turns = {30, -20, 0}, from = "camInside", block { size = {2.2, 1.4, 1.6}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.82}, points = rectangle(1.2, 0.16), color = "bronze" } },
-  object "falling4" { at = {5.2, 16.2, 61.6}, slides = {0, -16, -3}, turns = {-40, 10, 0}, from = "camInside", block { size = {2.2, 1.4, 1.6}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.82}, points = rectangle(1.2, 0.16), color = "bronze" } },
+  object "falling3" { at = {-4.5, 16, 62}, slides = {0, -16, -3}, turns = {30, -20, 0}, from = "camTreasure", block { size = {3, 1.8, 2.2}, color = "pale", bevel = 0.18 }, patch { at = {0, 0.4, -1.12}, points = rectangle(1.8, 0.2), color = "bronze" } },
+  object "falling4" { at = {4.8, 16, 62}, slides = {0, -16, -3}, turns = {-40, 10, 0}, from = "camTreasure", block { size = {3, 1.8, 2.2}, color = "pale", bevel = 0.18 }, patch { at = {0, 0.4, -1.12}, points = rectangle(1.8, 0.2), color = "bronze" } },
   object "downPiece3" { at = {5, 0, 58}, block { size = {2.4, 0.8, 2}, color = "stone" } },
 }
 
@@ -384,7 +384,7 @@ local leftTower = group { at = {-22, 0, 44},
 local towerZooms = {
   zoom "leftTowerDoorZoom" { at = {-22, 4, 37.6}, size = {6, 8, 2}, from = "camInside" },
   zoom "rightTowerDoorZoom" { at = {22, 4, 37.6}, size = {6, 8, 2}, from = "camInside" },
-  object "falling6" { at = {-9, 14.4, 61.6}, slides = {0, -14, -3}, turns = {30, 0, 20}, from = "camInside", block { size = {1.8, 1.2, 1.4}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.72}, points = rectangle(1, 0.16), color = "bronze" } },
+  object "falling6" { at = {-9.5, 16, 62}, slides = {0, -16, -3}, turns = {30, 0, 20}, from = "camTreasure", block { size = {3, 1.8, 2.2}, color = "pale", bevel = 0.18 }, patch { at = {0, 0.4, -1.12}, points = rectangle(1.8, 0.2), color = "bronze" } },
   object "falling7" { at = {25.4, 9.2, 36.6}, slides = {0, -9.2, -3}, turns = {-30, 0, 20}, from = "camRightTowerDoor", block { size = {1.8, 1.2, 1.4}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.72}, points = rectangle(1, 0.16), color = "bronze" } },
   object "falling8" { at = {-19.4, 0.7, 36.4}, slides = {0, -0.7, -2.4}, turns = {70, 0, 0}, from = "camLeftTowerDoor", block { size = {1.8, 1.2, 1.4}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.72}, points = rectangle(1, 0.16), color = "bronze" } },
   jar "pot13" { at = {19.2, 0, 35}, shards = {"pot13_2", "pot13_1", "pot13_3"}, from = "camRightTowerDoor" },
