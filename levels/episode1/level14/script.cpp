@@ -12,6 +12,7 @@
 #include "levels/common/portal.h"
 #include "levels/common/saved_arrays.h"
 #include "levels/common/sounds.h"
+#include "levels/common/turn_rest.h"
 #include "levels/episode1/level14/objects.h"
 #include "platform/core/clock.h"
 #include "platform/core/math.h"
@@ -32,7 +33,6 @@ const LevelPortal wayOut{
 
 // The seven notches of a dial or rotor, a sixth of a turn apart; the last is the first again.
 const Hotspots hotspots7 = regularHotspots(6);
-constexpr int notchCount = 7;
 
 const Zoom zooms[] = {
     {downRightSteps, camDownRightUp},
@@ -100,22 +100,8 @@ const Elements& buttonGroup(int group) {
 
 // Dials and rotors ---------------------------------------------------------------------------------------------------
 
-// Aims it a notch on from the one it rests on; a second tap while it turns aims it at the same notch again.
-void setNextHotspot7(ElementRef element) {
-    const int next = pickHotspotIndex(element, hotspots7) + 1;
-    element->target = next < notchCount - 1 ? hotspots7[next].position : 1;
-}
-
-// Turns it on at a unit a second until it passes its aim; a full turn reads 0 again.
-void stepToTarget(ElementRef element) {
-    if (element->current < element->target) element->current += Time::deltaTime;
-    if (element->current < element->target) return;
-    if (element->target == 1) {
-        element->target = element->current = element->commited = 0;
-    } else {
-        element->current = element->commited = element->target;
-    }
-}
+// A tap turns a dial or rotor a notch on; a second tap while it turns aims it at the same notch again.
+void setNextHotspot7(ElementRef element) { aimAtNextRest(element, hotspots7); }
 
 // Two decimals, as the machines' marks are cut.
 float twoDecimals(float value) { return static_cast<float>(roundHalfEven(value, 2)); }
@@ -315,8 +301,8 @@ void update() {
     wayOut.update();
     if (!wasStamped(keyLid)) stampKeyIfKeyChestSolved();
     if (!wasStamped(flap)) stampKeyIfSecretSolved();
-    for (const ElementRef dial : state.ball1r) stepToTarget(dial);
-    for (const ElementRef rotor : state.laserr) stepToTarget(rotor);
+    for (const ElementRef dial : state.ball1r) turnOnward(dial);
+    for (const ElementRef rotor : state.laserr) turnOnward(rotor);
     updateStairs();
     updateLaser();
     updateBridge();
@@ -328,7 +314,7 @@ void update() {
 // Each dial and rotor starts on a notch of its own, never on the first.
 void startOffTheMark(ElementRef element, Vector3 axis) {
     setElementAxis(element, axis, RepeatMode::Repeat);
-    const float start = hotspots7[Random::game.range(1, notchCount - 1)].position;
+    const float start = hotspots7[Random::game.range(1, hotspots7.size() - 1)].position;
     element->current = element->target = element->commited = start;
 }
 
@@ -373,8 +359,7 @@ void processEvent(InteractionEventType type) { route(type, drag, tap, update); }
 void block(Archive& archive) {
     unchanged(archive, state.ball1r);
     unchanged(archive, state.laserr);
-    archive(state.dShowKeyCamera);
-    archive.require(state.dShowKeyCamera == idleTimer || state.dShowKeyCamera >= 0, "a level time is out of range");
+    timeOrNone(archive, state.dShowKeyCamera);
     archive(state.solvedWind2);
 }
 
