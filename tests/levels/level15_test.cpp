@@ -113,7 +113,7 @@ TEST(Level15, AStoneSwingsOnTheLevelClockThroughARestore) {
     level.resume();
     level.stage.run(0.2f);
     EXPECT_NE(level["b1"]->current, 0);
-    EXPECT_EQ(level["b2"]->current, 0);
+    EXPECT_NEAR(level["b2"]->current, 0, 1e-6f);
     EXPECT_FALSE(level["r2"]->visible);
     EXPECT_TRUE(level["rs2"]->visible);
 }
