@@ -75,7 +75,7 @@ end
 local outer = {
   paving { at = {0, 0.05, -24}, size = {56, 48}, worn = 0.25 },
   view "camMain" { at = {0, 10, -47}, look = {0, 6, -8} },
-  view "camMenuLevel6" { at = {-18, 22, -70}, look = {0, 8, 10} },
+  view "camMenuLevel6" { at = {-14, 15, -62}, look = {0, 8, 0} },
 
   -- The third machine, on the right.
   machine(3, {8.5, 0, -15}, -12, "camMachine3", { extra = { object "insides" { at = {0, 2.1, -1.62},
