@@ -74,7 +74,18 @@ void LevelPortal::update() const {
     // The particles are no element, so no save knows of them: they follow the energy, which it does know.
     portalParticles->setActive(energy->visible);
 
-    if (!portal->focused) return;
+    if (!throughOnTap && portal->focused) goThrough();
+}
+
+bool LevelPortal::tap(int keyItem) const {
+    if (portal->usable && portal->focused) {
+        goThrough();
+        return false;
+    }
+    return placeKey(keyItem);
+}
+
+void LevelPortal::goThrough() const {
     CameraControls::finishLevel(cameraThrough);
     if (portal->soundLoop.source) portal->soundLoop.source->mute = true;
 }

@@ -1,4 +1,4 @@
-// The way out of a level: the key goes into its place, the portal lights up, and a press on it ends the level.
+// The way out of a level: the key goes into its place, the portal lights up, and a press or a tap on it ends the level.
 #pragma once
 
 #include "engine/inventory.h"
@@ -18,13 +18,30 @@ struct LevelPortal {
     // Whether the effect keeps the place and turn that it is made with under the energy, as the sand temples' do,
     // rather than standing at the energy's middle and turned up into its plane.
     bool keepParticlePose = false;
+    // Whether the open portal is gone through by a tap, when the finger is let go on it, as in the sand temples,
+    // rather than as soon as it is pressed. A level that sets it hands its Up events to `tap`.
+    bool throughOnTap = false;
+
+    // The sand temples' portal: its key sinks in at twice the speed, its particles keep their own pose, and a tap goes
+    // through it.
+    static LevelPortal ofTheSands(SceneElement portal, SceneElement energy, SceneElement keyTarget,
+                                  SceneElement keyPlaced, SceneElement cameraThrough,
+                                  const char* particles = "PortalParticles") {
+        return {portal, energy, keyTarget, keyPlaced, cameraThrough, 2, particles, true, true};
+    }
 
     // Closed, with its sounds and its particles ready.
     void init() const;
     // For the Up event. True when this tap has put the key in and opened the portal.
     bool placeKey(int keyItem) const;
+    // For the Up event, where the portal is gone through by a tap: goes through the open portal, or puts the key in.
+    // True when this tap has put the key in.
+    bool tap(int keyItem) const;
     // For the Update event.
     void update() const;
+
+private:
+    void goThrough() const;
 };
 
 // The light of the snowbound temples' open gate, found again at each level's start.

@@ -177,6 +177,8 @@ TEST(Level1, ATimeOutOfRangeStartsTheLevelAfresh) {
 TEST(Level1, GoingThroughThePortalLeadsToTheMainMenu) {
     PlayedLevel level(1);
     level.playThrough("UseKey");
+    level.play("drag portal 3 0");
+    EXPECT_EQ(CameraControls::getCurrentCamera(), level["camTop"]) << "a press that becomes a drag goes nowhere";
     level.play("tap portal now");
     level.stage.run(3);
     EXPECT_EQ(Scenes::active(), "MainMenu");

@@ -188,7 +188,8 @@ TEST(Level2, ADamagedBlockStartsTheLevelAfresh) {
     const auto slot = [](int j) { return firstSlot + 4 * j; };
     EXPECT_FALSE(level.refusesSaveWith(slot(3), 4));
     EXPECT_FALSE(level.refusesSaveWith(timer, std::bit_cast<int>(-2.0f)));
-    EXPECT_TRUE(level.refusesSaveWith(count, 18));
+    // One socket fewer, with what would then be read as the timer a time that could stand.
+    EXPECT_TRUE(level.refusesSaveWith({{count, 18}, {slot(18), std::bit_cast<int>(0.0f)}}));
     EXPECT_TRUE(level.refusesSaveWith(slot(3), 6)) << "there are six weights";
     EXPECT_TRUE(level.refusesSaveWith(slot(3), -2));
     EXPECT_TRUE(level.refusesSaveWith(slot(3), 1)) << "weight 1 lies in the case already";

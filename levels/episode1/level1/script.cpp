@@ -31,7 +31,7 @@ constexpr Array<Mask, 4> secretMasks{{
 
 const ItemTransformOffset keyInSlot{0, 0, 0, -118.7f, -151.4f, -22, 25};
 
-const LevelPortal wayOut{portal, portalEnergy, placeKey, chestKey, camThroughPortal, 2, "PortalParticles", true};
+const LevelPortal wayOut = LevelPortal::ofTheSands(portal, portalEnergy, placeKey, chestKey, camThroughPortal);
 
 const Zoom zooms[] = {
     {bridgeZoom, camBridge},   {overBridge, camOverBridge}, {deviceZoom, camDevice},
@@ -96,7 +96,7 @@ void tap() {
         takeItem(Key);
         solveQuest("GetKey", {"UseKey"});
     }
-    if (wayOut.placeKey(Key)) solveQuest("UseKey");
+    if (wayOut.tap(Key)) solveQuest("UseKey");
     for (const ElementRef stone : gList) {
         if (stone->focused) toggle(stone, 2);
     }

@@ -23,7 +23,7 @@ const Quests openOrder{"OpenRightDoor1", "OpenRightDoor2",       "GetPlank", "Ge
                        "UseScrew",       "OpenPoleAndPlankDoor", "GetPole",  "UsePole",
                        "UsePlank",       "OpenKeyDoor",          "GetKey",   "UseKey"};
 
-const LevelPortal wayOut{portal, portalEnergy, placeKey, chestKey, camThroughPortal, 2, "PortalParticles", true};
+const LevelPortal wayOut = LevelPortal::ofTheSands(portal, portalEnergy, placeKey, chestKey, camThroughPortal);
 
 // A press shorter than this is short; one of `longest` or more fits no rhythm at all.
 constexpr float mid = 0.55f;
@@ -416,7 +416,7 @@ void tap() {
         takeItem(Key);
         solveQuest("GetKey");
     }
-    if (wayOut.placeKey(Key)) {
+    if (wayOut.tap(Key)) {
         placeKey->visible = false;
         solveQuest("UseKey");
     }

@@ -22,7 +22,7 @@ enum Items { Key };
 const Quests quests{"OpenDoor1",       "OpenDoor2",       "OpenDoor3",       "OpenDoor4", "SetLaserPillar1",
                     "SetLaserPillar2", "SetLaserPillar3", "SetLaserPillar4", "GetKey",    "UseKey"};
 
-const LevelPortal wayOut{portal, portalEnergy, placeKey, chestKey, camThroughPortal, 2, "PortalParticles", true};
+const LevelPortal wayOut = LevelPortal::ofTheSands(portal, portalEnergy, placeKey, chestKey, camThroughPortal);
 
 // The drums' six faces and the mirrors' four, 0 to 1: the last is the first again, a turn later.
 const Hotspots hotspots6 = regularHotspots(6);
@@ -236,7 +236,7 @@ void tap() {
         takeItem(item_chestKeyFloor, Key, true, true);
         solveQuest("GetKey");
     }
-    if (wayOut.placeKey(Key)) solveQuest("UseKey");
+    if (wayOut.tap(Key)) solveQuest("UseKey");
     followZooms(zooms);
     tapTurners();
 }

@@ -30,8 +30,8 @@ const Quests quests{"GetSymbol4",      "GetRing",        "OpenDoor",   "GetRaise
                     "SolveSecondHand", "SolveThirdHand", "GetSymbol5", "SolveRotations", "GetSymbol2",
                     "GetChestKey",     "GetKey",         "UseKey"};
 
-const LevelPortal wayOut{portal, portalEnergy, portalPlacement, chestKeyPlaced, camThroughPortal, 2, "PortalParticles",
-                         true};
+const LevelPortal wayOut =
+    LevelPortal::ofTheSands(portal, portalEnergy, portalPlacement, chestKeyPlaced, camThroughPortal);
 
 // The sign that each place of the stand wants, from the left.
 constexpr Array<int, symbolCount> correctSlots{Symbol4, Symbol5, Symbol6, Symbol1, Symbol2, Symbol3};
@@ -395,7 +395,7 @@ void tap() {
         if (topLeftZoom->focused) pushCamera(camTopLeft);
         if (climbPortal->focused) pushCamera(camPortalTop);
     }
-    if (wayOut.placeKey(Key)) solveQuest("UseKey");
+    if (wayOut.tap(Key)) solveQuest("UseKey");
     tapItems();
     if (!wasStamped(elevator)) {
         if (hand1Zoom->focused) pushCamera(camHand1);

@@ -27,7 +27,7 @@ const Quests quests{"OpenFirstDoor",  "SolveKnight1",   "SolveKnight2", "OpenLif
 const ItemTransformOffset keyInSlot{0, 0, 0, 165.1f, 127.2f, 42.8f, 25};
 const ItemTransformOffset pieceInSlot{0, 0, 0, -83.3f, 142.2f, 0, 38};
 
-const LevelPortal wayOut{portal, portalEnergy, placeKey, chestKey, camThroughPortal, 2, "PortalParticles", true};
+const LevelPortal wayOut = LevelPortal::ofTheSands(portal, portalEnergy, placeKey, chestKey, camThroughPortal);
 
 const Zoom zooms[] = {
     {frontDoorZoom, camFrontDoor},
@@ -333,7 +333,7 @@ void tap() {
     }
     takePickups(pickups);
     placePiece();
-    if (wayOut.placeKey(Key)) solveQuest("UseKey");
+    if (wayOut.tap(Key)) solveQuest("UseKey");
     pressLiftButton();
     state.machine.tap();
     followSecret();

@@ -28,8 +28,8 @@ enum Items { PickAxe, Key };
 const Quests quests{"GetPickaxe", "GetKey",       "OpenLid1",       "SolveWind1", "BreakWall",
                     "SolveWind2", "BreakPillars", "SolveRotations", "UseKey"};
 
-const LevelPortal wayOut{
-    portal, portalEnergy, portalPlacement, chestKeyPlaced, camThroughPortal, 2, "PortalParticlesLevel14", true};
+const LevelPortal wayOut = LevelPortal::ofTheSands(portal, portalEnergy, portalPlacement, chestKeyPlaced,
+                                                   camThroughPortal, "PortalParticlesLevel14");
 
 // The seven notches of a dial or rotor, a sixth of a turn apart; the last is the first again.
 const Hotspots hotspots7 = regularHotspots(6);
@@ -288,7 +288,7 @@ void tap() {
         solveQuest("GetKey");
     }
     tapButtons();
-    if (wayOut.placeKey(Key)) solveQuest("UseKey");
+    if (wayOut.tap(Key)) solveQuest("UseKey");
     useThePickaxe();
     tapBall();
     if (wasStamped(bigBallLaser)) return;

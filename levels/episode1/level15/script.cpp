@@ -28,7 +28,7 @@ const Quests quests{"GetPie4",     "SolveSimon1", "GetPie3",     "SolveSimon2", 
                     "GetPie2",     "SolveSimon4", "GetPie5",     "OpenClosed",  "SolveBoard1", "SolveBoard2",
                     "SolveBoard3", "SolveBoard4", "SolveBoard5", "SolveLight",  "GetKey",      "UseKey"};
 
-const LevelPortal wayOut{portal, portalEnergy, placeKey, chestKey, camThroughPortal, 2, "PortalParticles", true};
+const LevelPortal wayOut = LevelPortal::ofTheSands(portal, portalEnergy, placeKey, chestKey, camThroughPortal);
 
 // A press shorter than this is short; one from it up to the longest counts as long; longer ones match nothing.
 constexpr float shortest = 0, middle = 0.55f, longest = 8;
@@ -383,7 +383,7 @@ void tap() {
         takeItem(Key);
         solveQuest("GetKey");
     }
-    if (wayOut.placeKey(Key)) solveQuest("UseKey");
+    if (wayOut.tap(Key)) solveQuest("UseKey");
     followZooms(zooms);
     for (const GatedZoom& zoom : gatedZooms) {
         if (zoom.target->focused && wasStamped(zoom.opener)) pushCamera(zoom.camera, {.speed = zoom.speed});

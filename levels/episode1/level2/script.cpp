@@ -35,7 +35,7 @@ constexpr Array<int, 4> secretSlots{16, 10, 11, 18};
 // How far the case of the key has opened for each number of its sockets filled, before all six free the key.
 constexpr Array<float, 6> keyDoorSteps{0, 0.4f, 0.7f, 0.8f, 0.9f, 1};
 
-const LevelPortal wayOut{portal, portalEnergy, placeKey, chestKey, camThroughPortal, 2, "PortalParticles", true};
+const LevelPortal wayOut = LevelPortal::ofTheSands(portal, portalEnergy, placeKey, chestKey, camThroughPortal);
 
 const Zoom zooms[] = {
     {tableZoom, camTable},     {leftWallZoom, camLeftWall}, {rightWallZoom, camRightWall},
@@ -180,7 +180,7 @@ void tap() {
         takeItem(Key);
         solveQuest("OpenBox");
     }
-    if (wayOut.placeKey(Key)) solveQuest("CrossToTheGate");
+    if (wayOut.tap(Key)) solveQuest("CrossToTheGate");
     if (note2Rock->focused && stampNow(note2Rock)) {
         note2Rock->usable = false;
         note1->usable = true;

@@ -19,8 +19,8 @@ enum Items { BrokenStair, DoorKey, Key };
 
 const Quests quests{"AdjustLevers", "CrossBridge", "SolveKeyPad", "GetKey", "UseKey"};
 
-const LevelPortal wayOut{portal, portalEnergy, portalPlacement, chestKeyPlaced, camThroughPortal, 2, "PortalParticles",
-                         true};
+const LevelPortal wayOut =
+    LevelPortal::ofTheSands(portal, portalEnergy, portalPlacement, chestKeyPlaced, camThroughPortal);
 
 // A handle and how far it slides for a unit of the finger. The order is that of the door's table of notches.
 struct Lever {
@@ -259,7 +259,7 @@ void tap() {
         solveQuest("GetKey", {"UseKey"});
         takeItem(Key);
     }
-    if (wayOut.placeKey(Key)) solveQuest("UseKey");
+    if (wayOut.tap(Key)) solveQuest("UseKey");
     tapButtons();
     if (item_Ladders->focused) takeItem(BrokenStair);
     tapCog();

@@ -38,7 +38,7 @@ Elements allLevers() { return {std::begin(levers), std::end(levers)}; }
 const SceneElement pieces[pieceCount] = {item_puzzlePieceOne, item_puzzlePieceTwo, item_puzzlePieceThree,
                                          item_puzzlePieceFour};
 
-const LevelPortal wayOut{portal, portalEnergy, placeKey, chestKey, camThroughPortal, 2, "PortalParticles", true};
+const LevelPortal wayOut = LevelPortal::ofTheSands(portal, portalEnergy, placeKey, chestKey, camThroughPortal);
 
 const Zoom zooms[] = {
     {bigBallSelectZoom, camBigBall, {camBallVia}},
@@ -225,7 +225,7 @@ void tap() {
     followZooms(zooms);
     if (overBridgeZoom->focused && bridge->current > 0.5f) pushCamera(camBridge);
     takePickups(pickups);
-    if (wayOut.placeKey(Key)) solveQuest("PlaceKey");
+    if (wayOut.tap(Key)) solveQuest("PlaceKey");
     for (const SceneElement placement : puzzlePlacements) {
         const ElementRef piece = getUsedItem();
         if (piece && placement->hit) placePiece(piece, placement);

@@ -28,7 +28,7 @@ constexpr Mask bridgeMask{0, 2, 2, 2, 0, 0, 2, 0, 2, 2, 0, 2, 0, 1, 1, 2, 2, 1, 
 constexpr Mask checkerboard{1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1};
 constexpr Mask otherCheckerboard{0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0};
 
-const LevelPortal wayOut{portal, portalEnergy, placeKey, chestKey, camThroughPortal, 2, "PortalParticles", true};
+const LevelPortal wayOut = LevelPortal::ofTheSands(portal, portalEnergy, placeKey, chestKey, camThroughPortal);
 
 const Zoom zooms[] = {
     {machine3Zoom, camMachine3},
@@ -154,7 +154,7 @@ void tap() {
         stampNow(note2coverLid, 1, 0.95f);
         note2->usable = true;
     }
-    if (wayOut.placeKey(Key)) solveQuest("PlaceKey");
+    if (wayOut.tap(Key)) solveQuest("PlaceKey");
     state.weights.tap();
     if (item_chestKeyPickup->focused) takeItem(Key);
     state.rightWing.tap();

@@ -24,7 +24,8 @@ const Quests quests{"OpenFlap",       "OpenSecondMachine", "OpenRotations",  "So
                     "OpenRightDoor",  "EnableLaser",       "SetLaserHeight", "OpenLeftDoor",
                     "SetLens",        "OpenKeyContainer",  "GetKey",         "PlaceKey"};
 
-const LevelPortal wayOut{portal, portalEnergy, placeKey, chestKey, camThroughPortal, 2, "PortalParticlesLevel6", true};
+const LevelPortal wayOut =
+    LevelPortal::ofTheSands(portal, portalEnergy, placeKey, chestKey, camThroughPortal, "PortalParticlesLevel6");
 
 const Zoom zooms[] = {
     {machine1Zoom, camMachine1},
@@ -224,7 +225,7 @@ void tap() {
         takeItem(Key);
         solveQuest("GetKey");
     }
-    if (wayOut.placeKey(Key)) solveQuest("PlaceKey");
+    if (wayOut.tap(Key)) solveQuest("PlaceKey");
     followZooms(zooms);
     if (machine2Zoom->focused && firstBlock->current > 0.9f) pushCamera(camMachine2);
     if (item_lensPickup->focused || lensPickupExtender->focused) takeLens();

@@ -19,14 +19,7 @@ const Quests quests{"OpenFirstBridge", "SolvePillar4", "SolvePillar6", "SolvePil
 const ItemTransformOffset pickaxeInSlot{-0.17f, 0.53f, -0.2567689f, -70.146f, -42.682f, -315.782f, 10};
 const ItemTransformOffset keyInSlot{-0.0148f, 0.01f, 0.003214f, -35.36f, 11.227f, 175.805f, 26};
 
-const LevelPortal wayOut{.portal = portal,
-                         .energy = portalEnergy,
-                         .keyTarget = placeKey,
-                         .keyPlaced = chestKey,
-                         .cameraThrough = camThroughPortal,
-                         .keySpeed = 2,
-                         .particles = "PortalParticles",
-                         .keepParticlePose = true};
+const LevelPortal wayOut = LevelPortal::ofTheSands(portal, portalEnergy, placeKey, chestKey, camThroughPortal);
 
 const Zoom zooms[] = {
     {bridgeOneZoom, camBridgeOne},
@@ -129,7 +122,7 @@ void tap() {
     followZooms(zooms);
     if (pillarFive->focused) showPillar(camPillarFive, camPillarSix);
     if (pillarSix->focused) showPillar(camPillarSix, camPillarFive);
-    if (wayOut.placeKey(Key)) solveQuest("UseKey");
+    if (wayOut.tap(Key)) solveQuest("UseKey");
     if (item_pickaxeArea->focused) {
         takeItem(Pickaxe);
         item_pickaxeArea->usable = false;

@@ -17,7 +17,7 @@ const Quests quests{"SolvePipes1", "SolvePipes2", "GetScrew", "LeftRotationLaser
 const ItemTransformOffset keyInSlot{0, 0, 0, 165.1f, 127.2f, 42.8f, 25};
 const ItemTransformOffset shelfKeyInSlot{-0.01f, -0.15f, 0, -83.3f, 502.2f, 0, 26};
 
-const LevelPortal wayOut{portal, portalEnergy, placeKey, chestKey, camThroughPortal, 2, "PortalParticles", true};
+const LevelPortal wayOut = LevelPortal::ofTheSands(portal, portalEnergy, placeKey, chestKey, camThroughPortal);
 
 const Zoom zooms[] = {
     {firstRingPuzzleZoom, camFirstRingPuzzle},
@@ -121,7 +121,7 @@ void tap() {
         screwInto(portalCoverKeyhole, portalCover);
         portalZoom->usable = true;
     }
-    if (wayOut.placeKey(Key)) solveQuest("PlaceKey");
+    if (wayOut.tap(Key)) solveQuest("PlaceKey");
     tapTurners();
 }
 

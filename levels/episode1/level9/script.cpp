@@ -22,14 +22,7 @@ const Quests quests{"OpenBoxDoor",  "GetScrew",     "UseScrew",     "OpenLeverDo
                     "SolveButton3", "SolveButton4", "SolveButton6", "SolveButton7",  "GetSticks",
                     "UseSticks",    "GetKey",       "SolveRings",   "UseKey"};
 
-const LevelPortal wayOut{.portal = portal,
-                         .energy = portalEnergy,
-                         .keyTarget = placeKey,
-                         .keyPlaced = chestKey,
-                         .cameraThrough = camThroughPortal,
-                         .keySpeed = 2,
-                         .particles = "PortalParticles",
-                         .keepParticlePose = true};
+const LevelPortal wayOut = LevelPortal::ofTheSands(portal, portalEnergy, placeKey, chestKey, camThroughPortal);
 
 const Zoom zooms[] = {
     {boxPuzzleZoom, camBoxPuzzle},
@@ -118,7 +111,7 @@ void tap() {
     tapLevers();
     useScrew();
     tapMonoliths();
-    if (wayOut.placeKey(Key)) solveQuest("UseKey");
+    if (wayOut.tap(Key)) solveQuest("UseKey");
 }
 
 void update() {
