@@ -1,5 +1,7 @@
 #include "levels/common/turn_rest.h"
 
+#include "platform/core/clock.h"
+
 namespace vellaro {
 
 Hotspot nextRestOnward(ElementRef turner, const Hotspots& rests, int direction) {
@@ -17,6 +19,21 @@ Hotspot nextRestOnward(ElementRef turner, const Hotspots& rests, int direction) 
     for (const Hotspot& rest : rests)
         if (direction > 0 ? rest.position > last->position : rest.position < last->position) last = &rest;
     return *last;
+}
+
+void aimAtNextRest(ElementRef turner, const Hotspots& rests) {
+    const int i = LevelBase::pickHotspotIndex(turner, rests);
+    turner->target = i + 1 < rests.size() - 1 ? rests[i + 1].position : 1;
+}
+
+void turnOnward(ElementRef turner) {
+    if (turner->current < turner->target) turner->current += Time::deltaTime;
+    if (turner->current < turner->target) return;
+    if (turner->target == 1) {
+        turner->target = turner->current = turner->commited = 0;
+    } else {
+        turner->current = turner->commited = turner->target;
+    }
 }
 
 }  // namespace vellaro

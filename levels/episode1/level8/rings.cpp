@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "levels/common/turn_rest.h"
 #include "levels/episode1/level8/script.h"
-#include "platform/core/clock.h"
 
 namespace vellaro::Level8 {
 namespace {
@@ -29,25 +29,6 @@ void prepare(const Elements& turners, Vector3 axis, const Starts& starts) {
     }
 }
 
-// On to the sixth after the one nearest to where it rests. A turn on to the last ends at 0.
-void setNextHotspot6(ElementRef element) {
-    const int i = pickHotspotIndex(element, hotspots6);
-    element->target = i + 1 < hotspots6.size() - 1 ? hotspots6[i + 1].position : 1;
-}
-
-// One step of a turn. It stops exactly on its sixth, and a turn that reaches 1 stands at 0. The fixed step can land a
-// turn on its sixth to the last bit, and that arrival commits it as well: left uncommitted, the next tap would aim at
-// the sixth it already stands on, and it would never turn again.
-void turnStep(ElementRef e) {
-    if (e->current < e->target) e->current += Time::deltaTime;
-    if (e->current < e->target) return;
-    if (e->target == 1) {
-        e->target = e->current = e->commited = 0;
-    } else {
-        e->current = e->commited = e->target;
-    }
-}
-
 // The straight pipes of the second ring are right either way round: their names end as these do.
 bool checkIfSecondRotElementInGoodPlace(ElementRef element) {
     const std::string_view name = element->name;
@@ -60,7 +41,7 @@ void laserOffSound() { AudioPlayer::play2D(Sound(AudioLib::laserTurnOff, 0.7f));
 // A ball's puzzle, while its beam is off: right once all its parts stand where its first does.
 void turnBallPuzzle(const Elements& parts, ElementRef beam, float& timer, ElementRef camera, const char* quest) {
     if (beam->visible) return;
-    for (const ElementRef part : parts) turnStep(part);
+    for (const ElementRef part : parts) turnOnward(part);
     const bool solved = std::ranges::all_of(
         parts, [&](ElementRef part) { return closeEnough(part->current, parts[0]->current, 0.01f); });
     if (!solved || timerActive(timer)) return;
@@ -86,7 +67,8 @@ void initTurners() {
 void tapTurners() {
     for (const Elements* group : {&state.firstRot, &state.secondRot, &state.p1, &state.p2}) {
         for (const ElementRef turner : *group) {
-            if (turner->focused && turner->usable && turner->current == turner->target) setNextHotspot6(turner);
+            if (turner->focused && turner->usable && turner->current == turner->target)
+                aimAtNextRest(turner, hotspots6);
         }
     }
 }
@@ -96,7 +78,7 @@ void turnFirstRing() {
     if (!r1l1->visible) return;
     bool solved = true;
     for (const ElementRef segment : state.firstRot) {
-        turnStep(segment);
+        turnOnward(segment);
         if (segment->current != 0) solved = false;
     }
     if (!solved || timerActive(state.dFirstGate)) return;
@@ -111,7 +93,7 @@ void turnSecondRing() {
     if (r1l1->visible || !r2l1->visible) return;
     bool solved = true;
     for (const ElementRef segment : state.secondRot) {
-        turnStep(segment);
+        turnOnward(segment);
         if (solved && !checkIfSecondRotElementInGoodPlace(segment)) solved = false;
     }
     if (!solved || timerActive(state.dSecondGate)) return;

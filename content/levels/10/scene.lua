@@ -1,0 +1,380 @@
+-- The temple of the signal stones. A court, then three halls one behind the other. The halls' side doors lead to a right
+-- wing of three rooms whose doors answer the rhythms of push buttons, and to a left wing behind a heavy gate, where a
+-- beam of light frees a pole. Three boards of nine stones open the straight way and the left wing's doors; the bars in
+-- the right wing's second room show how each board must stand, as the two pullers beside them choose.
+-- Every room is written facing +z in a group that puts it in its place.
+
+theme "sands"
+
+local W, H = 22, 12
+
+-- A room's floor and its side walls; `openLeft`/`openRight` cut a door's opening into that wall at local z.
+local function room(o)
+  local depth, start = o.depth or 24, o.start or 0
+  local middle = start + depth / 2
+  local function side(x, opening)
+    return wall { at = {x, 0, middle}, turn = x < 0 and -90 or 90, size = {depth, H, 2},
+      openings = opening and {{8, 10.5, x = (x < 0 and 1 or -1) * (opening - middle), y = 0}} or {} }
+  end
+  return {
+    paving { at = {0, 0.06, middle}, size = {W, depth}, worn = 0.2 },
+    side(-W / 2, o.openLeft), side(W / 2, o.openRight),
+    sandDrift { at = {-W / 2 + 1, 0, middle}, turn = -90, length = depth - 4, height = 1.2, reach = 2.4 },
+    sandDrift { at = {W / 2 - 1, 0, middle}, turn = 90, length = depth - 4, height = 1.2, reach = 2.4 },
+  }
+end
+
+-- A cross wall at local z with an opening of 8 by 10.5 at x.
+local function crossWall(z, x)
+  return wall { at = {0, 0, z}, size = {W + 2, H, 2}, openings = x and {{8, 10.5, x = x, y = 0}} or {} }
+end
+
+-- A door in an opening: a slab that sinks into the floor as its value rises.
+local function slidingDoor(name, at, turn)
+  return group { at = at, turn = turn or 0, door(name) { size = {8, 10.5, 0.9}, slides = {0, -10.6, 0}, color = "dark" } }
+end
+
+-- A place to walk to through an opening: an unseen box in it.
+local function way(name, at, from, size)
+  return zoom(name) { at = at, size = size or {7, 9, 2}, from = from }
+end
+
+-- A rhythm carved in a strip: a dot for a short press, a bar for a long one, oldest first from the left.
+local function rhythm(marks, at, color)
+  local pieces, x = {}, -(#marks - 1) * 0.55
+  for i = 1, #marks do
+    local long = marks:sub(i, i) == "L"
+    pieces[#pieces + 1] = long and box { at = {x, 0, -0.1}, size = {0.85, 0.3, 0.1}, color = color or "trim", glow = 0.3 }
+      or disc { at = {x, 0, -0.1}, radius = 0.17, depth = 0.1, color = color or "trim", glow = 0.3 }
+    x = x + 1.1
+  end
+  return group { at = at, plate { size = {#marks * 1.1 + 0.6, 0.9}, depth = 0.1, color = "ink" }, pieces }
+end
+
+-- Two small grooves that show where the pullers must stand: the knob at the top for 0, at the bottom for 1.
+local function pullerMark(at, p1, p2)
+  return group { at = at, plate { size = {2.2, 2.2}, depth = 0.1, color = "ink" },
+    each({{-0.5, p1}, {0.5, p2}}, function(m)
+      return { box { at = {m[1], 0, -0.08}, size = {0.16, 1.6, 0.05}, color = "dark" },
+               disc { at = {m[1], 0.6 - 1.2 * m[2], -0.12}, radius = 0.25, depth = 0.08, color = "gold", glow = 0.3 } }
+    end) }
+end
+
+-- A board of nine stones on a panel, three rows of three counted from the top left, under its puller mark.
+local function board(name, stem, view, p1, p2)
+  return object(name) { at = {0, 5.5, -1.1},
+    panel { size = {7, 7}, depth = 0.5, face = "slate", border = "pale" },
+    each(1, 9, function(i)
+      local c = cell(i - 1, 3, 3, 2)
+      return button(stem .. i) { at = {c[1], c[2], -0.3}, size = 1.5, corners = 4, color = "bronze", from = view }
+    end),
+    pullerMark({0, 4.5, -0.3}, p1, p2),
+  }
+end
+
+-- A button in its housing, with the housing's turning disc and its two lamps, short on the left and long on the right.
+local function buttonStand(name, buttonName, hint, lamps, view, rhythms)
+  return { object(lamps[1]) { at = {-1.3, 2.8, -2.05}, ball { radius = 0.45, color = "pale", glow = 0.7 } },
+    object(lamps[2]) { at = {1.3, 2.8, -2.05}, box { size = {1.1, 0.55, 0.4}, color = "pale", glow = 0.7 } },
+    object(name) { at = {0, 0, -1.2},
+    block { at = {0, 0, 0}, size = {5, 7.5, 1.6}, color = "stone" },
+    disc { at = {0, 5, -0.85}, radius = 1.5, depth = 0.1, color = "dark" },
+    button(buttonName) { at = {0, 5, -0.9}, size = 1.7, color = "gold", from = view },
+    object(hint) { at = {0, 7.9, 0}, axis = "y", cylinder { radius = 1.1, height = 0.5, sides = 12, color = "pale" },
+      box { at = {0, 0.6, 0.8}, size = {0.25, 0.3, 0.6}, color = "trim" } },
+    group { at = {0, 1.4, -0.85}, rhythms },
+  } }
+end
+
+-- The court -------------------------------------------------------------------------------------------------------------
+
+local court = {
+  view "camMain" { at = {0, 8, -14}, look = {0, 5, 10} },
+  view "camMenu" { at = {9, 16, -30}, look = {0, 6, 10} },
+  room { depth = 24 }, crossWall(12, 0),
+  way("step1", {0, 5, 12}, "camMain"),
+  note "note1" { at = {-5, 1.6, 2}, turn = {-60, 10, 0}, from = "camMain" },
+  boulder { at = {-5.2, 0, 2.4}, size = {2.4, 1.4, 2}, color = "stone" },
+  jar "pot1" { at = {6, 0, 4}, shards = {"pot1_1", "pot1_2", "pot1_3"}, from = "camMain" },
+  -- An old pot lies broken already by the wall.
+  each({{"pot2_1", 7.6, 7}, {"pot2_2", 8.2, 8.2}, {"pot2_3", 6.8, 8.4}}, function(s)
+    return object(s[1]) { at = {s[2], 0.2, s[3]}, turn = random(0, 360), lump { size = {0.9, 0.35, 0.7}, color = "clay" } }
+  end),
+  banner { at = {-7, 10, 11}, size = {2.4, 6}, sign = "order" }, banner { at = {7, 10, 11}, size = {2.4, 6}, sign = "order" },
+  object "Cube" { at = {0, 0, -20} },
+}
+
+-- The first hall: the board of the left door, and the left door -------------------------------------------------------
+
+local hall1 = {
+  view "camStep1" { at = {2, 8, 2}, look = {0, 5.5, 20} },
+  room { depth = 24, openLeft = 19 }, crossWall(24, 4),
+  way("step2", {4, 5, 24}, "camStep1"),
+  group { at = {-6, 0, 22.9},
+    board("c2", "j", "camC2", 0, 1),
+    view "camC2" { at = {0, 6, -9}, look = {0, 5.5, 0} },
+    zoom "zoomC2" { at = {0, 5.5, -1.5}, size = {7.4, 7.4, 2}, from = "camStep1" } },
+  view "camLookC2" { at = {3, 9, 8}, look = {-11, 5, 19} },
+  slidingDoor("doorLeft", {-W / 2, 0, 19}, -90),
+  way("stepLeft1", {-W / 2 - 0.5, 5, 19}, "camStep1", {2, 9, 7}),
+  shield { at = {W / 2 - 1.2, 7, 12}, turn = {0, 90, 0} },
+  object "stepLeft2" { at = {-W / 2 + 2, 0.05, 19}, block { size = {3, 0.2, 6}, color = "paving" } },
+  jar "pot3" { at = {7, 0, 18}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camStep1" },
+}
+
+-- The second hall: the first button and the right door ---------------------------------------------------------------
+
+local hall2 = {
+  view "camStep2" { at = {2, 8, 2}, look = {0, 5.5, 20} },
+  room { depth = 24, openRight = 12 }, crossWall(24, -4),
+  way("step3", {-4, 5, 24}, "camStep2"),
+  group { at = {5.5, 0, 22.9},
+    buttonStand("go", "button", "rotatorHint", {"blinkShort1", "blinkLong1"}, "camSimon1", rhythm("SLSS", {0, 0, 0})),
+    object "goShortBlinkInactive" { at = {-1.3, 2.8, -2.1}, disc { radius = 0.55, depth = 0.1, color = "dark" } },
+    object "containerblink" { at = {1.3, 2.8, -2.1}, box { size = {1.3, 0.7, 0.1}, color = "dark" } },
+    view "camSimon1" { at = {0, 5, -8}, look = {0, 4.2, 0} },
+    zoom "sim1" { at = {0, 4, -2}, size = {5.4, 8, 2}, from = "camStep2" } },
+  slidingDoor("doorRight1", {W / 2, 0, 12}, 90),
+  way("stepRight1", {W / 2 + 0.5, 5, 12}, "camStep2", {2, 9, 7}),
+  jar "pot4" { at = {-7, 0, 18}, shards = {"pot4_1", "pot4_2", "pot4_3"}, from = "camStep2" },
+}
+
+-- The third hall: the board of the straight door, and the room behind it -----------------------------------------------
+
+local hall3 = {
+  view "camStep3" { at = {-2, 8, 2}, look = {0, 5.5, 20} },
+  room { depth = 24 }, crossWall(24, 4),
+  group { at = {-5, 0, 23}, board("c1", "g", "camC1", 1, 0),
+    view "camC1" { at = {0, 6, -9}, look = {0, 5.5, 0} },
+    zoom "zoomC1" { at = {0, 5.5, -1.5}, size = {7.4, 7.4, 2}, from = "camStep3" } },
+  view "camLookC1" { at = {-4, 9, 4}, look = {4, 5, 24} },
+  slidingDoor("doorStraight", {4, 0, 24}),
+  way("step4", {4, 5, 23.5}, "camStep3", {7, 9, 2}),
+  view "camStep4" { at = {4, 7.5, 24}, look = {4, 2, 34} },
+  paving { at = {4, 0.06, 32}, size = {12, 14}, worn = 0.2 },
+  wall { at = {4, 0, 39}, size = {14, H, 2} },
+  wall { at = {-3, 0, 32}, turn = -90, size = {14, H, 2} }, wall { at = {11, 0, 32}, turn = 90, size = {14, H, 2} },
+  pillar { at = {4, 0, 34}, size = {1.8, 2.4, 1.8} },
+  item "item_conductor" { at = {4, 2.9, 34}, pose = {-0.01, -0.15, 0, -83.3, 502.2, 0, 26}, from = "camStep4",
+    cylinder { radius = 0.45, height = 1.6, sides = 10, color = "gold" }, cylinder { at = {0, 1.6, 0}, radius = 0.7, height = 0.3, sides = 6, color = "bronze" } },
+  jar "pot5" { at = {8, 0, 36}, shards = {"pot5_1", "pot5_2", "pot5_3"}, from = "camStep4" },
+}
+
+-- The right wing ----------------------------------------------------------------------------------------------------------
+
+-- Its first room: the third button, which opens the door ahead.
+local right1 = {
+  view "camRight1" { at = {0, 8, 2}, look = {0, 5.5, 20} },
+  room { depth = 24 }, crossWall(24, 4),
+  group { at = {-5, 0, 22.9},
+    buttonStand("ggg", "button3", "rotatorHint3", {"blinkShort2", "blinkLong2"}, "camSimon3", rhythm("SSLS", {0, 0, 0})),
+    object "gggShortBlinkInactive" { at = {-1.3, 2.8, -2.1}, disc { radius = 0.55, depth = 0.1, color = "dark" } },
+    object "gggLongBlinkInactive" { at = {1.3, 2.8, -2.1}, box { size = {1.3, 0.7, 0.1}, color = "dark" } },
+    view "camSimon3" { at = {0, 5, -8}, look = {0, 4.2, 0} },
+    zoom "sim3" { at = {0, 4, -2}, size = {5.4, 8, 2}, from = "camRight1" } },
+  slidingDoor("doorRight2", {4, 0, 24}),
+  way("stepRight2", {4, 5, 23.5}, "camRight1", {7, 9, 2}),
+  jar "pot6" { at = {7, 0, 8}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camRight1" },
+}
+
+-- Its second room: the bars and the two pullers that choose what they show, and the plank.
+local right2 = {
+  view "camRight2" { at = {4, 8, 26}, look = {0, 5, 46} },
+  room { start = 24, depth = 24 }, crossWall(48, -4),
+  way("stepRight3", {-4, 5, 47.5}, "camRight2", {7, 9, 2}),
+  group { at = {4, 0, 46.8},
+    panel { at = {0, 6, 0}, size = {9, 8}, depth = 0.5, face = "slate", border = "pale" },
+    each(1, 9, function(i)
+      local c = cell(i - 1, 3, 3, 2.2)
+      return { box { at = {c[1], 6 + c[2] - 0.5, -0.3}, size = {0.5, 1.6, 0.1}, color = "black" },
+               object("b" .. i) { at = {c[1], 6 + c[2] - 1, -0.4}, slides = {0, 1.1, 0}, box { at = {0, 0.4, 0}, size = {0.5, 0.8, 0.3}, color = "turquoise", glow = 0.4 } } }
+    end),
+    each({{"puller1", -1.5}, {"puller2", 1.5}}, function(p)
+      return { box { at = {p[2], 2.4, -0.3}, size = {0.4, 3.2, 0.1}, color = "black" },
+               slider(p[1]) { at = {p[2], 3.6, -0.4}, slides = {0, -2.4, 0}, color = "bronze", from = "camHint" } }
+    end),
+    view "camHint" { at = {0, 5, -8}, look = {0, 4.8, 0} },
+    zoom "zoomHint" { at = {0, 5, -1}, size = {9, 9, 2}, from = "camRight2" } },
+  item "item_plank" { at = {-6, 0.3, 36}, turn = 20, pose = {0, 0, 0, -64, 136.09, -85.3, 16}, from = "camRight2",
+    block { size = {0.9, 0.3, 6}, color = "wood" } },
+}
+
+-- Its third room: the second button, with a rhythm for each of its two doors.
+local right3 = {
+  view "camRight3" { at = {-4, 8, 53}, look = {-2, 5.5, 72} },
+  room { start = 48, depth = 24, openLeft = 66 }, crossWall(72, 0),
+  group { at = {W / 2 - 1, 0, 64}, turn = 90,
+    buttonStand("bbb", "button2", "rotatorHint2", {"blinkShort3", "blinkLong3"}, "camSimon2",
+      { rhythm("SLLS", {0, 0.5, 0}), rhythm("LSSSL", {0, -0.5, 0}, "gold") }),
+    object "bbbShortBlinkInactive" { at = {-1.3, 2.8, -2.1}, disc { radius = 0.55, depth = 0.1, color = "dark" } },
+    object "bbbLongBlinkInactive" { at = {1.3, 2.8, -2.1}, box { size = {1.3, 0.7, 0.1}, color = "dark" } },
+    view "camSimon2" { at = {0, 5, -8}, look = {0, 4.2, 0} },
+    zoom "sim2" { at = {0, 4, -2}, size = {5.4, 8, 2}, from = "camRight3" } },
+  -- The mark of each door beside it, the same as the rhythm's colour on the stand.
+  slidingDoor("doorRight3", {-W / 2, 0, 66}, -90),
+  group { at = {-W / 2 + 1.1, 11.2, 66}, turn = -90, plate { size = {3, 0.6}, depth = 0.1, color = "trim", glow = 0.3 } },
+  way("stepRight4", {-W / 2 - 0.5, 5, 66}, "camRight3", {2, 9, 7}),
+  slidingDoor("doorRight4", {0, 0, 72}),
+  group { at = {0, 11.2, 70.9}, plate { size = {3, 0.6}, depth = 0.1, color = "gold", glow = 0.3 } },
+  way("stepRight5", {0, 5, 71.5}, "camRight3", {7, 9, 2}),
+  object "stepRight6" { at = {0, 0.05, 69}, block { size = {7, 0.2, 3}, color = "paving" } },
+  view "camBackVia1" { at = {0, 8, 66}, look = {0, 6, 80} },
+  view "camBackVia2" { at = {0, 8, 74}, look = {0, 6, 90} },
+}
+
+-- The ramp behind the pole's door: where the pole and the plank make a lever that lifts the key out of its pillars.
+local ramp = {
+  view "camRamp" { at = {-W / 2 - 3, 7.5, 69.5}, look = {-W / 2 - 12, 2.4, 66} },
+  paving { at = {-W / 2 - 10, 0.06, 66}, size = {18, 12}, worn = 0.2 },
+  wall { at = {-W / 2 - 19, 0, 66}, turn = -90, size = {12, H, 2} },
+  wall { at = {-W / 2 - 10, 0, 60}, turn = 180, size = {18, H, 2} }, wall { at = {-W / 2 - 10, 0, 72}, size = {18, H, 2} },
+  group { at = {-W / 2 - 12, 0, 66}, turn = -90,
+    object "placePole" { at = {0, 1, 0}, touch = { size = {6, 2.4, 3} }, from = "camRamp",
+      block { size = {1.2, 2, 1.2}, color = "stone" }, socket { at = {0, 1.05, 0}, turn = {90, 0, 0}, size = 1, sign = false } },
+    object "polePlaced" { at = {0, 2.2, 0}, cylinder { turn = {0, 0, 90}, radius = 0.25, height = 3, color = "gold" } },
+    object "Empty" { at = {0, 0, 0},
+      object "plankPlaced" { at = {0, 2.6, 0}, turns = {0, 0, 12}, from = "camRamp",
+        block { size = {6, 0.3, 0.9}, color = "wood" } },
+      object "pp1" { at = {2.6, 0, 0}, slides = {0, 1.5, 0}, block { at = {0, 0.9, 0}, size = {0.9, 1.8, 0.9}, color = "pale" } },
+      object "pp2" { at = {2.6, 0, 1.2}, slides = {0, 1.5, 0}, block { at = {0, 0.9, 0}, size = {0.9, 1.8, 0.9}, color = "pale" } },
+      item "item_chestKeyFloor" { at = {2.6, 2.4, 0.6}, slides = {0, 1.6, 0}, pose = {0, 0, 0, 165.1, 127.2, 42.8, 12}, from = "camRamp", portalKey {} },
+    },
+    object "matica" { at = {-4, 0.3, 2}, cylinder { radius = 0.4, height = 0.3, sides = 6, color = "dark" } },
+    object "polefw" {},
+  },
+}
+
+-- The portal's hall, behind the key door.
+local back = {
+  view "camBack2" { at = {0, 9, 74}, look = {0, 5.5, 90} },
+  room { start = 72, depth = 24 },
+  object "portalGate" { at = {0, 0, 90},
+    portal { energy = "portalEnergy", target = "placeKey", placed = "chestKey", keyFrom = "camBack2" },
+    object "portal" { at = {0, 8.6, 0}, touch = { size = {9.2, 9.2, 1} }, from = "camBack2" },
+    view "camThroughPortal" { facing = "portalEnergy", distance = 1 },
+    button "button4" { at = {0, 2.6, -4.6}, size = 1.2, color = "gold", from = "camBack2" },
+  },
+  object "blinkShort4" { at = {-1.5, 4, 85.2}, ball { radius = 0.4, color = "pale", glow = 0.7 } },
+  object "blinkLong4" { at = {1.5, 4, 85.2}, box { size = {1, 0.5, 0.4}, color = "pale", glow = 0.7 } },
+  object "goShortBlinkInactive4" { at = {-1.5, 4, 85.6}, disc { radius = 0.5, depth = 0.1, color = "dark" } },
+  object "containerblink4" { at = {1.5, 4, 85.6}, box { size = {1.2, 0.7, 0.1}, color = "dark" } },
+  object "artifact" { at = {-8, 0, 92}, obelisk { height = 8 } },
+  banner { at = {-7, 10, 94.8}, size = {2.4, 6}, sign = "order" }, banner { at = {7, 10, 94.8}, size = {2.4, 6}, sign = "order" },
+  jar "pot7" { at = {7, 0, 84}, shards = {"pot7_1", "pot7_2", "pot7_3"}, from = "camBack2" },
+}
+
+-- The left wing ------------------------------------------------------------------------------------------------------------
+
+-- Its first room: the gate, the beam's socket, the receiver before the gate and the holder of the pole.
+local light = { material = "light", color = "red", castsShadow = false }
+local function ray(points) return tube { path = points, radius = 0.12, sides = 5, material = light.material, color = light.color, castsShadow = false } end
+
+-- Its first room: the gate in the far wall, the beam's socket to its right, the holder of the pole to its left, the
+-- receiver on the floor before it, and a stair in the left corner up to the lookout.
+local origin, mirror, rise, clamps = {-7.5, 2.6, 22.3}, {-2.6, 1.5, 22.4}, {-1, 1.5, 17.5}, {-7.5, 8.8, 22.3}
+local left2 = {
+  view "camLeft1" { at = {0, 8, -8}, look = {0, 6, 10} },
+  view "camLeft2" { at = {0, 8, 3}, look = {0, 4.5, 20} },
+  room { depth = 24 }, crossWall(24, 0),
+  group { at = {0, 0, 23.6},
+    object "gate2" { slides = {0, 10.4, 0},
+      door { at = {-2, 0, 0}, size = {4, 10.5, 0.9}, color = "dark" },
+      -- The mirror stone in the gate's face, that turns the beam back.
+      disc { at = {-2.6, 1.5, -0.5}, radius = 0.5, depth = 0.1, color = "pale", glow = 0.3 },
+      object "gate2Proxy" { at = {0, 3, -0.7}, touch = { size = {8, 6, 1} }, from = "camLeft2",
+        each({-3, 3}, function(x) return tube { path = {{x, 3, 0}, {x, -1.5, -0.2}}, radius = 0.12, color = "bronze" } end),
+        grip { at = {0, -1.5, -0.25}, length = 6.4, color = "gold" } } },
+    object "gate3" { slides = {0, 10.4, 0}, door { at = {2, 0, 0}, size = {4, 10.5, 0.9}, color = "dark" }, },
+  },
+  way("insideTurnAround", {0, 5, 25}, "camLeft2", {7, 9, 2}),
+  -- The socket, with its frame and the dark and the lit power stones.
+  group { at = {-7.5, -0.4, 22.9},
+    object "powerFrame" { at = {0, 3, -0.2}, frame { size = {3, 3}, width = 0.3, depth = 0.3, color = "pale" } },
+    object "placeConductor" { at = {0, 3, -0.4}, touch = { size = {2.6, 2.6, 1} }, from = "camLeft2",
+      socket { size = 1.6, sign = false } },
+    object "conductorPlaced" { at = {0, 3, -0.6}, cylinder { radius = 0.45, height = 0.8, sides = 10, color = "gold" } },
+    object "conductorPowerInactive" { at = {0, 4.9, -0.3}, box { size = {2, 0.3, 0.2}, color = "dark" } },
+    object "conductorPowerActive" { at = {0, 4.9, -0.32}, box { size = {2, 0.3, 0.2}, color = "red", glow = 0.8 } },
+  },
+  object "rayOrigin" { at = origin },
+  -- Through the open gate; off the gate's mirror to the raised receiver and up to the clamps; or off into the floor.
+  object "rayPass" { ray { origin, {-3, 1.5, 34} } },
+  object "rayBounce" { ray { origin, mirror, rise, clamps } },
+  object "rayBounceBad" { ray { origin, mirror, {-1.6, 0.1, 16.4} } },
+  object "receiver" { at = {-1, -1.7, 17.5}, slides = {0, 2.6, 0}, from = "camLookout", touch = 0.6,
+    block { at = {0, 0.9, 0}, size = {2, 1.8, 1}, color = "bronze" }, disc { at = {0, 1.2, -0.55}, radius = 0.5, depth = 0.1, color = "gold" } },
+  box { at = {-1, 0.1, 17.5}, size = {2.4, 0.1, 1.4}, color = "black" },
+  -- Two clamps hold the pole on its bracket until the beam strikes them.
+  object "holder" { at = {-7.5, 8.2, 22.9},
+    block { size = {6, 1, 0.8}, color = "stone" },
+    object "clamp1" { at = {-2, 0.6, -0.5}, turns = {0, 0, 80}, block { size = {0.5, 1.2, 0.4}, color = "dark" } },
+    object "clamp2" { at = {2, 0.6, -0.5}, turns = {0, 0, -80}, block { size = {0.5, 1.2, 0.4}, color = "dark" } },
+    item "item_pole" { at = {0, 0.8, -0.6}, slides = {0, -7.6, -3.4}, pose = {0.03, 0.1, 0, -124.247, -138.624, -3.96499, 26}, from = "camLeft2",
+      cylinder { turn = {0, 0, 90}, radius = 0.22, height = 5, color = "gold" } },
+  },
+  -- The ladder up to the lookout on top of the wall.
+  group { at = {7.2, 0, 22.5},
+    each({-0.8, 0.8}, function(x) return tube { path = {{x, 0, 0}, {x, 12.6, 0}}, radius = 0.14, color = "wood" } end),
+    each(1, 10, function(i) return box { at = {0, i * 1.15, 0}, size = {1.6, 0.16, 0.16}, color = "wood" } end) },
+  way("lookoutZoom", {7.2, 5.5, 22.3}, "camLeft2", {2.6, 11, 1.2}),
+  view "camLookout" { at = {7, 14, 22}, look = {-1, 1.5, 17.5} },
+  view "camLookLaserActivated" { at = {3, 6, 8}, look = {2, 1.5, 21} },
+  view "camOverview" { at = {0, 9, 6}, look = {-6, 4, 22} },
+  object "floorInner4" { at = {0, 0.02, 12} },
+  jar "pot8" { at = {6, 0, 6}, shards = {"pot8_1", "pot8_2", "pot8_3"}, from = "camLeft2" },
+}
+
+-- Behind the gate: a court to turn round in, then the last board, the flap over the third note and the last door.
+local left3 = {
+  view "camInsideTurn" { at = {0, 8, 30}, look = {0, 6, 44} },
+  room { start = 24, depth = 48 },
+  crossWall(72, 5),
+  way("zoomLeft3", {0, 5, 44}, "camInsideTurn", {9, 9, 2}),
+  view "camLeftBVia" { at = {0, 8, 38}, look = {0, 5, 60} },
+  view "camLeftB" { at = {0, 8, 50}, look = {0, 5, 72} },
+  group { at = {-6.5, 0, 70.9}, board("c3", "h", "camC3", 1, 1),
+    view "camC3" { at = {0, 6, -9}, look = {0, 5.5, 0} },
+    zoom "zoomC3" { at = {0, 5.5, -1.5}, size = {7.4, 7.4, 2}, from = "camLeftB" } },
+  view "camLookC3" { at = {-2, 9, 56}, look = {5, 4, 72} },
+  slidingDoor("doorLeft4", {5, 0, 72}),
+  way("zoomLeft4", {5, 5, 71.5}, "camLeftB", {7, 9, 2}),
+  -- The flap over the third note, in the wall between the board and the door.
+  group { at = {-1, 0, 70.9},
+    block { at = {0, 6, 0.4}, size = {3, 3, 0.4}, color = "ink" },
+    note "note3" { at = {0, 6, -0.2}, from = "camLeftB" },
+    object "flap" { at = {0, 6, -0.6}, slides = {0, 3.3, 0}, block { size = {3, 3, 0.4}, color = "stone" },
+      glyph { at = {0, 0, -0.25}, sign = "order", size = 1.8, color = "trim" } } },
+  jar "pot9" { at = {-7, 0, 58}, shards = {"pot9_1", "pot9_2", "pot9_3", "pot9_4"}, from = "camLeftB" },
+}
+
+-- Past the last door: the stair to the top, where the knights carved one more rhythm.
+local left4 = {
+  view "camLeft4" { at = {5, 8, 74}, look = {5, 6, 90} },
+  paving { at = {5, 0.06, 82}, size = {14, 18}, worn = 0.2 },
+  wall { at = {-2, 0, 82}, turn = -90, size = {18, H, 2} }, wall { at = {12, 0, 82}, turn = 90, size = {18, H, 2} },
+  wall { at = {5, 0, 91}, size = {14, 20, 2} },
+  group { at = {5, 0, 82}, stairs { size = {6, 8, 8} } },
+  block { at = {5, 0, 88}, size = {14, 8, 4}, color = "stone" },
+  way("zoomLeft5", {5, 4, 82}, "camLeft4", {6, 8, 8}),
+  view "camLeft6" { at = {5, 12, 78}, look = {5, 12, 90} },
+  view "camTop" { at = {5, 13.5, 81}, look = {5, 10, 90} },
+  group { at = {5, 8, 89.9},
+    block { at = {0, 3, 0.5}, size = {8, 4, 1}, color = "pale" },
+    rhythm("LLSSSLL", {0, 3.5, -0.05}, "turquoise"),
+    note "note2" { at = {2.6, 1.8, -0.3}, turn = {-60, 0, 0}, from = "camTop" } },
+}
+
+local world = {
+  -- What the pole and the plank look like in the bag.
+  item "item_poleInventory" { at = {0, -8, 0}, pose = {0.03, 0.1, 0, -124.247, -138.624, -3.96499, 26},
+    cylinder { turn = {0, 0, 90}, radius = 0.22, height = 5, color = "gold" } },
+  item "item_plankInventory" { at = {0, -8, 4}, pose = {0, 0, 0, -64, 136.09, -85.3, 16}, block { size = {0.9, 0.3, 6}, color = "wood" } },
+  object "Plane" { horizon { at = {0, -5, 40}, floor = "sand", hills = 16, distance = 420, height = 60, dunes = true } },
+  pyramid { at = {-100, -5, 260}, size = {120, 78}, steps = 7 },
+  pyramid { at = {120, -5, 300}, size = {80, 50}, steps = 5 },
+}
+
+group { court, group { at = {0, 0, 24}, hall1 }, group { at = {0, 0, 48}, hall2 }, group { at = {0, 0, 72}, hall3 },
+  group { at = {W / 2, 0, 60}, turn = 90, right1, right2, right3, ramp, back },
+  group { at = {-W / 2, 0, 43}, turn = -90, left2, left3, left4 },
+  world }
