@@ -137,7 +137,7 @@ local steps = {
   view "camStepsUp" { at = {0, 12, 22}, look = {0, 10, 32} },
   object "portalDoor" { at = {0, 8, 31}, slides = {0, -8.2, 0}, eased = true, door { size = {6, 8, 0.8} } },
   zoom "portalZoom" { at = {0, 12, 31}, size = {6, 8, 2}, from = "camStepsUp" },
-  view "camPortal" { at = {0, 14, 40}, look = {0, 12, 56} },
+  view "camPortal" { at = {0, 14, 36}, look = {0, 13, 56} },
   object "portalGate" { at = {0, 8, 56},
     portal { energy = "portalEnergy", target = "placeKey", placed = "chestKeyPlaced", keyFrom = "camPortal" },
     object "portal" { at = {0, 8.6, 0}, touch = { size = {9.2, 9.2, 1} }, from = "camPortal" },
@@ -200,8 +200,8 @@ local left = {
 -- The right: the turning stones at the bridge, and the stands across it ------------------------------------------
 
 local right = {
-  view "camPuzzleBridgeRight" { at = {22, 6, -6}, look = {28, 4, 4} },
-  view "camActionPuzzleBridgeRight" { at = {22, 6, -6}, look = {28, 4, 4} },
+  view "camPuzzleBridgeRight" { at = {25, 6.5, -9}, look = {25, 4, 3} },
+  view "camActionPuzzleBridgeRight" { at = {25, 7, -10}, look = {27, 4, 3} },
   group { at = {28, 0, 4}, stele { size = {6, 6, 1} } },
   object "rotParent" { at = {26.5, 4, 3.3}, localScale = unit,
     object "p9b2" { at = {2.6, 0, 0}, axis = "x", from = "camPuzzleBridgeRight",
@@ -212,7 +212,8 @@ local right = {
   socket "rotButton2Placement" { at = {29.1, 4, 3.2}, size = 1.3, from = "camPuzzleBridgeRight" },
   object "puzzleBridgeRightCover" { at = {28, 4, 2.9}, slides = {0, -4.5, 0}, eased = true, block { size = {5.5, 2.4, 0.3}, color = "stone" } },
   -- The three handles, each in a groove of three stops.
-  group { at = {24, 1, 3}, each(1, 3, function(i)
+  group { at = {21, 0, 4}, stele { size = {5, 6, 1} } },
+  group { at = {21, 1.2, 3.3}, each(1, 3, function(i)
     return group { at = {(i - 2) * 1.4, 0, 0}, track { at = {0, 0, -0.05}, to = {0, 3}, stops = 3, width = 0.5 },
       slider("handle" .. i) { at = {0, 0, -0.3}, slides = {0, 3, 0}, from = "camPuzzleBridgeRight" } }
   end) },
