@@ -5,16 +5,9 @@
 #include "engine/inventory.h"
 #include "engine/level_flow.h"
 #include "frontend/in_game_widgets.h"
+#include "levels/common/saved_arrays.h"
 
 namespace vellaro {
-namespace {
-
-void timeOrNone(Archive& archive, float& time) {
-    archive(time);
-    archive.require(time == -1 || time >= 0, "a level time is out of range");
-}
-
-}  // namespace
 
 float KeyHands::placeKeyStrength() const { return clamp01(5 * (LevelTime::time - itemSelectedTime)); }
 

@@ -25,4 +25,10 @@ void unchanged(Archive& archive, Items& items) {
     archive.require(items == built, "a fixed array has changed");
 }
 
+// A level time at which a timer started, or -1 while it is idle: anything else, a NaN too, is refused.
+inline void timeOrNone(Archive& archive, float& time) {
+    archive(time);
+    archive.require(time == -1 || time >= 0, "a level time is out of range");
+}
+
 }  // namespace vellaro

@@ -226,7 +226,7 @@ hall(4, { at = place[4].at, turn = place[4].turn, pillar = true,
                                   local v = tablet[col][row]
                                   return group { at = {x, -1.65 + (row - 1) * 0.9, 0},
                                     v == 0 and glyph { sign = "sun", size = 0.55, coat = 2, color = "gold" }
-                                            or pips { count = v, size = 0.7, coat = 2, color = "pale" } }
+                                            or pips { count = v, size = 0.58, coat = 2, color = "pale" } }
                                 end) }
                      end) } },
                  object "symHint" { at = {0, 0, -0.5}, slides = {7, 0, 0}, from = "camBuildingFourTop",

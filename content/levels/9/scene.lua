@@ -67,7 +67,7 @@ local chestBox = {
 local front = {
   terrace { at = {2, 0, -26}, size = {96, 60}, depth = 3 },
   view "camMain" { at = {4, 10, -50}, look = {4, 5, 0} },
-  view "camMenu" { at = {4, 22, -70}, look = {0, 8, 10} },
+  view "camMenu" { at = {4, 12, -60}, look = {2, 7, 0} },
   group { at = {0, 0.08, 0}, trail { points = {{4, -56}, {3, -40}, {-2, -20}, {-4, -4}} } },
   boulder { at = {6, 0, -30}, size = {2.6, 1.8, 2} },
   note "note1" { at = {6, 1.9, -30.2}, turn = {-60, 10, 0}, from = "camMain" },
@@ -82,7 +82,7 @@ local front = {
 
 local lockAnswer = {One = 5 / 6, Two = 0.5, Three = 5 / 6}
 -- The three locks over the lever door, from the left: One, Two, Three.
-local locks = {{"parent", "lockSecondDoorOne", 21.6}, {"parenttwo", "lockSecondDoorTwo", 24}, {"weirdUncle", "lockSecondDoorThree", 26.4}}
+local locks = {{"parent", "lockSecondDoorOne", 19.6}, {"parenttwo", "lockSecondDoorTwo", 22}, {"weirdUncle", "lockSecondDoorThree", 24.4}}
 
 local frontWall = {
   wall { at = {2, 0, 0}, size = {84, 14, 2.4}, openings = {{5, 8, x = -8}, {6, 9, x = 20}} },
@@ -100,13 +100,13 @@ local frontWall = {
   sandDrift { at = {6, 0, -1.4}, length = 10 },
 
   -- The carving of the box's dials, on a stele before the wall, and the lever door under its locks.
-  view "camBoxPuzzleHints" { at = {21.5, 7, -18}, look = {21, 6.5, 0} },
+  view "camBoxPuzzleHints" { at = {20, 7, -19}, look = {20, 6.5, 0} },
   zoom "boxPuzleHintsZoom" { at = {20, 5, -2}, size = {14, 10, 4}, from = "camMain" },
-  object "rotationPuzzleHint" { at = {15, 0, -3},
+  object "rotationPuzzleHint" { at = {15.6, 0, -3},
     stele { size = {5.2, 7.6, 1} },
     group { at = {0, 4.8, -0.02}, mural { size = {4.6, 3.6}, depth = 0.1, face = "pale", border = "stone",
       each(dials, function(d, i) return drawnDial({d[3] * 0.62, d[4] * 0.95, -0.15}, answer[i], 0.58) end) } } },
-  object "blocker" { at = {15, 0, -4}, block { size = {5.6, 0.5, 1}, color = "dark" } },
+  object "blocker" { at = {15.6, 0, -4}, block { size = {5.6, 0.5, 1}, color = "dark" } },
   object "secondDoorLeftWing" { at = {22, 0, -0.3}, slides = {0, -9.2, 0}, eased = true, door { size = {6, 9, 0.8} } },
   each(locks, function(l)
     return object(l[1]) { at = {l[3], 11.4, -1.25},
@@ -149,7 +149,7 @@ local great = {
   wall { at = {30, 0, 40}, size = {32, 14, 2} },
   sandDrift { at = {43.8, 0, 20}, turn = -90, length = 20 },
   view "camRightSide" { at = {30, 10, 4}, look = {30, 6, 30} },
-  view "camRightSideLevelrs" { at = {24, 7.8, 5}, look = {29, 6.6, 26} },
+  view "camRightSideLevelrs" { at = {24, 9, 3}, look = {29, 5.5, 24} },
   object "empMonolithRight" { at = {30, 0, 26},
     block { size = {10, 0.8, 10}, color = "dark", tone = 1.15 },
     object "monolithRight" { at = {0, 0.8, 0}, turns = {0, 360, 0}, eased = false, frames = 48, touch = 0,
@@ -164,7 +164,7 @@ local great = {
     lever "leverUp" { at = {-1.9, 2.2, 0}, turn = {0, 0, 20}, turns = {0, 0, -40}, eased = true, from = "camRightSideLevelrs" },
     lever "leverDown" { at = {1.9, 2.2, 0}, turn = {0, 0, 20}, turns = {0, 0, -40}, eased = true, from = "camRightSideLevelrs" } },
   -- The bundle of sticks.
-  item "item_Sticks" { at = {27.6, 0.4, 12.5}, turn = 30, pose = {-0.36, -0.61, 0.353, -43.79, 508.524, -63.501, 25}, from = "camRightSideLevelrs",
+  item "item_Sticks" { at = {30.5, 0.4, 13}, turn = 30, pose = {-0.36, -0.61, 0.353, -43.79, 508.524, -63.501, 25}, from = "camRightSideLevelrs",
     each(-2, 2, function(i) return block { at = {i * 0.35, 0, 0}, size = {0.3, 0.3, 3}, color = "wood" } end),
     block { size = {2, 0.36, 0.3}, color = "gold" } },
   jar "pot5" { at = {34, 0, 16}, shards = {"pot5_1", "pot5_2", "pot5_3", "pot5_4"}, from = "camRightSideLevelrs" },
@@ -202,7 +202,7 @@ end
 
 local decoys = {
   {1, -2.5, 27, 5}, {3, -12.5, 31, 6}, {4, -17, 30, 5}, {5, -21.5, 31, 7}, {8, -26, 30, 6}, {9, -30.5, 31, 5},
-  {10, -35, 30, 7}, {12, 1.5, 30.5, 4.5}, {16, -13, 49, 14}, {17, -20, 49, 17}, {20, -27, 49, 20}, {21, -34, 49, 23},
+  {10, -35, 30, 7}, {12, 1.5, 30.5, 4.5}, {16, -9, 49, 14}, {17, -14, 49, 17}, {20, -19, 49, 20}, {21, -24, 49, 23},
 }
 
 local court = {
@@ -222,7 +222,7 @@ local court = {
     return view(cam) { at = {stairX(k) + 1, pegY(k) + 2.6, 35}, look = {stairX(k + 1), pegY(k + 1), stairZ - half} }
   end),
   view "camMonolithTopVia" { at = {stairX(7) + 4, pegY(7) + 3, 36} },
-  view "camMonolithTop" { at = {stairX(7), pegY(7) + 5.5, stairZ}, look = {-18, 8, 67} },
+  view "camMonolithTop" { at = {stairX(7) + 1, pegY(7) + 5.5, stairZ + 1}, look = {-27, 9, 67} },
   each(decoys, function(d)
     return object("monolith" .. d[1]) { at = {d[2], 0, d[3]}, turns = {0, 360, 0}, eased = false, frames = 48, monolithLooks(d[1], d[4]) }
   end),
@@ -322,7 +322,7 @@ local beyond = {
   paving { at = {-20, 0.08, 60}, size = {38, 16} },
   wall { at = {-20, 0, 68}, size = {40, 16, 2} },
   wall { at = {-1, 0, 60}, turn = 90, size = {16, 14, 2} },
-  group { at = {-18, 9, 66.9},
+  group { at = {-27, 9, 66.9},
     mural { size = {22, 10}, depth = 0.3, face = "pale", border = "bronze" },
     each(yardRings, function(m)
       return group { at = {m[4], 0, -0.35},

@@ -400,12 +400,6 @@ void update() {
     updateDoor();
 }
 
-// A level time, or -1 while its timer is idle. The archive refuses one that is no number.
-void timeOrNone(Archive& archive, float& time) {
-    archive(time);
-    archive.require(time == idleTimer || time >= 0, "a level time is out of range");
-}
-
 }  // namespace
 
 void init() {
