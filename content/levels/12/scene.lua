@@ -112,7 +112,9 @@ local hall = {
   object "floorInner11" { at = {0, 0.1, 16} },
   wall { at = {-12, 0, 18}, turn = 90, size = {34, 30, 1.6} },
   wall { at = {12, 0, 18}, turn = -90, size = {34, 30, 1.6} },
-  wall { at = {0, 0, 42}, size = {26, 30, 1.6} },
+  -- The back wall stands open above the gallery, so that the portal's ring frames the dunes.
+  wall { at = {0, 0, 42}, size = {26, liftTravel, 1.6} },
+  each({-1, 1}, function(side) return wall { at = {side * 9.5, liftTravel, 42}, size = {7, 16, 1.6} } end),
   -- The gallery over the back of the hall.
   block { at = {0, 0, 32}, size = {24, liftTravel, 20}, color = "stone", shade = 0.2 },
   paving { at = {0, liftTravel + 0.08, 32}, size = {24, 20} },
@@ -188,7 +190,7 @@ local gallery = {
       disc { radius = 2.6, depth = 0.5, sides = 18, color = "stone" },
       each(1, 6, function(n)
         local a = (n - 1) * 60
-        return object("sym" .. n) { at = {1.8 * sin(a), 1.8 * cos(a), -0.3}, glyph { sign = signs[n], size = 0.7, coat = 2, color = "trim" } }
+        return object("sym" .. n) { at = {1.8 * sin(a), 1.8 * cos(a), -0.62}, glyph { sign = signs[n], size = 0.7, coat = 2, color = "trim" } }
       end) },
   },
   symbol(2, {-4, top + 1.2, 28.5}, "camTopLeft"),

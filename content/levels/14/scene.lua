@@ -42,8 +42,10 @@ local function windmill(sails, height)
       disc { radius = 0.8, depth = 0.8, sides = 10, color = "iron" },
       each(1, 3, function(i)
         return object(sails[i]) { turns = {0, 0, 360}, frames = 72, eased = false,
-          group { turn = {0, 0, 120 * i}, block { at = {0, 2.8, -0.3}, size = {1.1, 4.6, 0.16}, color = "wood" },
-                  block { at = {0.35, 2.8, -0.4}, size = {0.08, 4.4, 0.1}, color = "trim" } } }
+          group { turn = {0, 0, 120 * i},
+            tube { path = {{0, 0.4, -0.5}, {0, 4.6, -0.5}}, radius = 0.16, sides = 6, color = "wood" },
+            block { at = {0.7, 1.2, -0.55}, size = {1.3, 3.4, 0.1}, color = "pale", tone = 1.1 },
+            each(0, 2, function(k) return block { at = {0.7, 1.6 + k, -0.62}, size = {1.4, 0.08, 0.06}, color = "wood" } end) } }
       end) },
   }
 end
@@ -113,7 +115,7 @@ local lower = {
   -- The third machine, at the back of the court.
   zoom "machine3Zoom" { at = {-14.3, 4, 14.6}, size = {7, 8, 3}, from = "camDownMiddle" },
   group { at = {-14.3, 0, 16},
-    object "empAirPar" { windmill({"machine3s1", "machine3s2", "machine3s3"}, 11) },
+    object "empAirPar" { windmill({"machine3s1", "machine3s2", "machine3s3"}, 14) },
     group { at = {0, 2.6, -1.4}, rotorBoard("m3r1", "m3r2", 2, "camMachine3") } },
   view "camMachine3" { at = {-13.8, 5.5, 7.3}, look = {-14.3, 4.5, 15} },
 }
@@ -129,9 +131,9 @@ local middleTerrace = {
   pot("pot6", 4, {7, 6, 24}, "camMiddle"),
 
   -- Under the terrace's edge on the left, the lever behind its cracked wall, and the flap of the third note.
-  zoom "middleLeft" { at = {-6, 3, 16.5}, size = {9, 6, 3}, from = "camDownMiddle" },
+  zoom "middleLeft" { at = {-6, 3, 16.5}, size = {9.5, 6, 3}, from = "camDownMiddle" },
   view "camLeftMiddleLeverVia" { at = {-2, 8, 4}, look = {-6, 3, 18} },
-  view "camLeftMiddleLever" { at = {-6, 4.5, 8}, look = {-6, 3, 18} },
+  view "camLeftMiddleLever" { at = {-5.6, 4.6, 7}, look = {-5.8, 3, 18} },
   -- The alcove of the lever, walled up with cracked stone.
   each({-2.4, 2.4}, function(x) return block { at = {-8 + x, 0, 17}, size = {1, 5.8, 2}, color = "stone" } end),
   block { at = {-8, 5.2, 17}, size = {5.8, 0.8, 2}, color = "stone" },
@@ -146,12 +148,12 @@ local middleTerrace = {
       motion = function(t) return {piece[2] * 2 * t, -piece[3] * t - 30 * phase(t, 0.95, 1), -3 * t}, {60 * t, 20 * t * piece[2], 0} end,
       block { size = {1.2, 1.2, 0.7}, color = "pale" } }
   end),
-  group { at = {-2.6, 2.6, 17.9},
+  group { at = {-3.3, 2.6, 17.9},
     plate { size = {3, 3.4}, depth = 0.2, color = "ink" },
     note "note3" { at = {0, 0, -0.3}, turn = {0, 0, 6}, from = "camLeftMiddleLever" },
     object "flap" { at = {0, 0, -0.5}, slides = {0, 3.6, 0}, eased = true, touch = "mesh",
       mural { size = {3.2, 3.2}, depth = 0.3, face = "stone", border = "dark",
-        pattern { rows = secretChart, step = 0.68, on = "trim", off = "dark", corners = 16 } } } },
+        pattern { rows = secretChart, step = 0.68, on = "gold", off = "dark", corners = 16 } } } },
   view "camActionLever" { at = {-2, 13, 20}, look = {-3, 6.5, 30} },
 
   -- The first machine's rotors under their lid.
@@ -201,25 +203,25 @@ local farTerrace = {
   pot("pot7", 3, {-1, 6, 57}, "camMiddleAfterSteps"),
   -- The fourth machine.
   zoom "machine4Zoom" { at = {-9, 10, 58}, size = {7, 8, 4}, from = "camMiddleAfterSteps" },
-  object "wind32" { at = {-9, 6, 60}, windmill({"machine4s1", "machine4s2", "machine4s3"}, 11) },
+  object "wind32" { at = {-9, 6, 60}, windmill({"machine4s1", "machine4s2", "machine4s3"}, 14) },
   group { at = {-9, 8.6, 58.6}, rotorBoard("m4r1", "m4r2", 2, "camMachine4") },
   view "camMachine4" { at = {-9, 11, 50}, look = {-9, 10.4, 59} },
 
   -- The steps up to the top, with the second machine beside them.
   stairs { at = {6, 6, 60}, size = {6, 8, 8} },
   zoom "steps" { at = {6, 10, 60}, size = {6, 8, 8}, from = "camMiddleAfterSteps" },
-  view "camStepsUp" { at = {6, 15, 57}, look = {6.5, 16, 72} },
-  pot("pot8", 3, {1, 14, 67}, "camStepsUp"),
-  object "empAirMachine" { at = {11.5, 14, 72}, windmill({"machine2s1", "machine2s2", "machine2s3"}, 10) },
-  group { at = {11.5, 16.6, 70.6}, rotorBoard("m2r1", "m2r2", 2, "camMachine2") },
-  zoom "machine2Zoom" { at = {11.5, 17, 70}, size = {7, 6, 3}, from = "camStepsUp" },
-  view "camMachine2" { at = {11.5, 19, 62}, look = {11.5, 18.4, 71} },
+  view "camStepsUp" { at = {6, 15, 57}, look = {7, 16, 72} },
+  pot("pot8", 3, {2.2, 14, 69.6}, "camStepsUp"),
+  object "empAirMachine" { at = {12, 14, 71}, windmill({"machine2s1", "machine2s2", "machine2s3"}, 13) },
+  group { at = {12, 16.6, 69.6}, rotorBoard("m2r1", "m2r2", 2, "camMachine2") },
+  zoom "machine2Zoom" { at = {12, 17, 69}, size = {7, 6, 3}, from = "camStepsUp" },
+  view "camMachine2" { at = {12, 19, 61}, look = {12, 18.4, 70} },
 
   -- The cracked wall across the way to the top.
   zoom "topDoor" { at = {3, 18, 73}, size = {8, 8, 3}, from = "camStepsUp" },
-  view "camDoor" { at = {3, 19.5, 62.5}, look = {3, 18, 74} },
+  view "camDoor" { at = {3, 19.5, 61}, look = {3, 18, 74} },
   block { at = {0, 0, 80}, size = {40, 14, 20}, color = "stone", shade = 0.25 },
-  wall { at = {-11, 14, 72}, size = {18, 10, 1.6} }, wall { at = {15, 14, 72}, size = {14, 10, 1.6} },
+  wall { at = {-11, 14, 72}, size = {18, 10, 1.6} }, wall { at = {16, 14, 73.5}, size = {12, 10, 1.6} }, wall { at = {9, 14, 72}, size = {2, 10, 1.6} },
   object "topCrackedWall" { at = {3, 14, 72}, from = "camDoor", block { size = {8, 9, 1.2}, color = "pale", mottle = 0.3 },
     stroke { at = {0, 0, -0.62}, points = {{-3, 8}, {-1, 6}, {0.5, 6.5}, {1.2, 4}, {3, 2.5}, {1, 0.5}}, width = 0.14, color = "ink" } },
   each(1, 8, function(i)
@@ -237,7 +239,7 @@ local farTerrace = {
 local top = {
   paving { at = {0, 14.08, 80}, size = {38, 18} },
   view "camTop" { at = {2, 21, 74}, look = {-4, 16, 88} },
-  pot("pot9", 4, {-1, 14, 80}, "camTop"),
+  pot("pot9", 4, {-4, 14, 81}, "camTop"),
   wall { at = {0, 14, 89.5}, size = {40, 6, 1.6} },
   object "floorInner13" { at = {0, 14.1, 81}, block { size = {5, 0.04, 3}, color = "trim", tone = 0.7 } },
 
@@ -258,7 +260,7 @@ local top = {
   object "empButton" { at = {3.2, 16.5, 84.4},
     button "submitBtn" { size = 1, color = "gold", from = "camTopMiddle" } },
   object "wrongRotationHint" { at = {3.2, 17.7, 84.3}, glyph { sign = "arrow", size = 0.8, color = "ink" } },
-  pot("pot11", 3, {-5, 14, 83}, "camTopMiddle"),
+  pot("pot11", 3, {-5.5, 14, 87.5}, "camTopMiddle"),
 
   -- The big laser on the left, aimed at where the ball rises to.
   view "camActionBall" { at = {-6, 22, 76}, look = {-4, 19, 86} },
@@ -273,7 +275,7 @@ local top = {
   object "empAirDump" { at = {-16, 14, 86}, windmill({"machine1s1", "machine1s2", "machine1s3"}, 12) },
   zoom "machine1Zoom" { at = {-16, 24, 84}, size = {9, 9, 3}, from = "camTopLeft" },
   view "camMachine1" { at = {-16, 22, 74}, look = {-16, 24, 85} },
-  pot("pot10", 3, {-10, 14, 79}, "camTopLeft"),
+  pot("pot10", 3, {-12, 14, 85}, "camTopLeft"),
   zoom "leftPuzzle" { at = {-14, 17, 79}, size = {4, 6, 4}, from = "camTopLeft" },
   view "camLeftPuzzleVia" { at = {-9, 19, 74}, look = {-16, 16, 80} },
   view "camLeftPuzzle" { at = {-12, 18, 73}, look = {-16, 16, 79} },
