@@ -167,7 +167,7 @@ local function cube2()
         group { at = {0, -half, -half + 0.3}, block { size = {2 * half, 2 * half - 1, 0.6}, color = "pale" } },
         grooves(rows2, places2), markers, bs } },
     object "empP2Center" { at = {0, 2 + 2 * half, 0},
-      view "camP2" { at = {0, 8, -8}, look = {0, -1, 0.5} } } }
+      view "camP2" { at = {0, 9.5, -8.5}, look = {0, -1.5, 0.3} } } }
 end
 
 -- The third cube, which the doors of the hexagonal piece hold back in its niche: its hatch hides the portal key.
@@ -237,12 +237,12 @@ local temple1 = {
   zoom "temple1DoorZoom" { at = {33, 6, -1.5}, size = {7, 12, 2}, from = "camRight" },
   view "camTemple1Door" { at = {33, 7, -12}, look = {33, 6, 0} },
   zoom "temple1Zoom" { at = {33, 6, 2}, size = {6, 12, 2}, from = "camTemple1Door" },
-  view "camTemple1" { at = {35, 11, 3}, look = {35, 4, 19} },
+  view "camTemple1" { at = {33, 12, 2}, look = {32.5, 4, 19} },
   cube1(),
-  socket "pentaPlace" { at = {31, 1, 13.2}, size = 1.6, corners = 5, sign = false, from = "camTemple1", touch = 0.4 },
+  socket "pentaPlace" { at = {31, 1, 13.2}, size = 1.6, corners = 5, sign = false, color = "bronze", from = "camTemple1", touch = 0.4 },
   zoom "p1Zoom" { at = {31, 5.5, 18}, size = {8, 8, 8}, from = "camTemple1" },
   object "empP1Center" { at = {31, 2 + 2 * half, 18},
-    view "camP1" { at = {0, 8, -8}, look = {0, -1, 0.5} } },
+    view "camP1" { at = {0, 9.5, -8.5}, look = {0, -1.5, 0.3} } },
   zoom "fork1Zoom" { at = {40, 5, 24.5}, size = {4.6, 10, 2}, from = "camTemple1" },
   jar "pot7" { at = {37.5, 0, 10}, shards = {"pot7_1", "pot7_2", "pot7_3"}, from = "camTemple1" },
   view "camP1Action" { at = {31, 12, 8}, look = {31, 6, 18} },
@@ -366,12 +366,12 @@ local temple3 = {
   object "p3Door2" { at = {64, 0, 171}, slides = {5.3, 0, 0}, eased = true,
     block { at = {2.6, 0, 0}, size = {5.2, 11, 0.6}, color = "dark" },
     object "hexPlaced2" { at = {0, 5.5, -0.4}, disc { radius = 0.6, depth = 0.3, sides = 6, color = "gold", glow = 0.2 } } },
-  socket "hexPlace" { at = {64, 5.5, 170.6}, size = 2.4, corners = 6, sign = false, from = "camHexPlace", touch = 0.4 },
+  socket "hexPlace" { at = {64, 5.5, 170.6}, size = 2.4, corners = 6, sign = false, color = "bronze", from = "camHexPlace", touch = 0.4 },
   view "camHexPlace" { at = {64, 6, 161}, look = {64, 5.5, 171} },
   zoom "p3Zoom" { at = {64, 5.5, 168}, size = {10, 11, 4}, from = "camTemple3" },
   cube3(),
   object "empP3Center" { at = {64, 2 + 2 * half, 166},
-    view "camP3" { at = {0, 8, -8}, look = {0, -1, 0.5} } },
+    view "camP3" { at = {0, 9.5, -8.5}, look = {0, -1.5, 0.3} } },
   jar "pot6" { at = {60.5, 0, 161}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camTemple3" },
 }
 
