@@ -73,7 +73,7 @@ local front = {
   trail { points = {{0, -40}, {0, -24}, {0, -4}} },
   pylon { at = {0, 0, 0}, size = {22, 17, 2.6}, opening = {10, 12}, towers = {14, 22}, sign = false },
   each({-1, 1}, function(side) return banner { at = {side * 13, 19, -2.8}, size = {2.8, 8}, sign = "order" } end),
-  group { at = {0, 13.6, -1.4}, mural { size = {8.4, 2.4}, depth = 0.2, face = "slate", border = "pale",
+  group { at = {0, 13.4, -3}, mural { size = {8.4, 2.4}, depth = 0.2, face = "slate", border = "pale",
     each(1, 4, function(i) return codeArrow((i - 2.5) * 2, code[i]) end) } },
   object "EmptyDoor1" { at = {-2.5, 0, -0.6} },
   object "frontDoor1" { at = {-2.5, 0, -0.6}, slides = {-5, 0, 0}, eased = true,
@@ -109,14 +109,14 @@ local court = {
     return group { at = {side * 8, 0, 28.5}, turn = side * 25, block { at = {0, 0, 0.6}, size = {11, 11.5, 1.2}, color = "stone" } }
   end),
   group { at = {-8, 6.5, 28}, turn = -25, board(1, allCells, "camk1", {1}) },
-  view "camk1" { at = {-3.8, 7, 18.9}, look = {-8, 6.5, 28} },
+  view "camk1" { at = {-2.9, 7.5, 17.1}, look = {-8, 6.5, 28} },
   zoom "k1Zoom" { at = {-8, 6.5, 27.5}, turn = -25, size = {9, 8, 1}, from = "camMiddleUp" },
   group { at = {8, 6.5, 28}, turn = 25, board(2, allCells, "camk2", {3, 18}) },
   group { at = {8, 6.5, 28}, turn = 25,
     object "puzzleCoverLid" { at = {0, 0, -0.9}, slides = {0, 8, 0}, eased = true,
       box { size = {10.4, 8.4, 0.5}, color = "stone" },
       group { at = {0, 0, -0.27}, glyph { sign = "order", size = 3, color = "trim", tone = 0.8 } } } },
-  view "camk2" { at = {3.8, 7, 18.9}, look = {8, 6.5, 28} },
+  view "camk2" { at = {2.9, 7.5, 17.1}, look = {8, 6.5, 28} },
   zoom "k2Zoom" { at = {8, 6.5, 27.5}, turn = 25, size = {9, 8, 1}, from = "camMiddleUp" },
   view "camActionk1" { at = {0, 9, 10}, look = {8, 6.5, 28} },
   view "camActionk2" { at = {0, 11, 8}, look = {0, 0, 34} },
@@ -176,7 +176,8 @@ local terrace = {
 
 local low = -20
 
--- A stone of a pillar's group, with its mark facing -z at value 0 and turning a full turn about the vertical.
+-- A stone of a pillar's group, its mark on its face, turning a full turn about its face. A button turns the stone that stands
+-- level with the top of the machine: the first at the pillar's top height, the third at its lowest.
 local function pillarStone(name, y)
   return object(name) { at = {0, y, 0}, turns = {0, 0, 360}, frames = 48,
     block { size = {2.6, 2.2, 2.6}, color = "pale", bevel = 0.15 },
@@ -186,10 +187,10 @@ end
 -- The picture of the answer: for each pillar its height, and the quarter of each of its stones that counts. A mark
 -- turned a quarter anticlockwise points left.
 local function hintColumn(x, height, quarters)
-  return group { at = {x, -3.3 + height * 2.6, 0},
+  return group { at = {x, -1 + height * 2, -0.3},
     each(1, 3, function(s)
       local q = quarters[s]
-      return group { at = {0, 2.4 * (3 - s) - 0.2, 0},
+      return group { at = {0, 2 * (s - 1) - 2, 0},
         box { size = {1.8, 1.8, 0.1}, color = q and "pale" or "stone" },
         q and group { at = {0, 0, -0.08}, turn = {0, 0, 90 * q}, plate { points = {{0, 0.65}, {0.4, -0.3}, {-0.4, -0.3}}, depth = 0.05, color = "trim" } } }
     end) }
@@ -224,9 +225,9 @@ local hall = group { at = {0, low, 0},
   -- The pillars rise out of pits behind the machine, in the order of their levers' marks: the middle one is the first.
   each({{"r2", -4, {"r2o1", "r2o2", "r2o3"}, 1}, {"r1", 0, {"r1o1", "r1o2", "r1o3"}, 2}, {"r3", 4, {"r3o1", "r3o2", "r3o3"}, 3}},
     function(p)
-      return object(p[1]) { at = {p[2], -5.2, 84}, slides = {0, 5.2, 0}, eased = true,
+      return object(p[1]) { at = {p[2], -2.2, 84}, slides = {0, 5.2, 0}, eased = true,
         box { at = {0, -0.5, 0}, size = {3, 1, 3}, color = "stone" },
-        pillarStone(p[3][3], 0), pillarStone(p[3][2], 2.6), pillarStone(p[3][1], 5.2),
+        pillarStone(p[3][1], 0), pillarStone(p[3][2], 2.6), pillarStone(p[3][3], 5.2),
         group { at = {0, 7.6, -1.32}, pips { count = p[4], size = 0.8, color = "dark" } } }
     end),
   view "rotPuzzleZoomVia" { at = {1, 9, 65}, look = {0, 4, 84} },
@@ -245,7 +246,7 @@ local hall = group { at = {0, low, 0},
       object "flap" { at = {0, 0, -0.25}, slides = {0, 2.4, 0}, eased = true, box { size = {2.9, 2.2, 0.2}, color = "stone" } } },
     note "note2" { at = {2.4, 1.6, -0.1}, from = "camRotPuzzleHint" } },
   view "rotPuzzleHintZoomVia" { at = {0, 8, 68}, look = {-8, 6, 83} },
-  view "camRotPuzzleHint" { at = {-2, 6.5, 74.5}, look = {-8, 5, 83} },
+  view "camRotPuzzleHint" { at = {-2.6, 10.5, 75.4}, look = {-8, 5.5, 83} },
   view "camActionFlap" { at = {-4, 4, 77}, look = {-9.4, 1.6, 82} },
   zoom "rotPuzzleHintZoom" { at = {-8, 6, 82.4}, turn = -35, size = {10, 12, 1}, from = "camDownMiddle" },
   jar "pot8" { at = {-11, 0, 70}, shards = {"pot8_1", "pot8_2", "pot8_3"}, from = "camDownMiddle" },
@@ -316,9 +317,9 @@ local chests = group { at = {0, low, 0},
   box { at = {36.5, 7.7, 109.5}, size = {9, 0.6, 7}, color = "paving" },
   view "camChestsTopVia" { at = {20, 8, 108}, look = {30, 10, 111} },
   zoom "chestsStepsLeftZoom" { at = {27, 4, 111}, size = {10, 8, 4}, from = "camChestsRoomEnter" },
-  view "camChestsTop" { at = {30, 15, 107}, look = {36, 13, 114} },
+  view "camChestsTop" { at = {29, 14, 100}, look = {36, 12, 113} },
   group { at = {36, 13, 112.9}, board(4, board4Cells, "camk4", {17, 6, 13, 14, 10, 3}) },
-  view "camk4" { at = {36, 13.5, 106}, look = {36, 13, 112.9} },
+  view "camk4" { at = {36, 13.5, 101.5}, look = {36, 13, 112.9} },
   zoom "k4Zoom" { at = {36, 13, 112.4}, size = {10, 8, 1}, from = "camChestsTop" },
   jar "pot12" { at = {20, 0, 110}, shards = {"pot12_1", "pot12_2", "pot12_3"}, from = "camChestsRoomEnter" },
   jar "pot13" { at = {39.5, 8, 107}, shards = {"pot13_1", "pot13_2", "pot13_3"}, from = "camChestsTop" },
