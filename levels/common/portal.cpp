@@ -77,12 +77,12 @@ void LevelPortal::update() const {
     if (!throughOnTap && portal->focused) goThrough();
 }
 
-bool LevelPortal::tap(int keyItem) const {
-    if (portal->usable && portal->focused) {
-        goThrough();
-        return false;
-    }
-    return placeKey(keyItem);
+bool LevelPortal::tap(int keyItem) const { return !tapThrough() && placeKey(keyItem); }
+
+bool LevelPortal::tapThrough() const {
+    if (!portal->usable || !portal->focused) return false;
+    goThrough();
+    return true;
 }
 
 void LevelPortal::goThrough() const {

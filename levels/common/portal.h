@@ -37,6 +37,8 @@ struct LevelPortal {
     // For the Up event, where the portal is gone through by a tap: goes through the open portal, or puts the key in.
     // True when this tap has put the key in.
     bool tap(int keyItem) const;
+    // For the Up event of a level that puts its key in by itself: goes through the open portal when it is tapped.
+    bool tapThrough() const;
     // For the Update event.
     void update() const;
 

@@ -22,7 +22,7 @@ const Quests quests{
     "GetRotButtons", "SolveBridgePuzzle", "SolveRot7",    "GetBall",        "SolveRot5", "GetBallPlacement",
     "SolveRot8",     "GetStick",          "GetKey",       "OpenPortalDoor", "UseKey"};
 
-const LevelPortal wayOut{portal, portalEnergy, placeKey, chestKeyPlaced, camThroughPortal, 2, "PortalParticles", true};
+const LevelPortal wayOut = LevelPortal::ofTheSands(portal, portalEnergy, placeKey, chestKeyPlaced, camThroughPortal);
 
 // The stones of each stand in the order of their numbers, and those that its answer tests.
 const SceneElement stand1Buttons[] = {p1b1,  sp1b2,  p1b3,   p1b4,  p1b5,  p1b6,  p1b7,   p1b8,  p1b9,
@@ -388,7 +388,7 @@ void tap() {
         if (at == stand.camera) (state.*stand.stand).handleButtonInput(false);
     if (at == camPuzzleBridgeRight && !wasStamped(bridgeRight) && p9b1->visible && p9b2->visible)
         state.p9.handleButtonInput(true);
-    if (wayOut.placeKey(Key)) solveQuest("UseKey");
+    if (wayOut.tap(Key)) solveQuest("UseKey");
 }
 
 void update() {

@@ -20,8 +20,8 @@ enum Items { Penta, Hex, PortalKey };
 const Quests quests{"TakePenta",        "PlacePenta", "SolveCube1", "SolveCube2", "TakeSixtaandPlaceSixta",
                     "SolveCube3andKey", "PlacePortal"};
 
-const LevelPortal wayOut{portal, portalEnergy,      portalKeyHit, portalKeyPlaced, camThroughPortal,
-                         2,      "PortalParticles", true};
+const LevelPortal wayOut =
+    LevelPortal::ofTheSands(portal, portalEnergy, portalKeyHit, portalKeyPlaced, camThroughPortal);
 
 struct State {
     float p1YTilt = 0, p2YTilt = 0, p3YTilt = 0;
@@ -295,6 +295,7 @@ void useKeyTarget() {
 }
 
 void tap() {
+    if (wayOut.tapThrough()) return;
     followWays();
     if (usingItem(PortalKey) && portalKeyHit->hit && !state.hintCheck) {
         state.hintCheck = true;
