@@ -183,6 +183,8 @@ TEST(Level9, ADamagedBlockStartsTheLevelAfresh) {
     EXPECT_FALSE(level.refusesSaveWith(348, -1)) << "an empty slot";
     EXPECT_TRUE(level.refusesSaveWith(28, 5)) << "five dials";
     EXPECT_TRUE(level.refusesSaveWith(32, 0x3E000000)) << "an answer of an eighth";
+    EXPECT_TRUE(level.refusesSaveWith(32, std::bit_cast<int>(1.0f)))
+        << "an answer of a whole turn, where no dial rests";
     EXPECT_TRUE(level.refusesSaveWith(336, 0)) << "a camera that is no floor's";
     EXPECT_TRUE(level.refusesSaveWith(348, 7)) << "a stick in another monolith's slot";
     EXPECT_TRUE(level.refusesSaveWith(4, PlayedLevel::int32At(block, 8))) << "dials out of their order";

@@ -163,9 +163,11 @@ void processEvent(InteractionEventType type) {
 void block(Archive& archive) {
     unchanged(archive, state.boxPuzzle);
     counted(archive, state.boxPuzzleCorrectMask, 0, 1);
-    archive.require(std::ranges::all_of(state.boxPuzzleCorrectMask,
-                                        [](float answer) { return answer == roundHalfEven(answer * 4, 0) / 4; }),
-                    "a dial's answer is off its quarters");
+    // A dial never rests at a whole turn, which is 0 again: an answer of 1 could never be met.
+    archive.require(
+        std::ranges::all_of(state.boxPuzzleCorrectMask,
+                            [](float answer) { return answer < 1 && answer == roundHalfEven(answer * 4, 0) / 4; }),
+        "a dial's answer is off its quarters");
     unchanged(archive, state.secondDoorLocks);
     counted(archive, state.secondDoorLocksLastFrameCurrent, -1, 1);
     unchanged(archive, state.monolithButtons);
