@@ -129,11 +129,7 @@ TEST(Level13, APillarOrStoneSavedOnItsWayGoesOnAfterARestore) {
     PlayedLevel level(13);
     level.playUntil("SolvePillars");
     level.play("tap l2Down now");
-    level.stage.run(0.2f);
-    const float midway = level["r1"]->current;
-    ASSERT_GT(midway, 0.05f);
-    ASSERT_LT(midway, 0.45f);
-    level.resume();
+    const float midway = level.resumeMidway("r1", 0.2f, 0.05f, 0.45f);
     EXPECT_EQ(level["r1"]->current, midway);
     level.play("tap l2Down");
     EXPECT_EQ(level["r1"]->current, 0) << "the nearest height";

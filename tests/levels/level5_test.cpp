@@ -144,11 +144,7 @@ TEST(Level5, ASectionSavedInMidTurnGoesOnToTheNextQuarter) {
     PlayedLevel level(5);
     level.playThrough("PressKey4");
     level.play("tap leverTwo now");
-    level.stage.run(0.2f);
-    const float midway = level["pillarMiddle"]->current;
-    ASSERT_GT(midway, 0.05f);
-    ASSERT_LT(midway, 0.2f);
-    level.resume();
+    const float midway = level.resumeMidway("pillarMiddle", 0.2f, 0.05f, 0.2f);
     EXPECT_EQ(level["pillarMiddle"]->current, midway) << "it rests where it stood";
     level.play("tap leverTwo");
     EXPECT_EQ(level["pillarMiddle"]->current, 0.25f);

@@ -86,11 +86,7 @@ TEST(Level6, ASaveInTheMiddleOfAStrokeFinishesTheLens) {
     PlayedLevel level(6);
     level.playUntil("StampLens");
     level.play("back to camInside\n look 2 0\n tap insideLeftZoom\n use LensMaterial placeMaterial\n tap button now");
-    level.stage.run(0.6f);
-    const float smasher = level["smasher"]->current;
-    ASSERT_GT(smasher, 0);
-    ASSERT_LT(smasher, 0.3f);
-    level.resume();
+    const float smasher = level.resumeMidway("smasher", 0.6f, 0, 0.3f);
     EXPECT_GE(level["smasher"]->current, smasher - 0.01f);
     level.stage.run(1.2f);
     EXPECT_FALSE(level["lensMaterial"]->visible);

@@ -60,6 +60,15 @@ void PlayedLevel::resume() {
     stage.settle();
 }
 
+float PlayedLevel::resumeMidway(std::string_view name, float seconds, float low, float high) {
+    stage.run(seconds);
+    const float midway = (*this)[name]->current;
+    EXPECT_GT(midway, low) << name << " is not yet on its way";
+    EXPECT_LT(midway, high) << name << " has gone too far";
+    resume();
+    return midway;
+}
+
 bool PlayedLevel::refusesSaveWith(int blockOffset, int value) { return refusesSaveWith({{blockOffset, value}}); }
 
 bool PlayedLevel::refusesSaveWith(std::initializer_list<std::pair<int, int>> patches) {

@@ -25,6 +25,9 @@ public:
     void playThrough(std::string_view quest);
     // Saves, starts anew and restores.
     void resume();
+    // Lets the level run for that long, so that the element is caught on its way, strictly between low and high; then
+    // saves, starts anew and restores. Gives the value that it had when it was saved.
+    float resumeMidway(std::string_view name, float seconds, float low, float high);
     // Saves, overwrites the int32 at that offset of the level's block, and starts anew. True when the level then
     // refused the save.
     bool refusesSaveWith(int blockOffset, int value);
