@@ -4,6 +4,7 @@
 #include "engine/level_base.h"
 #include "engine/level_flow.h"
 #include "levels/episode1/level15/objects.h"
+#include "platform/core/clock.h"
 #include "platform/scene/game_object.h"
 #include "tests/support/played_level.h"
 
@@ -105,7 +106,11 @@ TEST(Level15, PiesSavedHalfwayOnTheTableComeBackAndTheTableGoesOn) {
 TEST(Level15, AStoneSwingsOnTheLevelClockThroughARestore) {
     PlayedLevel level(15);
     level.playUntil("SolveLight");
-    level.play("back to camDown6\n tap down7 laserPuzzle\n drag b1 -0.4 0 now");
+    level.play("back to camDown6\n tap down7 laserPuzzle");
+    // A run after a restore: its engine clock starts again, while the level clock goes on from the save.
+    level.resume();
+    ASSERT_GT(LevelTime::time - Time::now(), 10);
+    level.play("drag b1 -0.4 0 now");
     level.stage.run(0.3f);
     const float stamp = std::bit_cast<float>(PlayedLevel::int32At(level.savedBlock(blockSize), stampsAt));
     EXPECT_LT(stamp, LevelTime::time);
