@@ -117,6 +117,15 @@ TEST(Level12, ALiftRestoredAtTheTopStillLeadsUpAndBackDown) {
     EXPECT_EQ(level["elevator"]->current, 0);
 }
 
+// The portal's sand shows again when a level with its key in place is restored.
+TEST(Level12, ARestoredOpenPortalKeepsItsParticles) {
+    PlayedLevel level(12);
+    level.playThrough("UseKey");
+    level.resume();
+    EXPECT_TRUE(LevelBase::portalParticles->activeInHierarchy());
+    EXPECT_TRUE(level["portal"]->usable);
+}
+
 // The block: the signs, the places and the spinners as elements, each after its count, then the places' signs and the
 // flags. A save that the level could never have written starts it afresh.
 TEST(Level12, ASaveOfAnotherShapeOrWithASignOutOfPlaceIsRefused) {
@@ -133,9 +142,13 @@ TEST(Level12, ASaveOfAnotherShapeOrWithASignOutOfPlaceIsRefused) {
         std::initializer_list<std::pair<int, int>> patches;
         const char* why;
     } damages[] = {
-        {{{0, 5}}, "five signs"},    {{{4, 100}}, "another element as the first sign"},
-        {{{88, 7}}, "seven places"}, {{{92, 9}}, "the jack in the stand"},
-        {{{96, -2}}, "below empty"}, {{{100, Symbol2}, {104, Symbol2}}, "one sign in two places"},
+        {{{0, 5}}, "five signs"},
+        {{{4, 100}}, "another element as the first sign"},
+        {{{88, 7}}, "seven places"},
+        {{{92, 9}}, "the jack in the stand"},
+        {{{96, -2}}, "below empty"},
+        {{{100, Symbol2}, {104, Symbol2}}, "one sign in two places"},
+        {{{92, Ring}}, "the ring in the stand, which holds only signs"},
     };
     for (const auto& damage : damages) EXPECT_TRUE(level.refusesSaveWith(damage.patches)) << damage.why;
     EXPECT_FALSE(level.refusesSaveWith(92, Symbol4));

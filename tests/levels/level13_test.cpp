@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/camera_stack.h"
+#include "engine/driver/camera_steps.h"
 #include "engine/level_base.h"
 #include "levels/common/knight_board.h"
 #include "levels/episode1/level13/objects.h"
@@ -155,8 +156,13 @@ TEST(Level13, TheLocksOpenTheDoorsAndOnlyTheLastSolutionShowsThemLong) {
     EXPECT_FALSE(wasStamped(level["door1"]));
     level.playThrough("SolveKnight4");
     EXPECT_FALSE(wasStamped(level["door1"]));
-    level.playThrough("SolveKnight3");
-    EXPECT_EQ(CameraControls::actionCamera ? CameraControls::actionCamera->duration : 3, 3);
+    level.playUntil("SolveKnight3");
+    level.play("tap k3o7Glow k3o14Glow k3o17Glow\n tap k3o8Glow now");
+    ASSERT_TRUE(CameraControls::actionCameraSignal || CameraControls::actionCameraTarget) << "the locks are shown";
+    const CameraControls::CameraEntry& shot =
+        CameraControls::actionCameraSignal ? CameraControls::actionCameraSignal : CameraControls::actionCameraTarget;
+    EXPECT_EQ(shot->duration, 3);
+    level.play("wait 4");
     EXPECT_TRUE(wasStamped(level["door1"]) && wasStamped(level["door2"]));
 }
 
@@ -192,7 +198,7 @@ TEST(Level13, ARestoreKeepsTheBoardsAndTheOpenPortal) {
 
 // The block: two flags, the pillars and their stones, four boards of six fields, the secret order and its count.
 TEST(Level13, ADamagedBlockStartsTheLevelAfresh) {
-    constexpr int board3 = 2 + 16 + 3 * 16 + 192 + 204, secret = 906, secretIndex = 934;
+    constexpr int board1 = 2 + 16 + 3 * 16, board3 = board1 + 192 + 204, secret = 906, secretIndex = 934;
     constexpr int k3o16 = 117, k4o18 = 78;
     PlayedLevel level(13);
     level.playUntil("GetKnightPiece");
@@ -203,6 +209,7 @@ TEST(Level13, ADamagedBlockStartsTheLevelAfresh) {
 
     EXPECT_FALSE(level.refusesSaveWith(board3, k3o16)) << "the third board's piece may stand on one of its cells";
     for (const auto& [offset, value] : {std::pair{2, 4},
+                                        {board1, -1},  // the first board without its knight
                                         {board3, k4o18},
                                         {board3 + 4, 2},
                                         {secret, 5},

@@ -88,6 +88,7 @@ TEST(Level14, TheMachinesReadTheirRotorsToTwoDecimals) {
         {5 * sixth, 0, true, "either way round"},
         {0, 0.834f, true, "rounds to 0.83"},
         {0, 0.836f, false, "rounds to 0.84"},
+        {0, 0.835f, true, "a hair under 0.835 as stored, so 0.83, though a hundred times it is 83.5 in floats"},
         {0, 0, false, "both on the first"},
         {5 * sixth, 5 * sixth, false, "both on the mark"},
         {0, 4 * sixth, false, "another notch"},

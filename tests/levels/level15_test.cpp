@@ -4,6 +4,7 @@
 #include "engine/level_base.h"
 #include "engine/level_flow.h"
 #include "levels/episode1/level15/objects.h"
+#include "platform/core/clock.h"
 #include "platform/scene/game_object.h"
 #include "tests/support/played_level.h"
 
@@ -105,7 +106,11 @@ TEST(Level15, PiesSavedHalfwayOnTheTableComeBackAndTheTableGoesOn) {
 TEST(Level15, AStoneSwingsOnTheLevelClockThroughARestore) {
     PlayedLevel level(15);
     level.playUntil("SolveLight");
-    level.play("back to camDown6\n tap down7 laserPuzzle\n drag b1 -0.4 0 now");
+    level.play("back to camDown6\n tap down7 laserPuzzle");
+    // A run after a restore: its engine clock starts again, while the level clock goes on from the save.
+    level.resume();
+    ASSERT_GT(LevelTime::time - Time::now(), 10);
+    level.play("drag b1 -0.4 0 now");
     level.stage.run(0.3f);
     const float stamp = std::bit_cast<float>(PlayedLevel::int32At(level.savedBlock(blockSize), stampsAt));
     EXPECT_LT(stamp, LevelTime::time);
@@ -116,6 +121,26 @@ TEST(Level15, AStoneSwingsOnTheLevelClockThroughARestore) {
     EXPECT_NEAR(level["b2"]->current, 0, 1e-6f);
     EXPECT_FALSE(level["r2"]->visible);
     EXPECT_TRUE(level["rs2"]->visible);
+}
+
+// A press of a signal button is timed on the level clock too: held after a restore, it starts at the level's time, not
+// at the new run's engine time, so that a save in mid-press measures it whole.
+TEST(Level15, ASignalPressStartsOnTheLevelClock) {
+    constexpr int firstSignalStart = 9;
+    PlayedLevel level(15);
+    level.stage.run(15);
+    level.resume();
+    ASSERT_GT(LevelTime::time - Time::now(), 10);
+    const ElementRef button = level["button1"];
+    button->focused = button->hit = true;
+    for (int frame = 0; frame < 10; ++frame) {
+        CameraControls::levelDelegates[level.stage.levelId() - 1].processEvent(InteractionEventType::Drag);
+        level.stage.step();
+        button->focused = button->hit = true;
+    }
+    const float start = std::bit_cast<float>(PlayedLevel::int32At(level.savedBlock(blockSize), firstSignalStart));
+    EXPECT_LE(start, LevelTime::time);
+    EXPECT_GT(start, LevelTime::time - 1);
 }
 
 // The particles of the open portal are no element, and no save knew of them.

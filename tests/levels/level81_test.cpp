@@ -126,6 +126,11 @@ TEST(Level81, ADamagedBlockStartsTheLevelAfresh) {
     EXPECT_TRUE(level.refusesSaveWith(148, 9)) << "a row past the last";
     EXPECT_TRUE(level.refusesSaveWith(152, 5)) << "a marker past the end of its row";
     EXPECT_TRUE(level.refusesSaveWith(480, 12)) << "too many corners";
+    EXPECT_TRUE(level.refusesSaveWith(484, 0)) << "a corner that is no corner";
+    // The flags are four bytes: moving, moving back, turning, solved.
+    const int flags = PlayedLevel::int32At(block, 156);
+    ASSERT_EQ(PlayedLevel::int32At(block, 148) % 2, 0) << "the first cube's ball rests on a row that leads on";
+    EXPECT_TRUE(level.refusesSaveWith(156, flags | 0x100)) << "coming back out of a row that is no dead end";
 }
 
 }  // namespace

@@ -81,9 +81,11 @@ bool PlayedLevel::refusesSaveWith(std::initializer_list<std::pair<int, int>> pat
         std::memcpy(&bytes.at(static_cast<size_t>(versionBytes + blockOffset + 3)) - 3, &value, sizeof value);
     EXPECT_TRUE(Files::replace(path, bytes));
 
+    // Refused by the load itself, not by an error that the damaged state runs into later.
     bool refused = false;
-    const Log::Listener usual =
-        Log::setListener([&](Log::Level level, std::string_view) { refused |= level == Log::Level::Error; });
+    const Log::Listener usual = Log::setListener([&](Log::Level level, std::string_view message) {
+        refused |= level == Log::Level::Error && message.starts_with("Save file is unreadable");
+    });
     Runtime::reset();
     stage.open(Lab::levelScene(levelId));
     stage.run(0.1f);

@@ -161,6 +161,7 @@ local middleTerrace = {
   object "wind1stPuzzle" { at = {-3, 6, 30.6}, block { at = {0, 0, 0.5}, size = {8, 6.6, 1.4}, color = "stone" } },
   group { at = {-3, 8.6, 29.9}, rotorBoard("m1r1", "m1r2", 5, "camAirPuzzle_1") },
   object "wind1stPuzzleLid" { at = {-3, 8.6, 29.2}, slides = {0, 0, 0}, turns = {-100, 0, 0}, about = {0, 2.2, 0}, eased = true,
+    from = "camAirPuzzle_1",
     block { size = {7.6, 4.4, 0.4}, color = "bronze" },
     glyph { at = {0, 0, -0.22}, sign = "spiral", size = 2, color = "dark" } },
   view "camAirPuzzle_1" { at = {-3, 10.5, 22}, look = {-3, 9.4, 30} },

@@ -30,6 +30,8 @@ local function bank(o)
   return {
     mural { at = {0, 6.9, 0}, size = {6, 9.6}, depth = 0.5, face = "slate", border = "bronze" },
     groove(-1.4, o.free[2]), groove(1.4, o.held[2]),
+    -- The meander of the hidden chart and of the stone that it opens: the banks take its code too.
+    frieze { at = {0, 2.75, -0.3}, length = 4.6, height = 0.5 },
     slider(o.free[1]) { at = {-1.4, top, -0.3}, slides = {0, -o.free[2], 0}, from = o.from },
     object(o.parent) { at = {1.4, 0, 0}, slider(o.held[1]) { at = {0, top, -0.3}, slides = {0, -o.held[2], 0}, from = o.from } },
   }
@@ -115,7 +117,13 @@ local sides = {
 local step = 1.35
 local function stoneWall()
   return object "stand" { at = {-5.5, 4.6, 22}, turn = {30, 0, 0},
-    mural { size = {7.4, 7.4}, depth = 0.8, face = "slate", border = "pale" },
+    mural { at = {0, -1.1, 0}, size = {7.4, 9.6}, depth = 0.8, face = "slate", border = "pale" },
+    -- Under the stones, how a tap works: the stone tapped and the one to its left come out; in the first column only one.
+    each({{-1.9, "##.", 0}, {1.9, "#..", -1}}, function(example)
+      return group { at = {example[1], -4.75, -0.05},
+        pattern { rows = {example[2]}, step = 0.75, on = "gold", off = "dark", corners = 10 },
+        group { at = {example[3] * 0.75, 0.78, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.5, coat = 2, color = "pale" } } }
+    end),
     each(1, 25, function(i)
       local at = cell(i - 1, 5, 5, step)
       return { socket { at = {at[1], at[2], -0.05}, size = 1.1 },
@@ -175,7 +183,11 @@ local upper = {
     plate { points = rectangle(2.6, 2.6, 0.2), depth = 0.3, color = "dark" },
     socket "keyPlacement1" { at = {0, 0, -0.35}, size = 1.8, sign = "sun", from = "camHole", touch = 0.3 },
     item "item_Cog" { at = {0, 0, -0.7}, pose = {-0.01, -0.15, 0, -83.3, 502.2, 0, 26}, from = "camHole",
-      gear { radius = 0.9, depth = 0.4, color = "bronze" } } },
+      -- It hangs loose and askew in the niche, a cog set in by hand and not built in: it can be taken. The sun on its
+      -- face is the sun of the socket at the second door.
+      group { at = {0.22, -0.28, 0.1}, turn = {14, -20, 17},
+        gear { radius = 0.9, depth = 0.4, color = "bronze" },
+        glyph { at = {0, 0, -0.46}, sign = "sun", size = 1.1, coat = 2, color = "gold" } } } },
   group { at = {9.5, 12.95, 52},
     plate { points = rectangle(3.4, 5.4), depth = 0.1, color = "ink" },
     group { at = {0, 0.2, -0.15}, mural { size = {3, 3.8}, depth = 0.1, face = "pale", border = "stone",
@@ -205,7 +217,8 @@ local upper = {
   group { at = {2.6, 14.5, 63.9},
     plate { points = regular(16, 1.3), depth = 0.2, color = "dark" },
     socket "keyPlacement2" { at = {0, 0, -0.25}, size = 1.7, sign = "sun", from = "camDoorTwo", touch = 0.3 },
-    group { at = {0, 0, -0.3}, object "doorKeyPlaced" { turns = {0, 0, 180}, gear { radius = 0.8, depth = 0.4, color = "bronze" } } } },
+    group { at = {0, 0, -0.3}, object "doorKeyPlaced" { turns = {0, 0, 180}, gear { radius = 0.8, depth = 0.4, color = "bronze" },
+      glyph { at = {0, 0, -0.46}, sign = "sun", size = 1, coat = 2, color = "gold" } } } },
   zoom "doorZoom3" { at = {-1.5, 14, 66}, size = {4.6, 7.6, 2}, from = "camDoorTwo" },
 }
 

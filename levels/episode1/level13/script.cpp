@@ -146,8 +146,12 @@ struct Board {
     ElementRef current;
     Elements targets, hints, inactive, pieces, glows;
 
-    void record(Archive& archive) {
-        archive.optionalMember(current, pieces);
+    // A board that starts with its knight always has one; the third waits empty for its piece.
+    void record(Archive& archive, bool startsWithKnight) {
+        if (startsWithKnight)
+            archive.member(current, pieces);
+        else
+            archive.optionalMember(current, pieces);
         for (Elements* fixed : {&targets, &hints, &inactive, &pieces, &glows}) unchanged(archive, *fixed);
     }
     void light(int cell) const { KnightBoard::light(cell, glows, pieces, inactive, targets); }
@@ -438,7 +442,7 @@ void block(Archive& archive) {
     archive(state.didParticles, state.didTrapdorCameraSwitch);
     unchanged(archive, state.machine.pillars);
     for (Elements& stones : state.machine.stones) unchanged(archive, stones);
-    for (Board& board : state.boards) board.record(archive);
+    for (int b = 0; b < state.boards.size(); ++b) state.boards[b].record(archive, plans[b].start != 0);
     unchanged(archive, state.secretSequence);
     archive.range(state.currentSecretIndex, 0, 6);
 }

@@ -26,6 +26,8 @@ void CubePuzzle::record(Archive& archive) {
     archive.index(currentPath, paths.size());
     archive.index(currentPoint, paths[currentPath].size());
     archive(isMoving, isMovingBack, ballRotating, solved);
+    // Only an odd row is a dead end that the ball comes back out of.
+    archive.require(!isMovingBack || currentPath % 2 == 1, "the ball turns back on a row that leads on");
 }
 
 namespace {
