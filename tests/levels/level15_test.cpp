@@ -123,6 +123,26 @@ TEST(Level15, AStoneSwingsOnTheLevelClockThroughARestore) {
     EXPECT_TRUE(level["rs2"]->visible);
 }
 
+// A press of a signal button is timed on the level clock too: held after a restore, it starts at the level's time, not
+// at the new run's engine time, so that a save in mid-press measures it whole.
+TEST(Level15, ASignalPressStartsOnTheLevelClock) {
+    constexpr int firstSignalStart = 9;
+    PlayedLevel level(15);
+    level.stage.run(15);
+    level.resume();
+    ASSERT_GT(LevelTime::time - Time::now(), 10);
+    const ElementRef button = level["button1"];
+    button->focused = button->hit = true;
+    for (int frame = 0; frame < 10; ++frame) {
+        CameraControls::levelDelegates[level.stage.levelId() - 1].processEvent(InteractionEventType::Drag);
+        level.stage.step();
+        button->focused = button->hit = true;
+    }
+    const float start = std::bit_cast<float>(PlayedLevel::int32At(level.savedBlock(blockSize), firstSignalStart));
+    EXPECT_LE(start, LevelTime::time);
+    EXPECT_GT(start, LevelTime::time - 1);
+}
+
 // The particles of the open portal are no element, and no save knew of them.
 TEST(Level15, ARestoredOpenPortalKeepsItsParticles) {
     PlayedLevel level(15);

@@ -242,7 +242,7 @@ local buttonsRoom = {
   wall { at = {0, 0, roomZ + 18}, size = {30, 14, 2}, openings = {{8, 11, x = 0}} },
   zoom "buttonsZoom" { at = {0, 5.5, roomZ}, size = {10, 11, 2}, from = "camTempleEnter" },
   view "camButtonsPuzzle" { at = {0, 8, roomZ + 3}, look = {0, 4.5, roomZ + 14} },
-  view "camActionButtonsPuzzle" { at = {0, 8, roomZ + 5}, look = {0, 3, roomZ + 13.5} },
+  view "camActionButtonsPuzzle" { at = {0, 7.5, roomZ + 3.5}, look = {0, 2.5, roomZ + 13.5} },
   view "camActionTempleEnterDoor" { at = {0, 8, roomZ + 6}, look = {0, 5, roomZ + 18} },
   -- The altar.
   block { at = {0, 0, roomZ + 14}, size = {12, 4.2, 2.4}, color = "stone" },
@@ -277,7 +277,7 @@ local stoneRows = {
   {3, {"dsa", 3, 3}},
   {4, {3, 4, "dsa"}},
 }
-local function stoneZ(s) return bridgeZ + 5 + (s - 1) * 6 end
+local function stoneZ(s) return bridgeZ + 7 + (s - 1) * 6 end
 local function stoneX(r) return (r - 2) * 4.2 end
 
 -- A stone of the bridge. One that holds is whole; one that falls is cut into pieces that drop into the chasm one
@@ -303,13 +303,13 @@ local function stepFrom(s) return s == 1 and "camTempleMiddleStart" or "camStep"
 
 local bridge = {
   -- The hall of the chasm, open to the sky.
-  box { at = {-13, -0.5, bridgeZ + 1.5}, size = {4, 1, 3}, color = "paving" },
-  box { at = {13, -0.5, bridgeZ + 1.5}, size = {4, 1, 3}, color = "paving" },
-  paving { at = {0, 0.05, bridgeZ + 1.5}, size = {30, 3} },
-  box { at = {0, -20, bridgeZ + 14}, size = {30, 2, 26}, color = "sand" },
-  wall { at = {-15, -20, bridgeZ + 14}, turn = -90, size = {26, 34, 2} },
-  wall { at = {15, -20, bridgeZ + 14}, turn = 90, size = {26, 34, 2} },
-  view "camTempleMiddleStart" { at = {0, 7.5, bridgeZ - 1.4}, look = {0, 0, bridgeZ + 14} },
+  paving { at = {0, 0.05, bridgeZ + 1}, size = {30, 6} },
+  box { at = {0, -20, bridgeZ + 16}, size = {30, 2, 28}, color = "dark" },
+  rubble { at = {-4, -19, bridgeZ + 12}, size = {10, 8} },
+  rubble { at = {5, -19, bridgeZ + 22}, size = {8, 6} },
+  wall { at = {-15, -20, bridgeZ + 15}, turn = -90, size = {30, 34, 2} },
+  wall { at = {15, -20, bridgeZ + 15}, turn = 90, size = {30, 34, 2} },
+  view "camTempleMiddleStart" { at = {0, 7.5, bridgeZ - 2}, look = {0, 0.5, bridgeZ + 18} },
   each(stoneRows, function(row)
     local s = row[1]
     return each(1, 3, function(r)
@@ -318,22 +318,22 @@ local bridge = {
                zoom("step" .. s .. "r" .. r .. "Area") { at = {stoneX(r), 0, stoneZ(s)}, size = {3.8, 1.2, 3.8}, from = stepFrom(s) } }
     end)
   end),
-  each(1, 4, function(s) return view("camStep" .. s) { at = {stoneX(({1, 2, 1, 3})[s]), 7, stoneZ(s) - 1}, look = {0, 0, stoneZ(s) + 8} } end),
+  each(1, 4, function(s) return view("camStep" .. s) { at = {stoneX(({1, 2, 1, 3})[s]), 7, stoneZ(s) - 1}, look = {0, 1, stoneZ(s) + 10} } end),
   -- The chart of the way over, on the wall at the bridge's head: the far stones at the top.
-  object "hintLeft" { at = {-14, 0, bridgeZ + 1.2}, turn = -90,
-    group { at = {0, 5.5, -0.1}, mural { size = {5.6, 7}, depth = 0.3, face = "slate", border = "pale",
-      group { at = {0, 0.3, 0}, pattern { rows = {"..#", "#..", ".#.", "#.."}, step = 1.4, on = "gold", off = "stone", corners = 4 } },
-      group { at = {0, -2.9, 0}, glyph { sign = "arrow", size = 0.8, color = "pale" } } } } },
+  -- The chart of the way over, on the wall beside the bridge's head: the far stones at the top.
+  object "hintLeft" { at = {-14, 4.2, bridgeZ + 6}, turn = -90,
+    mural { size = {6.6, 8.4}, depth = 0.3, face = "slate", border = "pale",
+      pattern { rows = {"..#", "#..", ".#.", "#.."}, step = 1.8, on = "gold", off = "ink", corners = 4 } } },
   -- The key, on a pedestal at the bridge's head, where only those who have come through the door find it.
-  block { at = {1.2, 0, bridgeZ + 2.4}, size = {1.6, 2, 1.6}, color = "stone" },
-  item "item_chestKeyPickup" { at = {1.2, 2.7, bridgeZ + 2.4}, pose = {0, 0, 0, -3.53, -52.8, -137.2, 33}, scale = 0.35, from = "camTempleMiddleStart", portalKey {} },
-  zoom "templeEnter2Zoom" { at = {0, 5, bridgeZ + 27}, size = {10, 10, 2}, from = "camStep4" },
-  object "testBend" { at = {-13, 0, bridgeZ + 27}, column { height = 10, broken = true, color = "pale" } },
+  block { at = {2.2, 0, bridgeZ + 3}, size = {1.6, 2.6, 1.6}, color = "stone" },
+  item "item_chestKeyPickup" { at = {2.2, 3.5, bridgeZ + 3}, pose = {0, 0, 0, -3.53, -52.8, -137.2, 33}, scale = 0.6, from = "camTempleMiddleStart", portalKey {} },
+  zoom "templeEnter2Zoom" { at = {0, 5, bridgeZ + 29}, size = {10, 10, 2}, from = "camStep4" },
+  object "testBend" { at = {-13, 0, bridgeZ + 29}, column { height = 10, broken = true, color = "pale" } },
 }
 
 -- The hall of the beams ---------------------------------------------------------------------------------------------------
 
-local beamZ = 94
+local beamZ = 96
 
 -- A turning mirror: a gold disc that turns about its face, with the arrow that shows where it sends the beam.
 -- `out` is the way it sends it at rest 0, as a turn of the arrow from straight up, anticlockwise.
@@ -346,8 +346,9 @@ end
 
 -- A piece of beam across a board's face.
 local function segment(name, from, to, color)
-  return object(name) { castsShadow = false,
-    tube { path = {{from[1], from[2], -0.75}, {to[1], to[2], -0.75}}, radius = 0.13, material = "light", color = color, glow = 0.8 } }
+  local path = {{from[1], from[2], -0.75}, {to[1], to[2], -0.75}}
+  return object(name) { castsShadow = false, material = "light", color = color,
+    tube { path = path, radius = 0.3, glow = 0.6 }, tube { path = path, radius = 0.12, color = "white" } }
 end
 
 -- Where a beam that misses ends: a dark stone in the board.
@@ -415,9 +416,9 @@ local beams = {
   zoom "laserRightZoom" { at = {13.5, 6.5, beamZ + 18}, size = {1.5, 9, 11}, from = "camTempleEnter2" },
   zoom "laserMidZoom" { at = {0, 1, beamZ + 28}, size = {10, 2, 8}, from = {"camTempleEnter2", "camLaserRight"} },
   view "camLaserMid" { at = {0, 8, beamZ + 26}, look = {0, 5.5, beamZ + 44} },
-  view "camActionTargetB" { at = {-5, 7, beamZ + 16}, look = {-13.9, 5, beamZ + 13.5} },
-  view "camActionTargetR" { at = {5, 7, beamZ + 16}, look = {13.9, 8, beamZ + 21.5} },
-  view "camNote" { at = {-9, 9, beamZ + 15}, look = {-13.9, 10, beamZ + 20.5} },
+  view "camActionTargetB" { at = {-3.5, 6, beamZ + 19}, look = {-13.9, 4.5, beamZ + 21.5} },
+  view "camActionTargetR" { at = {6, 7.5, beamZ + 19}, look = {13.9, 8, beamZ + 21.5} },
+  view "camNote" { at = {-7, 9, beamZ + 17}, look = {-13.9, 10, beamZ + 15.5} },
   view "camActionLaserMidDoor" { at = {0, 8, beamZ + 30}, look = {0, 5.5, beamZ + 44} },
   -- The rock that a tap rolls off the second note.
   group { at = {-4.5, 0, beamZ + 13},
@@ -436,7 +437,7 @@ local beams = {
 
 -- The room of the portal ---------------------------------------------------------------------------------------------------
 
-local endZ = 140
+local endZ = 142
 local ending = {
   paving { at = {0, 0.05, endZ + 12}, size = {26, 24} },
   wall { at = {-13, 0, endZ + 12}, turn = -90, size = {24, 14, 2} },
@@ -458,8 +459,8 @@ local world = {
   pyramid { at = {150, -22, 300}, size = {80, 50}, steps = 5 },
   -- The rock that the temple stands on, cut away by the chasm of the bridge.
   box { at = {0, -11, 5}, size = {66, 22, 122}, color = "stone" },
-  box { at = {0, -11, 127.5}, size = {32, 22, 73}, color = "stone" },
-  box { at = {0, -11, bridgeZ + 1.5}, size = {32, 22, 3}, color = "stone" },
+  box { at = {0, -11, 131}, size = {32, 22, 74}, color = "stone" },
+  box { at = {0, -11, bridgeZ + 1}, size = {32, 22, 6}, color = "stone" },
 }
 
 group { court, front, hall, buttonsRoom, bridge, beams, ending, world }
