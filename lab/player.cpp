@@ -1,5 +1,7 @@
 #include "lab/player.h"
 
+#include <algorithm>
+
 #include "engine/level_base.h"
 #include "engine/level_flow.h"
 #include "engine/notes.h"
@@ -7,6 +9,7 @@
 #include "frontend/in_game_widgets.h"
 #include "lab/failure.h"
 #include "lab/names.h"
+#include "platform/core/clock.h"
 #include "platform/ui/controls.h"
 
 namespace vellaro::Lab {
@@ -18,6 +21,17 @@ constexpr float readingTime = 1.5f;
 // Between the two taps of one step.
 constexpr float breath = 0.6f;
 constexpr float longestCutScene = 60;
+// For taps that watch a turn: how long one waits for its moment, how long a run of them may last, and how many taps
+// a tap that goes on until something shows may take.
+constexpr float longestWatch = 20;
+constexpr float longestRun = 90;
+constexpr int mostTaps = 24;
+// In turns: how near a turn must come to count, which is about what an eye can tell of a mark on a stone. It is wider
+// than a slow thing turns while a tap is pressed, so a thing tapped as it comes in settles without leaving it.
+constexpr float nearTurn = 1.0f / 32;
+// Less change than this from one step to the next is standing still.
+constexpr float stillTurn = 1e-6f;
+constexpr float stillDistance = 1e-6f;
 
 List<Vector2> pathAlong(const List<Vector2>& legs) {
     List<Vector2> offsets;
@@ -73,12 +87,72 @@ Aim aimAtWidgetNamed(const std::string& name) {
     return best.value_or(Aim{{}, fmt::format("no widget \"{}\" is shown; the buttons are {}", name, joined(buttons))});
 }
 
+// How far an element stands turned about its axis, as its pose shows it: in turns from 0 to 1, from the rotation that
+// the scene gives it.
+std::optional<float> turnOf(ElementRef element) {
+    if (element->axis == Vector3::zero || !element->gameObject) return {};
+    const Quaternion turn = element->originalLocalRotation.inverse() * element->gameObject->localRotation();
+    const float along = dot(Vector3{turn.x, turn.y, turn.z}, element->axis.normalized());
+    return repeat(std::atan2(along, turn.w) / pi, 1);
+}
+
+// The shorter way round between two turns.
+float turnsApart(float a, float b) { return std::abs(repeat(a - b + 0.5f, 1) - 0.5f); }
+
+bool near(float turn, const TurnSight& sight) {
+    return std::ranges::any_of(sight.turns, [=](float wanted) { return turnsApart(turn, wanted) <= nearTurn; });
+}
+
+// Watches one element from step to step.
+class Sight {
+public:
+    explicit Sight(const TurnSight& sight) : sight_(sight), element_(elementNamed(sight.element)) {
+        if (!turnOf(element_)) fail("{} turns about no axis of its own", element_->name);
+        look();
+        firstTurn_ = turn_;
+        moving_ = false;
+    }
+
+    // Whether it stands at its turn.
+    bool at() const { return near(turn_, sight_); }
+    // Whether it is at its turn while it moves.
+    bool comes() const { return moving_ && at(); }
+
+    // Once a step.
+    void look() {
+        const float turn = *turnOf(element_);
+        const Vector3 position = element_->gameObject->localPosition();
+        moving_ = turnsApart(turn, turn_) > stillTurn ||
+                  (position - position_).squaredLength() > stillDistance * stillDistance;
+        turn_ = turn;
+        position_ = position;
+    }
+
+    // "dial stood at 0.375 and did not come to 0 or 0.5"
+    std::string whyNot() const {
+        List<std::string> wanted;
+        for (const float turn : sight_.turns) wanted.push_back(fmt::format("{:g}", turn));
+        if (turnsApart(turn_, firstTurn_) <= stillTurn)
+            return fmt::format("{} stood at {:.3f} and did not come to {}", element_->name, turn_,
+                               joined(wanted, " or "));
+        return fmt::format("{} turned from {:.3f} to {:.3f} and did not come to {}", element_->name, firstTurn_, turn_,
+                           joined(wanted, " or "));
+    }
+
+private:
+    TurnSight sight_;
+    ElementRef element_;
+    float turn_ = 0, firstTurn_ = 0;
+    Vector3 position_;
+    bool moving_ = false;
+};
+
 }  // namespace
 
 void Player::perform(const Step& step) {
     using enum Step::Kind;
     switch (step.kind) {
-        case Tap: return tap(step.target);
+        case Tap: return step.when ? tapWatching(step) : step.until ? tapUntil(step) : tap(step.target);
         case Drag: return drag(step);
         case DragTo: return dragTo(step);
         case Turn: return turn(step);
@@ -128,6 +202,55 @@ void Player::grab(const std::string& name, const std::function<Grip()>& grip) {
 void Player::tap(const std::string& name) {
     grab(name);
     finger_.lift();
+}
+
+// Taps as the watched element comes to its turn while it moves; with an `until`, again each time it comes there anew,
+// until the other element stands at its own turn.
+void Player::tapWatching(const Step& step) {
+    awaitControl();
+    Sight when(*step.when);
+    std::optional<Sight> until;
+    if (step.until) until.emplace(*step.until);
+    const auto look = [&] {
+        when.look();
+        if (until) until->look();
+    };
+    const float limit = until ? longestRun : longestWatch;
+    // A run of taps counts only the times it comes there afresh: one that is there as the step begins, as something
+    // tapped a moment ago settles, has had its tap.
+    bool tapped = false;
+    if (until) {
+        stage_.step();
+        look();
+        tapped = when.comes();
+    }
+    for (int steps = 0;; ++steps) {
+        if (when.comes() && !tapped) {
+            tap(step.target);
+            if (!until) return;
+            tapped = true;
+            look();
+            continue;
+        }
+        tapped &= when.comes();
+        if (until && until->at()) return;
+        if (steps > limit * Time::stepsPerSecond) {
+            fail("{} in {} s", until ? until->whyNot() : when.whyNot(), limit);
+        }
+        stage_.step();
+        look();
+    }
+}
+
+// Taps, and lets the level come to rest, until the watched element stands at its turn.
+void Player::tapUntil(const Step& step) {
+    Sight until(*step.until);
+    for (int taps = 0; !until.at(); ++taps) {
+        if (taps == mostTaps) fail("{} after {} taps", until.whyNot(), taps);
+        tap(step.target);
+        stage_.settle();
+        until.look();
+    }
 }
 
 void Player::drag(const Step& step) {

@@ -29,6 +29,8 @@ private:
         const std::string& name, const std::function<Grip()>& grip = [] { return Grip{}; });
 
     void tap(const std::string& name);
+    void tapWatching(const Step& step);
+    void tapUntil(const Step& step);
     void drag(const Step& step);
     void dragTo(const Step& step);
     void turn(const Step& step);

@@ -44,6 +44,8 @@ public:
     explicit Words(std::string_view line) : words_(split(line.substr(0, line.find('#')), " \t\r")) {}
 
     bool empty() const { return words_.empty(); }
+    int size() const { return words_.size(); }
+    const std::string& at(int index) const { return words_[index]; }
     std::string text() const { return joined(words_, " "); }
 
     std::string next() {
@@ -95,9 +97,34 @@ List<Vector2> readLegs(Words& words) {
     return legs;
 }
 
+// "ELEMENT at TURNS [or TURNS ...]", the element being given already when it is not written.
+TurnSight readSight(Words& words, std::optional<std::string> element = {}) {
+    TurnSight sight{element ? *element : words.next()};
+    if (!words.take("at")) throw Malformed{};
+    do sight.turns.push_back(words.number());
+    while (words.take("or"));
+    return sight;
+}
+
+bool takesSight(std::string_view word) { return word == "at" || word == "when" || word == "until"; }
+
+// "A at TURNS", "A when B at TURNS", "A until B at TURNS", and the first two with an `until` after them.
+Step readWatchedTap(Words& words) {
+    Step step{.kind = Kind::Tap, .target = words.next()};
+    if (words.take("until")) {
+        step.until = readSight(words);
+        return step;
+    }
+    step.when = words.take("when") ? readSight(words) : readSight(words, step.target);
+    if (words.take("until")) step.until = readSight(words);
+    return step;
+}
+
 List<Step> readTaps(Words& words) {
+    if (words.size() > 1 && takesSight(words.at(1))) return {readWatchedTap(words)};
     List<Step> steps;
     for (const std::string& word : words.rest()) {
+        if (takesSight(word)) throw Malformed{};
         const size_t star = word.find('*');
         const std::string target = word.substr(0, star);
         const int count = star == word.npos ? 1 : countIn(word.substr(star + 1));
@@ -163,7 +190,8 @@ struct Verb {
 };
 
 constexpr Verb verbs[] = {
-    {"tap", readTaps, "tap A B*3 ..."},
+    {"tap", readTaps,
+     "tap A B*3 ...` or `tap A [when B] at TURNS [or TURNS] [until C at TURNS]` or `tap A until B at TURNS"},
     {"drag", readDrag, "drag A DX DY [DX DY ...] [over SECONDS]` or `drag A to B [C ...] [over SECONDS]"},
     {"turn", readTurn, "turn A TURNS [about HUB] [over SECONDS]"},
     {"hold", readHold, "hold A SECONDS"},

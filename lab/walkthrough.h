@@ -10,6 +10,13 @@
 
 namespace vellaro::Lab {
 
+// A look at how far an element has turned about its axis, as its pose shows it.
+struct TurnSight {
+    std::string element;
+    // Any of these, in turns; whole turns apart are the same.
+    List<float> turns;
+};
+
 struct Step {
     enum class Kind { Tap, Drag, DragTo, Turn, Hold, Look, Use, Select, Note, Back, BackTo, Press, Wait, ExpectView };
 
@@ -28,6 +35,10 @@ struct Step {
     float turns = 0;
     std::optional<float> seconds;
     bool pressesIcon = false;
+    // For a tap: it waits until the watched element comes to this turn while turning...
+    std::optional<TurnSight> when;
+    // ...and taps again, each time, until this one is at its turn.
+    std::optional<TurnSight> until;
 
     // The next step follows at once.
     bool now = false;

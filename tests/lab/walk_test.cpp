@@ -138,6 +138,88 @@ TEST_F(WalkTest, WaitsForDelayedAndSlowRunsButNotForWhatNeverStops) {
     EXPECT_LT(Time::since(before), 1.5f);
 }
 
+// A wheel that turns a quarter a second, and stops for half a second when it is tapped; a dial that a tap on `right`
+// sends on a quarter, or that turns slowly by itself. The turns at which `right` and the wheel were tapped are noted.
+class TurnWatchTest : public WalkTest {
+protected:
+    TurnWatchTest() {
+        alsoInit = [] {
+            for (const char* name : {"wheel", "dial"})
+                CameraControls::setElementAxis(element(name), Vector3::forward, RepeatMode::Repeat);
+            stateSet(element("wheel"), 0.5f, true);
+        };
+        alsoProcess = [this](InteractionEventType type) {
+            const ElementRef wheel = element("wheel"), dial = element("dial");
+            if (type == InteractionEventType::Update) {
+                heldFor -= Time::deltaTime;
+                if (turning && heldFor <= 0) stateOffset(wheel, Time::deltaTime * 0.25f, true);
+                if (dialTurns) stateOffset(dial, Time::deltaTime * 0.1f, true);
+            }
+            if (type != InteractionEventType::Up) return;
+            if (element("right")->focused) {
+                rightTappedAt.push_back(wheel->current);
+                stateOffset(dial, 0.25f, true);
+            }
+            if (wheel->focused) {
+                wheelTappedAt.push_back({wheel->current, heldFor > 0});
+                heldFor = 0.5f;
+            }
+        };
+        open(R"(thing "wheel" { at = {3, -8, 0}, size = 2 }, thing "dial" { at = {-3, -8, 0}, size = 2 })");
+    }
+
+    bool turning = true, dialTurns = false;
+    float heldFor = 0;
+    List<float> rightTappedAt;
+    List<std::pair<float, bool>> wheelTappedAt;
+};
+
+TEST_F(TurnWatchTest, ATapWaitsUntilTheWatchedThingComesToItsTurn) {
+    // The finger is down for a tenth of a second, and the tap counts as it lifts.
+    const auto near = [](float turn, float wanted) { return std::abs(repeat(turn - wanted + 0.5f, 1) - 0.5f) < 0.04f; };
+    play("tap right when wheel at 7/8 or 1/8");
+    play("tap right when wheel at 1/4");
+    ASSERT_EQ(rightTappedAt.size(), 2);
+    EXPECT_TRUE(near(rightTappedAt[0], 0.875f) || near(rightTappedAt[0], 0.125f)) << rightTappedAt[0];
+    EXPECT_TRUE(near(rightTappedAt[1], 0.25f)) << rightTappedAt[1];
+    EXPECT_EQ(element("dial")->current, 0.5f);
+}
+
+TEST_F(TurnWatchTest, TapsUntilTheOtherThingShowsItsTurn) {
+    play("tap right until dial at 3/4");
+    EXPECT_EQ(rightTappedAt.size(), 3);
+    play("tap right until dial at 3/4");
+    EXPECT_EQ(rightTappedAt.size(), 3);
+}
+
+// As a stone that springs back is kept in: tapped each time it comes back, and never while it is held.
+TEST_F(TurnWatchTest, ARunOfTapsTapsAgainEachTimeTheThingComesBackToItsTurn) {
+    dialTurns = true;
+    play("tap wheel at 0 until dial at 1/2");
+    EXPECT_NEAR(element("dial")->current, 0.5f, 1.0f / 32);
+    EXPECT_GE(wheelTappedAt.size(), 2);
+    for (const auto& [turn, held] : wheelTappedAt) {
+        EXPECT_NEAR(repeat(turn + 0.5f, 1) - 0.5f, 0, 0.06f);
+        EXPECT_FALSE(held);
+    }
+}
+
+TEST_F(TurnWatchTest, AMomentThatNeverComesFailsWithWhatWasSeen) {
+    turning = false;
+    const std::pair<const char*, const char*> cases[] = {
+        {"tap right when wheel at 0", "tap right when wheel at 0: wheel stood at 0.5"},
+        {"tap right when wheel at 0", "and did not come to 0 in 20 s"},
+        {"tap right until wheel at 0", "and did not come to 0 after 24 taps"},
+        {"tap right when lever at 1", "lever turns about no axis of its own"},
+    };
+    for (const auto& [line, complaint] : cases) {
+        EXPECT_THAT([&] { play(line); }, ThrowsMessage<Failure>(HasSubstr(complaint))) << line;
+    }
+    turning = true;
+    EXPECT_THAT([&] { play("tap right when wheel at 0 until dial at 1/8"); },
+                ThrowsMessage<Failure>(HasSubstr("did not come to 0.125 in 90 s")));
+}
+
 TEST_F(WalkTest, RestoresExposeStateThatIsNotSavedUnlessTheStepsAreUnbroken) {
     savesCode = false;
     open();

@@ -1,5 +1,6 @@
 #include "lab/walkthrough.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "lab/failure.h"
@@ -43,11 +44,40 @@ TEST(WalkthroughTest, ReadsBlocksRepeatsAndWhereARestoreMayFollow) {
     EXPECT_THAT(turn.places, ElementsAre("hub"));
 }
 
+TEST(WalkthroughTest, ReadsTapsThatWatchATurn) {
+    const auto sight = [](const std::optional<TurnSight>& sight) {
+        return sight ? fmt::format("{} {}", sight->element, fmt::join(sight->turns, " ")) : "-";
+    };
+    const std::array<const char*, 4> cases[] = {
+        {"tap stone at 0", "stone", "stone 0", "-"},
+        {"tap stone at 0 or 1/2", "stone", "stone 0 0.5", "-"},
+        {"tap door when dial at -1/4", "door", "dial -0.25", "-"},
+        {"tap button until dial at 3/4", "button", "-", "dial 0.75"},
+        {"tap stone at 0 until other at 0 or 1/2 now", "stone", "stone 0", "other 0 0.5"},
+        {"tap stone when wheel at 1 until other at 0", "stone", "wheel 1", "other 0"},
+    };
+    for (const auto& [line, target, when, until] : cases) {
+        const List<Block> blocks = Walkthrough::parse(line, "file").blocks;
+        ASSERT_EQ(blocks.size(), 1);
+        ASSERT_EQ(blocks[0].steps.size(), 1) << line;
+        const Step& step = blocks[0].steps[0];
+        EXPECT_EQ(step.target, target) << line;
+        EXPECT_EQ(sight(step.when), when) << line;
+        EXPECT_EQ(sight(step.until), until) << line;
+    }
+}
+
 TEST(WalkthroughTest, AMalformedLineIsNamedWithTheFormItShouldHave) {
     const std::pair<const char*, const char*> cases[] = {
         {"tpa door", "cannot begin with \"tpa\""},
         {"tap", "expected `tap A"},
         {"tap door*0", "expected `tap A"},
+        {"tap stone at", "expected `tap A"},
+        {"tap stone at up", "expected `tap A"},
+        {"tap stone when at 0", "expected `tap A"},
+        {"tap stone until dial", "expected `tap A"},
+        {"tap stone at 0 until", "expected `tap A"},
+        {"tap stone other at 0", "expected `tap A"},
         {"drag door 1", "expected `drag A DX DY"},
         {"drag door 1 nan", "expected `drag A DX DY"},
         {"turn dial 1/0", "expected `turn A TURNS"},

@@ -80,6 +80,13 @@ local function case(o)
       frieze { at = {0, -0.4, -0.21}, length = 2.6, height = 0.5 } } }
 end
 
+-- A drawbridge {width, length} over the way along z, standing up on its far end until a value of 1 lays it down
+-- towards the viewer; `at` is the middle of its deck when it is down.
+local function drawbridge(name, at, size)
+  return object(name) { at = {at[1], at[2], at[3] + size[2] / 2}, turns = {-90, 0, 0}, eased = true,
+    group { turn = {90, 0, 0}, bridge { at = {0, 0, -size[2] / 2}, size = size } } }
+end
+
 -- The court -------------------------------------------------------------------------------------------------------
 
 local court = {
@@ -121,7 +128,7 @@ local doorRows = {"...#", "#.#.", ".#..", "....", "...."}
 local steps = {
   view "camFrontSteps" { at = {0, 7, 4}, look = {0, 5, 20} },
   stairs { at = {0, 0, 22}, size = {10, 8, 10} },
-  wall { at = {0, 0, 32}, size = {30, 16, 2} },
+  wall { at = {0, 0, 32}, size = {30, 16, 2}, openings = { {6, 8, x = 0, y = 8} } },
   group { at = {-9, 3, 19.5}, chart { side = 4, rows = doorRows } },
   zoom "stepsButtonsZoom" { at = {-9, 3, 19}, size = {6, 6, 2}, from = "camFrontSteps" },
   view "camStepsButtons" { at = {-9, 4, 12}, look = {-9, 3, 20} },
@@ -148,18 +155,20 @@ local steps = {
 
 -- The left: the first bridge, the lock of the second and the stands beyond --------------------------------------
 
--- The bridge handles' stops, lit where each is to rest.
-local handleRows = {"..", "..", ".#", "#.", ".."}
+-- The bridge handles' stops from the top one down, lit where each is to rest, in a column above each handle's groove.
+local handleRows = {".   .", "#   .", ".   #", ".   .", ".   ."}
 
 local left = {
   view "camLeft1" { at = {-24, 8, -10}, look = {-40, 5, 6} },
-  zoom "left2Zoom" { at = {-50, 4, -2}, size = {6, 8, 6}, from = "camLeft1" },
-  view "camLeft2" { at = {-50, 8, -12}, look = {-50, 4, 6} },
-  group { at = {-54, 0, -2}, mural { at = {0, 4, 0}, size = {5, 7}, depth = 0.4, face = "slate", border = "bronze" },
-    group { at = {-1.2, 1.5, -0.4}, rodLever("puzzle1BridgeHandle1", "camLeft2", 4.4) },
-    group { at = {1.2, 1.5, -0.4}, rodLever("puzzle1BridgeHandle2", "camLeft2", 4.4) } },
-  group { at = {-46, 2, -2}, chart { side = 2, rows = handleRows } },
-  object "puzzle1Bridge" { at = {-50, 0, 2}, turns = {-90, 0, 0}, bridge { size = {5, 14} } },
+  -- Low enough that the way to the portal key's pillar shows over it.
+  zoom "left2Zoom" { at = {-50, 3, -2}, size = {6, 6, 6}, from = "camLeft1" },
+  view "camLeft2" { at = {-51, 7.5, -13}, look = {-52, 4.5, 0} },
+  group { at = {-54, 0, -2}, mural { at = {0, 5, 0}, size = {5, 9}, depth = 0.4, face = "slate", border = "bronze" },
+    group { at = {-1.2, 1.2, -0.4}, rodLever("puzzle1BridgeHandle1", "camLeft2", 4.4) },
+    group { at = {1.2, 1.2, -0.4}, rodLever("puzzle1BridgeHandle2", "camLeft2", 4.4) },
+    group { at = {0, 7.7, -0.45}, plate { size = {3.4, 3.3}, depth = 0.1, color = "pale" },
+      group { at = {0, 0, -0.1}, pattern { rows = handleRows, step = 0.6, corners = 10 } } } },
+  drawbridge("puzzle1Bridge", {-50, 0, 2}, {5, 14}),
   object "bridge" { at = {-50, -1, 10} },
   zoom "puzzle1Zoom" { at = {-50, 4, 16}, size = {6, 8, 4}, from = "camLeft2" },
   view "camPuzzle1" { at = {-50, 7.5, 6}, look = {-50, 7, 18} },
@@ -172,24 +181,29 @@ local left = {
   view "camActionFrontLever" { at = {-34, 12, -10}, look = {-34, 2, 14} },
   group { at = {-34, 0, 2}, stele { size = {4, 7, 1} },
     socket "puzzle2BridgeKeyPlacement" { at = {0, 4, -0.6}, size = 1.6, from = "camFrontLever" },
-    object "puzzle2BridgeKeyPlaced" { at = {0, 2, -0.9}, slides = {0, 3, 0}, from = "camFrontLever", touch = 0.3, key { } } },
-  object "puzzle2Bridge" { at = {-34, 0, 4}, turns = {-90, 0, 0}, bridge { size = {5, 14} } },
+    -- Put in above the lock, the key is pushed down into it, and turns the lock two thirds of the way there.
+    object "puzzle2BridgeKeyPlaced" { at = {0, 7, -0.9}, slides = {0, -3, 0}, from = "camFrontLever", touch = 0.3, key { } } },
+  drawbridge("puzzle2Bridge", {-34, 0, 4}, {5, 14}),
   zoom "leftForwardZoom" { at = {-34, 4, 14}, size = {6, 8, 4}, from = "camLeft1" },
   view "camLeftForward" { at = {-34, 7, 12}, look = {-34, 4, 24} },
   zoom "puzzle2Zoom" { at = {-40, 4, 24}, size = {9, 9, 2}, from = "camLeftForward" },
   zoom "puzzle4Zoom" { at = {-28, 4, 24}, size = {9, 9, 2}, from = "camLeftForward" },
   view "camPuzzle2" { at = {-40, 7.5, 13}, look = {-40, 7, 25} },
-  view "camPuzzle4" { at = {-28, 7.5, 13}, look = {-28, 7, 25} },
+  view "camPuzzle4" { at = {-26.5, 7.5, 11}, look = {-26.5, 6.5, 25} },
   stand { name = "standPuzzle2", at = {-40, 4, 25}, side = 5, names = names.p2, answer = answers.p2, from = "camPuzzle2" },
   stand { name = "standPuzzle4", at = {-28, 4, 25}, side = 5, names = names.p4, answer = answers.p4, from = "camPuzzle4" },
   view "camActionHint" { at = {-28, 8, 16}, look = {-22, 3, 25} },
+  -- Under the lid: the stops of the three handles by the right-hand bridge (top, middle, bottom), lit where each is to
+  -- rest, and the two turning stones that are to point up.
   group { at = {-22, 3, 25}, block { at = {0, 0, 0.6}, size = {4, 4, 1.2}, color = "dark" },
+    group { at = {0, 3, -0.05}, pattern { rows = {".#.", "#..", "..#"}, step = 0.45, corners = 10 } },
+    glyph { at = {0, 0.55, -0.05}, sign = "arrow", size = 0.6, color = "gold" },
     object "Empty" {
-      item "item_rotButton1Pickup" { at = {-0.8, 0, -0.2}, pose = {-0.01, 0.1, 0, -83.3, 142.2, 0, 3}, from = "camPuzzle4", tile { size = 1, color = "turquoise" } },
-      item "item_rotButton2Pickup" { at = {0.8, 0, -0.2}, pose = {-0.01, 0.1, 0, -83.3, 142.2, 0, 3}, from = "camPuzzle4", tile { size = 1, color = "turquoise" } } },
+      item "item_rotButton1Pickup" { at = {-0.8, 1.6, -0.2}, pose = {-0.01, 0.1, 0, -83.3, 142.2, 0, 3}, from = "camPuzzle4", tile { size = 1, color = "turquoise" } },
+      item "item_rotButton2Pickup" { at = {0.8, 1.6, -0.2}, pose = {-0.01, 0.1, 0, -83.3, 142.2, 0, 3}, from = "camPuzzle4", tile { size = 1, color = "turquoise" } } },
     object "rotPuzzleHintLid" { at = {0, 0, -0.6}, slides = {0, 4.2, 0}, eased = true, block { size = {4.2, 4.2, 0.4}, color = "stone" } } },
 
-  zoom "leftLeftZoom" { at = {-62, 4, 0}, size = {5, 8, 5}, from = "camLeft1" },
+  zoom "leftLeftZoom" { at = {-62, 5, 0}, size = {5, 10, 5}, from = "camLeft1" },
   view "camLeftLeft" { at = {-58, 6, -8}, look = {-64, 3, 2} },
   pillar { at = {-64, 0, 2}, size = {2, 3, 2} },
   item "item_chestKeyPickup" { at = {-64, 3.6, 2}, pose = {0, 0, 0, 165.1, 127.2, 42.8, 25}, from = "camLeftLeft", portalKey {} },
@@ -204,10 +218,12 @@ local right = {
   view "camActionPuzzleBridgeRight" { at = {25, 7, -10}, look = {27, 4, 3} },
   group { at = {28, 0, 4}, stele { size = {6, 6, 1} } },
   object "rotParent" { at = {26.5, 4, 3.3}, localScale = unit,
+    -- Each faces the viewer and turns about the axis into the wall, its arrow showing which way it points; pressed, it
+    -- rises a little in its socket.
     object "p9b2" { at = {2.6, 0, 0}, axis = "x", from = "camPuzzleBridgeRight",
-      group { turn = {0, 90, 0}, tile { size = 1.2, color = "turquoise" }, glyph { at = {0, 0, -0.36}, sign = "arrow", size = 0.9, color = "ink" } } },
+      tile { size = 1.2, corners = 16, depth = 0.3, color = "turquoise" }, glyph { at = {0, 0, -0.32}, sign = "arrow", size = 0.9, color = "ink" } },
     object "p9b1" { at = {0, 0, 0}, axis = "x", from = "camPuzzleBridgeRight",
-      group { turn = {0, 90, 0}, tile { size = 1.2, color = "turquoise" }, glyph { at = {0, 0, -0.36}, sign = "arrow", size = 0.9, color = "ink" } } } },
+      tile { size = 1.2, corners = 16, depth = 0.3, color = "turquoise" }, glyph { at = {0, 0, -0.32}, sign = "arrow", size = 0.9, color = "ink" } } },
   socket "rotButton1Placement" { at = {26.5, 4, 3.2}, size = 1.3, from = "camPuzzleBridgeRight" },
   socket "rotButton2Placement" { at = {29.1, 4, 3.2}, size = 1.3, from = "camPuzzleBridgeRight" },
   object "puzzleBridgeRightCover" { at = {28, 4, 2.9}, slides = {0, -4.5, 0}, eased = true, block { size = {5.5, 2.4, 0.3}, color = "stone" } },
@@ -217,28 +233,30 @@ local right = {
     return group { at = {(i - 2) * 1.4, 0, 0}, track { at = {0, 0, -0.05}, to = {0, 3}, stops = 3, width = 0.5 },
       slider("handle" .. i) { at = {0, 0, -0.3}, slides = {0, 3, 0}, from = "camPuzzleBridgeRight" } }
   end) },
-  object "bridgeRight" { at = {32, 0, 4}, turns = {0, 0, 90}, bridge { size = {5, 12} } },
+  -- The bridge stands on its side until the stones and handles are right, and then rolls over flat.
+  object "bridgeRight" { at = {32, 0, 4}, turns = {0, 0, -90}, eased = true, group { turn = {0, 0, 90}, bridge { size = {5, 12} } } },
   view "camActionBridgeRight" { at = {24, 10, -8}, look = {36, 2, 6} },
 
-  view "camRight1" { at = {40, 7, 4}, look = {52, 5, 14} },
+  view "camRight1" { at = {38, 7, 4}, look = {52, 5, 14} },
   zoom "puzzle5Zoom" { at = {46, 4, 18}, size = {6, 6, 2}, from = "camRight1" },
-  zoom "puzzle7Zoom" { at = {58, 4, 18}, size = {9, 9, 2}, from = "camRight1" },
+  zoom "puzzle7Zoom" { at = {60, 4, 18}, size = {9, 9, 2}, from = "camRight1" },
   zoom "puzzle8Zoom" { at = {58, 4, 34}, size = {9, 9, 2}, from = "camRight1" },
   view "camPuzzle5" { at = {46, 7.5, 7}, look = {46, 7, 19} },
-  view "camPuzzle7" { at = {58, 7.5, 7}, look = {58, 7, 19} },
-  view "camPuzzle8" { at = {58, 7.5, 23}, look = {58, 7, 35} },
+  view "camPuzzle7" { at = {60, 7.5, 7}, look = {60, 7, 19} },
+  view "camPuzzle8" { at = {58, 7.5, 24}, look = {58, 6.5, 35} },
   stand { name = "standPuzzle5", at = {46, 4, 19}, side = 3, names = names.p5, answer = answers.p5, from = "camPuzzle5" },
-  stand { name = "standPuzzle7", at = {58, 4, 19}, side = 5, names = names.p7, answer = answers.p7, from = "camPuzzle7" },
+  -- Stand 7 stands to the right of the way to stand 8, so that the walk there passes beside it.
+  stand { name = "standPuzzle7", at = {60, 4, 19}, side = 5, names = names.p7, answer = answers.p7, from = "camPuzzle7" },
   stand { name = "standPuzzle8", at = {58, 4, 35}, side = 5, names = names.p8, answer = answers.p8, from = "camPuzzle8" },
   case { name = "empOpenCase5", cover = "puzzle5Cover", at = {50, 3, 19} },
   item "item_ballPlacement" { at = {50, 3, 18.8}, pose = {-0.01, -0.099, 0, -83.3, 142.2, 0, 30}, from = "camPuzzle5", disc { radius = 0.5, depth = 0.25, color = "bronze" } },
-  case { name = "empOpenCase7", cover = "puzzle7Cover", at = {64, 3, 19} },
-  item "item_ball" { at = {64, 3, 18.8}, pose = {-0.01, -0.027, 0, -83.3, 142.2, 0, 35}, from = "camPuzzle7", ball { radius = 0.38, color = "turquoise" } },
+  case { name = "empOpenCase7", cover = "puzzle7Cover", at = {66, 3, 19} },
+  item "item_ball" { at = {66, 3, 18.8}, pose = {-0.01, -0.027, 0, -83.3, 142.2, 0, 35}, from = "camPuzzle7", ball { radius = 0.38, color = "turquoise" } },
   case { name = "empOpenCase8", cover = "puzzle8Cover", at = {64, 3, 35} },
   item "item_stick" { at = {64, 3, 34.8}, pose = {0.02, -0.033, 0, -83.3, 142.2, 0, 23}, from = "camPuzzle8", block { size = {0.5, 0.5, 1.6}, color = "gold" } },
   object "puzzle8Bridge" { at = {58, -3, 27}, slides = {0, 3, 0}, eased = true, bridge { size = {5, 10} } },
   view "camActionPuzzle85" { at = {46, 10, 8}, look = {58, 2, 27} },
-  view "camActionPuzzle87" { at = {58, 10, 8}, look = {58, 2, 27} },
+  view "camActionPuzzle87" { at = {60, 10, 8}, look = {58, 2, 27} },
 }
 
 -- The rest of the temple ------------------------------------------------------------------------------------------
