@@ -168,7 +168,7 @@ void Player::perform(const Step& step) {
     using enum Step::Kind;
     switch (step.kind) {
         case Tap: return step.when ? tapWatching(step) : step.until ? tapUntil(step) : tap(step.target);
-        case Drag: return drag(step);
+        case Drag: return step.until ? dragUntil(step) : drag(step);
         case DragTo: return dragTo(step);
         case Turn: return turn(step);
         case Hold: return hold(step);
@@ -263,6 +263,17 @@ void Player::tapUntil(const Step& step) {
     for (int taps = 0; !until.at(); ++taps) {
         if (taps == mostTaps) fail("{} after {} taps", until.whyNot(), taps);
         tap(step.target);
+        stage_.settle();
+        until.look();
+    }
+}
+
+// Drags, and lets the level come to rest, until the watched element stands at its turn.
+void Player::dragUntil(const Step& step) {
+    Sight until(*step.until);
+    for (int drags = 0; !until.at(); ++drags) {
+        if (drags == mostTaps) fail("{} after {} drags", until.whyNot(), drags);
+        drag(step);
         stage_.settle();
         until.look();
     }
