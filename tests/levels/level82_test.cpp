@@ -147,7 +147,9 @@ TEST(Level82, ADamagedBlockStartsTheLevelAfresh) {
     EXPECT_EQ(PlayedLevel::int32At(block, lockAt(1)), 3);
 
     EXPECT_TRUE(level.refusesSaveWith(bridgeCountAt + 4, 142)) << "a viewpoint for a bridge";
-    // Refused, the level has started afresh, with no bridge out.
+    // Refused, the level has started afresh, with the gate shut and no bridge out.
+    EXPECT_TRUE(isQuestOpen("SolveDoor1"));
+    EXPECT_EQ(CameraControls::getCurrentCamera(), level["camMain"]);
     EXPECT_TRUE(level.refusesSaveWith(bridgeCountAt, -1)) << "a negative count of bridges";
     EXPECT_TRUE(level.refusesSaveWith(placeAt(2, 0), 13)) << "a point past the last";
     EXPECT_TRUE(level.refusesSaveWith({{placeAt(3, 0), -1}, {placeAt(3, 0) + 4, 17}})) << "a line past the last";

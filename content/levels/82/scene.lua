@@ -234,7 +234,7 @@ local function slideBoard(o)
     -- The groove from where the piece lies to the rim.
     local far = {start[1] - a[1] * (h + 0.2), start[2] - a[2] * (h + 0.2)}
     local near = {n[1] * off - a[1] * rim, n[2] * off - a[2] * rim}
-    parts[#parts + 1] = stroke { at = {0, 0, -0.02}, points = {far, near}, width = 2 * h + 0.25, color = "slate" }
+    parts[#parts + 1] = stroke { at = {0, 0, -0.02}, points = {far, near}, width = 2 * h + 0.25, color = "ink" }
     parts[#parts + 1] = object(p.name) { at = {start[1], start[2], -0.35}, slides = {a[1] * travel, a[2] * travel, 0}, from = o.view, touch = 0.15,
       shape("bronze", 0.3) }
     notches[#notches + 1] = group { at = {held[1], held[2], -0.4}, turn = {0, 0, turn},
@@ -328,7 +328,7 @@ local temple1 = {
 -- token's way that the script gives it.
 local mazeLength = 28.6
 local legs = { {0.128, 0, -1}, {0.107, 1, 0}, {0.1, 0, 1}, {0.14, 1, 0}, {0.265, 0, -1}, {0.26, -1, 0} }
-local mazeStart = {-3.5, 4.4}
+local mazeStart = {-3.3, 4.4}
 local function mazeAt(t)
   local x, y, from = mazeStart[1], mazeStart[2], 0
   for _, leg in ipairs(legs) do
@@ -368,7 +368,7 @@ local function mazeBoard()
   end
   local finish, start = mazeAt(1), mazeAt(0)
   return object "pDragBase" {
-    mural { size = {12, 13.5}, depth = 0.6, face = "slate", border = "bronze" },
+    mural { size = {10.4, 13.8}, depth = 0.6, face = "slate", border = "bronze" },
     track,
     group { at = {finish[1], finish[2], -0.06}, disc { radius = 0.9, hole = 0.65, depth = 0.06, sides = 16, color = "gold", glow = 0.35 } },
     group { at = {start[1], start[2], -0.06}, disc { radius = 0.85, hole = 0.68, depth = 0.05, sides = 16, color = "pale" } },
@@ -382,7 +382,7 @@ local function mazeBoard()
     object "empPDragDoor" { at = {-1.2, -5.4, -0.5},
       object "pDragDoor" { slides = {2.8, 0, 0}, eased = true, plate { size = {2.4, 1.7}, depth = 0.25, color = "stone" } } },
     -- The little door above the start.
-    object "note3Door" { at = {-3.5, 5.9, -0.4}, slides = {-1.7, 0, 0}, eased = true, plate { size = {1.6, 1.1}, depth = 0.2, color = "stone" } },
+    object "note3Door" { at = {-3.3, 5.9, -0.4}, slides = {-1.7, 0, 0}, eased = true, plate { size = {1.6, 1.1}, depth = 0.2, color = "stone" } },
   }
 end
 
@@ -418,7 +418,7 @@ local temple2 = {
     forkStand { outer = "p1Base2", inner = "p1Base", n = 1, sides = fork1, view = "camP1", piece = "item_piece2",
                 pose = piecePose.item_piece2, looks = pieceLooks(4) } },
   group { at = {0, 7.6, 34.9}, mazeBoard() },
-  note "note3" { at = {-3.5, 7.6 + 5.9, 34.75}, scale = 0.8, from = "camPDrag" },
+  note "note3" { at = {-3.3, 7.6 + 5.9, 34.75}, scale = 0.8, from = "camPDrag" },
 }
 
 -- The temples of the ladders ----------------------------------------------------------------------------------------------
@@ -434,13 +434,15 @@ local function ladderTemple(o)
     view(o.camTemple) { at = {side * 1, 10.5, -3.5}, look = {side * 3, 8.5, 24} },
     object(o.temple) {
       block { at = {0, 0, 21}, size = {28, terraceHeight, 22}, color = "stone", bevel = 0.2 },
-      wall { at = {0, terraceHeight, 32}, size = {28, 14, 2} },
+      wall { at = {0, 0, 10.2}, size = {28.4, terraceHeight + 1, 1}, course = 2 },
+      each({-1, 1}, function(s) return shield { at = {s * 6.5 - side * 2, 4.6, 9.6} } end),
+      wall { at = {0, terraceHeight, 32}, size = {28, 20, 2} },
       wall { at = {0, 0, 33}, size = {30, terraceHeight, 2} },
-      each({-1, 1}, function(s) return pillar { at = {s * 13, terraceHeight, 31}, size = {2.4, 15, 2.4} } end),
-      block { at = {0, terraceHeight + 14, 32}, size = {30, 2, 3}, color = "stone", bevel = 0.15 },
-      frieze { at = {0, terraceHeight + 14.5, 30.45}, length = 26, height = 1 },
+      each({-1, 1}, function(s) return pillar { at = {s * 13, terraceHeight, 31}, size = {2.4, 21, 2.4} } end),
+      block { at = {0, terraceHeight + 20, 32}, size = {30, 2, 3}, color = "stone", bevel = 0.15 },
+      frieze { at = {0, terraceHeight + 20.5, 30.45}, length = 26, height = 1 },
       paving { at = {0, terraceHeight + 0.05, 21}, size = {27, 21} },
-      each({-1, 1}, function(s) return banner { at = {s * 9, terraceHeight + 12, 30.8}, size = {2.2, 5}, sign = "order" } end),
+      each({-1, 1}, function(s) return banner { at = {s * 9, terraceHeight + 17, 30.8}, size = {2.2, 5}, sign = "order" } end),
       sandDrift { at = {-side * 4, 0, 9.6}, length = 16, height = 1, reach = 2 },
     },
     object(o.tower) { at = {ladderX, 0, 10},
@@ -452,8 +454,8 @@ local function ladderTemple(o)
     view(o.ladderVia) { at = {ladderX - side * 1.5, 5, 3}, look = {ladderX, 7, 9} },
     view(o.camLadder) { at = {ladderX - side * 1, terraceHeight + 7, 9.5}, look = {0, terraceHeight + 8, 30} },
     zoom(o.boardZoom) { at = {0, terraceHeight + 9, 30}, size = {12, 19, 3}, from = o.camLadder },
-    view(o.camBoard) { at = {0, terraceHeight + 9.2, 30.6 - 16.8}, look = {0, terraceHeight + 9.2, 31} },
-    group { at = {0, terraceHeight, 30.6}, o.board },
+    view(o.camBoard) { at = {0, terraceHeight + 9.2, 30.2 - 16.8}, look = {0, terraceHeight + 9.2, 31} },
+    group { at = {0, terraceHeight, 30.2}, o.board },
   }
 end
 
@@ -494,7 +496,8 @@ local world = {
   -- To the north, where no bridge goes, a ring of stone on a rock.
   group { at = {0, 0, 40},
     crag { at = {0, waterLevel - 3, 0}, size = {10, 8, 8}, color = "rock" },
-    object "Torus" { at = {0, 10, 0}, disc { radius = 4.5, hole = 3.2, depth = 1.2, sides = 24, color = "stone" } } },
+    pillar { at = {0, 0, 0}, size = {3, 9, 3} },
+    object "Torus" { at = {0, 9, 0}, turn = {90, 0, 0}, disc { radius = 4.2, hole = 2.6, depth = 1.4, sides = 24, color = "pale" } } },
 }
 
 group {
