@@ -386,20 +386,20 @@ local blueBoard = {
   mirror("b4", blueAt.b4, 180, "camLaserLeft"),
   segment("laserB5", {4.5, 1.5}, {4.5, -2.5}, 0x58B8FF),
   segment("laserB5Miss", {4.5, 1.5}, {6, 1.5}, 0x58B8FF),
-  targetLight("targetBActive", {4.5, -2.5}, 0x58B8FF),
+  targetLight("targetBActive", {4.5, -2.5}, "white"),
 }
 
 local redBoard = {
   mural { size = {11, 9}, depth = 0.5, face = "slate", border = "pale" },
   emitter("laserOriginR", {5.1, -2.5}, 90),
-  segment("laserR1", {4.7, -2.5}, {2, -2.5}, "red"),
+  segment("laserR1", {4.7, -2.5}, {2, -2.5}, 0xFF5A3C),
   mirror("r1", {2, -2.5}, 0, "camLaserRight"),
-  segment("laserR2", {2, -2.5}, {2, 1.5}, "red"),
-  segment("laserR2Miss", {2, -2.5}, {-1.5, -2.5}, "red"), deadEnd({-1.5, -2.5}),
+  segment("laserR2", {2, -2.5}, {2, 1.5}, 0xFF5A3C),
+  segment("laserR2Miss", {2, -2.5}, {-1.5, -2.5}, 0xFF5A3C), deadEnd({-1.5, -2.5}),
   mirror("r2", {2, 1.5}, 90, "camLaserRight"),
-  segment("laserR3", {2, 1.5}, {-3.5, 1.5}, "red"),
-  segment("laserR3Miss", {2, 1.5}, {2, 3.6}, "red"), deadEnd({2, 3.6}),
-  targetLight("targetRActive", {-3.5, 1.5}, "red"),
+  segment("laserR3", {2, 1.5}, {-3.5, 1.5}, 0xFF5A3C),
+  segment("laserR3Miss", {2, 1.5}, {2, 3.6}, 0xFF5A3C), deadEnd({2, 3.6}),
+  targetLight("targetRActive", {-3.5, 1.5}, "white"),
 }
 
 local beams = {
