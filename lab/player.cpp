@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/level_base.h"
+#include "engine/level_data.h"
 #include "engine/level_flow.h"
 #include "engine/notes.h"
 #include "engine/pointer.h"
@@ -87,13 +88,27 @@ Aim aimAtWidgetNamed(const std::string& name) {
     return best.value_or(Aim{{}, fmt::format("no widget \"{}\" is shown; the buttons are {}", name, joined(buttons))});
 }
 
-// How far an element stands turned about its axis, as its pose shows it: in turns from 0 to 1, from the rotation that
-// the scene gives it.
-std::optional<float> turnOf(ElementRef element) {
-    if (element->axis == Vector3::zero || !element->gameObject) return {};
-    const Quaternion turn = element->originalLocalRotation.inverse() * element->gameObject->localRotation();
-    const float along = dot(Vector3{turn.x, turn.y, turn.z}, element->axis.normalized());
+// How far a rotation turns about an axis, in turns from 0 to 1.
+float turnsAbout(Quaternion turn, Vector3 axis) {
+    const float along = dot(Vector3{turn.x, turn.y, turn.z}, axis.normalized());
     return repeat(std::atan2(along, turn.w) / pi, 1);
+}
+
+// How far an element stands turned about its axis, as its pose shows it: in turns from 0 to 1, from the rotation that
+// the scene gives it. One that its frames turn is measured from its first frame, about the axis that they turn it.
+std::optional<float> turnOf(ElementRef element) {
+    if (!element->gameObject) return {};
+    const Quaternion pose = element->gameObject->localRotation();
+    if (element->axis != Vector3::zero)
+        return turnsAbout(element->originalLocalRotation.inverse() * pose, element->axis);
+    if (!element->instance) return {};
+    const List<ObjectFrame>& frames = element->instance->frames;
+    for (const ObjectFrame& frame : frames) {
+        const Quaternion step = frames.front().rotation.inverse() * frame.rotation;
+        const Vector3 axis{step.x, step.y, step.z};
+        if (axis.squaredLength() > 1e-8f) return turnsAbout(frames.front().rotation.inverse() * pose, axis);
+    }
+    return {};
 }
 
 // The shorter way round between two turns.
@@ -153,7 +168,7 @@ void Player::perform(const Step& step) {
     using enum Step::Kind;
     switch (step.kind) {
         case Tap: return step.when ? tapWatching(step) : step.until ? tapUntil(step) : tap(step.target);
-        case Drag: return drag(step);
+        case Drag: return step.until ? dragUntil(step) : drag(step);
         case DragTo: return dragTo(step);
         case Turn: return turn(step);
         case Hold: return hold(step);
@@ -248,6 +263,17 @@ void Player::tapUntil(const Step& step) {
     for (int taps = 0; !until.at(); ++taps) {
         if (taps == mostTaps) fail("{} after {} taps", until.whyNot(), taps);
         tap(step.target);
+        stage_.settle();
+        until.look();
+    }
+}
+
+// Drags, and lets the level come to rest, until the watched element stands at its turn.
+void Player::dragUntil(const Step& step) {
+    Sight until(*step.until);
+    for (int drags = 0; !until.at(); ++drags) {
+        if (drags == mostTaps) fail("{} after {} drags", until.whyNot(), drags);
+        drag(step);
         stage_.settle();
         until.look();
     }

@@ -32,6 +32,7 @@ private:
     void tapWatching(const Step& step);
     void tapUntil(const Step& step);
     void drag(const Step& step);
+    void dragUntil(const Step& step);
     void dragTo(const Step& step);
     void turn(const Step& step);
     void hold(const Step& step);

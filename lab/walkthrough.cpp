@@ -1,5 +1,6 @@
 #include "lab/walkthrough.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <utility>
@@ -42,6 +43,7 @@ int countIn(std::string_view word) {
 class Words {
 public:
     explicit Words(std::string_view line) : words_(split(line.substr(0, line.find('#')), " \t\r")) {}
+    explicit Words(List<std::string> words) : words_(std::move(words)) {}
 
     bool empty() const { return words_.empty(); }
     int size() const { return words_.size(); }
@@ -77,6 +79,14 @@ public:
         if (empty() || words_.back() != keyword) return false;
         words_.pop_back();
         return true;
+    }
+    // What follows a `keyword`, which goes with it; nothing when there is none.
+    std::optional<Words> takeAfter(std::string_view keyword) {
+        const auto found = std::ranges::find(words_, keyword);
+        if (found == words_.end()) return {};
+        Words after(List<std::string>(found + 1, words_.end()));
+        words_.erase(found, words_.end());
+        return after;
     }
     // A closing "over SECONDS".
     std::optional<float> takeDuration() {
@@ -134,7 +144,12 @@ List<Step> readTaps(Words& words) {
 }
 
 List<Step> readDrag(Words& words) {
-    Step step{.kind = Kind::Drag, .target = words.next(), .seconds = words.takeDuration()};
+    Step step{.kind = Kind::Drag, .target = words.next()};
+    if (std::optional<Words> until = words.takeAfter("until")) {
+        step.until = readSight(*until);
+        if (!until->empty()) throw Malformed{};
+    }
+    step.seconds = words.takeDuration();
     if (words.take("to")) {
         step.kind = Kind::DragTo;
         step.places = words.rest();
@@ -192,7 +207,8 @@ struct Verb {
 constexpr Verb verbs[] = {
     {"tap", readTaps,
      "tap A B*3 ...` or `tap A [when B] at TURNS [or TURNS] [until C at TURNS]` or `tap A until B at TURNS"},
-    {"drag", readDrag, "drag A DX DY [DX DY ...] [over SECONDS]` or `drag A to B [C ...] [over SECONDS]"},
+    {"drag", readDrag,
+     "drag A DX DY [DX DY ...] [over SECONDS] [until B at TURNS]` or `drag A to B [C ...] [over SECONDS]"},
     {"turn", readTurn, "turn A TURNS [about HUB] [over SECONDS]"},
     {"hold", readHold, "hold A SECONDS"},
     {"look", readLook, "look DX DY [over SECONDS]"},

@@ -37,7 +37,7 @@ struct Step {
     bool pressesIcon = false;
     // For a tap: it waits until the watched element comes to this turn while turning...
     std::optional<TurnSight> when;
-    // ...and taps again, each time, until this one is at its turn.
+    // ...and taps again, each time, until this one is at its turn. A drag with it goes again until then too.
     std::optional<TurnSight> until;
 
     // The next step follows at once.

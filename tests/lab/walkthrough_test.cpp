@@ -44,7 +44,7 @@ TEST(WalkthroughTest, ReadsBlocksRepeatsAndWhereARestoreMayFollow) {
     EXPECT_THAT(turn.places, ElementsAre("hub"));
 }
 
-TEST(WalkthroughTest, ReadsTapsThatWatchATurn) {
+TEST(WalkthroughTest, ReadsTapsAndDragsThatWatchATurn) {
     const auto sight = [](const std::optional<TurnSight>& sight) {
         return sight ? fmt::format("{} {}", sight->element, fmt::join(sight->turns, " ")) : "-";
     };
@@ -55,6 +55,7 @@ TEST(WalkthroughTest, ReadsTapsThatWatchATurn) {
         {"tap button until dial at 3/4", "button", "-", "dial 0.75"},
         {"tap stone at 0 until other at 0 or 1/2 now", "stone", "stone 0", "other 0 0.5"},
         {"tap stone when wheel at 1 until other at 0", "stone", "wheel 1", "other 0"},
+        {"drag stone -5/6 0 over 1 until stone at 0", "stone", "-", "stone 0"},
     };
     for (const auto& [line, target, when, until] : cases) {
         const List<Block> blocks = Walkthrough::parse(line, "file").blocks;
@@ -80,6 +81,7 @@ TEST(WalkthroughTest, AMalformedLineIsNamedWithTheFormItShouldHave) {
         {"tap stone other at 0", "expected `tap A"},
         {"drag door 1", "expected `drag A DX DY"},
         {"drag door 1 nan", "expected `drag A DX DY"},
+        {"drag door 1 0 until door", "expected `drag A DX DY"},
         {"turn dial 1/0", "expected `turn A TURNS"},
         {"use Key door twice", "expected `use ITEM A`"},
         {"wait -1", "expected `wait SECONDS`"},

@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "engine/camera_stack.h"
 #include "engine/inventory.h"
 #include "engine/level_base.h"
@@ -131,6 +133,29 @@ TEST(Level16, AReturningStoneComesBackOnTimeAcrossARestore) {
     EXPECT_EQ(placeOf(restored), rest);
 }
 
+// A stone waiting to come out again is saved with its time left, its stone and where the stone rests: one that names
+// no stone, or waits longer than a stone ever does, is refused.
+TEST(Level16, AWaitingStoneOfADamagedSaveIsRefused) {
+    const int entry = emptyBlockSize;
+    const struct {
+        int offset, value;
+        bool refused;
+        const char* why;
+    } cases[] = {
+        {entry + 4, 0, true, "a waiting thing that is no stone"},
+        {entry, std::bit_cast<int>(30.0f), true, "longer to wait than a stone ever does"},
+        {entry, std::bit_cast<int>(1.0f), false, "a second left"},
+    };
+    for (const auto& test : cases) {
+        PlayedLevel level(16);
+        standAt(level, "camPuzzle8");
+        level.tapDirectly("rp8b3");
+        level.stage.run(0.2f);
+        ASSERT_EQ(PlayedLevel::int32At(level.savedBlock(emptyBlockSize + 20), emptyBlockSize - 4), 1);
+        EXPECT_EQ(level.refusesSaveWith(test.offset, test.value), test.refused) << test.why;
+    }
+}
+
 // The bridge to the last stand rises once both covers are open, whichever stand was solved last.
 TEST(Level16, TheCoversOfStandsFiveAndSevenTogetherRaiseTheBridge) {
     PlayedLevel level(16);
@@ -190,6 +215,15 @@ TEST(Level16, TheThirdRodTakesStickCupAndBallInTurn) {
     level.stage.settle();
     EXPECT_EQ(CameraControls::getCurrentCamera(), level["camCloseUp"]);
     EXPECT_EQ(PlayedLevel::int32At(level.savedBlock(emptyBlockSize), rodCountOffset), 3);
+}
+
+// The particles of the open portal are no element, and no save knew of them.
+TEST(Level16, ARestoredOpenPortalKeepsItsParticles) {
+    PlayedLevel level(16);
+    level.playThrough("UseKey");
+    level.resume();
+    EXPECT_TRUE(level["portal"]->usable);
+    EXPECT_TRUE(LevelBase::portalParticles->activeInHierarchy());
 }
 
 TEST(Level16, TheBlockHasItsLengthAndADamagedOneStartsTheLevelAfresh) {

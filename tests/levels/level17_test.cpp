@@ -139,11 +139,14 @@ TEST(Level17, APanelUnderItsLidStartsNoRun) {
 TEST(Level17, AWrongOrderButtonStartsTheOrderAgain) {
     PlayedLevel level(17);
     level.playUntil("SolveSequence");
-    level.play("tap buttonsZoom\n tap seqb1 now");
+    level.play("tap buttonsZoom\n tap seqb1");
+    EXPECT_EQ(level["seqb1"]->current, 1) << "the first press shows: the button goes in";
     level.play("tap seqb3 now");
     EXPECT_FALSE(level["seqb1"]->usable);
     level.stage.run(0.6f);
     EXPECT_TRUE(level["seqb1"]->usable);
+    level.stage.settle();
+    EXPECT_EQ(level["seqb3"]->current, 0.25f) << "all four stand out again";
     level.play("tap seqb2 seqb1 seqb2 seqb3");
     EXPECT_TRUE(isQuestOpen("SolveSequence")) << "the order began again at seqb1, so seqb2 first was wrong";
     level.play("tap seqb4");
@@ -245,6 +248,7 @@ TEST(Level17, TheBlockHoldsItsFieldsInTheirOrderAndADamagedOneStartsTheLevelAfre
     EXPECT_TRUE(time > 0 && time < 30) << "the level's time follows the block";
 
     EXPECT_FALSE(level.refusesSaveWith(board1, k1o1)) << "the knight may stand on any cell of its own board";
+    // Each damage is refused, and the level starts afresh: the board solved before the save is to solve again.
     for (const auto& [offset, value] : {std::pair{0, 4},
                                         {4, 2},
                                         {80, 4},
@@ -257,8 +261,12 @@ TEST(Level17, TheBlockHoldsItsFieldsInTheirOrderAndADamagedOneStartsTheLevelAfre
                                         {counts + 4, -1},
                                         {counts + 8, 5},
                                         {timers, bitsOf(-5)},
-                                        {secret, bitsOf(-1)}})
-        EXPECT_TRUE(level.refusesSaveWith(offset, value)) << offset;
+                                        {secret, bitsOf(-1)}}) {
+        PlayedLevel damaged(17);
+        damaged.playThrough("SolveKnight1");
+        EXPECT_TRUE(damaged.refusesSaveWith(offset, value)) << offset;
+        EXPECT_TRUE(isQuestOpen("SolveKnight1")) << offset << " was taken as it stood";
+    }
 }
 
 }  // namespace

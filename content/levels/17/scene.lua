@@ -249,7 +249,7 @@ local buttonsRoom = {
   block { at = {0, 4.2, roomZ + 14}, size = {12.6, 0.5, 2.8}, color = "pale" },
   each(orderPlaces, function(p)
     local count, x = p[1], p[2]
-    return { group { at = {x, 3.35, roomZ + 12.78}, pips { count = count, size = 0.9, color = "trim" } },
+    return { group { at = {x, 3.3, roomZ + 12.78}, pips { count = count, size = 1.3, color = "trim" } },
              group { at = {x, 1.6, roomZ + 12.8}, patch { points = regular(16, 0.95), coat = 2, color = "black" } },
              object("empButton" .. count) { at = {x, 1.6, roomZ + 12.8},
                button("seqb" .. count) { size = 1.5, depth = 0.6, color = "gold", from = "camButtonsPuzzle",

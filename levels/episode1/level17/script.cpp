@@ -355,13 +355,20 @@ void returnHandles() {
 
 // The order buttons ---------------------------------------------------------------------------------------------------
 
+// A button goes in when it is pressed. Woken, it stands out at the top of its range, so the range is opened to let it
+// in: else the first presses after the buttons wake would show nothing at all.
+void pressIn(ElementRef button) {
+    button->max = 1;
+    stampNow(button, 1);
+}
+
 void pressSequenceButtons() {
     for (int k = 0; k < state.sequenceButtons.size(); ++k) {
         const ElementRef button = state.sequenceButtons[k];
         if (!button->focused) continue;
         if (k == state.currentSequence) {
             state.currentSequence = k + 1;
-            stampNow(button, 1);
+            pressIn(button);
             if (state.currentSequence == 4) {
                 showActionCamera(camActionTempleEnterDoor, 2, 0, 0.5f);
                 stampNow(door2Left, 1, 1);
@@ -372,7 +379,7 @@ void pressSequenceButtons() {
         } else {
             stampTimer(state.dResetSequence);
             for (const ElementRef each : state.sequenceButtons) {
-                stampNow(each, 1);
+                pressIn(each);
                 each->usable = false;
             }
         }
