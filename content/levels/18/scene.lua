@@ -196,12 +196,14 @@ local function lampBox(o)
     local at = cell(i - 1, 3, 3, step)
     local x, y = at[1], at[2] * 1.25
     return {
-      object(o.arm .. i) { at = {x, y - rise * 0.34, -0.45}, axis = "y", from = o.from, touch = 0.3,
-        tube { path = {{0, 0, 0}, {0, rise * 0.5, 0}}, radius = 0.09, sides = 6, color = "bronze" },
-        ball { at = {0, rise * 0.5, 0}, radius = step * 0.17, sides = 10, color = "gold" },
+      object(o.arm .. i) { at = {x, y - rise * 0.4, -0.45}, axis = "y", from = o.from, touch = 0.3,
+        tube { path = {{0, 0, 0}, {0, rise * 0.46, 0}}, radius = 0.09, sides = 6, color = "bronze" },
+        ball { at = {0, rise * 0.46, 0}, radius = step * 0.16, sides = 10, color = "gold" },
         disc { radius = 0.16, depth = 0.2, sides = 8, color = "bronze" } },
-      object(o.rest .. i) { at = {x, y + rise * 0.3, -0.35}, gem { size = step * 0.26, color = "dark", glow = 0 } },
-      object(o.lit .. i) { at = {x, y + rise * 0.3, -0.35}, gem { size = step * 0.3, color = "gold", glow = 0.9 } },
+      object(o.rest .. i) { at = {x, y + rise * 0.37, -0.35}, gem { size = step * 0.24, color = "dark", glow = 0 } },
+      object(o.lit .. i) { at = {x, y + rise * 0.37, -0.35},
+        disc { at = {0, 0, 0.1}, radius = step * 0.2, depth = 0.05, sides = 12, color = "gold", glow = 0.8 },
+        gem { size = step * 0.3, color = "gold", glow = 1 } },
       patch { at = {x, y, -0.2}, points = rectangle(step * 0.88, rise * 0.9, 0.15), color = "ink" },
     }
   end)
@@ -216,7 +218,7 @@ local function lampRims(prefix, step, order)
   local rise = step * 1.25
   return each(order, function(n)
     local at = cell(n - 1, 3, 3, step)
-    return object(prefix .. n) { at = {at[1], at[2] * 1.25 + rise * 0.3, -0.3},
+    return object(prefix .. n) { at = {at[1], at[2] * 1.25 + rise * 0.37, -0.3},
       disc { radius = step * 0.28, hole = step * 0.2, depth = 0.1, sides = 12, color = "dark", tone = 1.3 } }
   end)
 end
@@ -277,7 +279,7 @@ local court = {
   note "note3" { at = {-2.6, 0.12, -4.5}, turn = {-88, 20, 0}, from = "camTempleEnter" },
   object "noteRock" { at = {-2.6, 0, -4.5}, frames = 24, from = "camTempleEnter",
     motion = function(t) return {-2.4 * smooth(t), 0.3 * sin(180 * t), -0.8 * smooth(t)}, {0, 0, 60 * smooth(t)} end,
-    boulder { size = {2.6, 1.6, 2.2}, color = "stone", seed = 18 } },
+    boulder { size = {3, 1.9, 2.5}, color = "rock", seed = 18 } },
   jar "pot4" { at = {3, 0, -26.5}, shards = {"pot4_1", "pot4_2", "pot4_3"}, from = "camMain" },
   jar "pot5" { at = {-5, 0, -29}, shards = {"pot5_1", "pot5_2", "pot5_3", "pot5_4"}, from = "camMain" },
   boulder { at = {5.5, 0, -31}, size = {2.6, 1.6, 2}, color = "stone" },
@@ -350,14 +352,12 @@ local hall = {
     group { at = {2.7, 6.4, 0}, lampRims("fcl", 1.45, {9, 8, 7, 4, 5, 6, 3, 2, 1}) },
     chart({"...", "###", "..."}, {-2.7, 11.4, 0}),
     chart({".#.", ".#.", ".#."}, {2.7, 11.4, 0}),
-    glyph { at = {-2.7, 13.2, -0.05}, sign = "circle", size = 0.8, coat = 2, color = "trim" },
-    glyph { at = {2.7, 13.2, -0.05}, sign = "circle", size = 0.8, coat = 2, color = "trim" },
     -- The ledge with the two key cases.
-    block { at = {0, 0, -1.2}, size = {11, 1.6, 2.4}, color = "pale" },
+    block { at = {0, 0, -1.4}, size = {11, 1.6, 2.8}, color = "pale" },
     each({{-2.7, "lidMachineOne", "item_keyPickup1"}, {2.7, "lidMachineTwo", "item_keyPickup2"}}, function(c)
       return { block { at = {c[1], 1.6, -1.2}, size = {2.4, 1.9, 1.8}, color = "dark", tone = 1.2 },
                item(c[3]) { at = {c[1], 2.6, -2.2}, turn = {0, 0, 90}, pose = {-0.01, -0.21, 0, -83.3, 502.2, 0, 34}, from = "camDoubleLaser", key { stone = "turquoise" } },
-               object(c[2]) { at = {c[1], 1.6, -2.25}, slides = {0, 2.6, 0}, eased = true,
+               object(c[2]) { at = {c[1], 1.6, -2.25}, slides = {0, -2.3, 0}, eased = true,
                  block { size = {2.6, 2.1, 0.3}, color = "stone" },
                  glyph { at = {0, 1.05, -0.17}, sign = "key", size = 0.8, coat = 2, color = "dark" } } }
     end),
@@ -400,10 +400,10 @@ local hall = {
     item "item_chestKeyPickup" { at = {4.2, 5, -1.4}, pose = {0, 0, 0, 165.1, 127.2, 42.8, 25}, from = "camSecondRoomFrontLock", portalKey {} },
     object "keyPickUpLid" { at = {4.2, 3.6, -1.8}, slides = {0, 3.1, 0}, eased = true,
       block { size = {2.8, 3, 0.35}, color = "stone" },
-      glyph { at = {0, 1.5, -0.2}, sign = "portal", size = 1.2, coat = 2, color = "dark" } },
+      glyph { at = {0, 1.5, -0.2}, sign = "key", size = 1.2, coat = 2, color = "dark" } },
     view "camSecondRoomFrontLock" { at = {1.2, 6.2, -10.5}, look = {1.2, 6, 0} },
     view "camActionSecondRoomFrontLock" { at = {3, 8, -18}, look = {-6, 5, 0} },
-    view "camActionKey" { at = {2.5, 6, -8}, look = {4.2, 4.6, 0} } },
+    view "camActionKey" { at = {3, 5.5, -9}, look = {4.2, 4.8, 0} } },
   zoom "secondRoomFrontLockZoom" { at = {11.5, 6, 32.5}, size = {8, 11, 2}, from = "camSecondRoom" },
 
   jar "pot6" { at = {-11, 0, 30}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camSecondRoom" },
