@@ -27,9 +27,8 @@ foreach(scene IN LISTS scenes)
 endforeach()
 
 add_test(NAME Campaign.Walks COMMAND vellaro-lab walk campaign)
-# The second and third episodes, each one level after another in their order of play, with one progress file. The first
-# joins them once all twenty of its levels are built: until then its walk fails at the first level that is missing.
-foreach(episode IN ITEMS 2 3)
+# The first, second and third episodes, each one level after another in their order of play, with one progress file.
+foreach(episode IN ITEMS 1 2 3)
     add_test(NAME Episode${episode}.Walks COMMAND vellaro-lab walk episode${episode})
     set_tests_properties(Episode${episode}.Walks PROPERTIES PASS_REGULAR_EXPRESSION
                          "episode ${episode}: finished, 20/20 levels, 60/60 notes")
