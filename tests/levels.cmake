@@ -27,7 +27,7 @@ foreach(scene IN LISTS scenes)
 endforeach()
 
 add_test(NAME Campaign.Walks COMMAND vellaro-lab walk campaign)
-# The first, second and third episodes, each one level after another in their order of play, with one progress file.
+# The first three episodes, each one level after another in their order of play, with one progress file.
 foreach(episode IN ITEMS 1 2 3)
     add_test(NAME Episode${episode}.Walks COMMAND vellaro-lab walk episode${episode})
     set_tests_properties(Episode${episode}.Walks PROPERTIES PASS_REGULAR_EXPRESSION
