@@ -122,6 +122,20 @@ TEST(Level17, AButtonPressedAtTheVeryEndOfAFailedRunComesBackUp) {
     EXPECT_FALSE(isQuestOpen("SolveTimer1")) << "the next run can be solved";
 }
 
+// Saved in the middle of a run, a panel goes on from the row where it was, with the rows already pressed counted.
+TEST(Level17, ARunSavedOnItsWayGoesOnAfterARestore) {
+    PlayedLevel level(17);
+    level.playUntil("SolveTimer1");
+    level.play("tap puzzle1Zoom\n drag p1start 0 -2.5 now\n wait 0.7 now\n tap p1r1b1 now\n wait 1 now");
+    ASSERT_TRUE(level["p1a2"]->visible) << "the second row's turn";
+    level.stage.reopen();
+    level.stage.run(0.1f);
+    EXPECT_TRUE(level["p1a2"]->visible);
+    EXPECT_FALSE(level["p1start"]->usable) << "the run goes on";
+    level.play("tap p1r2b1 now\n wait 1.5 now\n tap p1r3b1");
+    EXPECT_FALSE(isQuestOpen("SolveTimer1")) << "the first row's press was kept";
+}
+
 TEST(Level17, APanelUnderItsLidStartsNoRun) {
     PlayedLevel level(17);
     level.playThrough("SolveTimer1");

@@ -123,18 +123,18 @@ local front = {
   zoom "templeEnterZoom" { at = {0, 6, -0.5}, size = {8, 12, 2}, from = "camFrontSteps" },
 
   -- The boards under their lids, on the walls either side of the door.
-  group { at = {-10, 0, -1.5}, turn = -20,
+  group { at = {-8.1, 0, -4.4}, turn = -35,
     group { at = {0, 7, 0}, board(3, {3, 8, 18}, "camChessPuzzle3", {10, 1, 11, 14, 9}), boardLid("k3Lid") },
     boardStone(10.8) },
   zoom "chessPuzzle3Zoom" { around = "k3", from = "camFrontSteps" },
   view "camChessPuzzle3" { facing = "k3", distance = 10.5 },
-  object "k2EmptyParent" { at = {10, 0, -1.5}, turn = 20,
+  object "k2EmptyParent" { at = {8.1, 0, -4.4}, turn = 35,
     group { at = {0, 7, 0}, board(2, {4, 6, 14}, "camChessPuzzle4", {3, 16, 5, 13}), boardLid("k2Lid") },
     boardStone(10.8),
     each(4, 6, function(i) return object("k4Distraction" .. i) { at = {(i - 5) * 1.6, 4.7, -0.4}, boulder { size = {0.7, 0.55, 0.6}, color = "stone" } } end) },
   zoom "chessPuzzle4Zoom" { around = "k2", from = "camFrontSteps" },
   view "camChessPuzzle4" { facing = "k2", distance = 10.5 },
-  jar "pot3" { at = {-5.5, 0, -7}, shards = {"pot_3_1", "pot_3_2", "pot_3_3"}, from = "camFrontSteps" },
+  jar "pot3" { at = {-13.5, 0, -9}, shards = {"pot_3_1", "pot_3_2", "pot_3_3"}, from = "camFrontSteps" },
 }
 
 -- The hall of the panels -------------------------------------------------------------------------------------------------
@@ -386,20 +386,20 @@ local blueBoard = {
   mirror("b4", blueAt.b4, 180, "camLaserLeft"),
   segment("laserB5", {4.5, 1.5}, {4.5, -2.5}, 0x58B8FF),
   segment("laserB5Miss", {4.5, 1.5}, {6, 1.5}, 0x58B8FF),
-  targetLight("targetBActive", {4.5, -2.5}, 0x58B8FF),
+  targetLight("targetBActive", {4.5, -2.5}, "white"),
 }
 
 local redBoard = {
   mural { size = {11, 9}, depth = 0.5, face = "slate", border = "pale" },
   emitter("laserOriginR", {5.1, -2.5}, 90),
-  segment("laserR1", {4.7, -2.5}, {2, -2.5}, "red"),
+  segment("laserR1", {4.7, -2.5}, {2, -2.5}, 0xFF5A3C),
   mirror("r1", {2, -2.5}, 0, "camLaserRight"),
-  segment("laserR2", {2, -2.5}, {2, 1.5}, "red"),
-  segment("laserR2Miss", {2, -2.5}, {-1.5, -2.5}, "red"), deadEnd({-1.5, -2.5}),
+  segment("laserR2", {2, -2.5}, {2, 1.5}, 0xFF5A3C),
+  segment("laserR2Miss", {2, -2.5}, {-1.5, -2.5}, 0xFF5A3C), deadEnd({-1.5, -2.5}),
   mirror("r2", {2, 1.5}, 90, "camLaserRight"),
-  segment("laserR3", {2, 1.5}, {-3.5, 1.5}, "red"),
-  segment("laserR3Miss", {2, 1.5}, {2, 3.6}, "red"), deadEnd({2, 3.6}),
-  targetLight("targetRActive", {-3.5, 1.5}, "red"),
+  segment("laserR3", {2, 1.5}, {-3.5, 1.5}, 0xFF5A3C),
+  segment("laserR3Miss", {2, 1.5}, {2, 3.6}, 0xFF5A3C), deadEnd({2, 3.6}),
+  targetLight("targetRActive", {-3.5, 1.5}, "white"),
 }
 
 local beams = {

@@ -110,11 +110,11 @@ local function bigLeftBoard()
     cutterPlate("leftBoardCutter", {7, 4.8}, false),
     cutterLooks("leftBoardCutterVisual", {7, 4.8}, {p1, s, p2, p3, p4}),
     passStone("bigBallBoardLeftPass1", p1, 1),
-    switchStone("bigBallBoardLeftPassLockSwitch1", s, "sun"),
+    switchStone("bigBallBoardLeftPassLockSwitch1", s, "star"),
     passStone("bigBallBoardLeftPass2", p2, 2), passStone("bigBallBoardLeftPass3", p3, 3), passStone("bigBallBoardLeftPass4", p4, 4),
-    lockStone("bigBallBoardLeftPassLock1", p2, "sun", {-1.2, -1.5, 0}),
-    lockStone("bigBallBoardLeftPassLock2", p3, "sun", {-1.6, -1.7, 0}),
-    lockStone("bigBallBoardLeftPassLock3", p4, "sun", {-1.9, 0, 0}) }
+    lockStone("bigBallBoardLeftPassLock1", p2, "star", {-1.2, -1.5, 0}),
+    lockStone("bigBallBoardLeftPassLock2", p3, "star", {-1.6, -1.7, 0}),
+    lockStone("bigBallBoardLeftPassLock3", p4, "star", {-1.9, 0, 0}) }
 end
 
 -- The big right board: four stones in a zigzag, and in the bays between its legs three arms that never stop turning.
@@ -139,10 +139,11 @@ local function leftFrontBoard()
     boardFrame("leftFrontBoard", {6.2, 5.6}),
     cutterPlate("leftFrontBoardCutter", {5.2, 4.6}, false),
     cutterLooks("leftFrontBoardCutterVisual", {5.2, 4.6}, {s2, s1, p1, p2}),
-    object "LeftFrontBoardPassStart" { at = {-1.6, 2.55, plateAt - 0.05},
-      glyph { sign = "star", size = 0.5, coat = 2, color = "dark" } },
-    object "LeftFrontBoardPassStartActive" { at = {-1.6, 2.55, plateAt - 0.1},
-      glyph { sign = "star", size = 0.5, coat = 2, color = "gold", glow = 0.5 } },
+    -- Where its path begins, at the switch without a number.
+    object "LeftFrontBoardPassStart" { at = {-2.45, 2.45, plateAt - 0.05},
+      disc { radius = 0.3, hole = 0.18, depth = 0.05, sides = 10, color = "dark" } },
+    object "LeftFrontBoardPassStartActive" { at = {-2.45, 2.45, plateAt - 0.08},
+      disc { radius = 0.12, depth = 0.05, sides = 8, color = "trim", glow = 0.4 } },
     switchStone("LeftFrontBoardPassLockSwitch2", s2, "triangle"),
     switchStone("LeftFrontBoardPassLockSwitch1", s1, "square"),
     passStone("leftFrontBoardPass1", p1, 1), passStone("leftFrontBoardPass2", p2, 2),
@@ -157,6 +158,10 @@ local function rightFrontBoard()
     boardFrame("rightFrontBoard", {6.2, 5.6}),
     cutterPlate("rightFrontBoardCutter", {5.2, 4.6}, false),
     cutterLooks("rightFrontBoardCutterVisual", {5.2, 4.6}, {s1, s2, p1, p2}),
+    -- Where its path begins, at the switch without a number.
+    group { at = {-2.45, 2.45, plateAt - 0.05},
+      disc { radius = 0.3, hole = 0.18, depth = 0.05, sides = 10, color = "dark" },
+      disc { at = {0, 0, -0.03}, radius = 0.12, depth = 0.05, sides = 8, color = "trim", glow = 0.4 } },
     switchStone("rightFrontBoardPassLockSwitch1", s1, "diamond"),
     switchStone("rightFrontBoardPassLockSwitch2", s2, "cross"),
     passStone("rightFrontBoardPass1", p1, 1), passStone("rightFrontBoardPass2", p2, 2),
@@ -240,7 +245,7 @@ local court = {
   view "camMain" { at = {0, 9, -44}, look = {0, 6, -8} },
   view "camMenu" { at = {8, 15, -58}, look = {0, 7, -4} },
   view "camTempleEnter" { at = {0, 7.2, -26}, look = {0, 5.4, -6} },
-  view "camActionTempleEnterDoor" { at = {0, 7.5, -16}, look = {0, 5, 0} },
+  view "camActionTempleEnterDoor" { at = {3, 7.5, -16}, look = {0, 5, 0} },
   view "camActionRightLaser" { at = {-4, 7.5, -23}, look = {6, 4, -10} },
   zoom "templeEnterZoom" { at = {0, 5, -14}, size = {26, 10, 20}, from = "camMain" },
 
@@ -364,7 +369,7 @@ local hall = {
     -- The crane of the boxes' view rests with the level's own heading, so it is turned against the wall.
     object "center" { at = {0, 6.3, -13.5}, turn = 90,
       view "camDoubleLaser" { at = {0, 0, 0}, look = {-13.5, -0.2, 0} } },
-    view "camActionRightRotLasersMachine" { at = {0, 5, -9}, look = {0, 3, 0} } },
+    view "camActionRightRotLasersMachine" { at = {0, 4.6, -9.5}, look = {0, 2.6, 0} } },
   zoom "rightRotLasersMachineZoom" { at = {15, 6, 13.5}, size = {2, 11, 12}, from = "camSecondRoom" },
 
   -- The far wall: the gate of the third room, and the lock of the two keys with the chest key's case beside it.
@@ -403,7 +408,7 @@ local hall = {
       glyph { at = {0, 1.5, -0.2}, sign = "key", size = 1.2, coat = 2, color = "dark" } },
     view "camSecondRoomFrontLock" { at = {1.2, 6.2, -10.5}, look = {1.2, 6, 0} },
     view "camActionSecondRoomFrontLock" { at = {3, 8, -18}, look = {-6, 5, 0} },
-    view "camActionKey" { at = {3, 5.5, -9}, look = {4.2, 4.8, 0} } },
+    view "camActionKey" { at = {4, 5.6, -8}, look = {4.2, 4.4, 0} } },
   zoom "secondRoomFrontLockZoom" { at = {11.5, 6, 32.5}, size = {8, 11, 2}, from = "camSecondRoom" },
 
   jar "pot6" { at = {-11, 0, 30}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camSecondRoom" },
@@ -430,8 +435,8 @@ local third = {
   laserBall("bigBallLeft", { at = {-7, 2.8, 56}, turn = {350, 340, 0}, radius = 1.25, laser = "bigBallLaserLeft", view = "camBigBallLeft" }),
   laserBall("bigBallRight", { at = {7, 2.8, 56}, turn = {350, 20, 0}, radius = 1.25, laser = "bigBallLaserRight", view = "camBigBallRight",
     extra = view "camActionBigBallRight" { at = {3, 3, -5}, look = {0, 1, 10} } }),
-  zoom "bigBallLeftZoom" { at = {-7, 2.6, 56}, size = {3.6, 5, 3.6}, from = "camThirdRoom" },
-  zoom "bigBallRightZoom" { at = {7, 2.6, 56}, size = {3.6, 5, 3.6}, from = "camThirdRoom" },
+  zoom "bigBallLeftZoom" { at = {-7, 2.6, 56}, size = {3.6, 4, 3.6}, from = "camThirdRoom" },
+  zoom "bigBallRightZoom" { at = {7, 2.6, 56}, size = {3.6, 4, 3.6}, from = "camThirdRoom" },
   group { at = {-18.1, 6.2, 60}, turn = -90, bigLeftBoard() },
   group { at = {18.1, 6.2, 60}, turn = 90, bigRightBoard() },
   view "camActionLeftCover" { at = {-3, 8, 62}, look = {-8.5, 8, 78} },
@@ -469,8 +474,8 @@ local third = {
       glyph { at = {0, 8, -0.32}, sign = "eye", size = 2, coat = 2, color = "dark" } } },
   zoom "portalEndZoom" { at = {0, 6.5, 78}, size = {7, 13, 3}, from = "camThirdRoom" },
 
-  jar "pot8" { at = {-4.5, 0, 73}, shards = {"pot8_1", "pot8_2", "pot8_3", "pot8_4"}, from = "camThirdRoom" },
-  jar "pot27" { at = {5, 0, 74}, shards = {"pot27_1", "pot27_2", "pot27_3"}, from = "camThirdRoom" },
+  jar "pot8" { at = {-12.5, 0, 75.5}, shards = {"pot8_1", "pot8_2", "pot8_3", "pot8_4"}, from = "camThirdRoom" },
+  jar "pot27" { at = {12.5, 0, 75}, shards = {"pot27_1", "pot27_2", "pot27_3"}, from = "camThirdRoom" },
 }
 
 -- The portal court ------------------------------------------------------------------------------------------------

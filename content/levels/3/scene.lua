@@ -122,7 +122,9 @@ local function stoneWall()
     each({{-1.9, "##.", 0}, {1.9, "#..", -1}}, function(example)
       return group { at = {example[1], -4.75, -0.05},
         pattern { rows = {example[2]}, step = 0.75, on = "gold", off = "dark", corners = 10 },
-        group { at = {example[3] * 0.75, 0.78, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.5, coat = 2, color = "pale" } } }
+        group { at = {example[3] * 0.75, 0, 0},
+          group { at = {0, 0.78, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.5, coat = 2, color = "pale" } },
+          glyph { at = {0, 0, -0.08}, sign = "circle", size = 1.05, weight = 0.1, coat = 2, color = "pale" } } }
     end),
     each(1, 25, function(i)
       local at = cell(i - 1, 5, 5, step)
@@ -203,7 +205,7 @@ local upper = {
   zoom "puzzleZoom" { at = {-5, 15, 52.6}, size = {4, 4.4, 1.4}, from = "camDoorOne" },
   group { at = {-5, 15, 52.9}, mural { size = {3.5, 3.5}, depth = 0.3, face = "slate", border = "dark",
     pattern { rows = {"#...#", "#...#", "#####", "#...#", "#...#"}, step = 0.6, on = "gold", off = "dark", corners = 10 } } },
-  view "camPuzzle" { at = {-5, 15, 46.5}, look = {-5, 15, 53} },
+  view "camPuzzle" { at = {-4.2, 15.4, 44.6}, look = {-4.8, 14.2, 53} },
   sandDrop "PParticlesSand" { at = {0, 19.2, 53.2}, width = 5 },
 
   -- The passage to the second door.
