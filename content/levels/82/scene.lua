@@ -221,8 +221,9 @@ local function slideBoard(o)
     local a, off, h = p.way, p.offset, p.half
     local n = {-a[2], a[1]}
     local rim = math.sqrt(baseRadius ^ 2 - off ^ 2)
-    local inner = rim - h - 0.3
-    local travel = (2 * h + 0.3) / (1 - p.limit)
+    -- Where the notch lies from the disc's middle: a hair inside the rim, unless the piece is to go deeper.
+    local inner = p.inner or rim - h - 0.3
+    local travel = (rim + h - inner) / (1 - p.limit)
     local finish = {n[1] * off - a[1] * inner, n[2] * off - a[2] * inner}
     local start = {finish[1] - a[1] * travel, finish[2] - a[2] * travel}
     local turn = -360 * p.rotation
@@ -261,7 +262,8 @@ local circles = {
   { name = "circle1", placed = "circlePlaced1", rotation = 0.5, limit = 0.6, way = {-1, 0}, offset = -0.95, half = 0.45, round = true },
   { name = "circle2", placed = "circlePlaced2", rotation = 0.5, limit = 0.38, way = {0, 1}, offset = 1, half = 0.4, round = true },
   { name = "circle3", placed = "circlePlaced3", rotation = 0, limit = 0.48, way = {0, -1}, offset = -1, half = 0.45, round = true },
-  { name = "circle4", placed = "circlePlaced4", rotation = 0.625, limit = 0.22, way = {1, 0}, offset = 0, half = 0.4, round = true },
+  -- Its notch lies near the hub, so that it slides in under the finger and not behind it.
+  { name = "circle4", placed = "circlePlaced4", rotation = 0.625, limit = 0.22, way = {1, 0}, offset = 0, half = 0.4, round = true, inner = 1.1 },
 }
 
 local function court(o)
