@@ -85,9 +85,17 @@ local function forkStand(o)
     block { at = {0, -0.15, -0.3}, size = {3 * step + 1.6, 0.3, 0.2}, color = "bronze" },
     things,
     item(o.piece) { at = {0, -boardHeight / 2 - 1.3, -0.4}, pose = o.pose, from = o.view, o.looks } }
+  -- Carved in the stand's front: the board's two balls joined by a rod, and both going the same way.
+  local linked = group { at = {0, 0.8, -1.17},
+    each({-1, 1}, function(side)
+      return { disc { at = {-0.8, side * 0.28, 0}, radius = 0.21, depth = 0.03, sides = 14, color = "ink" },
+               group { at = {0.2, side * 0.28, 0}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.48, color = "ink" } } }
+    end),
+    stroke { points = {{-0.8, -0.28}, {-0.8, 0.28}}, width = 0.12, color = "ink" } }
   return object(o.outer) {
     block { at = {0, 0, 0.6}, size = {3 * step + 4, 2.6, 2.6}, color = "stone", bevel = 0.12 },
     block { at = {0, 0, -0.9}, size = {3 * step + 4, 2.6, 0.5}, color = "stone", bevel = 0.1 },
+    linked,
     inner }
 end
 
@@ -202,7 +210,15 @@ local platformThings = object "platform" { basis = {-90, 0, 0},
   group { at = {leverAt[1], leverAt[2], leverAt[3] + 0.1},
     disc { radius = 2.6, depth = 0.25, sides = 28, color = "slate" },
     disc { at = {0, 0, -0.27}, radius = 2.5, hole = 2.05, arc = {18, 54}, depth = 0.05, sides = 28, color = "gold", glow = 0.2 },
-    disc { at = {0, 0, -0.27}, radius = 2.5, hole = 2.05, arc = {306, 342}, depth = 0.05, sides = 28, color = "gold", glow = 0.2 } },
+    disc { at = {0, 0, -0.27}, radius = 2.5, hole = 2.05, arc = {306, 342}, depth = 0.05, sides = 28, color = "gold", glow = 0.2 },
+    -- Inside each zone, the way it turns the platform.
+    group { at = {0.95, 1.15, -0.3}, glyph { sign = "clockwise", size = 0.85, color = "pale" } },
+    group { at = {-0.95, 1.15, -0.3}, glyph { sign = "anticlockwise", size = 0.85, color = "pale" } } },
+  -- The same on the arch, over the way out: the whole platform turns.
+  group { at = {0, 0, platformRadius - 1.45},
+    each({-1, 1}, function(side)
+      return group { at = {side * 3.3, 7.2, 0}, glyph { sign = side > 0 and "clockwise" or "anticlockwise", size = 0.9, color = "ink" } }
+    end) },
   block { at = {leverAt[1], 0, leverAt[3] + 0.6}, size = {1.4, 2.8, 1}, color = "stone" },
   lever,
   view "camMid" { at = {0, 8.2, -7.2}, look = {0.6, 2.8, 8} },
