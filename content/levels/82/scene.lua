@@ -271,7 +271,8 @@ end
 
 local squares = {
   { name = "square1", placed = "squarePlaced1", rotation = 0.25, limit = 0.275, way = {-1, 0}, offset = 0.95, half = 0.5 },
-  { name = "square2", placed = "squarePlaced2", rotation = 0.25, limit = 0.15, way = {-1, 0}, offset = -0.95, half = 0.4 },
+  -- As circle4, its notch lies near the hub so that it keeps up with the finger.
+  { name = "square2", placed = "squarePlaced2", rotation = 0.25, limit = 0.15, way = {-1, 0}, offset = -0.95, half = 0.4, inner = 1.1 },
   { name = "square3", placed = "squarePlaced3", rotation = 0.625, limit = 0.6, way = {0, 1}, offset = 0, half = 0.45 },
 }
 local circles = {
