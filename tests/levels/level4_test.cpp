@@ -11,7 +11,7 @@ using LevelBase::isQuestOpen, LevelBase::wasStamped;
 
 // The walkthrough's aims, from each ball's rest: the small beam onto its eye, the big one onto its eye, and from there
 // onto the receiver's eye while it stands raised.
-constexpr const char* aimSmallBeam = "tap smallBallSelectZoom\n look 35/12 0\n look 35/12 0";
+constexpr const char* aimSmallBeam = "tap smallBallSelectZoom\n look 7/6 -1/3";
 constexpr const char* aimBigBeam = "tap bigBallSelectZoom\n look 2.8953 -0.3353";
 constexpr const char* bigBeamToReceiver = "look -1.117 -0.334";
 
