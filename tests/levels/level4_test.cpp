@@ -126,6 +126,22 @@ TEST(Level4, TheReceiverRisesWithTheBigBeamAndItsEyeOpensTheFlap) {
     level.play("back to camMain\n note note3");
 }
 
+// A beam swung level off the big eye lands under the raised receiver's eye, on its face; held there, it catches the eye
+// as the receiver sinks through it. A level sweep of the small ball passes under its own eye.
+TEST(Level4, ABeamHeldOnTheSinkingReceiverCatchesItsEyeAndASweepMissesTheSmallEye) {
+    PlayedLevel level(4);
+    level.play(aimBigBeam);
+    level.play("look -1.117 0 now");
+    level.stage.run(0.5f);
+    EXPECT_TRUE(level["bigBallLaser"]->laserHit == level["empNoteReciver"]);
+    EXPECT_FALSE(wasStamped(level["flap"]));
+    level.stage.run(9);
+    EXPECT_TRUE(wasStamped(level["flap"]));
+
+    level.play("back to camMain\n tap smallBallSelectZoom\n look 7/6 0");
+    EXPECT_EQ(level["bridgeLevers"]->current, 0);
+}
+
 TEST(Level4, TheReceiverLyingDownKeepsItsEyeFromTheBeam) {
     PlayedLevel level(4);
     level.play(aimBigBeam);
