@@ -170,11 +170,14 @@ local pottery = {
       group { at = {0, 0.8, -2.51}, glyph { sign = "key", size = 1.2, coat = 2, color = "trim" } } } },
   item "item_chestKeyPickup" { at = {1.2, 2.55, 46.4}, turn = {0, 0, 90}, pose = {0, 0, 0, 165.1, 127.2, 42.8, 25}, scale = 0.5,
     from = "camPottery", portalKey {} },
-  -- A chequered flap in the back wall, over a niche.
-  group { at = {1.2, 6.4, 47.7},
-    box { at = {0, 0, 0.3}, size = {2.6, 3, 0.6}, color = "ink" },
-    note "note3" { at = {0, 0, 0}, turn = {0, 0, 8}, from = "camPottery" },
-    object "flap" { at = {0, 0, -0.3}, slides = {0, 3.2, 0}, eased = true,
+  -- A chequered flap on a niche built out from the back wall; it slides up and the niche shows what it kept.
+  group { at = {1.2, 6.4, 46.6},
+    box { at = {0, 0, 0.55}, size = {2.6, 3, 0.3}, color = "ink" },
+    box { at = {0, 1.8, 0.35}, size = {3.6, 0.6, 0.7}, color = "pale" },
+    box { at = {0, -1.8, 0.35}, size = {3.6, 0.6, 0.7}, color = "pale" },
+    each({-1, 1}, function(side) return box { at = {side * 1.5, 0, 0.35}, size = {0.6, 3, 0.7}, color = "pale" } end),
+    note "note3" { at = {0, 0, 0.3}, turn = {0, 0, 8}, from = "camPottery" },
+    object "flap" { at = {0, 0, -0.18}, slides = {0, 3.6, 0}, eased = true,
       box { size = {3, 3.4, 0.3}, color = "stone" },
       group { at = {0, 0, -0.16}, chart({"101", "010", "101"}, 0.9, "dark") } } },
 }
