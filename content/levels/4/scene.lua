@@ -203,14 +203,18 @@ local upper = {
     eyeRing({0, 0, 0}, 1.8) },
   object "bigMiddle" { at = {-14, terraceTop + 6, 0.8}, gem { size = 1.7, color = "red", glow = 0.5 } },
 
-  -- The receiver's slot in the terrace's edge, behind a parapet that keeps it from the beam while it is down.
+  -- The receiver's slot in the terrace's edge, behind a parapet that keeps it from the beam while it is down. Raised,
+  -- its eye stands higher than the big one's, and it takes most of its slow way down to sink behind the parapet. The
+  -- slab that faces the court is the receiver's own: a beam that misses the eye shows on it how far off it is, and a
+  -- beam held on it catches the eye as it sinks through.
   object "ssss" { at = {-5, terraceTop, 0.4}, solid = true, touch = { at = {0, -3.5, 0}, size = {5, 8, 0.8} },
     block { size = {5, 0.8, 0.8}, color = "pale" } },
   group { at = {-5, terraceTop, 1.9}, block { size = {3.6, 0.1, 2.2}, color = "black" } },
-  object "empNoteReciver" { at = {-5, terraceTop - 7, 1.9}, slides = {0, 7, 0},
-    object "noteThing" { block { size = {2.2, 6.6, 1.6}, color = "stone", tone = 0.9 } },
-    object "noteTarget" { at = {0, 6, -0.9}, eyeRing({0, 0, 0}, 1.15) },
-    object "noteMiddle" { at = {0, 6, -1.0}, solid = true, touch = { radius = 1.15 }, gem { size = 1.2, color = "red", glow = 0.5 } } },
+  object "empNoteReciver" { at = {-5, terraceTop - 6.5, 1.9}, slides = {0, 8, 0}, solid = true,
+    block { at = {0, 0, -0.75}, size = {3.2, 7.2, 0.3}, color = "pale", bevel = 0.1 },
+    object "noteThing" { block { size = {2.2, 6.4, 1.6}, color = "stone", tone = 0.9 } },
+    object "noteTarget" { at = {0, 5.5, -0.9}, eyeRing({0, 0, 0}, 1.45) },
+    object "noteMiddle" { at = {0, 5.5, -1.0}, solid = true, touch = { radius = 1.45 }, gem { size = 1.45, color = "red", glow = 0.5 } } },
   note "note2" { at = {-4, terraceTop + 0.4, 8}, turn = {-80, 20, 0}, scale = 0.8, from = "camBridge" },
   object "Empty" { at = {-4, terraceTop, 10} },
   quarter("item_puzzlePieceFour", { at = {1, terraceTop + 0.3, 14}, turn = {-80, 40, 0}, from = "camBridge" }),
