@@ -99,6 +99,8 @@ TEST(Level81, ThePortalKeyGoesInAndComesBack) {
     level.resume();
     EXPECT_TRUE(level["portal"]->usable);
     EXPECT_TRUE(portalParticlesShow());
+    EXPECT_FALSE(level["portal"]->soundLoop.loaded) << "the gate hums, and no second hum over it";
+    EXPECT_TRUE(level["portalGate"]->soundLoop.loaded);
     level.play("select none\n tap portalKeyHit");
     EXPECT_TRUE(PlayedLevel::holds(PortalKey));
     EXPECT_FALSE(level["portal"]->usable);

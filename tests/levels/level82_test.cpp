@@ -136,6 +136,8 @@ TEST(Level82, ThePortalStaysOpenAfterARestore) {
     level.resume();
     EXPECT_TRUE(level["portal"]->usable);
     EXPECT_TRUE(portalParticlesShow());
+    EXPECT_FALSE(level["portal"]->soundLoop.loaded) << "the gate hums, and no second hum over it";
+    EXPECT_TRUE(level["portalGate"]->soundLoop.loaded);
 }
 
 TEST(Level82, ADamagedBlockStartsTheLevelAfresh) {

@@ -110,11 +110,11 @@ local function bigLeftBoard()
     cutterPlate("leftBoardCutter", {7, 4.8}, false),
     cutterLooks("leftBoardCutterVisual", {7, 4.8}, {p1, s, p2, p3, p4}),
     passStone("bigBallBoardLeftPass1", p1, 1),
-    switchStone("bigBallBoardLeftPassLockSwitch1", s, "sun"),
+    switchStone("bigBallBoardLeftPassLockSwitch1", s, "star"),
     passStone("bigBallBoardLeftPass2", p2, 2), passStone("bigBallBoardLeftPass3", p3, 3), passStone("bigBallBoardLeftPass4", p4, 4),
-    lockStone("bigBallBoardLeftPassLock1", p2, "sun", {-1.2, -1.5, 0}),
-    lockStone("bigBallBoardLeftPassLock2", p3, "sun", {-1.6, -1.7, 0}),
-    lockStone("bigBallBoardLeftPassLock3", p4, "sun", {-1.9, 0, 0}) }
+    lockStone("bigBallBoardLeftPassLock1", p2, "star", {-1.2, -1.5, 0}),
+    lockStone("bigBallBoardLeftPassLock2", p3, "star", {-1.6, -1.7, 0}),
+    lockStone("bigBallBoardLeftPassLock3", p4, "star", {-1.9, 0, 0}) }
 end
 
 -- The big right board: four stones in a zigzag, and in the bays between its legs three arms that never stop turning.
@@ -139,10 +139,11 @@ local function leftFrontBoard()
     boardFrame("leftFrontBoard", {6.2, 5.6}),
     cutterPlate("leftFrontBoardCutter", {5.2, 4.6}, false),
     cutterLooks("leftFrontBoardCutterVisual", {5.2, 4.6}, {s2, s1, p1, p2}),
-    object "LeftFrontBoardPassStart" { at = {-1.6, 2.55, plateAt - 0.05},
-      glyph { sign = "star", size = 0.5, coat = 2, color = "dark" } },
-    object "LeftFrontBoardPassStartActive" { at = {-1.6, 2.55, plateAt - 0.1},
-      glyph { sign = "star", size = 0.5, coat = 2, color = "gold", glow = 0.5 } },
+    -- Where its path begins, at the switch without a number.
+    object "LeftFrontBoardPassStart" { at = {-2.45, 2.45, plateAt - 0.05},
+      disc { radius = 0.3, hole = 0.18, depth = 0.05, sides = 10, color = "dark" } },
+    object "LeftFrontBoardPassStartActive" { at = {-2.45, 2.45, plateAt - 0.08},
+      disc { radius = 0.12, depth = 0.05, sides = 8, color = "trim", glow = 0.4 } },
     switchStone("LeftFrontBoardPassLockSwitch2", s2, "triangle"),
     switchStone("LeftFrontBoardPassLockSwitch1", s1, "square"),
     passStone("leftFrontBoardPass1", p1, 1), passStone("leftFrontBoardPass2", p2, 2),
@@ -157,6 +158,10 @@ local function rightFrontBoard()
     boardFrame("rightFrontBoard", {6.2, 5.6}),
     cutterPlate("rightFrontBoardCutter", {5.2, 4.6}, false),
     cutterLooks("rightFrontBoardCutterVisual", {5.2, 4.6}, {s1, s2, p1, p2}),
+    -- Where its path begins, at the switch without a number.
+    group { at = {-2.45, 2.45, plateAt - 0.05},
+      disc { radius = 0.3, hole = 0.18, depth = 0.05, sides = 10, color = "dark" },
+      disc { at = {0, 0, -0.03}, radius = 0.12, depth = 0.05, sides = 8, color = "trim", glow = 0.4 } },
     switchStone("rightFrontBoardPassLockSwitch1", s1, "diamond"),
     switchStone("rightFrontBoardPassLockSwitch2", s2, "cross"),
     passStone("rightFrontBoardPass1", p1, 1), passStone("rightFrontBoardPass2", p2, 2),

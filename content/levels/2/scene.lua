@@ -120,7 +120,8 @@ local keyCase = {
     object "keyDoor" { slides = {0, 4.6, 0},
       block { at = {0, -0.4, 0}, size = {3.6, 4.8, 1.8}, color = "dark", tone = 1.1 },
       block { at = {0, 4.4, 0}, size = {3.8, 0.3, 2}, color = "gold", glow = 0.1 },
-      item "itemKey" { at = {0, 3.1, -1.05}, pose = {0, 0, 0, -66.4, 4.4, -152.14, 25}, from = "camRightPanel", key {} } } },
+      -- Low enough on the pillar that it shows over the walls only when the pillar is all the way up.
+      item "itemKey" { at = {0, 1.9, -1.05}, pose = {0, 0, 0, -66.4, 4.4, -152.14, 25}, from = "camRightPanel", key {} } } },
   zoom "rightPanel" { at = {caseAt[1], 3, -6}, size = {8, 7, 8}, from = "camMain" },
 }
 
@@ -227,9 +228,12 @@ local mapTable = {
     mapPatch(-6.1, 0, 1.6, 1.8, "paving"),
     mapPatch(6.1, 0, 1.6, 1.8, "paving"),
     mapPatch(0, 4.6, 4.4, 1.6, "paving"),
-    -- Where the knights kept their letter: a page among four stones.
-    group { at = {-4.8, 3.51, 3.6}, turn = {90, 0, 0}, glyph { sign = "page", size = 1.3, coat = 2, color = "pale" } },
   },
+  -- Where the knights kept their letter: a page among four stones, a sheet with its corner turned down laid over the
+  -- corners of their sockets, so that the whole of it shows.
+  group { at = space.add(onTable(-4.8, 3.6), {0, 0.1, 0}), turn = {90, 0, 0},
+    group { scale = {1.7, 1.7, 1}, plate { points = {{-0.32, -0.44}, {0.32, -0.44}, {0.32, 0.2}, {0.08, 0.44}, {-0.32, 0.44}}, depth = 0.04, bevel = 0, color = "pale" } },
+    glyph { at = {0, 0, -0.04}, sign = "page", size = 1.7, weight = 0.08, color = "ink" } },
   socket("cb14", onTable(0, -2.6), "camTable"),
   socket("cb13", onTable(-3, 0), "camTable"),
   socket("cb15", onTable(2, 0), "camTable"),
@@ -239,12 +243,17 @@ local mapTable = {
   socket("cb12", onTable(-3.6, 2.4), "camTable"),
   socket("cb17", onTable(-6, 4.8), "camTable"),
   socket("cb19", onTable(-3.6, 4.8), "camTable"),
-  -- The lid lies over the way to the dais; its latch pushes it off, away over the table.
-  object "tableCover" { at = onTable(0, 2.4), slides = {0, 0, 2.4}, from = "camTable",
+  -- The lid lies over the way to the dais, on two rails that run on to the table's far edge; a push on its knob, away
+  -- over the table, slides it off along them. A press anywhere on the lid is a press on the knob.
+  each({-1, 1}, function(side)
+    return block { at = onTable(side * 0.85, 3.75), size = {0.22, 0.08, 4.5}, bevel = 0, color = "bronze" }
+  end),
+  object "tableCover" { at = onTable(0, 2.4), slides = {0, 0, 2.4}, from = "camTable", forward = "latch",
     touch = { at = {0, 0.8, 0}, size = {2.8, 1.8, 2.6} },
     block { size = {2.6, 1.5, 2.4}, bevel = 0.1, color = "stone" },
     block { at = {0, 1.5, 0}, size = {2.2, 0.15, 2}, color = "sand" },
-    object "latch" { at = {0, 0.8, -1.25}, from = "camTable", grip { length = 1.6 } } },
+    group { at = {0, 1.68, 0.35}, turn = {90, 0, 0}, glyph { sign = "arrow", size = 1.1, coat = 2, color = "gold", glow = 0.3 } },
+    object "latch" { at = {0, 1.65, -0.6}, turn = {90, 0, 0}, from = "camTable", slider { size = 0.8, depth = 0.25 } } },
   sandDrop "PParticlesSand" { at = onTable(0, 2.4), width = 2.4 },
 
   -- The second note lies on the table's near edge.

@@ -384,6 +384,8 @@ void init() {
     setVisible({hexPlaced1, hexPlaced2}, false);
     pushCamera(camMain);
     wayOut.init();
+    // Here the gate carries the portal's hum, from the start; the open portal adds no second one.
+    portal->soundLoop = {};
     registerPortalSounds(portalGate, portalKeyPlaced, portalEnergy);
     initSounds();
     initWalks(walks);

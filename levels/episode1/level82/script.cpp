@@ -431,6 +431,8 @@ void init() {
     setVisible(squarePlacedList, false);
     setVisible(circlePlacedList, false);
     wayOut.init();
+    // Here the gate carries the portal's hum, from the start; the open portal adds no second one.
+    portal->soundLoop = {};
     setVisible(pDragPieceList, false);
     note3->usable = false;
     initSounds();
