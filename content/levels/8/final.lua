@@ -82,7 +82,7 @@ local function dials(names, camera)
   return {
     each(1, 4, function(i)
       local at = {((i - 1) % 2 - 0.5) * 1.5, 3.4 - (i - 1) // 2 * 1.5, -0.05}
-      return { group { at = at, ticks { radius = 0.78, count = 6, color = "pale" } },
+      return { group { at = at, ticks { radius = 0.68, length = 0.2, width = 0.1, count = 6, color = "pale" } },
                dial(names[i]) { at = {at[1], at[2], -0.12}, radius = 0.6, depth = 0.3, axis = "z", from = camera } }
     end),
     each(1, 4, function(i)
@@ -124,7 +124,7 @@ object "portalKeyholeCoverCover" { at = here(0, 0.7, pillarZ - 1.55), slides = {
   plate { at = {0, 0.9, 0}, points = rectangle(2.1, 2.1), depth = 0.25, bevel = 0.06, color = "stone", tone = 0.85 },
   group { at = {0, 0.9, -0.26}, glyph { sign = "diamond", size = 1.1, color = "dark" } },
 }
-view "camDiamond" { at = here(0.5, 4, -3.6), look = here(0, 2.3, pillarZ) }
+view "camDiamond" { at = here(0.5, 4.3, -3.4), look = here(0.3, 1.8, pillarZ) }
 zoom "diamondZoom" { at = here(0, 3, pillarZ), size = {4, 6.2, 4}, from = "camFinalRing" }
 
 -- The front lasers: each from a post with its sign to the diamond. The second burns from the start.
@@ -162,7 +162,7 @@ object "portalCover" { at = here(0, 0, portalZ - 6.2), slides = {0, -8.9, 0},
 }
 view "camPortalVia" { at = here(4.8, 4.8, 5.0), look = here(1, 4, portalZ) }
 view "camPortalVia2" { at = here(-4.2, 4.6, 0.5), look = here(-1, 4, portalZ) }
-view "camPortal" { at = here(0, 4.4, 5.1), look = here(0, 3.2, portalZ) }
+view "camPortal" { at = here(0, 5.2, 4.5), look = here(0, 2.6, portalZ) }
 zoom "portalZoom" { at = here(0, 4.5, portalZ - 6.2), size = {8.6, 9, 1.2}, from = "camDiamond" }
 
 jar "pot6" { at = here(-11.5, 0, 2), shards = {"pot6_1", "pot6_2", "pot6_3"}, from = "camFinalRing" }
