@@ -117,7 +117,7 @@ local hall1 = {
   view "camLookC2" { at = {3, 9, 8}, look = {-11, 5, 19} },
   slidingDoor("doorLeft", {-W / 2, 0, 19}, -90),
   way("stepLeft1", {-W / 2 - 0.5, 5, 19}, "camStep1", {2, 9, 7}),
-  shield { at = {W / 2 - 1.2, 7, 12}, turn = {0, 90, 0} },
+  banner { at = {W / 2 - 1.1, 10, 12}, turn = 90, size = {2.4, 6}, sign = "order" },
   object "stepLeft2" { at = {-W / 2 + 2, 0.05, 19}, block { size = {3, 0.2, 6}, color = "paving" } },
   jar "pot3" { at = {7, 0, 18}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camStep1" },
 }
@@ -183,17 +183,17 @@ local right2 = {
   room { start = 24, depth = 24 }, crossWall(48, -4),
   way("stepRight3", {-4, 5, 47.5}, "camRight2", {7, 9, 2}),
   group { at = {4, 0, 46.8},
-    panel { at = {0, 6, 0}, size = {9, 8}, depth = 0.5, face = "slate", border = "pale" },
+    panel { at = {0, 7.2, 0}, size = {9, 8}, depth = 0.5, face = "slate", border = "pale" },
     each(1, 9, function(i)
       local c = cell(i - 1, 3, 3, 2.2)
-      return { box { at = {c[1], 6 + c[2] - 0.5, -0.3}, size = {0.5, 1.6, 0.1}, color = "black" },
-               object("b" .. i) { at = {c[1], 6 + c[2] - 1, -0.4}, slides = {0, 1.1, 0}, box { at = {0, 0.4, 0}, size = {0.5, 0.8, 0.3}, color = "turquoise", glow = 0.4 } } }
+      return { box { at = {c[1], 7.2 + c[2] - 0.5, -0.3}, size = {0.5, 1.6, 0.1}, color = "black" },
+               object("b" .. i) { at = {c[1], 7.2 + c[2] - 1, -0.4}, slides = {0, 1.1, 0}, box { at = {0, 0.4, 0}, size = {0.5, 0.8, 0.3}, color = "turquoise", glow = 0.4 } } }
     end),
     each({{"puller1", -1.5}, {"puller2", 1.5}}, function(p)
       return { box { at = {p[2], 2.4, -0.3}, size = {0.4, 3.2, 0.1}, color = "black" },
                slider(p[1]) { at = {p[2], 3.6, -0.4}, slides = {0, -2.4, 0}, color = "bronze", from = "camHint" } }
     end),
-    view "camHint" { at = {0, 5, -8}, look = {0, 4.8, 0} },
+    view "camHint" { at = {0, 5.6, -8.6}, look = {0, 5.4, 0} },
     zoom "zoomHint" { at = {0, 5, -1}, size = {9, 9, 2}, from = "camRight2" } },
   item "item_plank" { at = {-6, 0.3, 36}, turn = 20, pose = {0, 0, 0, -64, 136.09, -85.3, 16}, from = "camRight2",
     block { size = {0.9, 0.3, 6}, color = "wood" } },
