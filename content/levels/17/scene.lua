@@ -173,7 +173,7 @@ end
 
 -- A little lid above a panel, that slides aside when its panel is solved and shows the lamp behind it.
 local function rewardLid(name, height)
-  return { group { at = {0, height / 2 + 1.3, -0.4}, disc { radius = 0.45, depth = 0.1, sides = 12, color = "gold", glow = 0.8 } },
+  return { group { at = {0, height / 2 + 1.3, -0.4}, disc { radius = 0.45, depth = 0.1, sides = 12, color = "white", glow = 0.7 } },
            object(name) { at = {0, height / 2 + 1.3, -0.55}, slides = {1.6, 0, 0}, eased = true,
              box { size = {1.5, 1.2, 0.25}, color = "stone" } } }
 end
@@ -424,7 +424,9 @@ local beams = {
   group { at = {-4.5, 0, beamZ + 13},
     note "note2" { at = {0, 0.2, 0}, turn = {-90, 0, 0}, from = "camTempleEnter2" },
     object "noteRock" { at = {0, 0, 0}, slides = {-2.2, 0, 1.5}, turns = {0, 0, 70}, eased = true, from = "camTempleEnter2", touch = 0.2,
-      boulder { size = {2.4, 1.6, 2.2}, color = "stone" } } },
+      boulder { size = {2.4, 1.6, 2.2}, color = "stone" },
+      -- The ring that it is pulled aside by.
+      group { at = {0, 1.1, -1.05}, turn = {-20, 0, 0}, disc { radius = 0.5, hole = 0.3, depth = 0.16, sides = 12, color = "bronze" } } } },
   object "target" { at = {0, 12.2, beamZ + 43.2}, frieze { length = 10, height = 1 } },
   -- The last doors.
   wall { at = {0, 0, beamZ + 44}, size = {30, 14, 2}, openings = {{8, 11, x = 0}} },

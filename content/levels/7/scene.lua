@@ -48,8 +48,10 @@ local islandOne = {
       block "Cube" { size = {3.6, 9, 3.6}, color = "stone" },
       each({1.6, 8.2}, function(y) return block { at = {0, y, 0}, size = {3.9, 0.5, 3.9}, bevel = 0.08, color = "bronze" } end),
       -- A turquoise sign of a quarter turn on every face, and the button's groove on the far one.
+      -- and under it a sign of the face's own, so that each quarter turn plainly brings another face round.
       each(0, 3, function(i)
-        return group { turn = i * 90, glyph { at = {0, 4.8, -1.82}, sign = "quarterClockwise", size = 1.5, coat = 2, color = "turquoise", glow = 0.3 } }
+        return group { turn = i * 90, glyph { at = {0, 4.8, -1.82}, sign = "quarterClockwise", size = 1.5, coat = 2, color = "turquoise", glow = 0.3 },
+          i ~= 2 and glyph { at = {0, 2.9, -1.82}, sign = ({"sun", "moon", nil, "star"})[i + 1], size = 1.2, coat = 2, color = "trim" } or nil }
       end),
       group { turn = 180,
         plate { at = {0, 5.5, -1.82}, size = {1.1, 3.4}, depth = 0.1, color = "ink" },
@@ -205,8 +207,10 @@ local function turningPillar(name, extra)
 end
 
 -- The model of the square on the ninth pillar, each little pillar turned as the big one must stand.
+-- It is a drawing inlaid in the top, pale tiles with the order's crimson arrows: a chart to read, not a thing to turn.
 local function model(at, turns)
-  return group { at = at, turn = turns * 360, block { size = {1.5, 1.2, 1.5}, color = "stone" }, arrowOnTop(1.2, 1.3) }
+  return group { at = at, turn = turns * 360, block { size = {1.7, 0.1, 1.7}, bevel = 0.03, color = "pale" },
+    flat { at = {0, 0.12, 0}, glyph { turn = {0, 0, 180}, sign = "arrow", size = 1.3, coat = 2, color = "trim" } } }
 end
 
 local islandFour = {
@@ -284,7 +288,9 @@ local terraceOfPortal = {
           {"falling5", {2.6, 6.8, -1.4}, {2, 1.8, 1.8}}}, function(rock)
       local name, at, size = table.unpack(rock)
       return boulder(name) { at = at, size = size, from = "camChest", slides = {0, -7, -2}, turns = {40, 0, 20}, eased = true,
-        group { at = {0, size[2] * 0.5, -size[3] * 0.5}, crack({{-0.5, 0.4}, {0.1, 0}, {-0.2, -0.5}}, 0.13) } }
+        group { at = {0, size[2] * 0.5, -size[3] * 0.5},
+          crack({{-0.6, 0.6}, {-0.25, 0.3}, {-0.35, 0.05}, {0.05, -0.15}, {-0.05, -0.4}, {0.3, -0.65}}, 0.11),
+          crack({{-0.35, 0.05}, {-0.7, -0.2}}, 0.08), crack({{0.05, -0.15}, {0.45, -0.05}, {0.6, 0.2}}, 0.08) } }
     end),
   },
 }
