@@ -57,7 +57,7 @@ end
 
 local plaza = {
   terrace { at = {0, 0, -30}, size = {30, 64}, depth = 4 },
-  paving { at = {0, 0.06, -28}, size = {24, 52}, worn = 0.2 },
+  paving { at = {0, 0.06, -28}, size = {24, 52}, worn = 0.12 },
   view "camMain" { at = {0, 7.6, -52}, look = {0, 5.2, -10} },
   view "camMenu" { at = {3, 17, -64}, look = {-2, 8, 0} },
   view "camBallSelect" { at = {0, 9, -36}, look = {0, 3, -18} },

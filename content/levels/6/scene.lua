@@ -36,8 +36,10 @@ local function machine(k, at, turn, view, options)
   local parts = {
     block { size = {9, 4.2, 3.2}, color = "stone", bevel = 0.2 },
     block { at = {0, 4.2, 0.4}, size = {9.4, 4.4, 2.4}, color = "pale", bevel = 0.2 },
-    glyph { at = {0, 8.9, 0.4}, turn = {-90, 0, 0}, sign = signs[k], size = 1.4, color = "trim" },
-    group { at = {0, 7.4, -0.85}, turn = {-20, 0, 0}, glyph { sign = signs[k], size = 1.3, coat = 2, color = "trim", glow = 0.25 } },
+    -- Its sign stands on a plaque on top, where it is seen from afar and over the face.
+    group { at = {0, 8.6, -0.2},
+      block { size = {3, 2.3, 0.5}, color = "pale", bevel = 0.12 },
+      glyph { at = {0, 1.15, -0.27}, sign = signs[k], size = 1.6, coat = 2, color = "trim", glow = 0.25 } },
     group { at = face,
       mural { size = {8.8, 4.6}, depth = 0.2, face = "slate", border = "dark" },
       track { at = {-3.6, 1.3, -0.22}, to = {0, -2.6}, stops = 3 },
