@@ -143,6 +143,23 @@ TEST(Level2, AWeightTakenByItsOwnTapFromASocketLeavesTheSocketEmpty) {
     EXPECT_FALSE(level["item_bp1"]->visible);
 }
 
+// The lid answers a push wherever it is taken hold of, not only at its knob: pushed away over the table from its far
+// end, it slides off and frees the weight beneath.
+TEST(Level2, TheTablesLidSlidesOffWhereverItIsPushed) {
+    PlayedLevel level(2);
+    level.playUntil("CrossToTheLeft");
+    level.play("tap tableZoom");
+    const auto farEnd = Lab::pixelOf(level["tableCover"]->gameObject->position() + Vector3{0, 1.5f, 0.9f});
+    ASSERT_TRUE(farEnd && Lab::onScreen(*farEnd));
+    Lab::Finger finger(level.stage);
+    finger.press(*farEnd);
+    finger.slide({*farEnd + Vector2{0, 380}});
+    finger.release();
+    level.stage.settle();
+    EXPECT_TRUE(level["item_bp1"]->usable);
+    EXPECT_EQ(level["tableCover"]->current, 1);
+}
+
 TEST(Level2, AFilledSocketRefusesTheWeightInHandAndKeepsItsOwn) {
     PlayedLevel level(2);
     openTheTable(level);

@@ -11,7 +11,7 @@ using LevelBase::isQuestOpen, LevelBase::wasStamped;
 
 // The walkthrough's aims, from each ball's rest: the small beam onto its eye, the big one onto its eye, and from there
 // onto the receiver's eye while it stands raised.
-constexpr const char* aimSmallBeam = "tap smallBallSelectZoom\n look 35/12 0\n look 35/12 0";
+constexpr const char* aimSmallBeam = "tap smallBallSelectZoom\n look 7/6 -1/3";
 constexpr const char* aimBigBeam = "tap bigBallSelectZoom\n look 2.8953 -0.3353";
 constexpr const char* bigBeamToReceiver = "look -1.117 -0.334";
 
@@ -124,6 +124,22 @@ TEST(Level4, TheReceiverRisesWithTheBigBeamAndItsEyeOpensTheFlap) {
     EXPECT_TRUE(level["note3"]->usable);
     EXPECT_EQ(level["noteMiddle"]->current, 0) << "struck as it sank, now long dark again";
     level.play("back to camMain\n note note3");
+}
+
+// A beam swung level off the big eye lands under the raised receiver's eye, on its face; held there, it catches the eye
+// as the receiver sinks through it. A level sweep of the small ball passes under its own eye.
+TEST(Level4, ABeamHeldOnTheSinkingReceiverCatchesItsEyeAndASweepMissesTheSmallEye) {
+    PlayedLevel level(4);
+    level.play(aimBigBeam);
+    level.play("look -1.117 0 now");
+    level.stage.run(0.5f);
+    EXPECT_TRUE(level["bigBallLaser"]->laserHit == level["empNoteReciver"]);
+    EXPECT_FALSE(wasStamped(level["flap"]));
+    level.stage.run(9);
+    EXPECT_TRUE(wasStamped(level["flap"]));
+
+    level.play("back to camMain\n tap smallBallSelectZoom\n look 7/6 0");
+    EXPECT_EQ(level["bridgeLevers"]->current, 0);
 }
 
 TEST(Level4, TheReceiverLyingDownKeepsItsEyeFromTheBeam) {

@@ -137,6 +137,7 @@ TEST(Level82, ThePortalStaysOpenAfterARestore) {
     EXPECT_TRUE(level["portal"]->usable);
     EXPECT_TRUE(portalParticlesShow());
     EXPECT_FALSE(level["portal"]->soundLoop.loaded) << "the gate hums, and no second hum over it";
+    EXPECT_EQ(level["portalKeyPlaced"]->direction, 1) << "the key sinks in in a second";
     EXPECT_TRUE(level["portalGate"]->soundLoop.loaded);
 }
 

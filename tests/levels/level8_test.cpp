@@ -1,6 +1,7 @@
 #include <bit>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/camera_stack.h"
 #include "engine/level_base.h"
@@ -18,8 +19,8 @@ struct Aim {
     const char* target;
     float yaw, pitch;
 };
-constexpr Aim leftOnL1{"l1", 141.3f, 324.3f}, leftOnL2{"l2", 166, 323.4f}, leftOnR2{"r2", 233.6f, 338.7f};
-constexpr Aim rightOnR3{"r3", 218.7f, 324.3f}, rightOnR2{"r2", 147.3f, 331.1f};
+constexpr Aim leftOnL1{"l1", 146, 340}, leftOnL2{"l2", 166, 340}, leftOnR2{"r2", 233.6f, 340};
+constexpr Aim rightOnR3{"r3", 218.7f, 340}, rightOnR2{"r2", 147.3f, 340};
 
 // Turns the ball in one step, as no finger can, and lets the beam find its target.
 void aim(PlayedLevel& level, const char* ball, Aim aim) {
@@ -160,6 +161,38 @@ TEST(Level8, BothBeamsOnTheSharedTargetOpenTheNoteFlap) {
     level.stage.settle();
     EXPECT_TRUE(wasStamped(level["flap"]));
     EXPECT_TRUE(level["note3"]->usable);
+}
+
+TEST(Level8, TheThirdNoteCannotBeTakenThroughTheClosedFlap) {
+    PlayedLevel level(8);
+    level.playThrough("SolvePipes1");
+    EXPECT_FALSE(level["note3"]->usable);
+    EXPECT_FALSE(wasStamped(level["flap"]));
+}
+
+// As a ball first stands, a sideways sweep of its beam passes over every target that it reaches, in their row.
+TEST(Level8, ASidewaysSweepFindsEveryTargetOfABall) {
+    PlayedLevel level(8);
+    level.playThrough("RightRotationLaser");
+    const struct {
+        const char *ball, *beam;
+        float widest;
+        std::vector<std::string> met;
+    } balls[] = {{"smallBallLeft", "smallBallLaserLeft", 250, {"l1", "l2", "l3", "l4", "r2"}},
+                 {"smallBallRight", "smallBallLaserRight", 225, {"r2", "r1", "r4", "r3"}}};
+    for (const auto& [ball, beam, widest, expected] : balls) {
+        GameObject& object = *level[ball]->gameObject;
+        const float pitch = object.eulerAngles().x;
+        std::vector<std::string> met;
+        for (float yaw = 140; yaw <= widest; yaw += 1) {
+            object.setEulerAngles({pitch, yaw, 0});
+            level.stage.run(0.05f);
+            const ElementRef hit = level[beam]->laserHit;
+            if (!hit || hit->name.size() != 2 || (!met.empty() && met.back() == hit->name)) continue;
+            met.push_back(hit->name);
+        }
+        EXPECT_EQ(met, expected) << ball;
+    }
 }
 
 // Taken out again before the cover it opened is nearly up, the screw would leave that cover open and its keyhole shut

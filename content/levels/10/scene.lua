@@ -117,7 +117,7 @@ local hall1 = {
   view "camLookC2" { at = {3, 9, 8}, look = {-11, 5, 19} },
   slidingDoor("doorLeft", {-W / 2, 0, 19}, -90),
   way("stepLeft1", {-W / 2 - 0.5, 5, 19}, "camStep1", {2, 9, 7}),
-  shield { at = {W / 2 - 1.2, 7, 12}, turn = {0, 90, 0} },
+  banner { at = {W / 2 - 1.1, 10, 12}, turn = 90, size = {2.4, 6}, sign = "order" },
   object "stepLeft2" { at = {-W / 2 + 2, 0.05, 19}, block { size = {3, 0.2, 6}, color = "paving" } },
   jar "pot3" { at = {7, 0, 18}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camStep1" },
 }
@@ -183,17 +183,17 @@ local right2 = {
   room { start = 24, depth = 24 }, crossWall(48, -4),
   way("stepRight3", {-4, 5, 47.5}, "camRight2", {7, 9, 2}),
   group { at = {4, 0, 46.8},
-    panel { at = {0, 6, 0}, size = {9, 8}, depth = 0.5, face = "slate", border = "pale" },
+    panel { at = {0, 7.2, 0}, size = {9, 8}, depth = 0.5, face = "slate", border = "pale" },
     each(1, 9, function(i)
       local c = cell(i - 1, 3, 3, 2.2)
-      return { box { at = {c[1], 6 + c[2] - 0.5, -0.3}, size = {0.5, 1.6, 0.1}, color = "black" },
-               object("b" .. i) { at = {c[1], 6 + c[2] - 1, -0.4}, slides = {0, 1.1, 0}, box { at = {0, 0.4, 0}, size = {0.5, 0.8, 0.3}, color = "turquoise", glow = 0.4 } } }
+      return { box { at = {c[1], 7.2 + c[2] - 0.5, -0.3}, size = {0.5, 1.6, 0.1}, color = "black" },
+               object("b" .. i) { at = {c[1], 7.2 + c[2] - 1, -0.4}, slides = {0, 1.1, 0}, box { at = {0, 0.4, 0}, size = {0.5, 0.8, 0.3}, color = "turquoise", glow = 0.4 } } }
     end),
     each({{"puller1", -1.5}, {"puller2", 1.5}}, function(p)
       return { box { at = {p[2], 2.4, -0.3}, size = {0.4, 3.2, 0.1}, color = "black" },
                slider(p[1]) { at = {p[2], 3.6, -0.4}, slides = {0, -2.4, 0}, color = "bronze", from = "camHint" } }
     end),
-    view "camHint" { at = {0, 5, -8}, look = {0, 4.8, 0} },
+    view "camHint" { at = {0, 5.6, -8.6}, look = {0, 5.4, 0} },
     zoom "zoomHint" { at = {0, 5, -1}, size = {9, 9, 2}, from = "camRight2" } },
   item "item_plank" { at = {-6, 0.3, 36}, turn = 20, pose = {0, 0, 0, -64, 136.09, -85.3, 16}, from = "camRight2",
     block { size = {0.9, 0.3, 6}, color = "wood" } },
@@ -273,7 +273,7 @@ local function ray(points) return tube { path = points, radius = 0.12, sides = 5
 -- receiver on the floor before it, and a stair in the left corner up to the lookout.
 local origin, mirror, rise, clamps = {-7.5, 2.6, 22.3}, {-2.6, 1.5, 22.4}, {-1, 1.5, 17.5}, {-7.5, 8.8, 22.3}
 local left2 = {
-  view "camLeft1" { at = {0, 8, -8}, look = {0, 6, 10} },
+  view "camLeft1" { at = {0, 9, -16}, look = {0, 5, 10} },
   view "camLeft2" { at = {0, 8, 3}, look = {0, 4.5, 20} },
   room { depth = 24 }, crossWall(24, 0),
   group { at = {0, 0, 23.6},
@@ -281,11 +281,22 @@ local left2 = {
       door { at = {-2, 0, 0}, size = {4, 10.5, 0.9}, color = "dark" },
       -- The mirror stone in the gate's face, that turns the beam back.
       disc { at = {-2.6, 1.5, -0.5}, radius = 0.5, depth = 0.1, color = "pale", glow = 0.3 },
+      -- The lifting handle, and the gold arrows above it on both leaves that show the gate is pushed up.
       object "gate2Proxy" { at = {0, 3, -0.7}, touch = { size = {8, 6, 1} }, from = "camLeft2",
         each({-3, 3}, function(x) return tube { path = {{x, 3, 0}, {x, -1.5, -0.2}}, radius = 0.12, color = "bronze" } end),
-        grip { at = {0, -1.5, -0.25}, length = 6.4, color = "gold" } } },
+        grip { at = {0, -1.5, -0.25}, length = 6.4, color = "gold" },
+        each({-2, 2}, function(x)
+          return each({0.2, 1.5, 2.8}, function(y)
+            return each({-1, 1}, function(side)
+              return box { at = {x + side * 0.38, y, -0.05}, turn = {0, 0, -side * 40}, size = {1.05, 0.28, 0.1},
+                color = "gold", glow = 0.4 }
+            end)
+          end)
+        end) } },
     object "gate3" { slides = {0, 10.4, 0}, door { at = {2, 0, 0}, size = {4, 10.5, 0.9}, color = "dark" }, },
   },
+  -- The grooves that the gate's leaves run up in, cut into the wall on either side of it.
+  each({-4.15, 4.15}, function(x) return box { at = {x, 6, 22.95}, size = {0.3, 12, 0.1}, color = "black" } end),
   way("insideTurnAround", {0, 5, 25}, "camLeft2", {7, 9, 2}),
   -- The socket, with its frame and the dark and the lit power stones.
   group { at = {-7.5, -0.4, 22.9},
@@ -301,8 +312,12 @@ local left2 = {
   object "rayPass" { ray { origin, {-3, 1.5, 34} } },
   object "rayBounce" { ray { origin, mirror, rise, clamps } },
   object "rayBounceBad" { ray { origin, mirror, {-1.6, 0.1, 16.4} } },
-  object "receiver" { at = {-1, -1.7, 17.5}, slides = {0, 2.6, 0}, from = "camLookout", touch = 0.6,
-    block { at = {0, 0.9, 0}, size = {2, 1.8, 1}, color = "bronze" }, disc { at = {0, 1.2, -0.55}, radius = 0.5, depth = 0.1, color = "gold" } },
+  -- The receiver lies sunk in its slot with its gold mirror face up; its handle lifts it upright into the beam.
+  object "receiver" { at = {-1, -1.7, 17.5}, slides = {0, 2.6, 0}, from = {"camLeft2", "camLookout"}, touch = 0.6,
+    block { at = {0, 0.9, 0}, size = {2, 1.8, 1}, color = "bronze" }, disc { at = {0, 1.2, -0.55}, radius = 0.5, depth = 0.1, color = "gold" },
+    disc { at = {0, 2.72, 0}, turn = {90, 0, 0}, radius = 0.4, depth = 0.05, color = "gold", glow = 0.3 },
+    each({-0.75, 0.75}, function(x) return tube { path = {{x, 2.7, 0}, {x, 3.3, 0}}, radius = 0.1, color = "bronze" } end),
+    tube { path = {{-0.75, 3.3, 0}, {0.75, 3.3, 0}}, radius = 0.14, sides = 8, color = "gold" } },
   box { at = {-1, 0.1, 17.5}, size = {2.4, 0.1, 1.4}, color = "black" },
   -- Two clamps hold the pole on its bracket until the beam strikes them.
   object "holder" { at = {-7.5, 8.2, 22.9},
@@ -326,7 +341,7 @@ local left2 = {
 
 -- Behind the gate: a court to turn round in, then the last board, the flap over the third note and the last door.
 local left3 = {
-  view "camInsideTurn" { at = {0, 8, 30}, look = {0, 6, 44} },
+  view "camInsideTurn" { at = {0, 8, 36}, look = {0, 6, 50} },
   room { start = 24, depth = 48 },
   crossWall(72, 5),
   way("zoomLeft3", {0, 5, 44}, "camInsideTurn", {9, 9, 2}),

@@ -120,7 +120,8 @@ local keyCase = {
     object "keyDoor" { slides = {0, 4.6, 0},
       block { at = {0, -0.4, 0}, size = {3.6, 4.8, 1.8}, color = "dark", tone = 1.1 },
       block { at = {0, 4.4, 0}, size = {3.8, 0.3, 2}, color = "gold", glow = 0.1 },
-      item "itemKey" { at = {0, 3.1, -1.05}, pose = {0, 0, 0, -66.4, 4.4, -152.14, 25}, from = "camRightPanel", key {} } } },
+      -- Low enough on the pillar that it shows over the walls only when the pillar is all the way up.
+      item "itemKey" { at = {0, 1.9, -1.05}, pose = {0, 0, 0, -66.4, 4.4, -152.14, 25}, from = "camRightPanel", key {} } } },
   zoom "rightPanel" { at = {caseAt[1], 3, -6}, size = {8, 7, 8}, from = "camMain" },
 }
 

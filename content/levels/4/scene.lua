@@ -40,10 +40,12 @@ local function eyeRing(at, size)
     ticks { at = {0, 0, -0.2}, count = 8, radius = size * 1.25, length = size * 0.3, width = 0.18, color = "dark" } }
 end
 
--- The laser ball, its nozzle and the view that rides it, behind and above, looking where the beam goes.
+-- The laser ball, its nozzle and the view that rides it, behind and above, looking where the beam goes. Its back, which
+-- that view sees, bears the sign that is painted beside its own eye.
 local function laserBall(name, o)
   return object(name) { at = o.at, turn = o.turn,
     ball { radius = 1.25, sides = 14, color = "bronze" },
+    glyph { at = {0, 0.8, -1.02}, turn = {35, 0, 0}, sign = o.sign, size = 0.9, weight = 0.16, color = "dark" },
     disc { turn = {90, 0, 0}, radius = 1.32, hole = 1.12, depth = 0.3, sides = 18, color = "turquoise", glow = 0.3 },
     cylinder { at = {0, 0, 1.05}, turn = {90, 0, 0}, radius = 0.34, height = 0.8, sides = 8, color = "gold" },
     beam(name .. "Laser") { turn = {0, -90, 0}, radius = 0.13 },
@@ -55,7 +57,7 @@ end
 
 local plaza = {
   terrace { at = {0, 0, -30}, size = {30, 64}, depth = 4 },
-  paving { at = {0, 0.06, -28}, size = {24, 52}, worn = 0.2 },
+  paving { at = {0, 0.06, -28}, size = {24, 52}, worn = 0.12 },
   view "camMain" { at = {0, 7.6, -52}, look = {0, 5.2, -10} },
   view "camMenu" { at = {3, 17, -64}, look = {-2, 8, 0} },
   view "camBallSelect" { at = {0, 9, -36}, look = {0, 3, -18} },
@@ -80,7 +82,7 @@ local plaza = {
 
   -- The plinths of the balls.
   group { at = {-5.5, 0, -20}, block { size = {3.4, ballHeight - 1.2, 3.4}, color = "pale", bevel = 0.15 },
-    glyph { at = {0, 1.3, -1.75}, sign = "eye", size = 1, color = "gold", glow = 0.3 } },
+    glyph { at = {0, 1.3, -1.75}, sign = "moon", size = 1, weight = 0.16, color = "dark" } },
   group { at = {5.5, 0, -20}, block { size = {3.8, ballHeight - 1.2, 3.8}, color = "pale", bevel = 0.15 },
     -- The flap in the plinth's face, over the third note.
     block { at = {0, 0, -2.3}, size = {2.6, 2.3, 0.9}, color = "pale", bevel = 0.1 },
@@ -91,8 +93,9 @@ local plaza = {
   note "note3" { at = {5.5, 1.0, -22.7}, turn = {-10, 0, 0}, scale = 0.75, from = "camMain" },
   view "camActionFlap" { at = {4.5, 4, -29}, look = {5.5, 1, -21} },
 
-  laserBall("smallBall", { at = {-5.5, ballHeight, -20}, turn = {350, 0, 0}, view = "camSmallBall" }),
-  laserBall("bigBall", { at = {5.5, ballHeight, -20}, turn = {335, 0, 0}, view = "camBigBall" }),
+  -- The small ball starts turned towards the side court, a little under its eye.
+  laserBall("smallBall", { at = {-5.5, ballHeight, -20}, turn = {355, 290, 0}, view = "camSmallBall", sign = "moon" }),
+  laserBall("bigBall", { at = {5.5, ballHeight, -20}, turn = {335, 0, 0}, view = "camBigBall", sign = "star" }),
   zoom "smallBallSelectZoom" { at = {-5.5, ballHeight, -20}, size = {4, 3.2, 4}, from = "camMain" },
   zoom "bigBallSelectZoom" { at = {5.5, ballHeight, -20}, size = {4, 3.2, 4}, from = "camMain" },
 
@@ -140,17 +143,23 @@ local sideCourt = {
   },
   object "smallTarget" { at = {-54, 12, -18}, turn = -90, solid = true, touch = { radius = 2.3 },
     eyeRing({0, 0, 0}, 2.2) },
+  group { at = {-53.9, 12, -18}, turn = -90, glyph { at = {3.4, 0, 0}, sign = "moon", size = 1.8, weight = 0.16, color = "dark" } },
   object "smallMiddle" { at = {-54.2, 12, -18}, gem { size = 2, color = "red", glow = 0.5 } },
   quarter("item_puzzlePieceOne", { at = {-49.5, 0.3, -27}, turn = {-80, -60, 0}, from = "camLevers" }),
   jar "pot20" { at = {-50, 0, -16}, shards = {"pot20_1", "pot20_2", "pot20_3"}, from = "camLevers" },
 
-  -- The stone box, whose lid slides back.
+  -- The stone box, hollow under a lid that slides back.
   group { at = {-33, 0, -32}, block { size = {4.6, 2.2, 3.2}, color = "dark", tone = 1.1, bevel = 0.12 },
-    block { at = {0, 2.0, 0}, size = {3.8, 0.3, 2.4}, color = "black" } },
-  object "box" { at = {-33, 2.2, -32}, slides = {0, 0.3, 3.2},
+    block { at = {0, 2.2, 0}, size = {4.0, 0.05, 2.6}, color = "black" },
+    each({-1, 1}, function(side) return block { at = {side * 2.15, 2.2, 0}, size = {0.3, 0.6, 3.2}, color = "dark", tone = 1.1, bevel = 0.05 } end),
+    each({-1, 1}, function(side) return block { at = {0, 2.2, side * 1.45}, size = {4.6, 0.6, 0.3}, color = "dark", tone = 1.1, bevel = 0.05 } end) },
+  object "box" { at = {-33, 2.8, -32}, slides = {0, 0.3, 3.2},
     block { size = {4.8, 0.5, 3.4}, color = "stone", bevel = 0.1 },
-    glyph { at = {0, 0.52, 0}, turn = {90, 0, 0}, sign = "key", size = 1, color = "bronze" } },
-  quarter("item_puzzlePieceThree", { at = {-33, 2.35, -32}, turn = {90, 0, 0}, from = "camBox" }),
+    -- The lid answers to the lever panel, and shows its arrows.
+    each({1, 0, 1, 1, 0}, function(down, i)
+      return glyph { at = {(i - 3) * 0.8, 0.52, 0}, turn = {90, 0, down == 1 and 180 or 0}, sign = "arrow", size = 0.7, weight = 0.14, color = "dark" }
+    end) },
+  quarter("item_puzzlePieceThree", { at = {-33, 2.25, -32}, turn = {90, 0, 0}, from = "camBox" }),
   zoom "boxZoom" { at = {-33, 1.5, -32}, size = {5.4, 3.4, 4}, from = "camLeft" },
   view "camBox" { at = {-30, 8.5, -39.5}, look = {-33, 1.5, -31.5} },
   view "camActionBox" { at = {-27, 7.5, -40}, look = {-33, 2, -31} },
@@ -198,7 +207,8 @@ local upper = {
   view "camBridge" { at = {-11, terraceTop + 7, 3}, look = {8, terraceTop + 4, 22} },
 
   -- The big ball's eye at the bridge's end, on its pillar at the terrace's edge.
-  group { at = {-14, terraceTop, 0.8}, pillar { size = {2.4, 4.2, 2.4}, color = "stone" } },
+  group { at = {-14, terraceTop, 0.8}, pillar { size = {2.4, 4.2, 2.4}, color = "stone" },
+    glyph { at = {0, 2.2, -1.25}, sign = "star", size = 1.6, weight = 0.16, color = "dark" } },
   object "bigTarget" { at = {-14, terraceTop + 6, 0.6}, solid = true, touch = { radius = 1.9 },
     eyeRing({0, 0, 0}, 1.8) },
   object "bigMiddle" { at = {-14, terraceTop + 6, 0.8}, gem { size = 1.7, color = "red", glow = 0.5 } },

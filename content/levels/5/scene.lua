@@ -57,16 +57,17 @@ local front = {
   sandDrift { at = {22, 0, -23}, length = 12, height = 1.2, reach = 2.5 },
   column { at = {-24, 0, -42}, height = 11, broken = true },
 
-  -- The machine beside the path: a lever that lets its counterweight down, and a weight left on its top.
+  -- The machine beside the path, long out of use: its old iron lever still drops, and works nothing. A weight is left on
+  -- its top.
   group { at = {11, 0, -24},
     block { size = {6, 4, 4}, color = "stone" },
     block { at = {0, 4, 0}, size = {6.4, 0.5, 4.4}, color = "pale" },
     gear { at = {-1.4, 2.2, -2.05}, radius = 1.3 },
     gear { at = {0.6, 2.9, -2.05}, radius = 0.7 },
     object "leverFive" { at = {1.8, 1.4, -2.3}, turn = {-15, 0, 0}, turns = {-60, 0, 0}, from = "camMachine3", touch = 0.5,
-      ball { radius = 0.5, sides = 8, color = "bronze" },
-      tube { path = {{0, 0, 0}, {0, 2.4, 0}}, radii = {0.24, 0.18}, sides = 8, color = "gold" },
-      object "handle" { at = {0, 2.7, 0}, forward = "leverFive", touch = 0.3, ball { radius = 0.55, sides = 10, color = "turquoise" } } },
+      ball { radius = 0.5, sides = 8, color = "iron" },
+      tube { path = {{0, 0, 0}, {0, 2.4, 0}}, radii = {0.24, 0.18}, sides = 8, color = "wood" },
+      object "handle" { at = {0, 2.7, 0}, forward = "leverFive", touch = 0.3, ball { radius = 0.55, sides = 10, color = "iron" } } },
     note "note1" { at = {1.6, 4.35, -0.4}, turn = {-75, 15, 0}, from = "camMachine3" },
   },
   weights.bp2,
@@ -77,7 +78,7 @@ local front = {
   -- The moat, and the ledge before the temple.
   water { at = {0, -2.5, -13}, size = {180, 19} },
   block { at = {0, -4, -2}, size = {180, 4, 4}, color = "dark" },
-  view "camBridge" { at = {0, 10, -24}, look = {0, 8.5, -3} },
+  view "camBridge" { at = {0, 10, -24}, look = {0, 9.5, -3} },
   view "camActionBridge" { at = {-22, 11, -17}, look = {0, 4, -9} },
   view "camActionDoor" { at = {7, 8, -19}, look = {0, 6, -2} },
   zoom "bridgeZoom" { at = {0, 8, -4}, size = {22, 18, 2}, from = "camMain" },
@@ -94,9 +95,9 @@ local front = {
 -- The temple front ------------------------------------------------------------------------------------------------------
 
 local templeFront = {
-  pylon { at = {0, 0, 0}, size = {18, 20, 2.6}, opening = {8, 12}, towers = {12, 24}, sign = false },
-  -- Over the door, the door's own pattern.
-  group { at = {0, 16.2, -2.7}, mural { size = {6.4, 6.4}, depth = 0.2, face = "slate", border = "pale",
+  pylon { at = {0, 0, 0}, size = {18, 22.5, 2.6}, opening = {8, 12}, towers = {12, 24}, sign = false },
+  -- Over the door, the door's own pattern, high enough that the raised drawbridge hides none of its rows.
+  group { at = {0, 18.2, -2.7}, mural { size = {6.4, 6.4}, depth = 0.2, face = "slate", border = "pale",
     chart({"01110", "01011", "010 1", "11  1", "10 01"}, 1.15) } },
   each({-1, 1}, function(side) return banner { at = {side * 11.5, 21, -2.8}, size = {2.8, 8}, sign = "order" } end),
   object "doorLeft" { at = {-2, 0, -1.3}, slides = {-4, 0, 0}, door { size = {4, 12, 0.8} } },
@@ -170,11 +171,14 @@ local pottery = {
       group { at = {0, 0.8, -2.51}, glyph { sign = "key", size = 1.2, coat = 2, color = "trim" } } } },
   item "item_chestKeyPickup" { at = {1.2, 2.55, 46.4}, turn = {0, 0, 90}, pose = {0, 0, 0, 165.1, 127.2, 42.8, 25}, scale = 0.5,
     from = "camPottery", portalKey {} },
-  -- A chequered flap in the back wall, over a niche.
-  group { at = {1.2, 6.4, 47.7},
-    box { at = {0, 0, 0.3}, size = {2.6, 3, 0.6}, color = "ink" },
-    note "note3" { at = {0, 0, 0}, turn = {0, 0, 8}, from = "camPottery" },
-    object "flap" { at = {0, 0, -0.3}, slides = {0, 3.2, 0}, eased = true,
+  -- A chequered flap on a niche built out from the back wall; it slides up and the niche shows what it kept.
+  group { at = {1.2, 6.4, 46.6},
+    box { at = {0, 0, 0.55}, size = {2.6, 3, 0.3}, color = "ink" },
+    box { at = {0, 1.8, 0.35}, size = {3.6, 0.6, 0.7}, color = "pale" },
+    box { at = {0, -1.8, 0.35}, size = {3.6, 0.6, 0.7}, color = "pale" },
+    each({-1, 1}, function(side) return box { at = {side * 1.5, 0, 0.35}, size = {0.6, 3, 0.7}, color = "pale" } end),
+    note "note3" { at = {0, 0, 0.3}, turn = {0, 0, 8}, from = "camPottery" },
+    object "flap" { at = {0, 0, -0.18}, slides = {0, 3.6, 0}, eased = true,
       box { size = {3, 3.4, 0.3}, color = "stone" },
       group { at = {0, 0, -0.16}, chart({"101", "010", "101"}, 0.9, "dark") } } },
 }
@@ -186,8 +190,8 @@ local left = {
   view "camStairs" { at = {-9.5, 7, 30.5}, look = {-9.5, 7, 42} },
   stairs { at = {-9.5, 0, 32.5}, size = {5, 6, 9} },
   group { at = {0, 12, 0},
-  box { at = {-12.5, -3, 36.25}, size = {1, 18, 10.5}, color = "stone" },
-  box { at = {-6.5, -3, 38}, size = {1, 18, 14}, color = "stone" },
+  wall { at = {-12.5, -12, 36.25}, turn = -90, size = {10.5, 18, 1}, coping = false },
+  wall { at = {-6.5, -12, 38}, turn = 90, size = {14, 18, 1}, coping = false },
   box { at = {-9.5, -7, 44}, size = {7, 2, 5}, color = "paving" },
   box { at = {-6.5, -3, 44}, size = {1, 18, 5}, color = "stone" },
   box { at = {-9.5, -3, 47}, size = {10, 18, 1}, color = "stone" },
@@ -197,8 +201,8 @@ local left = {
   view "camLeftTunnel" { at = {-8, -1.5, 44}, look = {-24, -5, 44} },
   box { at = {-22, -7, 44}, size = {20, 2, 4.4}, color = "paving" },
   box { at = {-22, 1, 44}, size = {20, 2, 5}, color = "stone" },
-  box { at = {-22, -3, 41.5}, size = {20, 10, 1}, color = "stone" },
-  box { at = {-22, -3, 46.5}, size = {20, 10, 1}, color = "stone" },
+  wall { at = {-22, -8, 41.5}, turn = 180, size = {20, 10, 1}, coping = false },
+  wall { at = {-22, -8, 46.5}, size = {20, 10, 1}, coping = false },
   weights.bp3,
   object "pickupNarrow" { at = {-17, -5.4, 44}, forward = "item_bp3", touch = {size = {3, 2.4, 3}}, from = "camLeftTunnel" },
   zoom "camLeftOutZoom" { at = {-31, -3, 44}, size = {1, 6, 4}, from = "camLeftTunnel" },
@@ -258,7 +262,7 @@ local wing = group { at = {9.5, 0, 32},
   wall { at = {-5, 0, 20}, turn = -90, size = {40, 14, 1.6} },
   wall { at = {15, 0, 20}, turn = 90, size = {40, 14, 1.6} },
   wall { at = {5, 0, 40}, size = {22, 14, 1.6}, openings = {{6, 9, x = -5}} },
-  view "camRightSide" { at = {2, 10, 3}, look = {5, 3.5, 22} },
+  view "camRightSide" { at = {2, 10, 3}, look = {6, 3.5, 22} },
   buttonBlock("backgroundCube", "b1", {1, 0, 13}),
   buttonBlock("backgroundCube2", "b2", {9.5, 0, 30}, riseThenPress),
   buttonBlock("backgroundCube3", "b3", {12.5, 0, 22}, riseThenPress),
@@ -272,28 +276,32 @@ local wing = group { at = {9.5, 0, 32},
   view "camB4" { at = {12, 6.5, 28}, look = {13, 2.6, 37} },
   zoom "camB4Zoom" { at = {13, 2.5, 36}, size = {4, 5, 4}, from = "camRightSide" },
 
-  -- The levers before the pillar: the left one turns the top section, the right one the lowest.
-  group { at = {8, 0, 13},
+  -- The levers before the pillar: the left one turns the top section, the right one the lowest. Each lever's pips, large
+  -- on a pale plate, are those of the section it turns.
+  group { at = {6.5, 0, 13},
     block { size = {6, 1.6, 2}, color = "dark" },
     each(1, 3, function(k)
       local name = ({"leverOne", "leverTwo", "leverThree"})[k]
       local x = (k - 2) * 1.9
       return { lever(name) { at = {x, 1.6, 0}, turn = {0, 0, 25}, turns = {0, 0, -50}, length = 2.8, from = "camRightSide" },
-               group { at = {x, 0.8, -1.02}, pips { count = 4 - k, size = 1, color = "pale" } } }
+               group { at = {x, 0.8, -1.02}, box { at = {0, 0, 0.04}, size = {1.55, 1.4, 0.06}, color = "pale" },
+                 group { at = {0, 0, -0.01}, pips { count = 4 - k, size = 1.5, color = "ink" } } } }
     end) },
-  object "l3Up" { at = {8, 1.7, 14.1} },
+  object "l3Up" { at = {6.5, 1.7, 14.1} },
   object "emp" { at = {6, 0, 22},
     object "rotatingPillar" { at = {0, -12.2, 0}, slides = {0, 12.2, 0}, eased = true,
       section("pillarDown", 0, 3), section("pillarMiddle", 4, 2), section("pillarTop", 8, 1),
-      each(1, 3, function(k) return group { at = {-1.72, 4 * k - 2, 0}, turn = 90, pips { count = 4 - k, size = 0.9, color = "dark" } } end) } },
+      each(1, 3, function(k) return group { at = {-1.72, 4 * k - 2, 0}, turn = 90, pips { count = k, size = 1.5, color = "dark" } } end) } },
   view "camActionRotatingPillar" { at = {0, 10, 8}, look = {6, 5, 22} },
 
-  -- The far wall's door with the picture of its answer beside it, and beyond it the bridge that comes down over the gap.
+  -- The far wall's door with the picture of its answer beside it: the pillar with every sun turned to the entrance, each
+  -- section with its pips. Beyond the door, the bridge that comes down over the gap.
   object "hintBridge" { at = {14.1, 7, 31}, turn = 90,
     mural { size = {5, 7}, depth = 0.2, face = "slate", border = "pale",
       each(0, 2, function(k)
-        return group { at = {0, 2.1 - 2.1 * k, 0}, box { size = {2, 1.9, 0.1}, color = "pale" },
-          glyph { at = {0, 0, -0.1}, sign = "sun", size = 1.4, coat = 2, color = "trim" } }
+        return group { at = {0, 2.1 - 2.1 * k, 0}, box { at = {0.5, 0, 0}, size = {3.2, 1.9, 0.1}, color = "pale" },
+          glyph { at = {1.1, 0, -0.1}, sign = "sun", size = 1.4, coat = 2, color = "trim" },
+          group { at = {-0.45, 0, -0.1}, pips { count = 3 - k, size = 1.3, color = "dark" } } }
       end) } },
   object "rightBridge" { at = {0, 0, 39.2},
     object "rightBridge_DoorL" { at = {-1.5, 0, 0}, slides = {-3, 0, 0}, door { size = {3, 9, 0.6} } },

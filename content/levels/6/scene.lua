@@ -36,8 +36,10 @@ local function machine(k, at, turn, view, options)
   local parts = {
     block { size = {9, 4.2, 3.2}, color = "stone", bevel = 0.2 },
     block { at = {0, 4.2, 0.4}, size = {9.4, 4.4, 2.4}, color = "pale", bevel = 0.2 },
-    glyph { at = {0, 8.9, 0.4}, turn = {-90, 0, 0}, sign = signs[k], size = 1.4, color = "trim" },
-    group { at = {0, 7.4, -0.85}, turn = {-20, 0, 0}, glyph { sign = signs[k], size = 1.3, coat = 2, color = "trim", glow = 0.25 } },
+    -- Its sign stands on a plaque on top, where it is seen from afar and over the face.
+    group { at = {0, 8.6, -0.2},
+      block { size = {3, 2.3, 0.5}, color = "pale", bevel = 0.12 },
+      glyph { at = {0, 1.15, -0.27}, sign = signs[k], size = 1.6, coat = 2, color = "trim", glow = 0.25 } },
     group { at = face,
       mural { size = {8.8, 4.6}, depth = 0.2, face = "slate", border = "dark" },
       track { at = {-3.6, 1.3, -0.22}, to = {0, -2.6}, stops = 3 },
@@ -96,7 +98,7 @@ local outer = {
     block { at = {3.9, 4.8, 0}, size = {3.2, 3.2, 3}, color = "stone", bevel = 0.2 },
     frieze { at = {0, 8.2, -1.52}, length = 10 },
     object "hintFlap" { at = {0, 6.4, -1.55}, turns = {-100, 0, 0}, about = {0, 1.6, 0}, eased = true, from = "camLeftMachineHint",
-      plate { points = rectangle(4.4, 3.2, 0.3), depth = 0.25, color = "pale" },
+      plate { points = rectangle(4.8, 3.3, 0.3), depth = 0.25, color = "pale" },
       wants({0, 0, -0.26}, 3, 3, 0.9) },
     object "firstHint" { at = {0, 6.4, 0.6},
       plate { points = rectangle(4, 3), depth = 0.1, color = "ink" },
@@ -133,8 +135,8 @@ end
 local function slotCover(spinnerName)
   local at, entry = spinnerPlaces[spinnerName], slotOf[spinnerName]
   return object(entry[1]) { at = {at[1], at[2], -1.45}, slides = {entry[2][1], entry[2][2], 0}, eased = true, from = "camFrontDoor",
-    plate { points = rectangle(2.5, 2.5, 0.2), depth = 0.35, color = "pale" },
-    glyph { at = {0, 0, -0.36}, sign = "circle", size = 1.6, color = "dark" } }
+    plate { points = rectangle(2.5, 2.5, 0.2), depth = 0.35, color = "stone" },
+    plate { at = {0, 0, -0.36}, points = rectangle(1.9, 1.9, 0.1), depth = 0.05, color = "pale" } }
 end
 
 local frontWall = {
@@ -143,20 +145,25 @@ local frontWall = {
 
     door "frontDoor" { at = {0, 0, 0}, size = {10, 12.4, 1}, slides = {0, -12.6, 0}, sign = false,
       object "puzzle" { at = {0, 6.2, -0.55}, disc { radius = 1.2, depth = 0.3, sides = 16, color = "dark" },
-        glyph { at = {0, 0, -0.32}, turn = {0, 0, 90}, sign = "arrow", size = 1.5, coat = 2, color = "turquoise", glow = 0.35 } },
+        glyph { at = {0, 0, -0.32}, turn = {0, 0, 90}, sign = "arrow", size = 1.5, coat = 2, color = "pale" } },
       spinner "spinnerBottom", spinner "spinnerRight", spinner "spinnerLeft", spinner "spinnerTop",
       slotCover "spinnerBottom", slotCover "spinnerRight", slotCover "spinnerLeft", slotCover "spinnerTop",
-      -- High on the door, what opens its slots: the moon at one on the left, the star at one on the right. Under each, a
-      -- lamp comes out of its shutter while its machine shows it.
-      group { at = {-3.4, 10.3, -0.5}, scale = 0.68, cluePlate({0, 0, 0}, {{2, 1}}) },
-      group { at = {3.4, 10.3, -0.5}, scale = 0.68, cluePlate({0, 0, 0}, {{3, 1}}) },
-      object "doorHintLeft" { at = {-4.2, 8.3, -0.55}, slides = {0, 0, -0.5},
-        gem { turn = {90, 0, 0}, size = 0.9, color = "turquoise", glow = 0.6 } },
-      object "doorHintRight" { at = {4.2, 8.3, -0.55}, slides = {0, 0, -0.5},
-        gem { turn = {90, 0, 0}, size = 0.9, color = "turquoise", glow = 0.6 } },
+      -- High on the door, what opens its slots: the moon at one over the left machine and the star at one over the right,
+      -- each on a shutter box. Out of each box's foot a lamp drops and shines while its machine shows it; the slots
+      -- open once both shine together.
+      each({-1, 1}, function(side) return group { at = {side * 2.75, 10.85, -0.5},
+        block { at = {0, -0.85, -0.45}, size = {2.9, 1.7, 0.9}, color = "dark", bevel = 0.08 },
+        group { at = {0, 0, -0.95},
+          mural { size = {2.8, 1.5}, depth = 0.15, face = "pale", border = "dark" },
+          glyph { at = {-0.6, 0, -0.17}, sign = signs[side < 0 and 2 or 3], size = 1.0, coat = 2, color = "trim", glow = 0.2 },
+          group { at = {0.65, 0, -0.17}, pips { count = 1, size = 2.2, coat = 2, color = "ink" } } },
+        disc { at = {0, -2.15, -0.04}, radius = 0.62, depth = 0.1, sides = 12, color = "dark" } } end),
+      object "doorHintLeft" { at = {-2.75, 10.6, -0.85}, slides = {0, -1.9, 0},
+        gem { turn = {90, 0, 0}, size = 0.95, color = 0xfff1c4, glow = 0.9 } },
+      object "doorHintRight" { at = {2.75, 10.6, -0.85}, slides = {0, -1.9, 0},
+        gem { turn = {90, 0, 0}, size = 0.95, color = 0xfff1c4, glow = 0.9 } },
     },
   },
-  each({-1, 1}, function(side) return block { at = {side * 4.2, 8.3, -0.3}, size = {1.6, 1.6, 0.6}, color = "dark" } end),
   view "camFrontDoor" { at = {0, 8.4, -17}, look = {0, 8.2, 0} },
   zoom "frontDoorZoom" { at = {0, 6.2, -1.4}, size = {10.4, 12.6, 1.6}, from = "camMain" },
   zoom "insideZoom" { at = {0, 6.2, 1}, size = {10.4, 12.6, 2}, from = "camMain" },

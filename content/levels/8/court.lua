@@ -41,7 +41,7 @@ each({1, 2, 3, 4}, function(i)
   local y, z = ringTop + 1.3 + (i - 1) * 1.8, cz - 17.8
   return fixedBeam("r2l" .. i, {-3.5, y, z}, {3.5, y, z})
 end)
-view "camStepsSecondRing" { at = {2.4, 7.4, 18.6}, look = {-2.2, 5.6, 32} }
+view "camStepsSecondRing" { at = {3.2, 7.6, 17.8}, look = {-3.6, 5.4, 30.8} }
 zoom "finalRingZoom" { at = {0, ringTop + 4, cz - 16.8}, size = {7, 8, 2.6}, from = "camStepsSecondRing" }
 view "camActionSecondRing" { at = {-5, 7.5, 19.5}, look = {0, 7.2, 31} }
 

@@ -6,28 +6,57 @@
 local function here(x, y, z) return {x, ringTop + y, centre[3] + z} end
 
 -- The targets as the balls' reach was worked out: where each stands, and its sign. The left ball reaches the four on
--- the left and the nearest on the right as well; the right ball reaches the four on the right.
+-- the left and the nearest on the right as well; the right ball reaches the four on the right. Each crystal stands
+-- where a ball's beam falls as it is first seen, so that a sideways sweep finds every target of its side; the shared
+-- one is tall enough to catch both beams.
 local targets = {
   l1 = { at = {-11, -3}, sign = "waves" }, l2 = { at = {-8.5, -2}, sign = "sun" },
   l3 = { at = {-5.5, -1.3}, sign = "flame" }, l4 = { at = {-2.5, -1}, sign = "drop" },
   r2 = { at = {2.5, -1}, sign = "flame" }, r1 = { at = {5.5, -1.3}, sign = "drop" },
   r4 = { at = {8.5, -2}, sign = "sun" }, r3 = { at = {11, -3}, sign = "waves" },
 }
-local targetHeight = 1.6
+local ballX, ballY, ballZ, ballPitch = 7, 6.2, -8, 340
+
+-- How far a place is from a ball, along the floor, and how high the ball's beam is above the ring's floor where it
+-- passes over it, as the ball first stands.
+local function distance(place, side)
+  local dx, dz = place[1] - side * ballX, place[2] - ballZ
+  return math.sqrt(dx * dx + dz * dz)
+end
+local function beamHeight(place, side)
+  return ballY - distance(place, side) * math.tan(math.rad(360 - ballPitch))
+end
+
+local function crystal(height)
+  return lathe { sides = 6, mottle = 0.14, color = "white", glow = 0.5,
+                 profile = {{0, -height / 2}, {0.42, -height / 2 + 0.4}, {0.42, height / 2 - 0.4}, {0, height / 2}} }
+end
 
 for _, name in ipairs {"r2", "r4", "r3", "r1", "l4", "l1", "l3", "l2"} do
   local t = targets[name]
   local x, z = t.at[1], t.at[2]
+  local low, high, reach
+  if name == "r2" then
+    low, high = beamHeight(t.at, -1), beamHeight(t.at, 1)
+    reach = distance(t.at, 1)
+  else
+    low = beamHeight(t.at, name:sub(1, 1) == "l" and -1 or 1)
+    high, reach = low, distance(t.at, name:sub(1, 1) == "l" and -1 or 1)
+  end
+  -- A beam that sweeps within eight degrees of the crystal rests on it.
+  local width = 2 * reach * math.tan(math.rad(8))
+  local middle, length = (low + high) / 2, high - low + 1.3
+  local foot = middle - length / 2
   group { at = here(x, 0, z),
-    pillar { size = {1.2, targetHeight - 0.5, 1.2}, color = "pale" },
-    -- A step before it with the target's sign on top, as the balls look down on it.
+    pillar { size = {1.2, foot, 1.2}, color = "pale" },
+    -- The target's sign on the stand's face, towards the ring's way in, and on the step before it, as the balls look
+    -- down on it.
+    group { at = {0, foot * 0.45, -0.62}, glyph { sign = t.sign, size = 0.8, weight = 0.16, color = "trim" } },
     block { at = {0, 0, -1.05}, size = {1.3, 0.6, 0.9}, bevel = 0.08, color = "pale", tone = 0.92 },
     flat { at = {0, 0.62, -1.05}, glyph { sign = t.sign, size = 0.75, weight = 0.16, color = "trim" } },
   }
-  object(name) { at = here(x, targetHeight, z), solid = true, touch = { radius = 0.55 },
-    gem { size = 0.75, color = "white", glow = 0.5 } }
+  object(name) { at = here(x, middle, z), solid = true, touch = { size = {width, length, width} }, crystal(length) }
 end
-
 -- A pedestal with its ball on top and its four dials on the face towards the middle.
 local function ballPedestal()
   return {
@@ -38,13 +67,13 @@ local function ballPedestal()
 end
 
 local function laserBall(name, laser, camera, side)
-  local x = side * 7
-  return object(name) { at = here(x, 6.2, -8), turn = {340, 180, 0},
+  local x = side * ballX
+  return object(name) { at = here(x, ballY, ballZ), turn = {ballPitch, 180, 0},
     ball { radius = 1.1, sides = 14, color = "bronze" },
     disc { turn = {90, 0, 0}, radius = 1.18, hole = 1.0, depth = 0.3, sides = 18, color = "gold" },
     cylinder { at = {0, 0, -1.05}, turn = {90, 0, 0}, radius = 0.34, height = 0.5, sides = 8, color = "turquoise", glow = 0.3 },
     beam(laser) { turn = 90, radius = 0.1 },
-    view(camera) { at = {0, 3.5, 2.5}, look = {0, -3.2, -7.45} },
+    view(camera) { at = {0, 2.6, 0.2}, look = {0, -3.2, -7.45} },
   }
 end
 
@@ -53,7 +82,7 @@ local function dials(names, camera)
   return {
     each(1, 4, function(i)
       local at = {((i - 1) % 2 - 0.5) * 1.5, 3.4 - (i - 1) // 2 * 1.5, -0.05}
-      return { group { at = at, ticks { radius = 0.78, count = 6, color = "pale" } },
+      return { group { at = at, ticks { radius = 0.68, length = 0.2, width = 0.1, count = 6, color = "pale" } },
                dial(names[i]) { at = {at[1], at[2], -0.12}, radius = 0.6, depth = 0.3, axis = "z", from = camera } }
     end),
     each(1, 4, function(i)
@@ -95,7 +124,7 @@ object "portalKeyholeCoverCover" { at = here(0, 0.7, pillarZ - 1.55), slides = {
   plate { at = {0, 0.9, 0}, points = rectangle(2.1, 2.1), depth = 0.25, bevel = 0.06, color = "stone", tone = 0.85 },
   group { at = {0, 0.9, -0.26}, glyph { sign = "diamond", size = 1.1, color = "dark" } },
 }
-view "camDiamond" { at = here(0.5, 4, -3.6), look = here(0, 2.3, pillarZ) }
+view "camDiamond" { at = here(0.5, 4.3, -3.4), look = here(0.3, 1.8, pillarZ) }
 zoom "diamondZoom" { at = here(0, 3, pillarZ), size = {4, 6.2, 4}, from = "camFinalRing" }
 
 -- The front lasers: each from a post with its sign to the diamond. The second burns from the start.
@@ -133,7 +162,7 @@ object "portalCover" { at = here(0, 0, portalZ - 6.2), slides = {0, -8.9, 0},
 }
 view "camPortalVia" { at = here(4.8, 4.8, 5.0), look = here(1, 4, portalZ) }
 view "camPortalVia2" { at = here(-4.2, 4.6, 0.5), look = here(-1, 4, portalZ) }
-view "camPortal" { at = here(0, 4.4, 5.1), look = here(0, 3.2, portalZ) }
+view "camPortal" { at = here(0, 5.2, 4.5), look = here(0, 2.6, portalZ) }
 zoom "portalZoom" { at = here(0, 4.5, portalZ - 6.2), size = {8.6, 9, 1.2}, from = "camDiamond" }
 
 jar "pot6" { at = here(-11.5, 0, 2), shards = {"pot6_1", "pot6_2", "pot6_3"}, from = "camFinalRing" }

@@ -15,9 +15,10 @@ local function screwLooks()
   }
 end
 
-local lying, lyingAt = {0, 60, 0}, {-1.7, ringTop + 0.45, centre[3] + 0.4}
+-- It lies before the pillar of the final ring with its head turned up to whoever comes to the pillar.
+local lying, lyingAt = {15, 15, 0}, {1.6, ringTop + 0.45, centre[3] + 0.6}
 local screw = item "item_shelfKey" { at = lyingAt, turn = lying, pose = {-0.01, -0.15, 0, -83.3, 502.2, 0, 26}, from = {"camDiamond", "camShelf"},
-                                     screwLooks() }
+                                     touch = "mesh", screwLooks() }
 local held = screw.options
 local offset = sub(held.at, lyingAt)
 

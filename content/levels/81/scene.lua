@@ -198,7 +198,8 @@ local court = {
     object "sand1" { at = {-0.8, 0, 0}, slides = {-3.2, -0.4, 0.6}, eased = true, heap { size = {3.4, 1.6, 3.2}, color = "sand" } },
     object "sand2" { at = {0.9, 0, 0.2}, slides = {3.4, -0.5, 0.4}, eased = true, heap { size = {3, 1.5, 3}, color = "sand" } } },
   item "item_penta" { at = {-5, 0.25, -24}, turn = {90, 0, 0}, pose = {0, 0, 0, -58.6, 252.1, 28.9, 46},
-    prism { points = regular(5, 0.9), depth = 0.3, color = "gold", glow = 0.2 },
+    -- Tipped up, so that a gold corner sticks out of the sand towards the path.
+    group { at = {0, -0.4, -1.05}, turn = {-62, 0, 0}, prism { points = regular(5, 0.9), depth = 0.3, color = "gold", glow = 0.35 } },
     object "pentaPickup" { at = {0, 0, 0}, turn = {-90, 0, 0}, touch = { at = {0, 0.7, 0}, size = {4.6, 1.8, 3.6} }, from = "camMain" } },
   boulder { at = {7, 0, -28}, size = {2.6, 1.8, 2.2} },
   note "note1" { at = {7, 1.95, -28.2}, turn = {-60, 10, 0}, from = "camMain" },
@@ -273,7 +274,10 @@ local fork1 = {
   view "camRocks" { at = {31, 6.5, 42}, look = {32.5, 1.2, 53} },
   object "ignite" { at = {29.5, 0, 50}, from = "camRocks", touch = 0.3,
     block { size = {1.2, 1, 1.2}, color = "wood" }, block { at = {0, 1, 0}, size = {0.2, 1, 0.2}, color = "bronze" },
-    block { at = {0, 2, 0}, size = {1, 0.25, 0.25}, color = "gold" } },
+    block { at = {0, 2, 0}, size = {1, 0.25, 0.25}, color = "gold" },
+    -- The portal's sign on the box, as on the portal's own socket: its key is what fires the charge.
+    group { at = {0, 0.5, -0.62}, plate { points = regular(6, 0.44), depth = 0.05, color = "ink" },
+      glyph { at = {0, 0, -0.06}, sign = "portal", size = 0.62, coat = 2, color = "gold", glow = 0.3 } } },
   object "TNTLine" { at = {0, 0.08, 0}, group { turn = {90, 0, 0}, stroke { points = {{30, 50.5}, {31.5, 52}, {33, 54.3}}, width = 0.14, color = "ink" } } },
   object "empTNTLine" { at = {30, 0.2, 50.5}, slides = {3, 0, 3.8},
     object "PParticlesLaserHit" { components = { particles.sparkle { scale = 0.4, rate = 40, color = 0xFFB040, prewarm = false } } } },

@@ -58,9 +58,10 @@ local chestBox = {
     cylinder { radius = 0.22, height = 2, sides = 8, color = "bronze" }, cylinder { at = {0, 2, 0}, radius = 0.55, height = 0.3, sides = 8, color = "gold" } },
   object "Cylinder" { at = {-12.2, 0.62, -11.6}, block { size = {2.4, 0.12, 2.8}, color = "ink" } },
   note "note3" { at = {-12.2, 0.8, -11.6}, turn = {90, 0, 0}, scale = 0.9, from = "camBoxPuzzleInside" },
-  object "flap" { at = {-12.2, 0.95, -11.6}, slides = {0, 0, 3.4}, eased = true, touch = 0.2,
-    block { size = {2.8, 0.3, 3.2}, color = "pale" },
-    plate { at = {0, 0.32, 0}, turn = {90, 0, 0}, points = regular(12, 0.5), depth = 0.04, color = "trim" } },
+  -- A stone lid, which holds back every tap until the rings slide it away.
+  object "flap" { at = {-12.2, 0.95, -11.6}, slides = {0, 0, 3.4}, eased = true, touch = 0.2, from = "camBoxPuzzleInside",
+    block { size = {2.8, 0.3, 3.2}, bevel = 0.06, color = "stone", shade = 0.15 },
+    flat { at = {0, 0.17, 0}, frieze { length = 2.2, height = 0.45 } } },
 }
 
 -- The court before the temple: the way in from the dunes, a note on a rock, and jars.

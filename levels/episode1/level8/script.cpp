@@ -160,6 +160,8 @@ void init() {
     for (const SceneElement camera : {camSecondRingPuzzle, camStepsSecondRing, camFinalRing})
         camera->cameraType = CameraType::LookX100;
     setUsable({portalCoverKeyhole, item_chestKeyFloor, portalZoom}, false);
+    // The third note lies behind the flap, which only the two beams open.
+    note3->usable = false;
     setVisible({smallBallLaserRight, smallBallLaserLeft, laserFourth, laserThird, laserFirst}, false);
     setUsable({finalRingZoom, stepsSecondRingZoom}, false);
     initTurners();

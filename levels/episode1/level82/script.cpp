@@ -25,7 +25,12 @@ enum Items { ItemPiece1, ItemPiece2, ItemPiece3, PortalKey };
 const Quests quests{"SolveDoor1",       "Part1",   "Part2", "Part3", "PortalKey", "SolvePortalLeft",
                     "SolvePortalRight", "PlaceKey"};
 
-const LevelPortal wayOut = LevelPortal::ofTheSands(portal, portalEnergy, placeKey, portalKeyPlaced, camThroughPortal);
+// Here the key sinks in at the common speed, in a second, not at the temples' double one.
+const LevelPortal wayOut = [] {
+    LevelPortal sands = LevelPortal::ofTheSands(portal, portalEnergy, placeKey, portalKeyPlaced, camThroughPortal);
+    sands.keySpeed = 1;
+    return sands;
+}();
 
 // The platform's six rests, a sixth of a turn apart; the first and the last are the same.
 const Hotspots hotspot7 = regularHotspots(6);
