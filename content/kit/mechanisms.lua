@@ -283,3 +283,45 @@ portal = piece({ energy = "portalEnergy", target = "portalKeyTarget", placed = "
       o.placed and portalKey(o.placed) { at = {0, 0, -1.6}, slides = {0, 0, 1.3}, turns = {0, 0, 120}, eased = true } },
   }
 end)
+
+-- A knight's board of four rows of five cells, facing -z with its face at z = 0; cell n (1 to 20) counts row by row
+-- from the top left, `step` apart. Each cell bears the piece that shows while the knight stands there, and the
+-- turquoise ring that a tap follows; a hole is a dark pit. The target that the knight must reach next is ringed in
+-- crimson, those still to come in grey. `piece` is the piece's radius, which the rings and depths go by; `glow`
+-- names a cell's ring. Gives the board's parts, `k..k` the tablet behind them.
+function knightBoard(o)
+  local step, s, k = o.step, o.piece / 0.5, o.k
+  local hole = {}
+  for _, n in ipairs(o.holes or {}) do hole[n] = true end
+  local function cellAt(n, z)
+    local i = n - 1
+    return {(i % 5 - 2) * step, (1.5 - i // 5) * step, z}
+  end
+  local parts = {
+    object("k" .. k) { mural { size = {5 * step + o.border, 4 * step + o.border}, depth = 0.5, face = "slate", border = "pale" } },
+  }
+  for n = 1, 20 do
+    local at = cellAt(n, -0.5)
+    if hole[n] then
+      table.insert(parts, group { at = at, patch { points = rectangle(step * 0.88, step * 0.88), coat = 2, color = "black" } })
+    else
+      table.insert(parts, group { at = at, tile { size = step * 0.88, depth = 0.12 * s, color = (n + (n - 1) // 5) % 2 == 0 and "pale" or "stone" } })
+      table.insert(parts, object("k" .. k .. "o" .. n) { at = {at[1], at[2], at[3] - 0.12 * s},
+        disc { radius = o.piece, depth = 0.3 * s, sides = 10, color = "ink" },
+        cylinder { at = {0, 0, -0.3 * s}, radius = 0.3 * s, height = 0.5 * s, sides = 8, color = "ink", turn = {-90, 0, 0} },
+        ball { at = {0, 0, -0.95 * s}, radius = 0.32 * s, sides = 8, color = "ink" } })
+      table.insert(parts, object(o.glow(k, n)) { at = {at[1], at[2], at[3] - 0.14 * s}, from = o.view, touch = 0.2 * s,
+        disc { radius = 0.62 * s, hole = 0.36 * s, depth = 0.08, sides = 14, color = "turquoise", glow = 0.5 } })
+    end
+  end
+  for j, n in ipairs(o.targets) do
+    local at = cellAt(n, -0.5 - 0.16 * s)
+    table.insert(parts, object("k" .. k .. "Target" .. j) { at = at,
+      frame { size = {step * 0.96, step * 0.96}, width = 0.16 * s, depth = 0.06, color = "trim", glow = 0.35 } })
+    if j > 1 then
+      table.insert(parts, object("k" .. k .. "Target" .. j .. "Inactive") { at = {at[1], at[2], at[3] + 0.02},
+        frame { size = {step * 0.96, step * 0.96}, width = 0.16 * s, depth = 0.05, color = "slate" } })
+    end
+  end
+  return parts
+end

@@ -15,40 +15,13 @@ local function cellAt(n, z)
   return {(i % 5 - 2) * step, (1.5 - i // 5) * step, z or 0}
 end
 
--- A board of four rows of five cells, facing -z with its face at z = 0. Each cell bears the piece that shows when the
--- knight stands there, and the turquoise light that a tap follows. The target that the knight must reach next is ringed
--- in crimson; those still to come are ringed in grey.
+-- A board of the kit's knight boards, on which `cells` are cells and the rest holes; `extra` stands on it too.
 local function board(k, cells, view, targets, extra)
-  local has = {}
+  local has, holes = {}, {}
   for _, n in ipairs(cells) do has[n] = true end
-  local parts = {
-    object("k" .. k) { mural { size = {5 * step + 1.2, 4 * step + 1.2}, depth = 0.5, face = "slate", border = "pale" } },
-  }
-  for n = 1, 20 do
-    local at = cellAt(n, -0.5)
-    if has[n] then
-      table.insert(parts, group { at = at, tile { size = step * 0.88, depth = 0.12, color = (n + (n - 1) // 5) % 2 == 0 and "pale" or "stone" } })
-      table.insert(parts, object("k" .. k .. "o" .. n) { at = {at[1], at[2], at[3] - 0.12},
-        disc { radius = 0.5, depth = 0.3, sides = 10, color = "ink" },
-        cylinder { at = {0, 0, -0.3}, radius = 0.3, height = 0.5, sides = 8, color = "ink", turn = {-90, 0, 0} },
-        ball { at = {0, 0, -0.95}, radius = 0.32, sides = 8, color = "ink" } })
-      table.insert(parts, object("k" .. k .. "o" .. n .. "Glow") { at = {at[1], at[2], at[3] - 0.14}, from = view, touch = 0.2,
-        disc { radius = 0.62, hole = 0.36, depth = 0.08, sides = 14, color = "turquoise", glow = 0.5 } })
-    else
-      table.insert(parts, group { at = at, patch { points = rectangle(step * 0.88, step * 0.88), coat = 2, color = "black" } })
-    end
-  end
-  for j, n in ipairs(targets) do
-    local at = cellAt(n, -0.66)
-    table.insert(parts, object("k" .. k .. "Target" .. j) { at = at,
-      frame { size = {step * 0.96, step * 0.96}, width = 0.16, depth = 0.06, color = "trim", glow = 0.35 } })
-    if j > 1 then
-      table.insert(parts, object("k" .. k .. "Target" .. j .. "Inactive") { at = {at[1], at[2], at[3] + 0.02},
-        frame { size = {step * 0.96, step * 0.96}, width = 0.16, depth = 0.05, color = "slate" } })
-    end
-  end
-  for _, e in ipairs(extra or {}) do table.insert(parts, e) end
-  return group { parts }
+  for n = 1, 20 do if not has[n] then table.insert(holes, n) end end
+  return group { knightBoard { k = k, step = step, piece = 0.5, border = 1.2, holes = holes, view = view, targets = targets,
+                               glow = function(b, n) return "k" .. b .. "o" .. n .. "Glow" end }, extra or {} }
 end
 
 local allCells = {}

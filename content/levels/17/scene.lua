@@ -9,45 +9,10 @@ theme "sands"
 
 local step = 1.3
 
--- Where cell n (1 to 20, row by row from the top left) sits on a board's face.
-local function cellAt(n, z)
-  local i = n - 1
-  return {(i % 5 - 2) * step, (1.5 - i // 5) * step, z or 0}
-end
-
--- A board of four rows of five cells, facing -z with its face at z = 0. Each cell bears the piece that shows when the
--- knight stands there, and the turquoise ring that a tap follows. The target that the knight must reach next is ringed
--- in crimson; those still to come are ringed in grey. A hole is a dark pit.
+-- A board of the kit's knight boards, with its holes.
 local function board(k, holes, view, targets)
-  local hole = {}
-  for _, n in ipairs(holes) do hole[n] = true end
-  local parts = {
-    object("k" .. k) { mural { size = {5 * step + 1, 4 * step + 1}, depth = 0.5, face = "slate", border = "pale" } },
-  }
-  for n = 1, 20 do
-    local at = cellAt(n, -0.5)
-    if hole[n] then
-      table.insert(parts, group { at = at, patch { points = rectangle(step * 0.88, step * 0.88), coat = 2, color = "black" } })
-    else
-      table.insert(parts, group { at = at, tile { size = step * 0.88, depth = 0.1, color = (n + (n - 1) // 5) % 2 == 0 and "pale" or "stone" } })
-      table.insert(parts, object("k" .. k .. "o" .. n) { at = {at[1], at[2], at[3] - 0.1},
-        disc { radius = 0.4, depth = 0.25, sides = 10, color = "ink" },
-        cylinder { at = {0, 0, -0.25}, radius = 0.24, height = 0.4, sides = 8, color = "ink", turn = {-90, 0, 0} },
-        ball { at = {0, 0, -0.75}, radius = 0.26, sides = 8, color = "ink" } })
-      table.insert(parts, object("k" .. k .. "Glow" .. n) { at = {at[1], at[2], at[3] - 0.12}, from = view, touch = 0.15,
-        disc { radius = 0.5, hole = 0.29, depth = 0.08, sides = 14, color = "turquoise", glow = 0.5 } })
-    end
-  end
-  for j, n in ipairs(targets) do
-    local at = cellAt(n, -0.62)
-    table.insert(parts, object("k" .. k .. "Target" .. j) { at = at,
-      frame { size = {step * 0.96, step * 0.96}, width = 0.13, depth = 0.05, color = "trim", glow = 0.35 } })
-    if j > 1 then
-      table.insert(parts, object("k" .. k .. "Target" .. j .. "Inactive") { at = {at[1], at[2], at[3] + 0.02},
-        frame { size = {step * 0.96, step * 0.96}, width = 0.13, depth = 0.04, color = "slate" } })
-    end
-  end
-  return parts
+  return knightBoard { k = k, step = step, piece = 0.4, border = 1, holes = holes, view = view, targets = targets,
+                       glow = function(b, n) return "k" .. b .. "Glow" .. n end }
 end
 
 -- A lid of stone over a board, that rises out of the way when the board before it is done.
