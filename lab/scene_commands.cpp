@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/level_flow.h"
+#include "frontend/in_game_widgets.h"
 #include "lab/album.h"
 #include "lab/commands.h"
 #include "lab/failure.h"
@@ -34,7 +35,22 @@ List<View> chosenViews(const LookOptions& options) {
     return views;
 }
 
+// A tutorial hand is placed on the canvas over a thing seen from where the level starts, so from any other viewpoint
+// it would point at whatever happens to lie under it. (A turned view has no element.)
+void hideTutorialHands() {
+    for (const Handle<Image>& hand :
+         {InGameUI::tutorialDragDown, InGameUI::tutorialDragLeft, InGameUI::tutorialDragRight, InGameUI::tutorialItem,
+          InGameUI::tutorialPlaceKey}) {
+        if (hand) hand->object().setActive(false);
+    }
+}
+
+bool isPresent(const View& view) {
+    return !CameraControls::cameraStack.empty() && view.element && view.element == CameraControls::getCurrentCamera();
+}
+
 void shootFrom(const View& view, Album& album) {
+    if (!isPresent(view)) hideTutorialHands();
     const Handle<Camera> camera = Camera::main();
     if (!camera) fail("the scene has no main camera");
     camera->object().setPosition(view.pose.position);

@@ -41,13 +41,16 @@ local function pillarOfDrums(n, view)
       return drum(("p%dc%d"):format(n, c), 0.6 + (i - 1) * drumHeight, view)
     end),
     group { at = {0, 0.6 + 4 * drumHeight, 0}, cylinder { radius = 1.4, height = 0.5, sides = 8, color = "pale" } },
-    -- The mark that the front face of each drum lines up under.
+    -- The mark that the front face of each drum lines up under, and over it the face that the door asks for.
     group { at = {0, 0.6 + 4 * drumHeight + 0.25, -1.41}, glyph { turn = {0, 0, 180}, sign = "arrow", size = 0.5, coat = 2, color = "trim" } },
+    group { at = {0, 0.6 + 4 * drumHeight + 0.5, -0.7},
+      block { size = {1.5, 1.4, 0.4}, color = "pale" },
+      group { at = {0, 0.7, -0.21}, glyph { sign = "sun", size = 1.15, coat = 2, color = "gold", glow = 0.35 } } },
   }
 end
 
 -- A hall: its front at z = 0 facing the well, its door to the right of the middle and its pillar to the left. Its number
--- stands in pips on the lintel, and the sun over the door says how its pillar must read.
+-- stands in pips on the lintel, and the sun on the pillar's crown says how its drums must read.
 -- The body of a hall behind its front: side and back walls, a dim floor, and a roof with the stairwell that climbs to
 -- it near the front. The fifth hall has no roof to climb to, and a doorway through its back wall instead.
 local function hollow(width, through)
@@ -73,8 +76,7 @@ local function hall(n, o)
     wall { at = {0, 0, 0.6}, size = {o.width or 8, 8.5, 1.2}, openings = {{3, 5.6, x = doorX}}, course = 2 },
     hollow(o.width or 8, o.pillar == nil),
     group { at = {0, 8.5, 0}, block { size = {(o.width or 8) + 0.6, 0.6, 1.8}, color = "pale" } },
-    group { at = {doorX, 7.3, -0.05}, pips { count = n, size = 1.1, coat = 2, color = "trim" } },
-    group { at = {doorX, 6.05, -0.05}, glyph { sign = "sun", size = 0.7, coat = 2, color = "gold", glow = 0.3 } },
+    group { at = {doorX, 7.7, -0.05}, pips { count = n, size = 0.9, coat = 2, color = "trim" } },
     object(("p%dDoor"):format(n)) { at = {doorX, 0, 0.3}, slides = {0, -5.5, 0}, eased = true,
       door { size = {2.9, 5.6, 0.5}, color = "dark" },
       n == 4 and object "Cube" { at = {0, 2.8, -0.3}, block { size = {0.9, 0.9, 0.3}, color = "stone" } } or nil },
@@ -120,8 +122,8 @@ zoom "middleZoom" { at = {0, 1, -6}, size = {6, 2, 2} }
 object "water" { at = {0, 0, -7}, basin { size = {6, 4} } }
 jar "pot1" { at = {-2.4, 0, 9.5}, shards = {"pot1_1", "pot1_2", "pot1_3"}, from = "camMiddle" }
 jar "pot2" { at = {0.6, 0, 10.5}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camMiddle" }
-boulder { at = {3.2, 0, 9}, size = {2.2, 1.4, 1.8}, color = "stone" }
-note "note1" { at = {3.2, 1.5, 8.7}, turn = {-58, -8, 0}, from = "camMiddle" }
+boulder { at = {4.2, 0, 11.8}, size = {2.2, 1.4, 1.8}, color = "stone" }
+note "note1" { at = {4.2, 1.5, 11.4}, turn = {30, -20, 0}, from = "camMiddle" }
 object "Cylinder" { at = {-14, 0, 10}, column { height = 5, broken = true, color = "stone" } }
 object "Icosphere" { at = {15, 0, 12}, boulder { size = {2.6, 1.8, 2.2} } }
 object "testBend" { at = {-16, 0, 30}, tube { path = {{0, 0.3, 0}, {0, 1.8, 0}, {1.2, 2.4, 0}}, radius = 0.3, color = "iron" } }
@@ -136,10 +138,18 @@ end)
 
 local beamY = 3.2
 local lever, m3, m4, m2 = {-6, 0, 16}, {-3, 0, 29}, {7, 0, 22}, {3, 0, 36}
-local eye = {0, 6.9, radius - 0.4}
+local eye = {0, 6.35, radius - 0.4}
 
--- A stand with a mirror that the script turns about its axis; its pointer reads straight up at the one rest that sends
--- the beam on, under the notch of its frame.
+-- The hand of a mirror: one arrow from its hub to its rim, with nothing behind the hub, so that no two of its four rests
+-- look alike.
+local function mirrorHand(r, z)
+  return { plate { at = {0, 0, z}, points = {{0, r * 0.98}, {r * 0.4, r * 0.42}, {-r * 0.4, r * 0.42}}, depth = 0.4, bevel = 0.1, color = "turquoise", glow = 0.2 },
+           plate { at = {0, r * 0.16, z}, points = rectangle(r * 0.24, r * 0.62), depth = 0.36, bevel = 0.08, color = "turquoise" },
+           disc { at = {0, 0, z - 0.02}, radius = r * 0.2, depth = 0.45, sides = 12, color = "bronze" } }
+end
+
+-- A stand with a mirror that the script turns about its axis; its hand points straight up, into the notch of its frame,
+-- at the one rest that sends the beam on.
 local function mirrorStand(name, at, from, standName)
   local stand = { block { size = {1.6, beamY - 1.1, 1.6}, color = "stone" },
                   group { at = {0, beamY, 0.35}, disc { radius = 1.45, hole = 1.2, depth = 0.3, sides = 16, color = "pale" },
@@ -147,7 +157,7 @@ local function mirrorStand(name, at, from, standName)
   return group { at = at,
     standName and object(standName) { stand } or stand,
     object(name) { at = {0, beamY, 0}, axis = "z", from = from, touch = 0.1,
-      dial { radius = 1.1, depth = 0.5 } } }
+      dial { radius = 1.1, depth = 0.5, pointer = false }, mirrorHand(1.1, -0.5) } }
 end
 
 group { at = lever,
@@ -166,7 +176,7 @@ mirrorStand("r2", m2, "camMidRightDownUnder")
 zoom "rightMidZoom" { at = {m4[1], 2, m4[3]}, size = {3.4, 4.4, 2}, from = "camMiddle" }
 view "camRightMid" { at = {m4[1] - 0.5, 4.6, m4[3] - 8}, look = {m4[1], 3, m4[3]} }
 zoom "midRightDownZoom" { at = {m2[1], 2, m2[3]}, size = {3.4, 4.4, 2}, from = "camMiddle" }
-view "camMidRightDownUnder" { at = {m2[1] + 0.5, 3.2, m2[3] - 8}, look = {m2[1], 3, m2[3]} }
+view "camMidRightDownUnder" { at = {m2[1] + 4, 4.6, m2[3] - 7.5}, look = {m2[1] - 1, 3.6, m2[3] + 3} }
 
 local function beamPoint(p, lift) return {p[1], beamY + (lift or 0), p[3]} end
 fixedBeam("laser1", beamPoint(lever), beamPoint(m3))
@@ -201,7 +211,7 @@ hall(3, { at = place[3].at, turn = place[3].turn, pillar = true,
                patch { points = rectangle(1.4, 1.4), color = "black" },
                note "note3" { at = {0, 0, -0.2}, scale = 0.55, from = "camBuildingThree" },
                object "flap" { at = {0, 0, -0.4}, slides = {0, 1.8, 0},
-                 plate { points = rectangle(1.4, 1.4), depth = 0.15, bevel = 0.05, color = "stone" } } },
+                 plate { points = rectangle(1.6, 1.6), depth = 0.15, bevel = 0.05, color = "stone" } } },
              roof("Three", { jar "pot6" { at = {-1.5, 0, 5.8}, shards = {"pot6_1", "pot6_2", "pot6_3"}, from = "camBuildingThreeTop" } }) } })
 
 -- Four: the knights' tablet under its stone cover, on the roof. Each column is a pillar, its number on top, its drums
@@ -231,13 +241,19 @@ hall(4, { at = place[4].at, turn = place[4].turn, pillar = true,
                      end) } },
                  object "symHint" { at = {0, 0, -0.5}, slides = {7, 0, 0}, from = "camBuildingFourTop",
                    plate { points = rectangle(6.6, 4.8), depth = 0.3, bevel = 0.08, color = "bronze" },
-                   group { at = {-2.5, 0, -0.31}, glyph { turn = {0, 0, -90}, sign = "arrow", size = 0.8, coat = 2, color = "turquoise", glow = 0.4 } } } },
+                   -- A boss to press in its middle, and the way the cover then slides.
+                   group { at = {0, 0, -0.3},
+                     disc { radius = 0.85, depth = 0.2, sides = 16, color = "gold" },
+                     disc { at = {0, 0, -0.2}, radius = 0.6, depth = 0.2, sides = 16, color = "turquoise", glow = 0.3 },
+                     group { at = {1.6, 0, -0.01}, glyph { turn = {0, 0, -90}, sign = "arrow", size = 0.8, coat = 2, color = "ink" } } } } },
                jar "pot7" { at = {3.2, 0, 4}, shards = {"pot7_1", "pot7_2", "pot7_3", "pot7_4"}, from = "camBuildingFourTop" } }) } })
 
 -- Five: the eye over its door, and the portal's court behind it.
 hall(5, { at = place[5].at, turn = 0, width = 9,
   inside = {
-    object "receiver" { at = {0, 6.9, -0.3}, ball { radius = 0.5, color = "red", glow = 0.5 } },
+    -- The eye that the last beam falls on: a red stone set in a ring, under the hall's number.
+    object "receiver" { at = {0, 6.35, -0.3}, ball { radius = 0.42, color = "red", glow = 0.5 },
+      disc { at = {0, 0, 0.2}, radius = 0.7, hole = 0.46, depth = 0.3, sides = 16, color = "pale" } },
     sandDrop "PParticlesSand" { at = {0, 5.8, 0}, width = 3 },
     view "camBuildingFiveTopVia" { at = {0, 4, 4.5}, look = {0, 4.5, 12} },
     paving { at = {0, 0.03, 20.5}, size = {22, 21}, worn = 0.2 },

@@ -197,8 +197,24 @@ local hall = {
 
 local roomZ = 46
 -- Four buttons in a row on the altar before the inner door, each under its count. They sleep in the stone until the
--- last panel wakes them.
+-- last panel wakes them. A button pressed in its turn stays in and lit; a press out of turn sends all four in, and
+-- a moment later all four come out again to start afresh.
 local orderPlaces = {{3, -4.2}, {1, -1.4}, {4, 1.4}, {2, 4.2}}
+-- How far a button stands out of the stone: asleep inside it, out when woken (0.25), and back inside a little after
+-- it starts to go in, so that the quick dip of a press out of turn is as plain as a press in turn.
+local function buttonOut(t)
+  if t <= 0.25 then return t / 0.25 * 0.55 end
+  return 0.55 - math.min((t - 0.25) / 0.35, 1) * 0.75
+end
+-- Over the door, the order in which they are pressed: from one pip up to four.
+local orderChart = group { at = {0, 12.35, roomZ + 16.9},
+  mural { size = {11.6, 1.9}, depth = 0.3, face = "slate", border = "pale" },
+  each(1, 4, function(count)
+    return group { at = {(count - 2.5) * 3, 0, -0.05}, pips { count = count, size = 1.35, coat = 2, color = "trim", glow = 0.25 } }
+  end),
+  each(1, 3, function(i)
+    return group { at = {(i - 2) * 3, 0, -0.05}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.6, coat = 2, color = "pale" } }
+  end) }
 local buttonsRoom = {
   paving { at = {0, 0.05, roomZ + 9}, size = {30, 18} },
   wall { at = {-15, 0, roomZ + 9}, turn = -90, size = {18, 14, 2} },
@@ -206,7 +222,7 @@ local buttonsRoom = {
   wall { at = {0, 0, roomZ}, turn = 180, size = {30, 14, 2}, openings = {{10, 11, x = 0}} },
   wall { at = {0, 0, roomZ + 18}, size = {30, 14, 2}, openings = {{8, 11, x = 0}} },
   zoom "buttonsZoom" { at = {0, 5.5, roomZ}, size = {10, 11, 2}, from = "camTempleEnter" },
-  view "camButtonsPuzzle" { at = {0, 8, roomZ + 3}, look = {0, 4.5, roomZ + 14} },
+  view "camButtonsPuzzle" { at = {0, 8, roomZ + 3}, look = {0, 6, roomZ + 14} },
   view "camActionButtonsPuzzle" { at = {0, 7.5, roomZ + 3.5}, look = {0, 2.5, roomZ + 13.5} },
   view "camActionTempleEnterDoor" { at = {0, 8, roomZ + 6}, look = {0, 5, roomZ + 18} },
   -- The altar.
@@ -218,11 +234,9 @@ local buttonsRoom = {
              group { at = {x, 1.6, roomZ + 12.8}, patch { points = regular(16, 0.95), coat = 2, color = "black" } },
              object("empButton" .. count) { at = {x, 1.6, roomZ + 12.8},
                button("seqb" .. count) { size = 1.5, depth = 0.6, color = "gold", from = "camButtonsPuzzle",
-                 motion = function(t)
-                   local out = t <= 0.25 and t / 0.25 * 0.55 or 0.55 - (t - 0.25) / 0.75 * 0.75
-                   return {0, 0, 0.6 - out}, {0, 0, 0}
-                 end, frames = 40 } } }
+                 motion = function(t) return {0, 0, 0.6 - buttonOut(t)}, {0, 0, 0} end, frames = 40 } } }
   end),
+  orderChart,
   -- The inner door, in two leaves.
   object "empDoorTwo" { at = {0, 0, roomZ + 17},
     object "door2Left" { at = {-2, 0, 0}, slides = {-4, 0, 0}, eased = true, door { size = {4, 11, 0.7} } },
