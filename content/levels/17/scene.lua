@@ -105,7 +105,9 @@ local front = {
 
 -- A panel of rows of buttons: a pair of lights at the head of each row, the lit one showing the row whose turn it
 -- is, and on the right the handle that is pulled down to start the run. The groove under each right button is
--- marked in crimson from row to row, the path that the run must take.
+-- marked in crimson from row to row, the path that the run must take. Over the lights an hourglass, and between them
+-- chevrons pointing down, tell that the light runs down the rows against the clock; under the handle's groove an
+-- arrow tells which way to pull it.
 local function timedPanel(n, rows, places, right, camera)
   local height = rows * 1.6 + 1.4
   local parts = { mural { size = {7.4, height + 1}, depth = 0.5, face = "slate", border = "bronze" } }
@@ -113,7 +115,10 @@ local function timedPanel(n, rows, places, right, camera)
   local function placeX(b) return -1.4 + (b - 1) * 1.5 end
   for r = 1, rows do
     local y = rowY(r)
-    table.insert(parts, object("p" .. n .. "i" .. r) { at = {-3, y, -0.5}, disc { radius = 0.32, depth = 0.12, sides = 10, color = "dark" } })
+    table.insert(parts, object("p" .. n .. "i" .. r) { at = {-3, y, -0.5}, disc { radius = 0.32, depth = 0.12, sides = 10, color = "ink" } })
+    if r < rows then
+      table.insert(parts, group { at = {-3, y - 0.8, -0.52}, turn = {0, 0, 180}, glyph { sign = "chevron", size = 0.55, weight = 0.2, coat = 2, color = "pale" } })
+    end
     table.insert(parts, object("p" .. n .. "a" .. r) { at = {-3, y, -0.56}, disc { radius = 0.36, depth = 0.16, sides = 10, color = "turquoise", glow = 0.9 } })
     for b = 1, places do
       table.insert(parts, button("p" .. n .. "r" .. r .. "b" .. b) { at = {placeX(b), y, -0.5}, size = 1.1, depth = 0.45, color = "bronze", from = camera })
@@ -126,8 +131,10 @@ local function timedPanel(n, rows, places, right, camera)
       table.insert(parts, stroke { at = {0, 0, -0.5}, points = {{x, y - 0.6}, {nx, rowY(r + 1) + 0.6}}, width = 0.16, coat = 2, color = "trim", glow = 0.25 })
     end
   end
-  -- The handle's groove, and the handle at its top.
+  table.insert(parts, group { at = {-3, height / 2 - 0.17, -0.52}, glyph { sign = "hourglass", size = 0.55, weight = 0.16, coat = 2, color = "pale" } })
+  -- The handle's groove, the arrow under it, and the handle at its top.
   table.insert(parts, group { at = {3, 0, -0.5}, stroke { points = {{0, height / 2 - 0.8}, {0, height / 2 - 3.9}}, width = 0.5, coat = 2, color = "black" } })
+  table.insert(parts, group { at = {3, height / 2 - 4.55, -0.52}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.75, coat = 2, color = "turquoise", glow = 0.4 } })
   local handle = object("p" .. n .. "start") { at = {3, height / 2 - 0.8, -0.5}, slides = {0, -3, 0}, from = camera, touch = 0.3,
     plate { points = rectangle(1.1, 0.7, 0.15), depth = 0.4, bevel = 0.1, color = "gold" },
     tube { path = {{0, 0, -0.4}, {0, 0, -1}}, radius = 0.14, color = "gold" },
