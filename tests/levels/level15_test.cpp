@@ -1,6 +1,7 @@
 #include <bit>
 
 #include "engine/camera_stack.h"
+#include "engine/driver/item_steps.h"
 #include "engine/level_base.h"
 #include "engine/level_flow.h"
 #include "levels/episode1/level15/objects.h"
@@ -99,6 +100,22 @@ TEST(Level15, PiesSavedHalfwayOnTheTableComeBackAndTheTableGoesOn) {
     level.play("use Pie3 c4\n use Pie1 c5");
     EXPECT_FALSE(isQuestOpen("OpenClosed"));
     EXPECT_TRUE(wasStamped(level["closed2"]));
+}
+
+// A pie set down takes its place's scale, so a place must be made at the scale the pie is held at, or it shrinks to a
+// speck in the ring: on the table it stays the size it lay in the court, on a scale's smaller ring a little smaller.
+TEST(Level15, APieSetDownStaysInSightAtItsPlace) {
+    PlayedLevel level(15);
+    const auto across = [&](const char* pie) {
+        const Vector3 size = CameraControls::shownBounds(*level[pie]->gameObject).size();
+        return std::max({size.x, size.y, size.z});
+    };
+    const float lying = across("item_pie4");
+    level.playThrough("OpenClosed");
+    EXPECT_TRUE(level["item_pie4"]->visible);
+    EXPECT_NEAR(across("item_pie4"), lying, 0.1f * lying) << "on the table";
+    level.playThrough("SolveBoard1");
+    EXPECT_NEAR(across("item_pie5"), 0.72f * lying, 0.1f * lying) << "on the first scale";
 }
 
 // A pushed stone is timed on the level clock, which the save carries, so a restore goes on with its swing; a stone

@@ -115,28 +115,37 @@ local terrace = {
   wall { at = {-15, 0, 56}, turn = -90, size = {32, 14, 2} },
   wall { at = {15, 0, 56}, turn = 90, size = {32, 14, 2} },
   view "camOverTheBridge" { at = {0, 9, 41}, look = {0, 4, 66} },
-  -- The stones, each with its notch at the top of its rim to show where its mark belongs.
+  -- The stones, each with its arrow above it, as on the front door: every arrow points straight up.
   group { at = {-7, 5.5, 70.9},
-    mural { size = {12, 6}, depth = 0.3, face = "slate", border = "pale" },
+    mural { size = {12, 7.4}, depth = 0.3, face = "slate", border = "pale" },
     each(1, 6, function(i)
       local x = ((i - 1) % 3 - 1) * 3.6
-      local y = (i <= 3) and 1.4 or -1.4
-      return { group { at = {x, y + 1.25, -0.32}, plate { points = {{0, -0.15}, {0.22, 0.2}, {-0.22, 0.2}}, depth = 0.1, color = "trim" } },
-               dial("LRotation" .. i) { at = {x, y, -0.32}, radius = 1.05, axis = "z", from = "camLRotation" } }
+      local y = (i <= 3) and 1.75 or -1.75
+      return { group { at = {x, y + 1.25, -0.32}, plate { points = {{0, 0.6}, {0.24, 0}, {0, -0.14}, {-0.24, 0}}, depth = 0.1, color = "trim" } },
+               dial("LRotation" .. i) { at = {x, y, -0.32}, radius = 1.05, pointer = "arrow", axis = "z", from = "camLRotation" } }
     end) },
-  view "camLRotation" { at = {-7, 6, 60}, look = {-7, 5.5, 71} },
-  zoom "LRotationZoom" { at = {-7, 5.5, 70}, size = {12, 6, 2}, from = "camOverTheBridge" },
+  view "camLRotation" { at = {-7, 6, 58.4}, look = {-7, 5.5, 71} },
+  zoom "LRotationZoom" { at = {-7, 5.5, 70}, size = {12, 7.4, 2}, from = "camOverTheBridge" },
   view "camActionChestForward" { at = {6, 9, 48}, look = {11, 3, 66} },
   -- The lift's shaft, and the floor that goes down it with the player.
   object "movingMiddleUpFloor" { at = {8, 0, 58}, slides = {0, -20, 0}, eased = true,
     box { at = {0, -0.5, 0}, size = {8, 1, 12}, color = "paving" },
     view "camChestForward" { at = {0, 7, -4}, look = {0, 4, 8} },
+    -- The button waits inside its block, out of sight and out of reach, until the six stones bring it out; a press
+    -- sends it halfway back in.
     object "buttonLiftStand" { at = {0, 0, 5},
       block { size = {3, 3.6, 1.6}, color = "stone" },
-      object "backgroundCube2" { at = {0, 3.6, 0}, block { size = {3.2, 2.4, 1.8}, color = "pale" },
+      -- On its foot, the six stones' arrows all pointing up: what brings the button out.
+      group { at = {0, 1.9, -0.8},
+        mural { size = {2.4, 1.9}, depth = 0.1, face = "slate", border = "pale" },
+        each(1, 6, function(i)
+          local x, y = ((i - 1) % 3 - 1) * 0.66, (i <= 3) and 0.36 or -0.44
+          return group { at = {x, y, -0.02}, plate { points = {{0, 0.3}, {0.12, 0}, {0, -0.07}, {-0.12, 0}}, depth = 0.05, color = "trim" } }
+        end) },
+      object "backgroundCube2" { at = {0, 3.6, 0}, solid = true, block { size = {3.2, 2.4, 1.8}, color = "pale" },
         button "buttonLift" { at = {0, 1.2, -0.9}, size = 1.3, color = "gold", frames = 24, from = "camChestForward",
           motion = function(t)
-            local z = t < 0.5 and 0.5 - 1.6 * t or -0.3 + 0.6 * (t - 0.5)
+            local z = t < 0.5 and 0.75 - 2.1 * t or -0.3 + 0.6 * (t - 0.5)
             return {0, 0, z}, {0, 0, 0}
           end } } } },
   zoom "chestForwardZoom" { at = {8, 3, 58}, size = {8, 6, 12}, from = "camOverTheBridge" },
@@ -149,23 +158,29 @@ local terrace = {
 
 local low = -20
 
--- A stone of a pillar's group, its mark on its face, turning a full turn about its face. A button turns the stone that stands
--- level with the top of the machine: the first at the pillar's top height, the third at its lowest.
+-- A stone of a pillar's group, its mark on its face, turning a full turn about its middle. A button turns the stone that
+-- stands in its pillar's window, level with the top of the machine: the first at the pillar's top height, the third at
+-- its lowest.
 local function pillarStone(name, y)
-  return object(name) { at = {0, y, 0}, turns = {0, 0, 360}, frames = 48,
-    block { size = {2.6, 2.2, 2.6}, color = "pale", bevel = 0.15 },
-    group { at = {0, 1.1, -1.32}, plate { points = {{0, 0.75}, {0.45, -0.35}, {-0.45, -0.35}}, depth = 0.1, color = "trim" } } }
+  return object(name) { at = {0, y + 1.1, 0}, turns = {0, 0, 360}, frames = 48,
+    block { at = {0, -1.1, 0}, size = {2.6, 2.2, 2.6}, color = "pale", bevel = 0.15 },
+    group { at = {0, 0, -1.32}, plate { points = {{0, 0.75}, {0.45, -0.35}, {-0.45, -0.35}}, depth = 0.1, color = "trim" } } }
 end
 
--- The picture of the answer: for each pillar its height, and the quarter of each of its stones that counts. A mark
--- turned a quarter anticlockwise points left.
+-- The picture of the answer. Each column is a pillar with its three stones, the first at the bottom, standing as high as
+-- it must; the bar across is the top of the machine, below it lies what the machine hides, and the framed stone just
+-- above it is the one in the pillar's window, which the button turns. A mark turned a quarter anticlockwise points left;
+-- a stone without a mark may stand any way.
+local hintPitch = 1.6
 local function hintColumn(x, height, quarters)
-  return group { at = {x, -1 + height * 2, -0.3},
+  local level = height == 1 and 1 or height == 0.5 and 2 or 3
+  return group { at = {x, 0, -0.02},
     each(1, 3, function(s)
       local q = quarters[s]
-      return group { at = {0, 2 * (s - 1) - 2, 0},
-        box { size = {1.8, 1.8, 0.1}, color = q and "pale" or "stone" },
-        q and group { at = {0, 0, -0.08}, turn = {0, 0, 90 * q}, plate { points = {{0, 0.65}, {0.4, -0.3}, {-0.4, -0.3}}, depth = 0.05, color = "trim" } } }
+      return group { at = {0, (s - level) * hintPitch, 0},
+        tile { size = 1.4, depth = 0.12, color = "pale" },
+        q and group { at = {0, 0, -0.13}, turn = {0, 0, 90 * q}, plate { points = {{0, 0.5}, {0.3, -0.22}, {-0.3, -0.22}}, depth = 0.04, color = "trim" } },
+        s == level and frame { at = {0, 0, -0.05}, size = {1.62, 1.62}, width = 0.14, depth = 0.16, color = "trim" } }
     end) }
 end
 
@@ -178,10 +193,11 @@ local hall = group { at = {0, low, 0},
   view "camTrapdorDown" { at = {8, 7, 56}, look = {4, 4, 76} },
   zoom "downMiddleZoom" { at = {6, 4, 68}, size = {8, 8, 2}, from = "camTrapdorDown" },
   object "Cube" { at = {6, 0, 68}, block { size = {8, 0.3, 2}, color = "pale" } },
-  view "camDownMiddle" { at = {2, 8, 64}, look = {-3, 4, 84} },
+  view "camDownMiddle" { at = {2, 8, 64}, look = {-4.5, 4, 84} },
   view "camActionLocks" { at = {0, 8, 100}, look = {0, 6, 114} },
 
-  -- The machine: three levers of two handles each, and a button between the handles of each lever.
+  -- The machine: three levers of two handles each, the left raising its pillar and the right lowering it, and between
+  -- them a button that turns a quarter the stone in the pillar's window.
   object "machine" { at = {0, 0, 78},
     block { size = {12, 3.2, 2.6}, color = "stone" },
     block { at = {0, 3.2, 0}, size = {12.4, 0.4, 2.8}, color = "pale" },
@@ -189,40 +205,47 @@ local hall = group { at = {0, low, 0},
       local x = (k - 2) * 4
       local names = { {"l1Down", "b1", "l1Up"}, {"l2Down", "b2", "l2Up"}, {"l3Down", "b3", "l3Up"} }
       return { lever(names[k][1]) { at = {x - 1.2, 3.6, -0.6}, turn = {0, 0, 20}, turns = {0, 0, -40}, length = 2.2, from = "camRotPuzzle" },
-               group { at = {x - 1.2, 2.2, -1.32}, plate { points = {{0, -0.5}, {0.4, 0.2}, {-0.4, 0.2}}, depth = 0.08, color = "ink" } },
-               button(names[k][2]) { at = {x, 2.2, -1.32}, size = 1.1, color = "bronze", from = "camRotPuzzle" },
+               group { at = {x - 1.2, 2.2, -1.32}, plate { points = {{0, 0.5}, {0.4, -0.2}, {-0.4, -0.2}}, depth = 0.08, color = "ink" } },
+               button(names[k][2]) { at = {x, 2.2, -1.32}, size = 1.1, color = "bronze", sign = "quarterAnticlockwise", from = "camRotPuzzle" },
                lever(names[k][3]) { at = {x + 1.2, 3.6, -0.6}, turn = {0, 0, -20}, turns = {0, 0, 40}, length = 2.2, from = "camRotPuzzle" },
-               group { at = {x + 1.2, 2.2, -1.32}, plate { points = {{0, 0.5}, {0.4, -0.2}, {-0.4, -0.2}}, depth = 0.08, color = "ink" } },
+               group { at = {x + 1.2, 2.2, -1.32}, plate { points = {{0, -0.5}, {0.4, 0.2}, {-0.4, 0.2}}, depth = 0.08, color = "ink" } },
                group { at = {x, 0.9, -1.32}, pips { count = k, size = 0.8, color = "pale" } } }
     end) },
   -- The pillars rise out of pits behind the machine, in the order of their levers' marks: the middle one is the first.
+  -- Before each stands its window, level with the top of the machine, framing the stone that the button turns.
   each({{"r2", -4, {"r2o1", "r2o2", "r2o3"}, 1}, {"r1", 0, {"r1o1", "r1o2", "r1o3"}, 2}, {"r3", 4, {"r3o1", "r3o2", "r3o3"}, 3}},
     function(p)
-      return object(p[1]) { at = {p[2], -2.2, 84}, slides = {0, 5.2, 0}, eased = true,
-        box { at = {0, -0.5, 0}, size = {3, 1, 3}, color = "stone" },
-        pillarStone(p[3][1], 0), pillarStone(p[3][2], 2.6), pillarStone(p[3][3], 5.2),
-        group { at = {0, 7.6, -1.32}, pips { count = p[4], size = 0.8, color = "dark" } } }
+      return { object(p[1]) { at = {p[2], -2.2, 84}, slides = {0, 5.2, 0}, eased = true,
+                 box { at = {0, -0.5, 0}, size = {3, 1, 3}, color = "stone" },
+                 pillarStone(p[3][1], 0), pillarStone(p[3][2], 2.6), pillarStone(p[3][3], 5.2),
+                 group { at = {0, 7.6, -1.32}, pips { count = p[4], size = 0.8, color = "dark" } } },
+               group { at = {p[2], 0, 82.55},
+                 each({-1, 1}, function(side) return block { at = {side * 1.62, 0, 0}, size = {0.3, 5.55, 0.3}, color = "iron" } end),
+                 group { at = {0, 4.1, 0}, frame { size = {3.5, 2.7}, width = 0.26, depth = 0.2, color = "trim" } } } }
     end),
   view "rotPuzzleZoomVia" { at = {1, 9, 65}, look = {0, 4, 84} },
   view "camRotPuzzle" { at = {0, 9, 65.5}, look = {0, 4.5, 81} },
   zoom "rotPuzzleZoom" { at = {0, 2, 78}, size = {12, 4, 3}, from = "camDownMiddle" },
-  -- On a stele to the left, the picture of the answer, and under it the flap over the third note.
-  group { at = {-8, 0, 83}, turn = -35,
-    block { at = {0, 0, 0.6}, size = {10.4, 13, 1.2}, color = "stone" },
-    group { at = {0, 8, 0},
-      mural { size = {9, 8.4}, depth = 0.2, face = "slate", border = "pale",
+  -- On a stele by the left wall, before the machine and clear of it, the picture of the answer, and under it the flap
+  -- over the third note. Its face looks at the middle of the hall.
+  group { at = {-11.4, 0, 76.4}, turn = -60,
+    block { at = {0, 0, 0.7}, size = {10.4, 13.8, 1.2}, color = "stone" },
+    group { at = {0, 8.6, 0},
+      mural { size = {9, 9.2}, depth = 0.2, face = "slate", border = "pale",
+        box { at = {0, -2.5 - hintPitch / 2, -0.01}, size = {8.9, 5, 0.02}, color = "stone", tone = 0.8 },
+        box { at = {0, -hintPitch / 2 - 0.12, -0.08}, size = {8.9, 0.24, 0.14}, color = "pale" },
         hintColumn(-2.6, 0.5, {1, 2, nil}), hintColumn(0, 0, {2, 1, 1}), hintColumn(2.6, 1, {1, nil, nil}) } },
-    each(1, 3, function(k) return group { at = {(k - 2) * 2.6, 3.2, -0.2}, pips { count = k, size = 0.7, color = "pale" } } end),
-    group { at = {-2.4, 1.6, -0.1},
-      box { at = {0, 0, 0.1}, size = {2.6, 2, 0.3}, color = "ink" },
-      note "note3" { at = {0, 0, -0.05}, from = "camRotPuzzleHint" },
-      object "flap" { at = {0, 0, -0.25}, slides = {0, 2.4, 0}, eased = true, box { size = {2.9, 2.2, 0.2}, color = "stone" } } },
-    note "note2" { at = {2.4, 1.6, -0.1}, from = "camRotPuzzleHint" } },
-  view "rotPuzzleHintZoomVia" { at = {0, 8, 68}, look = {-8, 6, 83} },
-  view "camRotPuzzleHint" { at = {-2.6, 10.5, 75.4}, look = {-8, 5.5, 83} },
-  view "camActionFlap" { at = {-4, 4, 77}, look = {-9.4, 1.6, 82} },
-  zoom "rotPuzzleHintZoom" { at = {-8, 6, 82.4}, turn = -35, size = {10, 12, 1}, from = "camDownMiddle" },
-  jar "pot8" { at = {-11, 0, 70}, shards = {"pot8_1", "pot8_2", "pot8_3"}, from = "camDownMiddle" },
+    each(1, 3, function(k) return group { at = {(k - 2) * 2.6, 3.35, -0.2}, pips { count = k, size = 0.7, color = "ink" } } end),
+    group { at = {-2.4, 1.55, -0.1},
+      box { at = {0, 0, 0.1}, size = {3, 2.6, 0.3}, color = "ink" },
+      note "note3" { at = {0, 0, -0.05}, touch = 0.1, from = "camRotPuzzleHint" },
+      object "flap" { at = {0, 0, -0.3}, slides = {0, 2.9, 0}, eased = true, solid = true, box { size = {3.3, 2.7, 0.2}, color = "dark" } } },
+    note "note2" { at = {2.4, 1.55, -0.1}, from = "camRotPuzzleHint" } },
+  view "rotPuzzleHintZoomVia" { at = {1, 8, 68}, look = {-11.4, 7, 76.4} },
+  view "camRotPuzzleHint" { at = {-1.3, 9.4, 70.3}, look = {-11.4, 6.6, 76.2} },
+  view "camActionFlap" { at = {-4.3, 5.2, 68.6}, look = {-12.6, 2.6, 73.6} },
+  zoom "rotPuzzleHintZoom" { at = {-11.3, 6.5, 76.2}, turn = -60, size = {10, 13, 1}, from = "camDownMiddle" },
+  jar "pot8" { at = {-12.5, 0, 66}, shards = {"pot8_1", "pot8_2", "pot8_3"}, from = "camDownMiddle" },
   jar "pot9" { at = {11, 0, 72}, shards = {"pot9_1", "pot9_2", "pot9_3"}, from = "camDownMiddle" },
 
   -- Further in: the third board on the left, the chest room to the right, and ahead the locked doors.
@@ -291,9 +314,9 @@ local chests = group { at = {0, low, 0},
   view "camChestsTopVia" { at = {20, 8, 108}, look = {30, 10, 111} },
   zoom "chestsStepsLeftZoom" { at = {27, 4, 111}, size = {10, 8, 4}, from = "camChestsRoomEnter" },
   view "camChestsTop" { at = {29, 14, 100}, look = {36, 12, 113} },
-  group { at = {36, 13, 112.9}, board(4, board4Cells, "camk4", {17, 6, 13, 14, 10, 3}) },
-  view "camk4" { at = {36, 13.5, 101.5}, look = {36, 13, 112.9} },
-  zoom "k4Zoom" { at = {36, 13, 112.4}, size = {10, 8, 1}, from = "camChestsTop" },
+  group { at = {35, 13, 112.9}, board(4, board4Cells, "camk4", {17, 6, 13, 14, 10, 3}) },
+  view "camk4" { at = {35, 13.5, 101.5}, look = {35, 13, 112.9} },
+  zoom "k4Zoom" { at = {35, 13, 112.4}, size = {10, 8, 1}, from = "camChestsTop" },
   jar "pot12" { at = {20, 0, 110}, shards = {"pot12_1", "pot12_2", "pot12_3"}, from = "camChestsRoomEnter" },
   jar "pot13" { at = {39.5, 8, 107}, shards = {"pot13_1", "pot13_2", "pot13_3"}, from = "camChestsTop" },
 }

@@ -12,22 +12,41 @@ local function pot(name, count, at, from)
   return jar(name) { at = at, shards = shards, from = from }
 end
 
--- A pointer on a drawn dial, `notch` sixths of a turn anticlockwise from straight up.
+-- An arrow from the hub out to `length`, `degrees` clockwise from straight up: a shaft, a broad head and a hub, so that
+-- which end is the point is plain from any distance. The rotors carry it raised, and their pictures carry it painted.
+local function arrowPoints(degrees, length)
+  local base, side = clock(degrees, length * 0.55), clock(degrees + 90, length * 0.34)
+  local tip = clock(degrees, length)
+  return {{tip[1], tip[2]}, {base[1] + side[1], base[2] + side[2]}, {base[1] - side[1], base[2] - side[2]}}
+end
+
+local function raisedArrow(length, z)
+  return { plate { at = {0, length * 0.3, z}, size = {length * 0.2, length * 0.6}, depth = 0.3, bevel = 0.08, color = "turquoise" },
+           plate { at = {0, 0, z}, points = arrowPoints(0, length), depth = 0.34, bevel = 0.1, color = "turquoise" },
+           disc { at = {0, 0, z - 0.02}, radius = length * 0.15, depth = 0.38, sides = 12, color = "gold" } }
+end
+
+-- The picture of a rotor: its arrow `notch` sixths of a turn anticlockwise from straight up.
 local function dialPicture(at, notch)
+  local degrees, length = -60 * notch, 0.74
+  local neck = clock(degrees, length * 0.6)
   return group { at = at,
     disc { radius = 0.9, depth = 0.08, sides = 16, color = "dark" },
     ticks { at = {0, 0, -0.09}, count = 6, radius = 0.62, length = 0.24, width = 0.1, color = "pale" },
-    stroke { at = {0, 0, -0.12}, points = {{0, 0}, {clock(-60 * notch, 0.75)[1], clock(-60 * notch, 0.75)[2]}}, width = 0.2, coat = 2, color = "gold", glow = 0.4 } }
+    stroke { at = {0, 0, -0.12}, points = {{0, 0}, {neck[1], neck[2]}}, width = 0.16, coat = 2, color = "gold", glow = 0.4 },
+    patch { at = {0, 0, -0.12}, points = arrowPoints(degrees, length), coat = 2, color = "gold", glow = 0.4 },
+    patch { at = {0, 0, -0.12}, points = regular(10, 0.16), coat = 3, color = "gold", glow = 0.4 } }
 end
 
--- The two rotors of a machine on their board, and beside them the picture of how they are to stand: the left one
+-- The two rotors of a machine on their board, and above them the picture of how they are to stand: the left one
 -- straight up, the right one on its mark.
 local function rotorBoard(first, second, mark, from)
   return {
     panel { size = {7.2, 4}, depth = 0.4 },
     each({{first, -1.7}, {second, 1.7}}, function(rotor)
       return { ticks { at = {rotor[2], 0, -0.05}, count = 6, radius = 1.35, length = 0.3, width = 0.14, color = "pale" },
-               dial(rotor[1]) { at = {rotor[2], 0, -0.1}, radius = 1.2, depth = 0.4, axis = "z", from = from } }
+               dial(rotor[1]) { at = {rotor[2], 0, -0.1}, radius = 1.2, depth = 0.4, axis = "z", pointer = false, from = from,
+                 raisedArrow(1.08, -0.4) } }
     end),
     group { at = {0, 3.1, 0}, mural { size = {4.6, 2.2}, depth = 0.2, face = "stone", border = "dark",
       dialPicture({-1.1, 0, -0.1}, 0), dialPicture({1.1, 0, -0.1}, mark) } },
@@ -75,9 +94,9 @@ local lower = {
   view "camDownLeftUp" { at = {-8, 7, -8}, look = {-14, 3.5, 4} },
   crate { at = {-11.5, 0, 2}, size = 2.6 },
   item "item_pick" { at = {-11.5, 3.3, 1.8}, turn = {0, 0, 70}, pose = {-0.17, 0.53, -0.2567689, -70.146, -42.682, -315.782, 10}, from = "camDownLeftUp", pickaxe {} },
-  object "Cube" { at = {-16, 0, 3},
+  object "Cube" { at = {-16, 0, 3}, turn = -24,
     block { at = {0, 0, 0.5}, size = {6, 8, 1}, color = "stone" },
-    object "917" { at = {0, 0, -0.05}, turn = -24,
+    object "917" { at = {0, 0, -0.05},
       object "hintLeft" { at = {0, 4.6, 0},
         mural { size = {5, 5}, depth = 0.3, face = "slate", border = "bronze",
           pattern { rows = keyChart, step = 1.1, on = "gold", off = "dark", corners = 16 } } } } },
@@ -154,7 +173,7 @@ local middleTerrace = {
     object "flap" { at = {0, 0, -0.5}, slides = {0, 3.6, 0}, eased = true, touch = "mesh",
       mural { size = {3.2, 3.2}, depth = 0.3, face = "stone", border = "dark",
         pattern { rows = secretChart, step = 0.68, on = "gold", off = "dark", corners = 16 } } } },
-  view "camActionLever" { at = {-2, 13, 20}, look = {-3, 6.5, 30} },
+  view "camActionLever" { at = {-3.5, 12.5, 17}, look = {-3, 9.8, 30} },
 
   -- The first machine's rotors under their lid.
   zoom "airPuzzle_1" { at = {-3, 8, 30}, size = {8, 5, 3}, from = "camMiddle" },
@@ -200,18 +219,18 @@ local middleTerrace = {
 local farTerrace = {
   block { at = {-1, 0, 58}, size = {22, 6, 16}, color = "stone", shade = 0.25 },
   paving { at = {-1, 6.08, 58}, size = {21, 15} },
-  view "camMiddleAfterSteps" { at = {2, 12, 48}, look = {0, 10, 62} },
-  pot("pot7", 3, {-1, 6, 57}, "camMiddleAfterSteps"),
+  view "camMiddleAfterSteps" { at = {1, 13, 44}, look = {0.5, 10, 62} },
+  pot("pot7", 3, {1.5, 6, 52}, "camMiddleAfterSteps"),
   -- The fourth machine.
-  zoom "machine4Zoom" { at = {-9, 10, 58}, size = {7, 8, 4}, from = "camMiddleAfterSteps" },
-  object "wind32" { at = {-9, 6, 60}, windmill({"machine4s1", "machine4s2", "machine4s3"}, 14) },
-  group { at = {-9, 8.6, 58.6}, rotorBoard("m4r1", "m4r2", 2, "camMachine4") },
-  view "camMachine4" { at = {-9, 11, 50}, look = {-9, 10.4, 59} },
+  zoom "machine4Zoom" { at = {-4, 10, 59}, size = {7, 8, 4}, from = "camMiddleAfterSteps" },
+  object "wind32" { at = {-4, 6, 61}, windmill({"machine4s1", "machine4s2", "machine4s3"}, 14) },
+  group { at = {-4, 8.6, 59.6}, rotorBoard("m4r1", "m4r2", 2, "camMachine4") },
+  view "camMachine4" { at = {-4, 11, 51}, look = {-4, 10.4, 60} },
 
   -- The steps up to the top, with the second machine beside them.
   stairs { at = {6, 6, 60}, size = {6, 8, 8} },
   zoom "steps" { at = {6, 10, 60}, size = {6, 8, 8}, from = "camMiddleAfterSteps" },
-  view "camStepsUp" { at = {6, 15, 57}, look = {7, 16, 72} },
+  view "camStepsUp" { at = {6.5, 15, 55}, look = {7.2, 16.5, 72} },
   pot("pot8", 3, {2.2, 14, 69.6}, "camStepsUp"),
   object "empAirMachine" { at = {12, 14, 71}, windmill({"machine2s1", "machine2s2", "machine2s3"}, 13) },
   group { at = {12, 16.6, 69.6}, rotorBoard("m2r1", "m2r2", 2, "camMachine2") },
@@ -219,7 +238,7 @@ local farTerrace = {
   view "camMachine2" { at = {12, 19, 61}, look = {12, 18.4, 70} },
 
   -- The cracked wall across the way to the top.
-  zoom "topDoor" { at = {3, 18, 73}, size = {8, 8, 3}, from = "camStepsUp" },
+  zoom "topDoor" { at = {3, 18.5, 70.5}, size = {8, 9, 1.4}, from = "camStepsUp" },
   view "camDoor" { at = {3, 19.5, 61}, look = {3, 18, 74} },
   block { at = {0, 0, 80}, size = {40, 14, 20}, color = "stone", shade = 0.25 },
   wall { at = {-11, 14, 72}, size = {18, 10, 1.6} }, wall { at = {16, 14, 73.5}, size = {12, 10, 1.6} }, wall { at = {9, 14, 72}, size = {2, 10, 1.6} },
@@ -246,22 +265,31 @@ local top = {
 
   -- The ball on its stand, the three drums that hold it and the button that lets it rise.
   zoom "topMiddle" { at = {0, 17, 84}, size = {8, 6, 4}, from = "camTop" },
-  view "camTopMiddle" { at = {-0.3, 20, 75.5}, look = {-0.3, 17.3, 86} },
+  view "camTopMiddle" { at = {0.3, 20.2, 73.8}, look = {0.3, 16.6, 86} },
   block { at = {0, 14, 86}, size = {7, 2, 3}, color = "stone" },
   object "ball" { at = {0, 16, 86}, slides = {0, 4, 0}, eased = true,
     ball { at = {0, 1.3, 0}, radius = 1.4, sides = 12, color = "pale" },
     object "receiver" { at = {-1.3, 1.3, 0}, disc { turn = {0, -90, 0}, radius = 0.6, depth = 0.2, sides = 12, color = "dark" } },
     object "receiverEyeActive" { at = {-1.45, 1.3, 0}, disc { turn = {0, -90, 0}, radius = 0.4, depth = 0.1, sides = 12, color = "red", glow = 0.6 } } },
-  each(1, 3, function(i)
-    return drum("ball1r" .. i) { at = {-3 + (i - 1) * 2.1, 15, 83.3}, faces = 6, size = 1.2, axis = "x", from = "camTopMiddle",
+  -- The three drums sit in windows of a low sill before the stand, so only the face that has come round to the front
+  -- shows; the button that lets the ball rise is at the sill's right end.
+  group { at = {0, 14, 82.4},
+    block { at = {0, 0, 1.2}, size = {7, 0.95, 2.4}, color = "stone" },
+    block { at = {0, 2.25, 1.2}, size = {7, 0.65, 2.4}, color = "stone" },
+    each({{-3.35, 0.3}, {-1.7, 0.4}, {0, 0.4}, {2.5, 2}}, function(post)
+      return block { at = {post[1], 0.95, 1.2}, size = {post[2], 1.3, 2.4}, color = "stone" }
+    end) },
+  each({-2.55, -0.85, 0.85}, function(x, i)
+    return drum("ball1r" .. i) { at = {x, 15.6, 82.4 + drumRadius(6, 1.2) + 0.02}, faces = 6, size = 1.2, from = "camTopMiddle",
       face = function(k) return glyph { at = {0, 0, -0.01}, sign = ({"sun", "moon", "star", "waves", "eye", "drop"})[k + 1], size = 0.8, color = "gold", glow = 0.3 } end }
   end),
-  group { at = {-4.5, 18, 88.6}, mural { size = {6, 2}, depth = 0.2, face = "stone", border = "dark",
-    each(1, 3, function(i) return glyph { at = {-2 + (i - 1) * 2, 0, -0.1}, sign = "sun", size = 1.2, color = "gold", glow = 0.3 } end) } },
-  object "empButton" { at = {3.2, 16.5, 84.4},
+  -- How the three are to stand: a sun in each window.
+  group { at = {4, 18.2, 88.6}, mural { size = {5, 1.8}, depth = 0.2, face = "stone", border = "dark",
+    each({-1.7, 0, 1.7}, function(x) return glyph { at = {x, 0, -0.1}, sign = "sun", size = 1.2, color = "gold", glow = 0.3 } end) } },
+  object "empButton" { at = {2.6, 15.6, 82.4},
     button "submitBtn" { size = 1, color = "gold", from = "camTopMiddle" } },
-  object "wrongRotationHint" { at = {3.2, 17.7, 84.3}, glyph { sign = "arrow", size = 0.8, color = "ink" } },
-  pot("pot11", 3, {-5.5, 14, 87.5}, "camTopMiddle"),
+  object "wrongRotationHint" { at = {2.6, 16.57, 82.35}, glyph { sign = "arrow", size = 0.5, color = "ink" } },
+  pot("pot11", 3, {-4.6, 14, 87.5}, "camTopMiddle"),
 
   -- The big laser on the left, aimed at where the ball rises to.
   view "camActionBall" { at = {-6, 22, 76}, look = {-4, 19, 86} },
@@ -272,7 +300,7 @@ local top = {
 
   -- On the left, the first machine's sails, and the cracked pillar.
   zoom "topLeft" { at = {-7, 16.5, 85}, size = {4, 5, 5}, from = "camTop" },
-  view "camTopLeft" { at = {-8, 20, 76}, look = {-14, 18, 84} },
+  view "camTopLeft" { at = {-8, 20, 76}, look = {-16.3, 18, 81.6} },
   object "empAirDump" { at = {-16, 14, 86}, windmill({"machine1s1", "machine1s2", "machine1s3"}, 12) },
   zoom "machine1Zoom" { at = {-16, 24, 84}, size = {9, 9, 3}, from = "camTopLeft" },
   view "camMachine1" { at = {-16, 22, 74}, look = {-16, 24, 85} },

@@ -7,19 +7,31 @@
 
 theme "sands"
 
--- A pie: a round stone cake with its weight in pips on its face, which faces -z.
+-- A pie: a round stone cake with its weight in pips on its face, which faces -z. All five are measured as one, so that
+-- any of them sits alike in any place.
 local piePose = {-0.02, 0.07, 0, -14.25, 171.8, -8.9, 10.85225}
+-- Where a pie's origin lies from its looks, unturned, with the turn and scale that the script copies from its place.
+local pieHeld
 local function pie(n, o)
-  return item("item_pie" .. n) { at = o.at, turn = o.turn, pose = piePose, from = o.from, touch = 0.3,
+  local made = item("item_pie" .. n) { at = o.at, turn = o.turn, pose = piePose, from = o.from, touch = 0.3, alike = "pie",
     disc { radius = 0.85, depth = 0.4, sides = 16, color = "bronze" },
     pips { at = {0, 0, -0.42}, count = n, size = 1.2, color = "gold", coat = 2 } }
+  local held = made.options
+  local back = space.inverse(space.rotation(o.turn or {0, 0, 0}))
+  pieHeld = pieHeld or { shift = space.rotate(back, space.sub(held.at, o.at)), basis = held.basis, scale = held.heldScale }
+  return made
 end
 
--- A round place that a pie fits, on a face looking -z.
-local function place(name, at, from)
-  return object(name) { at = at, from = from, touch = { size = {2, 2, 0.8} },
-    disc { at = {0, 0, 0.05}, radius = 1.0, hole = 0.86, depth = 0.12, sides = 18, color = "turquoise", glow = 0.35 },
-    patch { at = {0, 0, 0.04}, points = regular(18, 0.86), color = "black" } }
+-- A round place that a pie fits, on a face looking -z: the script sets a pie down where the place's object is, in
+-- its turn and at its scale, so the pie lies in the ring, standing out of the face. A smaller place holds it smaller.
+local function place(name, at, from, size)
+  size = size or 1
+  local shift = space.times(space.add(pieHeld.shift, {0, 0, -0.25}), size)
+  return group { at = at,
+    disc { at = {0, 0, 0.05}, radius = size, hole = 0.86 * size, depth = 0.12, sides = 18, color = "turquoise", glow = 0.35 },
+    patch { at = {0, 0, 0.04}, points = regular(18, 0.86 * size), color = "black" },
+    object(name) { at = shift, basis = pieHeld.basis, localScale = pieHeld.scale * size, from = from,
+      touch = { at = space.times(shift, -1), size = {2 * size, 2 * size, 0.8} } } }
 end
 
 -- A rhythm as a row of marks: a dot for a short press, a bar for a long one, read from the left.
@@ -206,43 +218,43 @@ local sums = {
   { spots = {"ss15", "ss17", "ss16", "ss18"}, signs = {"+", "=", "+"} },
 }
 
+-- The signs between the spots, crimson and as tall as the gap between two rings allows.
 local function signMark(sign, at)
-  if sign == "=" then
-    return group { at = at, box { at = {0, 0.22, 0}, size = {0.8, 0.16, 0.08}, color = "trim" },
-                   box { at = {0, -0.22, 0}, size = {0.8, 0.16, 0.08}, color = "trim" } }
-  elseif sign == "+" then
-    return group { at = at, glyph { sign = "plus", size = 1, coat = 2, color = "trim" } }
-  end
-  return group { at = at, box { size = {0.8, 0.16, 0.08}, color = "trim" } }
+  local bar = function(y, turn) return box { at = {0, y, 0}, turn = turn, size = {0.62, 0.14, 0.08}, color = "trim", glow = 0.15 } end
+  if sign == "=" then return group { at = at, bar(0.16), bar(-0.16) } end
+  if sign == "+" then return group { at = at, bar(0), bar(0, {0, 0, 90}) } end
+  return group { at = at, bar(0) }
 end
 
 -- Board k: its stem, the lock that opens the next board, the zoom, and the spots with the signs between. It hangs on
--- the gallery's left wall, facing +x.
-local spotStep = 2.2
+-- the gallery's left wall, facing +x, between two arches. Its spots are smaller than the table's places, so that four
+-- of them and their signs fit between the arches.
+local spotStep, spotSize = 2.25, 0.72
 local function scaleBoard(k, z)
   local sum = sums[k]
   local children = {}
   local n = #sum.spots
+  local width = (n - 1) * spotStep + 2 * spotSize + 0.6
   for i, spot in ipairs(sum.spots) do
     local x = (i - (n + 1) / 2) * spotStep
-    children[#children + 1] = place(spot, {x, 4, -0.4}, "camBoard" .. k)
+    children[#children + 1] = place(spot, {x, 4, -0.4}, "camBoard" .. k, spotSize)
     if sum.signs[i] then children[#children + 1] = signMark(sum.signs[i], {x + spotStep / 2, 4, -0.45}) end
   end
-  local board = { at = {-8.3, 0, z}, turn = -90,
-    panel { at = {0, 4, -0.02}, size = {n * spotStep + 0.6, 2.8}, depth = 0.4 },
-    group { at = {0, 6.6, -0.1}, glyph { sign = k, size = 1.2, color = "trim", coat = 2 } } }
+  local board = { at = {-7.6, 0, z}, turn = -90,
+    panel { at = {0, 4, -0.02}, size = {width, 2.4}, depth = 0.4 } }
   if k > 1 then
     local names = {"lblTwo", "lblThree", "lblFour"}
     -- The lock of this board, which the board before it slides away.
     board[#board + 1] = object("lock" .. (k - 1)) { at = {0, 4, -1.1}, slides = {0, 3.8, 0},
-      block { size = {n * spotStep + 1, 3.2, 0.5}, color = "stone", tone = 0.95, bevel = 0.1 },
-      names[k - 1] and object(names[k - 1]) { at = {0, 0, -0.3}, glyph { sign = k, size = 1.2, color = "dark", coat = 2 } } or nil }
+      block { size = {width + 0.3, 2.8, 0.5}, color = "stone", tone = 0.95, bevel = 0.1 },
+      (names[k - 1] and object(names[k - 1]) or group) { at = {0, 0, -0.3}, glyph { sign = k, size = 1.2, color = "dark", coat = 2 } } }
   else
+    board[#board + 1] = group { at = {0, 6.6, -0.1}, glyph { sign = k, size = 1.2, color = "trim", coat = 2 } }
     board[#board + 1] = object "lblOne" { at = {0, 1.6, -0.05}, glyph { sign = 1, size = 0.8, color = "dark" } }
   end
-  board[#board + 1] = zoom("board" .. k) { at = {0, 4, -1.2}, size = {n * spotStep + 1, 3.4, 1}, from = "camDown" .. (k + 1) }
+  board[#board + 1] = zoom("board" .. k) { at = {0, 4, -1.2}, size = {width + 0.3, 3, 1}, from = "camDown" .. (k + 1) }
   -- The spots stand in the level itself, where the board holds them.
-  return { object("empBoard" .. k)(board), group { at = {-8.3, 0, z}, turn = -90, children } }
+  return { object("empBoard" .. k)(board), group { at = {-7.6, 0, z}, turn = -90, children } }
 end
 
 local gallery = {
@@ -258,11 +270,11 @@ local gallery = {
              zoom("down" .. k) { at = {0, 4.5, 18 + 10 * k}, size = {9, 8, 1.6}, from = "camDown" .. (k - 1) } }
   end),
   each(1, 5, function(k)
-    local z = 34 + 10 * k
-    return { view("camBoard" .. k) { at = {4.5, 5.5, z}, look = {-8.3, 4, z} },
-             view("camActionBoard" .. k) { at = {4, 7, z + 2}, look = {-8.3, 4.5, z + 10} } }
+    local z = 33 + 10 * k
+    return { view("camBoard" .. k) { at = {2.8, 5.3, z}, look = {-7.6, 4, z} },
+             view("camActionBoard" .. k) { at = {4, 7, z + 2}, look = {-7.6, 4.5, z + 10} } }
   end),
-  scaleBoard(1, 44), scaleBoard(2, 54), scaleBoard(3, 64), scaleBoard(4, 74), scaleBoard(5, 84),
+  scaleBoard(1, 43), scaleBoard(2, 53), scaleBoard(3, 63), scaleBoard(4, 73), scaleBoard(5, 83),
   sandDrift { at = {7.2, 0, 50}, turn = -90, length = 30, height = 1.2, reach = 2.4 },
 }
 
@@ -272,13 +284,24 @@ local lowerCourt = {
   -- The back wall of the gallery: the key's door on the left, the arch to the portal, the chart of the rays.
   group { at = {0, 0, 110}, wall { size = {17, 11, 1.6}, openings = {{4, 7, x = -7.5}, {3.6, 9.5, x = 0.6}} } },
   object "doorOne" { at = {-7.5, 0, 109.1}, slides = {0, -7.4, 0}, door { size = {4, 7, 0.6}, color = "dark" } },
+  -- Beside the key's door, the number and the sign of the last scale, which opens it.
+  group { at = {-3.5, 4.4, 109.1}, mural { size = {2.2, 3.4}, depth = 0.2, face = "slate", border = "dark",
+    group { at = {0, 0.8, -0.06}, glyph { sign = 5, size = 1.1, color = "trim", coat = 2 } },
+    signMark("=", {0, -0.2, -0.06}),
+    group { at = {0, -1.05, -0.06}, turn = {0, 0, 90}, glyph { sign = "arrow", size = 0.6, color = "trim", coat = 2 } } } },
   zoom "chestZoom" { at = {-7.5, 3.5, 109}, size = {4, 7, 1.6}, from = "camDown7" },
   zoom "down8" { at = {0.6, 4.5, 110}, size = {3.6, 9, 1.6}, from = "camDown7" },
-  group { at = {5, 6, 109.1}, mural { size = {5, 5}, face = "slate", border = "dark",
+  group { at = {5, 6.7, 109.1}, mural { size = {5, 5}, face = "slate", border = "dark",
     pattern { rows = {"..#", ".#.", "#.#"}, step = 1.5, on = "gold", off = "slate" } } },
-  view "camLaserPuzzle" { at = {5, 9, 93}, look = {5, 1, 102.5} },
+  -- Under it, how a stone is worked: pushed aside, it swings, and its ray stands while it swings.
+  group { at = {5, 2.4, 109.1}, mural { size = {4.6, 2.6}, depth = 0.2, face = "slate", border = "dark",
+    box { at = {0, -0.5, -0.06}, size = {0.7, 0.95, 0.1}, color = "pale" },
+    box { at = {0, 0.5, -0.06}, size = {0.16, 1.05, 0.1}, color = "gold", glow = 0.6 },
+    group { at = {-1.05, -0.5, -0.06}, turn = {0, 0, 90}, glyph { sign = "arrow", size = 0.85, color = "trim", coat = 2 } },
+    group { at = {1.05, -0.5, -0.06}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.7, color = "trim", coat = 2 } } } },
+  view "camLaserPuzzle" { at = {4.6, 10, 91.5}, look = {4.8, 2.6, 104.5} },
   view "camActionLaserPuzzle" { at = {-6, 6, 104}, look = {-7.5, 2, 118} },
-  zoom "laserPuzzle" { at = {5, 1.5, 101.5}, size = {9, 3, 8}, from = "camDown7" },
+  zoom "laserPuzzle" { at = {4.5, 1.5, 101}, size = {9, 3, 9}, from = "camDown7" },
 
   -- The room of the key, behind the door that the last scale opens.
   terrace { at = {-8, 0, 120}, size = {10, 18}, depth = 2 },
@@ -307,7 +330,7 @@ local lowerCourt = {
 local stones = {}
 for i = 1, 9 do
   local col, row = (i - 1) % 3, math.floor((i - 1) / 3)
-  local at = {2.5 + col * 2.5, 0, 104 - row * 2.5}
+  local at = {2.2 + col * 2.3, 0, 104 - row * 2.5}
   stones[#stones + 1] = object("b" .. i) { at = at, axis = "y", from = "camLaserPuzzle", touch = 0.3,
     block { size = {1.2, 1.6, 0.5}, color = "bronze", bevel = 0.08 },
     glyph { at = {0, 0.9, -0.3}, sign = i, size = 0.6, color = "gold", coat = 2 } }
