@@ -195,8 +195,8 @@ local left = {
   view "camPuzzle1" { at = {-50, 7.5, 10}, look = {-50, 6.3, 22} },
   -- The case of the bridge key stands on top of the stand, beside its chart.
   stand { name = "standPuzzle1", at = {-50, 4, 22}, side = 5, names = names.p1, answer = answers.p1, from = "camPuzzle1", extra = object "Cube" {}, chartX = -2 },
-  case { name = "empOpenCase1", cover = "puzzle2BridgeKeyCover", at = {-47.3, 9.9, 22} },
-  item "item_puzzle2BridgeKeyPickup" { at = {-47.3, 11.6, 22.2}, pose = {0.1, 0.15, 0, -26.98, 53.8, 94.3, 15}, from = "camPuzzle1", key {} },
+  case { name = "empOpenCase1", cover = "puzzle2BridgeKeyCover", at = {-47.3, 8.45, 22} },
+  item "item_puzzle2BridgeKeyPickup" { at = {-47.3, 9.95, 21.85}, pose = {0.1, 0.15, 0, -26.98, 53.8, 94.3, 15}, from = "camPuzzle1", key {} },
 
   zoom "frontLeverZoom" { at = {-34, 4, 0}, size = {5, 6, 4}, from = "camLeft1" },
   view "camFrontLever" { at = {-34, 6, -8}, look = {-34, 4, 2} },
@@ -229,7 +229,7 @@ local left = {
   view "camLeftLeft" { at = {-58, 6, -8}, look = {-64, 3, 2} },
   pillar { at = {-64, 0, 2}, size = {2, 3, 2} },
   item "item_chestKeyPickup" { at = {-64, 3.6, 2}, pose = {0, 0, 0, 165.1, 127.2, 42.8, 25}, from = "camLeftLeft", portalKey {} },
-  object "bridgePortalKey" { at = {-64, 0, -0.5}, slides = {0, -5, 0}, eased = true, block { at = {0, 3, 0}, size = {4, 6, 0.6}, color = "stone" } },
+  object "bridgePortalKey" { at = {-64, 0, -0.5}, slides = {0, -6.2, 0}, eased = true, block { at = {0, 3, 0}, size = {4, 6, 0.6}, color = "stone" } },
   view "camActionBridgePortal" { at = {-56, 8, -10}, look = {-64, 3, 2} },
 }
 
@@ -250,7 +250,7 @@ local right = {
       turning { at = {0, 0, -0.32} } } },
   socket "rotButton1Placement" { at = {26.5, 4, 3.2}, size = 1.3, from = "camPuzzleBridgeRight" },
   socket "rotButton2Placement" { at = {29.1, 4, 3.2}, size = 1.3, from = "camPuzzleBridgeRight" },
-  object "puzzleBridgeRightCover" { at = {28, 4, 2.9}, slides = {0, -4.5, 0}, eased = true, block { size = {5.5, 2.4, 0.3}, color = "stone" } },
+  object "puzzleBridgeRightCover" { at = {28, 2.75, 2.9}, slides = {0, -5.3, 0}, eased = true, block { size = {5.5, 2.4, 0.3}, color = "stone" } },
   -- The three handles, each in a groove of three stops.
   group { at = {21, 0, 4}, stele { size = {5, 6, 1} } },
   group { at = {21, 1.2, 3.3}, each(1, 3, function(i)
@@ -278,7 +278,10 @@ local right = {
   item "item_ball" { at = {66, 3, 18.8}, pose = {-0.01, -0.027, 0, -83.3, 142.2, 0, 35}, from = "camPuzzle7", ball { radius = 0.38, color = "turquoise" } },
   case { name = "empOpenCase8", cover = "puzzle8Cover", at = {64, 3, 35} },
   item "item_stick" { at = {64, 3, 34.8}, pose = {0.02, -0.033, 0, -83.3, 142.2, 0, 23}, from = "camPuzzle8", block { size = {0.5, 0.5, 1.6}, color = "gold" } },
-  object "puzzle8Bridge" { at = {58, -3, 27}, slides = {0, 3, 0}, eased = true, bridge { size = {5, 10} } },
+  -- A causeway without railings rises out of the sand to stand 8, so that nothing stands between its viewpoint and
+  -- the stand's lowest stones.
+  object "puzzle8Bridge" { at = {58, -3, 27}, slides = {0, 3, 0}, eased = true,
+    block { at = {0, -0.3, 0}, size = {5, 0.8, 10}, color = "stone" }, paving { at = {0, 0.52, 0}, size = {4.4, 9.4} } },
   view "camActionPuzzle85" { at = {46, 10, 8}, look = {58, 2, 27} },
   -- Seen from between stands 5 and 7, since stand 7 hides the bridge from straight before it.
   view "camActionPuzzle87" { at = {45, 11, 6}, look = {58, 1, 27} },
