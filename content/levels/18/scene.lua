@@ -236,6 +236,31 @@ local function chart(rows, at, stage)
       stage and group { at = {0, 1.15, -0.26}, pips { count = stage, size = 0.9, coat = 2, color = "trim" } } } }
 end
 
+-- How a lamp is lit, beside the charts: an arm pulled aside swings on its pivot, and its lamp burns while it swings
+-- wide. The arm at rest stands faint behind the swinging one.
+local function swingSign(at, height)
+  local foot, length, reach = -height / 2 + 0.35, 0.85, 1.05
+  local function arm(angle, color, tone)
+    local tip = {length * sin(angle), foot + length * cos(angle)}
+    return { stroke { points = {{0, foot}, tip}, width = 0.12, coat = 2, color = color, tone = tone },
+             patch { at = {tip[1], tip[2], 0}, points = regular(10, 0.16), coat = 3, color = color, tone = tone },
+             patch { at = {0, foot, 0}, points = regular(8, 0.1), coat = 3, color = color, tone = tone } }
+  end
+  -- An arrowhead at the end of the swing, pointing on round the arc.
+  local function head(angle, way)
+    local x, y, s, c = reach * sin(angle), foot + reach * cos(angle), sin(angle), cos(angle)
+    return patch { coat = 2, color = "trim",
+                   points = {{x + 0.12 * s, y + 0.12 * c}, {x + 0.2 * way * c, y - 0.2 * way * s}, {x - 0.12 * s, y - 0.12 * c}} }
+  end
+  return group { at = at,
+    mural { size = {1.4, height}, depth = 0.25, face = "pale", border = "dark",
+      arm(0, "slate", 1.3), arm(28, "ink"),
+      stroke { points = arc(reach, -30, 30, 0, foot), width = 0.07, coat = 2, color = "trim" }, head(30, 1), head(-30, -1),
+      group { at = {0, height / 2 - 0.42, 0},
+        patch { points = regular(12, 0.3), coat = 2, color = "dark" },
+        patch { points = regular(12, 0.21), coat = 3, color = "gold", glow = 0.6 } } } }
+end
+
 -- The entrance court -----------------------------------------------------------------------------------------------
 
 local court = {
@@ -281,7 +306,7 @@ local court = {
   zoom "smallBallRightZoom" { at = {4, 2.2, -12}, size = {3.4, 4.4, 3.4}, from = "camTempleEnter" },
 
   -- The rock by the left wall, and what lies under it.
-  note "note3" { at = {-2.6, 0.12, -4.5}, turn = {-88, 20, 0}, from = "camTempleEnter" },
+  note "note3" { at = {-2.4, 0.6, -4.6}, turn = {-50, 15, 0}, scale = 1.5, from = "camTempleEnter" },
   object "noteRock" { at = {-2.6, 0, -4.5}, frames = 24, from = "camTempleEnter",
     motion = function(t) return {-2.4 * smooth(t), 0.3 * sin(180 * t), -0.8 * smooth(t)}, {0, 0, 60 * smooth(t)} end,
     boulder { size = {3, 1.9, 2.5}, color = "rock", seed = 18 } },
@@ -302,7 +327,7 @@ local hall = {
   view "camSecondRoom" { at = {0, 7.5, 4}, look = {0, 5.5, 30} },
   view "camActionSecondRoomDoor" { at = {0, 8, 14}, look = {0, 5, 0} },
   each({-1, 1}, function(side)
-    return { group { at = {side * 17, 0, 17}, turn = -side * 90, wall { size = {36, 12, 2} } },
+    return { group { at = {side * 17, 0, 17}, turn = -side * 90, wall { size = {36, 15, 2} } },
              sandDrift { at = {side * 15.8, 0, 17}, turn = -side * 90, length = 8, height = 1, reach = 2 },
              banner { at = {side * 6.5, 13, 0.8}, turn = 180, size = {2.2, 5.5}, sign = "order" } }
   end),
@@ -313,7 +338,8 @@ local hall = {
     chart({"#.#", "##.", "..#"}, {-2.8, 11.6, 0}, 1),
     chart({".#.", ".#.", ".##"}, {0, 11.6, 0}, 2),
     chart({"..#", ".#.", "#.#"}, {2.8, 11.6, 0}, 3),
-    view "camLaserLeftPuzzle" { at = {0, 7.8, -10.5}, look = {0, 7.6, 0} } },
+    swingSign({-4.8, 7, 0}, 2.6),
+    view "camLaserLeftPuzzle" { at = {-0.8, 7.6, -12.5}, look = {-0.8, 7.4, 0} } },
   zoom "laserLeftPuzzleZoom" { at = {-15, 7.5, 10}, size = {2, 11, 9}, from = "camSecondRoom" },
 
   -- The machine beside it: a beam from a crystal, stopped by two stones that the first two patterns move out of its
@@ -328,9 +354,11 @@ local hall = {
     fixedBeam({-3.3, 7.2, -0.9}, {-2.3, 7.2, -0.9}),
     object "laserHitboxPuzzleOne" { at = {-1.8, 7.2, -0.9}, slides = {0, -2, 0}, eased = true,
       box { size = {0.8, 1.8, 0.8}, color = "pale" },
+      group { at = {0, 0, -0.42}, pips { count = 1, size = 0.9, coat = 2, color = "trim" } },
       group { at = {0, 2, 0}, fixedBeam({-0.5, 0, 0}, {1.9, 0, 0}) } },
     object "laserHitboxPuzzleTwo" { at = {0.8, 7.2, -0.9}, slides = {0, -2, 0}, eased = true,
       box { size = {0.8, 1.8, 0.8}, color = "pale" },
+      group { at = {0, 0, -0.42}, pips { count = 2, size = 0.9, coat = 2, color = "trim" } },
       group { at = {0, 2, 0}, fixedBeam({-0.5, 0, 0}, {2.2, 0, 0}) } },
     object "laserHitboxPuzzleThree" { at = {3.4, 7.2, -0.9},
       box { size = {0.8, 1.8, 0.8}, color = "trim", tone = 1.1 },
@@ -339,12 +367,12 @@ local hall = {
     group { at = {0, 2.6, -0.45},
       plate { size = {7.4, 2.4}, depth = 0.2, color = "ink" },
       track { at = {2.8, 0, -0.2}, to = {-5.6, 0}, stops = 3, width = 0.45 },
-      glyph { at = {-2.8, 1.35, -0.22}, sign = "key", size = 0.6, coat = 2, color = "gold" } },
+      glyph { at = {-2.8, 0.9, -0.22}, sign = "key", size = 0.6, coat = 2, color = "gold" } },
     object "lever3" { at = {2.8, 2.6, -0.9}, slides = {-5.6, 0, 0}, from = "camLaserLeftPuzzleMachine", slider { size = 1.2 } },
-    object "lidMachineThree" { at = {0, 2.6, -1.4}, slides = {0, -3.2, 0}, eased = true,
-      plate { size = {7.8, 2.8}, depth = 0.35, color = "stone" },
-      frieze { at = {0, 0.7, -0.36}, length = 7, height = 0.5 },
-      glyph { at = {0, -0.3, -0.37}, sign = "3", size = 1, coat = 2, color = "dark" } },
+    -- The lid stands clear of the lever's knob, so that nothing of the lever shows until it opens.
+    object "lidMachineThree" { at = {0, 2.75, -2.05}, slides = {0, -3.3, 0}, eased = true,
+      plate { size = {7.8, 3.4}, depth = 0.35, color = "stone" },
+      group { at = {0, 0, -0.37}, pips { count = 3, size = 1.4, coat = 2, color = "trim" } } },
     view "camLaserLeftPuzzleMachine" { at = {0, 6, -10.5}, look = {0, 5.2, 0} },
     view "camActionLaserLeftPuzzle" { at = {2.5, 7.2, -9.5}, look = {0, 6.2, 0} } },
   zoom "laserLeftPuzzleMachineZoom" { at = {-15, 5.4, 23}, size = {2, 10, 9}, from = "camSecondRoom" },
@@ -355,8 +383,9 @@ local hall = {
     lampBox { name = "empLaserBoxC", back = "lbb", at = {2.7, 6.4, 0}, step = 1.45, arm = "cl", lit = "c", rest = "cs", from = "camDoubleLaser" },
     group { at = {-2.7, 6.4, 0}, lampRims("fbl", 1.45, {3, 2, 1, 4, 5, 6, 9, 8, 7}) },
     group { at = {2.7, 6.4, 0}, lampRims("fcl", 1.45, {9, 8, 7, 4, 5, 6, 3, 2, 1}) },
-    chart({"...", "###", "..."}, {-2.7, 11.4, 0}),
-    chart({".#.", ".#.", ".#."}, {2.7, 11.4, 0}),
+    chart({"...", "###", "..."}, {-3.3, 11.4, 0}),
+    chart({".#.", ".#.", ".#."}, {3.3, 11.4, 0}),
+    swingSign({0, 11.4, 0}, 2.4),
     -- The ledge with the two key cases.
     block { at = {0, 0, -1.4}, size = {11, 1.6, 2.8}, color = "pale" },
     each({{-2.7, "lidMachineOne", "item_keyPickup1"}, {2.7, "lidMachineTwo", "item_keyPickup2"}}, function(c)
@@ -373,7 +402,7 @@ local hall = {
   zoom "rightRotLasersMachineZoom" { at = {15, 6, 13.5}, size = {2, 11, 12}, from = "camSecondRoom" },
 
   -- The far wall: the gate of the third room, and the lock of the two keys with the chest key's case beside it.
-  wall { at = {-12, 0, 34}, size = {14, 12, 2} }, wall { at = {12, 0, 34}, size = {14, 12, 2} },
+  wall { at = {-12, 0, 34}, size = {14, 15, 2} }, wall { at = {12, 0, 34}, size = {14, 15, 2} },
   doorway { at = {0, 0, 34}, opening = {10, 11}, depth = 2.2 },
   object "empDoorLeft" { at = {0, 0, 33.4},
     object "door1Left" { at = {-3.75, 0, 0}, slides = {-4.6, 0, 0}, eased = true, door { size = {2.5, 11, 0.6}, color = "dark" } },
