@@ -113,7 +113,7 @@ TEST(Level12, ALiftRestoredAtTheTopStillLeadsUpAndBackDown) {
     level.playThrough("GetSymbol5");
     level.resume();
     level.play("back to camInside\n tap topChestZoom\n back to camInside");
-    level.play("drag elevatorLever 0 -1.2\n drag elevatorLever 0 0.6\n back to camMain");
+    level.play("drag elevatorLever 0 -1.2\n drag elevatorLever 0 0.5\n back to camMain");
     EXPECT_EQ(level["elevator"]->current, 0);
 }
 

@@ -51,18 +51,24 @@ local court = {
   symbol(4, {5, 1.9, -22}, "camMain"),
   pillar { at = {5, 0, -22}, size = {1.6, 1.2, 1.6} },
 
-  -- The pump of the ring, and the pit that its block rises from.
+  -- The pump of the ring, and the well that its block rises in. Each stroke lifts the block a good way, so that it shows
+  -- in the well after the first, nears the rim with the ring after the second and carries the ring out on the third.
   group { at = {-14, 0, -14},
     group { at = {-2.5, 0, 0}, pump("p1", "camGroundPuzzle") },
-    object "holes" { at = {3, 0.05, 0}, box { size = {3.4, 0.1, 3.4}, color = "black" } },
-    object "p4" { at = {3, -3.6, 0}, slides = {0, 5, 0},
-      block { size = {3, 3.6, 3}, color = "pale" },
-      item "item_ringKeyPickup" { at = {0, 4.1, 0}, pose = {-0.01, -0.15, 0, -83.3, 502.2, 0, 26}, from = "camGroundPuzzle",
-        disc { radius = 0.9, hole = 0.55, depth = 0.3, sides = 14, color = "gold" } } },
-    tube { path = {{-2.5, 1, 0}, {3, 1, 0}}, radius = 0.25, color = "bronze" },
+    group { at = {3, 0, 0},
+      block { at = {0, 0, -1.9}, size = {4.4, 2.4, 0.6}, color = "pale" },
+      block { at = {0, 0, 1.9}, size = {4.4, 2.4, 0.6}, color = "pale" },
+      block { at = {-1.9, 0, 0}, size = {0.6, 2.4, 3.2}, color = "pale" },
+      block { at = {1.9, 0, 0}, size = {0.6, 2.4, 3.2}, color = "pale" } },
+    object "holes" { at = {3, 0.14, 0}, box { size = {3.2, 0.1, 3.2}, color = "black" } },
+    object "p4" { at = {3, -4.15, 0}, slides = {0, 5, 0},
+      block { size = {3, 3.6, 3}, color = "stone" },
+      item "item_ringKeyPickup" { at = {0, 3.75, 0}, turn = {-90, 0, 0}, pose = {-0.01, -0.15, 0, -83.3, 502.2, 0, 26},
+        from = "camGroundPuzzle", disc { radius = 0.9, hole = 0.55, depth = 0.3, sides = 14, color = "gold" } } },
+    tube { path = {{-2.5, 1, 0}, {0.8, 1, 0}}, radius = 0.25, color = "bronze" },
   },
   zoom "groundPuzzleZoom" { at = {-14, 3, -14}, size = {10, 6, 5}, from = "camMain" },
-  view "camGroundPuzzle" { at = {-14, 8, -24}, look = {-13.5, 2.5, -14} },
+  view "camGroundPuzzle" { at = {-13.5, 10, -23.5}, look = {-13, 2, -14} },
 
   -- The stand of six places, its chart above it, and the chest key that its puller frees.
   object "stand" { at = {14, 0, -12},
@@ -90,9 +96,10 @@ local court = {
     note "note3" { at = {0, 0, -0.3}, from = "camMain" },
     object "flap" { at = {0, 0, -0.5}, slides = {0, 3.4, 0}, eased = true,
       mural { size = {3.2, 3.2}, depth = 0.3, face = "pale", border = "stone",
-        each(-1, 1, function(i) return group { at = {i * 0.9, -0.3, -0.05},
-          stroke { points = {{0, -0.6}, {0, 0.2}}, width = 0.25, color = "dark" },
-          stroke { points = {{0, 0.2}, {0.4, 0.7}}, width = 0.16, color = "trim" } } end) } } },
+        each(-1, 1, function(i) return group { at = {i * 0.95, -0.35, -0.05},
+          stroke { points = {{0, -0.75}, {0, 0.15}}, width = 0.36, color = "dark" },
+          stroke { points = {{-0.1, 0.15}, {0.3, 0.7}}, width = 0.12, color = "trim" },
+          group { at = {0.33, 0.75, 0}, glyph { sign = "dot", size = 0.3, color = "trim" } } } end) } } },
   view "camActionFlap" { at = {-9, 5, -11}, look = {-9, 3.6, 0} },
 
   jar "pot1" { at = {-8, 0, -26}, shards = {"pot1_1", "pot1_2", "pot1_3"}, from = "camMain" },
@@ -123,11 +130,16 @@ local hall = {
   object "elevator" { at = {0, 0, 11}, slides = {0, liftTravel, 0}, eased = false,
     block { size = {10, 0.6, 14}, color = "dark" },
     view "camInside" { at = {0, 8, -6}, look = {0, 4, 11} },
-    object "Cube" { at = {2.8, 0.6, 2},
+    -- The lever stands in a case at the lift's left edge. The case's catch reaches off the edge to the bolt, so that the
+    -- bolt, pushed home, tips the case over off the lever.
+    object "Cube" { at = {-2.9, 0.6, 5.5},
       object "elevatorLever" { turns = {-80, 0, 0}, turn = {40, 0, 0}, from = "camInside", lever { length = 2.6 } } },
-    object "elevatorCover" { at = {2.8, 0.6, 2}, slides = {2.4, 0, 0}, eased = true, box { size = {1.8, 3.4, 1.8}, color = "stone" } },
+    object "elevatorCover" { at = {-1.8, 0.6, 5.5}, turns = {0, 0, -90}, eased = true,
+      block { at = {-1.1, 0, 0}, size = {2.2, 4.2, 2.2}, color = "stone" },
+      block { at = {-2.85, 0.6, 0}, size = {1.5, 0.7, 0.8}, color = "bronze" },
+      group { at = {-1.1, 2.4, -1.12}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 1.2, coat = 2, color = "trim" } } },
   },
-  symbol(6, {-9, 0.8, 14}, "camLeftMachine"),
+  symbol(6, {-6.9, 0.8, 11.6}, "camLeftMachine"),
 
   -- Ahead, under the gallery: the three hands, each with its notches and the one it belongs in.
   each(1, 3, function(k)
@@ -148,21 +160,28 @@ local hall = {
   symbol(3, {-3.7, 2.8, 21.1}, "camInside"),
   block { at = {-3.7, 0, 21.4}, size = {1.4, 2, 1}, color = "pale" },
 
-  -- On the left: the rock on its jack, the jack's pump and the bolt of the lift.
-  zoom "leftMachineZoom" { at = {-7.5, 2.5, 19}, size = {5, 5, 4}, from = "camInside" },
-  view "camLeftMachine" { at = {-5, 7, 10}, look = {-7.5, 2, 19} },
-  socket "placeRaiser" { at = {-7.5, 0.25, 17.6}, turn = {-90, 0, 0}, size = 1.6, from = "camLeftMachine" },
-  object "raiserLeft" { at = {-7.5, 0.1, 17.6}, slides = {0, 2, 0}, from = "camLeftMachine", touch = 0.3,
-    block { at = {0, 0.6, 0}, size = {1, 1.2, 1}, color = "bronze" } },
-  object "raiserFw" { at = {-7.5, 0.6, 17.6}, forward = "raiserLeft" },
-  object "rock" { at = {-7.5, 0.1, 19.5}, slides = {0, 2.5, 0}, boulder { size = {3, 2.4, 3}, color = "rock" } },
-  group { at = {-11, 0, 21}, pump("leftRaiserP", "camLeftMachine") },
-  object "Empty" { at = {-5.7, 1.4, 19.5},
-    object "liftActivator" { slides = {2.2, 0, 0}, from = "camLeftMachine", touch = 0.3,
-      block { size = {2.4, 0.6, 0.6}, color = "gold" } } },
+  -- On the left: the rock on the lift's bolt, the jack's place before it with the pipe of its pump, and the pump.
+  zoom "leftMachineZoom" { at = {-8.4, 2.2, 16}, size = {5.6, 4.4, 7}, from = "camInside" },
+  view "camLeftMachine" { at = {-2.6, 7.4, 4.6}, look = {-6.6, 1.6, 15.6} },
+  socket "placeRaiser" { at = {-8, 0.22, 14.2}, turn = {-90, 0, 0}, size = 1.4, from = "camLeftMachine" },
+  -- The jack grips the rock by its tongue and carries it up; its screw reaches down into its foot.
+  object "raiserLeft" { at = {-8, 0.1, 14.2}, slides = {0, 2.5, 0}, from = "camLeftMachine", touch = 0.3,
+    block { at = {0, -2.6, 0}, size = {0.5, 3.4, 0.5}, color = "bronze" },
+    block { at = {0, 0.75, 0}, size = {1.1, 0.5, 1.1}, color = "bronze" },
+    block { at = {0, 1.0, 1.0}, size = {0.8, 0.25, 1.6}, color = "bronze" } },
+  object "raiserFw" { at = {-8, 0.6, 14.2}, forward = "raiserLeft" },
+  object "rock" { at = {-8.2, 0.1, 16.4}, slides = {0, 2.5, 0}, boulder { size = {3.4, 2.6, 3.2}, color = "rock" } },
+  group { at = {-11, 0, 20.4}, pump("leftRaiserP", "camLeftMachine") },
+  tube { path = {{-11, 0.25, 19.7}, {-11, 0.25, 14.2}, {-8.7, 0.25, 14.2}}, radius = 0.22, color = "bronze" },
+  -- The bolt runs in a stone guide from under the rock to the catch of the lever's case.
+  block { at = {-6.05, 0, 16.5}, size = {0.7, 1.2, 1}, color = "stone" },
+  object "Empty" { at = {-7.1, 1.25, 16.5},
+    object "liftActivator" { slides = {0.4, 0, 0}, from = "camLeftMachine", touch = 0.3,
+      block { size = {3.4, 0.6, 0.6}, color = "gold" },
+      group { at = {0.9, 0.3, -0.32}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.5, coat = 2, color = "trim" } } } },
   item "item_raiserPickup" { at = {6.5, 0.6, 17}, pose = {0.1198131, -0.1083392, -0.1506068, -7.431, 204.46, 43.414, 1.463934},
     from = "camInside", block { size = {1, 1.2, 1}, color = "bronze" } },
-  jar "pot5" { at = {-10, 0, 12}, shards = {"pot5_1", "pot5_2", "pot5_3", "pot5_4"}, from = "camLeftMachine" },
+  jar "pot5" { at = {-10, 0, 7.5}, shards = {"pot5_1", "pot5_2", "pot5_3", "pot5_4"}, from = "camLeftMachine" },
   jar "pot6" { at = {9.5, 0, 10}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camInside" },
   jar "pot7" { at = {9, 0, 20.5}, shards = {"pot7_1", "pot7_2", "pot7_3"}, from = "camInside" },
   sandDrop "PParticlesSand" { at = {0, 26, 14}, width = 6 },
