@@ -4,28 +4,38 @@
 
 theme "sands"
 
--- The chart above a stand: a lit cell for each stone to draw out with its arrow pointing up.
+-- The chart above a stand, a picture of its stones: an arrow pointing up for each stone that is to be drawn out with
+-- its arrow pointing up, a small dark dot for each of the others.
 local function standChart(o)
-  local rows = {}
-  for r = 0, o.side - 1 do
-    local row = ""
-    for c = 1, o.side do row = row .. (o.answer[o.names[r * o.side + c]] and "#" or ".") end
-    rows[#rows + 1] = row
-  end
-  return group { at = o.at, mural { size = {o.side * 0.8 + 0.8, o.side * 0.8 + 0.8}, depth = 0.3, face = "pale", border = "stone",
-    pattern { rows = rows, step = 0.8, on = "gold", off = "slate", corners = 10 } },
-    glyph { at = {o.side * 0.4 + 1, 0, -0.1}, sign = "arrow", size = 1.2, color = "gold" } }
+  local step = 0.8
+  return group { at = o.at, mural { size = {o.side * step + 0.8, o.side * step + 0.8}, depth = 0.3, face = "pale", border = "stone" },
+    each(1, o.side * o.side, function(i)
+      local at = cell(i - 1, o.side, o.side, step)
+      return o.answer[o.names[i]] and glyph { at = {at[1], at[2], -0.05}, sign = "arrow", size = 0.66, color = "trim" }
+                                   or plate { at = {at[1], at[2], 0}, points = regular(10, 0.12), depth = 0.1, color = "slate" }
+    end) }
 end
 
 -- A stand of stones, five to a row (three on stand 5), counted row by row from the top left. Each stone bears an
--- arrow and turns while it stands out; a tap draws it out of the wall, where it settles on a quarter. A fixed stone
--- is dark and bears a ring. The stand is drawn at a thirtieth of its size, since its stones move by so little.
+-- arrow inside a ring that turns the way the stone does, for it turns while it lies in the wall; a tap draws it out,
+-- where it stops and settles on the nearest quarter, and a second tap lets it back in. A fixed stone is dark and
+-- bears a plain ring. The stand is drawn at a thirtieth of its size, since its stones move by so little.
 local unit = 30
+
+-- Round the rim of a turning stone, two arcs whose heads lead the way it turns, anticlockwise.
+local function turning(o)
+  local r = 0.5
+  local function at(angle, radius) return {radius * sin(angle), radius * cos(angle)} end
+  return group { at = o.at, each({0, 180}, function(start)
+    return { stroke { points = arc(r, start + 30, start + 150), width = 0.06, color = "ink" },
+             patch { points = {at(start + 8, r), at(start + 34, r - 0.12), at(start + 34, r + 0.12)}, color = "ink" } }
+  end) }
+end
 local function stand(o)
   local side = o.side
   local step = 1.5
   local count = side * side
-  return group { at = o.at, standChart { at = {0, side * 0.75 + 2.6, 0.2}, side = side, names = o.names, answer = o.answer },
+  return group { at = o.at, standChart { at = {o.chartX or 0, side * 0.75 + 3.2, 0.2}, side = side, names = o.names, answer = o.answer },
     object(o.name) { localScale = unit, o.extra,
     mural { at = {0, 0, 0.4}, size = {side * step + 1.2, side * step + 1.2}, depth = 0.6, face = "slate", border = "bronze" },
     each(1, count, function(i)
@@ -35,7 +45,7 @@ local function stand(o)
       return object(name) { at = {at[1], at[2], -0.2}, axis = "z", from = not fixed and o.from or nil,
         tile { size = 1.25, corners = 16, depth = 0.3, color = fixed and "dark" or "bronze" },
         fixed and glyph { at = {0, 0, -0.32}, sign = "circle", size = 0.7, color = "stone" }
-              or glyph { at = {0, 0, -0.32}, sign = "arrow", size = 0.9, color = "ink" } }
+              or { glyph { at = {0, 0, -0.32}, sign = "arrow", size = 0.7, color = "ink" }, turning { at = {0, 0, -0.32} } } }
     end) } }
 end
 
@@ -76,8 +86,7 @@ local function case(o)
   return object(o.name) { at = o.at,
     block { at = {0, 0, 0.6}, size = {3, 3, 1.2}, color = "dark" },
     object(o.cover) { at = {0, 1.5, -0.2}, slides = {0, 3.2, 0}, eased = true,
-      block { at = {0, -1.5, 0}, size = {3.2, 3.2, 0.4}, color = "stone" },
-      frieze { at = {0, -0.4, -0.21}, length = 2.6, height = 0.5 } } }
+      block { at = {0, -1.5, 0}, size = {3.2, 3.2, 0.4}, color = "stone" } } }
 end
 
 -- A drawbridge {width, length} over the way along z, standing up on its far end until a value of 1 lays it down
@@ -89,25 +98,29 @@ end
 
 -- The court -------------------------------------------------------------------------------------------------------
 
+local rodTravel = 3
+
 local court = {
   terrace { at = {0, 0, 0}, size = {160, 90}, depth = 3 },
   paving { at = {0, 0.08, 0}, size = {40, 40}, worn = 0.2 },
   view "camMain" { at = {0, 9, -30}, look = {0, 5, 0} },
   view "camMenu" { at = {0, 14, -40}, look = {0, 6, 0} },
 
-  -- The four rods, the third a socket for the stick.
+  -- The four rods, the third an empty groove with a square socket at its foot, where the stick goes in to be its
+  -- knob. A rod's travel and the close view are sized so that a rod keeps up with the finger that drags it.
   group { at = {0, 0, -6},
     stele { size = {10, 6, 1.2} },
-    group { at = {-3.3, 1.2, -0.7}, rodLever("rod1", {"camMain", "camCloseUp"}, 3.6) },
-    group { at = {-1.1, 1.2, -0.7}, rodLever("rod2", {"camMain", "camCloseUp"}, 3.6) },
-    group { at = {1.1, 1.2, -0.7}, track { at = {0, 0, -0.05}, to = {0, 3.6}, stops = 5, width = 0.5 },
-      object "rod3" { at = {0, 1.8, -0.3}, touch = {size = {1.2, 4.4, 1}}, from = {"camMain", "camCloseUp"} },
-      object "stickPlaced" { at = {0, 0, -0.3}, slides = {0, 3.6, 0},
+    group { at = {-3.3, 1.2, -0.7}, rodLever("rod1", {"camMain", "camCloseUp"}, rodTravel) },
+    group { at = {-1.1, 1.2, -0.7}, rodLever("rod2", {"camMain", "camCloseUp"}, rodTravel) },
+    group { at = {1.1, 1.2, -0.7}, track { at = {0, 0, -0.05}, to = {0, rodTravel}, stops = 5, width = 0.5 },
+      socket { at = {0, 0, -0.12}, size = 0.62, corners = 4 },
+      object "rod3" { at = {0, rodTravel / 2, -0.3}, touch = {size = {1.2, rodTravel + 0.8, 1}}, from = {"camMain", "camCloseUp"} },
+      object "stickPlaced" { at = {0, 0, -0.3}, slides = {0, rodTravel, 0},
         block { size = {0.5, 0.5, 1.6}, at = {0, 0, -0.8}, color = "gold" },
         object "ballPlacementPlaced" { at = {0, 0, -1.6}, disc { radius = 0.5, depth = 0.25, color = "bronze" } },
         object "ballPlaced" { at = {0, 0, -1.9}, ball { radius = 0.38, color = "turquoise" } } } },
-    group { at = {3.3, 1.2, -0.7}, rodLever("rod4", {"camMain", "camCloseUp"}, 3.6) } },
-  view "camCloseUp" { at = {0, 4.5, -15}, look = {0, 3, -6} },
+    group { at = {3.3, 1.2, -0.7}, rodLever("rod4", {"camMain", "camCloseUp"}, rodTravel) } },
+  view "camCloseUp" { at = {0, 5.5, -20.5}, look = {0, 3, -6} },
 
   zoom "left1Zoom" { at = {-18, 5, 0}, size = {6, 10, 10}, from = "camMain" },
   zoom "frontStepsZoom" { at = {0, 5, 14}, size = {8, 10, 4}, from = "camMain" },
@@ -159,9 +172,10 @@ local steps = {
 local handleRows = {".   .", "#   .", ".   #", ".   .", ".   ."}
 
 local left = {
-  view "camLeft1" { at = {-24, 8, -10}, look = {-40, 5, 6} },
-  -- Low enough that the way to the portal key's pillar shows over it.
-  zoom "left2Zoom" { at = {-50, 3, -2}, size = {6, 6, 6}, from = "camLeft1" },
+  -- From the way in, the box of the bridge handles stands on the left, before the first bridge and the stand beyond it,
+  -- and the lock of the second bridge on the right.
+  view "camLeft1" { at = {-28, 9, -22}, look = {-44, 4, 4} },
+  zoom "left2Zoom" { at = {-54, 4.8, -2.4}, size = {6.4, 9.6, 2}, from = "camLeft1" },
   view "camLeft2" { at = {-51, 7.5, -13}, look = {-52, 4.5, 0} },
   group { at = {-54, 0, -2}, mural { at = {0, 5, 0}, size = {5, 9}, depth = 0.4, face = "slate", border = "bronze" },
     group { at = {-1.2, 1.2, -0.4}, rodLever("puzzle1BridgeHandle1", "camLeft2", 4.4) },
@@ -170,11 +184,13 @@ local left = {
       group { at = {0, 0, -0.1}, pattern { rows = handleRows, step = 0.6, corners = 10 } } } },
   drawbridge("puzzle1Bridge", {-50, 0, 2}, {5, 14}),
   object "bridge" { at = {-50, -1, 10} },
-  zoom "puzzle1Zoom" { at = {-50, 4, 16}, size = {6, 8, 4}, from = "camLeft2" },
-  view "camPuzzle1" { at = {-50, 7.5, 6}, look = {-50, 7, 18} },
-  stand { name = "standPuzzle1", at = {-50, 4, 18}, side = 5, names = names.p1, answer = answers.p1, from = "camPuzzle1", extra = object "Cube" {} },
-  case { name = "empOpenCase1", cover = "puzzle2BridgeKeyCover", at = {-45, 3, 18} },
-  item "item_puzzle2BridgeKeyPickup" { at = {-45, 3, 18.2}, pose = {0.1, 0.15, 0, -26.98, 53.8, 94.3, 15}, from = "camPuzzle1", key {} },
+  -- The stand stands back from the far end of the bridge, where its viewpoint is, clear of the bridge when it is up.
+  zoom "puzzle1Zoom" { at = {-50, 4, 20}, size = {6, 8, 4}, from = "camLeft2" },
+  view "camPuzzle1" { at = {-50, 7.5, 10}, look = {-50, 6.3, 22} },
+  -- The case of the bridge key stands on top of the stand, beside its chart.
+  stand { name = "standPuzzle1", at = {-50, 4, 22}, side = 5, names = names.p1, answer = answers.p1, from = "camPuzzle1", extra = object "Cube" {}, chartX = -2 },
+  case { name = "empOpenCase1", cover = "puzzle2BridgeKeyCover", at = {-47.3, 9.9, 22} },
+  item "item_puzzle2BridgeKeyPickup" { at = {-47.3, 11.6, 22.2}, pose = {0.1, 0.15, 0, -26.98, 53.8, 94.3, 15}, from = "camPuzzle1", key {} },
 
   zoom "frontLeverZoom" { at = {-34, 4, 0}, size = {5, 6, 4}, from = "camLeft1" },
   view "camFrontLever" { at = {-34, 6, -8}, look = {-34, 4, 2} },
@@ -185,7 +201,7 @@ local left = {
     object "puzzle2BridgeKeyPlaced" { at = {0, 7, -0.9}, slides = {0, -3, 0}, from = "camFrontLever", touch = 0.3, key { } } },
   drawbridge("puzzle2Bridge", {-34, 0, 4}, {5, 14}),
   zoom "leftForwardZoom" { at = {-34, 4, 14}, size = {6, 8, 4}, from = "camLeft1" },
-  view "camLeftForward" { at = {-34, 7, 12}, look = {-34, 4, 24} },
+  view "camLeftForward" { at = {-34, 8.2, 12}, look = {-34, 4.5, 24} },
   zoom "puzzle2Zoom" { at = {-40, 4, 24}, size = {9, 9, 2}, from = "camLeftForward" },
   zoom "puzzle4Zoom" { at = {-28, 4, 24}, size = {9, 9, 2}, from = "camLeftForward" },
   view "camPuzzle2" { at = {-40, 7.5, 13}, look = {-40, 7, 25} },
@@ -268,8 +284,8 @@ local rest = {
   jar "pot3" { at = {-30, 0, -6}, shards = {"pot3_1", "pot3_2", "pot3_3", "pot3_4"}, from = "camLeft1" },
   jar "pot4" { at = {-54, 0, -8}, shards = {"pot4_1", "pot4_2", "pot4_3"}, from = "camLeft2" },
   jar "pot5" { at = {-37, 0, -4}, shards = {"pot5_1", "pot5_2", "pot5_3", "pot5_4"}, from = "camFrontLever" },
-  jar "pot6" { at = {-44, 0, 18}, shards = {"pot6_1", "pot6_2", "pot6_3"}, from = "camPuzzle1" },
-  jar "pot7" { at = {-46, 0, 20}, shards = {"pot7_1", "pot7_2", "pot7_3", "pot7_4"}, from = "camLeftForward" },
+  jar "pot6" { at = {-53, 0, 16}, shards = {"pot6_1", "pot6_2", "pot6_3"}, from = "camPuzzle1" },
+  jar "pot7" { at = {-34, 0, 21}, shards = {"pot7_1", "pot7_2", "pot7_3", "pot7_4"}, from = "camLeftForward" },
   jar "pot8" { at = {20, 0, -2}, shards = {"pot8_1", "pot8_2", "pot8_3", "pot8_4"}, from = "camPuzzleBridgeRight" },
   jar "pot9" { at = {44, 0, 10}, shards = {"pot9_1", "pot9_2", "pot9_3"}, from = "camRight1" },
   jar "pot10" { at = {-6, 0, 17}, shards = {"pot10_1", "pot10_2", "pot10_3"}, from = "camFrontSteps" },
