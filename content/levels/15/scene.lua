@@ -284,13 +284,24 @@ local lowerCourt = {
   -- The back wall of the gallery: the key's door on the left, the arch to the portal, the chart of the rays.
   group { at = {0, 0, 110}, wall { size = {17, 11, 1.6}, openings = {{4, 7, x = -7.5}, {3.6, 9.5, x = 0.6}} } },
   object "doorOne" { at = {-7.5, 0, 109.1}, slides = {0, -7.4, 0}, door { size = {4, 7, 0.6}, color = "dark" } },
+  -- Beside the key's door, the number and the sign of the last scale, which opens it.
+  group { at = {-3.5, 4.4, 109.1}, mural { size = {2.2, 3.4}, depth = 0.2, face = "slate", border = "dark",
+    group { at = {0, 0.8, -0.06}, glyph { sign = 5, size = 1.1, color = "trim", coat = 2 } },
+    signMark("=", {0, -0.2, -0.06}),
+    group { at = {0, -1.05, -0.06}, turn = {0, 0, 90}, glyph { sign = "arrow", size = 0.6, color = "trim", coat = 2 } } } },
   zoom "chestZoom" { at = {-7.5, 3.5, 109}, size = {4, 7, 1.6}, from = "camDown7" },
   zoom "down8" { at = {0.6, 4.5, 110}, size = {3.6, 9, 1.6}, from = "camDown7" },
-  group { at = {5, 6, 109.1}, mural { size = {5, 5}, face = "slate", border = "dark",
+  group { at = {5, 6.7, 109.1}, mural { size = {5, 5}, face = "slate", border = "dark",
     pattern { rows = {"..#", ".#.", "#.#"}, step = 1.5, on = "gold", off = "slate" } } },
-  view "camLaserPuzzle" { at = {5, 9, 93}, look = {5, 1, 102.5} },
+  -- Under it, how a stone is worked: pushed aside, it swings, and its ray stands while it swings.
+  group { at = {5, 2.4, 109.1}, mural { size = {4.6, 2.6}, depth = 0.2, face = "slate", border = "dark",
+    box { at = {0, -0.5, -0.06}, size = {0.7, 0.95, 0.1}, color = "pale" },
+    box { at = {0, 0.5, -0.06}, size = {0.16, 1.05, 0.1}, color = "gold", glow = 0.6 },
+    group { at = {-1.05, -0.5, -0.06}, turn = {0, 0, 90}, glyph { sign = "arrow", size = 0.85, color = "trim", coat = 2 } },
+    group { at = {1.05, -0.5, -0.06}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.7, color = "trim", coat = 2 } } } },
+  view "camLaserPuzzle" { at = {4.6, 10, 91.5}, look = {4.8, 2.6, 104.5} },
   view "camActionLaserPuzzle" { at = {-6, 6, 104}, look = {-7.5, 2, 118} },
-  zoom "laserPuzzle" { at = {5, 1.5, 101.5}, size = {9, 3, 8}, from = "camDown7" },
+  zoom "laserPuzzle" { at = {4.5, 1.5, 101}, size = {9, 3, 9}, from = "camDown7" },
 
   -- The room of the key, behind the door that the last scale opens.
   terrace { at = {-8, 0, 120}, size = {10, 18}, depth = 2 },
@@ -319,7 +330,7 @@ local lowerCourt = {
 local stones = {}
 for i = 1, 9 do
   local col, row = (i - 1) % 3, math.floor((i - 1) / 3)
-  local at = {2.5 + col * 2.5, 0, 104 - row * 2.5}
+  local at = {2.2 + col * 2.3, 0, 104 - row * 2.5}
   stones[#stones + 1] = object("b" .. i) { at = at, axis = "y", from = "camLaserPuzzle", touch = 0.3,
     block { size = {1.2, 1.6, 0.5}, color = "bronze", bevel = 0.08 },
     glyph { at = {0, 0.9, -0.3}, sign = i, size = 0.6, color = "gold", coat = 2 } }
