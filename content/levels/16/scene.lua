@@ -5,22 +5,19 @@
 theme "sands"
 
 -- The chart above a stand, a picture of its stones: an arrow pointing up for each stone that is to be drawn out with
--- its arrow pointing up, a small dark dot for each of the others.
+-- its arrow pointing up, a small dark dot for each of the others, and an hourglass beside a stone that goes back in
+-- by itself.
 local function standChart(o)
   local step = 0.8
   return group { at = o.at, mural { size = {o.side * step + 0.8, o.side * step + 0.8}, depth = 0.3, face = "pale", border = "stone" },
     each(1, o.side * o.side, function(i)
       local at = cell(i - 1, o.side, o.side, step)
-      return o.answer[o.names[i]] and glyph { at = {at[1], at[2], -0.05}, sign = "arrow", size = 0.66, color = "trim" }
-                                   or plate { at = {at[1], at[2], 0}, points = regular(10, 0.12), depth = 0.1, color = "slate" }
+      local name = o.names[i]
+      if not o.answer[name] then return plate { at = {at[1], at[2], 0}, points = regular(10, 0.12), depth = 0.1, color = "slate" } end
+      return { glyph { at = {at[1], at[2], -0.05}, sign = "arrow", size = 0.66, color = "trim" },
+               name:find("r") and glyph { at = {at[1] + 0.3, at[2] - 0.2, -0.05}, sign = "hourglass", size = 0.26, weight = 0.2, color = "ink" } or nil }
     end) }
 end
-
--- A stand of stones, five to a row (three on stand 5), counted row by row from the top left. Each stone bears an
--- arrow inside a ring that turns the way the stone does, for it turns while it lies in the wall; a tap draws it out,
--- where it stops and settles on the nearest quarter, and a second tap lets it back in. A fixed stone is dark and
--- bears a plain ring. The stand is drawn at a thirtieth of its size, since its stones move by so little.
-local unit = 30
 
 -- Round the rim of a turning stone, two arcs whose heads lead the way it turns, anticlockwise.
 local function turning(o)
@@ -31,6 +28,14 @@ local function turning(o)
              patch { points = {at(start + 8, r), at(start + 34, r - 0.12), at(start + 34, r + 0.12)}, color = "ink" } }
   end) }
 end
+
+-- A stand of stones, five to a row (three on stand 5), counted row by row from the top left. Each stone bears an
+-- arrow inside a ring that turns the way the stone does, for it turns while it lies in the wall; a tap draws it out,
+-- where it stops and settles on the nearest quarter, and a second tap lets it back in. One that bears an hourglass
+-- goes back in by itself after a while. A fixed stone is dark and bears a plain ring. The stand is drawn at a
+-- thirtieth of its size, since its stones move by so little.
+local unit = 30
+
 local function stand(o)
   local side = o.side
   local step = 1.5
@@ -45,7 +50,8 @@ local function stand(o)
       return object(name) { at = {at[1], at[2], -0.2}, axis = "z", from = not fixed and o.from or nil,
         tile { size = 1.25, corners = 16, depth = 0.3, color = fixed and "dark" or "bronze" },
         fixed and glyph { at = {0, 0, -0.32}, sign = "circle", size = 0.7, color = "stone" }
-              or { glyph { at = {0, 0, -0.32}, sign = "arrow", size = 0.7, color = "ink" }, turning { at = {0, 0, -0.32} } } }
+              or { glyph { at = {0, 0, -0.32}, sign = "arrow", size = 0.7, color = "ink" }, turning { at = {0, 0, -0.32} },
+                   name:find("r") and glyph { at = {0.27, -0.22, -0.32}, sign = "hourglass", size = 0.3, weight = 0.2, color = "ink" } or nil } }
     end) } }
 end
 
@@ -189,8 +195,8 @@ local left = {
   view "camPuzzle1" { at = {-50, 7.5, 10}, look = {-50, 6.3, 22} },
   -- The case of the bridge key stands on top of the stand, beside its chart.
   stand { name = "standPuzzle1", at = {-50, 4, 22}, side = 5, names = names.p1, answer = answers.p1, from = "camPuzzle1", extra = object "Cube" {}, chartX = -2 },
-  case { name = "empOpenCase1", cover = "puzzle2BridgeKeyCover", at = {-47.3, 9.9, 22} },
-  item "item_puzzle2BridgeKeyPickup" { at = {-47.3, 11.6, 22.2}, pose = {0.1, 0.15, 0, -26.98, 53.8, 94.3, 15}, from = "camPuzzle1", key {} },
+  case { name = "empOpenCase1", cover = "puzzle2BridgeKeyCover", at = {-47.3, 8.45, 22} },
+  item "item_puzzle2BridgeKeyPickup" { at = {-47.3, 9.95, 21.85}, pose = {0.1, 0.15, 0, -26.98, 53.8, 94.3, 15}, from = "camPuzzle1", key {} },
 
   zoom "frontLeverZoom" { at = {-34, 4, 0}, size = {5, 6, 4}, from = "camLeft1" },
   view "camFrontLever" { at = {-34, 6, -8}, look = {-34, 4, 2} },
@@ -210,10 +216,10 @@ local left = {
   stand { name = "standPuzzle4", at = {-28, 4, 25}, side = 5, names = names.p4, answer = answers.p4, from = "camPuzzle4" },
   view "camActionHint" { at = {-28, 8, 16}, look = {-22, 3, 25} },
   -- Under the lid: the stops of the three handles by the right-hand bridge (top, middle, bottom), lit where each is to
-  -- rest, and the two turning stones that are to point up.
+  -- rest, and an arrow under each of the two turning stones, which are to point up.
   group { at = {-22, 3, 25}, block { at = {0, 0, 0.6}, size = {4, 4, 1.2}, color = "dark" },
     group { at = {0, 3, -0.05}, pattern { rows = {".#.", "#..", "..#"}, step = 0.45, corners = 10 } },
-    glyph { at = {0, 0.55, -0.05}, sign = "arrow", size = 0.6, color = "gold" },
+    each({-0.8, 0.8}, function(x) return glyph { at = {x, 0.45, -0.05}, sign = "arrow", size = 0.6, color = "trim" } end),
     object "Empty" {
       item "item_rotButton1Pickup" { at = {-0.8, 1.6, -0.2}, pose = {-0.01, 0.1, 0, -83.3, 142.2, 0, 3}, from = "camPuzzle4", tile { size = 1, color = "turquoise" } },
       item "item_rotButton2Pickup" { at = {0.8, 1.6, -0.2}, pose = {-0.01, 0.1, 0, -83.3, 142.2, 0, 3}, from = "camPuzzle4", tile { size = 1, color = "turquoise" } } },
@@ -223,7 +229,7 @@ local left = {
   view "camLeftLeft" { at = {-58, 6, -8}, look = {-64, 3, 2} },
   pillar { at = {-64, 0, 2}, size = {2, 3, 2} },
   item "item_chestKeyPickup" { at = {-64, 3.6, 2}, pose = {0, 0, 0, 165.1, 127.2, 42.8, 25}, from = "camLeftLeft", portalKey {} },
-  object "bridgePortalKey" { at = {-64, 0, -0.5}, slides = {0, -5, 0}, eased = true, block { at = {0, 3, 0}, size = {4, 6, 0.6}, color = "stone" } },
+  object "bridgePortalKey" { at = {-64, 0, -0.5}, slides = {0, -6.2, 0}, eased = true, block { at = {0, 3, 0}, size = {4, 6, 0.6}, color = "stone" } },
   view "camActionBridgePortal" { at = {-56, 8, -10}, look = {-64, 3, 2} },
 }
 
@@ -237,12 +243,14 @@ local right = {
     -- Each faces the viewer and turns about the axis into the wall, its arrow showing which way it points; pressed, it
     -- rises a little in its socket.
     object "p9b2" { at = {2.6, 0, 0}, axis = "x", from = "camPuzzleBridgeRight",
-      tile { size = 1.2, corners = 16, depth = 0.3, color = "turquoise" }, glyph { at = {0, 0, -0.32}, sign = "arrow", size = 0.9, color = "ink" } },
+      tile { size = 1.2, corners = 16, depth = 0.3, color = "turquoise" }, glyph { at = {0, 0, -0.32}, sign = "arrow", size = 0.7, color = "ink" },
+      turning { at = {0, 0, -0.32} } },
     object "p9b1" { at = {0, 0, 0}, axis = "x", from = "camPuzzleBridgeRight",
-      tile { size = 1.2, corners = 16, depth = 0.3, color = "turquoise" }, glyph { at = {0, 0, -0.32}, sign = "arrow", size = 0.9, color = "ink" } } },
+      tile { size = 1.2, corners = 16, depth = 0.3, color = "turquoise" }, glyph { at = {0, 0, -0.32}, sign = "arrow", size = 0.7, color = "ink" },
+      turning { at = {0, 0, -0.32} } } },
   socket "rotButton1Placement" { at = {26.5, 4, 3.2}, size = 1.3, from = "camPuzzleBridgeRight" },
   socket "rotButton2Placement" { at = {29.1, 4, 3.2}, size = 1.3, from = "camPuzzleBridgeRight" },
-  object "puzzleBridgeRightCover" { at = {28, 4, 2.9}, slides = {0, -4.5, 0}, eased = true, block { size = {5.5, 2.4, 0.3}, color = "stone" } },
+  object "puzzleBridgeRightCover" { at = {28, 2.75, 2.9}, slides = {0, -5.3, 0}, eased = true, block { size = {5.5, 2.4, 0.3}, color = "stone" } },
   -- The three handles, each in a groove of three stops.
   group { at = {21, 0, 4}, stele { size = {5, 6, 1} } },
   group { at = {21, 1.2, 3.3}, each(1, 3, function(i)
@@ -264,15 +272,19 @@ local right = {
   -- Stand 7 stands to the right of the way to stand 8, so that the walk there passes beside it.
   stand { name = "standPuzzle7", at = {60, 4, 19}, side = 5, names = names.p7, answer = answers.p7, from = "camPuzzle7" },
   stand { name = "standPuzzle8", at = {58, 4, 35}, side = 5, names = names.p8, answer = answers.p8, from = "camPuzzle8" },
-  case { name = "empOpenCase5", cover = "puzzle5Cover", at = {50, 3, 19} },
-  item "item_ballPlacement" { at = {50, 3, 18.8}, pose = {-0.01, -0.099, 0, -83.3, 142.2, 0, 30}, from = "camPuzzle5", disc { radius = 0.5, depth = 0.25, color = "bronze" } },
+  case { name = "empOpenCase5", cover = "puzzle5Cover", at = {50.6, 3, 19} },
+  item "item_ballPlacement" { at = {50.6, 3, 18.8}, pose = {-0.01, -0.099, 0, -83.3, 142.2, 0, 30}, from = "camPuzzle5", disc { radius = 0.5, depth = 0.25, color = "bronze" } },
   case { name = "empOpenCase7", cover = "puzzle7Cover", at = {66, 3, 19} },
   item "item_ball" { at = {66, 3, 18.8}, pose = {-0.01, -0.027, 0, -83.3, 142.2, 0, 35}, from = "camPuzzle7", ball { radius = 0.38, color = "turquoise" } },
   case { name = "empOpenCase8", cover = "puzzle8Cover", at = {64, 3, 35} },
   item "item_stick" { at = {64, 3, 34.8}, pose = {0.02, -0.033, 0, -83.3, 142.2, 0, 23}, from = "camPuzzle8", block { size = {0.5, 0.5, 1.6}, color = "gold" } },
-  object "puzzle8Bridge" { at = {58, -3, 27}, slides = {0, 3, 0}, eased = true, bridge { size = {5, 10} } },
+  -- A causeway without railings rises out of the sand to stand 8, so that nothing stands between its viewpoint and
+  -- the stand's lowest stones.
+  object "puzzle8Bridge" { at = {58, -3, 27}, slides = {0, 3, 0}, eased = true,
+    block { at = {0, -0.3, 0}, size = {5, 0.8, 10}, color = "stone" }, paving { at = {0, 0.52, 0}, size = {4.4, 9.4} } },
   view "camActionPuzzle85" { at = {46, 10, 8}, look = {58, 2, 27} },
-  view "camActionPuzzle87" { at = {60, 10, 8}, look = {58, 2, 27} },
+  -- Seen from between stands 5 and 7, since stand 7 hides the bridge from straight before it.
+  view "camActionPuzzle87" { at = {45, 11, 6}, look = {58, 1, 27} },
 }
 
 -- The rest of the temple ------------------------------------------------------------------------------------------
