@@ -141,20 +141,21 @@ local hall = {
   },
   symbol(6, {-6.9, 0.8, 11.6}, "camLeftMachine"),
 
-  -- Ahead, under the gallery: the three hands, each with its notches and the one it belongs in.
+  -- Ahead, under the gallery: the three hands, each with its notches and the one it belongs in. A hand hangs from its hub
+  -- and swings across a quarter turn below it, so that its tip goes along with a finger drawn sideways.
   each(1, 3, function(k)
     local x = -1.2 + (k - 1) * 3.6
     local lit = ({4, 2, 5})[k]
     return { object("empHand" .. k) { at = {x, 4, 21.8},
                mural { size = {3.2, 3.2}, depth = 0.2, face = "slate", border = "bronze",
                  each(1, 5, function(i)
-                   local angle = ({0, 0.3, 0.5, 0.7, 1})[i] * 180
-                   return group { turn = {0, 0, angle}, disc { at = {-1.25, 0, -0.05}, radius = 0.16, depth = 0.05, sides = 8, color = i == lit and "trim" or "dark" } }
+                   local angle = -45 + ({0, 0.3, 0.5, 0.7, 1})[i] * 90
+                   return group { at = {0, 0.75, 0}, turn = {0, 0, angle}, disc { at = {0, -1.3, -0.05}, radius = 0.16, depth = 0.05, sides = 8, color = i == lit and "trim" or "dark" } }
                  end) },
-               object("hand" .. k) { at = {0, 0, -0.3}, turns = {0, 0, 180}, from = "camHand" .. k, touch = 0.4,
-                 block { at = {-0.6, 0, 0}, size = {1.3, 0.45, 0.3}, color = "gold" }, disc { radius = 0.35, depth = 0.35, color = "bronze" } } },
+               object("hand" .. k) { at = {0, 0.75, -0.3}, turn = {0, 0, -45}, turns = {0, 0, 90}, from = "camHand" .. k, touch = 0.4,
+                 block { at = {0, -1.25, 0}, size = {0.45, 1.3, 0.3}, color = "gold" }, disc { radius = 0.35, depth = 0.35, color = "bronze" } } },
              zoom("hand" .. k .. "Zoom") { at = {x, 4, 21.5}, size = {3.2, 3.2, 1}, from = "camInside" },
-             view("camHand" .. k) { at = {x, 4.5, 14}, look = {x, 4, 22} } }
+             view("camHand" .. k) { at = {x, 4.4, 16.2}, look = {x, 4.1, 22} } }
   end),
   object "symbolFw" { at = {-3.7, 2.8, 21.2}, touch = {size = {1.6, 1.6, 1}}, forward = "item_symbol3", from = "camInside" },
   symbol(3, {-3.7, 2.8, 21.1}, "camInside"),
