@@ -165,13 +165,14 @@ local hall = {
   zoom "leftMachineZoom" { at = {-8.4, 2.2, 16}, size = {5.6, 4.4, 7}, from = "camInside" },
   view "camLeftMachine" { at = {-2.6, 7.4, 4.6}, look = {-6.6, 1.6, 15.6} },
   socket "placeRaiser" { at = {-8, 0.22, 14.2}, turn = {-90, 0, 0}, size = 1.4, from = "camLeftMachine" },
-  -- The jack grips the rock by its tongue and carries it up; its screw reaches down into its foot.
-  object "raiserLeft" { at = {-8, 0.1, 14.2}, slides = {0, 2.5, 0}, from = "camLeftMachine", touch = 0.3,
-    block { at = {0, -2.6, 0}, size = {0.5, 3.4, 0.5}, color = "bronze" },
-    block { at = {0, 0.75, 0}, size = {1.1, 0.5, 1.1}, color = "bronze" },
-    block { at = {0, 1.0, 1.0}, size = {0.8, 0.25, 1.6}, color = "bronze" } },
+  -- The jack goes under the rock's lug. It is the same item as the jack that lies about, so that taken back it sits in
+  -- the bag as that one does; the screw under it belongs to the rock and comes out of the floor as both rise.
+  item "raiserLeft" { at = {-8, 0.1, 14.2}, slides = {0, 2.5, 0}, from = "camLeftMachine", touch = 0.3, alike = "raiser",
+    pose = {0.1198131, -0.1083392, -0.1506068, -7.431, 204.46, 43.414, 1.463934}, block { size = {1, 1.2, 1}, color = "bronze" } },
   object "raiserFw" { at = {-8, 0.6, 14.2}, forward = "raiserLeft" },
-  object "rock" { at = {-8.2, 0.1, 16.4}, slides = {0, 2.5, 0}, boulder { size = {3.4, 2.6, 3.2}, color = "rock" } },
+  object "rock" { at = {-8.2, 0.1, 16.4}, slides = {0, 2.5, 0}, boulder { size = {3.4, 2.6, 3.2}, color = "rock" },
+    block { at = {0.2, 1.2, -1.9}, size = {1.1, 0.3, 1.5}, color = "bronze" },
+    block { at = {0.2, -2.5, -2.2}, size = {0.45, 2.5, 0.45}, color = "bronze" } },
   group { at = {-11, 0, 20.4}, pump("leftRaiserP", "camLeftMachine") },
   tube { path = {{-11, 0.25, 19.7}, {-11, 0.25, 14.2}, {-8.7, 0.25, 14.2}}, radius = 0.22, color = "bronze" },
   -- The bolt runs in a stone guide from under the rock to the catch of the lever's case.
@@ -181,7 +182,7 @@ local hall = {
       block { size = {3.4, 0.6, 0.6}, color = "gold" },
       group { at = {0.9, 0.3, -0.32}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.5, coat = 2, color = "trim" } } } },
   item "item_raiserPickup" { at = {6.5, 0.6, 17}, pose = {0.1198131, -0.1083392, -0.1506068, -7.431, 204.46, 43.414, 1.463934},
-    from = "camInside", block { size = {1, 1.2, 1}, color = "bronze" } },
+    from = "camInside", alike = "raiser", block { size = {1, 1.2, 1}, color = "bronze" } },
   jar "pot5" { at = {-10, 0, 7.5}, shards = {"pot5_1", "pot5_2", "pot5_3", "pot5_4"}, from = "camLeftMachine" },
   jar "pot6" { at = {9.5, 0, 10}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camInside" },
   jar "pot7" { at = {9, 0, 20.5}, shards = {"pot7_1", "pot7_2", "pot7_3"}, from = "camInside" },
