@@ -145,8 +145,10 @@ void Walk::requireClosed(const Block& block) {
     }
 }
 
-// A quest that closes under another name would be left without a hint.
+// A quest that closes under another name would be left without a hint. A walk that names no quest at all is a
+// player's, made from what the level shows, and may close them where it will.
 void Walk::requireNamed(const Block& block) const {
+    if (walkthrough_.quests().empty()) return;
     for (const auto& [quest, line] : closedAt_) {
         if (line < block.line) continue;
         if (!contains(block.quests, quest))
@@ -165,8 +167,13 @@ WalkResult Walk::conclude() {
     List<std::string> faults;
     const bool isEnding = stage_.levelId() == Menu::VELLARO_3_ENDING || stage_.levelId() == Menu::VELLARO_4_ENDING;
     if ((hasEnd_ || isEnding) && !result.finished) faults.push_back("the level is not finished");
+    // A player's walk is not told what it has not found.
+    if (walkthrough_.quests().empty() && !openQuests_.empty()) {
+        faults.push_back(fmt::format("{} of the level's quests {} still open", openQuests_.size(),
+                                     openQuests_.size() == 1 ? "is" : "are"));
+    }
     for (const std::string& quest : openQuests_) {
-        if (!contains(walkthrough_.endlessQuests, quest))
+        if (!walkthrough_.quests().empty() && !contains(walkthrough_.endlessQuests, quest))
             faults.push_back(fmt::format("quest {} is still open", quest));
     }
     for (const int note : notes_) {

@@ -55,11 +55,17 @@ track = piece({ to = {4, 0}, stops = 2, width = 0.45 }, function(o)
 end)
 
 -- A round knob with a pointer that looks straight up. Give it `axis` when the script turns it, or else `turns`.
+-- `pointer = "arrow"` makes the pointer an arrow from the hub, for a dial whose every way looks alike otherwise.
 dial = piece({ radius = 2, depth = 0.6, pointer = true, touch = "mesh", color = "pale" }, function(o)
   local r, z = o.radius, -o.depth
+  local pointer = o.pointer == "arrow"
+      and { box { at = {0, r * 0.2, z - 0.15}, size = {r * 0.16, r * 0.56, 0.3}, color = "turquoise" },
+            plate { at = {0, 0, z}, points = {{0, r * 0.95}, {r * 0.34, r * 0.44}, {-r * 0.34, r * 0.44}}, depth = 0.4, bevel = 0.1, color = "turquoise" },
+            disc { at = {0, 0, z}, radius = r * 0.2, depth = 0.42, bevel = 0.08, sides = 12, color = "turquoise" } }
+      or o.pointer and { plate { at = {0, 0, z}, points = {{0, r * 0.92}, {r * 0.26, 0}, {0, -r * 0.36}, {-r * 0.26, 0}}, depth = 0.4, bevel = 0.14, color = "turquoise" } }
   return { disc { radius = r, depth = o.depth, bevel = 0.15, color = "gold" }, disc { radius = r * 0.84, depth = o.depth + 0.06 },
            each(0, 11, function(i) return box { at = clock(i * 30 + 15, r, z / 2), turn = {0, 0, -i * 30 - 15}, size = {r * 0.16, r * 0.12, o.depth * 0.8}, color = "bronze" } end),
-           o.pointer and { plate { at = {0, 0, z}, points = {{0, r * 0.92}, {r * 0.26, 0}, {0, -r * 0.36}, {-r * 0.26, 0}}, depth = 0.4, bevel = 0.14, color = "turquoise" } } }
+           pointer or nil }
 end)
 
 -- A spoked wheel with a crank at the top.
@@ -285,10 +291,12 @@ portal = piece({ energy = "portalEnergy", target = "portalKeyTarget", placed = "
 end)
 
 -- A knight's board of four rows of five cells, facing -z with its face at z = 0; cell n (1 to 20) counts row by row
--- from the top left, `step` apart. Each cell bears the piece that shows while the knight stands there, and the
+-- from the top left, `step` apart. Each cell bears the knight that shows while it stands there, and the
 -- turquoise ring that a tap follows; a hole is a dark pit. The target that the knight must reach next is ringed in
--- crimson, those still to come in grey. `piece` is the piece's radius, which the rings and depths go by; `glow`
--- names a cell's ring. Gives the board's parts, `k..k` the tablet behind them.
+-- crimson, those still to come in grey (or in `waiting`). `numbered` tags each target's frame at its top left corner
+-- with its place in the order, so that the board tells from the start that its targets come one after the other.
+-- `piece` is the piece's radius, which the rings and depths go by; `glow` names a cell's ring. Gives the board's
+-- parts, `k..k` the tablet behind them.
 function knightBoard(o)
   local step, s, k = o.step, o.piece / 0.5, o.k
   local hole = {}
@@ -306,21 +314,33 @@ function knightBoard(o)
       table.insert(parts, group { at = at, patch { points = rectangle(step * 0.88, step * 0.88), coat = 2, color = "black" } })
     else
       table.insert(parts, group { at = at, tile { size = step * 0.88, depth = 0.12 * s, color = (n + (n - 1) // 5) % 2 == 0 and "pale" or "stone" } })
+      -- The knight: a dark token in a pale rim, standing proud of its cell, with the order's sign on its face.
       table.insert(parts, object("k" .. k .. "o" .. n) { at = {at[1], at[2], at[3] - 0.12 * s},
-        disc { radius = o.piece, depth = 0.3 * s, sides = 10, color = "ink" },
-        cylinder { at = {0, 0, -0.3 * s}, radius = 0.3 * s, height = 0.5 * s, sides = 8, color = "ink", turn = {-90, 0, 0} },
-        ball { at = {0, 0, -0.95 * s}, radius = 0.32 * s, sides = 8, color = "ink" } })
+        disc { radius = o.piece * 1.3, depth = 0.2 * s, sides = 16, color = "pale" },
+        disc { at = {0, 0, -0.2 * s}, radius = o.piece * 1.12, depth = 0.35 * s, bevel = 0.08 * s, sides = 16, color = "ink" },
+        glyph { at = {0, 0, -0.57 * s}, sign = "order", size = o.piece * 1.9, color = "pale" } })
       table.insert(parts, object(o.glow(k, n)) { at = {at[1], at[2], at[3] - 0.14 * s}, from = o.view, touch = 0.2 * s,
         disc { radius = 0.62 * s, hole = 0.36 * s, depth = 0.08, sides = 14, color = "turquoise", glow = 0.5 } })
     end
   end
+  -- The tag of a target's place in the order: a disc at the frame's corner with the number on it.
+  local function tag(j, color, ink)
+    if not o.numbered then return nil end
+    return group { at = {-step * 0.46, step * 0.46, -0.05},
+      disc { radius = 0.32 * s, depth = 0.06, sides = 14, color = color },
+      glyph { at = {0, 0, -0.035}, sign = j, size = 0.44 * s, weight = 0.16, coat = 1, color = ink } }
+  end
   for j, n in ipairs(o.targets) do
     local at = cellAt(n, -0.5 - 0.16 * s)
+    -- The frame of a target holds the outline of the knight that belongs there.
     table.insert(parts, object("k" .. k .. "Target" .. j) { at = at,
-      frame { size = {step * 0.96, step * 0.96}, width = 0.16 * s, depth = 0.06, color = "trim", glow = 0.35 } })
+      frame { size = {step * 0.96, step * 0.96}, width = 0.16 * s, depth = 0.06, color = "trim", glow = 0.35 },
+      disc { radius = o.piece * 1.2, hole = o.piece * 0.98, depth = 0.04, sides = 16, color = "trim", glow = 0.35 },
+      tag(j, "trim", "white") })
     if j > 1 then
       table.insert(parts, object("k" .. k .. "Target" .. j .. "Inactive") { at = {at[1], at[2], at[3] + 0.02},
-        frame { size = {step * 0.96, step * 0.96}, width = 0.16 * s, depth = 0.05, color = "slate" } })
+        frame { size = {step * 0.96, step * 0.96}, width = 0.16 * s, depth = 0.05, color = o.waiting or "slate" },
+        tag(j, o.waiting or "slate", "white") })
     end
   end
   return parts

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "engine/camera_stack.h"
 #include "platform/core/clock.h"
 #include "tests/lab/vault_test.h"
@@ -56,6 +58,20 @@ TEST_F(WalkTest, AFaultyWalkthroughEndsWithTheLineAndTheReason) {
         open();
         EXPECT_THAT(walk(solutionWith(part, replacement)), HasSubstr(complaint));
     }
+}
+
+// As someone who has only seen the level plays it: without quest lines, and told no names.
+TEST_F(WalkTest, APlayersWalkNamesNoQuestsAndIsToldNone) {
+    std::string steps = solution;
+    for (const char* header : {"quest Code\n", "quest Lever\n", "quest Key\n"})
+        steps.erase(steps.find(header), std::strlen(header));
+    open();
+    EXPECT_EQ(walk(steps), success);
+
+    open();
+    const std::string unfinished = walk(steps.substr(0, steps.find("use Key")));
+    EXPECT_THAT(unfinished, HasSubstr("1 of the level's quests is still open"));
+    EXPECT_THAT(unfinished, Not(HasSubstr("quest Key")));
 }
 
 TEST_F(WalkTest, ATargetThatAPersonCouldNotPressIsRefused) {

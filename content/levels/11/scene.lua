@@ -122,8 +122,8 @@ zoom "middleZoom" { at = {0, 1, -6}, size = {6, 2, 2} }
 object "water" { at = {0, 0, -7}, basin { size = {6, 4} } }
 jar "pot1" { at = {-2.4, 0, 9.5}, shards = {"pot1_1", "pot1_2", "pot1_3"}, from = "camMiddle" }
 jar "pot2" { at = {0.6, 0, 10.5}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camMiddle" }
-boulder { at = {3.2, 0, 9}, size = {2.2, 1.4, 1.8}, color = "stone" }
-note "note1" { at = {3.2, 1.5, 8.7}, turn = {-58, -8, 0}, from = "camMiddle" }
+boulder { at = {4.2, 0, 11.8}, size = {2.2, 1.4, 1.8}, color = "stone" }
+note "note1" { at = {4.2, 1.5, 11.4}, turn = {30, -20, 0}, from = "camMiddle" }
 object "Cylinder" { at = {-14, 0, 10}, column { height = 5, broken = true, color = "stone" } }
 object "Icosphere" { at = {15, 0, 12}, boulder { size = {2.6, 1.8, 2.2} } }
 object "testBend" { at = {-16, 0, 30}, tube { path = {{0, 0.3, 0}, {0, 1.8, 0}, {1.2, 2.4, 0}}, radius = 0.3, color = "iron" } }
@@ -176,7 +176,7 @@ mirrorStand("r2", m2, "camMidRightDownUnder")
 zoom "rightMidZoom" { at = {m4[1], 2, m4[3]}, size = {3.4, 4.4, 2}, from = "camMiddle" }
 view "camRightMid" { at = {m4[1] - 0.5, 4.6, m4[3] - 8}, look = {m4[1], 3, m4[3]} }
 zoom "midRightDownZoom" { at = {m2[1], 2, m2[3]}, size = {3.4, 4.4, 2}, from = "camMiddle" }
-view "camMidRightDownUnder" { at = {m2[1] + 0.5, 3.2, m2[3] - 8}, look = {m2[1], 3, m2[3]} }
+view "camMidRightDownUnder" { at = {m2[1] + 4, 4.6, m2[3] - 7.5}, look = {m2[1] - 1, 3.6, m2[3] + 3} }
 
 local function beamPoint(p, lift) return {p[1], beamY + (lift or 0), p[3]} end
 fixedBeam("laser1", beamPoint(lever), beamPoint(m3))
@@ -211,7 +211,7 @@ hall(3, { at = place[3].at, turn = place[3].turn, pillar = true,
                patch { points = rectangle(1.4, 1.4), color = "black" },
                note "note3" { at = {0, 0, -0.2}, scale = 0.55, from = "camBuildingThree" },
                object "flap" { at = {0, 0, -0.4}, slides = {0, 1.8, 0},
-                 plate { points = rectangle(1.4, 1.4), depth = 0.15, bevel = 0.05, color = "stone" } } },
+                 plate { points = rectangle(1.6, 1.6), depth = 0.15, bevel = 0.05, color = "stone" } } },
              roof("Three", { jar "pot6" { at = {-1.5, 0, 5.8}, shards = {"pot6_1", "pot6_2", "pot6_3"}, from = "camBuildingThreeTop" } }) } })
 
 -- Four: the knights' tablet under its stone cover, on the roof. Each column is a pillar, its number on top, its drums
@@ -241,7 +241,11 @@ hall(4, { at = place[4].at, turn = place[4].turn, pillar = true,
                      end) } },
                  object "symHint" { at = {0, 0, -0.5}, slides = {7, 0, 0}, from = "camBuildingFourTop",
                    plate { points = rectangle(6.6, 4.8), depth = 0.3, bevel = 0.08, color = "bronze" },
-                   group { at = {-2.5, 0, -0.31}, glyph { turn = {0, 0, -90}, sign = "arrow", size = 0.8, coat = 2, color = "turquoise", glow = 0.4 } } } },
+                   -- A boss to press in its middle, and the way the cover then slides.
+                   group { at = {0, 0, -0.3},
+                     disc { radius = 0.85, depth = 0.2, sides = 16, color = "gold" },
+                     disc { at = {0, 0, -0.2}, radius = 0.6, depth = 0.2, sides = 16, color = "turquoise", glow = 0.3 },
+                     group { at = {1.6, 0, -0.01}, glyph { turn = {0, 0, -90}, sign = "arrow", size = 0.8, coat = 2, color = "ink" } } } } },
                jar "pot7" { at = {3.2, 0, 4}, shards = {"pot7_1", "pot7_2", "pot7_3", "pot7_4"}, from = "camBuildingFourTop" } }) } })
 
 -- Five: the eye over its door, and the portal's court behind it.

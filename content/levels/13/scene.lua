@@ -31,8 +31,9 @@ for n = 1, 20 do if n ~= 7 then table.insert(board4Cells, n) end end
 
 -- The front: the door with its four dials ------------------------------------------------------------------------------
 
--- Each dial's pointer, as the plate over the door shows it: up, right, left and down.
-local code = {0, 270, 90, 180}
+-- Each dial's pointer, as the plate over the door shows it: up, left, right and down. The dials turn so that their
+-- pointers, which start upright, follow a finger drawn across them.
+local code = {0, 90, 270, 180}
 local function codeArrow(x, angle)
   return group { at = {x, 0, -0.3}, turn = {0, 0, angle},
     plate { points = {{0, 0.9}, {0.32, 0}, {0, -0.3}, {-0.32, 0}}, depth = 0.12, color = "trim" } }
@@ -52,13 +53,13 @@ local front = {
   object "frontDoor1" { at = {-2.5, 0, -0.6}, slides = {-5, 0, 0}, eased = true,
     door { size = {5, 12, 0.8} },
     object "Cylinder" { at = {2.3, 6, -0.5}, cylinder { radius = 0.3, height = 3, sides = 8, color = "iron", turn = {0, 0, 0} } },
-    dial "fd1" { at = {-1.1, 6, -0.45}, radius = 0.9, axis = "y", from = "camFrontDoor" },
-    dial "fd2" { at = {1.1, 6, -0.45}, radius = 0.9, axis = "y", from = "camFrontDoor" } },
+    dial "fd1" { at = {-1.1, 6, -0.45}, radius = 0.9, axis = "-y", from = "camFrontDoor" },
+    dial "fd2" { at = {1.1, 6, -0.45}, radius = 0.9, axis = "-y", from = "camFrontDoor" } },
   object "EmptyDoor2" { at = {2.5, 0, -0.6},
     object "frontDoor2" { slides = {5, 0, 0}, eased = true,
       door { size = {5, 12, 0.8} },
-      dial "fd3" { at = {-1.1, 6, -0.45}, radius = 0.9, axis = "y", from = "camFrontDoor" },
-      dial "fd4" { at = {1.1, 6, -0.45}, radius = 0.9, axis = "y", from = "camFrontDoor" } } },
+      dial "fd3" { at = {-1.1, 6, -0.45}, radius = 0.9, axis = "-y", from = "camFrontDoor" },
+      dial "fd4" { at = {1.1, 6, -0.45}, radius = 0.9, axis = "-y", from = "camFrontDoor" } } },
   view "camFrontDoor" { at = {0, 8.5, -12}, look = {0, 8.2, 0} },
   zoom "frontDoorZoom" { at = {0, 7, -1.5}, size = {12, 14, 2}, from = "camMain" },
   zoom "frontInZoom" { at = {0, 5, 0.5}, size = {9, 10, 1}, from = "camFrontDoor" },
@@ -115,28 +116,37 @@ local terrace = {
   wall { at = {-15, 0, 56}, turn = -90, size = {32, 14, 2} },
   wall { at = {15, 0, 56}, turn = 90, size = {32, 14, 2} },
   view "camOverTheBridge" { at = {0, 9, 41}, look = {0, 4, 66} },
-  -- The stones, each with its notch at the top of its rim to show where its mark belongs.
+  -- The stones, each with its arrow above it, as on the front door: every arrow points straight up.
   group { at = {-7, 5.5, 70.9},
-    mural { size = {12, 6}, depth = 0.3, face = "slate", border = "pale" },
+    mural { size = {12, 7.4}, depth = 0.3, face = "slate", border = "pale" },
     each(1, 6, function(i)
       local x = ((i - 1) % 3 - 1) * 3.6
-      local y = (i <= 3) and 1.4 or -1.4
-      return { group { at = {x, y + 1.25, -0.32}, plate { points = {{0, -0.15}, {0.22, 0.2}, {-0.22, 0.2}}, depth = 0.1, color = "trim" } },
-               dial("LRotation" .. i) { at = {x, y, -0.32}, radius = 1.05, axis = "z", from = "camLRotation" } }
+      local y = (i <= 3) and 1.75 or -1.75
+      return { group { at = {x, y + 1.25, -0.32}, plate { points = {{0, 0.6}, {0.24, 0}, {0, -0.14}, {-0.24, 0}}, depth = 0.1, color = "trim" } },
+               dial("LRotation" .. i) { at = {x, y, -0.32}, radius = 1.05, pointer = "arrow", axis = "z", from = "camLRotation" } }
     end) },
-  view "camLRotation" { at = {-7, 6, 60}, look = {-7, 5.5, 71} },
-  zoom "LRotationZoom" { at = {-7, 5.5, 70}, size = {12, 6, 2}, from = "camOverTheBridge" },
+  view "camLRotation" { at = {-7, 6, 58.4}, look = {-7, 5.5, 71} },
+  zoom "LRotationZoom" { at = {-7, 5.5, 70}, size = {12, 7.4, 2}, from = "camOverTheBridge" },
   view "camActionChestForward" { at = {6, 9, 48}, look = {11, 3, 66} },
   -- The lift's shaft, and the floor that goes down it with the player.
   object "movingMiddleUpFloor" { at = {8, 0, 58}, slides = {0, -20, 0}, eased = true,
     box { at = {0, -0.5, 0}, size = {8, 1, 12}, color = "paving" },
     view "camChestForward" { at = {0, 7, -4}, look = {0, 4, 8} },
+    -- The button waits inside its block, out of sight and out of reach, until the six stones bring it out; a press
+    -- sends it halfway back in.
     object "buttonLiftStand" { at = {0, 0, 5},
       block { size = {3, 3.6, 1.6}, color = "stone" },
-      object "backgroundCube2" { at = {0, 3.6, 0}, block { size = {3.2, 2.4, 1.8}, color = "pale" },
+      -- On its foot, the six stones' arrows all pointing up: what brings the button out.
+      group { at = {0, 1.9, -0.8},
+        mural { size = {2.4, 1.9}, depth = 0.1, face = "slate", border = "pale" },
+        each(1, 6, function(i)
+          local x, y = ((i - 1) % 3 - 1) * 0.66, (i <= 3) and 0.36 or -0.44
+          return group { at = {x, y, -0.02}, plate { points = {{0, 0.3}, {0.12, 0}, {0, -0.07}, {-0.12, 0}}, depth = 0.05, color = "trim" } }
+        end) },
+      object "backgroundCube2" { at = {0, 3.6, 0}, solid = true, block { size = {3.2, 2.4, 1.8}, color = "pale" },
         button "buttonLift" { at = {0, 1.2, -0.9}, size = 1.3, color = "gold", frames = 24, from = "camChestForward",
           motion = function(t)
-            local z = t < 0.5 and 0.5 - 1.6 * t or -0.3 + 0.6 * (t - 0.5)
+            local z = t < 0.5 and 0.75 - 2.1 * t or -0.3 + 0.6 * (t - 0.5)
             return {0, 0, z}, {0, 0, 0}
           end } } } },
   zoom "chestForwardZoom" { at = {8, 3, 58}, size = {8, 6, 12}, from = "camOverTheBridge" },
@@ -305,9 +315,9 @@ local chests = group { at = {0, low, 0},
   view "camChestsTopVia" { at = {20, 8, 108}, look = {30, 10, 111} },
   zoom "chestsStepsLeftZoom" { at = {27, 4, 111}, size = {10, 8, 4}, from = "camChestsRoomEnter" },
   view "camChestsTop" { at = {29, 14, 100}, look = {36, 12, 113} },
-  group { at = {36, 13, 112.9}, board(4, board4Cells, "camk4", {17, 6, 13, 14, 10, 3}) },
-  view "camk4" { at = {36, 13.5, 101.5}, look = {36, 13, 112.9} },
-  zoom "k4Zoom" { at = {36, 13, 112.4}, size = {10, 8, 1}, from = "camChestsTop" },
+  group { at = {35, 13, 112.9}, board(4, board4Cells, "camk4", {17, 6, 13, 14, 10, 3}) },
+  view "camk4" { at = {35, 13.5, 101.5}, look = {35, 13, 112.9} },
+  zoom "k4Zoom" { at = {35, 13, 112.4}, size = {10, 8, 1}, from = "camChestsTop" },
   jar "pot12" { at = {20, 0, 110}, shards = {"pot12_1", "pot12_2", "pot12_3"}, from = "camChestsRoomEnter" },
   jar "pot13" { at = {39.5, 8, 107}, shards = {"pot13_1", "pot13_2", "pot13_3"}, from = "camChestsTop" },
 }

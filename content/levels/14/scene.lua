@@ -94,9 +94,9 @@ local lower = {
   view "camDownLeftUp" { at = {-8, 7, -8}, look = {-14, 3.5, 4} },
   crate { at = {-11.5, 0, 2}, size = 2.6 },
   item "item_pick" { at = {-11.5, 3.3, 1.8}, turn = {0, 0, 70}, pose = {-0.17, 0.53, -0.2567689, -70.146, -42.682, -315.782, 10}, from = "camDownLeftUp", pickaxe {} },
-  object "Cube" { at = {-16, 0, 3},
+  object "Cube" { at = {-16, 0, 3}, turn = -24,
     block { at = {0, 0, 0.5}, size = {6, 8, 1}, color = "stone" },
-    object "917" { at = {0, 0, -0.05}, turn = -24,
+    object "917" { at = {0, 0, -0.05},
       object "hintLeft" { at = {0, 4.6, 0},
         mural { size = {5, 5}, depth = 0.3, face = "slate", border = "bronze",
           pattern { rows = keyChart, step = 1.1, on = "gold", off = "dark", corners = 16 } } } } },
@@ -173,7 +173,7 @@ local middleTerrace = {
     object "flap" { at = {0, 0, -0.5}, slides = {0, 3.6, 0}, eased = true, touch = "mesh",
       mural { size = {3.2, 3.2}, depth = 0.3, face = "stone", border = "dark",
         pattern { rows = secretChart, step = 0.68, on = "gold", off = "dark", corners = 16 } } } },
-  view "camActionLever" { at = {-2, 13, 20}, look = {-3, 6.5, 30} },
+  view "camActionLever" { at = {-3.5, 12.5, 17}, look = {-3, 9.8, 30} },
 
   -- The first machine's rotors under their lid.
   zoom "airPuzzle_1" { at = {-3, 8, 30}, size = {8, 5, 3}, from = "camMiddle" },
@@ -219,18 +219,18 @@ local middleTerrace = {
 local farTerrace = {
   block { at = {-1, 0, 58}, size = {22, 6, 16}, color = "stone", shade = 0.25 },
   paving { at = {-1, 6.08, 58}, size = {21, 15} },
-  view "camMiddleAfterSteps" { at = {2, 12, 48}, look = {0, 10, 62} },
-  pot("pot7", 3, {-1, 6, 57}, "camMiddleAfterSteps"),
+  view "camMiddleAfterSteps" { at = {1, 13, 44}, look = {0.5, 10, 62} },
+  pot("pot7", 3, {1.5, 6, 52}, "camMiddleAfterSteps"),
   -- The fourth machine.
-  zoom "machine4Zoom" { at = {-9, 10, 58}, size = {7, 8, 4}, from = "camMiddleAfterSteps" },
-  object "wind32" { at = {-9, 6, 60}, windmill({"machine4s1", "machine4s2", "machine4s3"}, 14) },
-  group { at = {-9, 8.6, 58.6}, rotorBoard("m4r1", "m4r2", 2, "camMachine4") },
-  view "camMachine4" { at = {-9, 11, 50}, look = {-9, 10.4, 59} },
+  zoom "machine4Zoom" { at = {-4, 10, 59}, size = {7, 8, 4}, from = "camMiddleAfterSteps" },
+  object "wind32" { at = {-4, 6, 61}, windmill({"machine4s1", "machine4s2", "machine4s3"}, 14) },
+  group { at = {-4, 8.6, 59.6}, rotorBoard("m4r1", "m4r2", 2, "camMachine4") },
+  view "camMachine4" { at = {-4, 11, 51}, look = {-4, 10.4, 60} },
 
   -- The steps up to the top, with the second machine beside them.
   stairs { at = {6, 6, 60}, size = {6, 8, 8} },
   zoom "steps" { at = {6, 10, 60}, size = {6, 8, 8}, from = "camMiddleAfterSteps" },
-  view "camStepsUp" { at = {6, 15, 57}, look = {7, 16, 72} },
+  view "camStepsUp" { at = {6.5, 15, 55}, look = {7.2, 16.5, 72} },
   pot("pot8", 3, {2.2, 14, 69.6}, "camStepsUp"),
   object "empAirMachine" { at = {12, 14, 71}, windmill({"machine2s1", "machine2s2", "machine2s3"}, 13) },
   group { at = {12, 16.6, 69.6}, rotorBoard("m2r1", "m2r2", 2, "camMachine2") },
@@ -238,7 +238,7 @@ local farTerrace = {
   view "camMachine2" { at = {12, 19, 61}, look = {12, 18.4, 70} },
 
   -- The cracked wall across the way to the top.
-  zoom "topDoor" { at = {3, 18, 73}, size = {8, 8, 3}, from = "camStepsUp" },
+  zoom "topDoor" { at = {3, 18.5, 70.5}, size = {8, 9, 1.4}, from = "camStepsUp" },
   view "camDoor" { at = {3, 19.5, 61}, look = {3, 18, 74} },
   block { at = {0, 0, 80}, size = {40, 14, 20}, color = "stone", shade = 0.25 },
   wall { at = {-11, 14, 72}, size = {18, 10, 1.6} }, wall { at = {16, 14, 73.5}, size = {12, 10, 1.6} }, wall { at = {9, 14, 72}, size = {2, 10, 1.6} },
@@ -300,7 +300,7 @@ local top = {
 
   -- On the left, the first machine's sails, and the cracked pillar.
   zoom "topLeft" { at = {-7, 16.5, 85}, size = {4, 5, 5}, from = "camTop" },
-  view "camTopLeft" { at = {-8, 20, 76}, look = {-14, 18, 84} },
+  view "camTopLeft" { at = {-8, 20, 76}, look = {-16.3, 18, 81.6} },
   object "empAirDump" { at = {-16, 14, 86}, windmill({"machine1s1", "machine1s2", "machine1s3"}, 12) },
   zoom "machine1Zoom" { at = {-16, 24, 84}, size = {9, 9, 3}, from = "camTopLeft" },
   view "camMachine1" { at = {-16, 22, 74}, look = {-16, 24, 85} },

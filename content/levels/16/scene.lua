@@ -4,28 +4,43 @@
 
 theme "sands"
 
--- The chart above a stand: a lit cell for each stone to draw out with its arrow pointing up.
+-- The chart above a stand, a picture of its stones: an arrow pointing up for each stone that is to be drawn out with
+-- its arrow pointing up, a small dark dot for each of the others, and an hourglass beside a stone that goes back in
+-- by itself.
 local function standChart(o)
-  local rows = {}
-  for r = 0, o.side - 1 do
-    local row = ""
-    for c = 1, o.side do row = row .. (o.answer[o.names[r * o.side + c]] and "#" or ".") end
-    rows[#rows + 1] = row
-  end
-  return group { at = o.at, mural { size = {o.side * 0.8 + 0.8, o.side * 0.8 + 0.8}, depth = 0.3, face = "pale", border = "stone",
-    pattern { rows = rows, step = 0.8, on = "gold", off = "slate", corners = 10 } },
-    glyph { at = {o.side * 0.4 + 1, 0, -0.1}, sign = "arrow", size = 1.2, color = "gold" } }
+  local step = 0.8
+  return group { at = o.at, mural { size = {o.side * step + 0.8, o.side * step + 0.8}, depth = 0.3, face = "pale", border = "stone" },
+    each(1, o.side * o.side, function(i)
+      local at = cell(i - 1, o.side, o.side, step)
+      local name = o.names[i]
+      if not o.answer[name] then return plate { at = {at[1], at[2], 0}, points = regular(10, 0.12), depth = 0.1, color = "slate" } end
+      return { glyph { at = {at[1], at[2], -0.05}, sign = "arrow", size = 0.66, color = "trim" },
+               name:find("r") and glyph { at = {at[1] + 0.3, at[2] - 0.2, -0.05}, sign = "hourglass", size = 0.26, weight = 0.2, color = "ink" } or nil }
+    end) }
+end
+
+-- Round the rim of a turning stone, two arcs whose heads lead the way it turns, anticlockwise.
+local function turning(o)
+  local r = 0.5
+  local function at(angle, radius) return {radius * sin(angle), radius * cos(angle)} end
+  return group { at = o.at, each({0, 180}, function(start)
+    return { stroke { points = arc(r, start + 30, start + 150), width = 0.06, color = "ink" },
+             patch { points = {at(start + 8, r), at(start + 34, r - 0.12), at(start + 34, r + 0.12)}, color = "ink" } }
+  end) }
 end
 
 -- A stand of stones, five to a row (three on stand 5), counted row by row from the top left. Each stone bears an
--- arrow and turns while it stands out; a tap draws it out of the wall, where it settles on a quarter. A fixed stone
--- is dark and bears a ring. The stand is drawn at a thirtieth of its size, since its stones move by so little.
+-- arrow inside a ring that turns the way the stone does, for it turns while it lies in the wall; a tap draws it out,
+-- where it stops and settles on the nearest quarter, and a second tap lets it back in. One that bears an hourglass
+-- goes back in by itself after a while. A fixed stone is dark and bears a plain ring. The stand is drawn at a
+-- thirtieth of its size, since its stones move by so little.
 local unit = 30
+
 local function stand(o)
   local side = o.side
   local step = 1.5
   local count = side * side
-  return group { at = o.at, standChart { at = {0, side * 0.75 + 2.6, 0.2}, side = side, names = o.names, answer = o.answer },
+  return group { at = o.at, standChart { at = {o.chartX or 0, side * 0.75 + 3.2, 0.2}, side = side, names = o.names, answer = o.answer },
     object(o.name) { localScale = unit, o.extra,
     mural { at = {0, 0, 0.4}, size = {side * step + 1.2, side * step + 1.2}, depth = 0.6, face = "slate", border = "bronze" },
     each(1, count, function(i)
@@ -35,7 +50,8 @@ local function stand(o)
       return object(name) { at = {at[1], at[2], -0.2}, axis = "z", from = not fixed and o.from or nil,
         tile { size = 1.25, corners = 16, depth = 0.3, color = fixed and "dark" or "bronze" },
         fixed and glyph { at = {0, 0, -0.32}, sign = "circle", size = 0.7, color = "stone" }
-              or glyph { at = {0, 0, -0.32}, sign = "arrow", size = 0.9, color = "ink" } }
+              or { glyph { at = {0, 0, -0.32}, sign = "arrow", size = 0.7, color = "ink" }, turning { at = {0, 0, -0.32} },
+                   name:find("r") and glyph { at = {0.27, -0.22, -0.32}, sign = "hourglass", size = 0.3, weight = 0.2, color = "ink" } or nil } }
     end) } }
 end
 
@@ -76,8 +92,7 @@ local function case(o)
   return object(o.name) { at = o.at,
     block { at = {0, 0, 0.6}, size = {3, 3, 1.2}, color = "dark" },
     object(o.cover) { at = {0, 1.5, -0.2}, slides = {0, 3.2, 0}, eased = true,
-      block { at = {0, -1.5, 0}, size = {3.2, 3.2, 0.4}, color = "stone" },
-      frieze { at = {0, -0.4, -0.21}, length = 2.6, height = 0.5 } } }
+      block { at = {0, -1.5, 0}, size = {3.2, 3.2, 0.4}, color = "stone" } } }
 end
 
 -- A drawbridge {width, length} over the way along z, standing up on its far end until a value of 1 lays it down
@@ -89,25 +104,29 @@ end
 
 -- The court -------------------------------------------------------------------------------------------------------
 
+local rodTravel = 3
+
 local court = {
   terrace { at = {0, 0, 0}, size = {160, 90}, depth = 3 },
   paving { at = {0, 0.08, 0}, size = {40, 40}, worn = 0.2 },
   view "camMain" { at = {0, 9, -30}, look = {0, 5, 0} },
   view "camMenu" { at = {0, 14, -40}, look = {0, 6, 0} },
 
-  -- The four rods, the third a socket for the stick.
+  -- The four rods, the third an empty groove with a square socket at its foot, where the stick goes in to be its
+  -- knob. A rod's travel and the close view are sized so that a rod keeps up with the finger that drags it.
   group { at = {0, 0, -6},
     stele { size = {10, 6, 1.2} },
-    group { at = {-3.3, 1.2, -0.7}, rodLever("rod1", {"camMain", "camCloseUp"}, 3.6) },
-    group { at = {-1.1, 1.2, -0.7}, rodLever("rod2", {"camMain", "camCloseUp"}, 3.6) },
-    group { at = {1.1, 1.2, -0.7}, track { at = {0, 0, -0.05}, to = {0, 3.6}, stops = 5, width = 0.5 },
-      object "rod3" { at = {0, 1.8, -0.3}, touch = {size = {1.2, 4.4, 1}}, from = {"camMain", "camCloseUp"} },
-      object "stickPlaced" { at = {0, 0, -0.3}, slides = {0, 3.6, 0},
+    group { at = {-3.3, 1.2, -0.7}, rodLever("rod1", {"camMain", "camCloseUp"}, rodTravel) },
+    group { at = {-1.1, 1.2, -0.7}, rodLever("rod2", {"camMain", "camCloseUp"}, rodTravel) },
+    group { at = {1.1, 1.2, -0.7}, track { at = {0, 0, -0.05}, to = {0, rodTravel}, stops = 5, width = 0.5 },
+      socket { at = {0, 0, -0.12}, size = 0.62, corners = 4 },
+      object "rod3" { at = {0, rodTravel / 2, -0.3}, touch = {size = {1.2, rodTravel + 0.8, 1}}, from = {"camMain", "camCloseUp"} },
+      object "stickPlaced" { at = {0, 0, -0.3}, slides = {0, rodTravel, 0},
         block { size = {0.5, 0.5, 1.6}, at = {0, 0, -0.8}, color = "gold" },
         object "ballPlacementPlaced" { at = {0, 0, -1.6}, disc { radius = 0.5, depth = 0.25, color = "bronze" } },
         object "ballPlaced" { at = {0, 0, -1.9}, ball { radius = 0.38, color = "turquoise" } } } },
-    group { at = {3.3, 1.2, -0.7}, rodLever("rod4", {"camMain", "camCloseUp"}, 3.6) } },
-  view "camCloseUp" { at = {0, 4.5, -15}, look = {0, 3, -6} },
+    group { at = {3.3, 1.2, -0.7}, rodLever("rod4", {"camMain", "camCloseUp"}, rodTravel) } },
+  view "camCloseUp" { at = {0, 5.5, -20.5}, look = {0, 3, -6} },
 
   zoom "left1Zoom" { at = {-18, 5, 0}, size = {6, 10, 10}, from = "camMain" },
   zoom "frontStepsZoom" { at = {0, 5, 14}, size = {8, 10, 4}, from = "camMain" },
@@ -159,9 +178,10 @@ local steps = {
 local handleRows = {".   .", "#   .", ".   #", ".   .", ".   ."}
 
 local left = {
-  view "camLeft1" { at = {-24, 8, -10}, look = {-40, 5, 6} },
-  -- Low enough that the way to the portal key's pillar shows over it.
-  zoom "left2Zoom" { at = {-50, 3, -2}, size = {6, 6, 6}, from = "camLeft1" },
+  -- From the way in, the box of the bridge handles stands on the left, before the first bridge and the stand beyond it,
+  -- and the lock of the second bridge on the right.
+  view "camLeft1" { at = {-28, 9, -22}, look = {-44, 4, 4} },
+  zoom "left2Zoom" { at = {-54, 4.8, -2.4}, size = {6.4, 9.6, 2}, from = "camLeft1" },
   view "camLeft2" { at = {-51, 7.5, -13}, look = {-52, 4.5, 0} },
   group { at = {-54, 0, -2}, mural { at = {0, 5, 0}, size = {5, 9}, depth = 0.4, face = "slate", border = "bronze" },
     group { at = {-1.2, 1.2, -0.4}, rodLever("puzzle1BridgeHandle1", "camLeft2", 4.4) },
@@ -170,11 +190,13 @@ local left = {
       group { at = {0, 0, -0.1}, pattern { rows = handleRows, step = 0.6, corners = 10 } } } },
   drawbridge("puzzle1Bridge", {-50, 0, 2}, {5, 14}),
   object "bridge" { at = {-50, -1, 10} },
-  zoom "puzzle1Zoom" { at = {-50, 4, 16}, size = {6, 8, 4}, from = "camLeft2" },
-  view "camPuzzle1" { at = {-50, 7.5, 6}, look = {-50, 7, 18} },
-  stand { name = "standPuzzle1", at = {-50, 4, 18}, side = 5, names = names.p1, answer = answers.p1, from = "camPuzzle1", extra = object "Cube" {} },
-  case { name = "empOpenCase1", cover = "puzzle2BridgeKeyCover", at = {-45, 3, 18} },
-  item "item_puzzle2BridgeKeyPickup" { at = {-45, 3, 18.2}, pose = {0.1, 0.15, 0, -26.98, 53.8, 94.3, 15}, from = "camPuzzle1", key {} },
+  -- The stand stands back from the far end of the bridge, where its viewpoint is, clear of the bridge when it is up.
+  zoom "puzzle1Zoom" { at = {-50, 4, 20}, size = {6, 8, 4}, from = "camLeft2" },
+  view "camPuzzle1" { at = {-50, 7.5, 10}, look = {-50, 6.3, 22} },
+  -- The case of the bridge key stands on top of the stand, beside its chart.
+  stand { name = "standPuzzle1", at = {-50, 4, 22}, side = 5, names = names.p1, answer = answers.p1, from = "camPuzzle1", extra = object "Cube" {}, chartX = -2 },
+  case { name = "empOpenCase1", cover = "puzzle2BridgeKeyCover", at = {-47.3, 8.45, 22} },
+  item "item_puzzle2BridgeKeyPickup" { at = {-47.3, 9.95, 21.85}, pose = {0.1, 0.15, 0, -26.98, 53.8, 94.3, 15}, from = "camPuzzle1", key {} },
 
   zoom "frontLeverZoom" { at = {-34, 4, 0}, size = {5, 6, 4}, from = "camLeft1" },
   view "camFrontLever" { at = {-34, 6, -8}, look = {-34, 4, 2} },
@@ -185,7 +207,7 @@ local left = {
     object "puzzle2BridgeKeyPlaced" { at = {0, 7, -0.9}, slides = {0, -3, 0}, from = "camFrontLever", touch = 0.3, key { } } },
   drawbridge("puzzle2Bridge", {-34, 0, 4}, {5, 14}),
   zoom "leftForwardZoom" { at = {-34, 4, 14}, size = {6, 8, 4}, from = "camLeft1" },
-  view "camLeftForward" { at = {-34, 7, 12}, look = {-34, 4, 24} },
+  view "camLeftForward" { at = {-34, 8.2, 12}, look = {-34, 4.5, 24} },
   zoom "puzzle2Zoom" { at = {-40, 4, 24}, size = {9, 9, 2}, from = "camLeftForward" },
   zoom "puzzle4Zoom" { at = {-28, 4, 24}, size = {9, 9, 2}, from = "camLeftForward" },
   view "camPuzzle2" { at = {-40, 7.5, 13}, look = {-40, 7, 25} },
@@ -194,10 +216,10 @@ local left = {
   stand { name = "standPuzzle4", at = {-28, 4, 25}, side = 5, names = names.p4, answer = answers.p4, from = "camPuzzle4" },
   view "camActionHint" { at = {-28, 8, 16}, look = {-22, 3, 25} },
   -- Under the lid: the stops of the three handles by the right-hand bridge (top, middle, bottom), lit where each is to
-  -- rest, and the two turning stones that are to point up.
+  -- rest, and an arrow under each of the two turning stones, which are to point up.
   group { at = {-22, 3, 25}, block { at = {0, 0, 0.6}, size = {4, 4, 1.2}, color = "dark" },
     group { at = {0, 3, -0.05}, pattern { rows = {".#.", "#..", "..#"}, step = 0.45, corners = 10 } },
-    glyph { at = {0, 0.55, -0.05}, sign = "arrow", size = 0.6, color = "gold" },
+    each({-0.8, 0.8}, function(x) return glyph { at = {x, 0.45, -0.05}, sign = "arrow", size = 0.6, color = "trim" } end),
     object "Empty" {
       item "item_rotButton1Pickup" { at = {-0.8, 1.6, -0.2}, pose = {-0.01, 0.1, 0, -83.3, 142.2, 0, 3}, from = "camPuzzle4", tile { size = 1, color = "turquoise" } },
       item "item_rotButton2Pickup" { at = {0.8, 1.6, -0.2}, pose = {-0.01, 0.1, 0, -83.3, 142.2, 0, 3}, from = "camPuzzle4", tile { size = 1, color = "turquoise" } } },
@@ -207,7 +229,7 @@ local left = {
   view "camLeftLeft" { at = {-58, 6, -8}, look = {-64, 3, 2} },
   pillar { at = {-64, 0, 2}, size = {2, 3, 2} },
   item "item_chestKeyPickup" { at = {-64, 3.6, 2}, pose = {0, 0, 0, 165.1, 127.2, 42.8, 25}, from = "camLeftLeft", portalKey {} },
-  object "bridgePortalKey" { at = {-64, 0, -0.5}, slides = {0, -5, 0}, eased = true, block { at = {0, 3, 0}, size = {4, 6, 0.6}, color = "stone" } },
+  object "bridgePortalKey" { at = {-64, 0, -0.5}, slides = {0, -6.2, 0}, eased = true, block { at = {0, 3, 0}, size = {4, 6, 0.6}, color = "stone" } },
   view "camActionBridgePortal" { at = {-56, 8, -10}, look = {-64, 3, 2} },
 }
 
@@ -221,12 +243,14 @@ local right = {
     -- Each faces the viewer and turns about the axis into the wall, its arrow showing which way it points; pressed, it
     -- rises a little in its socket.
     object "p9b2" { at = {2.6, 0, 0}, axis = "x", from = "camPuzzleBridgeRight",
-      tile { size = 1.2, corners = 16, depth = 0.3, color = "turquoise" }, glyph { at = {0, 0, -0.32}, sign = "arrow", size = 0.9, color = "ink" } },
+      tile { size = 1.2, corners = 16, depth = 0.3, color = "turquoise" }, glyph { at = {0, 0, -0.32}, sign = "arrow", size = 0.7, color = "ink" },
+      turning { at = {0, 0, -0.32} } },
     object "p9b1" { at = {0, 0, 0}, axis = "x", from = "camPuzzleBridgeRight",
-      tile { size = 1.2, corners = 16, depth = 0.3, color = "turquoise" }, glyph { at = {0, 0, -0.32}, sign = "arrow", size = 0.9, color = "ink" } } },
+      tile { size = 1.2, corners = 16, depth = 0.3, color = "turquoise" }, glyph { at = {0, 0, -0.32}, sign = "arrow", size = 0.7, color = "ink" },
+      turning { at = {0, 0, -0.32} } } },
   socket "rotButton1Placement" { at = {26.5, 4, 3.2}, size = 1.3, from = "camPuzzleBridgeRight" },
   socket "rotButton2Placement" { at = {29.1, 4, 3.2}, size = 1.3, from = "camPuzzleBridgeRight" },
-  object "puzzleBridgeRightCover" { at = {28, 4, 2.9}, slides = {0, -4.5, 0}, eased = true, block { size = {5.5, 2.4, 0.3}, color = "stone" } },
+  object "puzzleBridgeRightCover" { at = {28, 2.75, 2.9}, slides = {0, -5.3, 0}, eased = true, block { size = {5.5, 2.4, 0.3}, color = "stone" } },
   -- The three handles, each in a groove of three stops.
   group { at = {21, 0, 4}, stele { size = {5, 6, 1} } },
   group { at = {21, 1.2, 3.3}, each(1, 3, function(i)
@@ -248,15 +272,19 @@ local right = {
   -- Stand 7 stands to the right of the way to stand 8, so that the walk there passes beside it.
   stand { name = "standPuzzle7", at = {60, 4, 19}, side = 5, names = names.p7, answer = answers.p7, from = "camPuzzle7" },
   stand { name = "standPuzzle8", at = {58, 4, 35}, side = 5, names = names.p8, answer = answers.p8, from = "camPuzzle8" },
-  case { name = "empOpenCase5", cover = "puzzle5Cover", at = {50, 3, 19} },
-  item "item_ballPlacement" { at = {50, 3, 18.8}, pose = {-0.01, -0.099, 0, -83.3, 142.2, 0, 30}, from = "camPuzzle5", disc { radius = 0.5, depth = 0.25, color = "bronze" } },
+  case { name = "empOpenCase5", cover = "puzzle5Cover", at = {50.6, 3, 19} },
+  item "item_ballPlacement" { at = {50.6, 3, 18.8}, pose = {-0.01, -0.099, 0, -83.3, 142.2, 0, 30}, from = "camPuzzle5", disc { radius = 0.5, depth = 0.25, color = "bronze" } },
   case { name = "empOpenCase7", cover = "puzzle7Cover", at = {66, 3, 19} },
   item "item_ball" { at = {66, 3, 18.8}, pose = {-0.01, -0.027, 0, -83.3, 142.2, 0, 35}, from = "camPuzzle7", ball { radius = 0.38, color = "turquoise" } },
   case { name = "empOpenCase8", cover = "puzzle8Cover", at = {64, 3, 35} },
   item "item_stick" { at = {64, 3, 34.8}, pose = {0.02, -0.033, 0, -83.3, 142.2, 0, 23}, from = "camPuzzle8", block { size = {0.5, 0.5, 1.6}, color = "gold" } },
-  object "puzzle8Bridge" { at = {58, -3, 27}, slides = {0, 3, 0}, eased = true, bridge { size = {5, 10} } },
+  -- A causeway without railings rises out of the sand to stand 8, so that nothing stands between its viewpoint and
+  -- the stand's lowest stones.
+  object "puzzle8Bridge" { at = {58, -3, 27}, slides = {0, 3, 0}, eased = true,
+    block { at = {0, -0.3, 0}, size = {5, 0.8, 10}, color = "stone" }, paving { at = {0, 0.52, 0}, size = {4.4, 9.4} } },
   view "camActionPuzzle85" { at = {46, 10, 8}, look = {58, 2, 27} },
-  view "camActionPuzzle87" { at = {60, 10, 8}, look = {58, 2, 27} },
+  -- Seen from between stands 5 and 7, since stand 7 hides the bridge from straight before it.
+  view "camActionPuzzle87" { at = {45, 11, 6}, look = {58, 1, 27} },
 }
 
 -- The rest of the temple ------------------------------------------------------------------------------------------
@@ -268,8 +296,8 @@ local rest = {
   jar "pot3" { at = {-30, 0, -6}, shards = {"pot3_1", "pot3_2", "pot3_3", "pot3_4"}, from = "camLeft1" },
   jar "pot4" { at = {-54, 0, -8}, shards = {"pot4_1", "pot4_2", "pot4_3"}, from = "camLeft2" },
   jar "pot5" { at = {-37, 0, -4}, shards = {"pot5_1", "pot5_2", "pot5_3", "pot5_4"}, from = "camFrontLever" },
-  jar "pot6" { at = {-44, 0, 18}, shards = {"pot6_1", "pot6_2", "pot6_3"}, from = "camPuzzle1" },
-  jar "pot7" { at = {-46, 0, 20}, shards = {"pot7_1", "pot7_2", "pot7_3", "pot7_4"}, from = "camLeftForward" },
+  jar "pot6" { at = {-53, 0, 16}, shards = {"pot6_1", "pot6_2", "pot6_3"}, from = "camPuzzle1" },
+  jar "pot7" { at = {-34, 0, 21}, shards = {"pot7_1", "pot7_2", "pot7_3", "pot7_4"}, from = "camLeftForward" },
   jar "pot8" { at = {20, 0, -2}, shards = {"pot8_1", "pot8_2", "pot8_3", "pot8_4"}, from = "camPuzzleBridgeRight" },
   jar "pot9" { at = {44, 0, 10}, shards = {"pot9_1", "pot9_2", "pot9_3"}, from = "camRight1" },
   jar "pot10" { at = {-6, 0, 17}, shards = {"pot10_1", "pot10_2", "pot10_3"}, from = "camFrontSteps" },

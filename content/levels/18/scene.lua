@@ -24,17 +24,23 @@ local plateAt, stoneAt, lockAt = -0.55, -0.8, -1.25
 
 -- Only what is solid stops a beam: the stones, the locks and the frames. The looks of the rest let it through.
 
--- A pass stone: a gold disc with its number, which sinks a little and dims as the beam lights it.
-local function passStone(name, at, number)
+-- A pass stone: a gold disc with its number, which sinks a little and turns blue as the beam takes it. On the
+-- entrance boards, where no lock stands before it, a broad rim of the same piece takes a beam on its edge too and
+-- shows the blue all round the beam's glow.
+local function stoneRim(color, rim)
+  return rim and disc { at = {0, 0, 0.16}, radius = 1, hole = 0.74, depth = 0.1, sides = 16, color = color, glow = 0.3 } or false
+end
+
+local function passStone(name, at, number, rim)
   return object(name) { at = {at[1], at[2], stoneAt}, slides = {0, 0, 0.18}, solid = true,
-    disc { radius = 0.72, depth = 0.25, sides = 14, color = "gold", glow = 0.35 },
+    disc { radius = 0.72, depth = 0.25, sides = 14, color = "gold", glow = 0.35 }, stoneRim("gold", rim),
     glyph { at = {0, 0, -0.27}, sign = number, size = 0.75, coat = 2, color = "ink" } }
 end
 
 -- A switch stone: a turquoise disc with the sign of the locks that it opens.
-local function switchStone(name, at, sign)
+local function switchStone(name, at, sign, rim)
   return object(name) { at = {at[1], at[2], stoneAt}, slides = {0, 0, 0.18}, solid = true,
-    disc { radius = 0.72, depth = 0.25, sides = 6, color = "turquoise", glow = 0.3 },
+    disc { radius = 0.72, depth = 0.25, sides = 6, color = "turquoise", glow = 0.3 }, stoneRim("turquoise", rim),
     glyph { at = {0, 0, -0.27}, sign = sign, size = 0.8, coat = 2, color = "ink" } }
 end
 
@@ -85,8 +91,8 @@ local function smallLeftBoard()
   return object "empSmallBallBoardLeft" {
     boardFrame("smallBallBoardLeft", {6.6, 5.2}),
     cutterPlate("startLeftBoardCutter", {5.6, 4.2}, true, p),
-    passStone("smallBallBoardLeftPass1", p[1], 1), passStone("smallBallBoardLeftPass2", p[2], 2),
-    passStone("smallBallBoardLeftPass3", p[3], 3), passStone("smallBallBoardLeftPass4", p[4], 4) }
+    passStone("smallBallBoardLeftPass1", p[1], 1, true), passStone("smallBallBoardLeftPass2", p[2], 2, true),
+    passStone("smallBallBoardLeftPass3", p[3], 3, true), passStone("smallBallBoardLeftPass4", p[4], 4, true) }
 end
 
 local function smallRightBoard()
@@ -96,8 +102,8 @@ local function smallRightBoard()
     object "rightSmallBackground" { at = {0, 0, -0.3}, plate { size = {6.6, 4.4}, depth = 0.1, color = "dark", tone = 0.8 } },
     cutterPlate("startRightBoardCutter", {6.4, 4.2}, false),
     cutterLooks("startRightBoardCutterVisual", {6.4, 4.2}, {p1, p2, s, p3}),
-    passStone("smallBallBoardRightPass1", p1, 1), passStone("smallBallBoardRightPass2", p2, 2),
-    switchStone("smallBallBoardRightPassLockSwitch1", s, "moon"),
+    passStone("smallBallBoardRightPass1", p1, 1, true), passStone("smallBallBoardRightPass2", p2, 2, true),
+    switchStone("smallBallBoardRightPassLockSwitch1", s, "moon", true),
     passStone("smallBallBoardRightPass3", p3, 3),
     lockStone("smallBallBoardRightPassLock1", p3, "moon", {1.9, 0, 0}) }
 end
