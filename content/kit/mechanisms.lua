@@ -293,8 +293,10 @@ end)
 -- A knight's board of four rows of five cells, facing -z with its face at z = 0; cell n (1 to 20) counts row by row
 -- from the top left, `step` apart. Each cell bears the knight that shows while it stands there, and the
 -- turquoise ring that a tap follows; a hole is a dark pit. The target that the knight must reach next is ringed in
--- crimson, those still to come in grey. `piece` is the piece's radius, which the rings and depths go by; `glow`
--- names a cell's ring. Gives the board's parts, `k..k` the tablet behind them.
+-- crimson, those still to come in grey (or in `waiting`). `numbered` tags each target's frame at its top left corner
+-- with its place in the order, so that the board tells from the start that its targets come one after the other.
+-- `piece` is the piece's radius, which the rings and depths go by; `glow` names a cell's ring. Gives the board's
+-- parts, `k..k` the tablet behind them.
 function knightBoard(o)
   local step, s, k = o.step, o.piece / 0.5, o.k
   local hole = {}
@@ -321,15 +323,24 @@ function knightBoard(o)
         disc { radius = 0.62 * s, hole = 0.36 * s, depth = 0.08, sides = 14, color = "turquoise", glow = 0.5 } })
     end
   end
+  -- The tag of a target's place in the order: a disc at the frame's corner with the number on it.
+  local function tag(j, color, ink)
+    if not o.numbered then return nil end
+    return group { at = {-step * 0.46, step * 0.46, -0.05},
+      disc { radius = 0.32 * s, depth = 0.06, sides = 14, color = color },
+      glyph { at = {0, 0, -0.035}, sign = j, size = 0.44 * s, weight = 0.16, coat = 1, color = ink } }
+  end
   for j, n in ipairs(o.targets) do
     local at = cellAt(n, -0.5 - 0.16 * s)
     -- The frame of a target holds the outline of the knight that belongs there.
     table.insert(parts, object("k" .. k .. "Target" .. j) { at = at,
       frame { size = {step * 0.96, step * 0.96}, width = 0.16 * s, depth = 0.06, color = "trim", glow = 0.35 },
-      disc { radius = o.piece * 1.2, hole = o.piece * 0.98, depth = 0.04, sides = 16, color = "trim", glow = 0.35 } })
+      disc { radius = o.piece * 1.2, hole = o.piece * 0.98, depth = 0.04, sides = 16, color = "trim", glow = 0.35 },
+      tag(j, "trim", "white") })
     if j > 1 then
       table.insert(parts, object("k" .. k .. "Target" .. j .. "Inactive") { at = {at[1], at[2], at[3] + 0.02},
-        frame { size = {step * 0.96, step * 0.96}, width = 0.16 * s, depth = 0.05, color = "slate" } })
+        frame { size = {step * 0.96, step * 0.96}, width = 0.16 * s, depth = 0.05, color = o.waiting or "slate" },
+        tag(j, o.waiting or "slate", "white") })
     end
   end
   return parts

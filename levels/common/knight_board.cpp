@@ -27,7 +27,12 @@ void light(int cell, const Elements& glows, const Elements& pieces, const Elemen
     }
 }
 
-int tap(const Elements& glows, const Elements& pieces, int& tapped, const Elements& targets, const Elements& hints) {
+namespace {
+
+// `tapped` becomes the index of the lit cell that was tapped, or -1. The result is the index of the target on that cell
+// when it is the one whose hint shows, else -1.
+int reached(const Elements& glows, const Elements& pieces, int& tapped, const Elements& targets,
+            const Elements& hints) {
     tapped = -1;
     for (int i = 0; i < glows.size(); ++i) {
         if (!glows[i] || !glows[i]->focused) continue;
@@ -37,6 +42,32 @@ int tap(const Elements& glows, const Elements& pieces, int& tapped, const Elemen
         }
     }
     return -1;
+}
+
+}  // namespace
+
+bool tap(ElementRef& current, const Elements& glows, const Elements& pieces, const Elements& targets,
+         const Elements& hints, const Elements& inactive) {
+    int tapped = -1;
+    const int target = reached(glows, pieces, tapped, targets, hints);
+    bool done = false;
+    if (target != -1) {
+        hints[target]->visible = false;
+        if (target < hints.size() - 1) {
+            hints[target + 1]->visible = true;
+            inactive[target]->visible = false;
+        } else {
+            for (const ElementRef glow : glows)
+                if (glow) glow->visible = false;
+            done = true;
+        }
+    }
+    if (tapped == -1) return done;
+    current->visible = false;
+    current = pieces[tapped];
+    current->visible = true;
+    if (!done) light(tapped + 1, glows, pieces, inactive, targets);
+    return done;
 }
 
 }  // namespace vellaro::KnightBoard

@@ -13,8 +13,11 @@ int column(int number);
 // once the one before it has been reached: `inactive[j - 1]` is shown until then for each target j after the first.
 void light(int cell, const Elements& glows, const Elements& pieces, const Elements& inactive, const Elements& targets);
 
-// For a tap: `tapped` becomes the index of the lit cell that was tapped, or -1. The result is the index of the target
-// on that cell when it is the one whose hint shows, else -1.
-int tap(const Elements& glows, const Elements& pieces, int& tapped, const Elements& targets, const Elements& hints);
+// For a tap at a board whose piece stands on `current`: the piece jumps to the lit cell that was tapped, if any, and
+// the cells it may jump to from there light up. Reaching the target whose hint shows hands the hint on to the next
+// target, whose waiting mark `inactive[j]` goes; reaching the last target puts every light out instead, and the
+// result is then true: the board is done.
+bool tap(ElementRef& current, const Elements& glows, const Elements& pieces, const Elements& targets,
+         const Elements& hints, const Elements& inactive);
 
 }  // namespace vellaro::KnightBoard

@@ -51,6 +51,7 @@ end
 local function signalStone(n, o)
   return object(o.name) { at = o.at, turn = o.turn,
     block { at = {0, 0, 0.9}, size = {4.2, 3.6, 1.8}, color = "pale", bevel = 0.12 },
+    group { at = {-1.5, 2.6, -0.04}, glyph { sign = n, size = 0.9, color = "trim", coat = 2 } },
     button("button" .. n) { at = {0, 1.9, 0}, size = 1.6, color = "bronze", from = o.from, touch = 0.3 },
     object("rotatorHint" .. n) { at = {0, 3.6, 0.9}, axis = "y",
       cylinder { radius = 0.9, height = 1.6, sides = 10, color = "stone" },
@@ -68,6 +69,14 @@ local function lights(n, at, turn)
       box { size = {1.4, 0.4, 0.4}, color = "gold", glow = 0.2 } } }
 end
 
+-- Dressed posts and a lintel round an arch of a side wall, low enough for the flights over the wall to clear.
+local function sideGate(o)
+  return group { at = o.at, turn = 180,
+    each({-1, 1}, function(side) return pillar { at = {side * 4.8, 0, 0}, size = {1.6, 6.4, 2.8}, color = "pale" } end),
+    block { at = {0, 5.45, 0}, size = {11.2, 1.1, 3}, bevel = 0.15, color = "pale" },
+    frieze { at = {0, 6, -1.55}, length = 10, height = 0.8 } }
+end
+
 -- The sunken court -------------------------------------------------------------------------------------------------
 
 local court = {
@@ -76,15 +85,23 @@ local court = {
   view "camMain" { at = {0, 10, -40}, look = {0, 4, -4} },
   view "camMenu" { at = {6, 16, -48}, look = {0, 6, 10} },
   -- The side walls with their arches, and the low wall to the south.
-  group { at = {-14, 0, -12}, turn = 90, wall { size = {28, 6, 2}, openings = {{8, 5.5, x = -2}} } },
-  group { at = {14, 0, -12}, turn = -90, wall { size = {28, 6, 2}, openings = {{8, 5.5, x = 2}} } },
+  group { at = {-14, 0, -12}, turn = 90, wall { size = {28, 6, 2}, openings = {{8, 5.5, x = -2}} },
+    sideGate { at = {-2, 0, 0} } },
+  group { at = {14, 0, -12}, turn = -90, wall { size = {28, 6, 2}, openings = {{8, 5.5, x = 2}} },
+    sideGate { at = {2, 0, 0} } },
+  -- Worn paths lead to every way out of the court.
+  group { at = {0, 0.09, 0},
+    trail { points = {{-3, -12}, {-12.5, -10}}, width = 3.4, color = "pale" },
+    trail { points = {{3, -12}, {12.5, -10}}, width = 3.4, color = "pale" },
+    trail { points = {{3, -4}, {12.5, 10}}, width = 3.4, color = "pale" },
+    trail { points = {{-3, -4}, {-12.5, 10}}, width = 3.4, color = "pale" } },
   group { at = {0, 0, -30}, wall { size = {28, 2.4, 1.6}, coping = true } },
   zoom "left" { at = {-14, 3, -10}, size = {3, 5.5, 8}, from = "camMain" },
   zoom "right" { at = {14, 3, -10}, size = {3, 5.5, 8}, from = "camMain" },
   -- The first stone's slab, which sinks once the first rhythm has been given.
   object "blockerB" { at = {14, 0, -10}, slides = {0, -5.7, 0},
     block { size = {1.6, 5.5, 7.8}, color = "stone", tone = 0.95, bevel = 0.1 },
-    glyph { at = {-0.85, 3, 0}, turn = 90, sign = "order", size = 2.2, color = "trim" } },
+    glyph { at = {-0.85, 3, 0}, turn = 90, sign = 1, size = 2.2, color = "trim", coat = 2 } },
   sandDrift { at = {-12.8, 0, -22}, turn = 90, length = 14, height = 1.6, reach = 3 },
   sandDrift { at = {12.8, 0, 4}, turn = -90, length = 10, height = 1.4, reach = 3 },
   note "note1" { at = {-3.5, 1.8, -14.3}, turn = {-60, 10, 0}, from = "camMain" },
@@ -98,12 +115,14 @@ local court = {
   -- The two back gates, each in its own wall.
   object "empGo3" { at = {16, 0, 14},
     object "pillarC" { turn = -40, gateway { size = {12, 6.6, 2}, opening = {6, 5.8} },
-      object "blockerC" { slides = {0, -6, 0}, door { size = {6, 5.8, 1}, color = "dark" } } },
+      object "blockerC" { slides = {0, -6, 0}, door { size = {6, 5.8, 1}, color = "dark" },
+        glyph { at = {0, 3.4, -0.56}, sign = 2, size = 2, color = "pale", coat = 2 } } },
     signalStone(3, { name = "go3", at = {12, 0, 16}, turn = 0, beats = {"S", "L", "S", "S", "L"}, from = "camDeviceC" }) },
   lights(3, {28, 7.6, 30}, 0),
   object "empGo4" { at = {-16, 0, 14},
     object "pillarD" { turn = 40, gateway { size = {12, 6.6, 2}, opening = {6, 5.8} },
-      object "blockerD" { slides = {0, -6, 0}, door { size = {6, 5.8, 1}, color = "dark" } } },
+      object "blockerD" { slides = {0, -6, 0}, door { size = {6, 5.8, 1}, color = "dark" },
+        glyph { at = {0, 3.4, -0.56}, sign = 3, size = 2, color = "pale", coat = 2 } } },
     signalStone(4, { name = "go4", at = {-12, 0, 16}, turn = 0, beats = {"S", "L", "S", "S", "L", "S"}, from = "camDeviceD" }) },
   lights(4, {-28, 7.6, 30}, 0),
   zoom "backRight" { at = {15.2, 3, 13}, turn = -40, size = {6, 5.8, 3}, from = {"camMain", "camFront"} },
@@ -124,7 +143,7 @@ local alcoves = {
   view "camDeviceA" { at = {-24, 6.5, -12}, look = {-34, 3.2, -2} },
   object "noteRock" { at = {-28, 0, -1}, slides = {2.2, 0, -1.4}, from = "camDeviceA", boulder { size = {2.2, 1.6, 1.8}, color = "stone" } },
   note "note2" { at = {-28, 0.3, -1.4}, turn = {-70, 0, 0}, from = "camDeviceA" },
-  jar "pot2" { at = {-30.5, 0, -5}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camDeviceA" },
+  jar "pot2" { at = {-31.5, 0, -8.5}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camDeviceA" },
 
   -- The second, behind the right arch; the flap of the third note in the pillar beside it.
   terrace { at = {30, 0, -8}, size = {26, 30}, depth = 2 },
@@ -133,6 +152,7 @@ local alcoves = {
   group { at = {30, 0, -23}, wall { size = {26, 6, 2} } },
   object "go2" { at = {34, 0, -2}, turn = 60,
     block { at = {0, 0, 0.9}, size = {4.2, 3.6, 1.8}, color = "pale", bevel = 0.12 },
+    group { at = {-1.5, 2.6, -0.04}, glyph { sign = 2, size = 0.9, color = "trim", coat = 2 } },
     object "rotatorHint2" { at = {0, 3.6, 0.9}, axis = "y",
       cylinder { radius = 0.9, height = 1.6, sides = 10, color = "stone" },
       each(0, 4, function(i) return block { at = {clock(i * 72, 0.9)[1], 0.8, clock(i * 72, 0.9)[2]}, size = {0.3, 1.4, 0.3}, color = "trim" } end) },
@@ -148,7 +168,7 @@ local alcoves = {
   group { at = {27, 0, 2}, note "note3" { at = {0, 2.6, -0.3}, from = "camDeviceB" } },
   view "camDeviceB" { at = {24, 6.5, -12}, look = {32, 3.2, -1} },
   pie(3, { at = {25, 0.9, -4}, turn = {-15, -20, 0}, from = "camDeviceB" }),
-  jar "pot4" { at = {30.5, 0, -5}, shards = {"pot_4_1", "pot_4_2", "pot_4_3", "pot_4_4"}, from = "camDeviceB" },
+  jar "pot4" { at = {32.5, 0, -7.5}, shards = {"pot_4_1", "pot_4_2", "pot_4_3", "pot_4_4"}, from = "camDeviceB" },
 
   -- The third and fourth, behind the back gates.
   terrace { at = {28, 0, 26}, size = {24, 22}, depth = 2 },
@@ -200,7 +220,8 @@ local front = {
   object "empMachine" { at = {8.5, 0, 12},
     block { at = {0, 0, 0.8}, size = {3.6, 2.4, 2.4}, color = "stone", bevel = 0.1 },
     object "blockerE" { at = {0, 2.4, 0}, slides = {0, 2.2, 0},
-      block { size = {3.4, 2, 2.2}, color = "pale", bevel = 0.1 } } },
+      block { size = {3.4, 2, 2.2}, color = "pale", bevel = 0.1 },
+      glyph { at = {0, 1, -1.14}, sign = 4, size = 1.2, color = "trim", coat = 2 } } },
   pie(5, { at = {8.5, 3.1, 11.5}, turn = {-30, 0, 0}, from = {"camFront", "camTablePuzzle"} }),
   jar "pot12" { at = {-8.5, 0, 11}, shards = {"pot12_1", "pot12_2", "pot12_3"}, from = "camFront" },
   object "goLongBlinkInactive" { at = {-8.5, 3.4, 13.5}, box { size = {1.4, 0.4, 0.4}, color = "dark" } },
@@ -244,10 +265,10 @@ local function scaleBoard(k, z)
     panel { at = {0, 4, -0.02}, size = {width, 2.4}, depth = 0.4 } }
   if k > 1 then
     local names = {"lblTwo", "lblThree", "lblFour"}
-    -- The lock of this board, which the board before it slides away.
-    board[#board + 1] = object("lock" .. (k - 1)) { at = {0, 4, -1.1}, slides = {0, 3.8, 0},
-      block { size = {width + 0.3, 2.8, 0.5}, color = "stone", tone = 0.95, bevel = 0.1 },
-      (names[k - 1] and object(names[k - 1]) or group) { at = {0, 0, -0.3}, glyph { sign = k, size = 1.2, color = "dark", coat = 2 } } }
+    -- The lock of this board, a slab over its spots that the board before it slides up out of the way.
+    board[#board + 1] = object("lock" .. (k - 1)) { at = {0, 2.4, -1.1}, slides = {0, 3.8, 0},
+      block { size = {width + 0.3, 3.2, 0.5}, color = "stone", tone = 0.95, bevel = 0.1 },
+      (names[k - 1] and object(names[k - 1]) or group) { at = {0, 1.6, -0.3}, glyph { sign = k, size = 1.2, color = "dark", coat = 2 } } }
   else
     board[#board + 1] = group { at = {0, 6.6, -0.1}, glyph { sign = k, size = 1.2, color = "trim", coat = 2 } }
     board[#board + 1] = object "lblOne" { at = {0, 1.6, -0.05}, glyph { sign = 1, size = 0.8, color = "dark" } }
@@ -272,7 +293,9 @@ local gallery = {
   each(1, 5, function(k)
     local z = 33 + 10 * k
     return { view("camBoard" .. k) { at = {2.8, 5.3, z}, look = {-7.6, 4, z} },
-             view("camActionBoard" .. k) { at = {4, 7, z + 2}, look = {-7.6, 4.5, z + 10} } }
+             -- Each scale's cut-away shows what it opens: the next scale's lock, or for the last the key's door.
+             k < 5 and view("camActionBoard" .. k) { at = {3, 6.5, z + 6}, look = {-7.6, 5.4, z + 10} }
+               or view("camActionBoard" .. k) { at = {1, 6.5, 97}, look = {-7.5, 3.5, 109} } }
   end),
   scaleBoard(1, 43), scaleBoard(2, 53), scaleBoard(3, 63), scaleBoard(4, 73), scaleBoard(5, 83),
   sandDrift { at = {7.2, 0, 50}, turn = -90, length = 30, height = 1.2, reach = 2.4 },

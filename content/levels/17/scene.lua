@@ -12,7 +12,7 @@ local step = 1.3
 -- A board of the kit's knight boards, with its holes.
 local function board(k, holes, view, targets)
   return knightBoard { k = k, step = step, piece = 0.4, border = 1, holes = holes, view = view, targets = targets,
-                       glow = function(b, n) return "k" .. b .. "Glow" .. n end }
+                       numbered = true, waiting = "ink", glow = function(b, n) return "k" .. b .. "Glow" .. n end }
 end
 
 -- A lid of stone over a board, that rises out of the way when the board before it is done.
@@ -27,9 +27,9 @@ local function boardStone(height)
   return block { at = {0, 0, 0.75}, size = {5 * step + 2.4, height, 1.5}, color = "stone" }
 end
 
--- A plain stone on a board's ledge, as the masons left it.
+-- A broken lump of the temple's stone, fallen at the foot of a board: rubble, nothing to take.
 local function restingStone(name, at)
-  return object(name) { at = at, boulder { size = {0.9, 0.7, 0.8}, color = "stone" } }
+  return object(name) { at = at, boulder { size = {1.5, 0.8, 1.2}, color = "stone", tone = 0.8 } }
 end
 
 -- The court and the front of the temple ---------------------------------------------------------------------------------
@@ -44,8 +44,7 @@ local court = {
   group { at = {-7.5, 0, -24}, turn = -30,
     boardStone(13.2),
     group { at = {0, 8.5, 0}, board(1, {}, "camChessPuzzle1", {3, 2, 18, 19}) },
-    restingStone("k4Distraction1", {-2.6, 1.9, -0.6}),
-    block { at = {0, 1.4, -0.8}, size = {6, 0.3, 0.6}, color = "pale" } },
+    restingStone("k4Distraction1", {-2.9, 0.15, -1.2}) },
   zoom "chessPuzzle1Zoom" { around = "k1", from = "camMain" },
   view "camChessPuzzle1" { facing = "k1", distance = 10.5 },
 
@@ -56,7 +55,7 @@ local court = {
     group { at = {0, 2.4, 0},
       box { at = {0, 0, 0.1}, size = {2.2, 1.7, 0.2}, color = "ink" },
       object "flap" { at = {0, 0, -0.25}, slides = {0, 1.9, 0}, eased = true, box { size = {2.5, 1.9, 0.2}, color = "stone" } } },
-    object "k4Distraction" { at = {2.8, 1.9, -0.6}, boulder { size = {0.8, 0.6, 0.7}, color = "stone" } } },
+    restingStone("k4Distraction", {3, 0.15, -1.2}) },
   group { at = {7.5, 0, -24}, turn = 30, note "note3" { at = {0, 2.4, -0.03}, from = "camChessPuzzle2" } },
   zoom "chessPuzzle2Zoom" { around = "k4", from = "camMain" },
   view "camChessPuzzle2" { facing = "k4", distance = 10.5 },
@@ -96,7 +95,7 @@ local front = {
   object "k2EmptyParent" { at = {8.1, 0, -4.4}, turn = 35,
     group { at = {0, 7, 0}, board(2, {4, 6, 14}, "camChessPuzzle4", {3, 16, 5, 13}), boardLid("k2Lid") },
     boardStone(10.8),
-    each(4, 6, function(i) return object("k4Distraction" .. i) { at = {(i - 5) * 1.6, 4.7, -0.4}, boulder { size = {0.7, 0.55, 0.6}, color = "stone" } } end) },
+    each(4, 6, function(i) return restingStone("k4Distraction" .. i, {1.6 + (i - 5) * 1.5, 0.15, -1.3 + (i % 2) * 0.4}) end) },
   zoom "chessPuzzle4Zoom" { around = "k2", from = "camFrontSteps" },
   view "camChessPuzzle4" { facing = "k2", distance = 10.5 },
   jar "pot3" { at = {-13.5, 0, -9}, shards = {"pot_3_1", "pot_3_2", "pot_3_3"}, from = "camFrontSteps" },
@@ -106,7 +105,9 @@ local front = {
 
 -- A panel of rows of buttons: a pair of lights at the head of each row, the lit one showing the row whose turn it
 -- is, and on the right the handle that is pulled down to start the run. The groove under each right button is
--- marked in crimson from row to row, the path that the run must take.
+-- marked in crimson from row to row, the path that the run must take. Over the lights an hourglass, and between them
+-- chevrons pointing down, tell that the light runs down the rows against the clock; under the handle's groove an
+-- arrow tells which way to pull it.
 local function timedPanel(n, rows, places, right, camera)
   local height = rows * 1.6 + 1.4
   local parts = { mural { size = {7.4, height + 1}, depth = 0.5, face = "slate", border = "bronze" } }
@@ -114,7 +115,10 @@ local function timedPanel(n, rows, places, right, camera)
   local function placeX(b) return -1.4 + (b - 1) * 1.5 end
   for r = 1, rows do
     local y = rowY(r)
-    table.insert(parts, object("p" .. n .. "i" .. r) { at = {-3, y, -0.5}, disc { radius = 0.32, depth = 0.12, sides = 10, color = "dark" } })
+    table.insert(parts, object("p" .. n .. "i" .. r) { at = {-3, y, -0.5}, disc { radius = 0.32, depth = 0.12, sides = 10, color = "ink" } })
+    if r < rows then
+      table.insert(parts, group { at = {-3, y - 0.8, -0.52}, turn = {0, 0, 180}, glyph { sign = "chevron", size = 0.55, weight = 0.2, coat = 2, color = "pale" } })
+    end
     table.insert(parts, object("p" .. n .. "a" .. r) { at = {-3, y, -0.56}, disc { radius = 0.36, depth = 0.16, sides = 10, color = "turquoise", glow = 0.9 } })
     for b = 1, places do
       table.insert(parts, button("p" .. n .. "r" .. r .. "b" .. b) { at = {placeX(b), y, -0.5}, size = 1.1, depth = 0.45, color = "bronze", from = camera })
@@ -127,8 +131,10 @@ local function timedPanel(n, rows, places, right, camera)
       table.insert(parts, stroke { at = {0, 0, -0.5}, points = {{x, y - 0.6}, {nx, rowY(r + 1) + 0.6}}, width = 0.16, coat = 2, color = "trim", glow = 0.25 })
     end
   end
-  -- The handle's groove, and the handle at its top.
+  table.insert(parts, group { at = {-3, height / 2 - 0.17, -0.52}, glyph { sign = "hourglass", size = 0.55, weight = 0.16, coat = 2, color = "pale" } })
+  -- The handle's groove, the arrow under it, and the handle at its top.
   table.insert(parts, group { at = {3, 0, -0.5}, stroke { points = {{0, height / 2 - 0.8}, {0, height / 2 - 3.9}}, width = 0.5, coat = 2, color = "black" } })
+  table.insert(parts, group { at = {3, height / 2 - 4.55, -0.52}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.75, coat = 2, color = "turquoise", glow = 0.4 } })
   local handle = object("p" .. n .. "start") { at = {3, height / 2 - 0.8, -0.5}, slides = {0, -3, 0}, from = camera, touch = 0.3,
     plate { points = rectangle(1.1, 0.7, 0.15), depth = 0.4, bevel = 0.1, color = "gold" },
     tube { path = {{0, 0, -0.4}, {0, 0, -1}}, radius = 0.14, color = "gold" },

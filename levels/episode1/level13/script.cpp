@@ -252,26 +252,8 @@ void tapBoard() {
         Board& board = state.boards[b];
         if (b == 1 && !wasStamped(puzzleCoverLid)) return;
         if (!board.current) return;
-        int tapped = -1;
-        const int target = KnightBoard::tap(board.glows, board.pieces, tapped, board.targets, board.hints);
-        bool goesOn = target == -1;
-        if (target != -1) {
-            board.hints[target]->visible = false;
-            if (target < board.hints.size() - 1) {
-                board.hints[target + 1]->visible = true;
-                board.inactive[target]->visible = false;
-                goesOn = true;
-            } else {
-                for (const ElementRef glow : board.glows)
-                    if (glow) glow->visible = false;
-                solveBoard(b);
-            }
-        }
-        if (tapped == -1) return;
-        board.current->visible = false;
-        board.current = board.pieces[tapped];
-        board.current->visible = true;
-        if (goesOn) board.light(tapped + 1);
+        if (KnightBoard::tap(board.current, board.glows, board.pieces, board.targets, board.hints, board.inactive))
+            solveBoard(b);
         return;
     }
 }

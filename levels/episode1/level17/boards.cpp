@@ -30,27 +30,7 @@ void Board::setUp(std::span<const SceneElement> cells, std::span<const SceneElem
     light(start);
 }
 
-bool Board::tap() {
-    int tapped = -1;
-    const int target = KnightBoard::tap(glows, pieces, tapped, targets, hints);
-    bool done = false;
-    if (target != -1) {
-        hints[target]->visible = false;
-        if (target < hints.size() - 1) {
-            hints[target + 1]->visible = true;
-            inactive[target]->visible = false;
-        } else {
-            putOut();
-            done = true;
-        }
-    }
-    if (tapped == -1) return done;
-    current->visible = false;
-    current = pieces[tapped];
-    current->visible = true;
-    if (!done) light(tapped + 1);
-    return done;
-}
+bool Board::tap() { return KnightBoard::tap(current, glows, pieces, targets, hints, inactive); }
 
 void Board::record(Archive& archive) {
     archive.member(current, pieces);
