@@ -31,8 +31,9 @@ for n = 1, 20 do if n ~= 7 then table.insert(board4Cells, n) end end
 
 -- The front: the door with its four dials ------------------------------------------------------------------------------
 
--- Each dial's pointer, as the plate over the door shows it: up, right, left and down.
-local code = {0, 270, 90, 180}
+-- Each dial's pointer, as the plate over the door shows it: up, left, right and down. The dials turn so that their
+-- pointers, which start upright, follow a finger drawn across them.
+local code = {0, 90, 270, 180}
 local function codeArrow(x, angle)
   return group { at = {x, 0, -0.3}, turn = {0, 0, angle},
     plate { points = {{0, 0.9}, {0.32, 0}, {0, -0.3}, {-0.32, 0}}, depth = 0.12, color = "trim" } }
@@ -52,13 +53,13 @@ local front = {
   object "frontDoor1" { at = {-2.5, 0, -0.6}, slides = {-5, 0, 0}, eased = true,
     door { size = {5, 12, 0.8} },
     object "Cylinder" { at = {2.3, 6, -0.5}, cylinder { radius = 0.3, height = 3, sides = 8, color = "iron", turn = {0, 0, 0} } },
-    dial "fd1" { at = {-1.1, 6, -0.45}, radius = 0.9, axis = "y", from = "camFrontDoor" },
-    dial "fd2" { at = {1.1, 6, -0.45}, radius = 0.9, axis = "y", from = "camFrontDoor" } },
+    dial "fd1" { at = {-1.1, 6, -0.45}, radius = 0.9, axis = "-y", from = "camFrontDoor" },
+    dial "fd2" { at = {1.1, 6, -0.45}, radius = 0.9, axis = "-y", from = "camFrontDoor" } },
   object "EmptyDoor2" { at = {2.5, 0, -0.6},
     object "frontDoor2" { slides = {5, 0, 0}, eased = true,
       door { size = {5, 12, 0.8} },
-      dial "fd3" { at = {-1.1, 6, -0.45}, radius = 0.9, axis = "y", from = "camFrontDoor" },
-      dial "fd4" { at = {1.1, 6, -0.45}, radius = 0.9, axis = "y", from = "camFrontDoor" } } },
+      dial "fd3" { at = {-1.1, 6, -0.45}, radius = 0.9, axis = "-y", from = "camFrontDoor" },
+      dial "fd4" { at = {1.1, 6, -0.45}, radius = 0.9, axis = "-y", from = "camFrontDoor" } } },
   view "camFrontDoor" { at = {0, 8.5, -12}, look = {0, 8.2, 0} },
   zoom "frontDoorZoom" { at = {0, 7, -1.5}, size = {12, 14, 2}, from = "camMain" },
   zoom "frontInZoom" { at = {0, 5, 0.5}, size = {9, 10, 1}, from = "camFrontDoor" },
