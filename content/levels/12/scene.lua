@@ -141,20 +141,21 @@ local hall = {
   },
   symbol(6, {-6.9, 0.8, 11.6}, "camLeftMachine"),
 
-  -- Ahead, under the gallery: the three hands, each with its notches and the one it belongs in.
+  -- Ahead, under the gallery: the three hands, each with its notches and the one it belongs in. A hand hangs from its hub
+  -- and swings across a quarter turn below it, so that its tip goes along with a finger drawn sideways.
   each(1, 3, function(k)
     local x = -1.2 + (k - 1) * 3.6
     local lit = ({4, 2, 5})[k]
     return { object("empHand" .. k) { at = {x, 4, 21.8},
                mural { size = {3.2, 3.2}, depth = 0.2, face = "slate", border = "bronze",
                  each(1, 5, function(i)
-                   local angle = ({0, 0.3, 0.5, 0.7, 1})[i] * 180
-                   return group { turn = {0, 0, angle}, disc { at = {-1.25, 0, -0.05}, radius = 0.16, depth = 0.05, sides = 8, color = i == lit and "trim" or "dark" } }
+                   local angle = -45 + ({0, 0.3, 0.5, 0.7, 1})[i] * 90
+                   return group { at = {0, 0.75, 0}, turn = {0, 0, angle}, disc { at = {0, -1.3, -0.05}, radius = 0.16, depth = 0.05, sides = 8, color = i == lit and "trim" or "dark" } }
                  end) },
-               object("hand" .. k) { at = {0, 0, -0.3}, turns = {0, 0, 180}, from = "camHand" .. k, touch = 0.4,
-                 block { at = {-0.6, 0, 0}, size = {1.3, 0.45, 0.3}, color = "gold" }, disc { radius = 0.35, depth = 0.35, color = "bronze" } } },
+               object("hand" .. k) { at = {0, 0.75, -0.3}, turn = {0, 0, -45}, turns = {0, 0, 90}, from = "camHand" .. k, touch = 0.4,
+                 block { at = {0, -1.25, 0}, size = {0.45, 1.3, 0.3}, color = "gold" }, disc { radius = 0.35, depth = 0.35, color = "bronze" } } },
              zoom("hand" .. k .. "Zoom") { at = {x, 4, 21.5}, size = {3.2, 3.2, 1}, from = "camInside" },
-             view("camHand" .. k) { at = {x, 4.5, 14}, look = {x, 4, 22} } }
+             view("camHand" .. k) { at = {x, 4.4, 16.2}, look = {x, 4.1, 22} } }
   end),
   object "symbolFw" { at = {-3.7, 2.8, 21.2}, touch = {size = {1.6, 1.6, 1}}, forward = "item_symbol3", from = "camInside" },
   symbol(3, {-3.7, 2.8, 21.1}, "camInside"),
@@ -164,13 +165,14 @@ local hall = {
   zoom "leftMachineZoom" { at = {-8.4, 2.2, 16}, size = {5.6, 4.4, 7}, from = "camInside" },
   view "camLeftMachine" { at = {-2.6, 7.4, 4.6}, look = {-6.6, 1.6, 15.6} },
   socket "placeRaiser" { at = {-8, 0.22, 14.2}, turn = {-90, 0, 0}, size = 1.4, from = "camLeftMachine" },
-  -- The jack grips the rock by its tongue and carries it up; its screw reaches down into its foot.
-  object "raiserLeft" { at = {-8, 0.1, 14.2}, slides = {0, 2.5, 0}, from = "camLeftMachine", touch = 0.3,
-    block { at = {0, -2.6, 0}, size = {0.5, 3.4, 0.5}, color = "bronze" },
-    block { at = {0, 0.75, 0}, size = {1.1, 0.5, 1.1}, color = "bronze" },
-    block { at = {0, 1.0, 1.0}, size = {0.8, 0.25, 1.6}, color = "bronze" } },
+  -- The jack goes under the rock's lug. It is the same item as the jack that lies about, so that taken back it sits in
+  -- the bag as that one does; the screw under it belongs to the rock and comes out of the floor as both rise.
+  item "raiserLeft" { at = {-8, 0.1, 14.2}, slides = {0, 2.5, 0}, from = "camLeftMachine", touch = 0.3, alike = "raiser",
+    pose = {0.1198131, -0.1083392, -0.1506068, -7.431, 204.46, 43.414, 1.463934}, block { size = {1, 1.2, 1}, color = "bronze" } },
   object "raiserFw" { at = {-8, 0.6, 14.2}, forward = "raiserLeft" },
-  object "rock" { at = {-8.2, 0.1, 16.4}, slides = {0, 2.5, 0}, boulder { size = {3.4, 2.6, 3.2}, color = "rock" } },
+  object "rock" { at = {-8.2, 0.1, 16.4}, slides = {0, 2.5, 0}, boulder { size = {3.4, 2.6, 3.2}, color = "rock" },
+    block { at = {0.2, 1.2, -1.9}, size = {1.1, 0.3, 1.5}, color = "bronze" },
+    block { at = {0.2, -2.5, -2.2}, size = {0.45, 2.5, 0.45}, color = "bronze" } },
   group { at = {-11, 0, 20.4}, pump("leftRaiserP", "camLeftMachine") },
   tube { path = {{-11, 0.25, 19.7}, {-11, 0.25, 14.2}, {-8.7, 0.25, 14.2}}, radius = 0.22, color = "bronze" },
   -- The bolt runs in a stone guide from under the rock to the catch of the lever's case.
@@ -180,7 +182,7 @@ local hall = {
       block { size = {3.4, 0.6, 0.6}, color = "gold" },
       group { at = {0.9, 0.3, -0.32}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.5, coat = 2, color = "trim" } } } },
   item "item_raiserPickup" { at = {6.5, 0.6, 17}, pose = {0.1198131, -0.1083392, -0.1506068, -7.431, 204.46, 43.414, 1.463934},
-    from = "camInside", block { size = {1, 1.2, 1}, color = "bronze" } },
+    from = "camInside", alike = "raiser", block { size = {1, 1.2, 1}, color = "bronze" } },
   jar "pot5" { at = {-10, 0, 7.5}, shards = {"pot5_1", "pot5_2", "pot5_3", "pot5_4"}, from = "camLeftMachine" },
   jar "pot6" { at = {9.5, 0, 10}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camInside" },
   jar "pot7" { at = {9, 0, 20.5}, shards = {"pot7_1", "pot7_2", "pot7_3"}, from = "camInside" },
@@ -215,25 +217,35 @@ local gallery = {
   symbol(2, {-4, top + 1.2, 28.5}, "camTopLeft"),
   pillar { at = {-4, top, 28.5}, size = {1.4, 1.1, 1.4} },
 
-  -- On the right: the chest on its jack, the pump of the jack, and the lever of the chest's holder.
+  -- On the right: the chest, held up by the bracket of its holder, with the place of the jack under its front, the pump
+  -- of the jack, and the lever that draws the holder back. The jack's plate meets the chest's bottom where the chest
+  -- rests on the bracket, and the chest sits on its stand when it is all the way down.
   zoom "topChestZoom" { at = {6.5, top + 3, 30}, size = {8, 6, 4}, from = "camInside" },
-  view "camTopChest" { at = {6.5, top + 8, 21.5}, look = {6.5, top + 2, 30} },
-  socket "placeRaiserTop" { at = {5, top + 0.1, 28}, turn = {-90, 0, 0}, size = 1.6, from = "camTopChest" },
-  object "empRaiserTop" { at = {5, top, 28},
+  view "camTopChest" { at = {6.5, top + 8.4, 21.5}, look = {6.3, top + 2.4, 30} },
+  block { at = {5, top, 30.7}, size = {3, 1.2, 1}, color = "stone" },
+  socket "placeRaiserTop" { at = {5, top + 0.22, 29.3}, turn = {-90, 0, 0}, size = 1.3, from = "camTopChest" },
+  object "empRaiserTop" { at = {5, top, 29.3},
     object "raiserTop" { slides = {0, 3.4, 0},
-      block { at = {0, -0.5, 0}, size = {1, 1.6, 1}, color = "bronze" }, block { at = {0, 0.4, 0.8}, size = {0.8, 0.3, 1.6}, color = "gold" } } },
+      block { at = {0, -3.4, 0}, size = {0.45, 3.4, 0.45}, color = "bronze" },
+      block { size = {1, 0.9, 1}, color = "bronze" }, block { at = {0, 0.9, 0}, size = {1.3, 0.3, 1.2}, color = "bronze" } } },
   object "empChest" { at = {5, top, 30},
     object "chest" { slides = {0, 3.4, 0},
-      block { size = {3.4, 2, 2.4}, color = "dark" },
-      symbol(1, {-0.9, 2.3, -0.4}, "camTopChest"),
-      socket "slot" { at = {0.6, 1.2, -1.25}, size = 1, from = "camTopChest",
+      block { at = {0, 1.2, 0}, size = {3.4, 2, 2.4}, color = "dark" },
+      symbol(1, {-0.95, 2.2, -1.2}, "camTopChest"),
+      socket "slot" { at = {0.6, 2.4, -1.25}, size = 1, from = "camTopChest",
         object "placedKey" { at = {0, 0, -0.2}, key {} } },
-      object "chestLid" { at = {0, 2, 1.2}, turns = {-100, 0, 0}, eased = true,
+      object "chestLid" { at = {0, 3.2, 1.2}, turns = {-100, 0, 0}, eased = true,
         block { at = {0, 0.2, -1.2}, size = {3.5, 0.4, 2.5}, color = "bronze" },
         item "item_portalKey" { at = {0.8, 0.3, -1.2}, slides = {0, 1.5, 0}, pose = {0, 0, 0, -24.692, -342.953, -163.825, 25}, from = "camTopChest", portalKey {} },
         note "note1" { at = {-0.6, 0.3, -1.2}, turn = {-90, 0, 0}, from = "camTopChest" } } } },
-  object "empTopHolder" { at = {3, top, 30},
-    object "topHolder" { slides = {0, 0, 2}, block { size = {0.6, 2.8, 0.6}, color = "bronze" } } },
+  object "empTopHolder" { at = {7.1, top, 30},
+    object "topHolder" { slides = {3.8, 0, 0},
+      block { size = {0.6, 3.72, 0.6}, color = "bronze" },
+      block { at = {-0.75, 3.42, 0}, size = {1.5, 0.3, 0.9}, color = "bronze" },
+      -- The holder's shield covers the chest's front, its sign and its key hole, until the holder is drawn aside.
+      block { at = {-2.05, 3.5, -1.55}, size = {3.9, 3.2, 0.2}, color = "stone" },
+      block { at = {0, 3.5, -0.85}, size = {0.3, 3.2, 1.3}, color = "stone" },
+      group { at = {-2.05, 5.1, -1.66}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 1.2, coat = 2, color = "trim" } } } },
   object "empTopP" { at = {9.5, top, 28}, pump("topP", "camTopChest") },
   object "empTopLever" { at = {8.5, top, 31},
     object "hole2" { box { size = {0.8, 0.1, 0.8}, color = "black" } },
