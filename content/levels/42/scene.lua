@@ -100,7 +100,7 @@ each({{-30, -14}, {-31, 40}, {30, 48}, {24, 62}, {-6, 18}}, function(p)
 end)
 each({-1, 1}, function(side) return brazier { at = {side * 7, 0, 20} } end)
 -- Pines grow in the corners of the yard, and banners hang on its walls.
-grove { kind = "pine", points = {{-25, 2, 15}, {-29, 50, 17}, {29, 56, 16}} }
+grove { kind = "pine", points = {{-30, -8, 14}, {-29, 50, 17}, {29, 56, 16}} }
 each({{-34.4, 2}, {-34.4, 44}, {34.4, 22}}, function(p)
   return banner { at = {p[1], 13.2, p[2]}, turn = p[1] < 0 and -90 or 90, size = {3, 7}, sign = "portal" }
 end)
@@ -108,7 +108,13 @@ jar "pot2" { at = {3.5, 0, 8}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "
 
 -- The columns, before their wall of heights. The third one, pumped up and down, opens the hatch below it.
 local function columnTop(k) return 3 + columnRise * k / 4 end
-group { at = {-13.5, 0, 10.4}, turn = -30,
+-- A line that runs up and down so many times across this width, centred.
+local function wave(width, height, times)
+  local points = {}
+  for i = 0, 2 * times do points[#points + 1] = {-width / 2 + width * i / (2 * times), (i % 2 == 0 and -height or height) / 2} end
+  return points
+end
+group { at = {-18.8, 0, 6.4}, turn = -44,
   -- The dais, with a hollow in its front below the third column.
   block { at = {-3.65, 0, 0}, size = {8.7, 1.8, 5}, color = "stone", top = snow },
   block { at = {5.45, 0, 0}, size = {5.1, 1.8, 5}, color = "stone", top = snow },
@@ -126,10 +132,13 @@ group { at = {-13.5, 0, 10.4}, turn = -30,
     end) },
   -- The crest on the wall, which the plaque of the key comes up out of.
   block { at = {0, 11.5, 3.6}, size = {3, 2.3, 1.6}, color = "stone", top = snow },
-  -- Each column bears a handle on its head, and an arrow on the wall over it points up the way it is drawn.
+  -- Each column bears a handle on its head, and an arrow on the wall over it points up the way it is drawn. Over the
+  -- third, whose rides open the hatch, the mark runs up and down, up and down, again and again.
   each(1, 4, function(k)
     local x = -5.4 + (k - 1) * 3.6
-    return { glyph { at = {x, columnTop(0) + 0.95, 2.93}, sign = "arrow", size = 1.3, color = "gold", glow = 0.3 },
+    local mark = k == 3 and stroke { at = {x, columnTop(0) + 0.95, 2.93}, points = wave(2.6, 1.1, 6), width = 0.2, color = "gold", glow = 0.3 }
+                  or glyph { at = {x, columnTop(0) + 0.95, 2.93}, sign = "arrow", size = 1.3, color = "gold", glow = 0.3 }
+    return { mark,
       group { at = {x, 1.8, 0},
         disc { at = {0, 0.02, 0}, turn = {90, 0, 0}, radius = 1.45, hole = 1.05, depth = 0.1, color = "black" },
         column("column" .. k) { at = {0, -columnRise, 0}, height = 1.2 + columnRise, radius = 1, slides = {0, columnRise, 0},
@@ -143,13 +152,17 @@ group { at = {-13.5, 0, 10.4}, turn = -30,
       end) }
   end),
   note "note3" { at = {1.8, 0.72, -1.7}, turn = {-12, 0, 0}, scale = 0.62, from = "camCourtyard" },
-  -- The little door below the third column has two arrows cut in it, one up and one down: the column's rides, over
-  -- and over, slide it open.
+  -- The little door below the third column has two arrows cut in it, one up and one down, over the wave of the mark
+  -- above that column: its rides, over and over, slide it open.
   object "doorSecret" { at = {1.8, 0.05, -2.5}, slides = {2.3, 0, 0},
     plate { at = {0, 0.72, 0}, size = {2.3, 1.5}, depth = 0.15, color = "dark" },
-    each({{-0.45, 0}, {0.45, 180}}, function(a)
-      return glyph { at = {a[1], 0.72, -0.16}, turn = {0, 0, a[2]}, sign = "arrow", size = 1.1, color = "pale" }
-    end) },
+    each({{-0.5, 0}, {0.5, 180}}, function(a)
+      return glyph { at = {a[1], 0.98, -0.16}, turn = {0, 0, a[2]}, sign = "arrow", size = 0.75, color = "pale" }
+    end),
+    stroke { at = {0, 0.34, -0.17}, points = wave(1.9, 0.36, 6), width = 0.09, color = "pale" } },
+}
+-- Out in the yard before them, a rock with a paper under it.
+group { at = {-13.5, 0, 10.4}, turn = -30,
   object "rockMover" { at = {8.2, 0, -4.6}, slides = {3.2, 0, -1.2}, turns = {0, -30, 0}, eased = true, from = "camCourtyard",
     boulder { size = {3.6, 2.8, 3.2}, top = snow } },
   note "note2" { at = {7.3, 0.15, -5.7}, turn = {85, -20, 0}, from = "camCourtyard" },
@@ -292,7 +305,7 @@ group { at = {18, 0, 3}, turn = 90,
                                 touch = {at = {0, -0.6, 0}, size = {2.6, 6, 1.6}},
     -- As it rises, so does a plaque with a key behind the wall of the columns, across the yard: set right, they show it.
     -- It is carved, not a key to take: the key, and the sun of the door that it waits behind.
-    group { at = {-10.52, 12.05, -49.7}, turn = -120,
+    group { at = {-5.99, 12.05, -55.7}, turn = -134,
       plate { size = {2.8, 2.1}, depth = 0.2, color = "stone" },
       glyph { at = {-0.62, 0, -0.21}, sign = "key", size = 1.3, color = "trim" },
       glyph { at = {0.66, 0, -0.21}, sign = "sun", size = 1.1, color = "trim" } },
