@@ -253,8 +253,8 @@ local hall = group { at = {0, low, 0},
   view "camDownMiddle2" { at = {0, 8, 90}, look = {0, 5, 110} },
   zoom "downMiddle2Zoom" { at = {0, 4, 94}, size = {10, 8, 2}, from = "camDownMiddle" },
   group { at = {-13.9, 6, 104}, turn = -90, board(3, {1, 2, 3, 7, 8, 9, 10, 13, 14, 15, 16, 17, 19}, "camk3", {8}, {
-    socket "blockPlacement" { at = {cellAt(16)[1], cellAt(16)[2], -0.7}, size = 1.2, from = "camk3" } }) },
-  view "camk3" { at = {-4.5, 6.5, 104}, look = {-13.9, 6, 104} },
+    socket "blockPlacement" { at = {cellAt(16)[1], cellAt(16)[2], -0.7}, size = 1.2, sign = "order", from = "camk3" } }) },
+  view "camk3" { at = {-2.4, 6.6, 104}, look = {-13.9, 6, 104} },
   zoom "cubesPuzzleEnterZoom" { at = {-13.5, 6, 104}, size = {2, 8, 10}, from = "camDownMiddle2" },
   jar "pot10" { at = {-11, 0, 94}, shards = {"pot10_1", "pot10_2", "pot10_3"}, from = "camDownMiddle2" },
 

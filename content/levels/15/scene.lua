@@ -265,10 +265,10 @@ local function scaleBoard(k, z)
     panel { at = {0, 4, -0.02}, size = {width, 2.4}, depth = 0.4 } }
   if k > 1 then
     local names = {"lblTwo", "lblThree", "lblFour"}
-    -- The lock of this board, which the board before it slides away.
-    board[#board + 1] = object("lock" .. (k - 1)) { at = {0, 4, -1.1}, slides = {0, 3.8, 0},
-      block { size = {width + 0.3, 2.8, 0.5}, color = "stone", tone = 0.95, bevel = 0.1 },
-      (names[k - 1] and object(names[k - 1]) or group) { at = {0, 0, -0.3}, glyph { sign = k, size = 1.2, color = "dark", coat = 2 } } }
+    -- The lock of this board, a slab over its spots that the board before it slides up out of the way.
+    board[#board + 1] = object("lock" .. (k - 1)) { at = {0, 2.4, -1.1}, slides = {0, 3.8, 0},
+      block { size = {width + 0.3, 3.2, 0.5}, color = "stone", tone = 0.95, bevel = 0.1 },
+      (names[k - 1] and object(names[k - 1]) or group) { at = {0, 1.6, -0.3}, glyph { sign = k, size = 1.2, color = "dark", coat = 2 } } }
   else
     board[#board + 1] = group { at = {0, 6.6, -0.1}, glyph { sign = k, size = 1.2, color = "trim", coat = 2 } }
     board[#board + 1] = object "lblOne" { at = {0, 1.6, -0.05}, glyph { sign = 1, size = 0.8, color = "dark" } }
@@ -293,7 +293,9 @@ local gallery = {
   each(1, 5, function(k)
     local z = 33 + 10 * k
     return { view("camBoard" .. k) { at = {2.8, 5.3, z}, look = {-7.6, 4, z} },
-             view("camActionBoard" .. k) { at = {4, 7, z + 2}, look = {-7.6, 4.5, z + 10} } }
+             -- Each scale's cut-away shows what it opens: the next scale's lock, or for the last the key's door.
+             k < 5 and view("camActionBoard" .. k) { at = {3, 6.5, z + 6}, look = {-7.6, 5.4, z + 10} }
+               or view("camActionBoard" .. k) { at = {1, 6.5, 97}, look = {-7.5, 3.5, 109} } }
   end),
   scaleBoard(1, 43), scaleBoard(2, 53), scaleBoard(3, 63), scaleBoard(4, 73), scaleBoard(5, 83),
   sandDrift { at = {7.2, 0, 50}, turn = -90, length = 30, height = 1.2, reach = 2.4 },

@@ -236,7 +236,7 @@ local left = {
 -- The right: the turning stones at the bridge, and the stands across it ------------------------------------------
 
 local right = {
-  view "camPuzzleBridgeRight" { at = {25, 6.5, -9}, look = {25, 4, 3} },
+  view "camPuzzleBridgeRight" { at = {24.75, 7, -11}, look = {24.75, 3.5, 3} },
   view "camActionPuzzleBridgeRight" { at = {25, 7, -10}, look = {27, 4, 3} },
   group { at = {28, 0, 4}, stele { size = {6, 6, 1} } },
   object "rotParent" { at = {26.5, 4, 3.3}, localScale = unit,
@@ -251,11 +251,11 @@ local right = {
   socket "rotButton1Placement" { at = {26.5, 4, 3.2}, size = 1.3, from = "camPuzzleBridgeRight" },
   socket "rotButton2Placement" { at = {29.1, 4, 3.2}, size = 1.3, from = "camPuzzleBridgeRight" },
   object "puzzleBridgeRightCover" { at = {28, 2.75, 2.9}, slides = {0, -5.3, 0}, eased = true, block { size = {5.5, 2.4, 0.3}, color = "stone" } },
-  -- The three handles, each in a groove of three stops.
+  -- The three handles, each in a groove of three stops, long enough that a handle keeps up with the finger.
   group { at = {21, 0, 4}, stele { size = {5, 6, 1} } },
   group { at = {21, 1.2, 3.3}, each(1, 3, function(i)
-    return group { at = {(i - 2) * 1.4, 0, 0}, track { at = {0, 0, -0.05}, to = {0, 3}, stops = 3, width = 0.5 },
-      slider("handle" .. i) { at = {0, 0, -0.3}, slides = {0, 3, 0}, from = "camPuzzleBridgeRight" } }
+    return group { at = {(i - 2) * 1.4, 0, 0}, track { at = {0, 0, -0.05}, to = {0, 3.3}, stops = 3, width = 0.5 },
+      slider("handle" .. i) { at = {0, 0, -0.3}, slides = {0, 3.3, 0}, from = "camPuzzleBridgeRight" } }
   end) },
   -- The bridge stands on its side until the stones and handles are right, and then rolls over flat.
   object "bridgeRight" { at = {32, 0, 4}, turns = {0, 0, -90}, eased = true, group { turn = {0, 0, 90}, bridge { size = {5, 12} } } },
