@@ -236,8 +236,9 @@ local gallery = {
         object "placedKey" { at = {0, 0, -0.2}, key {} } },
       object "chestLid" { at = {0, 3.2, 1.2}, turns = {-100, 0, 0}, eased = true,
         block { at = {0, 0.2, -1.2}, size = {3.5, 0.4, 2.5}, color = "bronze" },
-        item "item_portalKey" { at = {0.8, 0.3, -1.2}, slides = {0, 1.5, 0}, pose = {0, 0, 0, -24.692, -342.953, -163.825, 25}, from = "camTopChest", portalKey {} },
-        note "note1" { at = {-0.6, 0.3, -1.2}, turn = {-90, 0, 0}, from = "camTopChest" } } } },
+        -- The portal key and the first note hang under the lid, inside the closed chest, and come up with it.
+        item "item_portalKey" { at = {0.8, -1, -1.2}, slides = {0, -1.2, 0}, pose = {0, 0, 0, -24.692, -342.953, -163.825, 25}, from = "camTopChest", portalKey {} },
+        note "note1" { at = {-0.8, -0.25, -1.2}, turn = {90, 0, 0}, from = "camTopChest" } } } },
   object "empTopHolder" { at = {7.1, top, 30},
     object "topHolder" { slides = {3.8, 0, 0},
       block { size = {0.6, 3.72, 0.6}, color = "bronze" },
