@@ -56,13 +56,14 @@ local precinct = {
       keypad("holderRight2", "p1_", "camTempleRightZoom", 2.41, 180),
       keypad("holderRight", "p", "camTempleRightZoom", -2.41),
       -- The note's niche faces away from the precinct until the column has turned it to the front.
-      -- Its lip stands proud of the face, so that the page within is not seen edgeways before it comes round.
+      -- Its lip stands proud of the face, so that the page within is not seen edgeways before it comes round; the page
+      -- stands just before the niche's back, within the lip.
       group { at = {2.41, 6.6, 0}, turn = -90, plate { size = {2.6, 3.2}, depth = 0.3, color = "ink" },
         each({-1, 1}, function(side)
           return { box { at = {0, side * 1.85, -0.35}, size = {3.6, 0.5, 0.7}, color = "stone", shade = 0.2 },
                    box { at = {side * 1.55, 0, -0.35}, size = {0.5, 3.2, 0.7}, color = "stone", shade = 0.2 } }
         end) },
-      note "note3" { at = {2.56, 6.6, 0}, turn = {0, -90, 8}, from = "camTempleRightZoom" },
+      note "note3" { at = {2.8, 6.6, 0}, turn = {0, -90, 8}, from = "camTempleRightZoom" },
     },
   },
   -- Within the pillar: whatever faces away takes no tap.
