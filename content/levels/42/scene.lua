@@ -144,10 +144,10 @@ group { at = {-18.8, 0, 6.4}, turn = -44,
         column("column" .. k) { at = {0, -columnRise, 0}, height = 1.2 + columnRise, radius = 1, slides = {0, columnRise, 0},
                                from = "camCourtyard", color = "bronze",
           grip { at = {0, columnRise + 0.55, -0.95}, length = 1.5, scale = 0.5 } } },
-      -- Beside each column a rod that runs from its lowest to its highest head, notched at the heights between, which
-      -- its head is read against up close.
+      -- Beside each column a rod that runs from its lowest to its highest head, notched at both ends and at the heights
+      -- between, five marks as the chart of heights has five lines, which its head is read against up close.
       stroke { at = {x + 1.6, 0, -0.05}, points = {{0, columnTop(0)}, {0, columnTop(4)}}, width = 0.14, color = "dark" },
-      each(1, 3, function(h)
+      each(0, 4, function(h)
         return stroke { at = {x + 1.6, columnTop(h), -0.09}, points = {{-0.42, 0}, {0.42, 0}}, width = 0.14, color = "gold" }
       end) }
   end),
@@ -297,6 +297,14 @@ group { at = {18, 0, 3}, turn = 90,
     each({2, 3, 1, 4}, function(height, k)
       return plate { at = {-3 + (k - 1) * 2, -2.2 + 0.55 * height, -0.1}, size = {1, 1.1 * height}, depth = 0.15, color = "bronze" }
     end) },
+  -- Over the doors below it, the dais's sign turned round: the four columns set, and the key.
+  group { at = {0, 6.95, 14.35},
+    plate { size = {5.6, 1.5}, depth = 0.12, color = "slate" },
+    each(1, 4, function(k)
+      return frame { at = {-2.25 + (k - 1) * 0.65, -0.05, -0.13}, size = {0.45, 1.05}, width = 0.08, depth = 0.04, color = "trim" }
+    end),
+    glyph { at = {0.55, 0, -0.13}, turn = {0, 0, -90}, sign = "arrow", size = 0.8, color = "trim" },
+    glyph { at = {1.85, 0, -0.13}, sign = "key", size = 1.2, color = "trim" } },
   each({{-1, "hintDoorLeft"}, {1, "hintDoorRight"}}, function(p)
     local side, name = table.unpack(p)
     return door(name) { at = {side * 1.25, 0.6, 14.1}, size = {2.5, 5.4, 0.4}, slides = {side * 2.5, 0, 0}, from = "camHint", touch = 0.3 }
