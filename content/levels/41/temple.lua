@@ -108,16 +108,17 @@ local court = {
              group { at = {side * 16.6, 16, 93}, turn = side * 90, icicles { length = 38, size = 1 } },
              drift { at = {side * 15, 3, 108}, size = {5, 1, 6} }, drift { at = {side * 15.5, 3, 84}, size = {3, 0.8, 7} } }
   end),
-  group { at = {0, 3, 113}, wall { size = {38, 15, 2.4}, course = 2.6 },
+  -- A wide window in the far wall behind the portal, so that the way out looks over the mountains beyond.
+  group { at = {0, 3, 113}, wall { size = {38, 15, 2.4}, course = 2.6, openings = {{14, 11.5}} },
+          balustrade { at = {0, 0, -0.2}, length = 14, height = 2.4 },
           group { at = {0, 15, -1.4}, icicles { length = 36, size = 1.1 } } },
   group { at = {-12.3, 12, 111.7}, keypadMural(pillarSign(), {"..", ".#", ".#", ".."}) },
   group { at = {12.3, 12, 111.7}, keypadMural(glyph { sign = "page", size = 3, color = "trim", weight = 0.16 }, {"..", "#.", "#.", ".."}) },
   view "camTempleInside" { at = {0, 10.4, 78}, look = {0, 9.4, 104} },
 
-  gatePortal { at = {0, 3, 104}, camera = "camPortal", placed = "item_portalKeyPlaced" },
+  gatePortal { at = {0, 3, 104}, camera = "camPortal", placed = "item_portalKeyPlaced", through = "camPortalThrough" },
   zoom "portalZoom" { at = {0, 11, 102}, size = {12, 16, 6}, from = "camTempleInside" },
   view "camPortal" { at = {0, 10.6, 85}, look = {0, 9.6, 103} },
-  view "camPortalThrough" { facing = "zadnji", distance = 1 },
 
   -- The chest: a drum whose lid turns like a wheel, and a drawer that slides out under it with the key.
   group { at = {-10, 3, 93}, turn = -90,

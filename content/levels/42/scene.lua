@@ -94,7 +94,7 @@ group { at = {0, 0, -20},
 view "camCourtyard" { at = {0, 7.5, -13}, look = {0, 7, 20} }
 paving { at = {0, 0, 23}, size = {70, 86}, stone = 7, worn = 0.03 }
 each({-1, 1}, function(side) return wall { at = {side * 35.5, 0, 23}, turn = 90, size = {86, 14, 2}, course = 3.5, top = snow } end)
-wall { at = {0, 0, 66.5}, size = {72, 16, 2}, course = 4, top = snow }
+each({-1, 1}, function(side) return wall { at = {side * 22.5, 0, 66.5}, size = {27, 16, 2}, course = 4, top = snow } end)
 each({{-30, -14}, {-31, 40}, {30, 48}, {24, 62}, {-6, 18}}, function(p)
   return drift { at = {p[1], 0, p[2]}, size = {7, 1.1, 4.5} }
 end)
@@ -144,10 +144,10 @@ group { at = {-18.8, 0, 6.4}, turn = -44,
         column("column" .. k) { at = {0, -columnRise, 0}, height = 1.2 + columnRise, radius = 1, slides = {0, columnRise, 0},
                                from = "camCourtyard", color = "bronze",
           grip { at = {0, columnRise + 0.55, -0.95}, length = 1.5, scale = 0.5 } } },
-      -- Beside each column a rod that runs from its lowest to its highest head, notched at the heights between, which
-      -- its head is read against up close.
+      -- Beside each column a rod that runs from its lowest to its highest head, notched at both ends and at the heights
+      -- between, five marks as the chart of heights has five lines, which its head is read against up close.
       stroke { at = {x + 1.6, 0, -0.05}, points = {{0, columnTop(0)}, {0, columnTop(4)}}, width = 0.14, color = "dark" },
-      each(1, 3, function(h)
+      each(0, 4, function(h)
         return stroke { at = {x + 1.6, columnTop(h), -0.09}, points = {{-0.42, 0}, {0.42, 0}}, width = 0.14, color = "gold" }
       end) }
   end),
@@ -185,17 +185,18 @@ group { at = {-4.6, 0, 30.5}, turn = -90,
 }
 zoom "stairsZoom" { at = {0, 4, 30.5}, size = {9, 8, 12.4}, from = "camCourtyard" }
 terrace { at = {0, 6.2, 51.7}, size = {32, 30.6}, depth = 6.2, stone = 5.5 }
-house { at = {0, 6.2, 63}, size = {30, 13, 6}, front = {}, roof = "gable" }
+-- The hall behind the portal stands open through, and so does the yard's wall behind it: the way out looks over the
+-- land beyond.
+house { at = {0, 6.2, 63}, size = {30, 13, 6}, front = {{14, 13}}, back = {{14, 13}}, roof = "gable" }
 each({-1, 1}, function(side) return { brazier { at = {side * 12, 6.2, 44} }, banner { at = {side * 9, 18, 59.9}, sign = "portal" } } end)
 
 view "camPortalBottom" { at = {0, 7.5, 17}, look = {0, 6, 40} }
 view "camViaStairs" { at = {0, 11, 28} }
 view "camPortal" { at = {0, 13.8, 33.5}, look = {0, 12.5, 57} }
 group { at = {0, 6.2, 57},
-  gatePortal { camera = "camPortal", target = "portalKeyPlace",
+  gatePortal { camera = "camPortal", target = "portalKeyPlace", through = "camThroughPortal",
     -- The key pumps in and out once it is in.
     keyParts = object "pumpPlaced" { slides = {0, 0, -0.45}, disc { radius = 0.26, depth = 0.4, color = "ice", glow = 0.6 } } },
-  view "camThroughPortal" { facing = "zadnji", distance = 1 },
   jar "pot3" { at = {-6.5, 0, -8}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camPortal" },
 }
 
@@ -297,6 +298,14 @@ group { at = {18, 0, 3}, turn = 90,
     each({2, 3, 1, 4}, function(height, k)
       return plate { at = {-3 + (k - 1) * 2, -2.2 + 0.55 * height, -0.1}, size = {1, 1.1 * height}, depth = 0.15, color = "bronze" }
     end) },
+  -- Over the doors below it, the dais's sign turned round: the four columns set, and the key.
+  group { at = {0, 6.95, 14.35},
+    plate { size = {5.6, 1.5}, depth = 0.12, color = "slate" },
+    each(1, 4, function(k)
+      return frame { at = {-2.25 + (k - 1) * 0.65, -0.05, -0.13}, size = {0.45, 1.05}, width = 0.08, depth = 0.04, color = "trim" }
+    end),
+    glyph { at = {0.55, 0, -0.13}, turn = {0, 0, -90}, sign = "arrow", size = 0.8, color = "trim" },
+    glyph { at = {1.85, 0, -0.13}, sign = "key", size = 1.2, color = "trim" } },
   each({{-1, "hintDoorLeft"}, {1, "hintDoorRight"}}, function(p)
     local side, name = table.unpack(p)
     return door(name) { at = {side * 1.25, 0.6, 14.1}, size = {2.5, 5.4, 0.4}, slides = {side * 2.5, 0, 0}, from = "camHint", touch = 0.3 }
