@@ -94,7 +94,7 @@ group { at = {0, 0, -20},
 view "camCourtyard" { at = {0, 7.5, -13}, look = {0, 7, 20} }
 paving { at = {0, 0, 23}, size = {70, 86}, stone = 7, worn = 0.03 }
 each({-1, 1}, function(side) return wall { at = {side * 35.5, 0, 23}, turn = 90, size = {86, 14, 2}, course = 3.5, top = snow } end)
-wall { at = {0, 0, 66.5}, size = {72, 16, 2}, course = 4, top = snow }
+each({-1, 1}, function(side) return wall { at = {side * 22.5, 0, 66.5}, size = {27, 16, 2}, course = 4, top = snow } end)
 each({{-30, -14}, {-31, 40}, {30, 48}, {24, 62}, {-6, 18}}, function(p)
   return drift { at = {p[1], 0, p[2]}, size = {7, 1.1, 4.5} }
 end)
@@ -185,17 +185,18 @@ group { at = {-4.6, 0, 30.5}, turn = -90,
 }
 zoom "stairsZoom" { at = {0, 4, 30.5}, size = {9, 8, 12.4}, from = "camCourtyard" }
 terrace { at = {0, 6.2, 51.7}, size = {32, 30.6}, depth = 6.2, stone = 5.5 }
-house { at = {0, 6.2, 63}, size = {30, 13, 6}, front = {}, roof = "gable" }
+-- The hall behind the portal stands open through, and so does the yard's wall behind it: the way out looks over the
+-- land beyond.
+house { at = {0, 6.2, 63}, size = {30, 13, 6}, front = {{14, 13}}, back = {{14, 13}}, roof = "gable" }
 each({-1, 1}, function(side) return { brazier { at = {side * 12, 6.2, 44} }, banner { at = {side * 9, 18, 59.9}, sign = "portal" } } end)
 
 view "camPortalBottom" { at = {0, 7.5, 17}, look = {0, 6, 40} }
 view "camViaStairs" { at = {0, 11, 28} }
 view "camPortal" { at = {0, 13.8, 33.5}, look = {0, 12.5, 57} }
 group { at = {0, 6.2, 57},
-  gatePortal { camera = "camPortal", target = "portalKeyPlace",
+  gatePortal { camera = "camPortal", target = "portalKeyPlace", through = "camThroughPortal",
     -- The key pumps in and out once it is in.
     keyParts = object "pumpPlaced" { slides = {0, 0, -0.45}, disc { radius = 0.26, depth = 0.4, color = "ice", glow = 0.6 } } },
-  view "camThroughPortal" { facing = "zadnji", distance = 1 },
   jar "pot3" { at = {-6.5, 0, -8}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camPortal" },
 }
 

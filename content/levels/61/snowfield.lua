@@ -81,6 +81,7 @@ zoom "rightStartZoom" { around = "rightHolder", margin = 0.8, from = "camMain" }
 -- A dial of the triangle door, turned by the finger about its hub, clockwise as its arrow shows. Pieces 1 to 6 are
 -- the bolts of its lock, which go one by one into the catch above it as the dial turns; piece 7 is its face and grip.
 local dialRadius = 1.5
+local function onRing(angle, r) return {r * sin(angle), r * cos(angle)} end
 local function lockDial(stem, at, gripName)
   local function bolt(k)
     local angle = -360 * (k / 7 + 0.06)
@@ -88,8 +89,14 @@ local function lockDial(stem, at, gripName)
       block { at = {0, -0.45, 0}, size = {0.7, 1.05, 0.5}, bevel = 0.1, color = "gold" } } }
   end
   local grip = {0, dialRadius - 0.55, -0.85}
+  local gripPath = grip[2]
   local gripBox = { at = {grip[1], grip[2], grip[3] - 0.6}, size = {1.6, 1.6, 1.6} }
+  -- On the face, the way the grip goes: from the grip clockwise round, and back to it.
+  local path, head = arc(gripPath, 42, 318), 318
   local face = { dial { radius = dialRadius, depth = 0.5, pointer = false },
+                 group { at = {0, 0, -0.58},
+                   stroke { points = path, width = 0.12, color = "gold", glow = 0.3 },
+                   patch { points = { onRing(head + 14, gripPath), onRing(head - 6, gripPath + 0.2), onRing(head - 6, gripPath - 0.2) }, color = "gold", glow = 0.3 } },
                  group { at = grip, cylinder { turn = {-90, 0, 0}, radius = 0.4, height = 0.7, sides = 6, color = "bronze" },
                          ball { at = {0, 0, -0.8}, radius = 0.5, sides = 7, color = "turquoise" } } }
   -- Dial m takes the finger on a zoom around its grip, the others on the grip itself.
@@ -97,6 +104,31 @@ local function lockDial(stem, at, gripName)
                 or object(stem .. "7") { face, from = "camDoorCenter", touch = gripBox }
   for k = 6, 2, -1 do chain = object(stem .. k) { bolt(k), chain } end
   return object(stem .. "1") { at = at, turns = {0, 0, -360}, frames = 96, bolt(1), chain }
+end
+
+-- The story of a dial, painted down the left post of the gate: the grip is drawn round the ring, clockwise, and the
+-- bolts behind it go one by one, until it is back where it began with none left, and the door behind opens.
+local function dialStory(at)
+  local r = 0.52
+  local function picture(y, gripAt, boltsFrom, drawn)
+    return group { at = {0, y, 0},
+      stroke { points = arc(r, 0, 360), width = 0.09, color = "ink" },
+      each(1, 6, function(k)
+        local angle = 360 * (k / 7 + 0.06)
+        if angle < boltsFrom then return nil end
+        return patch { at = clock(angle, r + 0.17), turn = {0, 0, -angle}, points = rectangle(0.2, 0.24), color = "ink" }
+      end),
+      patch { at = clock(gripAt, r - 0.2), points = regular(6, 0.16), color = "ink" },
+      drawn and stroke { points = arc(r - 0.2, gripAt + 25, drawn), width = 0.06, color = "ink", tone = 1.6 } }
+  end
+  return group { at = at,
+    patch { points = rectangle(1.75, 5.7, 0.2), color = "pale", tone = 0.9 },
+    group { at = {0, 0, -0.02},
+      picture(1.95, 0, 0, 330),
+      glyph { at = {0, 1.0, 0}, sign = "chevron", size = 0.4, weight = 0.12, turn = {0, 0, 180}, color = "ink" },
+      picture(0.05, 200, 200, 330),
+      glyph { at = {0, -0.9, 0}, sign = "chevron", size = 0.4, weight = 0.12, turn = {0, 0, 180}, color = "ink" },
+      picture(-1.85, 0, 400) } }
 end
 
 local gateDepth = 3
@@ -109,6 +141,8 @@ group { at = {0, 0, 0},
     return { tower { at = {side * 27, 0, 0}, height = 22, radius = 3.6 },
              banner { at = {side * 11.5, 14.6, -1.7}, size = {2.8, 7}, sign = "mountain" } }
   end),
+
+  dialStory({-5.45, 9.6, -2.08}),
 
   -- The main door, and a keyhole on each post of its doorway.
   door "doorMainPart1" { at = {0, 0, -0.6}, size = {9, 13.2, 0.8}, slides = {0, 13.6, 0}, sign = "key", from = "camDoorCenter" },
