@@ -140,14 +140,15 @@ local court = {
     },
     object "wheelLidCenter" { at = {0, 3.5, 0} },
     object "drawer" { at = {0, 2.2, 0}, slides = {0, 0, -3.6},
-      box { at = {0, -0.45, 0}, size = {3.2, 0.3, 4.4}, color = "wood" },
-      each({-1, 1}, function(side) return box { at = {side * 1.5, -0.1, 0}, size = {0.2, 0.7, 4.4}, color = "wood" } end),
+      -- Its floor and sides run on up to its front.
+      box { at = {0, -0.45, -0.35}, size = {3.2, 0.3, 5.1}, color = "wood" },
+      each({-1, 1}, function(side) return box { at = {side * 1.5, -0.1, -0.35}, size = {0.2, 0.7, 5.1}, color = "wood" } end),
       block { at = {0, -0.8, -2.95}, size = {3.8, 1.6, 0.3}, color = "bronze" },
       item "item_portalKey" { at = {0, -0.1, 0}, turn = {90, 0, 0}, pose = {0, 0, 0, 35.8, -111.7, -97.8, 23},
         from = "camTempleInsideChest", portalKey {} },
     },
   },
-  view "camTempleInsideChest" { at = {-1.4, 11.2, 93}, look = {-10, 5.8, 93} },
+  view "camTempleInsideChest" { at = {-1.8, 13.6, 93}, look = {-9.4, 4.4, 93} },
   zoom "chestZoom" { at = {-10, 5.5, 93}, size = {7, 6, 7}, from = "camTempleInside" },
   group { at = {-16.7, 15.4, 93}, turn = -90, banner { size = {3.6, 9}, sign = "key" } },
 
