@@ -136,7 +136,7 @@ group { at = {-18.8, 0, 6.4}, turn = -44,
   -- third, whose rides open the hatch, the mark runs up and down, up and down, again and again.
   each(1, 4, function(k)
     local x = -5.4 + (k - 1) * 3.6
-    local mark = k == 3 and stroke { at = {x, columnTop(0) + 0.95, 2.93}, points = wave(2.6, 1.1, 6), width = 0.2, color = "gold", glow = 0.3 }
+    local mark = k == 3 and stroke { at = {x, columnTop(0) + 0.95, 2.93}, points = wave(2.8, 1.1, 10), width = 0.16, color = "gold", glow = 0.3 }
                   or glyph { at = {x, columnTop(0) + 0.95, 2.93}, sign = "arrow", size = 1.3, color = "gold", glow = 0.3 }
     return { mark,
       group { at = {x, 1.8, 0},
@@ -159,7 +159,7 @@ group { at = {-18.8, 0, 6.4}, turn = -44,
     each({{-0.5, 0}, {0.5, 180}}, function(a)
       return glyph { at = {a[1], 0.98, -0.16}, turn = {0, 0, a[2]}, sign = "arrow", size = 0.75, color = "pale" }
     end),
-    stroke { at = {0, 0.34, -0.17}, points = wave(1.9, 0.36, 6), width = 0.09, color = "pale" } },
+    stroke { at = {0, 0.34, -0.17}, points = wave(1.9, 0.36, 10), width = 0.07, color = "pale" } },
 }
 -- Out in the yard before them, a rock with a paper under it.
 group { at = {-13.5, 0, 10.4}, turn = -30,
