@@ -56,13 +56,14 @@ local precinct = {
       keypad("holderRight2", "p1_", "camTempleRightZoom", 2.41, 180),
       keypad("holderRight", "p", "camTempleRightZoom", -2.41),
       -- The note's niche faces away from the precinct until the column has turned it to the front.
-      -- Its lip stands proud of the face, so that the page within is not seen edgeways before it comes round.
+      -- Its lip stands proud of the face, so that the page within is not seen edgeways before it comes round; the page
+      -- stands just before the niche's back, within the lip.
       group { at = {2.41, 6.6, 0}, turn = -90, plate { size = {2.6, 3.2}, depth = 0.3, color = "ink" },
         each({-1, 1}, function(side)
           return { box { at = {0, side * 1.85, -0.35}, size = {3.6, 0.5, 0.7}, color = "stone", shade = 0.2 },
                    box { at = {side * 1.55, 0, -0.35}, size = {0.5, 3.2, 0.7}, color = "stone", shade = 0.2 } }
         end) },
-      note "note3" { at = {2.56, 6.6, 0}, turn = {0, -90, 8}, from = "camTempleRightZoom" },
+      note "note3" { at = {2.8, 6.6, 0}, turn = {0, -90, 8}, from = "camTempleRightZoom" },
     },
   },
   -- Within the pillar: whatever faces away takes no tap.
@@ -107,16 +108,17 @@ local court = {
              group { at = {side * 16.6, 16, 93}, turn = side * 90, icicles { length = 38, size = 1 } },
              drift { at = {side * 15, 3, 108}, size = {5, 1, 6} }, drift { at = {side * 15.5, 3, 84}, size = {3, 0.8, 7} } }
   end),
-  group { at = {0, 3, 113}, wall { size = {38, 15, 2.4}, course = 2.6 },
+  -- A wide window in the far wall behind the portal, so that the way out looks over the mountains beyond.
+  group { at = {0, 3, 113}, wall { size = {38, 15, 2.4}, course = 2.6, openings = {{14, 11.5}} },
+          balustrade { at = {0, 0, -0.2}, length = 14, height = 2.4 },
           group { at = {0, 15, -1.4}, icicles { length = 36, size = 1.1 } } },
   group { at = {-12.3, 12, 111.7}, keypadMural(pillarSign(), {"..", ".#", ".#", ".."}) },
   group { at = {12.3, 12, 111.7}, keypadMural(glyph { sign = "page", size = 3, color = "trim", weight = 0.16 }, {"..", "#.", "#.", ".."}) },
   view "camTempleInside" { at = {0, 10.4, 78}, look = {0, 9.4, 104} },
 
-  gatePortal { at = {0, 3, 104}, camera = "camPortal", placed = "item_portalKeyPlaced" },
+  gatePortal { at = {0, 3, 104}, camera = "camPortal", placed = "item_portalKeyPlaced", through = "camPortalThrough" },
   zoom "portalZoom" { at = {0, 11, 102}, size = {12, 16, 6}, from = "camTempleInside" },
   view "camPortal" { at = {0, 10.6, 85}, look = {0, 9.6, 103} },
-  view "camPortalThrough" { facing = "zadnji", distance = 1 },
 
   -- The chest: a drum whose lid turns like a wheel, and a drawer that slides out under it with the key.
   group { at = {-10, 3, 93}, turn = -90,
@@ -138,14 +140,15 @@ local court = {
     },
     object "wheelLidCenter" { at = {0, 3.5, 0} },
     object "drawer" { at = {0, 2.2, 0}, slides = {0, 0, -3.6},
-      box { at = {0, -0.45, 0}, size = {3.2, 0.3, 4.4}, color = "wood" },
-      each({-1, 1}, function(side) return box { at = {side * 1.5, -0.1, 0}, size = {0.2, 0.7, 4.4}, color = "wood" } end),
+      -- Its floor and sides run on up to its front.
+      box { at = {0, -0.45, -0.35}, size = {3.2, 0.3, 5.1}, color = "wood" },
+      each({-1, 1}, function(side) return box { at = {side * 1.5, -0.1, -0.35}, size = {0.2, 0.7, 5.1}, color = "wood" } end),
       block { at = {0, -0.8, -2.95}, size = {3.8, 1.6, 0.3}, color = "bronze" },
       item "item_portalKey" { at = {0, -0.1, 0}, turn = {90, 0, 0}, pose = {0, 0, 0, 35.8, -111.7, -97.8, 23},
         from = "camTempleInsideChest", portalKey {} },
     },
   },
-  view "camTempleInsideChest" { at = {-1.4, 11.2, 93}, look = {-10, 5.8, 93} },
+  view "camTempleInsideChest" { at = {-1.8, 13.6, 93}, look = {-9.4, 4.4, 93} },
   zoom "chestZoom" { at = {-10, 5.5, 93}, size = {7, 6, 7}, from = "camTempleInside" },
   group { at = {-16.7, 15.4, 93}, turn = -90, banner { size = {3.6, 9}, sign = "key" } },
 

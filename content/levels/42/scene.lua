@@ -94,13 +94,13 @@ group { at = {0, 0, -20},
 view "camCourtyard" { at = {0, 7.5, -13}, look = {0, 7, 20} }
 paving { at = {0, 0, 23}, size = {70, 86}, stone = 7, worn = 0.03 }
 each({-1, 1}, function(side) return wall { at = {side * 35.5, 0, 23}, turn = 90, size = {86, 14, 2}, course = 3.5, top = snow } end)
-wall { at = {0, 0, 66.5}, size = {72, 16, 2}, course = 4, top = snow }
+each({-1, 1}, function(side) return wall { at = {side * 22.5, 0, 66.5}, size = {27, 16, 2}, course = 4, top = snow } end)
 each({{-30, -14}, {-31, 40}, {30, 48}, {24, 62}, {-6, 18}}, function(p)
   return drift { at = {p[1], 0, p[2]}, size = {7, 1.1, 4.5} }
 end)
 each({-1, 1}, function(side) return brazier { at = {side * 7, 0, 20} } end)
 -- Pines grow in the corners of the yard, and banners hang on its walls.
-grove { kind = "pine", points = {{-25, 2, 15}, {-29, 50, 17}, {29, 56, 16}} }
+grove { kind = "pine", points = {{-30, -8, 14}, {-29, 50, 17}, {29, 56, 16}} }
 each({{-34.4, 2}, {-34.4, 44}, {34.4, 22}}, function(p)
   return banner { at = {p[1], 13.2, p[2]}, turn = p[1] < 0 and -90 or 90, size = {3, 7}, sign = "portal" }
 end)
@@ -108,7 +108,13 @@ jar "pot2" { at = {3.5, 0, 8}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "
 
 -- The columns, before their wall of heights. The third one, pumped up and down, opens the hatch below it.
 local function columnTop(k) return 3 + columnRise * k / 4 end
-group { at = {-13.5, 0, 10.4}, turn = -30,
+-- A line that runs up and down so many times across this width, centred.
+local function wave(width, height, times)
+  local points = {}
+  for i = 0, 2 * times do points[#points + 1] = {-width / 2 + width * i / (2 * times), (i % 2 == 0 and -height or height) / 2} end
+  return points
+end
+group { at = {-18.8, 0, 6.4}, turn = -44,
   -- The dais, with a hollow in its front below the third column.
   block { at = {-3.65, 0, 0}, size = {8.7, 1.8, 5}, color = "stone", top = snow },
   block { at = {5.45, 0, 0}, size = {5.1, 1.8, 5}, color = "stone", top = snow },
@@ -126,30 +132,37 @@ group { at = {-13.5, 0, 10.4}, turn = -30,
     end) },
   -- The crest on the wall, which the plaque of the key comes up out of.
   block { at = {0, 11.5, 3.6}, size = {3, 2.3, 1.6}, color = "stone", top = snow },
-  -- Each column bears a handle on its head, and an arrow on the wall over it points up the way it is drawn.
+  -- Each column bears a handle on its head, and an arrow on the wall over it points up the way it is drawn. Over the
+  -- third, whose rides open the hatch, the mark runs up and down, up and down, again and again.
   each(1, 4, function(k)
     local x = -5.4 + (k - 1) * 3.6
-    return { glyph { at = {x, columnTop(0) + 0.95, 2.93}, sign = "arrow", size = 1.3, color = "gold", glow = 0.3 },
+    local mark = k == 3 and stroke { at = {x, columnTop(0) + 0.95, 2.93}, points = wave(2.8, 1.1, 10), width = 0.16, color = "gold", glow = 0.3 }
+                  or glyph { at = {x, columnTop(0) + 0.95, 2.93}, sign = "arrow", size = 1.3, color = "gold", glow = 0.3 }
+    return { mark,
       group { at = {x, 1.8, 0},
         disc { at = {0, 0.02, 0}, turn = {90, 0, 0}, radius = 1.45, hole = 1.05, depth = 0.1, color = "black" },
         column("column" .. k) { at = {0, -columnRise, 0}, height = 1.2 + columnRise, radius = 1, slides = {0, columnRise, 0},
                                from = "camCourtyard", color = "bronze",
           grip { at = {0, columnRise + 0.55, -0.95}, length = 1.5, scale = 0.5 } } },
-      -- Beside each column a rod that runs from its lowest to its highest head, notched at the heights between, which
-      -- its head is read against up close.
+      -- Beside each column a rod that runs from its lowest to its highest head, notched at both ends and at the heights
+      -- between, five marks as the chart of heights has five lines, which its head is read against up close.
       stroke { at = {x + 1.6, 0, -0.05}, points = {{0, columnTop(0)}, {0, columnTop(4)}}, width = 0.14, color = "dark" },
-      each(1, 3, function(h)
+      each(0, 4, function(h)
         return stroke { at = {x + 1.6, columnTop(h), -0.09}, points = {{-0.42, 0}, {0.42, 0}}, width = 0.14, color = "gold" }
       end) }
   end),
   note "note3" { at = {1.8, 0.72, -1.7}, turn = {-12, 0, 0}, scale = 0.62, from = "camCourtyard" },
-  -- The little door below the third column has two arrows cut in it, one up and one down: the column's rides, over
-  -- and over, slide it open.
+  -- The little door below the third column has two arrows cut in it, one up and one down, over the wave of the mark
+  -- above that column: its rides, over and over, slide it open.
   object "doorSecret" { at = {1.8, 0.05, -2.5}, slides = {2.3, 0, 0},
     plate { at = {0, 0.72, 0}, size = {2.3, 1.5}, depth = 0.15, color = "dark" },
-    each({{-0.45, 0}, {0.45, 180}}, function(a)
-      return glyph { at = {a[1], 0.72, -0.16}, turn = {0, 0, a[2]}, sign = "arrow", size = 1.1, color = "pale" }
-    end) },
+    each({{-0.5, 0}, {0.5, 180}}, function(a)
+      return glyph { at = {a[1], 0.98, -0.16}, turn = {0, 0, a[2]}, sign = "arrow", size = 0.75, color = "pale" }
+    end),
+    stroke { at = {0, 0.34, -0.17}, points = wave(1.9, 0.36, 10), width = 0.07, color = "pale" } },
+}
+-- Out in the yard before them, a rock with a paper under it.
+group { at = {-13.5, 0, 10.4}, turn = -30,
   object "rockMover" { at = {8.2, 0, -4.6}, slides = {3.2, 0, -1.2}, turns = {0, -30, 0}, eased = true, from = "camCourtyard",
     boulder { size = {3.6, 2.8, 3.2}, top = snow } },
   note "note2" { at = {7.3, 0.15, -5.7}, turn = {85, -20, 0}, from = "camCourtyard" },
@@ -172,17 +185,18 @@ group { at = {-4.6, 0, 30.5}, turn = -90,
 }
 zoom "stairsZoom" { at = {0, 4, 30.5}, size = {9, 8, 12.4}, from = "camCourtyard" }
 terrace { at = {0, 6.2, 51.7}, size = {32, 30.6}, depth = 6.2, stone = 5.5 }
-house { at = {0, 6.2, 63}, size = {30, 13, 6}, front = {}, roof = "gable" }
+-- The hall behind the portal stands open through, and so does the yard's wall behind it: the way out looks over the
+-- land beyond.
+house { at = {0, 6.2, 63}, size = {30, 13, 6}, front = {{14, 13}}, back = {{14, 13}}, roof = "gable" }
 each({-1, 1}, function(side) return { brazier { at = {side * 12, 6.2, 44} }, banner { at = {side * 9, 18, 59.9}, sign = "portal" } } end)
 
 view "camPortalBottom" { at = {0, 7.5, 17}, look = {0, 6, 40} }
 view "camViaStairs" { at = {0, 11, 28} }
 view "camPortal" { at = {0, 13.8, 33.5}, look = {0, 12.5, 57} }
 group { at = {0, 6.2, 57},
-  gatePortal { camera = "camPortal", target = "portalKeyPlace",
+  gatePortal { camera = "camPortal", target = "portalKeyPlace", through = "camThroughPortal",
     -- The key pumps in and out once it is in.
     keyParts = object "pumpPlaced" { slides = {0, 0, -0.45}, disc { radius = 0.26, depth = 0.4, color = "ice", glow = 0.6 } } },
-  view "camThroughPortal" { facing = "zadnji", distance = 1 },
   jar "pot3" { at = {-6.5, 0, -8}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camPortal" },
 }
 
@@ -284,6 +298,14 @@ group { at = {18, 0, 3}, turn = 90,
     each({2, 3, 1, 4}, function(height, k)
       return plate { at = {-3 + (k - 1) * 2, -2.2 + 0.55 * height, -0.1}, size = {1, 1.1 * height}, depth = 0.15, color = "bronze" }
     end) },
+  -- Over the doors below it, the dais's sign turned round: the four columns set, and the key.
+  group { at = {0, 6.95, 14.35},
+    plate { size = {5.6, 1.5}, depth = 0.12, color = "slate" },
+    each(1, 4, function(k)
+      return frame { at = {-2.25 + (k - 1) * 0.65, -0.05, -0.13}, size = {0.45, 1.05}, width = 0.08, depth = 0.04, color = "trim" }
+    end),
+    glyph { at = {0.55, 0, -0.13}, turn = {0, 0, -90}, sign = "arrow", size = 0.8, color = "trim" },
+    glyph { at = {1.85, 0, -0.13}, sign = "key", size = 1.2, color = "trim" } },
   each({{-1, "hintDoorLeft"}, {1, "hintDoorRight"}}, function(p)
     local side, name = table.unpack(p)
     return door(name) { at = {side * 1.25, 0.6, 14.1}, size = {2.5, 5.4, 0.4}, slides = {side * 2.5, 0, 0}, from = "camHint", touch = 0.3 }
@@ -292,7 +314,7 @@ group { at = {18, 0, 3}, turn = 90,
                                 touch = {at = {0, -0.6, 0}, size = {2.6, 6, 1.6}},
     -- As it rises, so does a plaque with a key behind the wall of the columns, across the yard: set right, they show it.
     -- It is carved, not a key to take: the key, and the sun of the door that it waits behind.
-    group { at = {-10.52, 12.05, -49.7}, turn = -120,
+    group { at = {-5.99, 12.05, -55.7}, turn = -134,
       plate { size = {2.8, 2.1}, depth = 0.2, color = "stone" },
       glyph { at = {-0.62, 0, -0.21}, sign = "key", size = 1.3, color = "trim" },
       glyph { at = {0.66, 0, -0.21}, sign = "sun", size = 1.1, color = "trim" } },

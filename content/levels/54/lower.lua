@@ -89,12 +89,14 @@ view "camLeftVia" { at = {-9.5, 7.4, -11}, look = {-16, 6, 2} }
 -- The lower right door: the bottom key lowers the two covers, and the two columns set into their windows open it ---
 
 -- How far a column sinks, and the heights between which its top must stand.
-local columnTop, columnWay = 6.2, 2.75
+local columnTop, columnWay, capHeight = 6.2, 2.75, 0.3
 local function window(low, high)
   local top, bottom = columnTop - low * columnWay, columnTop - high * columnWay
-  local middle = (top + bottom) / 2
-  return { plate { at = {0, middle, 0.05}, size = {2.2, top - bottom}, depth = 0.1, color = "black" },
-           frame { at = {0, middle, 0}, size = {2.2, top - bottom}, width = 0.2, depth = 0.2, color = "gold", glow = 0.3 },
+  -- The window is a frame before the column, tall enough to hold its cap: the cap is to stand in it, neither above nor
+  -- below.
+  local capBottom = bottom - capHeight
+  return { frame { at = {0, (top + capBottom) / 2, -1.95}, size = {1.9, top - capBottom + 0.3}, width = 0.14, depth = 0.12,
+                   color = "trim", glow = 0.3 },
            -- The column sinks and rises in its niche: arrows beside it, above the window, point down to it.
            each({-1, 1}, function(side)
              return each({0.75, 1.45}, function(y)

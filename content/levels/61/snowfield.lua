@@ -81,6 +81,7 @@ zoom "rightStartZoom" { around = "rightHolder", margin = 0.8, from = "camMain" }
 -- A dial of the triangle door, turned by the finger about its hub, clockwise as its arrow shows. Pieces 1 to 6 are
 -- the bolts of its lock, which go one by one into the catch above it as the dial turns; piece 7 is its face and grip.
 local dialRadius = 1.5
+local function onRing(angle, r) return {r * sin(angle), r * cos(angle)} end
 local function lockDial(stem, at, gripName)
   local function bolt(k)
     local angle = -360 * (k / 7 + 0.06)
@@ -88,8 +89,14 @@ local function lockDial(stem, at, gripName)
       block { at = {0, -0.45, 0}, size = {0.7, 1.05, 0.5}, bevel = 0.1, color = "gold" } } }
   end
   local grip = {0, dialRadius - 0.55, -0.85}
+  local gripPath = grip[2]
   local gripBox = { at = {grip[1], grip[2], grip[3] - 0.6}, size = {1.6, 1.6, 1.6} }
+  -- On the face, the way the grip goes: from the grip clockwise round, and back to it.
+  local path, head = arc(gripPath, 42, 318), 318
   local face = { dial { radius = dialRadius, depth = 0.5, pointer = false },
+                 group { at = {0, 0, -0.58},
+                   stroke { points = path, width = 0.12, color = "gold", glow = 0.3 },
+                   patch { points = { onRing(head + 14, gripPath), onRing(head - 6, gripPath + 0.2), onRing(head - 6, gripPath - 0.2) }, color = "gold", glow = 0.3 } },
                  group { at = grip, cylinder { turn = {-90, 0, 0}, radius = 0.4, height = 0.7, sides = 6, color = "bronze" },
                          ball { at = {0, 0, -0.8}, radius = 0.5, sides = 7, color = "turquoise" } } }
   -- Dial m takes the finger on a zoom around its grip, the others on the grip itself.
@@ -97,6 +104,34 @@ local function lockDial(stem, at, gripName)
                 or object(stem .. "7") { face, from = "camDoorCenter", touch = gripBox }
   for k = 6, 2, -1 do chain = object(stem .. k) { bolt(k), chain } end
   return object(stem .. "1") { at = at, turns = {0, 0, -360}, frames = 96, bolt(1), chain }
+end
+
+-- The story of a dial: its grip is drawn round the ring, clockwise, and the bolts behind it go one by one, until it is
+-- back where it began with none left. Three pictures, each `step` on from the one before, in `color`.
+local function dialStory(at, step, color, size)
+  local r = 0.52
+  local function picture(gripAt, boltsFrom, drawn)
+    local way = drawn and arc(r - 0.2, gripAt + 28, drawn)
+    return group {
+      stroke { points = arc(r, 0, 360), width = 0.09, color = color },
+      each(1, 6, function(k)
+        local angle = 360 * (k / 7 + 0.06)
+        if angle < boltsFrom then return nil end
+        return patch { at = clock(angle, r + 0.17), turn = {0, 0, -angle}, points = rectangle(0.2, 0.24), color = color }
+      end),
+      patch { at = clock(gripAt, r - 0.2), points = regular(6, 0.16), color = color },
+      way and stroke { points = way, width = 0.06, color = color },
+      way and patch { points = { onRing(drawn + 14, r - 0.2), onRing(drawn - 4, r - 0.06), onRing(drawn - 4, r - 0.34) }, color = color } }
+  end
+  local towards = math.deg(math.atan(step[1], step[2]))
+  local function next(k)
+    return group { at = {step[1] * (k - 1.5), step[2] * (k - 1.5), 0},
+      glyph { turn = {0, 0, -towards}, sign = "chevron", size = 0.4, weight = 0.12, color = color } }
+  end
+  return group { at = at, scale = size,
+    group { at = {-step[1], -step[2], 0}, picture(0, 0, 330) }, next(1),
+    picture(200, 200, 330), next(2),
+    group { at = {step[1], step[2], 0}, picture(0, 400) } }
 end
 
 local gateDepth = 3
@@ -110,8 +145,15 @@ group { at = {0, 0, 0},
              banner { at = {side * 11.5, 14.6, -1.7}, size = {2.8, 7}, sign = "mountain" } }
   end),
 
+  -- Down the left post, where it is seen before the main door opens and after, the story of a dial.
+  group { at = {-5.45, 9.55, -2.06},
+    patch { points = rectangle(1.75, 5.1, 0.2), color = "pale", tone = 0.9 },
+    group { at = {0, 0, -0.02}, dialStory({0, 0, 0}, {0, -1.8}, "ink", 0.92) } },
+
   -- The main door, and a keyhole on each post of its doorway.
-  door "doorMainPart1" { at = {0, 0, -0.6}, size = {9, 13.2, 0.8}, slides = {0, 13.6, 0}, sign = "key", from = "camDoorCenter" },
+  door "doorMainPart1" { at = {0, 0, -0.6}, size = {9, 13.2, 0.8}, slides = {0, 13.6, 0}, sign = "key", from = "camDoorCenter",
+    -- Under the sign of the key, what the door behind it asks for.
+    group { at = {0, 2.05, -0.42}, dialStory({0, 0, 0}, {1.95, 0}, "pale", 1.15) } },
   each({{-1, "leftPlacement", "leftTopPlaced"}, {1, "rightPlacement", "rightTopPlaced"}}, function(p)
     local side, place, placed = table.unpack(p)
     return group { at = {side * 5.45, 5.2, -2.05},
