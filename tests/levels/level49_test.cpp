@@ -62,6 +62,22 @@ TEST(Level49, AtTheStartOnlyTheFirstKeypadTheTwoOfTheLeftTempleAndTheThirdBoardT
     EXPECT_FLOAT_EQ(level["rotatorRP3_1"]->current, 0.5f);
 }
 
+// A rotator's faces are what the player matches tiles against, so its pose must follow its rest: the first board's
+// second rotator starts at its other rest, half a turn from the first, and a tap turns one of the third board round.
+TEST(Level49, ARotatorStandsHalfATurnRoundAtItsOtherRestAndATapTurnsIt) {
+    PlayedLevel level(49);
+    const auto turned = [&](const char* a, const char* b) {
+        return angleBetween(level[a]->gameObject->rotation(), level[b]->gameObject->rotation());
+    };
+    EXPECT_NEAR(turned("rotatorRP1_1", "rotatorRP1_2"), 180, 1);
+    EXPECT_NEAR(turned("rotatorRP2_4", "rotatorRP2_2"), 180, 1);
+
+    const Quaternion before = level["rotatorRP3_1"]->gameObject->rotation();
+    level.tapDirectly("rotatorRP3_1");
+    level.stage.settle();
+    EXPECT_NEAR(angleBetween(before, level["rotatorRP3_1"]->gameObject->rotation()), 180, 1);
+}
+
 TEST(Level49, TheFirstBoardsCoverFollowsItsLeverAtHalfAndTheBoardWaitsForTheLeverToBeLetGoOfPastThreeQuarters) {
     PlayedLevel level(49);
     level.playUntil("SolvePuzzle1");

@@ -33,7 +33,7 @@ local firstBoard = {
     block { at = {0, -2.1, 0}, size = {9.4, 4.2, 0.4}, bevel = 0.1, material = "glass", color = "ice" },
     frame { at = {0, 0, -0.22}, size = {8.8, 3.6}, width = 0.2, depth = 0.08, color = "pale" } },
   group { at = {-2.6, 10.6, back - 0.05}, slot("leverPuzzleLeft", { travel = -3.8, from = "camRightInsideP1" }) },
-  boardRule({-7.6, 12.3, back - 0.2}),
+  boardRule({-8, 12.3, back - 0.2}),
   view "camRightInsideP1" { at = {-7.3, 9.4, back - 14}, look = {-7.3, 9.8, back} },
 }
 

@@ -179,12 +179,13 @@ function colorTile(name, edges, at, from)
 end
 
 -- A rotator on the border between two tiles: its first face towards the left or upper tile and its second towards the
--- other, half a turn apart. `across` is true for one between two columns.
+-- other. A tap turns it half round, so that the two tiles touch the other faces. `across` is true for one between two
+-- columns.
 function rotator(name, faces, across, at, from)
   local first, second = colors[faces:sub(1, 1)], colors[faces:sub(2, 2)]
   local firstArc = across and {180, 360} or {-90, 90}
   local secondArc = across and {0, 180} or {90, 270}
-  return object(name) { at = at, axis = "z", from = from, touch = 0.08,
+  return object(name) { at = at, axis = "z", turns = {0, 0, 360}, frames = 48, eased = false, from = from, touch = 0.08,
     disc { radius = 0.62, depth = 0.2, sides = 12, arc = firstArc, color = first },
     disc { radius = 0.62, depth = 0.2, sides = 12, arc = secondArc, color = second },
     disc { at = {0, 0, -0.2}, radius = 0.7, hole = 0.57, depth = 0.08, sides = 16, color = "bronze" },
@@ -223,8 +224,9 @@ function board(o)
   return object(o.name) { at = o.at, parts }
 end
 
--- The rule of the boards, in three pictures: two tiles change places; a tile's edge of the colour of the rotator's face
--- that it touches is right; one of the other colour is wrong.
+-- The rule of the boards, left to right: two tiles change places; then a tile's edge against the rotator's face of the
+-- other colour is wrong, a tap turns the rotator half round, and the same edge against the face of its own colour is
+-- right. The tile is the same in both, so that only the rotator's face decides.
 local function miniTile(at, edges, size)
   local h = size / 2
   local corners = { {{-h, h}, {h, h}}, {{h, -h}, {-h, -h}}, {{-h, -h}, {-h, h}}, {{h, h}, {h, -h}} }
@@ -234,19 +236,28 @@ local function miniTile(at, edges, size)
     end) }
 end
 
-local function miniRotator(at, faces)
+local function miniRotator(at, faces, radius)
   return group { at = at,
-    disc { at = {0, 0, -0.1}, radius = 0.42, depth = 0.08, sides = 12, arc = {180, 360}, color = colors[faces:sub(1, 1)] },
-    disc { at = {0, 0, -0.1}, radius = 0.42, depth = 0.08, sides = 12, arc = {0, 180}, color = colors[faces:sub(2, 2)] } }
+    disc { at = {0, 0, -0.1}, radius = radius, depth = 0.08, sides = 12, arc = {180, 360}, color = colors[faces:sub(1, 1)] },
+    disc { at = {0, 0, -0.1}, radius = radius, depth = 0.08, sides = 12, arc = {0, 180}, color = colors[faces:sub(2, 2)] },
+    disc { at = {0, 0, -0.14}, radius = radius * 0.3, depth = 0.06, sides = 8, color = "turquoise" } }
 end
 
 function boardRule(at)
-  local function arrow(y, turn) return group { at = {0, y, -0.1}, turn = {0, 0, turn}, glyph { sign = "arrow", size = 0.7, color = "gold", glow = 0.3 } } end
-  local function verdict(x, sign, color) return group { at = {x, -0.95, -0.08}, glyph { sign = sign, size = 0.6, weight = 0.16, color = color, glow = 0.3 } } end
-  return group { at = at, mural { size = {8.8, 2.9}, face = "slate", border = "bronze",
-    group { at = {-2.95, 0.25, -0.02}, miniTile({-0.85, 0, 0}, "MMMM", 1.2), miniTile({0.85, 0, 0}, "BBBB", 1.2), arrow(0.28, -90), arrow(-0.28, 90) },
-    group { at = {0.3, 0.25, -0.02}, miniTile({-0.55, 0, 0}, "BBBM", 1.2), miniRotator({0.35, 0, 0}, "MB"), verdict(-0.1, "sun", "gold") },
-    group { at = {3.1, 0.25, -0.02}, miniTile({-0.55, 0, 0}, "MMMB", 1.2), miniRotator({0.35, 0, 0}, "MB"), verdict(-0.1, "cross", "red") } } }
+  local function glyphAt(x, y, sign, size, color, turn)
+    return group { at = {x, y, -0.1}, turn = {0, 0, turn or 0}, glyph { sign = sign, size = size, weight = 0.16, color = color, glow = 0.3 } }
+  end
+  local function pair(x, faces, sign, color)
+    return group { at = {x, 0.25, -0.02}, miniTile({-0.46, 0, 0}, "MMMB", 1), miniRotator({0.52, 0, 0}, faces, 0.36),
+      glyphAt(0.03, -1.1, sign, 0.5, color) }
+  end
+  return group { at = at, mural { size = {9.6, 2.9}, face = "slate", border = "bronze",
+    group { at = {-3.2, 0.25, -0.02}, miniTile({-0.7, 0, 0}, "MMMM", 1), miniTile({0.7, 0, 0}, "BBBB", 1),
+      glyphAt(0, 0.22, "arrow", 0.55, "gold", -90), glyphAt(0, -0.22, "arrow", 0.55, "gold", 90) },
+    plate { at = {-1.55, 0, -0.04}, size = {0.08, 2.3}, depth = 0.04, color = "bronze" },
+    pair(-0.2, "MB", "cross", "red"),
+    glyphAt(1.5, 0.25, "anticlockwise", 0.8, "gold"),
+    pair(3.35, "BM", "sun", "gold") } }
 end
 
 include "levels/49/right_temple"

@@ -70,8 +70,8 @@ return {
                      plate { at = {-side * 0.28, 0, -0.08}, size = {0.55, 0.34}, depth = 0.04, color = "black" } }
     end),
     group { at = {-0.62, 0, -0.14}, disc { radius = 0.24, depth = 0.08, color = "gold", glow = 0.25 } },
-    -- The tile under the ball still turns, and each tile's way out must face the other.
-    group { at = {-0.62, 0.78, -0.06}, glyph { sign = "clockwise", size = 0.5, color = "gold", glow = 0.3 } },
+    -- The tile under the ball still turns, anticlockwise at each tap, and each tile's way out must face the other.
+    group { at = {-0.62, 0.78, -0.06}, glyph { sign = "anticlockwise", size = 0.5, color = "gold", glow = 0.3 } },
     group { at = {1.6, 0, -0.06}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } },
     group { at = {-1.6, 0, -0.06}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } } } },
   -- The bottom key, in a niche above the end pad.
