@@ -5,7 +5,7 @@ island { at = {0, 0, 180}, size = {70, 80}, depth = 50, squareness = 7, growth =
 view "camAcrossBridge2" { at = {8, 11, 145}, look = {4, 12, 170} }
 view "camPuzzle3Choose" { at = {-6, 7.5, 151}, look = {-18, 12, 166} }
 trail { points = {{0, 142}, {-1, 154}, {0, 166}} }
-jar "pot6" { at = {8, 0, 151}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camAcrossBridge2" }
+jar "pot6" { at = {8, 0, 151}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = {"camAcrossBridge2", "camp2Via", "camPuzzle2_2"} }
 block "Cube" { at = {-7, 0, 157}, size = {2.6, 2.2, 2.6}, color = "stone", top = "snow" }
 
 -- The frame of six drums, in three pairs, seen from three heights.
@@ -24,9 +24,9 @@ group { at = {-19, 0, 167}, turn = -42,
   },
   object "p3Holder_2" { drum("p3Ring3", p3At.d[3], "camPuzzle3_2"), drum("p3Ring4", p3At.d[4], "camPuzzle3_2") },
   object "p3Holder_3" { drum("p3Ring5", p3At.d[5], "camPuzzle3_3"), drum("p3Ring6", p3At.d[6], "camPuzzle3_3") },
-  group { at = {-9.6, 37, -0.5}, secretTablet({0, 4}) },
-  group { at = {-9.6, 21, -0.5}, secretTablet({10, 3}) },
-  group { at = {-9.6, 5, -0.5}, secretTablet({4, 3}) },
+  group { at = {-9.6, 37, -0.5}, secretTablet({0, 4}, 3) },
+  group { at = {-9.6, 21, -0.5}, secretTablet({10, 3}, 3) },
+  group { at = {-9.6, 5, -0.5}, secretTablet({4, 3}, 3) },
   each(p3Views, function(v)
     local camera, y, zoomName, zoomAt = table.unpack(v)
     return { view(camera) { at = {0, y, -29.2}, look = {0, y - 0.5, 0} },
@@ -98,14 +98,17 @@ group { at = {0, 30, 214},
   gatePortal { camera = "camPortal", target = "portalKeyPlace", holds = true },
   view "camThroughPortal" { facing = "zadnji", distance = 1 },
 }
--- The niche of the third note, shut by a stone that the twelve drums draw aside.
+-- Across the gate from the niche, the mural of what opens it: the digits of all three frames' tablets at once.
+group { at = {-6.8, 30, 211.5}, turn = 24, scale = 0.55, secretMural() }
+-- The niche of the third note, shut by a stone that the twelve drums draw aside. Its stone is plain, and only the
+-- paper behind it is touched.
 group { at = {6.5, 30, 209}, turn = -15,
   stele { size = {5, 7, 1.6} },
   patch { at = {0, 4, -0.02}, points = rectangle(3, 3, 0.3), coat = 3, color = "slate", tone = 0.6 },
   note "note3" { at = {0, 4, -0.4}, scale = 0.7, from = "camPortal" },
   object "note3Hider" { at = {0, 4, -0.9}, slides = {3.4, 0, 0}, eased = true,
     plate { size = {3.2, 3.2}, depth = 0.3, bevel = 0.12, color = "stone", tone = 1.05 },
-    glyph { at = {0, 0, -0.3}, sign = "page", size = 1.8, color = "trim" } },
+    glyph { at = {0, 0, -0.3}, sign = "page", size = 1.8, color = "stone", tone = 0.8 } },
 }
 
 -- Snow blown against the far side's stones.

@@ -69,23 +69,70 @@ function drumFrame(low, high, width, rules)
   }
 end
 
+-- One tile of a tablet: the digit that a drum shows at its front, the groove drawn as itself.
+local function tabletTile(d, size)
+  local k = size or 1
+  return { patch { points = rectangle(2.4 * k, 1.8 * k, 0.3 * k), color = "slate" },
+    d == 0 and { box { at = {0, 0, -0.05}, size = {2 * k, 0.5 * k, 0.1}, color = "black" },
+                 each({-1, 1}, function(side) return box { at = {0, side * 0.36 * k, -0.06}, size = {2.1 * k, 0.16 * k, 0.1}, color = "pale" } end) }
+      or glyph { at = {0, 0, -0.05}, sign = d, size = 1.2 * k, color = "pale" } }
+end
+
+-- The three frames' settings, the first frame's on the left, as the mural by the portal and every tablet show them.
+secretDigits = {{0, 3}, {0, 3, 0, 3}, {0, 4, 10, 3, 4, 3}}
+
+-- The mark of the three frames, drawn small under a tablet's page: three columns of two, four and six drums, with
+-- the frame `frame` filled and the others drawn hollow, so that each tablet reads as one third of a set.
+local function framesMark(frame)
+  local parts = {}
+  for f = 1, 3 do
+    local count = #secretDigits[f]
+    for i = 1, count do
+      local y = (count - i) * 0.2
+      table.insert(parts, patch { at = {(f - 2) * 0.55, y, 0}, points = rectangle(0.36, 0.14, 0.03), coat = 3,
+                                  color = f == frame and "ink" or "stone" })
+    end
+  end
+  return parts
+end
+
 -- A small tablet beside a frame: the digit that each drum of the frame shows at its front, top to bottom, in the
--- setting that opens the niche by the portal. The groove is drawn as itself.
-function secretTablet(digits)
+-- setting that, with the other two frames' settings, opens the niche by the portal. The tiles stand clear of the
+-- plinth; under the page, the three frames, this one filled.
+function secretTablet(digits, frame)
   local rows = #digits
+  local base = 2.4
   return group {
-    stele { size = {3.4, 2.2 * rows + 2.6, 0.8}, color = "pale" },
+    stele { size = {3.4, 2.2 * rows + base + 2.7, 0.8}, color = "pale" },
     block { at = {2.9, -0.6, 0.4}, size = {2.6, 1.1, 1.8}, color = "stone" },
-    glyph { at = {0, 2.2 * rows + 1.1, -0.05}, sign = "page", size = 1.3, color = "trim" },
+    glyph { at = {0, 2.2 * rows + base + 1.4, -0.05}, sign = "page", size = 1.2, color = "trim" },
+    group { at = {0, 2.2 * rows + base - 0.45, -0.05}, framesMark(frame) },
     each(1, rows, function(i)
-      local y = 2.2 * (rows - i) + 1.3
-      local d = digits[i]
-      return group { at = {0, y, -0.05},
-        patch { points = rectangle(2.4, 1.8, 0.3), color = "slate" },
-        d == 0 and { box { at = {0, 0, -0.05}, size = {2, 0.5, 0.1}, color = "black" },
-                     each({-1, 1}, function(side) return box { at = {0, side * 0.36, -0.06}, size = {2.1, 0.16, 0.1}, color = "pale" } end) }
-          or glyph { at = {0, 0, -0.05}, sign = d, size = 1.2, color = "pale" } }
+      return group { at = {0, 2.2 * (rows - i) + base, -0.05}, tabletTile(digits[i]) }
     end),
+  }
+end
+
+-- The mural by the portal's niche: the page of the third note, under it the three frames side by side, each with its
+-- drums' digits, and an arrow into the niche. Every drum of all three frames at once.
+function secretMural()
+  local pitch = 1.55
+  local parts = {}
+  for f = 1, 3 do
+    local digits = secretDigits[f]
+    local x = (f - 2) * 2.6
+    table.insert(parts, group { at = {x, 0.6 + 6 * pitch / 2, -0.04},
+      patch { points = rectangle(2.3, #digits * pitch + 0.5, 0.2), coat = 2, color = "dark" },
+      patch { at = {0, 0, -0.01}, points = rectangle(0.14, #digits * pitch + 0.3, 0.05), coat = 3, color = "red", glow = 0.3 } })
+    for i = 1, #digits do
+      local y = 0.6 + 6 * pitch / 2 + ((#digits + 1) / 2 - i) * pitch
+      table.insert(parts, group { at = {x, y, -0.08}, tabletTile(digits[i], 0.75) })
+    end
+  end
+  return group {
+    stele { size = {8.4, 6 * pitch + 4.6, 1.2}, color = "pale" },
+    group { at = {0, 1.2, 0}, parts },
+    glyph { at = {0, 6 * pitch + 2.8, -0.05}, sign = "page", size = 1.8, color = "trim" },
   }
 end
 

@@ -11,9 +11,9 @@ grove { points = {{-30, -24, 22}, {28, -26, 20}, {-34, -6, 24}, {32, -10, 22}} }
 each({{-9, -22, 6}, {10, -18, 7}, {16, -2, 6}, {-20, 4, 5}}, function(d)
   return drift { at = {d[1], 0, d[2]}, size = {d[3], 1.2, d[3] * 0.6} }
 end)
-jar "pot1" { at = {6, 0, -20}, shards = {"pot1_1", "pot1_2", "pot1_3"}, from = "camMain" }
-note "note1" { at = {-5.2, 1.2, -19}, turn = {-70, 20, 0}, scale = 0.8, from = "camMain" }
-boulder { at = {-5.6, 0, -18.3}, size = {2.6, 1, 2} }
+jar "pot1" { at = {4.2, 0, -15.5}, shards = {"pot1_1", "pot1_2", "pot1_3"}, from = "camMain" }
+note "note1" { at = {-3.8, 1.5, -16.9}, turn = {-20, 15, 0}, scale = 0.8, from = "camMain" }
+boulder { at = {-4.2, 0, -15.5}, size = {2.6, 1, 2} }
 
 -- The first frame: two drums --------------------------------------------------------------------------------------------
 
@@ -28,7 +28,7 @@ group { at = {-9, 0, 14}, turn = -25,
     drum("p1Ring1", 16, "camPuzzle1"),
     drum("p1Ring2", 8, "camPuzzle1"),
   },
-  group { at = {-9.6, 0, -0.5}, secretTablet({0, 3}) },
+  group { at = {-9.6, 0, -0.5}, secretTablet({0, 3}, 1) },
   view "camPuzzle1" { at = {0, 12, -29}, look = {0, 12, 0} },
   zoom "laser1Zoom" { at = {0, 11, -2}, size = {12, 22, 6}, from = "camChoose1" },
 }

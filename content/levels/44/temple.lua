@@ -19,8 +19,8 @@ object "doorLeft" { at = {0, 0, 53.9}, from = "camTempleFront", frames = 48,
   group { at = {0, 9.4, -0.45}, each({-1, 1}, function(side)
     return plate { at = {side * 1.2, 0, 0}, points = {{-0.55, 0.5}, {0.55, 0.5}, {0, -0.5}}, depth = 0.15, color = "gold", glow = 0.3 }
   end) } }
-zoom "temple1InsideZoom" { at = {0, 6, 56}, size = {8, 12, 2}, from = "camTempleFront" }
-jar "pot3" { at = {-7.5, 0, 50}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camTempleFront" }
+zoom "temple1InsideZoom" { at = {0, 6, 56}, size = {8, 12, 2}, from = {"camTempleFront", "camAcrossBridge1", "camBridge1"} }
+jar "pot3" { at = {-7.5, 0, 50}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = {"camTempleFront", "camAcrossBridge1", "camBridge1"} }
 
 -- Inside ----------------------------------------------------------------------------------------------------------------
 
@@ -114,8 +114,8 @@ group { at = {-7, 0, 130},
   block { at = {9.8, p2Top.wall - 2.4, -drumOut / 2 - 0.6}, size = {6, 5, drumOut + 2.4}, color = "stone", shade = 0.2, top = "snow" },
   object "rings2Mover" { at = {0, p2Top.wall, -drumOut}, slides = {9, 0, 0},
     block { at = {0, -1.3, 0}, size = {5, 2.6, 1.4}, color = "dark", tone = 1.1 } },
-  group { at = {-9.6, 16, -0.5}, secretTablet({0, 3}) },
-  group { at = {-9.6, 1, -0.5}, secretTablet({0, 3}) },
+  group { at = {-9.6, 16, -0.5}, secretTablet({0, 3}, 2) },
+  group { at = {-9.6, 1, -0.5}, secretTablet({0, 3}, 2) },
   view "camPuzzle2_1" { at = {0, 30, -29.2}, look = {0, 29.5, 0} },
   view "camPuzzle2_2" { at = {0, 11.5, -29.2}, look = {0, 11, 0} },
   zoom "p2LeftZoom" { at = {0, 28, -3}, size = {12, 16, 8}, from = "camp2Via" },
