@@ -331,9 +331,11 @@ zoom "templeInsideZoom" { at = {0, 6, 129.4}, size = {8, 12, 1.5}, from = "camTe
 group { at = {6.4, 0, 129.6},
   block { at = {0, 1.2, 0}, size = {2.8, 3.2, 1.8}, color = "pale" },
   block { at = {0, 4.4, 0}, size = {3.3, 0.5, 2.2}, color = "stone", top = snow },
-  note "note3" { at = {0, 2.8, -0.55}, turn = {-8, 0, 0}, scale = 0.65, from = "camTempleDoor" },
+  -- The shrine's dark niche, and the note standing in it.
+  patch { at = {0, 2.8, -0.9}, points = rectangle(1.8, 1.9, 0.15), color = "slate", tone = 0.7 },
+  note "note3" { at = {0, 2.8, -0.96}, turn = {0, 0, -6}, scale = 0.75, from = "camTempleDoor" },
   -- On the stone: the second stand with every stone joined to every other, as on the crest of that stand.
-  object "note3Hider" { at = {0, 2.8, -0.95}, slides = {2.5, 0, 0}, eased = true,
+  object "note3Hider" { at = {0, 2.8, -1.06}, slides = {2.5, 0, 0}, eased = true,
     plate { size = {2, 2}, depth = 0.25, bevel = 0.12, color = "stone", tone = 1.05 },
     group { at = {0, 0, -0.26}, webOfEight(0.68) } },
 }
