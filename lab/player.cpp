@@ -343,6 +343,7 @@ void Player::readNote(const Step& step) {
     const auto cardArrived = [] { return InGameUI::noteShown() && !CameraControls::activeNote; };
     if (!stage_.runUntil(cardArrived, step.target.empty() ? longestCutScene : patience)) fail("no note's card opens");
     stage_.run(readingTime);
+    if (whileCardOpen) whileCardOpen();
     if (step.pressesIcon) {
         if (InGameUI::note->iconId.empty()) fail("this note has no icon: see the language files");
         pressWidget(InGameUI::note->icon->object());

@@ -16,6 +16,8 @@ public:
 
     // Does not wait for the step's effects.
     void perform(const Step& step);
+    // While a note's card lies open to be read, before it is closed.
+    std::function<void()> whileCardOpen;
 
     void pressWidget(const GameObject& widget);
     void press(const std::string& widgetName);

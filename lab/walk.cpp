@@ -84,6 +84,7 @@ void Walk::playStep(const Step& step) {
     const bool acts = step.kind != Step::Kind::Wait && step.kind != Step::Kind::ExpectView;
     if (stage_.ended() && acts) fail("the level has ended before this step");
     if (beforeStep) beforeStep(step);
+    player_.whileCardOpen = whileCardOpen;
     player_.perform(step);
     if (!step.now && step.kind != Step::Kind::ExpectView) stage_.settle();
     noteQuests(step.line);

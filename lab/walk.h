@@ -26,6 +26,8 @@ public:
     bool resumes = false;
     std::function<void(const Block&)> beforeBlock, afterBlock;
     std::function<void(const Step&)> beforeStep, afterStep;
+    // While a note's card lies open to be read.
+    std::function<void()> whileCardOpen;
 
     // A Failure names the file, the line and the reason, and leaves the stage as it was at that moment. A finished
     // level is still on the stage afterwards, about to be left.

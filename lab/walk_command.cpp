@@ -28,6 +28,10 @@ WalkResult playWithPictures(Walk& walk, const WalkOptions& options) {
     if (options.taps) album.touchUp = paintTaps;
     std::map<std::string, std::pair<std::string, std::shared_ptr<Texture>>> lastViews;
     int stepNumber = 0;
+    // A note is read while its card is open, so that is drawn too.
+    std::string cardCaption;
+    walk.beforeStep = [&](const Step& step) { cardCaption = fmt::format("{}: {} (the card)", step.line, step.text); };
+    walk.whileCardOpen = [&] { album.shoot(fmt::format("step{:03}card", stepNumber + 1), cardCaption); };
     walk.afterStep = [&](const Step& step) {
         ++stepNumber;
         if (step.line < options.firstLine || step.line > options.lastLine || step.kind == Step::Kind::ExpectView)

@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "engine/camera_stack.h"
+#include "frontend/in_game_widgets.h"
 #include "platform/core/clock.h"
 #include "tests/lab/vault_test.h"
 
@@ -72,6 +73,17 @@ TEST_F(WalkTest, APlayersWalkNamesNoQuestsAndIsToldNone) {
     const std::string unfinished = walk(steps.substr(0, steps.find("use Key")));
     EXPECT_THAT(unfinished, HasSubstr("1 of the level's quests is still open"));
     EXPECT_THAT(unfinished, Not(HasSubstr("quest Key")));
+}
+
+// So that a picture can be taken of what the note says.
+TEST_F(WalkTest, ANoteIsSeenWhileItsCardIsOpen) {
+    open();
+    const Walkthrough walkthrough = Walkthrough::parse(solution, "vault");
+    Walk walk(*stage, walkthrough);
+    int cardsSeen = 0;
+    walk.whileCardOpen = [&] { cardsSeen += InGameUI::noteShown(); };
+    walk.play();
+    EXPECT_EQ(cardsSeen, 1);
 }
 
 TEST_F(WalkTest, ATargetThatAPersonCouldNotPressIsRefused) {

@@ -317,8 +317,19 @@ local left2 = {
     block { at = {0, 0.9, 0}, size = {2, 1.8, 1}, color = "bronze" }, disc { at = {0, 1.2, -0.55}, radius = 0.5, depth = 0.1, color = "gold" },
     disc { at = {0, 2.72, 0}, turn = {90, 0, 0}, radius = 0.4, depth = 0.05, color = "gold", glow = 0.3 },
     each({-0.75, 0.75}, function(x) return tube { path = {{x, 2.7, 0}, {x, 3.3, 0}}, radius = 0.1, color = "bronze" } end),
-    tube { path = {{-0.75, 3.3, 0}, {0.75, 3.3, 0}}, radius = 0.14, sides = 8, color = "gold" } },
+    tube { path = {{-0.75, 3.3, 0}, {0.75, 3.3, 0}}, radius = 0.14, sides = 8, color = "gold" },
+    -- Gold arrows over the handle, as on the gate: it is pulled up.
+    each({3.75, 4.3}, function(y)
+      return each({-1, 1}, function(side)
+        return box { at = {side * 0.24, y, 0}, turn = {0, 0, -side * 40}, size = {0.7, 0.2, 0.1}, color = "gold", glow = 0.4 }
+      end)
+    end) },
   box { at = {-1, 0.1, 17.5}, size = {2.4, 0.1, 1.4}, color = "black" },
+  -- Two stone guides stand either side of its slot, as tall as the risen receiver, with the grooves it runs up in.
+  each({-2.35, 0.35}, function(x)
+    return { block { at = {x, 1.4, 17.5}, size = {0.4, 2.8, 0.6}, color = "pale" },
+             box { at = {x + (x < -1 and 0.21 or -0.21), 1.4, 17.5}, size = {0.05, 2.8, 0.2}, color = "black" } }
+  end),
   -- Two clamps hold the pole on its bracket until the beam strikes them.
   object "holder" { at = {-7.5, 8.2, 22.9},
     block { size = {6, 1, 0.8}, color = "stone" },

@@ -31,9 +31,15 @@ function drum(name, y, from)
   }
 end
 
--- The axle blocks at both ends of a drum, with the gold tick that reads the digit at its front.
+-- The axle blocks at both ends of a drum, with the tick that reads the digit at its front, and the two thin rails
+-- across the drum's front that frame one digit: a drum is set when its digit sits between them, whatever the height
+-- it is seen from.
+local digitHalf = drumRadius * sin(15)
 function drumBearings(y)
   return group { at = {0, y, 0},
+    each({-1, 1}, function(side)
+      return box { at = {0, side * digitHalf, -drumOut - drumRadius - 0.4}, size = {drumLength + 1.6, 0.09, 0.09}, color = "trim", glow = 0.2 }
+    end),
     each({-1, 1}, function(side)
       local x = side * (drumLength / 2 + 0.9)
       return { block { at = {x, -0.8, -drumOut / 2 - 0.2}, size = {1.1, 1.6, drumOut + 0.4}, color = "stone" },

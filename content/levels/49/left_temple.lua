@@ -77,7 +77,7 @@ local story = {
     group { at = {0, 2.3, -0.05}, plate { size = {4.4, 0.5}, depth = 0.06, color = "pale" },
             plate { at = {0, 0.5, 0}, size = {1.4, 0.5}, depth = 0.06, color = "dark" } } } },
   jar "pot07" { at = {sideWall - 2.5, 0, 9.5}, shards = {"pot07_1", "pot07_2", "pot07_3"}, from = "camRightRight" },
-  view "camRightRight" { at = {sideWall - 9.5, 7.6, 13}, look = {sideWall, 7.2, 13} },
+  view "camRightRight" { at = {sideWall - 15, 8.6, 13}, look = {sideWall, 6.4, 13} },
   zoom "tLeftPuzzleRightZoom" { at = {sideWall - 1, 8, 13}, turn = 90, size = {7.6, 10, 2}, from = "camLeftInside" },
 }
 

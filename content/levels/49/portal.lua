@@ -35,5 +35,5 @@ object "portalColumn" { at = {0, floor, columnZ}, slides = {0, -sink, 0}, eased 
 }
 zoom "portalDownerPlace" { at = {0, floor + 4, columnZ - 11.4}, size = {2.8, 2.8, 0.8}, from = "camPortal" }
 zoom "portalZoom" { at = {0, floor + 8, columnZ + 2}, size = {18, 17, 4}, from = "camPortal" }
-view "camPortalClose" { at = {0, floor + 7, columnZ - 20}, look = {0, floor + 6, columnZ + 2} }
+view "camPortalClose" { at = {0, floor + 7.5, columnZ - 31}, look = {0, floor + 5.5, columnZ} }
 view "camPortalInside" { at = {0, floor + 8.6, columnZ + 1}, look = {0, floor + 8.6, columnZ + 20} }

@@ -12,14 +12,15 @@ return function(depth)
         insertedKey("keySecretPlaced" .. k) { scale = 0.42, stone = "white" },
         pips { at = {0, 1.05, -0.05}, count = k, size = 0.55, color = "pale" } }
     end),
-    -- Two keys at the ends, none between.
-    group { at = {0, 6.4, back}, mural { size = {5.4, 1.8}, face = "slate", border = "bronze",
+    -- Two keys at the ends, and a cross on each of the two between: those stay empty.
+    group { at = {0, 6.4, back}, mural { size = {6.4, 1.8}, face = "slate", border = "bronze",
       each(1, 4, function(k)
         local x = slotX[k] * 1.1
         local filled = k == 1 or k == 4
         return group { at = {x, 0, -0.05},
           disc { radius = 0.55, depth = 0.1, color = filled and "gold" or "dark", glow = filled and 0.4 or 0 },
-          filled and glyph { at = {0, 0, -0.11}, sign = "key", size = 0.8, color = "ink" } or nil }
+          filled and glyph { at = {0, 0, -0.11}, sign = "key", size = 0.8, color = "ink" }
+                  or glyph { at = {0, 0, -0.11}, sign = "cross", size = 0.6, weight = 0.14, color = "pale" } }
       end) } },
     -- The cupboard: a niche with a door that swings open on its left hinge.
     group { at = {0, 1.4, back}, plate { size = {2.6, 1.8}, depth = 0.2, color = "black" } },

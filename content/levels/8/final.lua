@@ -159,6 +159,17 @@ object "steps2" { at = here(0, 0, portalZ - 5.6), stairs { size = {7, 0.5, 1.2},
 object "portalCover" { at = here(0, 0, portalZ - 6.2), slides = {0, -8.9, 0},
   block { size = {8.6, 9, 0.7}, bevel = 0.15, color = "dark", tone = 1.1 },
   group { at = {0, 5.2, -0.36}, glyph { sign = "portal", size = 3, color = "pale" } },
+  -- Over the diamond, what lights each front laser: a beam from each side on two crystals of one sign, together.
+  group { at = {0, 7.75, -0.4}, mural { size = {8.2, 2}, depth = 0.2, face = "slate", border = "pale",
+    each(1, 4, function(k)
+      local cx = (k - 2.5) * 2
+      local sign = ({"waves", "sun", "flame", "drop"})[k]
+      return { each({-1, 1}, function(side)
+                 return { glyph { at = {cx + side * 0.48, 0.38, -0.05}, sign = sign, size = 0.78, weight = 0.16, color = "pale" },
+                          tube { path = {{cx + side * 0.48, -0.1, -0.08}, {cx, -0.6, -0.08}}, radius = 0.06, color = "red", glow = 0.6 } }
+               end),
+               glyph { at = {cx, -0.72, -0.05}, sign = "diamond", size = 0.3, color = "pale" } }
+    end) } },
 }
 view "camPortalVia" { at = here(4.8, 4.8, 5.0), look = here(1, 4, portalZ) }
 view "camPortalVia2" { at = here(-4.2, 4.6, 0.5), look = here(-1, 4, portalZ) }
