@@ -37,11 +37,19 @@ each({-1, 1}, function(side)
 end)
 grove { points = {{-20, -80, 20}, {22, -76, 22}, {-40, -92}, {38, -98}, {-16, -66, 14}, {18, -62, 16}, {-15, 70, 16}, {16, 74, 18}} }
 trail { points = {{0, -100}, {1, -64}, {0, -40}, {-1, -8}, {0, 18}, {1, 44}, {0, 80}} }
--- Old bones sunk in the snow, here and there, off the path and away from the stands, lying broadside to the way so that
--- they are seen as bones and not as something dropped.
+-- Old ribs of the great beast, arching out of the snow here and there, off the path and away from the stands: far too
+-- big to be picked up, they are seen as part of the valley and not as something dropped.
+local function rib(lean)
+  local points = each(0, 8, function(i)
+    local a = -80 + 160 * i / 8
+    return {4.2 * sin(a), 4.6 * cos(a) - 1.2, lean * (1 - cos(a)) * 2}
+  end)
+  return tube { path = points, radius = 0.45, sides = 8, color = ivory, tone = 0.93 }
+end
 each({{13, -8, -30}, {-13, 30, 60}, {12, 58, 10}}, function(p)
-  return group { at = {p[1], -0.25, p[2]}, turn = {8, p[3], 0}, drift { at = {0.6, 0.25, 0}, size = {3.6, 0.8, 1.8} },
-                 boneShape({-2.5, 0, 0}, {2.5, 0, 0}, 0.35) }
+  return group { at = {p[1], -0.2, p[2]}, turn = {0, p[3], 0},
+    each({-1.4, 0, 1.4}, function(z) return group { at = {0, 0, z}, rib(z * 0.2) } end),
+    each({-1, 1}, function(side) return drift { at = {side * 4, 0.2, 0}, size = {2.6, 0.9, 4.4} } end) }
 end)
 
 -- The jaw ------------------------------------------------------------------------------------------------------------------

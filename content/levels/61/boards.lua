@@ -9,6 +9,17 @@
 local boardScale = 10
 local grooveWidth, handleReach = 0.9, 0.75
 
+-- The sign of a press that is held: a fingertip on a button, and round it the ring of the time it stays there.
+local function holdSign(at, size, turn)
+  local r = size * 0.5
+  return group { at = at, turn = turn,
+    stroke { points = arc(r, 30, 330), width = size * 0.1, color = "gold", glow = 0.3 },
+    patch { points = { {r * sin(330) - size * 0.02, r * cos(330) + size * 0.17}, {r * sin(330) + size * 0.17, r * cos(330) + size * 0.02},
+                       {r * sin(330) - size * 0.12, r * cos(330) - size * 0.1} }, color = "gold", glow = 0.3 },
+    stroke { points = {{0, size * 0.34}, {0, -size * 0.06}}, width = size * 0.22, color = "gold", glow = 0.3 },
+    stroke { points = {{-size * 0.22, -size * 0.24}, {size * 0.22, -size * 0.24}}, width = size * 0.1, color = "gold", glow = 0.3 } }
+end
+
 -- One handle, on the middle of the edge that it presses down, pointing out.
 local function handle(name, at, angle, from)
   return object(name) { at = at, from = from, touch = 0.35, slides = {0, 0, 0.2},
@@ -17,8 +28,8 @@ local function handle(name, at, angle, from)
       disc { at = {0, 0.25, -0.1}, radius = 0.85, depth = 0.45, bevel = 0.14, sides = 14, color = "bronze" },
       disc { at = {0, 0.25, -0.55}, radius = 0.62, depth = 0.2, bevel = 0.08, sides = 14, color = "turquoise", glow = 0.1 },
       glyph { at = {0, 0.45, -0.76}, sign = "chevron", size = 0.55, weight = 0.2, color = "gold", glow = 0.3 },
-      -- Under the chevron, upright, the hourglass of a press that is held.
-      glyph { at = {0, 0.02, -0.76}, turn = {0, 0, angle}, sign = "hourglass", size = 0.46, weight = 0.12, color = "gold", glow = 0.3 } } }
+      -- Under the chevron, upright, the sign of a press that is held.
+      holdSign({0, 0.02, -0.76}, 0.5, {0, 0, angle}) } }
 end
 
 -- The groove between two nodes, with a round hollow at each end.
@@ -47,10 +58,10 @@ function tiltingBoard(name, o)
     o.goalMark and group { at = {points[#points][1], points[#points][2], face}, o.goalMark },
     -- The nodes, where the slider comes to rest, stand where the slider's middle passes.
     each(o.nodes, function(node) return object(node[1]) { at = space.add({node[2], node[3], o.rideHeight}, o.shift or space.zero) } end),
-    -- On a corner of the rim, the sign of a press that is held: a tap does not tilt it.
+    -- On a corner of the rim, the sign of a press that is held: a tap does not tilt it, a finger kept on a handle does.
     group { at = {-width / 2 + 0.1, height / 2 - 0.1, face - 0.47},
       disc { radius = 0.75, depth = 0.1, sides = 12, color = "stone" },
-      glyph { at = {0, 0, -0.11}, sign = "hourglass", size = 1, color = "gold", glow = 0.3 } },
+      holdSign({0, 0, -0.11}, 1.05) },
     handle(o.handles.right, {width / 2 + handleReach, 0, top}, 90, o.from),
     handle(o.handles.left, {-width / 2 - handleReach, 0, top}, -90, o.from),
     handle(o.handles.up, {0, height / 2 + handleReach, top}, 0, o.from),
