@@ -258,7 +258,9 @@ group { at = {0, 0, 82},
 each({-1, 1}, function(side) return wall { at = {side * 11, 0, 106}, turn = 90, size = {48, 7, 2}, top = snow } end)
 
 -- Column by column: its side of the aisle, how far along it stands, its viewpoints, and the stop it must take.
-local columnRise, columnTop = 5.55, 1.75
+-- Even at its lowest a column stands a vertebra and a half out of its collar, so that it is seen to be a column that
+-- can be drawn up, not a knob on the ground.
+local columnRise, columnTop = 5.55, 3.15
 local columns = {
   { side = -1, z = 96, before = "camBonePuzzle", mover = "camMover1", past = "camBone1", stop = 1 },
   { side = 1, z = 106, before = "camBone1", mover = "camMover2", past = "camBone2", stop = 0.5 },
@@ -294,12 +296,12 @@ local function boneColumn(k)
       pips { at = {0, columnTop + columnRise + 1.7, -0.55}, count = k, size = 1.3, color = "gold" } },
     zoom("column" .. k .. "MoveZoom") { at = {x, 5, c.z}, size = {3.6, 10, 3.6}, from = c.before },
     zoom("column" .. k .. "MidZoom") { at = {-0.5 * c.side, 0.6, c.z + 2}, size = {4.5, 1.2, 5}, from = c.before },
-    view(c.mover) { at = {-4.5 * c.side, 7, c.z}, look = {x, 4.8, c.z} },
+    view(c.mover) { at = {-4.5 * c.side, 7.4, c.z}, look = {x, 5.5, c.z} },
   }
 end
 each(1, 3, boneColumn)
 view "camBonePuzzle" { at = {2.5, 10, 84.5}, look = {-0.5, 1.5, 96} }
-view "camBone1" { at = {-3, 8, 97}, look = {1.2, 4, 106} }
+view "camBone1" { at = {-1.6, 8.4, 97.5}, look = {1.2, 4, 106} }
 view "camBone2" { at = {3, 8, 107}, look = {-1.2, 4, 116} }
 
 -- On the floor past the arch, the columns as they should stand, each over its number.

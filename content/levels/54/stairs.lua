@@ -56,10 +56,12 @@ lectern "holderKeys" { at = {-3.3, 3.1, -9.6}, turn = 12, size = {6.4, 4.2}, hei
     return { group { at = {w[1], w[2], 0}, turn = {0, 0, w[3]}, glyph { sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } },
              group { at = {w[1] - 0.7 * sin(w[3]), w[2] + 0.7 * cos(w[3]), 0}, glyph { sign = w[4], size = 0.42, weight = 0.2, color = "pale" } } }
   end),
-  -- A key in a slot comes back out with a tap.
-  group { at = {-2.55, -1.6, -0.02}, disc { radius = 0.3, depth = 0.06, color = "black" },
-          glyph { at = {0, 0, -0.07}, sign = "key", size = 0.42, color = "pale" } },
-  group { at = {-1.95, -1.55, -0.02}, turn = {0, 0, 180}, glyph { sign = "turnBack", size = 0.5, color = "gold", glow = 0.3 } },
+  -- A key in a slot comes back out with a tap: a slot with its key, an arrow, and the key on its own.
+  group { at = {-2.6, -1.6, -0.02}, disc { radius = 0.27, depth = 0.06, color = "black" },
+          frame { size = {0.6, 0.6}, width = 0.06, depth = 0.08, color = "pale" },
+          glyph { at = {0, 0, -0.07}, sign = "key", size = 0.38, color = "pale" } },
+  group { at = {-2.06, -1.6, -0.02}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.4, color = "pale" } },
+  group { at = {-1.56, -1.6, -0.02}, glyph { sign = "key", size = 0.42, color = "pale" } },
   each(slots, function(s)
     local at = s[4]
     return { socket(s[1]) { at = {at[1], at[2], 0}, size = 0.85, corners = s[3], sign = "key", from = "camStairs", touch = 0.15 },
