@@ -193,15 +193,26 @@ function gridLegend(marks, across)
       goal[#goal + 1] = drawnCell({(c - (columns + 1) / 2) * pitch, ((rows + 1) / 2 - r) * pitch, 0}, broken and "B" or "full")
     end
   end
-  local function line(y, filled)
+  -- The button is drawn as its chevron with its lights over it: a press spends one light and sends one charge.
+  local function line(y, filled, lights)
+    local dots = {}
+    for i = 1, lights do
+      dots[i] = patch { at = {-1.95 + (i - (lights + 1) / 2) * 0.26, 0.36, 0}, points = regular(8, 0.11), coat = 3, color = "slate" }
+    end
     return group { at = {0, y, 0},
       group { at = {-1.95, 0, 0}, turn = {0, 0, -90}, glyph { sign = "chevron", size = 0.5, weight = 0.14, coat = 2, color = "ink" } },
+      dots,
       each(1, 3, function(i) return drawnCell({(i - 2.2) * pitch, 0, 0}, i <= filled and "full" or "empty") end) }
   end
+  -- Over the line before the press, the way the charge goes: over the full cells and down into the first empty one.
+  local lastX = (3 - 2.2) * pitch
+  local path = group { at = {0, 0.55, -0.01},
+    patch { at = {(-1.6 + lastX) / 2, 0.45, 0}, points = rectangle(lastX + 1.6, 0.1, 0.02), coat = 3, color = "ink" },
+    group { at = {lastX, 0.36, 0}, turn = {0, 0, 180}, glyph { sign = "chevron", size = 0.3, weight = 0.1, coat = 3, color = "ink" } } }
   local rule = group {
-    line(0.55, 2),
+    line(0.55, 2, 2), path,
     group { at = {1.45, 0, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.55, coat = 2, color = "trim" } },
-    line(-0.55, 3) }
+    line(-0.55, 3, 1) }
   local goalWidth, goalHeight = columns * pitch + 0.5, rows * pitch + 0.5
   local ruleWidth, ruleHeight = 4.6, 2.2
   if across then
