@@ -16,6 +16,20 @@ basinPart("waterBack1", "iceBack1", -21, 22)
 basinPart("waterBack2", "iceBack2", 0, 20)
 basinPart("waterBack3", "iceBack3", 21, 22)
 
+-- At the pool's edge, a tablet of what the back falls are for: a cold beam on each of them, and the way over their ice
+-- to the gate.
+group { at = {-5.2, 0, 57}, turn = 10,
+  block { size = {4.8, 1.4, 0.8}, color = "stone", top = "snow" },
+  group { at = {0, 3.9, -0.1},
+    mural { size = {5.2, 4.8}, face = "pale", border = "dark",
+      each({-1, 1}, function(s)
+        return { group { at = {s * 1.8, -0.45, 0}, turn = {0, 0, 90}, glyph { sign = "waves", size = 1.9, color = 0x4F9FD0 } },
+                 glyph { at = {s * 1.8, 1.6, 0}, sign = "snowflake", size = 0.9, weight = 0.16, color = 0x4F9FD0 } }
+      end),
+      patch { at = {0, -1.35, 0}, points = rectangle(2.2, 1.3), color = 0xBFEFFF },
+      glyph { at = {0, -1.35, 0}, sign = "arrow", size = 0.9, coat = 2, color = "ink" },
+      glyph { at = {0, 0.75, 0}, sign = "portal", size = 1.5, color = "ink" } } } }
+
 zoom "portalZoom" { at = {0, 0, poolZ}, size = {20, 3, 14}, from = "camOverBridge2" }
 view "camPortalVia" { at = {0, 6, poolZ}, look = {0, 5, 90} }
 view "camPortal" { at = {0, 9, 71}, look = {0, 4.5, 90} }
