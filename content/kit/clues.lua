@@ -57,6 +57,17 @@ local signs = {
   eye = function() return { arc(0.56, -52, 52, 0, -0.33), arc(0.56, 128, 232, 0, 0.33), dot(0, 0, 0.12) } end,
   leaf = function() return { filled(joined(arc(0.5, 38, 142, -0.26, 0.1), arc(0.5, 218, 322, 0.26, 0.1))), {{0, -0.2}, {0, -0.46}} } end,
   drop = function() return { filled(joined({{0, 0.5}}, arc(0.31, 62, 298, 0, -0.16))) } end,
+  -- Six spokes, each forked near its end: cold, frost.
+  snowflake = function()
+    local figures = {}
+    for i = 0, 5 do
+      local a = i * 60
+      local function at(r, da) return {r * sin(a + (da or 0)), r * cos(a + (da or 0))} end
+      figures[#figures + 1] = {at(0), at(0.46)}
+      figures[#figures + 1] = {at(0.36, -22), at(0.27), at(0.36, 22)}
+    end
+    return figures
+  end,
   flame = function() return { filled(joined({{-0.24, 0.22}, {-0.12, 0.06}, {0.04, 0.5}}, arc(0.32, 62, 280, 0, -0.16))) } end,
   bolt = function() return { filled {{0.2, 0.5}, {0.06, 0.1}, {0.3, 0.1}, {-0.2, -0.5}, {-0.06, -0.08}, {-0.3, -0.08}} } end,
   mountain = function() return { filled {{-0.5, -0.34}, {-0.14, 0.4}, {0.08, -0.02}, {0.22, 0.16}, {0.5, -0.34}} } end,

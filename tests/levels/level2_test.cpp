@@ -6,6 +6,7 @@
 #include "lab/eyes.h"
 #include "lab/finger.h"
 #include "levels/episode1/level2/objects.h"
+#include "platform/core/log.h"
 #include "tests/support/played_level.h"
 
 namespace vellaro {
@@ -127,6 +128,21 @@ TEST(Level2, AWeightTappedWhereItLiesInASocketIsTakenBackByTheSocket) {
     EXPECT_TRUE(PlayedLevel::holds(Weight2));
     EXPECT_FALSE(isQuestOpen("CollectZeroBlock"));
     EXPECT_NEAR(level["keyDoor"]->current, 0, 0.001f) << "its socket is empty";
+}
+
+// The case's weight closes the first quest when it is first taken back, and no later taking back closes it again.
+TEST(Level2, TheFirstQuestClosesOnceHoweverOftenTheCasesWeightIsTakenBack) {
+    PlayedLevel level(2);
+    int closings = 0;
+    Log::Listener usual;
+    usual = Log::setListener([&](Log::Level severity, std::string_view line) {
+        closings += line == "CLOSED: CollectZeroBlock";
+        if (usual) usual(severity, line);
+    });
+    level.play("tap rightPanel\n tap cb1\n use Weight2 cb2\n tap cb2\n use Weight2 cb1\n tap cb1");
+    Log::setListener(usual);
+    EXPECT_TRUE(PlayedLevel::holds(Weight2));
+    EXPECT_EQ(closings, 1);
 }
 
 // A weight taken by a tap of its own from where it lies in a socket leaves that socket empty, so that the socket has

@@ -2,7 +2,10 @@
 #include "engine/camera_stack.h"
 #include "engine/level_base.h"
 #include "engine/level_flow.h"
+#include "engine/pointer.h"
 #include "levels/episode3/level60/cart.h"
+#include "platform/core/device.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/camera.h"
 #include "tests/support/played_level.h"
 
@@ -160,6 +163,26 @@ TEST(Level60, TheViewMovesWithTheCartInTheSameFrame) {
         EXPECT_LT(distance(Camera::main()->object().position(), eye.position()), 0.01f) << "frame " << frame;
     }
     EXPECT_GT(moving, 10);
+}
+
+// Driven up to the big door before it is raised, the cart stops with its nose short of the door, and the shut door
+// takes every tap that would reach the track beyond it: nothing down there can be pressed from the room.
+TEST(Level60, TheShutBigDoorStopsTheCartShortOfItAndTakesTheTapsForWhatLiesBeyond) {
+    PlayedLevel level(60);
+    level.playThrough("OpenCartDoorAndSetCart");
+    level.play("back to camCartLook\n tap cartEnterZoom\n drag cartControl 0 1\n wait 2");
+    ASSERT_EQ(state.currentCartWP, 3);
+    const ElementRef door = level["doorBig1"], cart = level["cart"];
+    // The door's leaf is 1.2 thick about its origin.
+    EXPECT_LT(cart->gameObject->get<Collider>()->worldBounds().max.z, door->gameObject->position().z - 0.6f);
+
+    for (float y = 0; y < Screen::size().y; y += 8) {
+        for (float x = 0; x < Screen::size().x; x += 8) {
+            const ElementRef reached = CameraControls::elementUnder(Camera::main()->screenPointToRay({x, y}));
+            if (!reached || reached == door) continue;
+            ASSERT_EQ(reached->gameObject->parent(), cart->gameObject) << reached->name << " at " << x << ", " << y;
+        }
+    }
 }
 
 // The block's plain fields follow the six puzzles' records.

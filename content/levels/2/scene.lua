@@ -42,14 +42,29 @@ local weights = {
 }
 
 -- A socket on a level face, the top of the stone it is set in, at its origin. Its ball holds the ball of the weight in
--- it, so that a tap on a weight lying in a socket reaches the socket. `sign` is painted on the stone before it.
-local function socket(name, at, from)
-  local foot = space.times(weightOrigin, -1)
+-- it, so that a tap on a weight lying in a socket reaches the socket. It is a hollow with a raised bronze rim, and on its
+-- floor the gold outline of the weight's foot, so that it reads as a place where a weight stands and not as a button.
+local function socket(name, at, from, size)
+  local foot, size = space.times(weightOrigin, -1), size or 2
+  local rim, inner = 0.09 * size, 0.82 * size
   return object(name) { at = space.add(at, weightOrigin), basis = weightBasis, from = from,
-    touch = { at = space.add(foot, weightMiddle), radius = weightReach + 0.25 },
+    touch = { at = space.add(foot, weightMiddle), radius = weightReach + (size - 1.5) / 2 },
     group { at = foot,
-      block { at = {0, -0.1, 0}, size = {2, 0.16, 2}, bevel = 0.05, color = "bronze" },
-      block { at = {0, -0.06, 0}, size = {1.6, 0.16, 1.6}, bevel = 0.02, color = "black" } } }
+      block { size = {size - 0.2, 0.04, size - 0.2}, bevel = 0, color = "black" },
+      each({-1, 1}, function(side)
+        return { block { at = {side * (size - rim) / 2, 0, 0}, size = {rim, 0.26, size}, bevel = 0.05, color = "bronze" },
+                 block { at = {0, 0, side * (size - rim) / 2}, size = {size - 2 * rim, 0.26, rim}, bevel = 0.05, color = "bronze" } }
+      end),
+      flat { at = {0, 0.045, 0}, stroke { points = rectangle(1.3, 1.3), closed = true, width = 0.07, color = "gold", glow = 0.35 } } } }
+end
+
+-- A weight as the builders painted it on their stones: the squat block, its band and its knob, seen from the front.
+-- It stands for one weight wherever a stone asks for weights.
+local function weightSign(at, size)
+  return group { at = at, scale = {size, size, 1},
+    patch { at = {0, -0.14, 0}, points = rectangle(0.9, 0.5, 0.06), coat = 2, color = "gold", glow = 0.3 },
+    patch { at = {0, 0.16, 0}, points = rectangle(0.3, 0.14), coat = 2, color = "gold", glow = 0.3 },
+    stroke { points = {{-0.45, -0.06}, {0.45, -0.06}}, width = 0.07, coat = 3, color = "slate" } }
 end
 
 -- Outside --------------------------------------------------------------------------------------------------------------
@@ -96,7 +111,7 @@ local doorPanel = {
     group { at = {0, 1.4, -1.32},
       plate { size = {3.8, 2}, depth = 0.08, color = "slate" },
       glyph { at = {0, 0.45, -0.1}, sign = "arrow", size = 0.8, coat = 2, color = "trim", glow = 0.3 },
-      each({-1, 1}, function(side) return glyph { at = {side * 0.9, -0.45, -0.1}, sign = "square", size = 0.6, coat = 2, color = "gold" } end) } },
+      each({-1, 1}, function(side) return weightSign({side * 0.9, -0.45, -0.1}, 0.75) end) } },
   socket("cb8", {-10.6, 2.8, -5}, "camLeftPanel"),
   socket("cb9", {-8.4, 2.8, -5}, "camLeftPanel"),
   zoom "leftPanel" { at = {-9.5, 2, -5}, size = {5.5, 4.5, 4}, from = "camMain" },
@@ -116,7 +131,7 @@ local keyCase = {
     each({-1, 1}, function(side) return block { at = {side * 2.2, 0, 0}, size = {0.6, 5, 2}, color = "stone" } end),
     -- Six weights drawn on its face, as many as the bench takes.
     group { at = {0, 2.6, -1.62}, plate { size = {4.2, 1.5}, depth = 0.06, color = "slate" },
-      each(1, 6, function(i) return glyph { at = {(i - 3.5) * 0.62, 0, -0.06}, sign = "square", size = 0.42, coat = 2, color = "gold" } end) },
+      each(1, 6, function(i) return weightSign({(i - 3.5) * 0.62, 0, -0.06}, 0.55) end) },
     object "keyDoor" { slides = {0, 4.6, 0},
       block { at = {0, -0.4, 0}, size = {3.6, 4.8, 1.8}, color = "dark", tone = 1.1 },
       block { at = {0, 4.4, 0}, size = {3.8, 0.3, 2}, color = "gold", glow = 0.1 },
@@ -137,8 +152,12 @@ local function niche(parent, coverName, slot, x, cam, zoomName)
       object(coverName) { at = {0, 2, -1.4}, slides = {0, 3.4, 0}, eased = true,
         block { size = {4.4, 3.2, 0.4}, color = "stone" },
         group { at = {0, 1.6, -0.22}, glyph { sign = "chevron", size = 1, coat = 2, color = "trim" } } } },
+    -- The stone before the sluice says, as the door's panel does, that one weight on it lifts it.
     block { at = {x, 0, -8}, size = {2.6, 2.2, 2.6}, color = "pale" },
-    group { at = {x, 1.1, -9.32}, glyph { sign = "arrow", size = 0.9, coat = 2, color = "trim", glow = 0.3 } },
+    group { at = {x, 1.1, -9.32},
+      plate { size = {2.1, 1.8}, depth = 0.08, color = "slate" },
+      glyph { at = {0, 0.45, -0.1}, sign = "arrow", size = 0.7, coat = 2, color = "trim", glow = 0.3 },
+      weightSign({0, -0.3, -0.1}, 1.1) },
     socket(slot, {x, 2.2, -8}, cam),
     zoom(zoomName) { at = {x, 3, -6}, size = {7, 7, 7}, from = "camMain" },
   }
@@ -208,56 +227,82 @@ local court = {
   zoom "topZoom" { at = {0, 5, 62}, size = {16, 10, 14}, from = "camMiddleStone" },
 }
 
--- The map table: the court in little, a socket wherever a bridge stands, and a lid over the way to the dais.
+-- The map table: the court in little. The water of the pool, in which the sunk bridges show as they do in the court;
+-- the landing, the middle stone, the two islands and the dais with its ring, each drawn as its paved top stands out of
+-- the water; and a socket on every bridge, which a weight raises. A lid lies over the bridge to the dais.
 local tableAt = {-8, 0, 10}
-local function onTable(x, z) return {tableAt[1] + x, 3.56, tableAt[3] + z} end
-local function mapPatch(x, z, w, l, color)
-  local water = color == "water"
-  return block { at = {x, water and 3.4 or 3.44, z}, size = {w, water and 0.04 or 0.06, l}, bevel = 0, color = color }
+local mapTop, mapWater = 3.4, 3.47
+local function onTable(x, z) return {tableAt[1] + x, mapWater, tableAt[3] + z} end
+-- A paved top that stands out of the map's water, as the court's islands do.
+local function mapIsland(x, z, w, l)
+  local across, along = math.max(1, math.floor(w / 0.6 + 0.5)), math.max(1, math.floor(l / 0.6 + 0.5))
+  local function joint(points) return stroke { points = points, width = 0.035, color = "dark" } end
+  return { block { at = {x, mapTop, z}, size = {w, 0.26, l}, bevel = 0.05, color = "pale", top = "paving" },
+           flat { at = {x, mapTop + 0.265, z},
+             each(1, across - 1, function(i) local u = -w / 2 + i * w / across return joint {{u, -l / 2 + 0.06}, {u, l / 2 - 0.06}} end),
+             each(1, along - 1, function(i) local v = -l / 2 + i * l / along return joint {{-w / 2 + 0.06, v}, {w / 2 - 0.06, v}} end) } }
 end
+-- A bridge as it lies sunk in the court: a stone under the water, from one paved top to the other.
+local function mapBridge(x1, z1, x2, z2, width)
+  local w, l = math.abs(x2 - x1) + width * (x1 == x2 and 1 or 0), math.abs(z2 - z1) + width * (z1 == z2 and 1 or 0)
+  return block { at = {(x1 + x2) / 2, mapTop + 0.015, (z1 + z2) / 2}, size = {w, 0.03, l}, bevel = 0, color = "stone" }
+end
+local middleX, leftX, rightX, stonesZ, daisZ, landingZ = 0, -5, 5.7, -1.2, 5.15, -5.1
+local mapSocket = 1.7
 local mapTable = {
   view "camTable" { at = {tableAt[1], 19.5, tableAt[3] - 6.5}, look = {tableAt[1], 3.4, tableAt[3] + 0.2} },
   zoom "tableZoom" { at = {tableAt[1], 3, tableAt[3]}, size = {14.5, 5, 12.5}, from = "camInside" },
   object "stand" { at = tableAt,
     block { size = {12.4, 3.2, 10.4}, color = "dark", tone = 1.1 },
     block { at = {0, 3.1, 0}, size = {14, 0.3, 12}, color = "pale" },
-    -- The water of the court, the landing, the middle stone, the two islands and the dais.
-    mapPatch(0, 0, 13.4, 11.4, "water"),
-    mapPatch(0, -5, 11, 1.2, "paving"),
-    mapPatch(0, 0, 1.8, 1.8, "paving"),
-    mapPatch(-6.1, 0, 1.6, 1.8, "paving"),
-    mapPatch(6.1, 0, 1.6, 1.8, "paving"),
-    mapPatch(0, 4.6, 4.4, 1.6, "paving"),
+    block { at = {0, mapTop, 0}, size = {13.4, 0.02, 11.4}, bevel = 0, color = 0x2E6E6C },
+    water { at = {0, mapWater - 0.02, 0}, size = {13.4, 11.4} },
+    -- The landing, the middle stone and the islands, and the dais with the portal's ring.
+    mapIsland(0, landingZ, 12.4, 1.2),
+    mapIsland(middleX, stonesZ, 1.8, 1.8),
+    mapIsland(leftX, stonesZ, 1.8, 1.8),
+    mapIsland(rightX, stonesZ, 1.8, 1.8),
+    mapIsland(0, daisZ, 5, 1.1),
+    group { at = {0, mapTop + 0.26, daisZ + 0.2},
+      disc { at = {0, 0.55, 0}, radius = 0.55, hole = 0.36, depth = 0.12, bevel = 0.03, color = "stone" },
+      stroke { at = {0, 0.55, -0.13}, points = arc(0.45, 0, 360), width = 0.06, color = "trim" },
+      block { size = {1.3, 0.12, 0.4}, bevel = 0.03, color = "stone" } },
+    -- The bridges, sunk: to the middle stone, to the left island, the two halves to the right island, to the dais.
+    mapBridge(0, landingZ + 0.6, 0, stonesZ - 0.9, 1),
+    mapBridge(leftX + 0.9, stonesZ, -0.9, stonesZ, 1),
+    mapBridge(0.9, stonesZ, rightX - 0.9, stonesZ, 1),
+    mapBridge(0, stonesZ + 0.9, 0, daisZ - 0.55, 1),
   },
-  -- Where the knights kept their letter: a page among four stones, a sheet with its corner turned down laid over the
-  -- corners of their sockets, so that the whole of it shows.
-  group { at = space.add(onTable(-4.8, 3.6), {0, 0.1, 0}), turn = {90, 0, 0},
-    group { scale = {1.7, 1.7, 1}, plate { points = {{-0.32, -0.44}, {0.32, -0.44}, {0.32, 0.2}, {0.08, 0.44}, {-0.32, 0.44}}, depth = 0.04, bevel = 0, color = "pale" } },
-    glyph { at = {0, 0, -0.04}, sign = "page", size = 1.7, weight = 0.08, color = "ink" } },
-  socket("cb14", onTable(0, -2.6), "camTable"),
-  socket("cb13", onTable(-3, 0), "camTable"),
-  socket("cb15", onTable(2, 0), "camTable"),
-  socket("cb16", onTable(4.1, 0), "camTable"),
-  socket("cb18", onTable(0, 2.4), "camTable"),
-  socket("cb11", onTable(-6, 2.4), "camTable"),
-  socket("cb12", onTable(-3.6, 2.4), "camTable"),
-  socket("cb17", onTable(-6, 4.8), "camTable"),
-  socket("cb19", onTable(-3.6, 4.8), "camTable"),
-  -- The lid lies over the way to the dais, on two rails that run on to the table's far edge; a push on its knob, away
-  -- over the table, slides it off along them. A press anywhere on the lid is a press on the knob.
+  -- Where the knights kept their letter: a page among four stones north of the left island, a sheet with its corner
+  -- turned down laid over the corners of their sockets, so that the whole of it shows.
+  group { at = space.add(onTable(leftX, 1.9), {0, 0.34, 0}), turn = {90, 0, 0},
+    group { scale = {1.5, 1.5, 1}, plate { points = {{-0.32, -0.44}, {0.32, -0.44}, {0.32, 0.2}, {0.08, 0.44}, {-0.32, 0.44}}, depth = 0.04, bevel = 0, color = "pale" } },
+    glyph { at = {0, 0, -0.04}, sign = "page", size = 1.5, weight = 0.08, color = "ink" } },
+  socket("cb14", onTable(0, -3.3), "camTable", mapSocket),
+  socket("cb13", onTable(-2.5, stonesZ), "camTable", mapSocket),
+  socket("cb15", onTable(1.95, stonesZ), "camTable", mapSocket),
+  socket("cb16", onTable(3.75, stonesZ), "camTable", mapSocket),
+  socket("cb18", onTable(0, 1.0), "camTable", mapSocket),
+  socket("cb11", onTable(leftX - 0.85, 1.0), "camTable", mapSocket),
+  socket("cb12", onTable(leftX + 0.85, 1.0), "camTable", mapSocket),
+  socket("cb17", onTable(leftX - 0.85, 2.8), "camTable", mapSocket),
+  socket("cb19", onTable(leftX + 0.85, 2.8), "camTable", mapSocket),
+  -- The lid lies over the bridge to the dais, on two rails that end in stops short of the dais; a push on its knob, away
+  -- over the table, slides it along them to the stops. A press anywhere on the lid is a press on the knob.
   each({-1, 1}, function(side)
-    return block { at = onTable(side * 0.85, 3.75), size = {0.22, 0.08, 4.5}, bevel = 0, color = "bronze" }
+    return { block { at = onTable(side * 0.85, 2.2), size = {0.22, 0.08, 4.6}, bevel = 0, color = "bronze" },
+             block { at = onTable(side * 0.85, 4.45), size = {0.36, 0.3, 0.22}, bevel = 0.04, color = "bronze" } }
   end),
-  object "tableCover" { at = onTable(0, 2.4), slides = {0, 0, 2.4}, from = "camTable", forward = "latch",
-    touch = { at = {0, 0.8, 0}, size = {2.8, 1.8, 2.6} },
-    block { size = {2.6, 1.5, 2.4}, bevel = 0.1, color = "stone" },
-    block { at = {0, 1.5, 0}, size = {2.2, 0.15, 2}, color = "sand" },
-    group { at = {0, 1.68, 0.35}, turn = {90, 0, 0}, glyph { sign = "arrow", size = 1.1, coat = 2, color = "gold", glow = 0.3 } },
-    object "latch" { at = {0, 1.65, -0.6}, turn = {90, 0, 0}, from = "camTable", slider { size = 0.8, depth = 0.25 } } },
-  sandDrop "PParticlesSand" { at = onTable(0, 2.4), width = 2.4 },
+  object "tableCover" { at = onTable(0, 1.0), slides = {0, 0, 2.3}, from = "camTable", forward = "latch",
+    touch = { at = {0, 0.8, 0}, size = {2.8, 1.8, 2.4} },
+    block { size = {2.4, 1.5, 2.1}, bevel = 0.1, color = "stone" },
+    block { at = {0, 1.5, 0}, size = {2.0, 0.15, 1.7}, color = "sand" },
+    group { at = {0, 1.68, 0.3}, turn = {90, 0, 0}, glyph { sign = "arrow", size = 1.0, coat = 2, color = "gold", glow = 0.3 } },
+    object "latch" { at = {0, 1.65, -0.55}, turn = {90, 0, 0}, from = "camTable", slider { size = 0.8, depth = 0.25 } } },
+  sandDrop "PParticlesSand" { at = onTable(0, 1.0), width = 2.4 },
 
-  -- The second note lies on the table's near edge.
-  note "note2" { at = {tableAt[1] + 5.2, 3.5, tableAt[3] - 4.6}, turn = {-80, -20, 0}, from = "camTable" },
+  -- The second note lies on the landing's near edge.
+  note "note2" { at = {tableAt[1] + 5.2, mapTop + 0.42, tableAt[3] + landingZ}, turn = {-80, -20, 0}, from = "camTable" },
 }
 
 -- The dais and the portal.

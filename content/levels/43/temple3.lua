@@ -44,7 +44,6 @@ group { at = {14 + 66 * sin(37), 0, -6 + 66 * cos(37)}, turn = 37,
   jar "pot5" { at = {-9, 0, 6}, shards = {"pot5_1", "pot5_2", "pot5_3"}, from = "camPortalGo" },
   view "camPortalGo" { at = {0, 8, 6}, look = {0, 6.5, 30} },
   group { at = {0, 0, 30},
-    gatePortal { camera = "camPortalGo", target = "portalKeyPlace", holds = true },
-    view "camThroughPortal" { facing = "zadnji", distance = 1 },
+    gatePortal { camera = "camPortalGo", target = "portalKeyPlace", holds = true, through = "camThroughPortal" },
   },
 }

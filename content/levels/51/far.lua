@@ -39,7 +39,8 @@ local function dam(o)
     wheel(o.wheel) { at = {5.6, 3.4, -1.3}, radius = 1.3, spokes = 5, turns = {0, 0, -288}, from = o.wheelCamera, touch = 0.3 },
     -- It winds only clockwise.
     glyph { at = {5.6, 1.1, -1.22}, sign = "clockwise", size = 1.1, color = "ink" },
-    view(o.wheelCamera) { at = {4.4, 5, -9}, look = {4.6, 3.1, 0} },
+    -- Far enough back that the sluice's top shows as well, as the wheel lifts it.
+    view(o.wheelCamera) { at = {3.2, 6.4, -11.5}, look = {2.8, 5.4, 0} },
     zoom(o.wheelZoom) { at = {5.6, 3, -1}, size = {4, 6, 3}, from = o.camera },
     -- The trough: empty until the sluice drains it, along a gutter that runs from the sluice's foot into it.
     group { at = {-4.3, 0, -1.6}, block { size = {3, 0.3, 1.8}, color = "stone", top = "snow" },
@@ -58,9 +59,14 @@ local function dam(o)
 end
 
 dam { at = {-40, 0, 30}, turn = -90, dam = "damLeft", water = "waterLeft", ice = "iceLeft", wheel = "damLeftWheel",
-      bracket = group { at = {0, 5.8, -0.15}, box { at = {0, 0, 0.2}, size = {1.6, 2.2, 0.3}, color = "pale" } },
-      lever = item "item_LeverLeft" { at = {0, 5.8, -0.2}, turn = {0, 0, 90}, pose = {0, 0, 0, 24.9, -186.3, -227.8, 13}, from = "camLeftWheel",
-        slider { size = 0.9 } },
+      -- The laser's missing aiming slider is clamped in an iron bracket on the sluice. Sunk in it, only its top shows; as
+      -- the wheel lifts the sluice it rises clear of the bracket, and can be taken.
+      bracket = group { at = {0, 5.45, -0.2},
+        box { at = {0, 0.35, 0.4}, size = {1.9, 0.7, 0.2}, color = "iron" },
+        box { at = {0, -0.15, -1.2}, size = {1.9, 0.8, 0.2}, color = "iron" },
+        each({-1, 1}, function(s) return box { at = {s * 0.85, 0.2, -0.4}, size = {0.2, 1.0, 1.6}, color = "iron" } end) },
+      lever = item "item_LeverLeft" { at = {0, 5.35, -0.2}, turn = {0, 0, 90}, slides = {1.25, 0, 0},
+        pose = {0, 0, 0, 24.9, -186.3, -227.8, 13}, from = {"camLeftWheel", "camOverLeftChoose"}, slider { size = 0.9 } },
       wheelCamera = "camLeftWheel", wheelZoom = "leftRotatorZoom", hint = "leftIceHint", hintCamera = "camLeftHint",
       hintZoom = "leftHintBoxZoom", camera = "camOverLeftChoose", pattern = {"###", "...", "#.#", "#.#", "...", "###"} }
 dam { at = {40, 0, 30}, turn = 90, dam = "damRight", water = "waterRight", ice = "iceRight", wheel = "damRightWheel",

@@ -62,14 +62,18 @@ house { at = {-20, 0, 44}, inside = {
   view "camRightRotator" { at = {7.4, 5.5, 9}, look = {7.4, 5.5, 17} },
   view "camRotatorAction" { at = {-2, 7, 5}, look = {6, 5, 17} },
   zoom "insideLeftRightZoom" { at = {7.4, 5.5, 15.6}, size = {7.5, 7.5, 1.5}, from = "camLeftInside" },
-  -- The key's niche in the back wall, between the boards, behind two little doors.
+  -- The key's niche in the back wall, between the boards, behind two little doors: the key hangs on the niche's dark
+  -- back, between it and the doors.
   group { at = {0, 4, 17.2},
     block { at = {0, -4, 0.3}, size = {3.6, 8.6, 1}, color = "stone" },
     object "empHandle2Holder" { object "handle2Base" { at = {0, 0, -0.3},
       box { at = {0, 0, 0.5}, size = {2.8, 2.8, 1}, color = "dark" },
-      object "handle2door1" { at = {-1.35, 0, -0.1}, turns = {0, 100, 0}, eased = true, box { at = {0.68, 0, 0}, size = {1.35, 2.7, 0.3}, color = "bronze" } },
-      object "handle2door2" { at = {1.35, 0, -0.1}, turns = {0, -100, 0}, eased = true, box { at = {-0.68, 0, 0}, size = {1.35, 2.7, 0.3}, color = "bronze" } } } },
-    item "item_Key" { at = {0, 0, 0.2}, pose = {0, 0, 0, -57.5, -123.1, -62.2, 18}, from = "camKey", scale = 0.7, key {} } },
+      each({-1, 1}, function(s) return box { at = {s * 1.3, 0, -0.4}, size = {0.2, 2.8, 0.8}, color = "stone" } end),
+      box { at = {0, 1.3, -0.4}, size = {2.8, 0.2, 0.8}, color = "stone" },
+      box { at = {0, -1.3, -0.4}, size = {2.8, 0.2, 0.8}, color = "stone" },
+      object "handle2door1" { at = {-1.35, 0, -0.95}, turns = {0, 100, 0}, eased = true, box { at = {0.68, 0, 0}, size = {1.35, 2.7, 0.3}, color = "bronze" } },
+      object "handle2door2" { at = {1.35, 0, -0.95}, turns = {0, -100, 0}, eased = true, box { at = {-0.68, 0, 0}, size = {1.35, 2.7, 0.3}, color = "bronze" } } } },
+    item "item_Key" { at = {0, 0.25, -0.55}, pose = {0, 0, 0, -57.5, -123.1, -62.2, 18}, from = "camKey", scale = 0.7, key {} } },
   view "camKey" { at = {0, 5, 11}, look = {0, 4, 17} },
   view "camActionKey" { at = {0, 6, 7}, look = {0, 4, 17} },
   zoom "insideLeftMidZoom" { at = {0, 4, 16.5}, size = {3.4, 4, 2}, from = "camLeftInside" },

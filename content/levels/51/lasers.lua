@@ -1,6 +1,6 @@
 -- The two lasers on their platforms. Each turns with its aim, and its viewpoint turns with it, looking where the beam
 -- goes. On the console before the viewpoint: the aiming slider, which runs across, and the mode lever, which runs up
--- to hot (the flame) and down to cold (the drop); in the middle it is off.
+-- to hot (the flame) and down to cold (the snowflake); in the middle it is off.
 
 local function console(o)
   return {
@@ -11,7 +11,7 @@ local function console(o)
         track { at = {0, -0.47, 0}, to = {0, 0.47}, stops = 3, width = 0.14 },
         glyph { at = {-0.36, 0, 0}, sign = "flame", size = 0.42, color = "red", glow = 0.5 },
         glyph { at = {-0.36, -0.235, 0}, sign = "minus", size = 0.2, color = "ink" },
-        glyph { at = {-0.36, -0.47, 0}, sign = "drop", size = 0.42, color = 0x7FD8FF, glow = 0.5 } },
+        glyph { at = {-0.36, -0.47, 0}, sign = "snowflake", size = 0.42, weight = 0.16, color = 0x7FD8FF, glow = 0.5 } },
       slider(o.mode) { at = {0, 1.0, -0.7}, size = 0.3, slides = {0, -0.47, 0}, from = o.camera, touch = 0.3 } },
   }
 end

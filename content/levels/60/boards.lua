@@ -24,12 +24,15 @@ function boards.slide(o)
       if mark & 2 ~= 0 then
         table.insert(looks, patch { at = p, points = rectangle(step * 0.92, step * 0.92, step * 0.1), color = "ink", tone = 1.4 })
       elseif mark & 4 ~= 0 then
-        -- Only the slider's way: a narrow groove of its colour, with its white mark, too narrow for a block. The groove
-        -- runs on into the cells on either side, and its low dark lips are no wall.
-        table.insert(looks, patch { at = p, points = rectangle(step * 0.5, step * 1.3, step * 0.1), color = "turquoise", glow = 0.25 })
-        table.insert(looks, disc { at = {p[1], p[2], -0.05}, radius = step * 0.2, hole = step * 0.13, depth = 0.05, sides = 12, color = "white", glow = 0.4 })
-        table.insert(looks, box { at = {p[1] + step * 0.36, p[2], -0.08}, size = {step * 0.22, step * 0.92, 0.16}, color = "dark" })
-        table.insert(looks, box { at = {p[1] - step * 0.36, p[2], -0.08}, size = {step * 0.22, step * 0.92, 0.16}, color = "dark" })
+        -- Only the slider's way: a wall cut by a narrow groove of its colour, too narrow for a block. The groove runs on
+        -- into the cells on either side, and the slider's own outline and white mark on it say whose way it is.
+        table.insert(looks, patch { at = p, points = rectangle(step * 0.42, step * 1.3, step * 0.08), color = "turquoise", glow = 0.25 })
+        table.insert(looks, disc { at = {p[1], p[2], -0.05}, radius = step * 0.17, depth = 0.05, sides = 12, color = "white", glow = 0.4 })
+        for _, side in ipairs({-1, 1}) do
+          table.insert(looks, box { at = {p[1] + side * step * 0.355, p[2], -0.25}, size = {step * 0.29, step, 0.5}, color = "pale" })
+        end
+        table.insert(looks, stroke { at = {p[1], p[2], -0.52}, points = rectangle(step * 0.84, step * 0.84, step * 0.14), closed = true,
+                                     width = step * 0.05, color = "turquoise", glow = 0.3 })
       elseif mark & 16 == 0 and mark & 32 == 0 then
         table.insert(looks, box { at = {p[1], p[2], -0.25}, size = {step, step, 0.5}, color = "pale" })
       end

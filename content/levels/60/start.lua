@@ -69,7 +69,7 @@ door "doorBig0" { at = {0, 0, -12}, size = {10, 12, 1.2}, slides = {0, 11.5, 0} 
 -- The cart's room -------------------------------------------------------------------------------------------------
 
 view "camCartLook" { at = {0, 7, -9}, look = {0, 2.5, 2} }
-view "camCartLeft" { at = {-3.5, 7, 1}, look = {-3.2, 4.5, 13} }
+view "camCartLeft" { at = {-3.5, 7.5, 1}, look = {-3.2, 6, 13} }
 view "camCartRight" { at = {8.5, 7.5, -6.5}, look = {0, 0, 1} }
 zoom "cartEnterZoom" { at = {0, 2.5, 0}, size = {5, 5, 7}, from = "camCartLook" }
 zoom "cartLeftZoom" { at = {-6.4, 4, 12.4}, size = {3, 5, 1}, from = "camCartLook" }
@@ -116,21 +116,30 @@ local cart = object "cart" { basis = {0, -90, 0}, touch = 0,
   object "wheels1" { each({-1.9, 1.9}, function(x) return cylinder { at = {x, 0.9, -2}, turn = {0, 0, 90}, radius = 0.9, height = 0.4, sides = 12, color = "dark" } end) },
   note "note1" { at = {-1.1, 4.3, 2.9}, turn = {-15, 0, 0}, scale = 0.6, from = "camCart" },
   view "camCart" { at = {0, 5.6, -1.8}, turn = {10, 0, 0} },
-  -- Forward drives the cart on, back drives it back: the way is marked on the rim either side of the lever's foot, and
-  -- the lever stands inside the view, where a finger has room to push it.
+  -- Forward drives the cart on, back drives it back, wherever it stands: both ways are marked on the rim either side of
+  -- the lever's foot, and the lever stands inside the view, where a finger has room to push it.
   lever "cartControl" { at = {1.2, 3.3, 1.2}, scale = 0.6, turn = {-35, 0, 0}, turns = {70, 0, 0}, length = 2.2, from = "camCart" },
   glyph { at = {0.55, 3.47, 2.3}, turn = {90, 0, 0}, sign = "arrow", size = 0.7, color = "gold", glow = 0.4 },
-  glyph { at = {0.55, 3.47, 0.6}, turn = {90, 0, 180}, sign = "arrow", size = 0.5, color = "pale" },
+  glyph { at = {0.55, 3.47, 0.6}, turn = {90, 0, 180}, sign = "arrow", size = 0.6, color = "gold", tone = 0.8 },
 }
 
 object "startRoParent" { rails.turntable("roPlatformStart", {0, 0, 0}, 0, 1, cart) }
 
--- The big door that the cart passes through, raised by the lever while it is held.
-door "doorBig1" { at = {0, 0, 14}, size = {10, 12, 1.2}, slides = {0, 11.5, 0},
-  box { at = {0, 0.4, -0.7}, size = {10, 0.5, 0.2}, color = "gold", glow = 0.3 } }
+-- The big door that the cart passes through, raised by the lever while it is held. Shut, it stops a tap for what lies
+-- beyond it. Its gold foot reaches out over the gauge on the jamb, and rides up it as the door rises.
+door "doorBig1" { at = {0, 0, 14}, size = {10, 12, 1.2}, slides = {0, 11.5, 0}, from = "camCart",
+  box { at = {0, 0.4, -0.7}, size = {10, 0.5, 0.2}, color = "gold", glow = 0.3 },
+  box { at = {-5.55, 0.4, -1.05}, size = {1.2, 0.5, 1.0}, color = "gold", glow = 0.3 } }
 -- The door's travel, on the jamb at the lever's side: it stays up once its gold foot has come to the gold mark.
 group { at = {-5.9, 0, 12.9},
   box { at = {0, 5.5, 0}, size = {0.7, 11, 0.2}, color = "slate" },
   each(1, 4, function(k) return box { at = {0, 2 * k, -0.15}, size = {0.9, 0.16, 0.1}, color = "pale" } end),
   box { at = {0, 10.2, -0.15}, size = {1.2, 0.5, 0.12}, color = "gold", glow = 0.3 } }
+-- The lever's chain: up the wall from its holder, over a wheel and along to the head of the door's frame.
+group { at = {-7.3, 0, 12.85},
+  tube { path = {{0, 5, 0}, {0, 12.9, 0}, {4.3, 12.9, 0}}, radius = 0.16, sides = 6, color = "iron" },
+  each(0, 9, function(k) return box { at = {0, 5.4 + 0.75 * k, -0.12}, size = {0.42, 0.32, 0.1}, color = "iron", tone = 0.8 } end),
+  each(0, 4, function(k) return box { at = {0.5 + 0.75 * k, 12.9, -0.12}, size = {0.32, 0.42, 0.1}, color = "iron", tone = 0.8 } end),
+  each({0, 4.3}, function(x) return cylinder { at = {x, 12.9, -0.15}, turn = {90, 0, 0}, radius = 0.55, height = 0.3, sides = 12, color = "iron", tone = 0.8 } end),
+  box { at = {4.3, 12.6, 0}, size = {0.3, 0.7, 0.2}, color = "iron" } }
 

@@ -8,9 +8,10 @@ local boards = include "levels/60/boards"
 local floor = -14
 local function at(z, x) return {x or 0, floor, z} end
 
--- The standard chain. Waypoint 4 lies on the bridge; the dropped track leads from 3 down to 5.
+-- The standard chain. Waypoint 4 lies on the bridge; the dropped track leads from 3 down to 5. A cart that finds the big
+-- door shut rolls a step past waypoint 2 and stops there, its nose short of the door.
 local wp = {
-  {0, 0, 0}, {0, 0, 6}, {0, 0, 9}, {0, 0, 20}, {0, 0, 34},
+  {0, 0, 0}, {0, 0, 6}, {0, 0, 7.5}, {0, 0, 20}, {0, 0, 34},
   at(44), at(52), at(60), at(68), at(76), at(92), at(93), at(124), at(126), at(134), at(144), at(150), at(154), at(160),
   at(170),
 }

@@ -165,7 +165,8 @@ void useSockets(int selected) {
         const ElementRef socket = cbList[j];
         const int held = state.slots[j];
         if (selected == empty && socket->focused && held != empty && takeItem(weightItem(held))) {
-            if (held == 1) solveQuest("CollectZeroBlock");
+            // The first quest asks for the case's weight once; taking it back later closes nothing more.
+            if (held == 1 && isQuestOpen("CollectZeroBlock")) solveQuest("CollectZeroBlock");
             state.slots[j] = empty;
         }
         if (selected != empty && socket->hit && held == empty) {
