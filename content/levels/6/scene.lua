@@ -9,12 +9,15 @@ theme "sands"
 
 local signs = { "sun", "moon", "star", "eye" }
 
--- A sign and a number of pips beside it: what one machine must show.
+-- A sign and a number of pips beside it in one straight row, so that a row of two is never read with its neighbour's:
+-- what one machine must show.
 local function wants(at, machine, count, size)
   size = size or 1
   return group { at = at,
-    glyph { at = {-0.7 * size, 0, 0}, sign = signs[machine], size = 1.1 * size, coat = 2, color = "trim", glow = 0.2 },
-    group { at = {0.75 * size, 0, 0}, pips { count = count, size = 1.3 * size, coat = 2, color = "ink" } } }
+    glyph { at = {-1.05 * size, 0, 0}, sign = signs[machine], size = 1.1 * size, coat = 2, color = "trim", glow = 0.2 },
+    each(1, count, function(i)
+      return patch { at = {(0.05 + 0.62 * (i - 1)) * size, 0, 0}, points = regular(10, 0.21 * size), coat = 2, color = "ink" }
+    end) }
 end
 
 -- The plates of the clues, each a row of what the machines must show.
@@ -87,8 +90,8 @@ local outer = {
   view "camActionMachine3" { at = {0, 9, -38}, look = {-4, 6, -20} },
 
   -- The second machine, on the left, behind its block, which bears the flap of the first clue and the puller behind it.
-  machine(2, {-8.5, 0, -13}, 12, "camMachine2"),
-  zoom "machine2Zoom" { at = {-8.5, 4.5, -13}, turn = 12, size = {10, 9, 4}, from = "camMain",
+  machine(2, {-8.5, 0, -6.6}, 12, "camMachine2"),
+  zoom "machine2Zoom" { at = {-8.5, 4.5, -6.6}, turn = 12, size = {10, 9, 4}, from = "camMain",
     view "camMachine2" { at = {1.4, 3.7, -11}, look = {0, 0.7, 0} } },
   object "firstBlock" { at = {-8.5, 0, -20}, turn = 12, slides = {-11, 0, 0}, eased = true, from = "camMain", touch = 0.1,
     -- The block has a niche behind its flap, where the puller waits.
@@ -123,20 +126,36 @@ local outer = {
 -- The front wall and its door ------------------------------------------------------------------------------------------------
 
 local spinnerPlaces = {
-  spinnerTop = {0, 9.4}, spinnerRight = {2.6, 6.2}, spinnerBottom = {0, 3}, spinnerLeft = {-2.6, 6.2},
+  spinnerTop = {0, 9.4}, spinnerRight = {3.1, 6.2}, spinnerBottom = {0, 3}, spinnerLeft = {-3.1, 6.2},
 }
-local slotOf = { spinnerTop = {"slot1", {0, 2.6}}, spinnerRight = {"slot2", {2.6, 0}}, spinnerBottom = {"slot3", {0, -2.6}},
-                 spinnerLeft = {"slot4", {-2.6, 0}} }
+local slotOf = { spinnerTop = {"slot1", {0, 3.4}}, spinnerRight = {"slot2", {3.4, 0}}, spinnerBottom = {"slot3", {0, -3.4}},
+                 spinnerLeft = {"slot4", {-3.4, 0}} }
+
+-- A needle turns as a wheel does under a rack along its inner side, the side towards the middle arrow: a stroke along
+-- the turquoise bar there, with a head at either end, turns it. Its grip is round, so that it is the same however the
+-- needle stands, reaches over the bar, and lies behind the slot's cover, which takes the presses until it opens.
+local rackOf = { spinnerTop = {0, -1.36, true}, spinnerRight = {-1.36, 0, false}, spinnerBottom = {0, 1.36, true},
+                 spinnerLeft = {1.36, 0, false} }
+
+local function twoWayBar(across)
+  local function head(side)
+    return patch { points = { {side * 0.95, 0}, {side * 0.64, 0.22}, {side * 0.64, -0.22} }, coat = 2, color = "turquoise", glow = 0.3 }
+  end
+  return group { turn = {0, 0, across and 0 or 90},
+    stroke { points = { {-0.68, 0}, {0.68, 0} }, width = 0.16, coat = 2, color = "turquoise", glow = 0.3 }, head(-1), head(1) }
+end
 
 local function spinner(name)
-  local at = spinnerPlaces[name]
-  return dial(name) { at = {at[1], at[2], -0.55}, radius = 1.05, depth = 0.4, axis = "z", from = "camFrontDoor" }
+  local at, rack = spinnerPlaces[name], rackOf[name]
+  return { dial(name) { at = {at[1], at[2], -0.55}, radius = 1, depth = 0.4, axis = "z", pointer = "arrow", from = "camFrontDoor",
+             touch = { at = {0, 0, 0.8}, radius = 1.6 } },
+           group { at = {at[1] + rack[1], at[2] + rack[2], -0.51}, twoWayBar(rack[3]) } }
 end
 local function slotCover(spinnerName)
   local at, entry = spinnerPlaces[spinnerName], slotOf[spinnerName]
   return object(entry[1]) { at = {at[1], at[2], -1.45}, slides = {entry[2][1], entry[2][2], 0}, eased = true, from = "camFrontDoor",
-    plate { points = rectangle(2.5, 2.5, 0.2), depth = 0.35, color = "stone" },
-    plate { at = {0, 0, -0.36}, points = rectangle(1.9, 1.9, 0.1), depth = 0.05, color = "pale" } }
+    plate { points = rectangle(3.2, 3.2, 0.25), depth = 0.35, color = "stone" },
+    plate { at = {0, 0, -0.36}, points = rectangle(2.5, 2.5, 0.12), depth = 0.05, color = "pale" } }
 end
 
 local frontWall = {
@@ -144,35 +163,39 @@ local frontWall = {
     gateway { at = {0, 0, 0}, size = {40, 16, 2.6}, opening = {10.4, 12.6}, sign = "order" },
 
     door "frontDoor" { at = {0, 0, 0}, size = {10, 12.4, 1}, slides = {0, -12.6, 0}, sign = false,
-      object "puzzle" { at = {0, 6.2, -0.55}, disc { radius = 1.2, depth = 0.3, sides = 16, color = "dark" },
-        glyph { at = {0, 0, -0.32}, turn = {0, 0, 90}, sign = "arrow", size = 1.5, coat = 2, color = "pale" } },
+      object "puzzle" { at = {0, 6.2, -0.55}, disc { radius = 0.95, depth = 0.3, sides = 16, color = "dark" },
+        glyph { at = {0, 0, -0.32}, turn = {0, 0, 90}, sign = "arrow", size = 1.25, coat = 2, color = "pale" } },
       spinner "spinnerBottom", spinner "spinnerRight", spinner "spinnerLeft", spinner "spinnerTop",
       slotCover "spinnerBottom", slotCover "spinnerRight", slotCover "spinnerLeft", slotCover "spinnerTop",
       -- High on the door, what opens its slots: the moon at one over the left machine and the star at one over the right,
       -- each on a shutter box. Out of each box's foot a lamp drops and shines while its machine shows it; the slots
       -- open once both shine together.
-      each({-1, 1}, function(side) return group { at = {side * 2.75, 10.85, -0.5},
+      each({-1, 1}, function(side) return group { at = {side * 3, 10.85, -0.5},
         block { at = {0, -0.85, -0.45}, size = {2.9, 1.7, 0.9}, color = "dark", bevel = 0.08 },
         group { at = {0, 0, -0.95},
           mural { size = {2.8, 1.5}, depth = 0.15, face = "pale", border = "dark" },
           glyph { at = {-0.6, 0, -0.17}, sign = signs[side < 0 and 2 or 3], size = 1.0, coat = 2, color = "trim", glow = 0.2 },
           group { at = {0.65, 0, -0.17}, pips { count = 1, size = 2.2, coat = 2, color = "ink" } } },
-        disc { at = {0, -2.15, -0.04}, radius = 0.62, depth = 0.1, sides = 12, color = "dark" } } end),
-      object "doorHintLeft" { at = {-2.75, 10.6, -0.85}, slides = {0, -1.9, 0},
+        -- The lamp's seat bears its machine's sign as well, and a groove leads down to it from the window.
+        stroke { at = {0, 0, -0.02}, points = { {0, -1.7}, {0, -1.45} }, width = 0.14, color = "trim" },
+        disc { at = {0, -2.15, -0.04}, radius = 0.7, depth = 0.1, sides = 14, color = "dark" },
+        frame { at = {0, -2.15, -0.12}, size = {1.5, 1.5}, width = 0.1, depth = 0.04, color = "trim" },
+        glyph { at = {0, -2.15, -0.16}, sign = signs[side < 0 and 2 or 3], size = 0.8, coat = 2, color = "trim", glow = 0.15 } } end),
+      object "doorHintLeft" { at = {-3, 10.6, -0.85}, slides = {0, -1.9, 0},
         gem { turn = {90, 0, 0}, size = 0.95, color = 0xfff1c4, glow = 0.9 } },
-      object "doorHintRight" { at = {2.75, 10.6, -0.85}, slides = {0, -1.9, 0},
+      object "doorHintRight" { at = {3, 10.6, -0.85}, slides = {0, -1.9, 0},
         gem { turn = {90, 0, 0}, size = 0.95, color = 0xfff1c4, glow = 0.9 } },
     },
   },
-  view "camFrontDoor" { at = {0, 8.4, -17}, look = {0, 8.2, 0} },
+  view "camFrontDoor" { at = {0, 7.6, -14.2}, look = {0, 7.2, 0} },
   zoom "frontDoorZoom" { at = {0, 6.2, -1.4}, size = {10.4, 12.6, 1.6}, from = "camMain" },
   zoom "insideZoom" { at = {0, 6.2, 1}, size = {10.4, 12.6, 2}, from = "camMain" },
   each({-1, 1}, function(side) return banner { at = {side * 8.2, 13.8, -2.7}, size = {2.6, 6.5}, sign = "order" } end),
   -- The order's knights keep the door.
   each({-1, 1}, function(side) return group { at = {side * 8.4, 0, -3.8}, knight { height = 8 } } end),
-  -- Loose stones on the wall's coping and by its foot.
-  object "falling1" { at = {-8, 16.2, -0.6}, slides = {0, -16, -3}, turns = {40, 20, 0}, from = "camMain", block { size = {2.2, 1.4, 1.6}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.82}, points = rectangle(1.2, 0.16), color = "bronze" } },
-  object "falling2" { at = {8.6, 16.2, -0.6}, slides = {0, -16, -3}, turns = {-30, 10, 0}, from = "camMain", block { size = {2, 1.4, 1.6}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.82}, points = rectangle(1.2, 0.16), color = "bronze" } },
+  -- Loose stones on the wall's coping, cracked across, that drop at a touch: they are the place's, not the puzzle's.
+  object "falling1" { at = {-8, 16.2, -0.6}, slides = {0, -16, -3}, turns = {40, 20, 0}, from = "camMain", block { size = {2.2, 1.4, 1.6}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.82}, points = rectangle(1.2, 0.16), color = "dark", tone = 0.7 } },
+  object "falling2" { at = {8.6, 16.2, -0.6}, slides = {0, -16, -3}, turns = {-30, 10, 0}, from = "camMain", block { size = {2, 1.4, 1.6}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.82}, points = rectangle(1.2, 0.16), color = "dark", tone = 0.7 } },
   object "downPiece" { at = {-14, 0, -3}, block { size = {2.6, 0.8, 2}, color = "stone" } },
   object "downPiece2" { at = {15, 0, -3}, block { size = {2.4, 0.8, 2}, color = "stone" } },
 }
@@ -200,8 +223,8 @@ local inner = {
   jar "pot6" { at = {3.8, 0, 13}, shards = {"pot6_3", "pot6_2", "pot6_1"}, from = "camInside" },
   jar "pot7" { at = {-12.6, 0, 20}, shards = {"pot7_4", "pot7_2", "pot7_3", "pot7_1"}, from = "camMachine1" },
   jar "pot8" { at = {12.6, 0, 28}, shards = {"pot8_2", "pot8_3", "pot8_4", "pot8_1"}, from = "camMachine4" },
-  object "falling3" { at = {-4.5, 16, 62}, slides = {0, -16, -3}, turns = {30, -20, 0}, from = "camTreasure", block { size = {3, 1.8, 2.2}, color = "pale", bevel = 0.18 }, patch { at = {0, 0.4, -1.12}, points = rectangle(1.8, 0.2), color = "bronze" } },
-  object "falling4" { at = {4.8, 16, 62}, slides = {0, -16, -3}, turns = {-40, 10, 0}, from = "camTreasure", block { size = {3, 1.8, 2.2}, color = "pale", bevel = 0.18 }, patch { at = {0, 0.4, -1.12}, points = rectangle(1.8, 0.2), color = "bronze" } },
+  object "falling3" { at = {-4.5, 16, 62}, slides = {0, -16, -3}, turns = {30, -20, 0}, from = "camTreasure", block { size = {3, 1.8, 2.2}, color = "pale", bevel = 0.18 }, patch { at = {0, 0.4, -1.12}, points = rectangle(1.8, 0.2), color = "dark", tone = 0.7 } },
+  object "falling4" { at = {4.8, 16, 62}, slides = {0, -16, -3}, turns = {-40, 10, 0}, from = "camTreasure", block { size = {3, 1.8, 2.2}, color = "pale", bevel = 0.18 }, patch { at = {0, 0.4, -1.12}, points = rectangle(1.8, 0.2), color = "dark", tone = 0.7 } },
   object "downPiece3" { at = {5, 0, 58}, block { size = {2.4, 0.8, 2}, color = "stone" } },
 }
 
@@ -313,7 +336,7 @@ local rightTower = group { at = {22, 0, 44},
   zoom "climbRightTower" { at = {0, 7, 4.5}, size = {4, 10, 2}, from = "camRightTowerInside" },
 
   -- On the top, facing the left tower across the court.
-  view "camRightTowerTop" { at = {4.4, towerTop + 8.5, -4.4}, look = {-1.4, towerTop + 2.2, 0.8} },
+  view "camRightTowerTop" { at = {5, towerTop + 6.6, -4}, look = {-2, towerTop + 2.2, 0.8} },
   object "pyramidSlot" { at = {-3.4, towerTop, 0},
     block { at = {0, 0, 1.5}, size = {0.5, 7.4, 0.5}, color = "dark" },
     -- The height at which its beam meets the viewer across the court, marked on the post.
@@ -324,14 +347,19 @@ local rightTower = group { at = {22, 0, 44},
     block { at = {0, 0.2, 0.9}, size = {0.4, 0.3, 0.5}, color = "gold" },
     object "laserOrigin" { at = {-1.2, 0, 0}, turn = 180, beam { radius = 0.14 } },
     object "blocked" { at = {-1.3, 0, 0}, slides = {0, -1.9, 0}, plate { turn = {0, 90, 0}, points = rectangle(1.4, 1.4), depth = 0.2, color = "iron" } } },
-  group { at = {-0.6, towerTop, -3.8}, turn = -90,
+  -- The lever rocks in the slot of its base: held over to one side the pyramid sinks, to the other it rises, and let
+  -- go it springs back upright. The arrows on the base show the two ways.
+  group { at = {-0.9, towerTop, 2.1}, turn = -56,
     block { at = {0, -0.2, 0}, size = {2.4, 0.8, 1.4}, color = "dark" },
-    object "lever" { turns = {0, 0, -60}, from = "camRightTowerTop", touch = 0.3, group { turn = {0, 0, 30}, lever { length = 3 } } },
-    object "leverExtender" { at = {0, 2, -0.4}, touch = { size = {3, 3, 1.6} }, from = "camRightTowerTop" } },
+    block { at = {0, 0.6, 0}, size = {2.1, 0.04, 0.42}, color = "black" },
+    glyph { at = {-0.7, 0.2, -0.72}, turn = {0, 0, 90}, sign = "arrow", size = 0.62, coat = 2, color = "turquoise", glow = 0.3 },
+    glyph { at = {0.7, 0.2, -0.72}, turn = {0, 0, -90}, sign = "arrow", size = 0.62, coat = 2, color = "turquoise", glow = 0.3 },
+    object "lever" { turns = {0, 0, -60}, from = "camRightTowerTop", touch = 0.3, group { turn = {0, 0, 30}, lever { length = 2.4 } } },
+    object "leverExtender" { at = {0, 1.4, -0.3}, touch = { size = {3, 3.2, 1.8} }, from = "camRightTowerTop" } },
   object "conduit" { at = {1.2, towerTop, 4.6},
     mural { at = {0, 2.6, 0}, size = {5, 4.6}, depth = 0.3, face = "slate", border = "bronze" },
     zoom "conduitZoom" { at = {0, 2.6, -0.5}, size = {5.4, 5, 1.6}, from = "camRightTowerTop" },
-    view "camRightTowerTopConduit" { at = {0, 2.6, -5.6}, look = {0, 2.6, 0} },
+    view "camRightTowerTopConduit" { at = {4, 4.6, -11}, look = {0.2, 2.5, 0} },
     -- The channel that the sliders' holes must line up with.
     each({ {-1.8, 0}, {-0.6, 0.5891}, {0.6, 0.5891}, {1.8, 0.384} }, function(c, i)
       return stroke { at = {0, 4.4 - 3.6 * c[2], -0.32}, points = {{c[1] - 0.6, 0}, {c[1] + 0.6, 0}}, width = 0.24, coat = 2, color = "turquoise" }
@@ -379,7 +407,7 @@ local leftTower = group { at = {-22, 0, 44},
         object "laserBounce" { beam { radius = 0.12 } } } } },
   object "lensFrameBrokenPiece" { at = {-1.6, towerTop, -2.4}, block { size = {0.8, 0.3, 0.5}, color = "stone" } },
   object "falling5" { at = {3.6, 9.6, -7.4}, slides = {0, -9.6, -2}, turns = {40, 0, 30}, from = "camLeftTowerDoor",
-    block { size = {1.8, 1.2, 1.4}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.72}, points = rectangle(1, 0.16), color = "bronze" } },
+    block { size = {1.8, 1.2, 1.4}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.72}, points = rectangle(1, 0.16), color = "dark", tone = 0.7 } },
   sandDrop "PParticlesSand (1)" { at = {3.6, 9, -7.6}, width = 2 },
   jar "pot11" { at = {-4.4, 0, -8.4}, shards = {"pot11_4", "pot11_1", "pot11_3", "pot11_2"}, from = "camLeftTowerDoor" },
   jar "pot12" { at = {-3.4, towerTop, 3.4}, shards = {"pot12_2", "pot12_1", "pot12_3"}, from = "camLeftTowerTop" },
@@ -391,9 +419,9 @@ local leftTower = group { at = {-22, 0, 44},
 local towerZooms = {
   zoom "leftTowerDoorZoom" { at = {-22, 4, 37.6}, size = {6, 8, 2}, from = "camInside" },
   zoom "rightTowerDoorZoom" { at = {22, 4, 37.6}, size = {6, 8, 2}, from = "camInside" },
-  object "falling6" { at = {-9.5, 16, 62}, slides = {0, -16, -3}, turns = {30, 0, 20}, from = "camTreasure", block { size = {3, 1.8, 2.2}, color = "pale", bevel = 0.18 }, patch { at = {0, 0.4, -1.12}, points = rectangle(1.8, 0.2), color = "bronze" } },
-  object "falling7" { at = {25.4, 9.2, 36.6}, slides = {0, -9.2, -3}, turns = {-30, 0, 20}, from = "camRightTowerDoor", block { size = {1.8, 1.2, 1.4}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.72}, points = rectangle(1, 0.16), color = "bronze" } },
-  object "falling8" { at = {-19.4, 0.7, 36.4}, slides = {0, -0.7, -2.4}, turns = {70, 0, 0}, from = "camLeftTowerDoor", block { size = {1.8, 1.2, 1.4}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.72}, points = rectangle(1, 0.16), color = "bronze" } },
+  object "falling6" { at = {-9.5, 16, 62}, slides = {0, -16, -3}, turns = {30, 0, 20}, from = "camTreasure", block { size = {3, 1.8, 2.2}, color = "pale", bevel = 0.18 }, patch { at = {0, 0.4, -1.12}, points = rectangle(1.8, 0.2), color = "dark", tone = 0.7 } },
+  object "falling7" { at = {25.4, 9.2, 36.6}, slides = {0, -9.2, -3}, turns = {-30, 0, 20}, from = "camRightTowerDoor", block { size = {1.8, 1.2, 1.4}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.72}, points = rectangle(1, 0.16), color = "dark", tone = 0.7 } },
+  object "falling8" { at = {-19.4, 0.7, 36.4}, slides = {0, -0.7, -2.4}, turns = {70, 0, 0}, from = "camLeftTowerDoor", block { size = {1.8, 1.2, 1.4}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.72}, points = rectangle(1, 0.16), color = "dark", tone = 0.7 } },
   jar "pot13" { at = {19.2, 0, 35}, shards = {"pot13_2", "pot13_1", "pot13_3"}, from = "camRightTowerDoor" },
   item "item_lensMaterialPickup" { at = {-24.6, 0.5, 34.6}, pose = {-0.05, 0.17, -0.39, -37.032, 173.572, 123.643, 7.713497}, from = "camLeftTowerDoor",
     cylinder { radius = 0.55, height = 0.35, sides = 10, color = "gold" } },
