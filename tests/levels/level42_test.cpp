@@ -62,7 +62,7 @@ List<ElementRef> pressedAround(ElementRef element) {
 TEST(Level42, TheRingsAndTheKeysDoorCannotBeReachedBeforeTheirTime) {
     PlayedLevel level(42);
     level.playThrough("OpenDoor");
-    level.play("tap courtyardZoom\n look -2.5 0\n tap item_Weight\n look -1.5 0\n tap rightDoorZoom");
+    level.play("tap courtyardZoom\n tap item_Weight\n look -4 0\n tap rightDoorZoom");
     for (const ElementRef ring :
          {level["sliderRing1"], level["sliderRing2"], level["sliderRing3"], level["sliderRing4"]}) {
         for (const ElementRef reached : pressedAround(ring)) EXPECT_EQ(reached, level["doorRight1"]) << ring->name;
@@ -106,6 +106,30 @@ TEST(Level42, PumpingTheThirdColumnCountsTheFingersTravelEvenAtTheTop) {
     level.play(pumping(20));
     EXPECT_TRUE(wasStamped(level["doorSecret"]));
     EXPECT_TRUE(level["note3"]->usable);
+}
+
+float glassFilled() {
+    const ObjectRef glass = CameraControls::levelContainer->object().descendant("pumpGlass");
+    return glass->activeSelf() ? glass->localScale().y : 0;
+}
+
+// The glass by the columns shows the pumping from the first stroke, a restored level shows it as it was, and once the
+// hatch has opened it stays full.
+TEST(Level42, TheGlassFillsAsTheThirdColumnIsPumpedAndIsFullOnceTheHatchOpens) {
+    PlayedLevel level(42);
+    level.playThrough("OpenDoor");
+    level.play("tap courtyardZoom\n look 1.5 0");
+    EXPECT_EQ(glassFilled(), 0);
+
+    level.play(pumping(8));
+    EXPECT_NEAR(glassFilled(), (3.5f + 8) / 56, 0.02f);
+    level.resume();
+    EXPECT_NEAR(glassFilled(), (3.5f + 8) / 56, 0.02f);
+
+    level.play(pumping(60));
+    ASSERT_TRUE(wasStamped(level["doorSecret"]));
+    level.resume();
+    EXPECT_FLOAT_EQ(glassFilled(), 1);
 }
 
 bool portalEffectShows() {

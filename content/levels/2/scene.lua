@@ -48,7 +48,7 @@ local function socket(name, at, from, size)
   local foot, size = space.times(weightOrigin, -1), size or 2
   local rim, inner = 0.09 * size, 0.82 * size
   return object(name) { at = space.add(at, weightOrigin), basis = weightBasis, from = from,
-    touch = { at = space.add(foot, weightMiddle), radius = weightReach + 0.25 },
+    touch = { at = space.add(foot, weightMiddle), radius = weightReach + (size - 1.5) / 2 },
     group { at = foot,
       block { size = {size - 0.2, 0.04, size - 0.2}, bevel = 0, color = "black" },
       each({-1, 1}, function(side)

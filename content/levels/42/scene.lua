@@ -101,70 +101,121 @@ end)
 each({-1, 1}, function(side) return brazier { at = {side * 7, 0, 20} } end)
 -- Pines grow in the corners of the yard, and banners hang on its walls.
 grove { kind = "pine", points = {{-30, -8, 14}, {-29, 50, 17}, {29, 56, 16}} }
-each({{-34.4, 2}, {-34.4, 44}, {34.4, 22}}, function(p)
+each({{-34.4, -3}, {-34.4, 44}, {34.4, 22}}, function(p)
   return banner { at = {p[1], 13.2, p[2]}, turn = p[1] < 0 and -90 or 90, size = {3, 7}, sign = "portal" }
 end)
 jar "pot2" { at = {3.5, 0, 8}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camCourtyard" }
 
--- The columns, before their wall of heights. The third one, pumped up and down, opens the hatch below it.
+-- The columns, before their wall of heights. The third one is a pump as well: each ride of it up or down fills the
+-- glass at the right end of the wall a little more, and once the glass is full the hatch below that column opens.
 local function columnTop(k) return 3 + columnRise * k / 4 end
--- A line that runs up and down so many times across this width, centred.
-local function wave(width, height, times)
-  local points = {}
-  for i = 0, 2 * times do points[#points + 1] = {-width / 2 + width * i / (2 * times), (i % 2 == 0 and -height or height) / 2} end
-  return points
+-- The glass stands on the dais, and a notch beside it marks each full ride of the pump, up and down again.
+local glassX, glassFoot, glassHeight, pumpRides = 8.35, 2.3, 7.6, 14
+-- The columns stand left of the wall's middle, to leave room for the glass; the third one's x.
+local function columnX(k) return -6.9 + (k - 1) * 3.6 end
+local pumpX = columnX(3)
+-- A column worked up and down, for the carvings: its shaft, the handle on its head, and an arrow either way.
+local function pumpSign(o)
+  return group { at = o.at, scale = o.size or 1,
+    patch { at = {0, -0.12, 0}, points = rectangle(0.32, 0.76), color = o.color },
+    patch { at = {0, 0.34, 0}, points = rectangle(0.6, 0.16), color = o.color },
+    glyph { at = {0.52, 0.2, 0}, sign = "arrow", size = 0.42, color = o.color },
+    glyph { at = {0.52, -0.28, 0}, turn = {0, 0, 180}, sign = "arrow", size = 0.42, color = o.color } }
 end
-group { at = {-18.8, 0, 6.4}, turn = -44,
+-- The glass, full, for the carvings.
+local function fullGlassSign(o)
+  return group { at = o.at,
+    stroke { points = {{-0.2, 0.5}, {-0.2, -0.5}, {0.2, -0.5}, {0.2, 0.5}}, width = 0.07, color = o.color },
+    patch { points = rectangle(0.3, 0.86), at = {0, -0.02, 0}, coat = 2, color = "ice", glow = 0.5 } }
+end
+group { at = {-20.1, 0, 5.15}, turn = -44,
   -- The dais, with a hollow in its front below the third column.
-  block { at = {-3.65, 0, 0}, size = {8.7, 1.8, 5}, color = "stone", top = snow },
-  block { at = {5.45, 0, 0}, size = {5.1, 1.8, 5}, color = "stone", top = snow },
-  block { at = {1.8, 0, 0.65}, size = {2.2, 1.8, 3.7}, color = "stone", top = snow },
-  block { at = {1.8, 1.45, -1.85}, size = {2.2, 0.35, 1.3}, color = "stone", top = snow },
-  box { at = {1.8, 0.72, -1.22}, size = {2.2, 1.44, 0.05}, color = "black" },
-  wall { at = {0, 0, 3.6}, size = {17, 11.5, 1.2}, top = snow },
+  block { at = {(pumpX - 1.1 - 9.5) / 2, 0, 0}, size = {pumpX - 1.1 + 9.5, 1.8, 5}, color = "stone", top = snow },
+  block { at = {(pumpX + 1.1 + 9.5) / 2, 0, 0}, size = {9.5 - pumpX - 1.1, 1.8, 5}, color = "stone", top = snow },
+  block { at = {pumpX, 0, 0.65}, size = {2.2, 1.8, 3.7}, color = "stone", top = snow },
+  block { at = {pumpX, 1.45, -1.85}, size = {2.2, 0.35, 1.3}, color = "stone", top = snow },
+  box { at = {pumpX, 0.72, -1.22}, size = {2.2, 1.44, 0.05}, color = "black" },
+  wall { at = {0, 0, 3.6}, size = {19, 11.5, 1.2}, top = snow },
   -- On the dais, the way to the heights: four bars left empty, and the sun of the door whose room shows them.
-  group { at = {-4.6, 0.9, -2.5},
+  group { at = {-6.1, 0.9, -2.5},
     plate { size = {5.6, 1.5}, depth = 0.12, color = "slate" },
     glyph { at = {-1.9, 0, -0.13}, sign = "sun", size = 1.2, color = "trim" },
     glyph { at = {-0.7, 0, -0.13}, turn = {0, 0, -90}, sign = "arrow", size = 0.8, color = "trim" },
     each(1, 4, function(k)
       return frame { at = {0.35 + (k - 1) * 0.65, -0.05, -0.13}, size = {0.45, 1.05}, width = 0.08, depth = 0.04, color = "trim" }
     end) },
+  -- And at its other end, what the third column does: worked up and down, again and again, it fills the glass, and
+  -- the full glass gives up a page.
+  group { at = {6.6, 0.9, -2.5},
+    plate { size = {5.4, 1.5}, depth = 0.12, color = "slate" },
+    pumpSign { at = {-2.1, 0, -0.13}, color = "trim" },
+    glyph { at = {-1.2, 0, -0.13}, turn = {0, 0, -90}, sign = "arrow", size = 0.6, color = "trim" },
+    -- Its rides counted, many of them.
+    each(0, 6, function(i)
+      return stroke { at = {-0.78 + i * 0.17, 0, -0.13}, points = {{0, -0.36}, {0, 0.36}}, width = 0.08, color = "trim" }
+    end),
+    glyph { at = {0.8, 0, -0.13}, turn = {0, 0, -90}, sign = "arrow", size = 0.6, color = "trim" },
+    fullGlassSign { at = {1.45, 0, -0.13}, color = "trim" },
+    glyph { at = {2.15, 0, -0.13}, sign = "page", size = 0.8, color = "trim" } },
   -- The crest on the wall, which the plaque of the key comes up out of.
   block { at = {0, 11.5, 3.6}, size = {3, 2.3, 1.6}, color = "stone", top = snow },
-  -- Each column bears a handle on its head, and an arrow on the wall over it points up the way it is drawn. Over the
-  -- third, whose rides open the hatch, the mark runs up and down, up and down, again and again.
+  -- Each column bears a handle on its head, and an arrow on the wall over it points up the way it is drawn; over the
+  -- third, the pump, arrows point both ways.
   each(1, 4, function(k)
-    local x = -5.4 + (k - 1) * 3.6
-    local mark = k == 3 and stroke { at = {x, columnTop(0) + 0.95, 2.93}, points = wave(2.8, 1.1, 10), width = 0.16, color = "gold", glow = 0.3 }
+    local x = columnX(k)
+    local mark = k == 3 and group { at = {x, columnTop(0) + 0.95, 2.93},
+                              glyph { at = {-0.45, 0, 0}, sign = "arrow", size = 1.1, color = "gold", glow = 0.3 },
+                              glyph { at = {0.45, 0, 0}, turn = {0, 0, 180}, sign = "arrow", size = 1.1, color = "gold", glow = 0.3 } }
                   or glyph { at = {x, columnTop(0) + 0.95, 2.93}, sign = "arrow", size = 1.3, color = "gold", glow = 0.3 }
     return { mark,
       group { at = {x, 1.8, 0},
         disc { at = {0, 0.02, 0}, turn = {90, 0, 0}, radius = 1.45, hole = 1.05, depth = 0.1, color = "black" },
         column("column" .. k) { at = {0, -columnRise, 0}, height = 1.2 + columnRise, radius = 1, slides = {0, columnRise, 0},
                                from = "camCourtyard", color = "bronze",
-          grip { at = {0, columnRise + 0.55, -0.95}, length = 1.5, scale = 0.5 } } },
+          grip { at = {0, columnRise + 0.55, -0.95}, length = 1.5, scale = 0.5 },
+          -- A collar on the rod beside it, held out from the head at the head's height: the notch that it covers is the
+          -- height that the column stands at.
+          box { at = {1.45, columnRise + 1.2, -0.05}, size = {0.5, 0.12, 0.16}, color = "bronze" },
+          box { at = {1.6, columnRise + 1.2, -0.05}, size = {0.46, 0.26, 0.46}, color = "turquoise" } } },
       -- Beside each column a rod that runs from its lowest to its highest head, notched at both ends and at the heights
-      -- between, five marks as the chart of heights has five lines, which its head is read against up close.
+      -- between, five marks as the chart of heights has five lines, and numbered up from the lowest as the chart is.
       stroke { at = {x + 1.6, 0, -0.05}, points = {{0, columnTop(0)}, {0, columnTop(4)}}, width = 0.14, color = "dark" },
       each(0, 4, function(h)
-        return stroke { at = {x + 1.6, columnTop(h), -0.09}, points = {{-0.42, 0}, {0.42, 0}}, width = 0.14, color = "gold" }
+        return { stroke { at = {x + 1.6, columnTop(h), -0.09}, points = {{-0.42, 0}, {0.42, 0}}, width = 0.14, color = "gold" },
+                 h > 0 and glyph { at = {x + 2.25, columnTop(h), -0.09}, sign = h, size = 0.5, color = "ink" } or nil }
       end) }
   end),
-  note "note3" { at = {1.8, 0.72, -1.7}, turn = {-12, 0, 0}, scale = 0.62, from = "camCourtyard" },
-  -- The little door below the third column has two arrows cut in it, one up and one down, over the wave of the mark
-  -- above that column: its rides, over and over, slide it open.
-  object "doorSecret" { at = {1.8, 0.05, -2.5}, slides = {2.3, 0, 0},
-    plate { at = {0, 0.72, 0}, size = {2.3, 1.5}, depth = 0.15, color = "dark" },
-    each({{-0.5, 0}, {0.5, 180}}, function(a)
-      return glyph { at = {a[1], 0.98, -0.16}, turn = {0, 0, a[2]}, sign = "arrow", size = 0.75, color = "pale" }
+  -- The glass at the end of the wall, on its foot, with a pipe along the dais from the third column's socket. A notch
+  -- for each ride up and down; the page at the top is what it gives when it is full.
+  tube { path = {{pumpX + 1.1, 2.0, -1.1}, {pumpX + 1.9, 2.0, -1.95}, {glassX - 0.3, 2.0, -1.95}, {glassX, 2.0, -1.6}, {glassX, 2.0, 1.2}},
+         radius = 0.16, color = "dark" },
+  block { at = {glassX, 1.8, 2.1}, size = {1.7, 0.5, 1.7}, color = "pale", top = snow },
+  block { at = {glassX, glassFoot + glassHeight, 2.1}, size = {1.7, 0.45, 1.7}, color = "pale", top = snow },
+  each({-1, 1}, function(side)
+    return block { at = {glassX + side * 0.68, glassFoot, 2.1}, size = {0.26, glassHeight, 1.2}, bevel = 0.05, color = "pale" }
+  end),
+  object "pumpGlass" { at = {glassX, glassFoot, 2.1}, block { size = {1.1, glassHeight, 0.9}, bevel = 0, color = "ice", glow = 0.8 } },
+  group { at = {glassX, 0, 2.96},
+    plate { at = {0, 6.3, 0}, size = {1.6, 9.2}, depth = 0.06, color = "slate" },
+    each(1, pumpRides, function(i)
+      local y = glassFoot + glassHeight * i / pumpRides
+      return stroke { at = {0, y, -0.07}, points = {{-0.55, 0}, {-0.2, 0}}, width = 0.1, color = "pale" }
     end),
-    stroke { at = {0, 0.34, -0.17}, points = wave(1.9, 0.36, 10), width = 0.07, color = "pale" } },
+    glyph { at = {0, glassFoot + glassHeight + 0.95, -0.07}, sign = "page", size = 0.8, color = "pale" } },
+  note "note3" { at = {pumpX, 0.72, -1.7}, turn = {-12, 0, 0}, scale = 0.62, from = "camCourtyard" },
+  -- The little door below the third column bears an arrow up and an arrow down, as the mark over the column does.
+  object "doorSecret" { at = {pumpX, 0.05, -2.5}, slides = {2.3, 0, 0},
+    plate { at = {0, 0.72, 0}, size = {2.3, 1.5}, depth = 0.15, color = "dark" },
+    each({{-0.45, 0}, {0.45, 180}}, function(a)
+      return glyph { at = {a[1], 0.74, -0.16}, turn = {0, 0, a[2]}, sign = "arrow", size = 0.9, color = "pale" }
+    end) },
 }
 -- Out in the yard before them, a rock with a paper under it.
 group { at = {-13.5, 0, 10.4}, turn = -30,
   object "rockMover" { at = {8.2, 0, -4.6}, slides = {3.2, 0, -1.2}, turns = {0, -30, 0}, eased = true, from = "camCourtyard",
-    boulder { size = {3.6, 2.8, 3.2}, top = snow } },
+    boulder { size = {3.6, 2.8, 3.2}, top = snow },
+    -- The ring that it is pulled aside by.
+    group { at = {0, 1.3, -1.5}, turn = {-20, 0, 0}, disc { radius = 0.55, hole = 0.32, depth = 0.18, sides = 12, color = "bronze" } } },
   note "note2" { at = {7.3, 0.15, -5.7}, turn = {85, -20, 0}, from = "camCourtyard" },
 }
 
@@ -204,18 +255,18 @@ group { at = {0, 6.2, 57},
 
 local ledgeTop = 4
 block { at = {23, 0, 31}, size = {14, ledgeTop, 22}, color = "stone", top = snow }
--- A ladder up the ledge's front.
-group { at = {18.5, 0, 19.6},
+-- A ladder up the ledge's front, with bronze rungs: the way up to the levers.
+group { at = {21.5, 0, 19.6},
   each({-1, 1}, function(side) return box { at = {side * 1, ledgeTop / 2 + 0.8, 0}, size = {0.3, ledgeTop + 1.6, 0.3}, color = "wood" } end),
-  each(1, 4, function(i) return box { at = {0, i * 1.05, 0}, size = {2.2, 0.22, 0.22}, color = "wood" } end),
+  each(1, 4, function(i) return box { at = {0, i * 1.05, 0}, size = {2.2, 0.22, 0.22}, color = "bronze" } end),
 }
-zoom "upStairsZoom" { at = {18.5, 3, 19.2}, size = {4, 6.5, 2}, from = "camCourtyard" }
-view "camLaddersVia1" { at = {18.5, 6.5, 16.5} }
-view "camLaddersVia2" { at = {18.5, 11.5, 22} }
+zoom "upStairsZoom" { at = {21.5, 3, 19.2}, size = {4, 6.5, 2}, from = "camCourtyard" }
+view "camLaddersVia1" { at = {21.5, 6.5, 16.5} }
+view "camLaddersVia2" { at = {21.5, 11.5, 22} }
 view "camStairsTop" { at = {22.5, 11, 30.5}, look = {-1, 0.6, 30.5} }
--- The sun disc stands up on a post of its own by the ladder, where it catches the light.
-block { at = {13.6, 0, 19.4}, size = {2.2, 2.6, 2.2}, color = "stone", top = snow }
-item "item_Weight" { at = {13.6, 3.5, 19.3}, turn = {-20, 0, 0}, pose = {0, 0, 0, -132.3, 86.4, 49.431, 12.5}, from = "camCourtyard", scale = 1.5,
+-- The sun disc stands up on a post of its own, well clear of the ladder, where it catches the light.
+block { at = {11.5, 0, 24}, size = {2.2, 2.6, 2.2}, color = "stone", top = snow }
+item "item_Weight" { at = {11.5, 3.5, 23.9}, turn = {-20, 0, 0}, pose = {0, 0, 0, -132.3, 86.4, 49.431, 12.5}, from = "camCourtyard", scale = 1.5,
   disc { radius = 0.6, depth = 0.3, color = "gold", glow = 0.5 }, glyph { at = {0, 0, -0.31}, sign = "sun", size = 0.7, color = "bronze" } }
 
 -- The levers, left to right as seen from the ledge: they drive the stairs from the lowest.
@@ -294,7 +345,9 @@ group { at = {18, 0, 3}, turn = 90,
   view "camHint" { at = {0, 7.5, 2}, look = {0, 7, 15} },
   zoom "hintZoom" { at = {0, 10.6, 14}, size = {9, 5.4, 1} },
   mural { at = {0, 10.6, 14.35}, size = {9, 5.4},
-    each(0, 4, function(k) return stroke { at = {0, -2.2 + 1.1 * k, 0}, points = {{-4.1, 0}, {4.1, 0}}, width = 0.08, color = "gold" } end),
+    each(0, 4, function(k) return stroke { at = {0, -2.2 + 1.1 * k, 0}, points = {{-3.65, 0}, {4.1, 0}}, width = 0.08, color = "gold" } end),
+    -- The lines numbered up from the lowest, as the rods by the columns are.
+    each(1, 4, function(k) return glyph { at = {-4.0, -2.2 + 1.1 * k, -0.05}, sign = k, size = 0.5, color = "ink" } end),
     each({2, 3, 1, 4}, function(height, k)
       return plate { at = {-3 + (k - 1) * 2, -2.2 + 0.55 * height, -0.1}, size = {1, 1.1 * height}, depth = 0.15, color = "bronze" }
     end) },
@@ -310,11 +363,11 @@ group { at = {18, 0, 3}, turn = 90,
     local side, name = table.unpack(p)
     return door(name) { at = {side * 1.25, 0.6, 14.1}, size = {2.5, 5.4, 0.4}, slides = {side * 2.5, 0, 0}, from = "camHint", touch = 0.3 }
   end),
-  object "portalHolderRiser" { at = {0, 0.6, 16.4}, slides = {0, 2.2, 0}, from = "camHint",
-                                touch = {at = {0, -0.6, 0}, size = {2.6, 6, 1.6}},
+  -- Only what it carries is pressed: the box itself is no more than stone.
+  object "portalHolderRiser" { at = {0, 0.6, 16.4}, slides = {0, 2.2, 0}, touch = {at = {0, -0.6, 0}, size = {2.6, 6, 1.6}},
     -- As it rises, so does a plaque with a key behind the wall of the columns, across the yard: set right, they show it.
     -- It is carved, not a key to take: the key, and the sun of the door that it waits behind.
-    group { at = {-5.99, 12.05, -55.7}, turn = -134,
+    group { at = {-4.74, 12.05, -57.0}, turn = -134,
       plate { size = {2.8, 2.1}, depth = 0.2, color = "stone" },
       glyph { at = {-0.62, 0, -0.21}, sign = "key", size = 1.3, color = "trim" },
       glyph { at = {0.66, 0, -0.21}, sign = "sun", size = 1.1, color = "trim" } },

@@ -76,7 +76,8 @@ iceBlock "iceTop" { at = {-25.5, 0, -17}, size = {3.4, 3, 3.4}, cracks = 0 }
 item "item_gearPickupLeft" { at = {-25.5, 2.5, -17}, turn = {-30, 0, 0}, slides = {0, 1.6, 0}, eased = true, from = "camGearPickup",
   pose = {0, 0, 0, -168.5, -154.8, -51, 7}, gear { radius = 0.9, depth = 0.35, color = "bronze" } }
 zoom "gearPickupZoom" { at = {-25.5, 2, -17}, size = {5, 5, 5}, from = "camBottomleft" }
-view "camGearPickup" { at = {-20, 5.5, -27}, look = {-28, 3.5, -20.5} }
+-- The ice that holds the gear, and the fall beside it whose ice a pick climbs.
+view "camGearPickup" { at = {-21, 6, -31}, look = {-26.9, 3.8, -22.9} }
 view "camGearLeftAction" { at = {-19, 6, -25}, look = {-25.5, 2, -17} }
 
 -- The climb up the frozen fall: half way, and over its top to the cliff where the third note lies.
@@ -98,9 +99,14 @@ group { at = {-29.5, 0, -19.2}, turn = -50,
 zoom "climbPick2Zoom" { at = {-28.8, 17, -24}, size = {1.5, 8, 6}, from = "camClimb1" }
 view "camClimbVia" { at = {-29, 24, -24}, look = {-36, 28, -24} }
 view "camClimb2" { at = {-34, 31, -24}, look = {-40, 27, -12} }
+-- The ledge beside the fall's top, where the third note lies, with the stones of an old cairn.
+group { at = {-39.5, 0, -13.5},
+  block { at = {0, 20.5, 0}, size = {7.5, 6.5, 7}, color = "rock", top = "snow" },
+  boulder { at = {-2.2, 27, 1.8}, size = {1.7, 1.2, 1.5} },
+  boulder { at = {-2.3, 28.1, 1.7}, size = {1.1, 0.8, 1}, seed = 2 } }
 zoom "topGoZoom" { at = {-39, 28, -15}, size = {5, 3, 5}, from = "camClimb2" }
 view "camNote3" { at = {-37, 31, -19}, look = {-39, 27.2, -14} }
-note "note3" { at = {-39, 27.2, -14}, turn = {-70, 20, 0}, from = "camNote3" }
+note "note3" { at = {-39, 28, -14}, turn = {-32, -24, 0}, from = "camNote3" }
 
 jar "pot1" { at = {-6, 0, -40}, shards = {"pot1_3", "pot1_2", "pot1_1"}, from = "camMain" }
 jar "pot2" { at = {7, 0, -44}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camMain" }

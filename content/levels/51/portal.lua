@@ -38,12 +38,12 @@ view "camWaterfallsAction" { at = {0, 12, 50}, look = {0, 2, poolZ} }
 view "camBackActionL" { at = {-6, 9, 66}, look = {-34, 7, 69} }
 view "camBackActionR" { at = {6, 9, 66}, look = {34, 7, 69} }
 
--- The island, and the gate on it. The climbing pick lies on the gate's step once the key is in.
+-- The island, and the gate on it. The climbing pick stands against the key's stand once the key is in.
 box { at = {0, -2, 90}, size = {30, 4, 22}, color = "rock", top = "snow" }
 group { at = {0, 0, 92},
   gatePortal { camera = "camPortal", target = "portalKeyPlace", holds = true,
-    gateParts = item "item_pickPlaced" { at = {-4.2, 0.5, -6}, turn = {0, 30, 80}, pose = {0, 0, 0, -133.993, 207.585, 114.024, 35.74088}, pickaxe {} } } }
-zoom "takePick" { at = {-4.2, 1, 86}, size = {3, 3, 3}, from = "camPortal" }
+    gateParts = item "item_pickPlaced" { at = {-2.7, 1.5, -10.6}, turn = {0, 0, -14}, scale = 0.75, pose = {0, 0, 0, -133.993, 207.585, 114.024, 35.74088}, pickaxe {} } } }
+zoom "takePick" { at = {-2.9, 1.5, 81.4}, size = {2.6, 3.2, 1.6}, from = "camPortal" }
 view "camPortalFinish" { at = {0, 6, 93}, look = {0, 6, 110} }
 
 -- The niche of the second note, in the back cliff, shut with ice. The note drifts down to the island when it cracks.
@@ -58,5 +58,5 @@ object "note2Ice3" { at = {note2At[1], note2At[2] + 1.1, note2At[3]}, slides = {
   iceBlock { size = {4.2, 2, 1} } }
 note "note2" { at = {note2At[1], note2At[2], note2At[3] + 0.6}, scale = 1.6, from = "camPortal",
   -- Its frames are in its own units, a size of 1.6 smaller than the world's.
-  slides = {(4.5 - note2At[1]) / 1.6, (1 - note2At[2]) / 1.6, (84 - note2At[3] - 0.6) / 1.6}, turns = {-60, 0, 0} }
+  slides = {(4.5 - note2At[1]) / 1.6, (1.2 - note2At[2]) / 1.6, (84 - note2At[3] - 0.6) / 1.6}, turns = {-40, 0, 0} }
 view "camNote2Action" { at = {note2At[1] + 9, note2At[2] + 3, note2At[3] - 12}, look = note2At }

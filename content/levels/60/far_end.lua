@@ -9,10 +9,11 @@ local function at(z, x) return {x or 0, floor, z} end
 -- Each lever on the balcony has the colour of the post beside its turntable.
 local colours = {"red", "orange", "yellow", "green", "blue"}
 local places = { at(342), at(372), {-43.3, floor, 347}, at(402), at(446) }
-local exits = { {0, 1}, {0, 1}, {0, 1}, {0, 5}, {0, 0} }
+-- The second table also sends the cart left, onto the branch to the gate of the handle.
+local exits = { {0, 1}, {0, 1, 5}, {0, 1}, {0, 5}, {0, 0} }
 for k = 1, 5 do
   local p = places[k]
-  group { rails.turntable("ro2Platform" .. k, p, exits[k][1], exits[k][2], nil, colours[k]) }
+  group { rails.turntable("ro2Platform" .. k, p, exits[k][1], exits[k][2], nil, colours[k], exits[k][3]) }
 end
 
 -- The balcony: five levers in a row, the fifth missing until its handle is put in place.
@@ -87,10 +88,12 @@ group { at = {g2[1], floor + 5, g2[3] + 20},
 }
 
 -- The second rising piece, before waypoint 59.
-object "risingPlatform2" { at = at(504), slides = {0, 4, 0}, rails.rails({0, -4, -4}, {0, -4, 4}) }
+object "risingPlatform2" { at = at(504), slides = {0, 4, 0}, rails.rails({0, -4, -8}, {0, -4, 8}) }
+group { rails.pit(at(504)) }
 object "platform2Holder2" { at = {5.5, floor, 514},
+  rails.heldPull({-1.6, 1.6, 0}),
   lever "riserTrackHandle2" { turn = {20, 0, 0}, turns = {-100, 0, 0}, length = 3, from = "camRisingTrack2" } }
-view "camRisingTrack2" { at = {-1.5, floor + 7, 499}, look = {3, floor + 1, 512} }
+view "camRisingTrack2" { at = {-5, floor + 11, 498}, look = {2, floor + 2, 512} }
 zoom "secondRiserZoom" { at = {5.5, floor + 2, 514}, size = {4, 6, 4}, from = "camCart" }
 
 -- The elevator at the end of the track, and the portal above -----------------------------------------------------

@@ -99,6 +99,9 @@ view "camTemple2Door" { at = {t2[1] - 22, floor + 7, t2[3]}, look = {t2[1] - 11,
 zoom "temple2OutZoom" { at = {t2[1] - 12, floor + 6, t2[3]}, size = {1, 10, 12}, from = "camCart" }
 object "gateTemple2" { at = {t2[1] - 11.2, floor, t2[3]}, turn = 90, slides = {0, 9.5, 0},
   box { at = {0, 4.5, 0}, size = {9, 9, 0.6}, color = "iron" },
+  -- Behind each lever, the way it swings: out, away from the other.
+  glyph { at = {-3, 4.5 + 0.26 * 3.6, -0.32}, sign = "quarterAnticlockwise", size = 3.6, color = "pale" },
+  glyph { at = {3, 4.5 + 0.26 * 3.6, -0.32}, sign = "quarterClockwise", size = 3.6, color = "pale" },
   lever "lever1Gate1" { at = {-3, 4.5, -0.5}, turn = {0, 0, -45}, turns = {0, 0, 90}, length = 2.5, from = "camTemple2Door" },
   lever "lever2Gate1" { at = {3, 4.5, -0.5}, turn = {0, 0, 45}, turns = {0, 0, -90}, length = 2.5, from = "camTemple2Door" } }
 zoom "temple2InZoom" { at = {t2[1] - 11.5, floor + 5, t2[3]}, size = {1, 10, 8}, from = "camTemple2Door" }

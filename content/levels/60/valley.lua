@@ -136,9 +136,11 @@ for k = 1, 5 do
 end
 group { rails.chain("wpa", 1, wpa, {}) }
 
--- The first rising piece: it fills the gap before waypoint 27 while its handle is held.
-object "risingPlatform1" { at = at(232), slides = {0, 4, 0}, rails.rails({0, -4, -4}, {0, -4, 4}) }
+-- The first rising piece: it fills the gap before waypoint 27 while its handle is held, and sinks back into its pit.
+object "risingPlatform1" { at = at(232), slides = {0, 4, 0}, rails.rails({0, -4, -8}, {0, -4, 8}) }
+group { rails.pit(at(232)) }
 object "platform2Holder" { at = {5.5, floor, 242},
+  rails.heldPull({-1.6, 1.6, 0}),
   lever "riserTrackHandle1" { turn = {20, 0, 0}, turns = {-100, 0, 0}, length = 3, from = "camRisingTrack1" } }
-view "camRisingTrack1" { at = {-1.5, floor + 7, 227}, look = {3, floor + 1, 240} }
+view "camRisingTrack1" { at = {-5, floor + 11, 226}, look = {2, floor + 2, 240} }
 zoom "firstRiserZoom" { at = {5.5, floor + 2, 242}, size = {4, 6, 4}, from = "camCart" }

@@ -38,6 +38,8 @@ constexpr Array stairsCorrect{1, 2, 3};
 // a frame, so more than `mostPumped` cannot have been pumped.
 constexpr float pumpIdle = 30, pumpRate = 0.025f, hatchOpens = 0.65f;
 constexpr int mostPumped = 100;
+// The glass by the columns shows the pumping from the first stroke, and is full when the hatch opens.
+constexpr float pumpedWhenOpen = pumpIdle + hatchOpens / pumpRate;
 
 const Zoom zooms[] = {
     {courtyardZoom, camCourtyard, {}, 2},
@@ -75,6 +77,7 @@ struct State {
 } state;
 
 Handle<ParticleSystem> pParticlesSnowDrop;
+ObjectRef pumpGlass;
 
 void initSounds() {
     doorStart->soundActivate = once(AudioLib::doorLarge_01_V3);
@@ -156,6 +159,12 @@ void dragColumns(InteractionEventType type) {
     if (doorSecret->commited <= hatchOpens) return;
     stampNow(doorSecret);
     note3->usable = true;
+}
+
+void showPumping() {
+    const float full = wasStamped(doorSecret) ? 1 : std::min(1.0f, state.totalPumped / pumpedWhenOpen);
+    pumpGlass->setActive(full > 0);
+    if (full > 0) pumpGlass->setLocalScale({1, full, 1});
 }
 
 void updateColumns() {
@@ -267,6 +276,7 @@ void update() {
     updatePortal();
     updateLevers();
     updateColumns();
+    showPumping();
     updateSmallDoor();
 }
 
@@ -289,6 +299,7 @@ void init() {
 
     wayOut.init();
     pParticlesSnowDrop = stoppedParticles("V3SnowDrop");
+    pumpGlass = GameObject::find("pumpGlass");
     pushCamera(canAnimationStart);
     initSounds();
 }
