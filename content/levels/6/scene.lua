@@ -49,7 +49,9 @@ local function machine(k, at, turn, view, options)
       each(1, 3, function(r)
         local y = ({1.3, 0, -1.3})[r]
         return { track { at = {-1.6, y, -0.22}, to = {1.4, 0}, stops = 2 },
-                 group { at = {-2.55, y, -0.24}, pips { count = 4 - r, size = 0.8, coat = 2, color = "pale" } } }
+                 each(1, 4 - r, function(i)
+                   return patch { at = {-2.55 + 0.42 * (i - (5 - r) / 2), y, -0.24}, points = regular(10, 0.15), coat = 2, color = "pale" }
+                 end) }
       end),
       group { at = {2.8, 0, -0.22},
         disc { radius = 1.6, depth = 0.12, sides = 20, color = "dark" },
@@ -93,7 +95,9 @@ local outer = {
   machine(2, {-8.5, 0, -6.6}, 12, "camMachine2"),
   zoom "machine2Zoom" { at = {-8.5, 4.5, -6.6}, turn = 12, size = {10, 9, 4}, from = "camMain",
     view "camMachine2" { at = {1.4, 3.7, -11}, look = {0, 0.7, 0} } },
-  object "firstBlock" { at = {-8.5, 0, -20}, turn = 12, slides = {-11, 0, 0}, eased = true, from = "camMain", touch = 0.1,
+  -- It slides away quickly at first and comes gently to rest, so that it is clear before the walk to its machine.
+  object "firstBlock" { at = {-8.5, 0, -20}, turn = 12, from = "camMain", touch = 0.1,
+    motion = function(t) return {-11 * (1 - (1 - t) ^ 3), 0, 0}, {0, 0, 0} end,
     -- The block has a niche behind its flap, where the puller waits.
     block { size = {11, 4.8, 3}, color = "stone", bevel = 0.25 },
     block { at = {0, 8, 0}, size = {11, 1, 3}, color = "stone", bevel = 0.2 },
@@ -109,7 +113,7 @@ local outer = {
       glyph { at = {1.2, -0.2, -0.12}, turn = {0, 0, 180}, sign = "arrow", size = 0.9, coat = 2, color = "turquoise", glow = 0.3 },
       grip "puller1" { at = {0, 1.1, -0.1}, slides = {0, -2.2, 0}, length = 1.6, from = "camLeftMachineHint" } } },
   zoom "leftMachineHintZoom" { at = {-8.5, 4.5, -20}, turn = 12, size = {11.6, 9.6, 3.6}, from = "camMain" },
-  view "camLeftMachineHint" { at = {-6.6, 7.4, -31}, look = {-8.5, 6.2, -20} },
+  view "camLeftMachineHint" { at = {-6.8, 7.6, -29.8}, look = {-8.5, 5.4, -20} },
 
   jar "pot1" { at = {-6, 0, -31}, shards = {"pot1_1", "pot1_2", "pot1_3", "pot1_4", "pot1_5"}, from = "camMain" },
   jar "pot2" { at = {5.5, 0, -29}, shards = {"pot2_2", "pot2_1", "pot2_3"}, from = "camMain" },
@@ -282,11 +286,12 @@ local coverZoom = zoom "insideRightZoom" { at = {24, 6, 13}, turn = 66, size = {
 
 -- The back of the court: the crystal over the portal, and the key's compartment before it.
 local back = {
-  object "smallMiddle" { at = {0, 20, 61.2}, touch = { radius = 1.7 },
-    gem { turn = {90, 0, 0}, size = 2.6, color = "white", glow = 0.25 } },
-  disc { at = {0, 20, 61.6}, radius = 2.4, hole = 1.9, depth = 0.5, sides = 16, color = "gold" },
+  -- The crystal is large, so that the beam from across the court finds it without a hair's precision.
+  object "smallMiddle" { at = {0, 20.6, 61.2}, touch = { radius = 3 },
+    gem { turn = {90, 0, 0}, size = 3.8, color = "white", glow = 0.25 } },
+  disc { at = {0, 20.6, 61.6}, radius = 3.3, hole = 2.7, depth = 0.5, sides = 18, color = "gold" },
   object "Cylinder" { at = {0, 16, 62}, cylinder { radius = 0.8, height = 4, sides = 8, color = "pale" } },
-  object "symbol" { at = {0, 24.4, 61.6}, glyph { sign = "order", size = 2, color = "trim" } },
+  object "symbol" { at = {0, 25.4, 61.6}, glyph { sign = "order", size = 2, color = "trim" } },
   object "emp" { at = {-8, 0, 44},
     object "holder" { pillar { size = {3.4, 3, 3.4} } },
     object "compartment" { at = {0, 3, 0}, slides = {0, 2.6, 0}, eased = true,
@@ -322,10 +327,11 @@ local rightTower = group { at = {22, 0, 44},
   object "rightTowerDoor" { at = {0, 0, -6.4}, slides = {0, 7.8, 0}, door { size = {5, 8, 0.8} } },
   sandDrop "PParticlesSand" { at = {0, 8.4, -7}, width = 5 },
   object "Empty" { at = {0, 4, -7.3},
-    object "clamp1" { at = {-2.3, 0, 0}, slides = {-1.6, 0, 0}, from = "camRightTowerDoor", touch = 0.3,
-      block { size = {1.8, 1, 0.6}, color = "bronze", bevel = 0.1 }, glyph { at = {-0.3, 0, -0.32}, turn = {0, 0, 90}, sign = "arrow", size = 0.7, coat = 2, color = "turquoise" } },
-    object "clamp2" { at = {2.3, 0, 0}, slides = {1.6, 0, 0}, from = "camRightTowerDoor", touch = 0.3,
-      block { size = {1.8, 1, 0.6}, color = "bronze", bevel = 0.1 }, glyph { at = {0.3, 0, -0.32}, turn = {0, 0, -90}, sign = "arrow", size = 0.7, coat = 2, color = "turquoise" } },
+    -- Each clamp's travel is as long as the stroke that opens it, so that it keeps up with the finger.
+    object "clamp1" { at = {-2.2, 0, 0}, slides = {-0.9, 0, 0}, from = "camRightTowerDoor", touch = 0.3,
+      block { size = {1.4, 1, 0.6}, color = "bronze", bevel = 0.1 }, glyph { at = {-0.2, 0, -0.32}, turn = {0, 0, 90}, sign = "arrow", size = 0.7, coat = 2, color = "turquoise" } },
+    object "clamp2" { at = {2.2, 0, 0}, slides = {0.9, 0, 0}, from = "camRightTowerDoor", touch = 0.3,
+      block { size = {1.4, 1, 0.6}, color = "bronze", bevel = 0.1 }, glyph { at = {0.2, 0, -0.32}, turn = {0, 0, -90}, sign = "arrow", size = 0.7, coat = 2, color = "turquoise" } },
     object "fwR" { at = {3.3, 0, 0}, forward = "clamp2", from = "camRightTowerDoor", touch = { size = {1.2, 1.6, 0.8} } },
     object "fwL" { at = {-3.3, 0, 0}, forward = "clamp1", from = "camRightTowerDoor", touch = { size = {1.2, 1.6, 0.8} } } },
   view "camRightTowerDoor" { at = {0, 6.2, -17}, look = {0, 4.4, -6} },
@@ -394,12 +400,18 @@ local leftTower = group { at = {-22, 0, 44},
   object "emp2" { at = {-1, towerTop + 1 + 5 * 0.675, 0},
     object "leftViewer" { turns = {0, -90, 0}, from = "camLeftTowerTop", touch = { at = {0, -1.7, 0}, size = {3.2, 1.2, 3.2} },
       disc { at = {0, -1.7, 0}, turn = {-90, 0, 0}, radius = 1.5, depth = 0.6, sides = 12, color = "bronze" },
+      -- Its turntable turns it either way, as the ring of arrows round its rim shows.
+      glyph { at = {0, -1.66, 0}, turn = {90, 0, 0}, sign = "bothWays", size = 3.7, weight = 0.08, coat = 2, color = "turquoise", glow = 0.3 },
       each({-1, 1}, function(s) return block { at = {0, -0.7, s * 1.05}, size = {0.6, 2.2, 0.3}, color = "bronze" } end),
       object "reflect" { touch = { radius = 0.4 }, ball { radius = 0.36, sides = 10, color = "white", glow = 0.6 } },
-      object "leftTop" { axis = "z", from = "camLeftTowerTop", touch = { at = {-1.5, 0, 0}, size = {2, 1.4, 1.4} },
-        -- The tiller that tips it, behind the pivot, where the beam that comes in does not pass.
+      object "leftTop" { axis = "z", from = "camLeftTowerTop", touch = { at = {-1.6, 0, 0}, size = {2.2, 1.6, 2.4} },
+        -- The tiller that tips it, behind the pivot, where the beam that comes in does not pass. It ends in a crossbar
+        -- along the pivot with a head at either end: pushed along that bar, from side to side, it tips the lens.
         tube { path = {{-0.4, 0, 0}, {-2, 0, 0}}, radius = 0.2, sides = 8, color = "gold" },
         ball { at = {-2.2, 0, 0}, radius = 0.5, sides = 10, color = "turquoise" },
+        tube { path = {{-2.2, 0, -0.75}, {-2.2, 0, 0.75}}, radius = 0.12, sides = 8, color = "gold" },
+        cylinder { at = {-2.2, 0, -0.7}, turn = {-90, 0, 0}, radius = 0.3, height = 0.5, taper = 0, sides = 10, color = "turquoise" },
+        cylinder { at = {-2.2, 0, 0.7}, turn = {90, 0, 0}, radius = 0.3, height = 0.5, taper = 0, sides = 10, color = "turquoise" },
         tube { path = {{0.5, 0, 0}, {2.6, 0, 0}}, radius = 0.5, sides = 10, color = "gold" },
         disc { at = {2.6, 0, 0}, turn = {0, -90, 0}, radius = 0.62, hole = 0.45, depth = 0.2, sides = 12, color = "turquoise" },
         object "zzzz" { at = {0.6, 0.6, 0}, block { size = {0.4, 0.3, 0.4}, color = "bronze" } },

@@ -70,15 +70,15 @@ group { at = {t1[1] + 4, 6, t1[3] - 9.9}, turn = 180,
           glyph { at = {3.4, 0, -0.05}, sign = dark and "anticlockwise" or "clockwise", size = 2, color = "dark" } }
       end) } } }
 
--- In the middle, two small doors with the portal key behind them.
+-- In the middle, two small iron shutters with the portal key behind them; the board behind the blocker opens them.
 view "camTemple1IItem" { at = {t1[1] + 3, 5, t1[3]}, look = {t1[1] + 10, 4, t1[3]} }
 view "camActionItem" { at = {t1[1] + 2, 6, t1[3]}, look = {t1[1] + 10, 4, t1[3]} }
 group { at = {t1[1] + 9.9, 4, t1[3]}, turn = 90,
   box { at = {0, 0, 0.4}, size = {5, 5, 1}, color = "dark" },
   object "empHandleHolder" {
     object "handleBase" {
-      object "handleDoor1" { at = {-1.1, 0, -0.4}, slides = {-2.1, 0, 0}, box { size = {2.2, 4, 0.3}, color = "bronze" } },
-      object "handleDoor2" { at = {1.1, 0, -0.4}, slides = {2.1, 0, 0}, box { size = {2.2, 4, 0.3}, color = "bronze" } } } } }
+      object "handleDoor1" { at = {-1.1, 0, -0.4}, slides = {-2.1, 0, 0}, box { size = {2.1, 4, 0.3}, color = "iron", tone = 1.3 } },
+      object "handleDoor2" { at = {1.1, 0, -0.4}, slides = {2.1, 0, 0}, box { size = {2.1, 4, 0.3}, color = "iron", tone = 1.3 } } } } }
 
 -- Temple 2, beside the second stop -----------------------------------------------------------------------------------
 
@@ -99,6 +99,9 @@ view "camTemple2Door" { at = {t2[1] - 22, floor + 7, t2[3]}, look = {t2[1] - 11,
 zoom "temple2OutZoom" { at = {t2[1] - 12, floor + 6, t2[3]}, size = {1, 10, 12}, from = "camCart" }
 object "gateTemple2" { at = {t2[1] - 11.2, floor, t2[3]}, turn = 90, slides = {0, 9.5, 0},
   box { at = {0, 4.5, 0}, size = {9, 9, 0.6}, color = "iron" },
+  -- Behind each lever, the way it swings: out, away from the other.
+  glyph { at = {-3, 4.5 + 0.26 * 3.6, -0.32}, sign = "quarterAnticlockwise", size = 3.6, color = "pale" },
+  glyph { at = {3, 4.5 + 0.26 * 3.6, -0.32}, sign = "quarterClockwise", size = 3.6, color = "pale" },
   lever "lever1Gate1" { at = {-3, 4.5, -0.5}, turn = {0, 0, -45}, turns = {0, 0, 90}, length = 2.5, from = "camTemple2Door" },
   lever "lever2Gate1" { at = {3, 4.5, -0.5}, turn = {0, 0, 45}, turns = {0, 0, -90}, length = 2.5, from = "camTemple2Door" } }
 zoom "temple2InZoom" { at = {t2[1] - 11.5, floor + 5, t2[3]}, size = {1, 10, 8}, from = "camTemple2Door" }

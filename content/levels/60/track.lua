@@ -66,17 +66,34 @@ function rails.line(a, b, count)
   end)
 end
 
+-- The pit that a rising length of track sinks into, 16 long: a dark hole in the ground between low stone kerbs, so
+-- that the missing track shows from the cart.
+function rails.pit(at)
+  return group { at = at,
+    box { at = {0, 0.02, 0}, size = {4.6, 0.04, 16}, color = "dark", tone = 0.6 },
+    each({-1, 1}, function(side) return box { at = {side * 2.55, 0.12, 0}, size = {0.5, 0.24, 16}, color = "stone" } end) }
+end
+
+-- The face beside a handle that works only while it is held pulled down: chevrons one after another, and an arrow.
+function rails.heldPull(at)
+  return group { at = at,
+    box { at = {0, 0, 0.2}, size = {1.3, 2.8, 0.4}, color = "dark" },
+    each({0.85, 0.3, -0.25}, function(y) return glyph { at = {0, y, -0.02}, turn = {0, 0, 180}, sign = "chevron", size = 0.6, color = "pale" } end),
+    glyph { at = {0, -0.9, -0.02}, turn = {0, 0, 180}, sign = "arrow", size = 0.65, color = "pale" } }
+end
+
 -- A turntable of radius 5 whose one length of rail runs from the middle to the rim. Its value is a fraction of a
 -- turn, and it sends the cart on where the rail points: toward `exit` (a heading) at sixth `need`. Notches on the ring
 -- round it mark its six rests; the one where the track goes on is a gold arrow, and the gold arrow at the rail's end
--- must come to it. `post` is the colour of the lever that turns it, shown on a post beside it.
-function rails.turntable(name, at, exit, need, extra, post)
+-- must come to it. `post` is the colour of the lever that turns it, shown on a post beside it; `branch` is the sixth of
+-- a second way on, to a side branch, marked as the first is.
+function rails.turntable(name, at, exit, need, extra, post, branch)
   local start = exit - 60 * need
   return group { at = at,
     cylinder { at = {0, -1.2, 0}, radius = 5.9, height = 1.3, sides = 24, color = "dark" },
     each(0, 5, function(k)
       local heading = start + 60 * k
-      if k == need then
+      if k == need or k == branch then
         return group { turn = heading,
           box { at = {0, 0.06, 5.5}, size = {1.3, 0.14, 0.9}, color = "gold", glow = 0.4 },
           each({-3, 3}, function(x) return glyph { at = {x, 0.16, 6.6}, turn = {90, 0, 0}, sign = "arrow", size = 1.5, color = "gold", glow = 0.4 } end) }
