@@ -49,7 +49,9 @@ local function machine(k, at, turn, view, options)
       each(1, 3, function(r)
         local y = ({1.3, 0, -1.3})[r]
         return { track { at = {-1.6, y, -0.22}, to = {1.4, 0}, stops = 2 },
-                 group { at = {-2.55, y, -0.24}, pips { count = 4 - r, size = 0.8, coat = 2, color = "pale" } } }
+                 each(1, 4 - r, function(i)
+                   return patch { at = {-2.55 + 0.42 * (i - (5 - r) / 2), y, -0.24}, points = regular(10, 0.15), coat = 2, color = "pale" }
+                 end) }
       end),
       group { at = {2.8, 0, -0.22},
         disc { radius = 1.6, depth = 0.12, sides = 20, color = "dark" },
@@ -325,10 +327,11 @@ local rightTower = group { at = {22, 0, 44},
   object "rightTowerDoor" { at = {0, 0, -6.4}, slides = {0, 7.8, 0}, door { size = {5, 8, 0.8} } },
   sandDrop "PParticlesSand" { at = {0, 8.4, -7}, width = 5 },
   object "Empty" { at = {0, 4, -7.3},
-    object "clamp1" { at = {-2.3, 0, 0}, slides = {-1.6, 0, 0}, from = "camRightTowerDoor", touch = 0.3,
-      block { size = {1.8, 1, 0.6}, color = "bronze", bevel = 0.1 }, glyph { at = {-0.3, 0, -0.32}, turn = {0, 0, 90}, sign = "arrow", size = 0.7, coat = 2, color = "turquoise" } },
-    object "clamp2" { at = {2.3, 0, 0}, slides = {1.6, 0, 0}, from = "camRightTowerDoor", touch = 0.3,
-      block { size = {1.8, 1, 0.6}, color = "bronze", bevel = 0.1 }, glyph { at = {0.3, 0, -0.32}, turn = {0, 0, -90}, sign = "arrow", size = 0.7, coat = 2, color = "turquoise" } },
+    -- Each clamp's travel is as long as the stroke that opens it, so that it keeps up with the finger.
+    object "clamp1" { at = {-2.2, 0, 0}, slides = {-0.9, 0, 0}, from = "camRightTowerDoor", touch = 0.3,
+      block { size = {1.4, 1, 0.6}, color = "bronze", bevel = 0.1 }, glyph { at = {-0.2, 0, -0.32}, turn = {0, 0, 90}, sign = "arrow", size = 0.7, coat = 2, color = "turquoise" } },
+    object "clamp2" { at = {2.2, 0, 0}, slides = {0.9, 0, 0}, from = "camRightTowerDoor", touch = 0.3,
+      block { size = {1.4, 1, 0.6}, color = "bronze", bevel = 0.1 }, glyph { at = {0.2, 0, -0.32}, turn = {0, 0, -90}, sign = "arrow", size = 0.7, coat = 2, color = "turquoise" } },
     object "fwR" { at = {3.3, 0, 0}, forward = "clamp2", from = "camRightTowerDoor", touch = { size = {1.2, 1.6, 0.8} } },
     object "fwL" { at = {-3.3, 0, 0}, forward = "clamp1", from = "camRightTowerDoor", touch = { size = {1.2, 1.6, 0.8} } } },
   view "camRightTowerDoor" { at = {0, 6.2, -17}, look = {0, 4.4, -6} },

@@ -74,14 +74,14 @@ view "camBigGate2" { at = {g2[1] + 2, floor + 7, g2[3] - 14}, look = {g2[1], flo
 zoom "bigGateOutZoom" { at = {g2[1], floor + 6, g2[3] - 1}, size = {10, 12, 1}, from = "camCart" }
 zoom "bigGateInZoom" { at = {g2[1], floor + 6, g2[3] + 1}, size = {8, 10, 1}, from = "camBigGate2" }
 view "camBigGateInsideVia" { at = {g2[1], floor + 7, g2[3] + 2}, look = {g2[1], floor + 5, g2[3] + 20} }
-view "camBigGateInside" { at = {g2[1], floor + 6, g2[3] + 12}, look = {g2[1], floor + 5, g2[3] + 20} }
+view "camBigGateInside" { at = {g2[1] - 1, floor + 6, g2[3] + 9}, look = {g2[1] - 0.8, floor + 4, g2[3] + 20} }
 
--- The handle's case on the back wall: drag its bar aside, and its two doors slide apart.
+-- The handle's case on the back wall: drag its bar aside, and its two iron shutters slide apart.
 group { at = {g2[1], floor + 5, g2[3] + 20},
   object "empKeyHolder" {
     object "portalBase" { box { at = {0, 0, 0.3}, size = {4.4, 4.4, 0.6}, color = "dark" },
-      object "handlePort2" { at = {1.05, 0, -0.1}, slides = {2, 0, 0}, box { size = {2.1, 4, 0.3}, color = "bronze" } },
-      object "handlePort1" { at = {-1.05, 0, -0.1}, slides = {-2, 0, 0}, box { size = {2.1, 4, 0.3}, color = "bronze" } } },
+      object "handlePort2" { at = {1.05, 0, -0.1}, slides = {2, 0, 0}, box { size = {2.0, 4, 0.3}, color = "iron", tone = 1.3 } },
+      object "handlePort1" { at = {-1.05, 0, -0.1}, slides = {-2, 0, 0}, box { size = {2.0, 4, 0.3}, color = "iron", tone = 1.3 } } },
     grip "portalOpenHandle" { at = {-2.8, -2.8, -0.4}, length = 2, slides = {3, 0, 0}, from = "camBigGateInside" } },
   item "item_handle" { at = {0, 0, 0.1}, pose = {0, 0, 0, 143.2, 20.3, -31.8, 15}, from = "camBigGateInside",
     box { size = {0.5, 2.4, 0.5}, color = "gold" }, box { at = {0, 1.2, 0}, size = {1.4, 0.4, 0.5}, color = "turquoise" } },
@@ -109,6 +109,9 @@ object "elevator" { at = {0, floor, 582}, slides = {0, top - floor, 0}, frames =
   object "empCamLift" { view "camElevator" { at = {0, 7, -4}, look = {3, 5, 4} } },
   object "leverElevatorHolder" { at = {3.5, 3, 4},
     box { size = {3, 0.6, 0.6}, color = "dark" },
+    -- Held over to the right the floor rises, to the left it sinks.
+    glyph { at = {1.15, 0, -0.32}, sign = "arrow", size = 0.5, color = "pale" },
+    glyph { at = {-1.15, 0, -0.32}, sign = "arrow", turn = {0, 0, 180}, size = 0.5, color = "pale" },
     lever "leverElevator" { turn = {0, 0, 40}, turns = {0, 0, -80}, length = 2.6, from = "camElevator" } } }
 view "camElevatorVia1" { at = {0, floor + 7, 570}, look = {0, floor + 5, 582} }
 zoom "elevatorZoom" { at = {0, floor + 5, 580}, size = {12, 10, 1}, from = "camCart" }

@@ -70,15 +70,15 @@ group { at = {t1[1] + 4, 6, t1[3] - 9.9}, turn = 180,
           glyph { at = {3.4, 0, -0.05}, sign = dark and "anticlockwise" or "clockwise", size = 2, color = "dark" } }
       end) } } }
 
--- In the middle, two small doors with the portal key behind them.
+-- In the middle, two small iron shutters with the portal key behind them; the board behind the blocker opens them.
 view "camTemple1IItem" { at = {t1[1] + 3, 5, t1[3]}, look = {t1[1] + 10, 4, t1[3]} }
 view "camActionItem" { at = {t1[1] + 2, 6, t1[3]}, look = {t1[1] + 10, 4, t1[3]} }
 group { at = {t1[1] + 9.9, 4, t1[3]}, turn = 90,
   box { at = {0, 0, 0.4}, size = {5, 5, 1}, color = "dark" },
   object "empHandleHolder" {
     object "handleBase" {
-      object "handleDoor1" { at = {-1.1, 0, -0.4}, slides = {-2.1, 0, 0}, box { size = {2.2, 4, 0.3}, color = "bronze" } },
-      object "handleDoor2" { at = {1.1, 0, -0.4}, slides = {2.1, 0, 0}, box { size = {2.2, 4, 0.3}, color = "bronze" } } } } }
+      object "handleDoor1" { at = {-1.1, 0, -0.4}, slides = {-2.1, 0, 0}, box { size = {2.1, 4, 0.3}, color = "iron", tone = 1.3 } },
+      object "handleDoor2" { at = {1.1, 0, -0.4}, slides = {2.1, 0, 0}, box { size = {2.1, 4, 0.3}, color = "iron", tone = 1.3 } } } } }
 
 -- Temple 2, beside the second stop -----------------------------------------------------------------------------------
 

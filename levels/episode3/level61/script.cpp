@@ -272,6 +272,8 @@ void dragDominoes(InteractionEventType type) {
     const bool intoNext = moved > 0 && gravPuzList.get().has(k + 1) && gravPuzList[k + 1]->current < liesOnNext;
     const bool intoPrevious = moved < 0 && k > 0 && gravPuzList[k - 1]->current > liesOnPrevious;
     if (intoNext || intoPrevious) {
+        // The move is taken back to where this event found it, not offset back by the whole drag, so that a drag held
+        // against a neighbour leaves the domino where it stood instead of walking it away frame by frame.
         stateSet(domino, before, type == DragEnd);
         // It knocks against the one that lies on it.
         refuse(false);
@@ -410,6 +412,8 @@ void tap() {
     placeMainKey(leftPlacement, leftTopPlaced);
     placeMainKey(rightPlacement, rightTopPlaced);
     placeTriangle();
+    // The gate itself goes through once the key it holds shows; the flag set in the same tap is kept so that saves
+    // keep their layout, and agrees with the key in any save the game writes.
     if (wayOut.tap()) {
         portalKey->usable = false;
         state.portalGateUsable = true;
