@@ -82,8 +82,10 @@ zoom "bigDoor1Zoom" { at = {0, floor + 7, 83}, size = {8, 10, 1}, from = "camCar
 -- The shaft ------------------------------------------------------------------------------------------------------
 
 -- The floor between waypoints 11 and 13 is a platform over a shaft. A sign on the left wall, seen long enough from the
--- cart, lets it down; the lever at the bottom brings it back up.
-object "platformDownSecret" { at = {0, floor, 110}, slides = {0, -20, 0}, frames = 24,
+-- cart, lets it down; the lever at the bottom brings it back up. Up, it closes the shaft to taps as well, so that what
+-- lies at the bottom is had only by going down.
+object "platformDownSecret" { at = {0, floor, 110}, slides = {0, -20, 0}, frames = 24, from = "camCart",
+  touch = { at = {0, -10, 0}, size = {11, 21, 41} },
   box { at = {0, -0.5, 0}, size = {9, 1, 40}, color = "stone", tone = 0.9 },
   each({-4.4, 4.4}, function(x) return box { at = {x, 0.2, 0}, size = {0.3, 0.4, 40}, color = "bronze" } end),
   rails.rails({0, 0, -20}, {0, 0, 20}) }
@@ -140,7 +142,7 @@ group { rails.chain("wpa", 1, wpa, {}) }
 object "risingPlatform1" { at = at(232), slides = {0, 4, 0}, rails.rails({0, -4, -8}, {0, -4, 8}) }
 group { rails.pit(at(232)) }
 object "platform2Holder" { at = {5.5, floor, 242},
-  rails.heldPull({-1.6, 1.6, 0}),
-  lever "riserTrackHandle1" { turn = {20, 0, 0}, turns = {-100, 0, 0}, length = 3, from = "camRisingTrack1" } }
+  rails.heldPull({-1.7, 1.8, 0}),
+  lever "riserTrackHandle1" { turn = {20, 0, 0}, turns = {-100, 0, 0}, length = 4.4, from = "camRisingTrack1" } }
 view "camRisingTrack1" { at = {-5, floor + 11, 226}, look = {2, floor + 2, 240} }
 zoom "firstRiserZoom" { at = {5.5, floor + 2, 242}, size = {4, 6, 4}, from = "camCart" }
