@@ -23,8 +23,8 @@ hill { at = {70, 0, 230}, size = {220, 140, 140}, peak = snow }
 
 -- The approach ----------------------------------------------------------------------------------------------------------
 
-view "canAnimationStart" { at = {6, 15, -106}, look = {0, 10, -20} }
-view "camMenu" { at = {-42, 30, -118}, look = {0, 8, 12} }
+view "canAnimationStart" { at = {6, 12, -104}, look = {0, 10, -20} }
+view "camMenu" { at = {-36, 18, -104}, look = {0, 9, -16} }
 view "camBridge" { at = {-20, 7, -94}, look = {0, 3, -72} }
 view "camBridgeAction" { at = {18, 6, -56}, look = {0, 2, -72} }
 view "camLanterns" { at = {0, 7, -62}, look = {0, 5.5, -40} }
@@ -65,10 +65,15 @@ local pulleyFrom, pulleyWay = 6.6, 4.6
 group { at = {0, 0, -20},
   wall { at = {0, 0, 1}, size = {30, 24, 4}, openings = {{8, 12}}, top = snow },
   roof { at = {0, 24, 1}, size = {30, 6, 4.5}, style = "gable", top = snow },
+  -- Broad unseen slabs inside the gatehouse wall and the walls beside it, so that what stands in the courtyard behind
+  -- them is known to be hidden from the approach.
+  raw { {kind = "box", unseen = true, at = {-9.25, 12, 2.5}, size = {10.5, 23.5, 0.5}}, {kind = "box", unseen = true, at = {9.25, 12, 2.5}, size = {10.5, 23.5, 0.5}},
+        {kind = "box", unseen = true, at = {0, 18, 2.5}, size = {8, 11.5, 0.5}} },
   doorway { at = {0, 0, -1.2}, opening = {8, 12}, depth = 1.6, sign = "portal" },
   icicles { at = {0, 23.9, -1.1}, length = 28, size = 1.1 },
   each({-1, 1}, function(side)
     return { wall { at = {side * 26, 0, 1}, size = {22, 13, 3}, top = snow },
+             raw { {kind = "box", unseen = true, at = {side * 26, 6.5, 2}, size = {21.4, 12.4, 0.4}} },
              tower { at = {side * 15.5, 0, 1}, height = 28, radius = 3.2, top = snow } }
   end),
   door "doorStart" { at = {0, 0, 1}, size = {8, 12.2, 1}, slides = {0, 12.4, 0} },
