@@ -158,11 +158,21 @@ local function stand(k, o)
       end) }
   end
   return object("empP" .. k) { at = o.at, turn = o.turn,
-    -- The crest of the second stand: itself with every stone joined to every other, as on the stone by the temple door.
+    -- The crest of the second stand tells what its stones are for beyond their ring: itself with every stone joined to
+    -- every other, an arrow, and the stone of the same web by the temple door slid aside from the page behind it.
     -- It stands outside the stand's own looks, which its viewpoint frames.
-    o.crest and group { at = {2.3, 11.8, 0.9},
-      block { size = {2.2, 2.2, 0.5}, color = "stone", tone = 1.05, top = snow },
-      group { at = {0, 1.1, -0.26}, webOfEight(0.68) } },
+    o.crest and group { at = {0, 11.5, 0.9},
+      block { size = {7.2, 2.7, 0.5}, color = "stone", tone = 1.05, top = snow },
+      group { at = {0, 1.35, -0.26},
+        plate { size = {6.8, 2.3}, depth = 0.06, bevel = 0.02, color = "slate" },
+        group { at = {-2.1, 0, -0.04}, scale = 0.82, webOfEight(0.68) },
+        glyph { at = {-0.35, 0, -0.1}, turn = {0, 0, -90}, sign = "arrow", size = 0.9, coat = 3, color = "pale" },
+        -- The shrine by the door: its niche with the page in it, and the web's stone pushed off to the right.
+        group { at = {1.5, 0, -0.08},
+          plate { size = {1.5, 1.7}, depth = 0.04, color = "pale" },
+          patch { at = {0, 0, -0.05}, points = rectangle(1.05, 1.15, 0.08), coat = 2, color = "dark" },
+          glyph { at = {0, 0, -0.09}, sign = "page", size = 0.85, weight = 0.09, coat = 3, color = "pale" },
+          group { at = {1.15, 0, -0.1}, scale = 0.55, webOfEight(0.68) } } } },
     object(p) {
       block { at = {0, 0, 0.9}, size = {9, 0.8, 3.4}, color = "dark", tone = 1.15 },
       -- The niche of the handle, and the groove along its back.
@@ -234,7 +244,7 @@ view "camObstacle2Via1" { at = {0, 7.5, -24} }
 view "camObstacle2Via2" { at = {0, 7.5, -9} }
 view "camObstacle2" { at = {0, 8, -2}, look = {5.4, 4.5, 18} }
 stand(2, { at = {6.5, 0, 15}, turn = 32, camera = "camP2", stones = stands[2].stones, rings = stands[2].rings, scale = stands[2].scale, crest = stands[2].crest })
-view "camP2" { facing = "p2", distance = 11.5 }
+view "camP2" { facing = "p2", distance = 12.6, shift = {0, 1.1, 0} }
 zoom "p2Zoom" { around = "p2", from = "camObstacle2" }
 jar "pot6" { at = {2.5, 0, 7}, shards = {"pot6_2", "pot6_1", "pot6_3", "pot6_4"}, style = 2, from = "camObstacle2",
   holds = note "note2" { at = {0, 1, 0.4}, turn = 0, scale = 0.65, from = "camObstacle2" } }
@@ -266,7 +276,7 @@ group { at = {0, 0, 82},
 each({-1, 1}, function(side) return wall { at = {side * 11, 0, 106}, turn = 90, size = {48, 7, 2}, top = snow } end)
 
 -- Column by column: its side of the aisle, how far along it stands, its viewpoints, and the stop it must take.
--- Even at its lowest a column stands a vertebra and a half out of its collar, so that it is seen to be a column that
+-- Even at its lowest a column stands a vertebra out of its collar, so that it is seen to be a column that
 -- can be drawn up, not a knob on the ground.
 local columnRise, columnTop = 5.55, 3.15
 local columns = {
@@ -274,23 +284,40 @@ local columns = {
   { side = 1, z = 106, before = "camBone1", mover = "camMover2", past = "camBone2", stop = 0.5 },
   { side = -1, z = 116, before = "camBone2", mover = "camMover3", past = "camTempleDoor", stop = 0.75 },
 }
--- The stone collar that each column is drawn up out of, and the gold band on the column that comes up level with the
--- collar's lip when the column stands at its own stop (and is still below it until then).
-local collarHeight, columnFoot = 0.8, columnTop - 8.75
+-- The stone lantern that each column is drawn up out of. Its middle is open all round, and the column carries a gold
+-- light that stands in those windows only when the column is at its own stop, so a column that is set right glows in
+-- its collar; below the stop the light is under the ground, above it it rides up the column and the windows go dark.
+local collarHeight, collarSill, collarLintel = 1.8, 0.35, 1.4
+local lampHeight = 0.8
+local columnFoot = columnTop - 8.75
+-- The column's knuckles lie a stop apart, so that at every stop each of them stands level with a band of the post.
+local stopStep = columnRise / 4
 
--- A column of vertebrae that rises out of the ground, with the heights of its stops on the wall behind it, numbered by
+local function collar()
+  local windows = 6
+  return group {
+    lathe { profile = {{1.55, 0}, {1.95, 0}, {1.95, collarSill}, {1.55, collarSill}, {1.55, 0}}, sides = 12, color = "stone" },
+    lathe { profile = {{1.55, collarLintel}, {1.95, collarLintel}, {1.95, collarHeight}, {1.55, collarHeight}, {1.55, collarLintel}},
+            sides = 12, color = "stone", top = snow },
+    each(0, windows - 1, function(i)
+      local a = 360 * i / windows
+      return block { at = {1.75 * sin(a), collarSill, 1.75 * cos(a)}, turn = a, size = {0.5, collarLintel - collarSill, 0.4}, color = "stone" }
+    end) }
+end
+
+-- A column of vertebrae that rises out of the ground, with the heights of its stops on the post beside it, numbered by
 -- pips; and the ground beside it, which leads on up the aisle.
 local function boneColumn(k)
   local c = columns[k]
   local x = 4 * c.side
+  local lampAt = (collarSill + collarLintel) / 2 - lampHeight / 2 - columnFoot - columnRise * c.stop
   return {
-    group { at = {x, 0, c.z},
-      lathe { profile = {{1.55, 0}, {1.95, 0}, {1.95, collarHeight}, {1.55, collarHeight}, {1.55, 0}}, sides = 12, color = "stone", top = snow } },
+    group { at = {x, 0, c.z}, collar() },
     object("column" .. k) { at = {x, columnFoot, c.z}, slides = {0, columnRise, 0}, from = c.mover,
-      cylinder { at = {0, collarHeight - columnFoot - columnRise * c.stop, 0}, radius = 1.47, height = 0.4, sides = 10, color = "gold" },
-      each(0, 5, function(i)
-        return { cylinder { at = {0, i * 1.4, 0}, radius = 0.95, height = 1.1, sides = 10, color = ivory },
-                 cylinder { at = {0, i * 1.4 + 1.1, 0}, radius = 1.4, height = 0.3, sides = 10, color = ivory, tone = 0.94 } }
+      cylinder { at = {0, lampAt, 0}, radius = 1.47, height = lampHeight, sides = 12, color = "gold", glow = 0.9 },
+      cylinder { at = {0, 0, 0}, radius = 0.95, height = 8.4, sides = 10, color = ivory },
+      each(1, 6, function(m)
+        return cylinder { at = {0, 8.75 - m * stopStep - 0.15, 0}, radius = 1.4, height = 0.3, sides = 10, color = ivory, tone = 0.94 }
       end),
       cylinder { at = {0, 8.4, 0}, radius = 1.25, height = 0.35, sides = 12, bevel = 0.08, color = "bronze" },
       ball { at = {0, 9.1, 0}, radius = 0.5, sides = 10, color = "turquoise" } },
@@ -298,13 +325,13 @@ local function boneColumn(k)
     group { at = {x, 0, c.z + 2.4}, turn = 90 * c.side,
       cylinder { radius = 0.28, height = columnTop + columnRise + 2.6, sides = 8, color = "stone", top = snow },
       each(0, 4, function(i)
-        return cylinder { at = {0, columnTop + columnRise * i / 4 - 0.09, 0}, radius = 0.4, height = 0.18, sides = 8, color = "gold" }
+        return cylinder { at = {0, columnTop + columnRise * i / 4 - 0.15, 0}, radius = 0.4, height = 0.3, sides = 8, color = "gold" }
       end),
       plate { at = {0, columnTop + columnRise + 1.7, -0.3}, size = {1.6, 1.6}, depth = 0.2, color = "dark" },
       pips { at = {0, columnTop + columnRise + 1.7, -0.55}, count = k, size = 1.3, color = "gold" } },
     zoom("column" .. k .. "MoveZoom") { at = {x, 5, c.z}, size = {3.6, 10, 3.6}, from = c.before },
     zoom("column" .. k .. "MidZoom") { at = {-0.5 * c.side, 0.6, c.z + 2}, size = {4.5, 1.2, 5}, from = c.before },
-    view(c.mover) { at = {-4.5 * c.side, 7.4, c.z}, look = {x, 5.5, c.z} },
+    view(c.mover) { at = {-6.6 * c.side, 7.2, c.z}, look = {x, 5.2, c.z} },
   }
 end
 each(1, 3, boneColumn)
@@ -353,7 +380,8 @@ group { at = {6.4, 0, 129.6},
 -- Inside: an open court, the heap of bones on its altar, and the portal.
 paving { at = {0, 0, 154}, size = {34, 44}, worn = 0.05 }
 each({-1, 1}, function(side) return wall { at = {side * 17.5, 0, 154}, turn = 90, size = {44, 16, 2}, top = snow } end)
-wall { at = {0, 0, 176.5}, size = {36, 16, 2}, top = snow }
+-- The far wall of the court is low, so that the gate looks out over it at the mountains.
+wall { at = {0, 0, 176.5}, size = {36, 5, 2}, top = snow }
 view "camTempleInside" { at = {0, 8, 134}, look = {-3, 3.5, 149} }
 block "Cube" { at = {7, 0, 146}, size = {2.6, 2.2, 2.6}, color = "stone", top = snow }
 each({-1, 1}, function(side) return brazier { at = {side * 12, 0, 160} } end)
@@ -379,6 +407,5 @@ end)
 view "camPortal" { at = {0, 9.5, 145}, look = {0, 7, 166} }
 zoom "portalZoom" { at = {0, 8, 163}, size = {20, 16, 10}, from = "camTempleInside" }
 group { at = {0, 0, 166},
-  gatePortal { camera = "camPortal", target = "placeKey", holds = true },
-  view "camPortalFinish" { facing = "zadnji", distance = 1 },
+  gatePortal { camera = "camPortal", target = "placeKey", holds = true, through = "camPortalFinish" },
 }

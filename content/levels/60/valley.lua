@@ -142,7 +142,7 @@ group { rails.chain("wpa", 1, wpa, {}) }
 object "risingPlatform1" { at = at(232), slides = {0, 4, 0}, rails.rails({0, -4, -8}, {0, -4, 8}) }
 group { rails.pit(at(232)) }
 object "platform2Holder" { at = {5.5, floor, 242},
-  rails.heldPull({-1.6, 1.6, 0}),
-  lever "riserTrackHandle1" { turn = {20, 0, 0}, turns = {-100, 0, 0}, length = 3, from = "camRisingTrack1" } }
+  rails.heldPull({-1.7, 1.8, 0}),
+  lever "riserTrackHandle1" { turn = {20, 0, 0}, turns = {-100, 0, 0}, length = 4.4, from = "camRisingTrack1" } }
 view "camRisingTrack1" { at = {-5, floor + 11, 226}, look = {2, floor + 2, 240} }
 zoom "firstRiserZoom" { at = {5.5, floor + 2, 242}, size = {4, 6, 4}, from = "camCart" }
