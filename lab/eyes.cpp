@@ -86,8 +86,6 @@ const GameObject* widgetAt(Vector2 pixel) {
     return widgets.empty() ? nullptr : widgets.front();
 }
 
-ElementRef elementAt(Vector2 pixel) { return CameraControls::elementUnder(camera().screenPointToRay(pixel)); }
-
 std::string groupsOf(const Element& element) {
     List<std::string> groups;
     for (const int group : element.instance->groups) groups.push_back(std::to_string(group));
@@ -281,6 +279,8 @@ private:
 };
 
 }  // namespace
+
+ElementRef elementAt(Vector2 pixel) { return CameraControls::elementUnder(camera().screenPointToRay(pixel)); }
 
 Aim aimAt(ElementRef target, const Grip& grip) {
     if (CameraControls::cameraStack.empty()) return {{}, "the level has pushed no viewpoint"};

@@ -28,6 +28,8 @@ Aim aimAt(ElementRef target, const Grip& grip = {});
 Aim aimAtNothing(const Grip& grip);
 Aim aimAtWidget(const GameObject& widget);
 
+// The element that a tap at this pixel reaches, if any.
+ElementRef elementAt(Vector2 pixel);
 // The element that a press on this one ends up with.
 ElementRef receiverOf(ElementRef element);
 // The pixel of the middle of its collider, or without one of its origin; none when that is behind the camera.

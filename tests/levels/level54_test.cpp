@@ -6,6 +6,8 @@
 #include "engine/inventory.h"
 #include "engine/level_base.h"
 #include "engine/level_flow.h"
+#include "lab/eyes.h"
+#include "platform/core/device.h"
 #include "tests/support/played_level.h"
 
 namespace vellaro {
@@ -167,6 +169,25 @@ TEST_F(Level54OpenGate, AKeyInAMiddleSlotKeepsTheCupboardShutAndTakingTheKeysOut
     level.play("tap secretPlace1 secretPlace4");
     EXPECT_TRUE(level["note3"]->usable);
     EXPECT_FLOAT_EQ(level["doorSecret"]->current, 1);
+}
+
+// Whether a tap anywhere on the screen, a few pixels apart, reaches the element.
+bool reachableAnywhere(ElementRef element) {
+    constexpr float step = 6;
+    for (float y = step / 2; y < Screen::size().y; y += step) {
+        for (float x = step / 2; x < Screen::size().x; x += step) {
+            if (Lab::elementAt({x, y}) == element) return true;
+        }
+    }
+    return false;
+}
+
+TEST(Level54, TheFirstKeyCannotBeTakenThroughTheIceUntilItIsBroken) {
+    PlayedLevel level(54);
+    level.play("tap middleZoom");
+    EXPECT_FALSE(reachableAnywhere(level["item_key1"]));
+    level.play("tap destroyIce*3");
+    EXPECT_TRUE(reachableAnywhere(level["item_key1"]));
 }
 
 TEST(Level54, AHandleLetGoOfSnapsToTheNearestThirdAndOnlyBothDownOpenTheDoor) {

@@ -270,8 +270,8 @@ view "camLaddersVia1" { at = {21.5, 6.5, 16.5} }
 view "camLaddersVia2" { at = {21.5, 11.5, 22} }
 view "camStairsTop" { at = {22.5, 11, 30.5}, look = {-1, 0.6, 30.5} }
 -- The sun disc stands up on a post of its own, well clear of the ladder, where it catches the light.
-block { at = {11.5, 0, 24}, size = {2.2, 2.6, 2.2}, color = "stone", top = snow }
-item "item_Weight" { at = {11.5, 3.5, 23.9}, turn = {-20, 0, 0}, pose = {0, 0, 0, -132.3, 86.4, 49.431, 12.5}, from = "camCourtyard", scale = 1.5,
+block { at = {11.5, 0, 22}, size = {2.2, 2.6, 2.2}, color = "stone", top = snow }
+item "item_Weight" { at = {11.5, 3.5, 21.9}, turn = {-20, 0, 0}, pose = {0, 0, 0, -132.3, 86.4, 49.431, 12.5}, from = "camCourtyard", scale = 1.5,
   disc { radius = 0.6, depth = 0.3, color = "gold", glow = 0.5 }, glyph { at = {0, 0, -0.31}, sign = "sun", size = 0.7, color = "bronze" } }
 
 -- The levers, left to right as seen from the ledge: they drive the stairs from the lowest.

@@ -24,9 +24,9 @@ group { at = {-19, 0, 167}, turn = -42,
   },
   object "p3Holder_2" { drum("p3Ring3", p3At.d[3], "camPuzzle3_2"), drum("p3Ring4", p3At.d[4], "camPuzzle3_2") },
   object "p3Holder_3" { drum("p3Ring5", p3At.d[5], "camPuzzle3_3"), drum("p3Ring6", p3At.d[6], "camPuzzle3_3") },
-  group { at = {-9.6, 37, -0.5}, secretTablet({0, 4}, 3) },
-  group { at = {-9.6, 21, -0.5}, secretTablet({10, 3}, 3) },
-  group { at = {-9.6, 5, -0.5}, secretTablet({4, 3}, 3) },
+  group { at = {-9.6, 37, -0.5}, secretTablet({0, 6}, 3) },
+  group { at = {-9.6, 21, -0.5}, secretTablet({14, 4}, 3) },
+  group { at = {-9.6, 5, -0.5}, secretTablet({6, 4}, 3) },
   each(p3Views, function(v)
     local camera, y, zoomName, zoomAt = table.unpack(v)
     return { view(camera) { at = {0, y, -29.2}, look = {0, y - 0.5, 0} },

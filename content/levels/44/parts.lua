@@ -7,39 +7,49 @@ drumRadius, drumLength = 3.2, 3.4
 -- How far in front of its frame a drum's axle runs, and the drop from one drum to the next.
 drumOut, drumPitch = 4.2, 8
 
--- The digits round a drum, one every twelfth of a turn. The groove is the twelfth; the drum shows 9 at the front
--- when the groove faces down, and as the front rises the next digit comes up from below.
+-- The digits round a drum, one every sixteenth of a turn. The groove is a face of its own; the drum shows 12 at the
+-- front when the groove faces down, and as the front rises the next digit comes up from below: 13, 14, 15, the groove,
+-- then 1, 2, 3 ...
+drumFaces = 16
+local faceAngle = 360 / drumFaces
+local homeFace = drumFaces * 3 / 4
 local function drumFace(k)
-  return group { turn = {-(90 + 30 * k), 0, 0},
-    k == 0 and { box { at = {0, 0, -drumRadius + 0.42}, size = {drumLength + 0.1, 1.25, 1}, color = "black" },
+  return group { turn = {-(90 + faceAngle * k), 0, 0},
+    k == 0 and { box { at = {0, 0, -drumRadius + 0.42}, size = {drumLength + 0.1, 0.95, 1}, color = "black" },
                  each({-1, 1}, function(side)
-                   return box { at = {0, side * 0.78, -drumRadius + 0.1}, size = {drumLength + 0.2, 0.32, 0.4}, color = "gold", glow = 0.25 }
+                   return box { at = {0, side * 0.6, -drumRadius + 0.1}, size = {drumLength + 0.2, 0.26, 0.4}, color = "gold", glow = 0.25 }
                  end) }
-      or glyph { at = {0, 0, -drumRadius - 0.03}, sign = k, size = 1.1, color = "pale" } }
+      or glyph { at = {0, 0, -drumRadius - 0.03}, sign = k, size = 0.95, color = "pale" } }
 end
 
 -- A drum of the beam, turned by the script about its local z, which runs along the world's x: dragged up, its front
 -- rises with the finger.
 function drum(name, y, from)
   return object(name) { at = {0, y, -drumOut}, basis = {0, 90, 0}, from = from, touch = 0.1,
-    group { turn = {0, 0, 90}, cylinder { at = {0, -drumLength / 2, 0}, radius = drumRadius, height = drumLength, sides = 18, color = "bronze" } },
+    group { turn = {0, 0, 90}, cylinder { at = {0, -drumLength / 2, 0}, radius = drumRadius, height = drumLength, sides = 32, color = "bronze" } },
     each({-1, 1}, function(side)
       return group { at = {side * (drumLength / 2 + 0.1), 0, 0}, turn = {0, 0, 90},
-                     cylinder { at = {0, -0.12, 0}, radius = drumRadius + 0.15, height = 0.24, sides = 18, color = "gold" } }
+                     cylinder { at = {0, -0.12, 0}, radius = drumRadius + 0.15, height = 0.24, sides = 32, color = "gold" } }
     end),
-    each(0, 11, drumFace),
+    each(0, drumFaces - 1, drumFace),
   }
 end
 
--- The axle blocks at both ends of a drum, with the tick that reads the digit at its front, and the two thin rails
--- across the drum's front that frame one digit: a drum is set when its digit sits between them, whatever the height
--- it is seen from.
-local digitHalf = drumRadius * sin(15)
+-- The axle blocks at both ends of a drum, with the pointers that read the digit at its front, and the shutter before
+-- the drum: two stone leaves that hide all but one digit, so that the window shows the digit a drum is set to, and a
+-- drum left between two shows halves of both, whatever the height it is seen from.
+local windowHalf = drumRadius * sin(faceAngle / 2)
 function drumBearings(y)
+  local function leaf(side)
+    -- From the window's edge over the front of the drum, a little clear of the rim: the digits next to the set one.
+    local near, far = windowHalf, drumRadius * sin(38)
+    local z = -drumOut - drumRadius - 0.22
+    return group {
+      box { at = {0, side * (near + far) / 2, z}, size = {drumLength + 0.9, far - near, 0.16}, color = "slate" },
+      box { at = {0, side * (near + 0.07), z - 0.1}, size = {drumLength + 0.9, 0.14, 0.06}, color = "trim", glow = 0.2 } }
+  end
   return group { at = {0, y, 0},
-    each({-1, 1}, function(side)
-      return box { at = {0, side * digitHalf, -drumOut - drumRadius - 0.4}, size = {drumLength + 1.6, 0.09, 0.09}, color = "trim", glow = 0.2 }
-    end),
+    leaf(-1), leaf(1),
     each({-1, 1}, function(side)
       local x = side * (drumLength / 2 + 0.9)
       return { block { at = {x, -0.8, -drumOut / 2 - 0.2}, size = {1.1, 1.6, drumOut + 0.4}, color = "stone" },
@@ -85,7 +95,7 @@ local function tabletTile(d, size)
 end
 
 -- The three frames' settings, the first frame's on the left, as the mural by the portal and every tablet show them.
-secretDigits = {{0, 3}, {0, 3, 0, 3}, {0, 4, 10, 3, 4, 3}}
+secretDigits = {{0, 4}, {0, 4, 0, 4}, {0, 6, 14, 4, 6, 4}}
 
 -- The mark of the three frames, drawn small under a tablet's page: three columns of two, four and six drums, with
 -- the frame `frame` filled and the others drawn hollow, so that each tablet reads as one third of a set.
@@ -152,14 +162,14 @@ function slidingBridge(name, at, span)
       end) } }
 end
 
--- A plaque on a frame: the beam falls from its crystal through two drums to the crystal below, for each drum shows 9
+-- A plaque on a frame: the beam falls from its crystal through two drums to the crystal below, for each drum shows 12
 -- at its front, which is where its groove faces down. The drums are drawn as the frame shows them, in the frame's
 -- stone, with the marks that read them.
 function grooveRule()
   local function drawnDrum(y)
     return group { at = {0, y, -0.06},
       patch { points = rectangle(2, 1.7, 0.25), coat = 2, color = "dark" },
-      glyph { at = {0, 0, -0.02}, sign = 9, size = 1, coat = 3, color = "pale" },
+      glyph { at = {0, 0, -0.02}, sign = 12, size = 1, coat = 3, color = "pale" },
       each({-1, 1}, function(side)
         return patch { at = {side * 1.25, 0, -0.02}, points = {{side * 0.32, 0}, {-side * 0.22, 0.22}, {-side * 0.22, -0.22}}, coat = 3, color = "trim" }
       end) }
@@ -193,26 +203,29 @@ function gridLegend(marks, across)
       goal[#goal + 1] = drawnCell({(c - (columns + 1) / 2) * pitch, ((rows + 1) / 2 - r) * pitch, 0}, broken and "B" or "full")
     end
   end
-  -- The button is drawn as its chevron with its lights over it: a press spends one light and sends one charge.
-  local function line(y, filled, lights)
+  -- The button is drawn as its chevron with its lights over it: a press spends one light, the spent one drawn hollow,
+  -- and sends one charge, which fills one cell and leaves the next empty.
+  local function line(y, filled, lit, lights)
     local dots = {}
     for i = 1, lights do
-      dots[i] = patch { at = {-1.95 + (i - (lights + 1) / 2) * 0.26, 0.36, 0}, points = regular(8, 0.11), coat = 3, color = "slate" }
+      local at = {-1.95 + (i - (lights + 1) / 2) * 0.34, 0.38, 0}
+      dots[i] = i <= lit and patch { at = at, points = regular(8, 0.13), coat = 3, color = "slate" }
+                          or stroke { at = at, points = arc(0.11, 0, 360), width = 0.05, coat = 3, color = "slate" }
     end
     return group { at = {0, y, 0},
       group { at = {-1.95, 0, 0}, turn = {0, 0, -90}, glyph { sign = "chevron", size = 0.5, weight = 0.14, coat = 2, color = "ink" } },
       dots,
       each(1, 3, function(i) return drawnCell({(i - 2.2) * pitch, 0, 0}, i <= filled and "full" or "empty") end) }
   end
-  -- Over the line before the press, the way the charge goes: over the full cells and down into the first empty one.
-  local lastX = (3 - 2.2) * pitch
+  -- Over the line before the press, the way the charge goes: over the full cell and down into the first empty one.
+  local lastX = (2 - 2.2) * pitch
   local path = group { at = {0, 0.55, -0.01},
     patch { at = {(-1.6 + lastX) / 2, 0.45, 0}, points = rectangle(lastX + 1.6, 0.1, 0.02), coat = 3, color = "ink" },
     group { at = {lastX, 0.36, 0}, turn = {0, 0, 180}, glyph { sign = "chevron", size = 0.3, weight = 0.1, coat = 3, color = "ink" } } }
   local rule = group {
-    line(0.55, 2, 2), path,
+    line(0.55, 1, 2, 2), path,
     group { at = {1.45, 0, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.55, coat = 2, color = "trim" } },
-    line(-0.55, 3, 1) }
+    line(-0.55, 2, 1, 2) }
   local goalWidth, goalHeight = columns * pitch + 0.5, rows * pitch + 0.5
   local ruleWidth, ruleHeight = 4.6, 2.2
   if across then
@@ -279,17 +292,34 @@ function chargeGrid(o)
   end
   local off = cellPitch * 1.15
   local top, bottom, left, right = y(1) + off, y(rows) - off, x(1) - off, x(columns) + off
+  local function broken(r, c) return o.marks[r]:sub(c, c) == "B" end
+  -- The groove runs from a button into its line as far as a charge can go: up to the last whole cell before a broken
+  -- one, which stops it.
+  local function reach(from, to, step, isBroken)
+    local last = from - step
+    for i = from, to, step do
+      if isBroken(i) then break end
+      last = i
+    end
+    return last
+  end
+  local function vertical(c, from, last)
+    return {x(c), (from + y(last)) / 2, 0.5, math.abs(from - y(last))}
+  end
+  local function horizontal(r, from, last)
+    return {(from + x(last)) / 2, y(r), math.abs(from - x(last)), 0.5}
+  end
   for c, b in ipairs(o.top or {}) do
-    if b then pushButton(b, {x(c), top}, {x(c), (top + bottom) / 2 + cellPitch * 0.6, 0.5, height - 4}) end
+    if b then pushButton(b, {x(c), top}, vertical(c, top, reach(1, rows, 1, function(r) return broken(r, c) end))) end
   end
   for c, b in ipairs(o.bottom or {}) do
-    if b then pushButton(b, {x(c), bottom}, {x(c), (top + bottom) / 2 - cellPitch * 0.6, 0.5, height - 4}) end
+    if b then pushButton(b, {x(c), bottom}, vertical(c, bottom, reach(rows, 1, -1, function(r) return broken(r, c) end))) end
   end
   for r, b in ipairs(o.left or {}) do
-    if b then pushButton(b, {left, y(r)}, {(left + right) / 2 - cellPitch * 0.6, y(r), width - 4, 0.5}) end
+    if b then pushButton(b, {left, y(r)}, horizontal(r, left, reach(1, columns, 1, function(c) return broken(r, c) end))) end
   end
   for r, b in ipairs(o.right or {}) do
-    if b then pushButton(b, {right, y(r)}, {(left + right) / 2 + cellPitch * 0.6, y(r), width - 4, 0.5}) end
+    if b then pushButton(b, {right, y(r)}, horizontal(r, right, reach(columns, 1, -1, function(c) return broken(r, c) end))) end
   end
   local reset = o.reset
   if not reset then return parts end

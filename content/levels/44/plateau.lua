@@ -28,7 +28,7 @@ group { at = {-9, 0, 14}, turn = -25,
     drum("p1Ring1", 16, "camPuzzle1"),
     drum("p1Ring2", 8, "camPuzzle1"),
   },
-  group { at = {-9.6, 0, -0.5}, secretTablet({0, 3}, 1) },
+  group { at = {-9.6, 0, -0.5}, secretTablet({0, 4}, 1) },
   view "camPuzzle1" { at = {0, 12, -29}, look = {0, 12, 0} },
   zoom "laser1Zoom" { at = {0, 11, -2}, size = {12, 22, 6}, from = "camChoose1" },
 }

@@ -101,7 +101,7 @@ end
 
 group { at = {3.9, 0, -10}, turn = -14,
   object "p2Bottom" { block { size = {1.8, 1.4, 1.8}, color = "dark", tone = 1.2 },
-    item "item_key1" { at = {0, 2.3, 0}, turn = {0, 0, 20}, pose = {0, 0, 0, -132.19, 69.3, -77.3, 16}, from = "camStairs",
+    item "item_key1" { at = {0, 2.3, 0}, turn = {0, 0, 20}, pose = {0, 0, 0, -132.19, 69.3, -77.3, 16}, from = "camStairs", touch = 0.1,
                        key { stone = "red" } } },
   object "ice1" { block { size = iceSize, bevel = 0.4, material = iceGlass, top = "snow" } },
   object "iceCrack1" { group { at = {0, 0, 0}, cracks(1, 0.3) } },

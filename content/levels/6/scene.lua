@@ -365,7 +365,7 @@ local rightTower = group { at = {22, 0, 44},
   object "conduit" { at = {1.2, towerTop, 4.6},
     mural { at = {0, 2.6, 0}, size = {5, 4.6}, depth = 0.3, face = "slate", border = "bronze" },
     zoom "conduitZoom" { at = {0, 2.6, -0.5}, size = {5.4, 5, 1.6}, from = "camRightTowerTop" },
-    view "camRightTowerTopConduit" { at = {4, 4.6, -11}, look = {0.2, 2.5, 0} },
+    view "camRightTowerTopConduit" { at = {5.4, 5, -10.4}, look = {0.4, 2.5, 0} },
     -- The channel that the sliders' holes must line up with.
     each({ {-1.8, 0}, {-0.6, 0.5891}, {0.6, 0.5891}, {1.8, 0.384} }, function(c, i)
       return stroke { at = {0, 4.4 - 3.6 * c[2], -0.32}, points = {{c[1] - 0.6, 0}, {c[1] + 0.6, 0}}, width = 0.24, coat = 2, color = "turquoise" }
@@ -383,6 +383,13 @@ local rightTower = group { at = {22, 0, 44},
 }
 
 -- The left tower: its doors are dragged up; inside a ladder; on top the viewer with its lens.
+-- The lens is set on its arm so that, as the viewer is found, its beam runs out across the court a little below level,
+-- where the player sees it at once and steers it onto the crystal.
+local lensRise = 33
+local function aimed(x, y, z)
+  local c, s = math.cos(math.rad(lensRise)), math.sin(math.rad(lensRise))
+  return {x * c - y * s, x * s + y * c, z or 0}
+end
 local leftTower = group { at = {-22, 0, 44},
   towerBody(-1),
   object "leftTowerDoors" { at = {0, 0, -6.4}, slides = {0, -7.9, 0}, from = "camLeftTowerDoor",
@@ -404,19 +411,20 @@ local leftTower = group { at = {-22, 0, 44},
       glyph { at = {0, -1.66, 0}, turn = {90, 0, 0}, sign = "bothWays", size = 3.7, weight = 0.08, coat = 2, color = "turquoise", glow = 0.3 },
       each({-1, 1}, function(s) return block { at = {0, -0.7, s * 1.05}, size = {0.6, 2.2, 0.3}, color = "bronze" } end),
       object "reflect" { touch = { radius = 0.4 }, ball { radius = 0.36, sides = 10, color = "white", glow = 0.6 } },
-      object "leftTop" { axis = "z", from = "camLeftTowerTop", touch = { at = {-1.6, 0, 0}, size = {2.2, 1.6, 2.4} },
+      object "leftTop" { axis = "z", from = "camLeftTowerTop", touch = { at = aimed(-1.5, 0), size = {2.4, 2, 2.4} },
         -- The tiller that tips it, behind the pivot, where the beam that comes in does not pass. It ends in a crossbar
         -- along the pivot with a head at either end: pushed along that bar, from side to side, it tips the lens.
-        tube { path = {{-0.4, 0, 0}, {-2, 0, 0}}, radius = 0.2, sides = 8, color = "gold" },
-        ball { at = {-2.2, 0, 0}, radius = 0.5, sides = 10, color = "turquoise" },
-        tube { path = {{-2.2, 0, -0.75}, {-2.2, 0, 0.75}}, radius = 0.12, sides = 8, color = "gold" },
-        cylinder { at = {-2.2, 0, -0.7}, turn = {-90, 0, 0}, radius = 0.3, height = 0.5, taper = 0, sides = 10, color = "turquoise" },
-        cylinder { at = {-2.2, 0, 0.7}, turn = {90, 0, 0}, radius = 0.3, height = 0.5, taper = 0, sides = 10, color = "turquoise" },
-        tube { path = {{0.5, 0, 0}, {2.6, 0, 0}}, radius = 0.5, sides = 10, color = "gold" },
-        disc { at = {2.6, 0, 0}, turn = {0, -90, 0}, radius = 0.62, hole = 0.45, depth = 0.2, sides = 12, color = "turquoise" },
-        object "zzzz" { at = {0.6, 0.6, 0}, block { size = {0.4, 0.3, 0.4}, color = "bronze" } },
-        object "lens" { at = {2.75, 0, 0}, disc { turn = {0, -90, 0}, radius = 0.45, depth = 0.1, sides = 12, color = "turquoise", glow = 0.5, material = "glass" } },
-        object "laserBounce" { beam { radius = 0.12 } } } } },
+        tube { path = {aimed(-0.4, 0), aimed(-2, 0)}, radius = 0.2, sides = 8, color = "gold" },
+        ball { at = aimed(-2.2, 0), radius = 0.5, sides = 10, color = "turquoise" },
+        tube { path = {aimed(-2.2, 0, -0.75), aimed(-2.2, 0, 0.75)}, radius = 0.12, sides = 8, color = "gold" },
+        cylinder { at = aimed(-2.2, 0, -0.7), turn = {-90, 0, 0}, radius = 0.3, height = 0.5, taper = 0, sides = 10, color = "turquoise" },
+        cylinder { at = aimed(-2.2, 0, 0.7), turn = {90, 0, 0}, radius = 0.3, height = 0.5, taper = 0, sides = 10, color = "turquoise" },
+        tube { path = {aimed(0.5, 0), aimed(2.6, 0)}, radius = 0.5, sides = 10, color = "gold" },
+        disc { at = aimed(2.6, 0), turn = {lensRise, -90, 0}, radius = 0.62, hole = 0.45, depth = 0.2, sides = 12, color = "turquoise" },
+        object "zzzz" { at = aimed(0.6, 0.6), block { size = {0.4, 0.3, 0.4}, color = "bronze" } },
+        object "lens" { at = aimed(2.75, 0), turn = {0, 0, lensRise},
+          disc { turn = {0, -90, 0}, radius = 0.45, depth = 0.1, sides = 12, color = "turquoise", glow = 0.5, material = "glass" } },
+        object "laserBounce" { turn = {0, 0, lensRise}, beam { radius = 0.12 } } } } },
   object "lensFrameBrokenPiece" { at = {-1.6, towerTop, -2.4}, block { size = {0.8, 0.3, 0.5}, color = "stone" } },
   object "falling5" { at = {3.6, 9.6, -7.4}, slides = {0, -9.6, -2}, turns = {40, 0, 30}, from = "camLeftTowerDoor",
     block { size = {1.8, 1.2, 1.4}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.72}, points = rectangle(1, 0.16), color = "dark", tone = 0.7 } },

@@ -40,9 +40,12 @@ group { at = {0, 0, 41},
       goalMark = stroke { points = regular(3, 0.95), closed = true, width = 0.14, coat = 5, color = "gold", glow = 0.3 },
       handles = { right = "sojenicaHandle2", left = "sojenicaHandle4", up = "sojenicaHandle1", down = "sojenicaHandle3" },
       slider = object "triangle" { at = {track[1][2], track[1][3], rideHeight}, triangleToken(0.7) },
-      extras = item "item_triAnimated" { at = {track[10][2], track[10][3], rideHeight}, slides = {0, 0, -1.2}, eased = true,
+      -- The groove's two ends lie one above the other at its left, with a wall of the rim's stone between them, so that
+      -- the triangle is seen to be kept from its goal by that wall and to have to go all the way round.
+      extras = { plate { at = {columnsAt[1], 0.3, -0.5}, size = {1.7, 0.5}, depth = 0.3, bevel = 0.08, color = "stone" },
+                 item "item_triAnimated" { at = {track[10][2], track[10][3], rideHeight}, slides = {0, 0, -1.2}, eased = true,
                                         pose = {0.002, 0.038, 0.032, -38.136, 205.141, -15.368, 33.88792}, from = "camSojenica",
-                                        triangleToken(0.7) } }),
+                                        triangleToken(0.7) } } }),
   -- The canopy over it.
   each({-1, 1}, function(side) return column { at = {side * 8, 0, 3}, height = 15, radius = 0.9 } end),
   block { at = {0, 15, 3}, size = {18, 1.2, 6}, color = "pale", top = "snow" },

@@ -92,8 +92,15 @@ group { at = {-46, 0, 44}, turn = -45,
                  plate { at = {x, -1.6, -0.1}, size = {0.4, 2.5}, depth = 0.15, color = "bronze" },
                  glyph { at = {x, 0.35, -0.1}, sign = 5 - k, size = 0.85, color = "ink" } }
       end),
-      glyph { at = {0.7, 1.85, -0.1}, sign = "arrow", size = 1.1, color = "ink" },
-      glyph { at = {-0.7, 1.85, -0.1}, turn = {0, 0, -90}, sign = "arrow", size = 1.1, color = "ink" } },
+      -- Above them, the one move that stands each: a single sweep of the finger to the right, which swings its top up
+      -- over its foot until it stands.
+      (function()
+        local pivot, reach = {0.45, 1.05}, 1.45
+        local way = arc(reach, -78, -6, pivot[1], pivot[2])
+        local tip = way[#way]
+        return { stroke { at = {0, 0, -0.12}, points = way, width = 0.17, color = "ink" },
+                 patch { at = {tip[1], tip[2], -0.12}, turn = {0, 0, 6}, points = {{-0.3, 0.36}, {0.42, 0}, {-0.3, -0.36}}, color = "ink" } }
+      end)() },
   },
   group { at = {4.2, 0, -1.2},
     zoom "breakStone" { at = {0, 1.5, 0}, size = {3.6, 3.2, 3.2}, from = "camHintGrav" },
@@ -112,8 +119,11 @@ group { at = {-46, 0, 44}, turn = -45,
 
 local keyIsland = -89
 island { at = {keyIsland, 0, 29}, size = {28, 30}, depth = 40, squareness = 6, growth = 0 }
-object "bridgeKeyPortal" { at = {-69.5, -10, 29}, slides = {0, 10, 0}, eased = true, bridge { turn = 90, size = {7, 17} } }
--- Posts stand at both ends of where the bridge will lie, with nothing between them yet: the way over is still to come.
+-- The bridge over is drawn up on the island's side, standing on end before the key's board until the dominoes let it
+-- down across the chasm: so from the terrace it is plain that the way over is shut.
+object "bridgeKeyPortal" { at = {-75.6, 0, 29}, frames = 48, eased = true, motion = function(t) return space.zero, {0, 0, 90 * (1 - t)} end,
+  group { at = {7.3, 0, 0}, bridge { turn = 90, size = {7, 14.6}, style = "wood" } } }
+-- Posts stand at both ends of where the bridge will lie.
 each({-61.6, -76.4}, function(x)
   return each({-1, 1}, function(side)
     return column { at = {x, 0, 29 + side * 4.3}, height = 3.2, radius = 0.55 }
