@@ -99,7 +99,9 @@ local throne = group { at = {0, roof, 0},
     each({-1, 1}, function(side) return block { at = {side * 3.2, 1, 0.4}, size = {0.9, 3.6, 4}, color = "pale", top = "snow" } end),
     group { at = {0, 3.6, 2}, block { size = {5.6, 8, 1.2}, color = "stone", shade = 0.2 } },
     group { at = {0, 11.6, 2.6}, prism { points = {{-3.4, 0}, {0, 2}, {3.4, 0}}, depth = 1.8, bevel = 0.15, color = "pale", top = "snow" } },
-    group { at = {0, 10.2, 1.38}, glyph { sign = "key", size = 1.5, color = "gold", glow = 0.3 } },
+    -- Cut into the stone, not gilt: a sign of what the seat keeps, and nothing to take.
+    group { at = {0, 10.2, 1.38}, plate { size = {2.2, 2.2}, depth = 0.06, color = "stone", tone = 0.8 },
+            glyph { at = {0, 0, -0.06}, sign = "key", size = 1.5, color = "ink" } },
     -- The key's niche in the back of the seat, and the bar across it.
     group { at = {0, 6.2, 1.38}, plate { size = {2.6, 2.6}, depth = 0.3, color = "black" },
             frame { at = {0, 0, -0.3}, size = {2.6, 2.6}, width = 0.3, depth = 0.3, color = "bronze" },

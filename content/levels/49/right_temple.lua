@@ -23,18 +23,18 @@ end
 
 -- The first board, with the lever that uncovers it, and the rule of the boards above it.
 local firstBoard = {
-  board { name = "rotPuzzle1Holder", at = {-8, 8.5, back}, from = "camRightInsideP1",
+  board { name = "rotPuzzle1Holder", at = {-8, 6.2, back}, from = "camRightInsideP1",
           cells = {{"empRP1_1", "empRP1_2", "empRP1_3"}},
           tiles = {{"moverRP1_1", "MMMM"}, {"moverRP1_2", "BBBB"}, {"moverRP1_3", "MMMM"}},
           start = {{1, 0, 2}},
           betweenColumns = {{{"rotatorRP1_1", "MB"}, {"rotatorRP1_2", "BM"}}} },
   -- A pane of ice over the board, through which its tiles show until it is let down into the floor.
-  object "leftPuzzleHider" { at = {-8, 8.5, back - 1.6}, slides = {0, -4.9, 0},
+  object "leftPuzzleHider" { at = {-8, 6.2, back - 1.6}, slides = {0, -4.9, 0},
     block { at = {0, -2.1, 0}, size = {9.4, 4.2, 0.4}, bevel = 0.1, material = "glass", color = "ice" },
     frame { at = {0, 0, -0.22}, size = {8.8, 3.6}, width = 0.2, depth = 0.08, color = "pale" } },
-  group { at = {-2.6, 10.6, back - 0.05}, slot("leverPuzzleLeft", { travel = -3.8, from = "camRightInsideP1" }) },
-  boardRule({-8, 12.3, back - 0.2}),
-  view "camRightInsideP1" { at = {-7.3, 9.4, back - 14}, look = {-7.3, 9.8, back} },
+  group { at = {-2.6, 7.6, back - 0.05}, slot("leverPuzzleLeft", { travel = -3.8, from = "camRightInsideP1" }) },
+  boardRule({-7.9, 11.4, back - 0.2}),
+  view "camRightInsideP1" { at = {-7.3, 8.6, back - 14}, look = {-7.3, 8.8, back} },
 }
 
 local secondBoard = {

@@ -224,9 +224,10 @@ function board(o)
   return object(o.name) { at = o.at, parts }
 end
 
--- The rule of the boards, left to right: two tiles change places; then a tile's edge against the rotator's face of the
--- other colour is wrong, a tap turns the rotator half round, and the same edge against the face of its own colour is
--- right. The tile is the same in both, so that only the rotator's face decides.
+-- The rule of the boards, in two rows. Above: a tap lifts a tile, and it waits, lifted, for a second tap on another;
+-- then the two change places. Below: a tile's edge against the rotator's face of the other colour is wrong, a tap turns
+-- the rotator half round, and the same edge against the face of its own colour is right. The tile is the same in both,
+-- so that only the rotator's face decides.
 local function miniTile(at, edges, size)
   local h = size / 2
   local corners = { {{-h, h}, {h, h}}, {{h, -h}, {-h, -h}}, {{-h, -h}, {-h, h}}, {{h, h}, {h, -h}} }
@@ -244,20 +245,39 @@ local function miniRotator(at, faces, radius)
 end
 
 function boardRule(at)
+  local tile = 0.95
   local function glyphAt(x, y, sign, size, color, turn)
-    return group { at = {x, y, -0.1}, turn = {0, 0, turn or 0}, glyph { sign = sign, size = size, weight = 0.16, color = color, glow = 0.3 } }
+    return group { at = {x, y, -0.1}, turn = {0, 0, turn or 0}, glyph { sign = sign, size = size, weight = 0.18, color = color, glow = 0.3 } }
   end
+  -- A tile as it stands, or lifted off the board: drawn up and to the side of its own shadow.
+  local function shown(x, edges, lifted)
+    if not lifted then return miniTile({x, 0, -0.02}, edges, tile) end
+    return { plate { at = {x + 0.12, -0.14, -0.02}, size = {tile + 0.2, tile + 0.2}, depth = 0.04, color = "black" },
+             miniTile({x - 0.1, 0.12, -0.3}, edges, tile) }
+  end
+  -- The finger's taps, in order: a number over the tile, in a ring.
+  local function tap(x, n)
+    return group { at = {x, 0.98, -0.1}, disc { radius = 0.32, hole = 0.22, depth = 0.03, sides = 16, color = "white", glow = 0.3 },
+                   glyph { at = {0, 0, -0.02}, sign = n, size = 0.4, weight = 0.14, color = "white", glow = 0.3 } }
+  end
+  local function step(x, parts) return group { at = {x, -0.15, 0}, parts } end
   local function pair(x, faces, sign, color)
-    return group { at = {x, 0.25, -0.02}, miniTile({-0.46, 0, 0}, "MMMB", 1), miniRotator({0.52, 0, 0}, faces, 0.36),
-      glyphAt(0.03, -1.1, sign, 0.5, color) }
+    return group { at = {x, 0.2, -0.02}, miniTile({-0.55, 0, 0}, "MMMB", 1.2), miniRotator({0.6, 0, 0}, faces, 0.45),
+      glyphAt(0.05, -1.05, sign, 0.6, color) }
   end
-  return group { at = at, mural { size = {9.6, 2.9}, face = "slate", border = "bronze",
-    group { at = {-3.2, 0.25, -0.02}, miniTile({-0.7, 0, 0}, "MMMM", 1), miniTile({0.7, 0, 0}, "BBBB", 1),
-      glyphAt(0, 0.22, "arrow", 0.55, "gold", -90), glyphAt(0, -0.22, "arrow", 0.55, "gold", 90) },
-    plate { at = {-1.55, 0, -0.04}, size = {0.08, 2.3}, depth = 0.04, color = "bronze" },
-    pair(-0.2, "MB", "cross", "red"),
-    glyphAt(1.5, 0.25, "anticlockwise", 0.8, "gold"),
-    pair(3.35, "BM", "sun", "gold") } }
+  local swap = tile / 2 + 0.16
+  return group { at = at, mural { size = {9.6, 5}, face = "slate", border = "bronze",
+    group { at = {0, 1.25, 0},
+      step(-3.4, { shown(-swap, "MMMM", true), shown(swap, "BBBB", false), tap(-swap, 1) }),
+      glyphAt(-1.7, -0.15, "arrow", 0.5, "gold", -90),
+      step(0, { shown(-swap, "MMMM", true), shown(swap, "BBBB", false), tap(swap, 2) }),
+      glyphAt(1.7, -0.15, "arrow", 0.5, "gold", -90),
+      step(3.4, { shown(-swap, "BBBB", false), shown(swap, "MMMM", false) }) },
+    plate { at = {0, 0, -0.04}, size = {9, 0.08}, depth = 0.04, color = "bronze" },
+    group { at = {0, -1.35, 0},
+      pair(-2.6, "MB", "cross", "red"),
+      glyphAt(0, 0.2, "anticlockwise", 0.85, "gold"),
+      pair(2.6, "BM", "sun", "gold") } } }
 end
 
 include "levels/49/right_temple"
