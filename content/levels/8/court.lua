@@ -59,6 +59,6 @@ group { at = boardAt, turn = -26, scale = boardScale, group { at = {0, secondSiz
 view "camSecondRingPuzzle" { at = {-5.5, 6.6, 18.6}, look = {-9.6, 6.4, 27.2} }
 zoom "secondRingPuzzleZoom" { at = {-9.6, 6.2, 26.8}, turn = -26, size = {(secondSize[1] + 1.4) * boardScale, (secondSize[2] + 3) * boardScale, 2}, from = "camStepsSecondRing" }
 
-note "note1" { at = {2.2, 2.35, 27.3}, turn = {-72, 15, 0}, scale = 0.8, from = "camStepsSecondRing" }
+note "note1" { at = {2.2, 2.45, 27.3}, turn = {-40, 15, 0}, scale = 1, from = "camStepsSecondRing" }
 jar "pot5" { at = {-5.6, 0, 23}, shards = {"pot5_1", "pot5_2", "pot5_3", "pot5_4"}, from = {"camStepsSecondRing", "camSecondRingPuzzle"} }
 jar "pot4" { at = {7.2, 0, 28.4}, shards = {"pot4_1", "pot4_2", "pot4_3", "pot4_4"}, from = "camStepsSecondRing" }

@@ -49,11 +49,10 @@ for _, name in ipairs {"r2", "r4", "r3", "r1", "l4", "l1", "l3", "l2"} do
   local foot = middle - length / 2
   group { at = here(x, 0, z),
     pillar { size = {1.2, foot, 1.2}, color = "pale" },
-    -- The target's sign on the stand's face, towards the ring's way in, and on the step before it, as the balls look
-    -- down on it.
-    group { at = {0, foot * 0.45, -0.62}, glyph { sign = t.sign, size = 0.8, weight = 0.16, color = "trim" } },
-    block { at = {0, 0, -1.05}, size = {1.3, 0.6, 0.9}, bevel = 0.08, color = "pale", tone = 0.92 },
-    flat { at = {0, 0.62, -1.05}, glyph { sign = t.sign, size = 0.75, weight = 0.16, color = "trim" } },
+    -- The target's one sign, on a slab that rises behind its crystal, so that from a ball it stands just above the
+    -- crystal that the beam lights and no beam or glow lies over it.
+    block { at = {0, foot, 0.62}, size = {1.3, length + 1.7, 0.24}, bevel = 0.06, color = "pale", tone = 0.95 },
+    group { at = {0, foot + length + 0.95, 0.48}, glyph { sign = t.sign, size = 0.95, weight = 0.18, color = "trim" } },
   }
   object(name) { at = here(x, middle, z), solid = true, touch = { size = {width, length, width} }, crystal(length) }
 end
@@ -153,7 +152,8 @@ object "portalGate" { at = here(0, 0, portalZ), scale = 0.5,
     socket "placeKey" { size = 2.1, corners = 6, sign = "portal", from = "camPortal", touch = 0.5 },
     portalKey "chestKey" { at = {0, 0, -1.6}, slides = {0, 0, 1.3}, turns = {0, 0, 120}, eased = true } },
   object "portal" { at = {0, 8.6, 0}, from = "camPortal", touch = { size = {9.2, 9.2, 1} } },
-  view "camThroughPortal" { facing = "portalEnergy", distance = 1 },
+  -- Before the ring on its axis: the swirl fills the screen, and while the gate is shut it looks through the ring.
+  view "camThroughPortal" { at = {0, 8.6, -8.5} },
 }
 object "steps2" { at = here(0, 0, portalZ - 5.6), stairs { size = {7, 0.5, 1.2}, cheeks = false } }
 object "portalCover" { at = here(0, 0, portalZ - 6.2), slides = {0, -8.9, 0},
@@ -171,7 +171,7 @@ object "portalCover" { at = here(0, 0, portalZ - 6.2), slides = {0, -8.9, 0},
                glyph { at = {cx, -0.72, -0.05}, sign = "diamond", size = 0.3, color = "pale" } }
     end) } },
 }
-view "camPortalVia" { at = here(4.8, 4.8, 5.0), look = here(1, 4, portalZ) }
+view "camPortalVia" { at = here(3.5, 8, 4), look = here(0.5, 3.5, portalZ) }
 view "camPortalVia2" { at = here(-4.2, 4.6, 0.5), look = here(-1, 4, portalZ) }
 view "camPortal" { at = here(0, 5.2, 4.5), look = here(0, 2.6, portalZ) }
 zoom "portalZoom" { at = here(0, 4.5, portalZ - 6.2), size = {8.6, 9, 1.2}, from = "camDiamond" }

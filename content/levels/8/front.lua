@@ -72,7 +72,8 @@ view "camShelf" { at = {12.4, 4.2, 5.2}, look = {12.6, 2.6, faceZ} }
 zoom "shelfZoom" { at = {12.6, 2.8, faceZ - 0.6}, size = {7.5, 5.8, 1.4}, from = "camMain" }
 
 -- The rock by the shelf, and what lies under it.
-note "note2" { at = {14.7, 0.25, faceZ - 2.4}, turn = {-85, 10, 0}, scale = 0.75, from = "camShelf" }
+-- A corner of the page shows from under the rock, towards whoever stands at the shelf.
+note "note2" { at = {13.9, 0.12, faceZ - 3.1}, turn = {-88, 35, 0}, scale = 0.75, from = "camShelf" }
 object "noteRock" { at = {14.7, 0, faceZ - 2.4}, slides = {2.8, 0, -0.6}, turns = {0, 0, -25}, from = "camShelf", touch = 0.2,
   boulder { size = {2.4, 1.6, 2} } }
 

@@ -9,7 +9,9 @@ local rotate, compose, inverse, rotation, add, sub = space.rotate, space.compose
 local function screwLooks()
   return {
     cylinder { at = {0, 0, -0.75}, turn = {90, 0, 0}, radius = 0.62, height = 0.35, sides = 6, bevel = 0.06, color = "gold" },
-    disc { at = {0, 0, -0.78}, radius = 0.3, depth = 0.1, sides = 6, color = "turquoise", glow = 0.4 },
+    -- Its head bears the sign of the keyholes that it fits.
+    disc { at = {0, 0, -0.78}, radius = 0.5, depth = 0.1, sides = 6, color = "dark" },
+    glyph { at = {0, 0, -0.86}, sign = "clockwise", size = 0.85, color = "turquoise", glow = 0.4 },
     cylinder { at = {0, 0, -0.42}, turn = {90, 0, 0}, radius = 0.3, height = 0.95, sides = 8, color = "bronze" },
     each(0, 3, function(i) return cylinder { at = {0, 0, -0.35 + i * 0.22}, turn = {90, 0, 0}, radius = 0.38, height = 0.07, sides = 8, color = "bronze", tone = 0.8 } end),
   }
