@@ -25,19 +25,40 @@ local function pad(at, sign)
                  sign and glyph { at = {0, 0, -0.32}, sign = sign, size = 0.9, color = "ink" } }
 end
 
+-- The rule's pictures: a tile of the maze drawn small, its way out turned from pointing down, with the ball or without.
+local function hintTile(at, way, ball)
+  return group { at = {at[1], at[2], -0.05}, scale = {0.47, 0.47, 1},
+    plate { size = {2.2, 2.2}, depth = 0.08, color = "pale" },
+    group { turn = {0, 0, way},
+      plate { at = {0, -0.55, -0.08}, size = {0.8, 1.1}, depth = 0.04, color = "black" },
+      plate { at = {0, -0.95, -0.12}, points = {{-0.36, 0.14}, {0.36, 0.14}, {0, -0.16}}, depth = 0.03, color = "turquoise", glow = 0.3 } },
+    disc { at = {0, 0, -0.12}, radius = 0.58, hole = 0.4, depth = 0.03, color = "gold" },
+    ball and group { at = {0, 0, -0.13}, disc { radius = 0.34, depth = 0.04, color = "gold", glow = 0.25 } } }
+end
+local function arrowMark(at, turn)
+  return group { at = {at[1], at[2], -0.06}, turn = {0, 0, turn}, glyph { sign = "arrow", size = 0.55, color = "gold", glow = 0.3 } }
+end
+local function check(at)
+  return group { at = {at[1], at[2], -0.06}, stroke { points = {{-0.2, 0}, {-0.05, -0.17}, {0.22, 0.2}}, width = 0.09, color = "white", glow = 0.3 } }
+end
+local function cross(at)
+  return group { at = {at[1], at[2], -0.06}, glyph { sign = "cross", size = 0.5, weight = 0.16, color = "trim", glow = 0.3 } }
+end
+
 local cells = { {-1.2, -1.2}, {1.2, -1.2}, {-1.2, 1.2}, {1.2, 1.2} }
 local function marker(name, at) return object(name) { at = {at[1], at[2], -1.05} } end
 
 return {
   view "camTopLeftIn" { at = {0, 7.2, -5}, look = {0, 6.2, back} },
-  view "camActions2" { at = {3.5, 9, -1.5}, look = {0, 5.4, back} },
+  -- Where the wheel shows what it opens: the whole board, its rule above it and the key beside it, in the room.
+  view "camActions2" { at = {1.8, 7.6, -6.2}, look = {0.2, 7.4, back} },
   jar "pot2" { at = {5.2, 0, 3.4}, shards = {"pot2_1", "pot2_3"}, from = "camTopLeftIn" },
 
   -- The wheel, on the left wall.
   group { at = {-side, 0, 2.6}, turn = -90,
     object "wheel1Holder" { at = {0, 6.2, 0},
       disc { radius = 2.9, depth = 0.35, color = "dark", tone = 1.2 },
-      glyph { at = {2.2, 2.3, -0.4}, sign = "clockwise", size = 1.4, color = "gold", glow = 0.3 },
+      glyph { at = {-2.2, 2.3, -0.4}, sign = "clockwise", size = 1.4, color = "gold", glow = 0.3 },
       wheel "leftWheelStart" { at = {0, 0, -0.4}, radius = 2.2, turns = {0, 0, -300}, from = "camTopWheel", touch = 0.2 } },
     view "camTopWheel" { at = {0, 6.6, -7.4}, look = {0, 6.2, 0} },
   },
@@ -63,17 +84,16 @@ return {
       pushButton("p1B3", {0.9, -3.7, -0.2}, 0), pushButton("p1B2", {2.7, -3.7, -0.2}, -90),
     },
   },
-  -- Above the maze, its rule: the mover passes between two tiles whose ways out meet.
-  group { at = {-1.6, 10.9, back}, mural { size = {4.4, 2.2}, face = "slate", border = "bronze",
-    each({-1, 1}, function(side)
-      return group { at = {side * 0.62, 0, -0.05}, plate { size = {1.1, 1.1}, depth = 0.08, color = "pale" },
-                     plate { at = {-side * 0.28, 0, -0.08}, size = {0.55, 0.34}, depth = 0.04, color = "black" } }
-    end),
-    group { at = {-0.62, 0, -0.14}, disc { radius = 0.24, depth = 0.08, color = "gold", glow = 0.25 } },
-    -- The tile under the ball still turns, anticlockwise at each tap, and each tile's way out must face the other.
-    group { at = {-0.62, 0.78, -0.06}, glyph { sign = "anticlockwise", size = 0.5, color = "gold", glow = 0.3 } },
-    group { at = {1.6, 0, -0.06}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } },
-    group { at = {-1.6, 0, -0.06}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } } } },
+  -- Above the maze, its rule, in three pictures: the ball passes where the ways out of two tiles meet tip to tip, not
+  -- where only one of them points at the other, and the tile that it stands in still turns.
+  group { at = {-1.0, 11.2, back}, mural { size = {6.8, 2.8}, face = "slate", border = "bronze",
+    each({-1.14, 1.14}, function(x) return box { at = {x, 0, -0.05}, size = {0.08, 2.6, 0.06}, color = "bronze" } end),
+    group { at = {-2.28, 0, 0}, hintTile({-0.54, -0.3}, 90, true), hintTile({0.54, -0.3}, -90, false),
+            arrowMark({-0.1, 0.82}, -90), check({0.62, 0.84}) },
+    group { at = {0, 0, 0}, hintTile({-0.54, -0.3}, 90, true), hintTile({0.54, -0.3}, 180, false),
+            arrowMark({-0.1, 0.82}, -90), cross({0.62, 0.84}) },
+    group { at = {2.28, 0, 0}, hintTile({-0.54, -0.3}, -90, true), hintTile({0.54, -0.3}, 0, true),
+            group { at = {0, 0.82, -0.06}, glyph { sign = "anticlockwise", size = 0.55, color = "gold", glow = 0.3 } } } } },
   -- The bottom key, in a niche above the end pad.
   group { at = {3.7, 10.6, back}, plate { size = {2.2, 2}, depth = 0.4, color = "black" } },
   item "item_DoorBottom" { at = {3.7, 10.6, back - 0.35}, turn = {0, 0, 30}, pose = {0, 0, 0, 145.3, 48.6, -19.11, 12}, from = "camMine2",

@@ -90,25 +90,36 @@ view "camLeftVia" { at = {-9.5, 7.4, -11}, look = {-16, 6, 2} }
 
 -- How far a column sinks, and the heights between which its top must stand.
 local columnTop, columnWay, capHeight = 6.2, 2.75, 0.3
-local function window(low, high)
+local function window(low, high, side)
   local top, bottom = columnTop - low * columnWay, columnTop - high * columnWay
   -- The window is a frame before the column, tall enough to hold its cap: the cap is to stand in it, neither above nor
-  -- below.
+  -- below. Its sides reach back to the wall, clear of the cap.
   local capBottom = bottom - capHeight
-  return { frame { at = {0, (top + capBottom) / 2, -1.95}, size = {1.9, top - capBottom + 0.3}, width = 0.14, depth = 0.12,
-                   color = "trim", glow = 0.3 },
-           -- The column sinks and rises in its niche: arrows beside it, above the window, point down to it.
-           each({-1, 1}, function(side)
-             return each({0.75, 1.45}, function(y)
-               return glyph { at = {side * 0.95, top + y, -0.05}, turn = {0, 0, 180}, sign = "arrow", size = 0.5, color = "gold", glow = 0.3 }
-             end)
-           end) }
+  local middle, height = (top + capBottom) / 2, top - capBottom + 0.3
+  local post = 0.88
+  return { frame { at = {0, middle, -1.95}, size = {1.9, height}, width = 0.14, depth = 0.12, color = "trim", glow = 0.3 },
+           each({-1, 1}, function(x)
+             return box { at = {x * post, middle, -0.95}, size = {0.14, height, 2}, color = "trim", glow = 0.15 }
+           end),
+           -- Arrows in line with its sides point at it from both ways: down to it from above, up to it from below, so
+           -- that a cap that has sunk past it is pushed back up.
+           each({-1, 1}, function(x)
+             return { each({0.55, 1.15}, function(y)
+                        return glyph { at = {x * post, top + 0.15 + y, -2.0}, turn = {0, 0, 180}, sign = "arrow", size = 0.45, color = "gold", glow = 0.3 }
+                      end),
+                      each({0.55, 1.15}, function(y)
+                        return glyph { at = {x * post, capBottom - 0.15 - y, -2.0}, sign = "arrow", size = 0.45, color = "gold", glow = 0.3 }
+                      end) }
+           end),
+           -- A line of the window's colour runs from its back to the door's edge: each window opens one half of the
+           -- door.
+           stroke { at = {0, 0, 0.03}, points = {{side * post, middle}, {side * 1.5, middle}}, width = 0.14, color = "trim", glow = 0.3 } }
 end
 
 local function columnNiche(x, column, cover, low, high)
   return group { at = {x, 0, -0.85},
     plate { at = {0, 3.8, 0.1}, size = {2.4, 7.6}, depth = 0.1, color = "dark" },
-    group { at = {0, 0, -0.05}, window(low, high) },
+    group { at = {0, 0, -0.05}, window(low, high, x < 0 and 1 or -1) },
     cylinder { at = {0, 0, -1.1}, radius = 1, height = 0.35, sides = 12, color = "stone" },
     object(column) { at = {0, 0, -1.1}, slides = {0, -columnWay, 0}, from = "camDoorRightBottom", touch = 0.3,
       cylinder { radius = 0.62, height = columnTop - 0.3, sides = 10, color = "bronze" },
@@ -121,7 +132,9 @@ end
 
 doorway(doorAngle, {
   view "camDoorRightBottom" { at = {0, 6.2, -14}, look = {0, 4.8, 0} },
-  door "doorRightBottom" { at = {0, 0, -0.1}, size = {opening[1] + 0.2, opening[2] + 0.1, 0.7}, slides = {0, -8.3, 0}, sign = "sun" },
+  door "doorRightBottom" { at = {0, 0, -0.1}, size = {opening[1] + 0.2, opening[2] + 0.1, 0.7}, slides = {0, -8.3, 0}, sign = "sun",
+    -- In two halves, one for each column: a column in its window lowers the door by one of them.
+    stroke { at = {0, (opening[2] + 0.1) / 2, -0.42}, points = {{-2.9, 0}, {2.9, 0}}, width = 0.16, color = "trim", tone = 0.8 } },
   columnNiche(-4.2, "leftcolumnUp", "columnCoverLeft", 0.2, 0.45),
   columnNiche(4.2, "rightcolumnUp", "columnCoverRight", 0.55, 0.78),
   snowDrop "V3SnowDrop" { at = {-4.2, 7.9, -3}, width = 2.6 },

@@ -35,6 +35,28 @@ function ringWall(from, to, radius, o)
   end)
 end
 
+-- The gate in the upper wall, drawn: a few bars in a frame.
+function grilleSign(at, size, color)
+  local h = size / 2
+  return group { at = at, stroke { points = {{-h, -h}, {-h, h}, {h, h}, {h, -h}, {-h, -h}}, width = size * 0.1, color = color },
+                 each({-0.5, 0, 0.5}, function(x) return stroke { points = {{x * h, -h}, {x * h, h}}, width = size * 0.08, color = color } end) }
+end
+
+-- The staircase drawn from above on its turntable, pointing up from its foot: its flight, its steps, an arrowhead, and
+-- the signs of where it points ("grille" for the gate).
+function stairSign(foot, angle, signs, scale)
+  scale = scale or 0.85
+  return group { at = {foot[1], foot[2], foot[3] or -0.02}, turn = {0, 0, angle}, scale = {scale, scale, 1},
+    disc { radius = 0.3, hole = 0.2, depth = 0.05, color = "pale" },
+    plate { at = {0, 0.45, -0.02}, size = {0.36, 0.8}, depth = 0.04, color = "pale" },
+    each({0.22, 0.38, 0.54, 0.7}, function(y) return stroke { at = {0, 0, -0.07}, points = {{-0.18, y}, {0.18, y}}, width = 0.05, color = "dark" } end),
+    patch { at = {0, 0, -0.07}, points = {{-0.28, 0.85}, {0, 1.15}, {0.28, 0.85}}, color = "gold", glow = 0.3 },
+    each(signs, function(g)
+      if g[2] == "grille" then return group { at = {g[1], 1.45, -0.05}, turn = {0, 0, -angle}, grilleSign({0, 0, 0}, 0.42, "pale") } end
+      return glyph { at = {g[1], 1.38, -0.05}, turn = {0, 0, -angle}, sign = g[2], size = 0.32, weight = 0.2, color = "pale" }
+    end) }
+end
+
 include "levels/54/pictures"
 include "levels/54/courtyard"
 include "levels/54/lower"

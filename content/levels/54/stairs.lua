@@ -37,38 +37,53 @@ end),
     local angle = stairAngle((0.6304201 + 0.7914914) / 2)
     return {p[1] + 6.2 * sin(angle), p[2] + 6.2 * cos(angle)} end), color = "trim" } }
 
+-- Under the gate, on the face of the terrace's wall, where the staircase stops when a key is taken out on time: the
+-- staircase drawn pointing at the gate, between two marks that its railings come to stand between.
+facingIn(stairAngle((0.6304201 + 0.7914914) / 2), terraceEdge - 0.95, 0, {
+  plate { at = {0, 5.6, 0}, size = {4, 5.6}, depth = 0.12, color = "slate" },
+  frame { at = {0, 5.6, -0.12}, size = {4, 5.6}, width = 0.2, depth = 0.06, color = "pale" },
+  stairSign({0, 3.6, -0.14}, 0, { {0, "grille"} }, 2.9),
+  each({-1, 1}, function(side) return plate { at = {side * 3, 5.5, 0}, size = {0.35, 7}, depth = 0.1, color = "trim", glow = 0.25 } end),
+})
+
 -- The holder ---------------------------------------------------------------------------------------------------------------
 
 view "camStairs" { at = {0.2, 8.2, -23}, look = {0.2, 3, -8} }
 
--- The slots in three groups, each under an arrow that points where they send the staircase, with the sign that the place
--- up there bears. Any key fits any slot, and each shows the key that goes into it.
+-- The slots in three groups, each in an outline of its own. A group with a key in every slot turns the staircase to
+-- where the staircase drawn above it points, at the sign that the place up there bears. Any key fits any slot, and
+-- each shows the key that goes into it.
 local slots = {
-  { "triPlace", "triPlaced", 3, {-2.3, -0.6} },
-  { "circlePlace1", "circledPlaced1", 16, {-0.65, -1.05} }, { "circlePlace2", "circledPlaced2", 16, {0.65, -1.05} },
-  { "circlePlace3", "circledPlaced3", 16, {0, 0.05} },
-  { "squarePlace1", "squarePlaced1", 4, {2.3, -1.05} }, { "squarePlace2", "squarePlaced2", 4, {2.3, 0.05} },
+  { "triPlace", "triPlaced", 3, {-2.2, -0.75} },
+  { "circlePlace1", "circledPlaced1", 16, {-0.65, -1.45} }, { "circlePlace2", "circledPlaced2", 16, {0.65, -1.45} },
+  { "circlePlace3", "circledPlaced3", 16, {0, -0.35} },
+  { "squarePlace1", "squarePlaced1", 4, {2.2, -1.45} }, { "squarePlace2", "squarePlaced2", 4, {2.2, -0.35} },
 }
-local ways = { {-2.3, 0.75, 45, "triangle"}, {0, 1.2, 0, "circle"}, {2.3, 1.2, -45, "square"} }
-
+-- For each group: its outline's middle and size, where its staircase stands and its turn, and the signs at its end.
+local groups = {
+  { {-2.2, -0.75}, {1.2, 1.2}, {-2.2, 0.1}, 45, { {0, "triangle"} } },
+  { {0, -0.9}, {2.6, 2.3}, {0, 0.55}, 0, { {-0.3, "circle"}, {0, "circle"}, {0.3, "circle"} } },
+  { {2.2, -0.9}, {1.2, 2.3}, {2.2, 0.55}, -45, { {-0.17, "square"}, {0.17, "square"} } },
+}
 lectern "holderKeys" { at = {-3.3, 3.1, -9.6}, turn = 12, size = {6.4, 4.2}, height = 3.1, slope = 46,
-  each(ways, function(w)
-    return { group { at = {w[1], w[2], 0}, turn = {0, 0, w[3]}, glyph { sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } },
-             group { at = {w[1] - 0.7 * sin(w[3]), w[2] + 0.7 * cos(w[3]), 0}, glyph { sign = w[4], size = 0.42, weight = 0.2, color = "pale" } } }
+  each(groups, function(g)
+    return { group { at = {g[1][1], g[1][2], -0.02}, frame { size = g[2], width = 0.07, depth = 0.05, color = "pale" } },
+             stairSign(g[3], g[4], g[5]) }
   end),
   -- A key in a slot comes back out with a tap: a slot with its key, an arrow, and the key on its own.
-  group { at = {-2.6, -1.6, -0.02}, disc { radius = 0.27, depth = 0.06, color = "black" },
+  group { at = {-2.6, -1.75, -0.02}, disc { radius = 0.27, depth = 0.06, color = "black" },
           frame { size = {0.6, 0.6}, width = 0.06, depth = 0.08, color = "pale" },
           glyph { at = {0, 0, -0.07}, sign = "key", size = 0.38, color = "pale" } },
-  group { at = {-2.06, -1.6, -0.02}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.4, color = "pale" } },
-  group { at = {-1.56, -1.6, -0.02}, glyph { sign = "key", size = 0.42, color = "pale" } },
+  group { at = {-2.06, -1.75, -0.02}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.4, color = "pale" } },
+  group { at = {-1.56, -1.75, -0.02}, glyph { sign = "key", size = 0.42, color = "pale" } },
   each(slots, function(s)
     local at = s[4]
     return { socket(s[1]) { at = {at[1], at[2], 0}, size = 0.85, corners = s[3], sign = "key", from = "camStairs", touch = 0.15 },
              insertedKey(s[2]) { at = {at[1], at[2], -0.14}, scale = 0.4 } }
   end),
 }
-note "note1" { at = {-2.2, 0.35, -14.6}, turn = {82, 30, 0}, from = "camStairs" }
+-- It lies in sight of the way in as well as of the holder, and can be picked up from either.
+note "note1" { at = {-2.2, 0.35, -14.6}, turn = {82, 30, 0}, from = {"camMain", "camStairs"} }
 
 -- The ice ---------------------------------------------------------------------------------------------------------------------
 

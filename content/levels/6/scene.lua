@@ -365,7 +365,7 @@ local rightTower = group { at = {22, 0, 44},
   object "conduit" { at = {1.2, towerTop, 4.6},
     mural { at = {0, 2.6, 0}, size = {5, 4.6}, depth = 0.3, face = "slate", border = "bronze" },
     zoom "conduitZoom" { at = {0, 2.6, -0.5}, size = {5.4, 5, 1.6}, from = "camRightTowerTop" },
-    view "camRightTowerTopConduit" { at = {4, 4.6, -11}, look = {0.2, 2.5, 0} },
+    view "camRightTowerTopConduit" { at = {5.4, 5, -10.4}, look = {0.4, 2.5, 0} },
     -- The channel that the sliders' holes must line up with.
     each({ {-1.8, 0}, {-0.6, 0.5891}, {0.6, 0.5891}, {1.8, 0.384} }, function(c, i)
       return stroke { at = {0, 4.4 - 3.6 * c[2], -0.32}, points = {{c[1] - 0.6, 0}, {c[1] + 0.6, 0}}, width = 0.24, coat = 2, color = "turquoise" }
