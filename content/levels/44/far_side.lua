@@ -32,8 +32,9 @@ group { at = {-19, 0, 167}, turn = -42,
     return { view(camera) { at = {0, y, -29.2}, look = {0, y - 0.5, 0} },
              zoom(zoomName) { at = {0, zoomAt, -3}, size = {12, 12, 8}, from = {"camAcrossBridge2", "camPuzzle3Choose"} } }
   end),
-  note "note2" { at = {6.5, 1.2, -3}, turn = {-70, 0, 0}, scale = 0.8, from = "camPuzzle3_3" },
-  boulder "note2Rock" { at = {7.6, 0, -2.2}, size = {2.4, 1.4, 2} },
+  -- A page blown against a rock at the frame's foot, its corner caught under the rock.
+  boulder "note2Rock" { at = {7.6, 0, -2.2}, size = {2.8, 1.8, 2.2} },
+  note "note2" { at = {6.2, 1.3, -3.5}, turn = {-30, -15, 16}, scale = 1.4, from = "camPuzzle3_3" },
 }
 view "camPuzzle3Action" { at = {14, 11, 154}, look = {0, 6, 170} }
 
@@ -80,7 +81,9 @@ group { at = towerAt,
   each({-1, 1}, function(side) return box { at = {side * 1.4, towerHeight / 2, 4.5}, size = {0.3, towerHeight, 0.3}, color = "wood" } end),
   each(1, 28, function(i) return box { at = {0, i * 1.05, 4.5}, size = {2.8, 0.2, 0.2}, color = "wood" } end),
 }
-door "doorTower" { at = {0, 0, towerAt[3] - towerRadius * cos(22.5) - 1.1}, size = {6.4, 10.2, 0.6}, slides = {0, -10.4, 0}, sign = "mountain" }
+-- The door bears the rule of the frame of six drums: it opens when the beam falls through all six.
+door "doorTower" { at = {0, 0, towerAt[3] - towerRadius * cos(22.5) - 1.1}, size = {6.4, 10.2, 0.6}, slides = {0, -10.4, 0},
+  group { at = {0, 5.1, -0.32}, scale = 0.55, grooveRule(6) } }
 snowDrop "V3SnowDrop" { at = {0, 11.5, towerAt[3] - 9.5}, width = 7 }
 view "camTowerDoor" { at = {0, 7.5, 159}, look = {0, 6, 170} }
 zoom "towerZoom" { at = {0, 6, 169}, size = {10, 12, 3}, from = "camAcrossBridge2" }
@@ -108,7 +111,8 @@ group { at = {6.5, 30, 209}, turn = -15,
   note "note3" { at = {0, 4, -0.4}, scale = 0.7, from = "camPortal" },
   object "note3Hider" { at = {0, 4, -0.9}, slides = {3.4, 0, 0}, eased = true,
     plate { size = {3.2, 3.2}, depth = 0.3, bevel = 0.12, color = "stone", tone = 1.05 },
-    glyph { at = {0, 0, -0.3}, sign = "page", size = 1.8, color = "stone", tone = 0.8 } },
+    glyph { at = {0, 0.55, -0.3}, sign = "page", size = 1.5, color = "stone", tone = 0.8 },
+    group { at = {0, -1.05, -0.31}, scale = 1.4, framesMark("all") } },
 }
 
 -- Snow blown against the far side's stones.

@@ -98,15 +98,16 @@ end
 secretDigits = {{0, 4}, {0, 4, 0, 4}, {0, 6, 14, 4, 6, 4}}
 
 -- The mark of the three frames, drawn small under a tablet's page: three columns of two, four and six drums, with
--- the frame `frame` filled and the others drawn hollow, so that each tablet reads as one third of a set.
-local function framesMark(frame)
+-- the frame `frame` filled and the others drawn hollow, so that each tablet reads as one third of a set; with `frame`
+-- "all", the whole set, as the niche that it opens shows it.
+function framesMark(frame)
   local parts = {}
   for f = 1, 3 do
     local count = #secretDigits[f]
     for i = 1, count do
       local y = (count - i) * 0.2
       table.insert(parts, patch { at = {(f - 2) * 0.55, y, 0}, points = rectangle(0.36, 0.14, 0.03), coat = 3,
-                                  color = f == frame and "ink" or "stone" })
+                                  color = (f == frame or frame == "all") and "ink" or "stone" })
     end
   end
   return parts
@@ -130,7 +131,8 @@ function secretTablet(digits, frame)
 end
 
 -- The mural by the portal's niche: the page of the third note, under it the three frames side by side, each with its
--- drums' digits, and an arrow into the niche. Every drum of all three frames at once.
+-- drums' digits: every drum of all three frames at once. Its columns are plain tiles, with no beam through them, for
+-- they are no frame of drums.
 function secretMural()
   local pitch = 1.55
   local parts = {}
@@ -138,8 +140,7 @@ function secretMural()
     local digits = secretDigits[f]
     local x = (f - 2) * 2.6
     table.insert(parts, group { at = {x, 0.6 + 6 * pitch / 2, -0.04},
-      patch { points = rectangle(2.3, #digits * pitch + 0.5, 0.2), coat = 2, color = "dark" },
-      patch { at = {0, 0, -0.01}, points = rectangle(0.14, #digits * pitch + 0.3, 0.05), coat = 3, color = "red", glow = 0.3 } })
+      patch { points = rectangle(2.3, #digits * pitch + 0.5, 0.2), coat = 2, color = "dark" } })
     for i = 1, #digits do
       local y = 0.6 + 6 * pitch / 2 + ((#digits + 1) / 2 - i) * pitch
       table.insert(parts, group { at = {x, y, -0.08}, tabletTile(digits[i], 0.75) })
@@ -162,10 +163,13 @@ function slidingBridge(name, at, span)
       end) } }
 end
 
--- A plaque on a frame: the beam falls from its crystal through two drums to the crystal below, for each drum shows 12
+-- A plaque on a frame: the beam falls from its crystal through the drums to the crystal below, for each drum shows 12
 -- at its front, which is where its groove faces down. The drums are drawn as the frame shows them, in the frame's
--- stone, with the marks that read them.
-function grooveRule()
+-- stone, with the marks that read them. Two drums unless told; the tower's door bears one of six.
+function grooveRule(drums)
+  local count = drums or 2
+  local pitch = 2.4
+  local height = count * pitch + 1.6
   local function drawnDrum(y)
     return group { at = {0, y, -0.06},
       patch { points = rectangle(2, 1.7, 0.25), coat = 2, color = "dark" },
@@ -175,26 +179,27 @@ function grooveRule()
       end) }
   end
   return group {
-    patch { points = rectangle(3.2, 6.4, 0.3), color = "pale" },
-    gem { at = {0, 2.75, -0.3}, size = 0.5, color = "ice", glow = 0.7 },
-    box { at = {0, 0, -0.1}, size = {0.18, 5.2, 0.05}, color = "red", glow = 0.6 },
-    drawnDrum(1.2), drawnDrum(-1.2),
-    gem { at = {0, -2.75, -0.3}, size = 0.5, color = "ice", glow = 0.7 },
+    patch { points = rectangle(3.2, height, 0.3), color = "pale" },
+    gem { at = {0, height / 2 - 0.45, -0.3}, size = 0.5, color = "ice", glow = 0.7 },
+    box { at = {0, 0, -0.1}, size = {0.18, height - 1.2, 0.05}, color = "red", glow = 0.6 },
+    each(1, count, function(i) return drawnDrum(((count + 1) / 2 - i) * pitch) end),
+    gem { at = {0, -height / 2 + 0.45, -0.3}, size = 0.5, color = "ice", glow = 0.7 },
   }
 end
 
--- What a grid of cells wants, and what a press does, drawn on a free stretch of its panel: the grid with every whole
--- cell filled, and a line before and after a press from its left, whose first empty cell the press fills. Charges are
--- drawn pale, so that nothing on it looks like a thing to touch. `across` lays the two side by side, else one above
--- the other.
-function gridLegend(marks, across)
-  local cell, pitch = 0.62, 0.74
-  local function drawnCell(at, state)
-    return group { at = at,
-      patch { points = rectangle(cell, cell, 0.1), coat = 2, color = state == "B" and "slate" or "dark" },
-      state == "full" and patch { at = {0, 0, -0.01}, points = regular(12, cell * 0.34), coat = 3, color = "ice", glow = 0.35 } or nil,
-      state == "B" and glyph { at = {0, 0, -0.01}, sign = "cross", size = cell * 0.8, weight = 0.08, coat = 3, color = "stone" } or nil }
-  end
+-- A cell of a drawn grid: empty, full, or broken ("B").
+local legendCell, legendPitch = 0.62, 0.74
+local function drawnCell(at, state)
+  local cell = legendCell
+  return group { at = at,
+    patch { points = rectangle(cell, cell, 0.1), coat = 2, color = state == "B" and "slate" or "dark" },
+    state == "full" and patch { at = {0, 0, -0.01}, points = regular(12, cell * 0.34), coat = 3, color = "ice", glow = 0.35 } or nil,
+    state == "B" and glyph { at = {0, 0, -0.01}, sign = "cross", size = cell * 0.8, weight = 0.08, coat = 3, color = "stone" } or nil }
+end
+
+-- A grid drawn with every whole cell filled, round its middle.
+function gridPicture(marks)
+  local pitch = legendPitch
   local rows, columns = #marks, #marks[1]
   local goal = {}
   for r = 1, rows do
@@ -203,6 +208,17 @@ function gridLegend(marks, across)
       goal[#goal + 1] = drawnCell({(c - (columns + 1) / 2) * pitch, ((rows + 1) / 2 - r) * pitch, 0}, broken and "B" or "full")
     end
   end
+  return goal
+end
+
+-- What a grid of cells wants, and what a press does, drawn on a free stretch of its panel: the grid with every whole
+-- cell filled, and a line before and after a press from its left, whose first empty cell the press fills. Charges are
+-- drawn pale, so that nothing on it looks like a thing to touch. `across` lays the two side by side, else one above
+-- the other.
+function gridLegend(marks, across)
+  local pitch = legendPitch
+  local rows, columns = #marks, #marks[1]
+  local goal = gridPicture(marks)
   -- The button is drawn as its chevron with its lights over it: a press spends one light, the spent one drawn hollow,
   -- and sends one charge, which fills one cell and leaves the next empty.
   local function line(y, filled, lit, lights)

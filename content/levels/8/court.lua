@@ -18,7 +18,9 @@ end
 
 object "Cube" {
   paving { at = {0, 0, 38}, size = {54, 46}, worn = 0.05 },
-  ringWall(30, 10, 40, 320, 0, 12, { course = 3.4, depth = 2.4 }),
+  -- Fallen away at the back, where the portal looks out over the sands.
+  ringWall(30, 10, 40, 158, 0, 5, { course = 3.4, depth = 2.4 }),
+  ringWall(30, 10, 202, 320, 0, 5, { course = 3.4, depth = 2.4 }),
   -- Where the front meets the ring on either side.
   each({-1, 1}, function(side)
     return wall { at = {side * 21.2, 0, 19.8}, turn = 90, size = {9.6, 10, 2.4}, course = 3.4 }
@@ -31,7 +33,8 @@ object "floorInner2" { at = {cx, 0, cz}, solid = true,
   cylinder { at = {0, ringTop - 0.05, 0}, radius = 16.6, height = 0.12, sides = 28, color = "paving" },
 }
 object "gateSecondRot" {
-  ringWall(16.2, 7, 16, 344, ringTop, 14, { course = 2.8, depth = 1.6 }),
+  ringWall(16.2, 7, 16, 164, ringTop, 6, { course = 2.8, depth = 1.6 }),
+  ringWall(16.2, 7, 196, 344, ringTop, 6, { course = 2.8, depth = 1.6 }),
   group { at = {0, ringTop, cz - 16.8}, doorway { opening = {7, 9} } },
 }
 object "steps" { at = {0, 0, 24.6}, stairs { size = {8, ringTop, 6.2} } }

@@ -171,9 +171,10 @@ object "portalCover" { at = here(0, 0, portalZ - 6.2), slides = {0, -8.9, 0},
                glyph { at = {cx, -0.72, -0.05}, sign = "diamond", size = 0.3, color = "pale" } }
     end) } },
 }
-view "camPortalVia" { at = here(3.5, 8, 4), look = here(0.5, 3.5, portalZ) }
+view "camPortalVia" { at = here(3, 9, -1), look = here(0.5, 3.5, portalZ) }
 view "camPortalVia2" { at = here(-4.2, 4.6, 0.5), look = here(-1, 4, portalZ) }
-view "camPortal" { at = here(0, 5.2, 4.5), look = here(0, 2.6, portalZ) }
+-- Over the diamond's pillar, the portal and its key's stand, and the ring and the sands around.
+view "camPortal" { at = here(0, 10.5, 3.2), look = here(0, 2.8, portalZ) }
 zoom "portalZoom" { at = here(0, 4.5, portalZ - 6.2), size = {8.6, 9, 1.2}, from = "camDiamond" }
 
 jar "pot6" { at = here(-11.5, 0, 2), shards = {"pot6_1", "pot6_2", "pot6_3"}, from = "camFinalRing" }
