@@ -215,6 +215,33 @@ TEST(Level54, TheLeverLetGoOfShortOfHalfWayStaysThereAndPastItOpensTheShutters) 
     EXPECT_TRUE(level["item_key3"]->usable);
 }
 
+// An arrow that cannot move the ball, and the gate while the staircase does not face it, answer with a jolt of the view
+// and change nothing; an arrow that moves the ball does not.
+TEST(Level54, AnArrowThatCannotMoveTheBallAndTheGateOutOfLineAnswerAndChangeNothing) {
+    PlayedLevel level(54);
+    level.playUntil("GetKeyDoorBottom");
+    level.play("back to camTopLeftIn\n tap mine2Zoom");
+    float before = CameraControls::shakeTimestamp;
+    level.play("tap p1B2 now");
+    EXPECT_GT(CameraControls::shakeTimestamp, before);
+    level.play("wait 1");
+    EXPECT_LT(distance(level["p1Mover"], level["empP1_start"]), 0.01f);
+
+    level.play("tap p1Roto1*3");
+    before = CameraControls::shakeTimestamp;
+    level.play("tap p1B2");
+    EXPECT_EQ(CameraControls::shakeTimestamp, before);
+    EXPECT_LT(distance(level["p1Mover"], level["empP1_3"]), 0.01f);
+
+    level.play("back to camTopStairs");
+    before = CameraControls::shakeTimestamp;
+    level.tapDirectly("gateSecret");
+    EXPECT_GT(CameraControls::shakeTimestamp, before);
+    level.stage.settle();
+    EXPECT_FALSE(wasStamped(level["gateSecret"]));
+    EXPECT_FALSE(level["secretZoom"]->usable);
+}
+
 // The socket over the lower right door answers any other item with a jolt of the view, and keeps it; the bottom key
 // still goes in afterwards.
 TEST(Level54, TheRightDoorsSocketRefusesAWrongKeyAndTakesTheBottomKey) {

@@ -173,6 +173,17 @@ void initSounds() {
     initWalks(walks);
 }
 
+// An arrow pressed that cannot move the ball answers, so that the player learns that the ball cannot go that way
+// rather than that the arrow does nothing.
+void processMaze(InteractionEventType type) {
+    RotatorMazePuzzle& maze = state.rotatorMazePuzzle1;
+    const bool presses =
+        type == InteractionEventType::Up && !maze.solved && !maze.animating && focusedIndex(p1BList) >= 0;
+    const Vector2 from = maze.moverCurrentPos;
+    maze.Process(type);
+    if (presses && maze.moverCurrentPos == from) refuse();
+}
+
 void buildMaze() {
     const Grid<ElementRef> empties{{empP1_3, empP1_5}, {empP1_7, empP1_9}};
     const Grid<ElementRef> rotators{{p1Roto1, p1Roto2}, {p1Roto3, p1Roto4}};
@@ -236,10 +247,14 @@ void updateSecretSlots() {
     if (opens && stampNow(doorSecret, 1, 0.125f)) note3->usable = true;
 }
 
-// The gate opens only while the staircase faces it, which it does only when it has been stopped part-way.
+// The gate opens only while the staircase faces it, which it does only when it has been stopped part-way. Tapped
+// while shut and out of line, it answers, so that the player learns that it is shut rather than that it is scenery.
 void tapGate() {
+    if (!gateSecret->focused || wasStamped(gateSecret)) return;
     const float stairs = rotatingStairs->current;
-    if (gateSecret->focused && stairs > facesGateFrom && stairs < facesGateTo && stampNow(gateSecret, 1, 0))
+    if (stairs <= facesGateFrom || stairs >= facesGateTo)
+        refuse();
+    else if (stampNow(gateSecret, 1, 0))
         secretZoom->usable = true;
 }
 
@@ -419,7 +434,7 @@ void init() {
 }
 
 void processEvent(InteractionEventType type) {
-    state.rotatorMazePuzzle1.Process(type);
+    processMaze(type);
     for (const Board& board : boards)
         updateSwapperPositions(type, state.swappers, board.tiles, board.places, state.*board.order);
     route(type, drag, tap, update);
