@@ -215,6 +215,23 @@ TEST(Level54, TheLeverLetGoOfShortOfHalfWayStaysThereAndPastItOpensTheShutters) 
     EXPECT_TRUE(level["item_key3"]->usable);
 }
 
+// A column pushed past its window to the end of its way comes back up into it, and each column in its window opens
+// one half of the door.
+TEST(Level54, AColumnSunkPastItsWindowIsBroughtBackAndEachInItsWindowOpensHalfTheDoor) {
+    PlayedLevel level(54);
+    level.playUntil("OpenSwapper1Door");
+    level.play("back to camStairs\n look -1.25 0\n tap bottomRightZoom\n use KeyDoorBottom rigthKeyPlace");
+    level.play("drag leftcolumnUp 0 -1.5");
+    EXPECT_FLOAT_EQ(level["leftcolumnUp"]->current, 1);
+    level.play("drag rightcolumnUp 0 -0.95");
+    EXPECT_FLOAT_EQ(level["doorRightBottom"]->current, 0.5f);
+    EXPECT_FALSE(level["rightDoorZoom"]->usable);
+
+    level.play("drag leftcolumnUp 0 0.9");
+    EXPECT_FLOAT_EQ(level["doorRightBottom"]->current, 1);
+    EXPECT_TRUE(level["rightDoorZoom"]->usable);
+}
+
 // An arrow that cannot move the ball, and the gate while the staircase does not face it, answer with a jolt of the view
 // and change nothing; an arrow that moves the ball does not.
 TEST(Level54, AnArrowThatCannotMoveTheBallAndTheGateOutOfLineAnswerAndChangeNothing) {

@@ -188,6 +188,8 @@ function rotator(name, faces, across, at, from)
   return object(name) { at = at, axis = "z", turns = {0, 0, 360}, frames = 48, eased = false, from = from, touch = 0.08,
     disc { radius = 0.62, depth = 0.2, sides = 12, arc = firstArc, color = first },
     disc { radius = 0.62, depth = 0.2, sides = 12, arc = secondArc, color = second },
+    -- A dark seam between the two faces, so that which half is which reads from across a roof.
+    box { at = {0, 0, -0.21}, size = across and {0.09, 1.2, 0.03} or {1.2, 0.09, 0.03}, color = "black" },
     disc { at = {0, 0, -0.2}, radius = 0.7, hole = 0.57, depth = 0.08, sides = 16, color = "bronze" },
     disc { at = {0, 0, -0.2}, radius = 0.2, depth = 0.12, sides = 8, color = "turquoise" } }
 end
