@@ -65,7 +65,7 @@ local groups = {
   { {0, -0.9}, {2.6, 2.3}, {0, 0.55}, 0, { {-0.3, "circle"}, {0, "circle"}, {0.3, "circle"} } },
   { {2.2, -0.9}, {1.2, 2.3}, {2.2, 0.55}, -45, { {-0.17, "square"}, {0.17, "square"} } },
 }
-lectern "holderKeys" { at = {-3.3, 3.1, -9.6}, turn = 12, size = {6.4, 4.2}, height = 3.1, slope = 46,
+lectern "holderKeys" { at = {-2.9, 3.1, -9.6}, turn = 12, size = {6.4, 4.2}, height = 3.1, slope = 46,
   each(groups, function(g)
     return { group { at = {g[1][1], g[1][2], -0.02}, frame { size = g[2], width = 0.07, depth = 0.05, color = "pale" } },
              stairSign(g[3], g[4], g[5]) }
