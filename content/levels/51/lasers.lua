@@ -17,15 +17,22 @@ local function console(o)
 end
 
 -- The aiming slider's groove, across the console; the slider itself, or its empty socket.
--- Below it, a notch wherever the beam meets a waterfall: `falls` lists the slider's places, 0 to 1, each with the sign
--- of the fall it meets: waves for a fall in the open, the gate for the back fall that fills the pool before the portal.
+-- Below it, a notch wherever the beam meets a waterfall: `falls` lists the slider's places, 0 to 1, each with what
+-- the fall is: "open" for a fall in the open, marked with ink waves lying down; "back" for the back fall that fills the
+-- pool before the portal, marked as the tablet at the pool marks it, blue waves standing up under a snowflake.
+local backBlue = 0x4F9FD0
 local function aimGroove(o, falls)
   return group { at = {0, 0.2, -0.61}, track { at = {-0.47, 0, 0}, to = {0.94, 0}, stops = 2, width = 0.14 },
     each(falls, function(fall)
-      local t, sign = table.unpack(fall)
+      local t, kind = table.unpack(fall)
       local x = -0.47 + 0.94 * t
-      return { box { at = {x, -0.2, -0.01}, size = {0.05, 0.16, 0.02}, color = "ink" },
-               glyph { at = {x, -0.42, -0.01}, sign = sign, size = 0.22, color = "ink" } }
+      if kind == "back" then
+        return { box { at = {x, -0.17, -0.01}, size = {0.06, 0.12, 0.02}, color = backBlue },
+                 glyph { at = {x, -0.34, -0.01}, sign = "snowflake", size = 0.2, weight = 0.16, color = backBlue },
+                 group { at = {x, -0.6, -0.01}, turn = {0, 0, 90}, glyph { sign = "waves", size = 0.3, color = backBlue } } }
+      end
+      return { box { at = {x, -0.17, -0.01}, size = {0.05, 0.12, 0.02}, color = "ink" },
+               glyph { at = {x, -0.36, -0.01}, sign = "waves", size = 0.22, color = "ink" } }
     end), o }
 end
 
@@ -47,7 +54,7 @@ object "laserLeftRotator" { at = L.at, turn = L.rest, turns = {0, L.sweep, 0},
           socket "placeLeverLaser" { at = {-0.47, 0, 0}, size = 0.32, from = "camLeftLaser", touch = 0.35 },
           object "placeLeftHandle" { at = {-0.47, 0.4, -0.02}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.26, color = "gold", glow = 0.4 } },
           slider "rotatorLaserLeftLever" { at = {-0.47, 0, -0.1}, size = 0.3, slides = {0.94, 0, 0}, from = "camLeftLaser", touch = 0.25 } },
-          {{0.05, "waves"}, {0.48, "waves"}, {0.79, "portal"}}) } },
+          {{0.05, "open"}, {0.48, "open"}, {0.79, "back"}}) } },
     },
   },
   object "empLeftCam" { view "camLeftLaser" { at = {0, 3.9, -9.8}, look = {0, 0.8, 14} } },
@@ -66,7 +73,7 @@ object "laserRightRotator" { at = R.at, turn = R.rest, turns = {0, R.sweep, 0},
       cylinder { radius = 0.7, height = 1.2, sides = 10, color = "bronze" },
       console { mode = "laseRightHotCold", camera = "camRightLaser",
         aiming = aimGroove({ slider "rotatorLaserRightLever" { at = {-0.47, 0, -0.1}, size = 0.3, slides = {0.94, 0, 0}, from = "camRightLaser", touch = 0.25 } },
-          {{0.02, "portal"}, {0.385, "waves"}, {0.95, "waves"}}) },
+          {{0.02, "back"}, {0.385, "open"}, {0.95, "open"}}) },
       object "laserRightSphere" { at = {0, 1.6, 0}, ball { radius = 0.55, sides = 12, color = "gold", glow = 0.3 },
         beam "laserBeamRightCold" { turn = -90, color = 0x7FD8FF },
         beam "laserBeamRightHot" { turn = -90, color = "red" } },

@@ -82,7 +82,7 @@ function rails.heldPull(at)
     glyph { at = {0, -0.9, -0.02}, turn = {0, 0, 180}, sign = "arrow", size = 0.65, color = "pale" } }
 end
 
--- A turntable of radius 5 whose one length of rail runs from the middle to the rim. Its value is a fraction of a
+-- A turntable of radius 5 that carries one length of rail across it, the half that leads on marked in gold. Its value is a fraction of a
 -- turn, and it sends the cart on where the rail points: toward `exit` (a heading) at sixth `need`. Notches on the ring
 -- round it mark its six rests; the one where the track goes on is a gold arrow, and the gold arrow at the rail's end
 -- must come to it. `post` is the colour of the lever that turns it, shown on a post beside it; `branch` is the sixth of
@@ -95,8 +95,8 @@ function rails.turntable(name, at, exit, need, extra, post, branch)
       local heading = start + 60 * k
       if k == need or k == branch then
         return group { turn = heading,
-          box { at = {0, 0.06, 5.5}, size = {1.3, 0.14, 0.9}, color = "gold", glow = 0.4 },
-          each({-3, 3}, function(x) return glyph { at = {x, 0.16, 6.6}, turn = {90, 0, 0}, sign = "arrow", size = 1.5, color = "gold", glow = 0.4 } end) }
+          box { at = {0, 0.06, 5.5}, size = {3.2, 0.14, 1.2}, color = "gold", glow = 0.5 },
+          each({-3, 3}, function(x) return glyph { at = {x, 0.16, 6.8}, turn = {90, 0, 0}, sign = "arrow", size = 2, color = "gold", glow = 0.5 } end) }
       end
       return group { turn = heading, box { at = {0, 0.06, 5.45}, size = {0.35, 0.14, 0.8}, color = "pale" } }
     end),
@@ -105,9 +105,10 @@ function rails.turntable(name, at, exit, need, extra, post, branch)
       ball { at = {0, 8.4, 7.4}, radius = 1.1, color = post, glow = 0.35 } } or nil,
     object(name) { turn = start, basis = {-90, 0, 0}, touch = 0.2,
       cylinder { at = {0, -0.3, 0}, radius = 5, height = 0.6, sides = 24, color = "stone", tone = 0.85 },
-      rails.rails({0, 0, 0}, {0, 0, 5}),
-      glyph { at = {0, 0.3, 4.2}, turn = {90, 0, 0}, sign = "arrow", size = 1.2, color = "gold", glow = 0.4 },
-      box { at = {0, 0.6, -3.6}, size = {3, 1.2, 0.8}, color = "iron", tone = 0.8 },
+      rails.rails({0, 0, -5}, {0, 0, 5}),
+      -- The way on is the half with the gold arrow and gold rails; the other half is where the cart comes on.
+      glyph { at = {0, 0.75, 2.9}, turn = {90, 0, 0}, sign = "arrow", size = 2.6, color = "gold", glow = 0.5 },
+      each({-1.1, 1.1}, function(x) return box { at = {x, 0.72, 2.5}, size = {0.3, 0.1, 5}, color = "gold", glow = 0.4 } end),
       extra },
   }
 end
