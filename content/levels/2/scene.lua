@@ -287,18 +287,26 @@ local mapTable = {
   socket("cb12", onTable(leftX + 0.85, 1.0), "camTable", mapSocket),
   socket("cb17", onTable(leftX - 0.85, 2.8), "camTable", mapSocket),
   socket("cb19", onTable(leftX + 0.85, 2.8), "camTable", mapSocket),
-  -- The lid lies over the bridge to the dais, on two rails that end in stops short of the dais; a push on its knob, away
-  -- over the table, slides it along them to the stops. A press anywhere on the lid is a press on the knob.
+  -- The lid lies over the bridge to the dais, between two rails that climb from the table over the dais to a pair of
+  -- posts beyond its far edge; a push on its knob, away over the table, runs it up them and off the map. Through a
+  -- window in its top the gold of the weight beneath shows. A press anywhere on the lid is a press on the knob.
   each({-1, 1}, function(side)
-    return { block { at = onTable(side * 0.85, 2.2), size = {0.22, 0.08, 4.6}, bevel = 0, color = "bronze" },
-             block { at = onTable(side * 0.85, 4.45), size = {0.36, 0.3, 0.22}, bevel = 0.04, color = "bronze" } }
+    return { group { at = onTable(side * 1.35, 4.25), turn = {-21.8, 0, 0},
+               block { at = {0, 1.8, 0}, size = {0.2, 0.14, 9.1}, bevel = 0.03, color = "bronze" } },
+             block { at = {tableAt[1] + side * 1.35, 0, tableAt[3] + 8.5}, size = {0.3, mapWater + 3.6, 0.3}, bevel = 0.04, color = "pale" } }
   end),
-  object "tableCover" { at = onTable(0, 1.0), slides = {0, 0, 2.3}, from = "camTable", forward = "latch",
+  object "tableCover" { at = onTable(0, 1.0), slides = {0, 2.6, 6.5}, from = "camTable", forward = "latch",
     touch = { at = {0, 0.8, 0}, size = {2.8, 1.8, 2.4} },
-    block { size = {2.4, 1.5, 2.1}, bevel = 0.1, color = "stone" },
-    block { at = {0, 1.5, 0}, size = {2.0, 0.15, 1.7}, color = "sand" },
-    group { at = {0, 1.68, 0.3}, turn = {90, 0, 0}, glyph { sign = "arrow", size = 1.0, coat = 2, color = "gold", glow = 0.3 } },
-    object "latch" { at = {0, 1.65, -0.55}, turn = {90, 0, 0}, from = "camTable", slider { size = 0.8, depth = 0.25 } } },
+    -- The walls of the lid, and its top round the window.
+    each({-1, 1}, function(side)
+      return { block { at = {side * 1.1, 0, 0}, size = {0.2, 1.5, 2.1}, bevel = 0.05, color = "stone" },
+               block { at = {0, 0, side * 0.95}, size = {2.4, 1.5, 0.2}, bevel = 0.05, color = "stone" } }
+    end),
+    block { at = {0, 1.35, -0.7}, size = {2.4, 0.15, 0.7}, bevel = 0.05, color = "stone" },
+    block { at = {0, 1.35, 0.775}, size = {2.4, 0.15, 0.55}, bevel = 0.05, color = "stone" },
+    each({-1, 1}, function(side) return block { at = {side * 0.825, 1.35, 0.075}, size = {0.75, 0.15, 0.85}, bevel = 0.03, color = "stone" } end),
+    group { at = {0, 1.52, 0.78}, turn = {90, 0, 0}, glyph { sign = "arrow", size = 0.55, coat = 2, color = "trim", glow = 0.3 } },
+    object "latch" { at = {0.75, 1.65, -0.75}, turn = {90, 0, 0}, from = "camTable", slider { size = 0.8, depth = 0.25 } } },
   sandDrop "PParticlesSand" { at = onTable(0, 1.0), width = 2.4 },
 
   -- The second note lies on the landing's near edge.

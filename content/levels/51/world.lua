@@ -29,7 +29,15 @@ end)
 
 -- A waterfall down a wall of rock, facing the laser that reaches it. Its spray is a particle system; its ice is 13
 -- pieces from the foot up, the first of which shows first, and covers the sheet of water of a fall that runs from the
--- start (`runs`). A fall that starts dry has only its spray, thicker. `pool` is what lies at its foot.
+-- start (`runs`). A fall that starts dry has only its spray, thicker. `pool` is what lies at its foot. A back fall
+-- bears, on its rock on both sides of the spout, the tablet's mark for it at the pool: a snowflake over standing waves.
+local function backMark(x)
+  local blue = 0x4F9FD0
+  return group { at = {x, 18.5, 0.45},
+    mural { size = {3.6, 5.6}, face = "pale", border = "dark",
+      glyph { at = {0, 1.3, 0}, sign = "snowflake", size = 1.8, weight = 0.16, color = blue },
+      group { at = {0, -1.2, 0}, turn = {0, 0, 90}, glyph { sign = "waves", size = 2.4, color = blue } } } }
+end
 function fall(o)
   local height = 22
   local ice = each(1, 13, function(i)
@@ -48,7 +56,8 @@ function fall(o)
     o.runs and waterfall { at = {0, height, 0.3}, size = {4.4, height} } or nil,
     ice,
     o.pool,
-    o.spill }
+    o.spill,
+    o.spill and { backMark(-5.2), backMark(5.2) } or nil }
 end
 
 -- The stone channel by which a back fall spills into the pool before the portal, beside its foot toward `side` of x.
