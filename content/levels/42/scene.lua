@@ -155,9 +155,11 @@ group { at = {-20.1, 0, 5.15}, turn = -44,
     plate { size = {5.4, 1.5}, depth = 0.12, color = "slate" },
     pumpSign { at = {-2.1, 0, -0.13}, color = "trim" },
     glyph { at = {-1.2, 0, -0.13}, turn = {0, 0, -90}, sign = "arrow", size = 0.6, color = "trim" },
-    -- Its rides counted, many of them.
-    each(0, 6, function(i)
-      return stroke { at = {-0.78 + i * 0.17, 0, -0.13}, points = {{0, -0.36}, {0, 0.36}}, width = 0.08, color = "trim" }
+    -- Its rides counted, one stroke for each ride up and down again, in two rows of seven: as many as the notches on
+    -- the glass.
+    each(0, pumpRides - 1, function(i)
+      local row, place = i // 7, i % 7
+      return stroke { at = {-0.78 + place * 0.17, 0.2 - row * 0.4, -0.13}, points = {{0, -0.15}, {0, 0.15}}, width = 0.07, color = "trim" }
     end),
     glyph { at = {0.8, 0, -0.13}, turn = {0, 0, -90}, sign = "arrow", size = 0.6, color = "trim" },
     fullGlassSign { at = {1.45, 0, -0.13}, color = "trim" },
@@ -219,14 +221,18 @@ group { at = {-20.1, 0, 5.15}, turn = -44,
 group { at = {-13.5, 0, 10.4}, turn = -30,
   object "rockMover" { at = {8.2, 0, -4.6}, slides = {3.2, 0, -1.2}, turns = {0, -30, 0}, eased = true, from = "camCourtyard",
     boulder { size = {3.6, 2.8, 3.2}, top = snow },
-    -- The ring that it is pulled aside by.
-    group { at = {0, 1.3, -1.5}, turn = {-20, 0, 0}, disc { radius = 0.55, hole = 0.32, depth = 0.18, sides = 12, color = "bronze" } } },
+    -- A round bronze boss set flat in its face, to be pressed: pressed, the rock rolls aside by itself.
+    group { at = {0, 1.3, -1.5}, turn = {-20, 0, 0},
+      disc { radius = 0.6, depth = 0.08, sides = 16, color = "stone" },
+      disc { at = {0, 0, -0.08}, radius = 0.42, depth = 0.1, sides = 16, color = "bronze" } } },
   note "note2" { at = {7.3, 0.15, -5.7}, turn = {85, -20, 0}, from = "camCourtyard" },
 }
 
 -- The stair blocks, and the terrace of the portal ------------------------------------------------------------------------
 
 local stairZ = {26.5, 30.5, 34.5}
+-- Each stair block and the lever that drives it share a mark.
+local stairMarks = {"triangle", "square", "diamond"}
 each(1, 3, function(k)
   return group { at = {0, 0, stairZ[k]},
     frame { at = {0, 0.04, 0}, turn = {90, 0, 0}, size = {8, 4}, width = 0.4, depth = 0.08, color = "bronze" },
@@ -238,6 +244,10 @@ group { at = {-4.6, 0, 30.5}, turn = -90,
   wall { size = {12, 9, 1.2}, top = snow },
   stroke { at = {0, 0, -0.65}, width = 0.3, color = "gold", glow = 0.3,
            points = {{-6, 0.2}, {-6, 2.2}, {-2, 2.2}, {-2, 4.2}, {2, 4.2}, {2, 6.2}, {6, 6.2}} },
+  -- Over each step, the mark of its block; the lever that drives that block bears the same.
+  each(1, 3, function(k)
+    return glyph { at = {(k - 2) * 4, 1.3 + 2 * k, -0.65}, sign = stairMarks[k], size = 1.3, weight = 0.16, color = "trim" }
+  end),
 }
 zoom "stairsZoom" { at = {0, 4, 30.5}, size = {9, 8, 12.4}, from = "camCourtyard" }
 terrace { at = {0, 6.2, 51.7}, size = {32, 30.6}, depth = 6.2, stone = 5.5 }
@@ -279,11 +289,13 @@ item "item_Weight" { at = {11.5, 3.5, 21.9}, turn = {-20, 0, 0}, pose = {0, 0, 0
 local raising = 1
 group { at = {17, ledgeTop, 30.5}, turn = -90,
   block { at = {0, 0, 0.3}, size = {5.2, 0.6, 1.4}, color = "dark" },
-  each({{-1.5, "leverElevatorLeftHolder", "leverLeftStairs", "lever3Help"},
-        {0, "leverElevatorMidHolder", "leverMidStairs", "lever2Help"},
-        {1.5, "leverElevatorRightHolder", "leverRightStairs", "lever1Help"}}, function(l)
-    local x, holder, name, area = table.unpack(l)
+  each({{-1.5, "leverElevatorLeftHolder", "leverLeftStairs", "lever3Help", 1},
+        {0, "leverElevatorMidHolder", "leverMidStairs", "lever2Help", 2},
+        {1.5, "leverElevatorRightHolder", "leverRightStairs", "lever1Help", 3}}, function(l)
+    local x, holder, name, area, stair = table.unpack(l)
     return group { at = {x, 0.6, 0},
+      -- On the front of the base below it, the mark of the stair block that it drives.
+      glyph { at = {0, -0.3, -0.42}, sign = stairMarks[stair], size = 0.45, weight = 0.1, color = "trim" },
       object(holder) { block { size = {1.1, 0.4, 1}, color = "bronze" },
         lever(name) { at = {0, 0.4, 0}, scale = 0.55, length = 2.6, motion = function(t) return nil, {0, 0, (0.5 - t) * 70} end } },
       zoom(area) { at = {0, 1, 0}, size = {1.4, 2.4, 1.4}, from = "camStairsTop" },
