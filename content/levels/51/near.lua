@@ -71,9 +71,10 @@ pillar(-1, { ladder = "laddersRiseLeft", zoom = "laddersLeftZoom", from = "camBo
 pillar(1, { ladder = "laddersRiseRight", zoom = "laddersRightZoom", from = "camBottomRight", via1 = "camRightLadderVia1",
             via2 = "camRightLadderVia2", action = "camPuzzle1RightAction" })
 
--- At the foot of the first left waterfall a block of ice holds the left gear, until a hot beam melts it.
+-- At the foot of the first left waterfall a block of ice holds the left gear, its top half standing out of the ice in
+-- sight of the way up to the laser, until a hot beam melts it.
 iceBlock "iceTop" { at = {-25.5, 0, -17}, size = {3.4, 3, 3.4}, cracks = 0 }
-item "item_gearPickupLeft" { at = {-25.5, 2.5, -17}, turn = {-30, 0, 0}, slides = {0, 1.6, 0}, eased = true, from = "camGearPickup",
+item "item_gearPickupLeft" { at = {-25.5, 2.9, -17}, turn = {-10, -40, 0}, slides = {0, 1.6, 0}, eased = true, from = "camGearPickup",
   pose = {0, 0, 0, -168.5, -154.8, -51, 7}, gear { radius = 0.9, depth = 0.35, color = "bronze" } }
 zoom "gearPickupZoom" { at = {-25.5, 2, -17}, size = {5, 5, 5}, from = "camBottomleft" }
 -- The ice that holds the gear, and the fall beside it whose ice a pick climbs.
