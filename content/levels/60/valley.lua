@@ -98,7 +98,7 @@ group {
   box { at = {0, floor - 11, 130.5}, size = {12, 20, 1}, color = "ice", glow = 0.15 },
   box { at = {-12, floor + 6, 110}, size = {4, 14, 42}, color = "rock", top = "snow" },
 }
-object "secretHint" { at = {-9.8, floor + 7, 121}, turn = -90,
+object "secretHint" { at = {-9.8, floor + 7.5, 118}, turn = -90, scale = 2.2,
   box { size = {5, 3.2, 0.3}, color = "wood" },
   glyph { at = {-1.2, 0, -0.2}, sign = "eye", size = 1.8, color = "ink" },
   glyph { at = {1.2, 0, -0.2}, sign = "arrow", turn = {0, 0, 180}, size = 2, color = "ink" } }
