@@ -84,9 +84,9 @@ house { at = {20, 0, 44}, inside = {
           names = numbered("rotator3_"), button = numbered("rotator3b"),
           circles = {"rotator3Circle1", "rotator3Circle2", "rotator3Circle3", "rotator3Circle4"}, from = "camRotator3" },
   view "camRotator3" { at = {0.3, 5.5, 2}, look = {0.3, 5.2, 17} },
-  -- The portal key's niche beside the board.
-  group { at = {6, 4, 17.2}, block { at = {0, -4, 0.3}, size = {3.6, 8.6, 1}, color = "stone" },
-    item "item_Portalkey" { at = {0, 0, -0.2}, pose = {0, 0, 0, -25.495, 100.191, -160.275, 17.5}, from = "camRotator3", scale = 0.5, portalKey {} },
+  -- The portal key's niche beside the board, in full view of it.
+  group { at = {4.8, 4, 17.2}, block { at = {0, -4, 0.3}, size = {3.6, 8.6, 1}, color = "stone" },
+    item "item_Portalkey" { at = {0, 0, -0.2}, pose = {0, 0, 0, -25.495, 100.191, -160.275, 17.5}, from = "camRotator3", scale = 0.8, portalKey {} },
     object "door3" { at = {0, 0, -0.8}, slides = {0, 3.6, 0}, eased = true, box { size = {3, 3.4, 0.4}, color = "bronze" } } },
 } }
 
