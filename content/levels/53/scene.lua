@@ -151,8 +151,10 @@ local function stand(k, o)
       each(stones, function(at) return patch { at = {at[1], at[2], -0.07}, points = regular(10, 0.14), coat = 3, color = "turquoise" } end),
       stroke { at = {stones[1][1], stones[1][2], -0.07}, points = arc(0.24, 0, 360), width = 0.05, coat = 2, color = "pale" },
       stroke { at = {stones[3][1], stones[3][2], -0.07}, points = arc(0.24, 0, 360), width = 0.05, coat = 2, color = "pale" },
-      stroke { at = {stones[2][1], stones[2][2], -0.07}, points = arc(0.24, 0, 360), width = 0.05, coat = 2, color = "pale" },
-      stroke { at = {stones[2][1], stones[2][2], -0.07}, points = arc(0.34, 0, 360), width = 0.05, coat = 2, color = "pale" },
+      -- The middle stone's two presses, one for each thread: two rings side by side, each beside its number.
+      each({-1, 1}, function(side)
+        return stroke { at = {stones[2][1] + side * 0.15, stones[2][2], -0.07}, points = arc(0.24, 0, 360), width = 0.05, coat = 2, color = "pale" }
+      end),
       each(presses, function(p)
         return glyph { at = {p[3][1], p[3][2], -0.08}, sign = p[1], size = 0.28, weight = 0.16, coat = 3, color = "pale" }
       end) }

@@ -65,6 +65,14 @@ function boards.discs(o)
     plate { at = {0, 0, 0.3}, size = {columns * step + 3.6, rows * step + 3.6}, depth = 0.3, bevel = 0.1, color = "slate" },
     frame { size = {columns * step + 3.4, rows * step + 3.4}, width = 0.4, depth = 0.4, color = "bronze" },
   }
+  -- Grooves from each button to its partner across the board run under every disc the two buttons turn.
+  local grooveRows, grooveColumns = (rows + 1) * step * 0.84, (columns + 1) * step * 0.84
+  for c = 1, columns do
+    table.insert(looks, box { at = {at(0, c - 1)[1], 0, -0.03}, size = {0.22, grooveRows, 0.1}, color = "pale" })
+  end
+  for r = 1, rows do
+    table.insert(looks, box { at = {0, at(r - 1, 0)[2], -0.03}, size = {grooveColumns, 0.22, 0.1}, color = "pale" })
+  end
   for r = 1, rows do
     for c = 1, columns do
       local p = at(r - 1, c - 1)
