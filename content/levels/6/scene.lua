@@ -119,7 +119,8 @@ local outer = {
   jar "pot2" { at = {5.5, 0, -29}, shards = {"pot2_2", "pot2_1", "pot2_3"}, from = "camMain" },
   jar "pot3" { at = {-10.4, 0, -25.6}, shards = {"pot3_4", "pot3_2", "pot3_1", "pot3_3"}, from = "camLeftMachineHint" },
   jar "pot4" { at = {13, 0, -19}, shards = {"pot4_2", "pot4_1", "pot4_3"}, from = "camMachine3" },
-  note "note1" { at = {-2.5, 0.6, -28}, turn = {-70, 20, 0}, from = "camMain" },
+  -- Propped against the near side of the rubble, facing the way in, where it is seen at once.
+  note "note1" { at = {-2.3, 0.9, -29.5}, turn = {-30, 15, 0}, from = "camMain" },
   rubble { at = {-2.5, 0, -28}, size = {3, 2}, count = 4 },
   boulder { at = {4, 0, -31}, size = {3, 2, 2.6} },
   sandDrift { at = {-26, 0, -1}, length = 14, height = 2, reach = 4 },
