@@ -195,8 +195,10 @@ local right2 = {
     end),
     view "camHint" { at = {0, 5.6, -8.6}, look = {0, 5.4, 0} },
     zoom "zoomHint" { at = {0, 5, -1}, size = {9, 9, 2}, from = "camRight2" } },
-  item "item_plank" { at = {-6, 0.3, 36}, turn = 20, pose = {0, 0, 0, -64, 136.09, -85.3, 16}, from = "camRight2",
-    block { size = {0.9, 0.3, 6}, color = "wood" } },
+  -- The plank lies out on the floor before the bars, bound with bronze straps at its ends.
+  item "item_plank" { at = {2, 0.3, 37.5}, turn = 80, pose = {0, 0, 0, -64, 136.09, -85.3, 16}, from = "camRight2",
+    block { size = {0.9, 0.3, 6}, color = "wood" },
+    each({-2.3, 2.3}, function(z) return box { at = {0, 0, z}, size = {1.1, 0.45, 0.5}, color = "bronze", glow = 0.4 } end) },
 }
 
 -- Its third room: the second button, with a rhythm for each of its two doors.
@@ -281,14 +283,15 @@ local left2 = {
       door { at = {-2, 0, 0}, size = {4, 10.5, 0.9}, color = "dark" },
       -- The mirror stone in the gate's face, that turns the beam back.
       disc { at = {-2.6, 1.5, -0.5}, radius = 0.5, depth = 0.1, color = "pale", glow = 0.3 },
-      -- The lifting handle, and the gold arrows above it on both leaves that show the gate is pushed up.
+      -- The lifting handle, and the gold arrows above it on both leaves: the handle is pulled down, and the
+      -- counterweight behind the wall lifts the gate.
       object "gate2Proxy" { at = {0, 3, -0.7}, touch = { size = {8, 6, 1} }, from = "camLeft2",
         each({-3, 3}, function(x) return tube { path = {{x, 3, 0}, {x, -1.5, -0.2}}, radius = 0.12, color = "bronze" } end),
         grip { at = {0, -1.5, -0.25}, length = 6.4, color = "gold" },
         each({-2, 2}, function(x)
           return each({0.2, 1.5, 2.8}, function(y)
             return each({-1, 1}, function(side)
-              return box { at = {x + side * 0.38, y, -0.05}, turn = {0, 0, -side * 40}, size = {1.05, 0.28, 0.1},
+              return box { at = {x + side * 0.38, y, -0.05}, turn = {0, 0, side * 40}, size = {1.05, 0.28, 0.1},
                 color = "gold", glow = 0.4 }
             end)
           end)
@@ -318,10 +321,10 @@ local left2 = {
     disc { at = {0, 2.72, 0}, turn = {90, 0, 0}, radius = 0.4, depth = 0.05, color = "gold", glow = 0.3 },
     each({-0.75, 0.75}, function(x) return tube { path = {{x, 2.7, 0}, {x, 3.3, 0}}, radius = 0.1, color = "bronze" } end),
     tube { path = {{-0.75, 3.3, 0}, {0.75, 3.3, 0}}, radius = 0.14, sides = 8, color = "gold" },
-    -- Gold arrows over the handle, as on the gate: it is pulled up.
-    each({3.75, 4.3}, function(y)
+    -- Gold arrows over the handle, pointing the other way from the gate's: the receiver is pulled up.
+    each({3.8, 4.45, 5.1}, function(y)
       return each({-1, 1}, function(side)
-        return box { at = {side * 0.24, y, 0}, turn = {0, 0, -side * 40}, size = {0.7, 0.2, 0.1}, color = "gold", glow = 0.4 }
+        return box { at = {side * 0.3, y, 0}, turn = {0, 0, -side * 40}, size = {0.85, 0.24, 0.12}, color = "gold", glow = 0.6 }
       end)
     end) },
   box { at = {-1, 0.1, 17.5}, size = {2.4, 0.1, 1.4}, color = "black" },
