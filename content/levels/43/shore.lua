@@ -5,6 +5,8 @@ island { at = {0, 0, -26}, size = {110, 56}, depth = 40, squareness = 7, growth 
 view "camStart" { at = {0, 8, -56}, look = {0, 6, -20} }
 view "camMain" { at = {0, 12, -44}, look = {0, 3.5, -4} }
 trail { points = {{0, -52}, {0, -36}, {0, -20}, {0, -6}} }
+-- A path branches off to the left, to the stele of the hidden note that stands out of sight of the holders.
+trail { points = {{0, -36}, {-8, -31}, {-15, -24}} }
 grove { points = {{-40, -36, 22}, {38, -40, 20}, {-48, -14, 24}, {46, -18, 22}, {-30, -50, 20}, {30, -52, 18}} }
 each({{-20, -30, 7}, {22, -26, 6}, {-30, -8, 5}, {28, -10, 6}, {-8, -44, 5}}, function(d)
   return drift { at = {d[1], 0, d[2]}, size = {d[3], 1.2, d[3] * 0.6} }
