@@ -106,7 +106,7 @@ view "camFinalRingPuzzleLeft" { at = here(-0.6, 4.2, -8.9), look = here(-5.25, 2
 view "camFinalRingPuzzleRight" { at = here(0.6, 4.2, -8.9), look = here(5.25, 2.9, -8) }
 
 -- The pillar in the middle, the diamond on it, and its keyhole behind two covers.
-local pillarZ = 2.5
+local pillarZ, portalZ = 2.5, 12.5
 group { at = here(0, 0, pillarZ),
   block { size = {2.8, 4.4, 2.8}, bevel = 0.15, color = "stone" },
   block { at = {0, 0, 0}, size = {3.6, 0.5, 3.6}, bevel = 0.1, color = "pale" },
@@ -123,6 +123,19 @@ object "portalKeyholeCoverCover" { at = here(0, 0.7, pillarZ - 1.55), slides = {
   plate { at = {0, 0.9, 0}, points = rectangle(2.1, 2.1), depth = 0.25, bevel = 0.06, color = "stone", tone = 0.85 },
   group { at = {0, 0.9, -0.26}, glyph { sign = "diamond", size = 1.1, color = "dark" } },
 }
+-- Beside the keyhole, what the screw does there: screwed in, it sinks the portal's cover. A groove runs from that
+-- picture down the pillar and over the floor to the cover, and up the cover to the portal's sign.
+group { at = here(1.15, 1.75, pillarZ - 1.44),
+  box { at = {0, 0, 0.03}, size = {0.46, 2.6, 0.06}, color = "slate" },
+  glyph { at = {0, 0.88, -0.01}, sign = "clockwise", size = 0.38, color = "pale" },
+  group { turn = {0, 0, 180}, glyph { at = {0, -0.02, -0.01}, sign = "arrow", size = 0.3, color = "pale" } },
+  glyph { at = {0, -0.62, -0.01}, sign = "portal", size = 0.4, color = "pale" },
+  group { at = {0, -1.0, -0.01}, turn = {0, 0, 180}, glyph { sign = "chevron", size = 0.3, color = "pale" } },
+}
+local groove = { radius = 0.07, sides = 4, color = "dark" }
+tube { path = { here(1.15, 0.45, pillarZ - 1.43), here(1.15, 0.27, pillarZ - 1.43), here(1.15, 0.27, pillarZ - 1.81),
+                here(2.05, 0.27, pillarZ - 1.81), here(2.05, 0.04, pillarZ - 1.81), here(2.05, 0.04, portalZ - 6.2 - 0.37) },
+       radius = groove.radius, sides = groove.sides, color = groove.color }
 view "camDiamond" { at = here(0.5, 4.3, -3.4), look = here(0.3, 1.8, pillarZ) }
 zoom "diamondZoom" { at = here(0, 3, pillarZ), size = {4, 6.2, 4}, from = "camFinalRing" }
 
@@ -144,7 +157,6 @@ for _, name in ipairs {"laserSecond", "laserThird", "laserFourth", "laserFirst"}
 end
 
 -- The portal behind its cover.
-local portalZ = 12.5
 object "portalGate" { at = here(0, 0, portalZ), scale = 0.5,
   portalRing {},
   portalEnergy "portalEnergy" { at = {0, 8.6, 0} },
@@ -159,6 +171,8 @@ object "steps2" { at = here(0, 0, portalZ - 5.6), stairs { size = {7, 0.5, 1.2},
 object "portalCover" { at = here(0, 0, portalZ - 6.2), slides = {0, -8.9, 0},
   block { size = {8.6, 9, 0.7}, bevel = 0.15, color = "dark", tone = 1.1 },
   group { at = {0, 5.2, -0.36}, glyph { sign = "portal", size = 3, color = "pale" } },
+  -- The end of the groove from the diamond's keyhole, up to the portal's sign.
+  tube { path = { {2.05, 0.04, -0.37}, {2.05, 4.2, -0.37}, {1.4, 4.6, -0.37} }, radius = 0.07, sides = 4, color = "dark" },
   -- Over the diamond, what lights each front laser: a beam from each side on two crystals of one sign, together.
   group { at = {0, 7.75, -0.4}, mural { size = {8.2, 2}, depth = 0.2, face = "slate", border = "pale",
     each(1, 4, function(k)
