@@ -365,13 +365,18 @@ local rightTower = group { at = {22, 0, 44},
   object "conduit" { at = {1.2, towerTop, 4.6},
     mural { at = {0, 2.6, 0}, size = {5, 4.6}, depth = 0.3, face = "slate", border = "bronze" },
     zoom "conduitZoom" { at = {0, 2.6, -0.5}, size = {5.4, 5, 1.6}, from = "camRightTowerTop" },
-    view "camRightTowerTopConduit" { at = {5.4, 5, -10.4}, look = {0.4, 2.5, 0} },
-    -- The channel that the sliders' holes must line up with.
-    each({ {-1.8, 0}, {-0.6, 0.5891}, {0.6, 0.5891}, {1.8, 0.384} }, function(c, i)
-      return stroke { at = {0, 4.4 - 3.6 * c[2], -0.32}, points = {{c[1] - 0.6, 0}, {c[1] + 0.6, 0}}, width = 0.24, coat = 2, color = "turquoise" }
+    -- Straight in front, so that a knob and the marks beside it line up as they look.
+    view "camRightTowerTopConduit" { at = {1.4, 3.6, -9.4}, look = {0.3, 2.6, 0} },
+    -- Where each knob lets the blocker go: a pair of white wedges either side of its groove that point at the knob's
+    -- middle. They stand out as far as the knob's face, so that from any side it is in place when it sits between them.
+    each({ {-1.8, 0}, {-0.6, 0.5891}, {0.6, 0.5891}, {1.8, 0.384} }, function(c)
+      return each({-1, 1}, function(s)
+        return plate { at = {c[1], 4.4 - 3.6 * c[2], -0.31}, points = {{s * 0.4, 0}, {s * 0.58, 0.12}, {s * 0.58, -0.12}},
+                       depth = 0.62, color = "white", glow = 0.4 }
+      end)
     end),
-    each({ {-1.8, 0}, {-0.6, 0.5891}, {0.6, 0.5891}, {1.8, 0.384} }, function(c, i)
-      return track { at = {c[1], 0.8, -0.31}, to = {0, 3.6}, stops = 2, width = 0.3 }
+    each({ {-1.8, 0}, {-0.6, 0.5891}, {0.6, 0.5891}, {1.8, 0.384} }, function(c)
+      return track { at = {c[1], 0.8, -0.31}, to = {0, 3.6}, stops = 0, width = 0.3 }
     end),
     slider "element1" { at = {-1.8, 4.4, -0.35}, slides = {0, -3.6, 0}, size = 0.7, from = "camRightTowerTopConduit" },
     slider "element2" { at = {-0.6, 4.4, -0.35}, slides = {0, -3.6, 0}, size = 0.7, from = "camRightTowerTopConduit" },
