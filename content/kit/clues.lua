@@ -181,3 +181,14 @@ mural = piece({ size = {6, 6}, depth = 0.4, face = "pale", border = "dark" }, fu
   return { box { at = {0, 0, o.depth / 2}, size = {o.size[1] + 0.2, o.size[2] + 0.2, o.depth}, color = o.face },
            frame { at = {0, 0, o.depth}, size = o.size, width = 0.45, depth = o.depth + 0.22, color = o.border } }
 end)
+
+-- A line along an arc with a head at its end, in degrees clockwise from up; `size` scales its width and its head.
+function curvedArrow(radius, from, to, centre, color, size)
+  local k = size or 1
+  local heading = to > from and 1 or -1
+  local tip = clock(to, radius)
+  local along, out = {heading * cos(to), -heading * sin(to)}, {sin(to), cos(to)}
+  local function at(a, b) return {centre[1] + tip[1] + along[1] * a + out[1] * b, centre[2] + tip[2] + along[2] * a + out[2] * b} end
+  return { stroke { points = arc(radius, from, to - heading * 12, centre[1], centre[2]), width = 0.15 * k, coat = 2, color = color },
+           patch { points = { at(0.26 * k, 0), at(-0.08 * k, 0.2 * k), at(-0.08 * k, -0.2 * k) }, coat = 2, color = color } }
+end

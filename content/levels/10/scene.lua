@@ -187,7 +187,9 @@ local right2 = {
     each(1, 9, function(i)
       local c = cell(i - 1, 3, 3, 2.2)
       return { box { at = {c[1], 7.2 + c[2] - 0.5, -0.3}, size = {0.5, 1.6, 0.1}, color = "black" },
-               object("b" .. i) { at = {c[1], 7.2 + c[2] - 1, -0.4}, slides = {0, 1.1, 0}, box { at = {0, 0.4, 0}, size = {0.5, 0.8, 0.3}, color = "turquoise", glow = 0.4 } } }
+               object("b" .. i) { at = {c[1], 7.2 + c[2] - 1, -0.4}, slides = {0, 1.1, 0}, box { at = {0, 0.4, 0}, size = {0.5, 0.8, 0.3}, color = "turquoise", glow = 0.4 } },
+               -- A bar pushed up slides behind the face above its window, out of sight.
+               box { at = {c[1], 7.2 + c[2] + 0.65, -0.65}, size = {0.8, 0.7, 0.1}, color = "slate" } }
     end),
     each({{"puller1", -1.5}, {"puller2", 1.5}}, function(p)
       return { box { at = {p[2], 2.4, -0.3}, size = {0.4, 3.2, 0.1}, color = "black" },

@@ -14,16 +14,6 @@ end
 
 -- How the pieces of both kinds of wall are moved, drawn on the wall beside them ---------------------------------------
 
--- A line along an arc with a head at its end, in degrees clockwise from up.
-local function curvedArrow(radius, from, to, centre, color)
-  local heading = to > from and 1 or -1
-  local tip = clock(to, radius)
-  local along, out = {heading * cos(to), -heading * sin(to)}, {sin(to), cos(to)}
-  local function at(a, b) return {centre[1] + tip[1] + along[1] * a + out[1] * b, centre[2] + tip[2] + along[2] * a + out[2] * b} end
-  return { stroke { points = arc(radius, from, to - heading * 12, centre[1], centre[2]), width = 0.15, coat = 2, color = color },
-           patch { points = { at(0.26, 0), at(-0.08, 0.2), at(-0.08, -0.2) }, coat = 2, color = color } }
-end
-
 -- Two pieces that change places: the one tapped first and the one tapped after it.
 local function swapLegend(first, second, gap, color)
   return { group { at = {-gap / 2, 0, 0}, first }, group { at = {gap / 2, 0, 0}, second },

@@ -94,11 +94,22 @@ function leverSlot(radius, low, high, marks)
 end
 
 -- A lever of `length` that swings about its pivot from `from` to `to` degrees clockwise from straight up, in a slot
--- with its end marks: pushed over to its far mark, it does its work.
+-- with its end marks: pushed over to its far mark, it does its work. A lever that works only once it is let go of
+-- beyond `past` of its way has that stretch of its slot painted like the ice it sends, and an arrow round its pivot
+-- that ends there; its knob runs in the slot, so where it stands can be read against the marks.
 function swingLever(name, o)
+  local handle = lever(name) { at = {0, 0, -0.35}, turn = {0, 0, -o.from}, turns = {0, 0, o.from - o.to}, length = o.length, from = o.view, touch = 0.6 }
+  if not o.past then return { group { at = {0, 0, 0.05}, leverSlot(o.length * 0.82, o.from, o.to, o.marks) }, handle } end
+  local r, edge = o.length, lerp(o.from, o.to, o.past)
   return {
-    group { at = {0, 0, 0.05}, leverSlot(o.length * 0.82, o.from, o.to, o.marks) },
-    lever(name) { at = {0, 0, -0.35}, turn = {0, 0, -o.from}, turns = {0, 0, o.from - o.to}, length = o.length, from = o.view, touch = 0.6 },
+    group { at = {0, 0, 0.05},
+      leverSlot(r, o.from, o.to, o.marks),
+      stroke { at = {0, 0, -0.06}, points = arc(r, edge, o.to), width = 0.8, coat = 3, color = "ice" },
+      stroke { at = {0, 0, -0.06}, points = arc(r + 0.75, edge, o.to), width = 0.6, coat = 3, color = "ice" },
+      box { at = clock(edge, r + 0.35, -0.07), turn = {0, 0, -edge}, size = {0.12, 1.6, 0.14}, color = "ink" },
+      box { at = clock(o.to, r + 0.35, -0.07), turn = {0, 0, -o.to}, size = {0.3, 1.8, 0.16}, color = "ink" },
+      group { at = {0, 0, -0.08}, curvedArrow(r - 0.85, lerp(o.from, o.to, 0.2), o.to, {0, 0}, "red", 2.4) } },
+    handle,
   }
 end
 

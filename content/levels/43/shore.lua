@@ -5,6 +5,8 @@ island { at = {0, 0, -26}, size = {110, 56}, depth = 40, squareness = 7, growth 
 view "camStart" { at = {0, 8, -56}, look = {0, 6, -20} }
 view "camMain" { at = {0, 12, -44}, look = {0, 3.5, -4} }
 trail { points = {{0, -52}, {0, -36}, {0, -20}, {0, -6}} }
+-- A path branches off to the left, to the stele of the hidden note that stands out of sight of the holders.
+trail { points = {{0, -36}, {-8, -31}, {-15, -24}} }
 grove { points = {{-40, -36, 22}, {38, -40, 20}, {-48, -14, 24}, {46, -18, 22}, {-30, -50, 20}, {30, -52, 18}} }
 each({{-20, -30, 7}, {22, -26, 6}, {-30, -8, 5}, {28, -10, 6}, {-8, -44, 5}}, function(d)
   return drift { at = {d[1], 0, d[2]}, size = {d[3], 1.2, d[3] * 0.6} }
@@ -29,7 +31,7 @@ local holderAt = { triangle = {0, 0, -4}, square = {-14, 0, -6}, penta = {14, 0,
 local crossingTurn = { triangle = 0, square = -37, penta = 37 }
 -- Each slot is marked at its middle too, where the lever stands straight up: the stele of the hidden note shows all three
 -- there.
-local leverSwing = { from = -33, to = 33, length = 3.4, marks = {-33, 0, 33} }
+local leverSwing = { from = -33, to = 33, length = 3.4, marks = {-33, 0, 33}, past = 0.9 }
 
 local function holderStone(extra)
   return { block { size = {7, 3.2, 2.4}, color = "stone", shade = 0.2, top = "snow" },
@@ -55,7 +57,7 @@ group { at = holderAt.triangle,
   group { turn = crossingTurn.triangle, holderStone(),
     object "triangleHit" { at = {-1.6, 2.2, -1.25}, from = "camLookTemple1", touch = 0.3,
       socket { size = 2.4, corners = 3, sign = "triangle", signColor = "blue" },
-      group { at = {3.6, -0.4, 0}, swingLever("leverTriangle", { view = "camLookTemple1", from = leverSwing.from, to = leverSwing.to, length = leverSwing.length, marks = leverSwing.marks }) } },
+      group { at = {3.6, -0.4, 0}, swingLever("leverTriangle", { view = "camLookTemple1", from = leverSwing.from, to = leverSwing.to, length = leverSwing.length, marks = leverSwing.marks, past = leverSwing.past }) } },
   },
 }
 -- What stands in the triangle's holder once it is in, and the bar of its lever.
@@ -71,7 +73,7 @@ group { at = holderAt.square, turn = crossingTurn.square,
     socket { size = 2.4, corners = 4, sign = "square", signColor = "blue" },
     object "squarePlaced" { at = {0, 0, -0.3}, plate { points = rectangle(1.7, 1.7, 0.15), depth = 0.4, bevel = 0.08, color = "gold", glow = 0.3 } } },
   object "squareBase" { at = {2, 1.8, -1.25},
-    swingLever("leverSquare", { view = "camLookTemple2", from = leverSwing.from, to = leverSwing.to, length = leverSwing.length, marks = leverSwing.marks }),
+    swingLever("leverSquare", { view = "camLookTemple2", from = leverSwing.from, to = leverSwing.to, length = leverSwing.length, marks = leverSwing.marks, past = leverSwing.past }),
     leverBar("squareDoor", {0, 1.1, -0.65}) },
 }
 
@@ -80,7 +82,7 @@ group { at = holderAt.penta, turn = crossingTurn.penta,
   object "pentaBase" { at = {0, 0, -1.25},
     object "pentaHit" { at = {-1.6, 2.2, 0}, from = "camLookTemple3", touch = 0.3,
       socket { size = 2.4, corners = 5, sign = "star", signColor = "blue" } },
-    group { at = {2, 1.8, 0}, swingLever("leverPenta", { view = "camLookTemple3", from = leverSwing.from, to = leverSwing.to, length = leverSwing.length, marks = leverSwing.marks }) },
+    group { at = {2, 1.8, 0}, swingLever("leverPenta", { view = "camLookTemple3", from = leverSwing.from, to = leverSwing.to, length = leverSwing.length, marks = leverSwing.marks, past = leverSwing.past }) },
     leverBar("pentaDoor", {2, 2.9, -0.65}) },
   object "pentaPlaced" { at = {-1.6, 2.2, -1.55}, plate { points = regular(5, 1.05), depth = 0.4, bevel = 0.08, color = "gold", glow = 0.3 } },
 }

@@ -173,11 +173,17 @@ object "portalCover" { at = here(0, 0, portalZ - 6.2), slides = {0, -8.9, 0},
   group { at = {0, 5.2, -0.36}, glyph { sign = "portal", size = 3, color = "pale" } },
   -- The end of the groove from the diamond's keyhole, up to the portal's sign.
   tube { path = { {2.05, 0.04, -0.37}, {2.05, 4.2, -0.37}, {1.4, 4.6, -0.37} }, radius = 0.07, sides = 4, color = "dark" },
-  -- Over the diamond, what lights each front laser: a beam from each side on two crystals of one sign, together.
+  -- Over the diamond, what lights each front laser: a beam from each side on two crystals of one sign, together. The
+  -- sun's laser burns already, so its sign stands alone over one beam that reaches the diamond.
   group { at = {0, 7.75, -0.4}, mural { size = {8.2, 2}, depth = 0.2, face = "slate", border = "pale",
     each(1, 4, function(k)
       local cx = (k - 2.5) * 2
       local sign = ({"waves", "sun", "flame", "drop"})[k]
+      if sign == "sun" then
+        return { glyph { at = {cx, 0.38, -0.05}, sign = sign, size = 0.78, weight = 0.16, color = "pale" },
+                 tube { path = {{cx, -0.14, -0.08}, {cx, -0.6, -0.08}}, radius = 0.06, color = "red", glow = 0.6 },
+                 glyph { at = {cx, -0.72, -0.05}, sign = "diamond", size = 0.3, color = "pale" } }
+      end
       return { each({-1, 1}, function(side)
                  return { glyph { at = {cx + side * 0.48, 0.38, -0.05}, sign = sign, size = 0.78, weight = 0.16, color = "pale" },
                           tube { path = {{cx + side * 0.48, -0.1, -0.08}, {cx, -0.6, -0.08}}, radius = 0.06, color = "red", glow = 0.6 } }
