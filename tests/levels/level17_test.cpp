@@ -89,11 +89,9 @@ TEST(Level17, ABoardUnderItsLidTakesTheTapAndNothingElseDoes) {
 TEST(Level17, TheFrontDoorOpensByHalvesAndTheTempleOnlyOnceItIsWhollyOpen) {
     PlayedLevel level(17);
     level.playThrough("SolveKnight3");
-    EXPECT_EQ(level["frontDoor"]->current, 0.5f);
-    EXPECT_FALSE(level["templeEnterZoom"]->usable);
+    level.expectDoorOpenedTo("frontDoor", "templeEnterZoom", 0.5f);
     level.playThrough("SolveKnight2");
-    EXPECT_EQ(level["frontDoor"]->current, 1);
-    EXPECT_TRUE(level["templeEnterZoom"]->usable);
+    level.expectDoorOpenedTo("frontDoor", "templeEnterZoom", 1);
 }
 
 // A button pressed in the last tenth of a second of a run has hardly moved when the run is judged. It must still come

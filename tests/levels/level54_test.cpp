@@ -224,12 +224,10 @@ TEST(Level54, AColumnSunkPastItsWindowIsBroughtBackAndEachInItsWindowOpensHalfTh
     level.play("drag leftcolumnUp 0 -1.5");
     EXPECT_FLOAT_EQ(level["leftcolumnUp"]->current, 1);
     level.play("drag rightcolumnUp 0 -0.95");
-    EXPECT_FLOAT_EQ(level["doorRightBottom"]->current, 0.5f);
-    EXPECT_FALSE(level["rightDoorZoom"]->usable);
+    level.expectDoorOpenedTo("doorRightBottom", "rightDoorZoom", 0.5f);
 
     level.play("drag leftcolumnUp 0 0.9");
-    EXPECT_FLOAT_EQ(level["doorRightBottom"]->current, 1);
-    EXPECT_TRUE(level["rightDoorZoom"]->usable);
+    level.expectDoorOpenedTo("doorRightBottom", "rightDoorZoom", 1);
 }
 
 // An arrow that cannot move the ball, and the gate while the staircase does not face it, answer with a jolt of the view

@@ -126,4 +126,9 @@ void PlayedLevel::expectRegistry(int count, std::initializer_list<std::pair<int,
     for (const auto& [index, name] : places) EXPECT_EQ(CameraControls::elements[index]->name, name) << index;
 }
 
+void PlayedLevel::expectDoorOpenedTo(std::string_view door, std::string_view wayThrough, float opening) const {
+    EXPECT_FLOAT_EQ((*this)[door]->current, opening) << door;
+    EXPECT_EQ((*this)[wayThrough]->usable, opening == 1) << wayThrough;
+}
+
 }  // namespace vellaro

@@ -44,6 +44,8 @@ public:
     // The registry holds `count` elements, each place of `places` the element of that name: a save knows an element
     // only by its place.
     static void expectRegistry(int count, std::initializer_list<std::pair<int, std::string_view>> places);
+    // The door stands opened that far, and the way through it is usable only once the door is wholly open.
+    void expectDoorOpenedTo(std::string_view door, std::string_view wayThrough, float opening) const;
     // A tap on it that goes to the script straight, for a press that no viewpoint lets a finger make.
     void tapDirectly(std::string_view name) const;
 
