@@ -4,8 +4,11 @@
 #include "engine/camera_stack.h"
 #include "engine/level_base.h"
 #include "engine/level_flow.h"
+#include "engine/pointer.h"
 #include "levels/episode3/level56/objects.h"
 #include "levels/episode3/level56/script.h"
+#include "platform/core/device.h"
+#include "platform/scene/camera.h"
 #include "tests/support/played_level.h"
 
 namespace vellaro {
@@ -74,6 +77,28 @@ TEST(Level56, OarsHeldPastTheLandingLeaveASaveThatReadsBack) {
     level.resume();
     EXPECT_FALSE(isQuestOpen("SolvePuzzle1") && level["oarsMove"]->usable) << "not a fresh start";
     EXPECT_FALSE(level["oarsMove"]->usable);
+}
+
+// What a tap somewhere on the screen would reach, every 8 pixels.
+List<ElementRef> reachableOnScreen() {
+    List<ElementRef> reached;
+    for (float y = 0; y < Screen::size().y; y += 8) {
+        for (float x = 0; x < Screen::size().x; x += 8) {
+            const ElementRef element = CameraControls::elementUnder(Camera::main()->screenPointToRay({x, y}));
+            if (element && !contains(reached, element)) reached.push_back(element);
+        }
+    }
+    return reached;
+}
+
+// The top of the second note shows above its snow, but every tap that could reach the page goes to the snow, until
+// the snow has been cleared.
+TEST(Level56, TheSecondNoteCanBeTakenOnlyOnceItsSnowIsCleared) {
+    PlayedLevel level(56);
+    level.play("hold oarsMove 15\n tap boardsZoom goInShipZoom afterBarrelZoom beforeDoor1Zoom");
+    EXPECT_FALSE(contains(reachableOnScreen(), level["note2"]));
+    EXPECT_THROW(level.play("note note2"), std::runtime_error);
+    level.play("tap note2Move\n note note2");
 }
 
 // Every dial shows the size of its cube's group less one, in sixths: the two full rows of the third board are groups of
@@ -151,6 +176,18 @@ TEST(Level56, TheSecretOrderCountsOnlyInOrderAndAWrongTurnUndoesNothing) {
     EXPECT_EQ(state.secretWheelCount, 4);
     EXPECT_TRUE(level["note3"]->usable);
     EXPECT_TRUE(wasStamped(level["note3Hider"]));
+}
+
+// A solved board takes no more taps: the temple's door sinks so far that nothing of its board can be pressed from the
+// door's viewpoint, not even behind the inventory.
+TEST(Level56, NothingOfTheSunkenFourthBoardCanBePressed) {
+    PlayedLevel level(56);
+    level.playThrough("SolvePuzzle4");
+    level.play("wait 2\n expect view camP4");
+    const List<ElementRef> reached = reachableOnScreen();
+    for (const ElementRef element : reached)
+        EXPECT_EQ(element->name.find("p4Board"), std::string::npos) << element->name;
+    EXPECT_TRUE(contains(reached, level["goPortalZoom"]));
 }
 
 bool portalEffectShows() {
