@@ -4,11 +4,8 @@
 #include "engine/camera_stack.h"
 #include "engine/level_base.h"
 #include "engine/level_flow.h"
-#include "engine/pointer.h"
 #include "levels/episode3/level56/objects.h"
 #include "levels/episode3/level56/script.h"
-#include "platform/core/device.h"
-#include "platform/scene/camera.h"
 #include "tests/support/played_level.h"
 
 namespace vellaro {
@@ -79,24 +76,12 @@ TEST(Level56, OarsHeldPastTheLandingLeaveASaveThatReadsBack) {
     EXPECT_FALSE(level["oarsMove"]->usable);
 }
 
-// What a tap somewhere on the screen would reach, every 8 pixels.
-List<ElementRef> reachableOnScreen() {
-    List<ElementRef> reached;
-    for (float y = 0; y < Screen::size().y; y += 8) {
-        for (float x = 0; x < Screen::size().x; x += 8) {
-            const ElementRef element = CameraControls::elementUnder(Camera::main()->screenPointToRay({x, y}));
-            if (element && !contains(reached, element)) reached.push_back(element);
-        }
-    }
-    return reached;
-}
-
 // The top of the second note shows above its snow, but every tap that could reach the page goes to the snow, until
 // the snow has been cleared.
 TEST(Level56, TheSecondNoteCanBeTakenOnlyOnceItsSnowIsCleared) {
     PlayedLevel level(56);
     level.play("hold oarsMove 15\n tap boardsZoom goInShipZoom afterBarrelZoom beforeDoor1Zoom");
-    EXPECT_FALSE(contains(reachableOnScreen(), level["note2"]));
+    EXPECT_FALSE(contains(PlayedLevel::reachableOnScreen(), level["note2"]));
     EXPECT_THROW(level.play("note note2"), std::runtime_error);
     level.play("tap note2Move\n note note2");
 }
@@ -184,7 +169,7 @@ TEST(Level56, NothingOfTheSunkenFourthBoardCanBePressed) {
     PlayedLevel level(56);
     level.playThrough("SolvePuzzle4");
     level.play("wait 2\n expect view camP4");
-    const List<ElementRef> reached = reachableOnScreen();
+    const List<ElementRef> reached = PlayedLevel::reachableOnScreen();
     for (const ElementRef element : reached)
         EXPECT_EQ(element->name.find("p4Board"), std::string::npos) << element->name;
     EXPECT_TRUE(contains(reached, level["goPortalZoom"]));
