@@ -1,5 +1,6 @@
 -- The pit in the ice on the ship's right, and the temple sunk in it. Its door bears the fourth board and sinks into the
--- floor when the board is solved; the portal stands in the walled court behind it.
+-- floor when the board is solved, so deep that nothing of the board is left within reach of the door's viewpoint; the
+-- portal stands in the walled court behind it.
 
 local floor, face, z = -10, 50, 46
 
@@ -33,7 +34,7 @@ group { at = {face, floor, z}, turn = 90,
   group { at = {0, 0, 19}, gatePortal { camera = "camPortal", target = "portalKeyPlace", holds = "energy" } } }
 
 object "empPuzzles2" {
-  object "doorTemple" { at = {face - 0.1, floor, z}, turn = 90, slides = {0, -12.2, 0}, eased = true,
+  object "doorTemple" { at = {face - 0.1, floor, z}, turn = 90, slides = {0, -20, 0}, eased = true,
     block { size = {10, 12, 0.8}, bevel = 0.08, color = "stone", tone = 0.95 },
     cubeBoard { name = "p4Board", number = 4, at = {0, 6, -0.4}, pitch = 1.6, from = "camP4",
       rows = {"11111", "0x0x0", "10101", "0x0x0", "11111"} },
