@@ -83,7 +83,7 @@ onDeck = {
   zoom "shipUpper2Zoom" { at = {-6.3, deckY + 5, front + 4}, size = {3, 9, 8}, from = "camDeckLeft" },
   zoom "shipUpperZoom" { at = {6.3, deckY + 5, front + 4}, size = {3, 9, 8}, from = "camDeckRight" },
   view "camP2" { at = {0, deckY + 4.1, front + 9.4}, look = {0, deckY + 4.1, front} },
-  view "camChest" { at = {0, deckY + 7, front + 3}, look = {0, deckY + 1.4, 23.5} },
+  view "camChest" { at = {0, deckY + 7, front + 3.4}, look = {0, deckY + 1.4, 23.5} },
   zoom "chestZoom" { at = {0, deckY + 3, front - 2}, size = {7, 6, 2}, from = "camP2" },
 
   -- The second board's door, which swings into the cabin.

@@ -16,7 +16,7 @@ object "debris2" { at = {-19, 0.1, -4}, motion = function(t) return {0, 0.15 * s
 jar "pot3" { at = {-10.2, iceY, 19.4}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camBoards" }
 jar "pot5" { at = {-9.6, iceY, 27.2}, shards = {"pot5_1", "pot5_2", "pot5_3"}, from = "camBarrelLook" }
 jar "pot6" { at = {-5.8, deckY, 55}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camShipDeck" }
-jar "pot2" { at = {-3.1, deckY, 24.8}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camChest" }
-jar "pot7" { at = {3.1, deckY, 24.8}, shards = {"pot7_1", "pot7_2", "pot7_3"}, from = "camChest" }
+jar "pot2" { at = {-3.3, deckY, 25.4}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camChest" }
+jar "pot7" { at = {3.3, deckY, 25.4}, shards = {"pot7_1", "pot7_2", "pot7_3"}, from = "camChest" }
 jar "pot12" { at = {46, -10, 38}, shards = {"pot12_1", "pot12_2", "pot12_3"}, from = "camSunken1" }
 jar "pot47" { at = {46, -10, 54}, shards = {"pot47_1", "pot47_2", "pot47_3"}, from = "camSunken1" }

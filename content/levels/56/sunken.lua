@@ -10,7 +10,6 @@ view "camP4" { at = {face - 14, floor + 6.4, z}, look = {face, floor + 6.4, z} }
 zoom "goPortalZoom" { at = {face + 0.2, floor + 6, z}, size = {1.6, 12, 10}, from = "camP4" }
 view "camPortVia" { at = {face - 4, floor + 7, z}, look = {face + 12, floor + 6, z} }
 view "camPortal" { at = {face + 2.2, floor + 7, z}, look = {face + 19, floor + 5.4, z} }
-view "camPortalFinish" { at = {face + 17.6, floor + 8.6, z}, look = {face + 24, floor + 8.6, z} }
 
 -- The steps down from the gangway into the pit.
 stairs { at = {33.4, floor, z}, turn = -90, size = {6, iceY - floor, 7.4}, color = "ice", tone = 1.1 }
@@ -31,7 +30,7 @@ object "empTemple" { at = {face, floor, z}, turn = 90,
   drift { at = {-9, 0, -3}, size = {5, 1.4, 3} }, drift { at = {9, 0, -3.5}, size = {6, 1.2, 3} },
 }
 group { at = {face, floor, z}, turn = 90,
-  group { at = {0, 0, 19}, gatePortal { camera = "camPortal", target = "portalKeyPlace", holds = "energy" } } }
+  group { at = {0, 0, 19}, gatePortal { camera = "camPortal", target = "portalKeyPlace", holds = "energy", through = "camPortalFinish" } } }
 
 object "empPuzzles2" {
   object "doorTemple" { at = {face - 0.1, floor, z}, turn = 90, slides = {0, -20, 0}, eased = true,

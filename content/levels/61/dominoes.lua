@@ -35,8 +35,8 @@ end
 -- Painted on the wall behind each domino: the way its top swings from where it lies up to where it stands, and the
 -- outline of it standing, which it covers once it stands. Each is drawn where it falls behind its domino as seen from
 -- the terrace's viewpoint, so that the standing domino fills its outline.
--- As near as lets the first lie flat to the left and the last flat to the right, both in sight.
-local eye, wallFace = {0, 8.8, -22}, 3.15
+-- As near as lets the first lie flat to the left and the last flat to the right both in sight, on a tall screen too.
+local eye, wallFace = {0, 9.4, -24}, 3.15
 local function onWall(p)
   local k = (wallFace - eye[3]) / -eye[3]
   return {eye[1] + k * (p[1] - eye[1]), math.max(dais + 0.04, eye[2] + k * (p[2] - eye[2]))}
