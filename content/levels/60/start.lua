@@ -121,6 +121,8 @@ local cart = object "cart" { basis = {0, -90, 0}, touch = 0,
   lever "cartControl" { at = {1.2, 3.3, 1.2}, scale = 0.6, turn = {-35, 0, 0}, turns = {70, 0, 0}, length = 2.2, from = "camCart" },
   glyph { at = {0.55, 3.47, 2.3}, turn = {90, 0, 0}, sign = "arrow", size = 0.7, color = "gold", glow = 0.4 },
   glyph { at = {0.55, 3.47, 0.6}, turn = {90, 0, 180}, sign = "arrow", size = 0.6, color = "gold", tone = 0.8 },
+  -- It rolls for as long as the lever is held over, and stops where it is let go, unless it was pushed right over.
+  glyph { at = {-0.25, 3.47, 2.3}, turn = {90, 0, 0}, sign = "hourglass", size = 0.55, weight = 0.14, color = "pale" },
 }
 
 object "startRoParent" { rails.turntable("roPlatformStart", {0, 0, 0}, 0, 1, cart) }
