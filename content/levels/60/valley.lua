@@ -110,7 +110,7 @@ object "noteBlocker" { at = {2.2, floor - 17.6, 129.6}, box { size = {2, 0.3, 0.
 -- The first stop and the stair up ---------------------------------------------------------------------------------
 
 view "camTopPlatformVia1" { at = {9, floor + 7, 142}, look = {9, floor + 12, 156} }
-view "camTopPlatformVia2" { at = {10, 7, 166}, look = {19, 5, 184} }
+view "camTopPlatformVia2" { at = {10, 7, 163}, look = {12.1, 5, 182.9} }
 view "camTopPlatformViaUp" { at = {9, floor + 12, 152}, look = {9, 4, 166} }
 zoom "firstPlatformZoom" { at = {9, floor + 4, 152}, size = {6, 8, 6}, from = "camCart" }
 zoom "backToCartZoom" { at = {3, floor + 3, 136}, size = {5, 6, 6}, from = {"camTopPlatformVia2", "camFirstRotators"} }
