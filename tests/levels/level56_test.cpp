@@ -76,6 +76,16 @@ TEST(Level56, OarsHeldPastTheLandingLeaveASaveThatReadsBack) {
     EXPECT_FALSE(level["oarsMove"]->usable);
 }
 
+// The top of the second note shows above its snow, but every tap that could reach the page goes to the snow, until
+// the snow has been cleared.
+TEST(Level56, TheSecondNoteCanBeTakenOnlyOnceItsSnowIsCleared) {
+    PlayedLevel level(56);
+    level.play("hold oarsMove 15\n tap boardsZoom goInShipZoom afterBarrelZoom beforeDoor1Zoom");
+    EXPECT_FALSE(contains(PlayedLevel::reachableOnScreen(), level["note2"]));
+    EXPECT_THROW(level.play("note note2"), std::runtime_error);
+    level.play("tap note2Move\n note note2");
+}
+
 // Every dial shows the size of its cube's group less one, in sixths: the two full rows of the third board are groups of
 // four, and the first board's corners stand alone.
 TEST(Level56, TheDialsShowTheGroupsFromTheFirstFrame) {
@@ -151,6 +161,18 @@ TEST(Level56, TheSecretOrderCountsOnlyInOrderAndAWrongTurnUndoesNothing) {
     EXPECT_EQ(state.secretWheelCount, 4);
     EXPECT_TRUE(level["note3"]->usable);
     EXPECT_TRUE(wasStamped(level["note3Hider"]));
+}
+
+// A solved board takes no more taps: the temple's door sinks so far that nothing of its board can be pressed from the
+// door's viewpoint, not even behind the inventory.
+TEST(Level56, NothingOfTheSunkenFourthBoardCanBePressed) {
+    PlayedLevel level(56);
+    level.playThrough("SolvePuzzle4");
+    level.play("wait 2\n expect view camP4");
+    const List<ElementRef> reached = PlayedLevel::reachableOnScreen();
+    for (const ElementRef element : reached)
+        EXPECT_EQ(element->name.find("p4Board"), std::string::npos) << element->name;
+    EXPECT_TRUE(contains(reached, level["goPortalZoom"]));
 }
 
 bool portalEffectShows() {

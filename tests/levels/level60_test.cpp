@@ -2,9 +2,7 @@
 #include "engine/camera_stack.h"
 #include "engine/level_base.h"
 #include "engine/level_flow.h"
-#include "engine/pointer.h"
 #include "levels/episode3/level60/cart.h"
-#include "platform/core/device.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/camera.h"
 #include "tests/support/played_level.h"
@@ -165,18 +163,6 @@ TEST(Level60, TheViewMovesWithTheCartInTheSameFrame) {
     EXPECT_GT(moving, 10);
 }
 
-// What a tap somewhere on the screen would reach, every 8 pixels.
-List<ElementRef> reachableOnScreen() {
-    List<ElementRef> reached;
-    for (float y = 0; y < Screen::size().y; y += 8) {
-        for (float x = 0; x < Screen::size().x; x += 8) {
-            const ElementRef element = CameraControls::elementUnder(Camera::main()->screenPointToRay({x, y}));
-            if (element && !contains(reached, element)) reached.push_back(element);
-        }
-    }
-    return reached;
-}
-
 // Driven up to the big door before it is raised, the cart stops with its nose short of the door, and the shut door
 // takes every tap that would reach the track beyond it: nothing down there can be pressed from the room.
 TEST(Level60, TheShutBigDoorStopsTheCartShortOfItAndTakesTheTapsForWhatLiesBeyond) {
@@ -188,7 +174,7 @@ TEST(Level60, TheShutBigDoorStopsTheCartShortOfItAndTakesTheTapsForWhatLiesBeyon
     // The door's leaf is 1.2 thick about its origin.
     EXPECT_LT(cart->gameObject->get<Collider>()->worldBounds().max.z, door->gameObject->position().z - 0.6f);
 
-    for (const ElementRef reached : reachableOnScreen()) {
+    for (const ElementRef reached : PlayedLevel::reachableOnScreen()) {
         if (reached == door) continue;
         EXPECT_EQ(reached->gameObject->parent(), cart->gameObject) << reached->name;
     }
@@ -199,15 +185,15 @@ TEST(Level60, TheThirdNoteCannotBeTakenThroughTheShaftsPlatform) {
     PlayedLevel level(60);
     level.playThrough("SolveRotation1");
     const ElementRef note = level["note3"];
-    EXPECT_FALSE(contains(reachableOnScreen(), note)) << "at the first disc board";
+    EXPECT_FALSE(contains(PlayedLevel::reachableOnScreen(), note)) << "at the first disc board";
     level.play("drag cartControl 0 0.2");
     ASSERT_EQ(state.currentCartWP, 12);
     for (const char* look : {"look 0 2", "look 0 -4"}) {
         level.play(look);
-        EXPECT_FALSE(contains(reachableOnScreen(), note)) << "over the shaft, after " << look;
+        EXPECT_FALSE(contains(PlayedLevel::reachableOnScreen(), note)) << "over the shaft, after " << look;
     }
     level.play("look 0 2\n look 2.5 0\n wait 11\n look -2.5 0");
-    EXPECT_TRUE(contains(reachableOnScreen(), note)) << "at the bottom";
+    EXPECT_TRUE(contains(PlayedLevel::reachableOnScreen(), note)) << "at the bottom";
 }
 
 // The block's plain fields follow the six puzzles' records.

@@ -7,10 +7,13 @@
 #include "engine/level_flow.h"
 #include "engine/level_save.h"
 #include "engine/level_table.h"
+#include "engine/pointer.h"
 #include "lab/names.h"
 #include "lab/walk.h"
 #include "levels/level_table.h"
+#include "platform/core/device.h"
 #include "platform/core/files.h"
+#include "platform/scene/camera.h"
 #include "platform/scene/runtime.h"
 
 namespace vellaro {
@@ -119,6 +122,17 @@ void PlayedLevel::tapDirectly(std::string_view name) const {
     element->focused = element->hit = true;
     CameraControls::levelDelegates[stage.levelId() - 1].processEvent(InteractionEventType::Up);
     element->focused = element->hit = false;
+}
+
+List<ElementRef> PlayedLevel::reachableOnScreen() {
+    List<ElementRef> reached;
+    for (float y = 0; y < Screen::size().y; y += 8) {
+        for (float x = 0; x < Screen::size().x; x += 8) {
+            const ElementRef element = CameraControls::elementUnder(Camera::main()->screenPointToRay({x, y}));
+            if (element && !contains(reached, element)) reached.push_back(element);
+        }
+    }
+    return reached;
 }
 
 void PlayedLevel::expectRegistry(int count, std::initializer_list<std::pair<int, std::string_view>> places) {

@@ -48,6 +48,8 @@ public:
     void expectDoorOpenedTo(std::string_view door, std::string_view wayThrough, float opening) const;
     // A tap on it that goes to the script straight, for a press that no viewpoint lets a finger make.
     void tapDirectly(std::string_view name) const;
+    // What a tap somewhere on the screen would reach from the present viewpoint, every 8 pixels.
+    static List<ElementRef> reachableOnScreen();
 
     Lab::Stage stage;
 

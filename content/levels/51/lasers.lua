@@ -17,22 +17,27 @@ local function console(o)
 end
 
 -- The aiming slider's groove, across the console; the slider itself, or its empty socket.
--- Below it, a notch wherever the beam meets a waterfall: `falls` lists the slider's places, 0 to 1, each with what
--- the fall is: "open" for a fall in the open, marked with ink waves lying down; "back" for the back fall that fills the
--- pool before the portal, marked as the tablet at the pool marks it, blue waves standing up under a snowflake.
+-- Below it, a notch under every place where the beam meets something: `marks` lists the slider's places, 0 to 1, each
+-- with what is there: "open" for a fall in the open, marked with ink waves lying down; "back" for the back fall that
+-- fills the pool before the portal, marked as the tablet at the pool marks it, blue waves standing up under a
+-- snowflake; "cliff" for the cliff behind the portal, marked with a peak.
 local backBlue = 0x4F9FD0
-local function aimGroove(o, falls)
+local function aimGroove(o, marks)
   return group { at = {0, 0.2, -0.61}, track { at = {-0.47, 0, 0}, to = {0.94, 0}, stops = 2, width = 0.14 },
-    each(falls, function(fall)
-      local t, kind = table.unpack(fall)
+    each(marks, function(mark)
+      local t, kind = table.unpack(mark)
       local x = -0.47 + 0.94 * t
-      if kind == "back" then
-        return { box { at = {x, -0.17, -0.01}, size = {0.06, 0.12, 0.02}, color = backBlue },
-                 glyph { at = {x, -0.34, -0.01}, sign = "snowflake", size = 0.2, weight = 0.16, color = backBlue },
-                 group { at = {x, -0.6, -0.01}, turn = {0, 0, 90}, glyph { sign = "waves", size = 0.3, color = backBlue } } }
+      -- The notch, from the groove's rim down to the mark.
+      local color = kind == "back" and backBlue or "ink"
+      local notch = box { at = {x, -0.29, -0.01}, size = {0.04, 0.1, 0.02}, color = color }
+      if kind == "cliff" then
+        return { notch, glyph { at = {x, -0.47, -0.01}, sign = "mountain", size = 0.18, color = color } }
       end
-      return { box { at = {x, -0.17, -0.01}, size = {0.05, 0.12, 0.02}, color = "ink" },
-               glyph { at = {x, -0.36, -0.01}, sign = "waves", size = 0.22, color = "ink" } }
+      if kind == "back" then
+        return { notch, glyph { at = {x, -0.47, -0.01}, sign = "snowflake", size = 0.18, weight = 0.16, color = color },
+                 group { at = {x, -0.71, -0.01}, turn = {0, 0, 90}, glyph { sign = "waves", size = 0.28, color = color } } }
+      end
+      return { notch, glyph { at = {x, -0.47, -0.01}, sign = "waves", size = 0.2, color = color } }
     end), o }
 end
 
@@ -54,7 +59,7 @@ object "laserLeftRotator" { at = L.at, turn = L.rest, turns = {0, L.sweep, 0},
           socket "placeLeverLaser" { at = {-0.47, 0, 0}, size = 0.32, from = "camLeftLaser", touch = 0.35 },
           object "placeLeftHandle" { at = {-0.47, 0.4, -0.02}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.26, color = "gold", glow = 0.4 } },
           slider "rotatorLaserLeftLever" { at = {-0.47, 0, -0.1}, size = 0.3, slides = {0.94, 0, 0}, from = "camLeftLaser", touch = 0.25 } },
-          {{0.05, "open"}, {0.48, "open"}, {0.79, "back"}}) } },
+          {{0.05, "open"}, {0.48, "open"}, {0.79, "back"}, {1, "cliff"}}) } },
     },
   },
   object "empLeftCam" { view "camLeftLaser" { at = {0, 3.9, -9.8}, look = {0, 0.8, 14} } },

@@ -38,12 +38,27 @@ local function backMark(x)
       glyph { at = {0, 1.3, 0}, sign = "snowflake", size = 1.8, weight = 0.16, color = blue },
       group { at = {0, -1.2, 0}, turn = {0, 0, 90}, glyph { sign = "waves", size = 2.4, color = blue } } } }
 end
+-- A back fall stands far off, behind the houses, where only its top shows over their roofs: its ice is broader and of a
+-- deeper blue than the spray, and its last piece caps the rock with ice and hangs icicles from its brow,
+-- so that a frozen back fall reads as frozen from the near rim.
+local backIce = 0x6EC2EE
+local function iceCap(top)
+  return group { at = {0, top, 4.7},
+    block { at = {0, -0.2, 0}, size = {15.4, 1.2, 6.6}, bevel = 0.3, color = backIce, glow = 0.3 },
+    each({-5.6, -2.2, 1.6, 5}, function(x)
+      return cylinder { at = {x, 0.9, jitter(1.5)}, radius = random(0.6, 0.8), height = random(2.2, 3.4), taper = 0, sides = 5, color = backIce, glow = 0.3 }
+    end),
+    group { at = {0, -0.2, -3.35}, icicles { length = 14.6, size = 2, color = backIce } } }
+end
 function fall(o)
   local height = 22
+  local back = o.spill ~= nil
   local ice = each(1, 13, function(i)
     local y = (i - 1) / 13 * height
     return object(o.ice .. (o.descending and (14 - i) or i)) { at = {0, y, -1.2}, castsShadow = false,
-      block { size = {5.4 + 0.3 * (i % 2), height / 13 + 0.2, 2.4}, color = "ice", glow = 0.18, mottle = 0.05 } }
+      block { size = {(back and 6.4 or 5.4) + 0.3 * (i % 2), height / 13 + 0.2, 2.4}, color = back and backIce or "ice",
+              glow = back and 0.3 or 0.18, mottle = 0.05 },
+      back and i == 13 and iceCap(height + 5 - y) or nil }
   end)
   return group { at = o.at, turn = o.turn,
     block { at = {0, -1, 3.5}, size = {16, height + 6, 6}, color = "rock", top = "snow" },

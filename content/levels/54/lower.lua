@@ -69,12 +69,13 @@ doorway(-doorAngle, {
         -- The shutters over the key's niche, which the lever draws apart.
         group { at = {5.2, 4.4, 0}, plate { size = {3.6, 3.4}, depth = 0.2, color = "slate" },
                 box { at = {0, 1.05, -0.45}, size = {0.22, 0.22, 0.9}, color = "wood" },
-                frame { size = {3.6, 3.4}, width = 0.3, depth = 1.3, color = "bronze" } },
+                frame { size = {3.6, 3.4}, width = 0.3, depth = 1.3, color = "stone" } },
         each({{"handle2door1", -1}, {"handle2door2", 1}}, function(s)
           local name, way = table.unpack(s)
           return object(name) { at = {5.2 + way * 0.85, 4.4, -1}, slides = {way * 1.7, 0, 0},
-            block { at = {0, -1.6, 0}, size = {1.7, 3.2, 0.3}, color = "bronze", tone = 0.9 },
-            box { at = {-way * 0.6, 0, -0.2}, size = {0.16, 1.6, 0.16}, color = "gold" } }
+            block { at = {0, -1.6, 0}, size = {1.7, 3.2, 0.3}, color = "wood", tone = 0.8 },
+            -- Its rim is plain iron, with no handle: the lever draws it aside, and a tap does nothing.
+            box { at = {-way * 0.78, 0, -0.2}, size = {0.14, 3.2, 0.1}, color = "dark" } }
         end),
       },
     },
@@ -92,6 +93,7 @@ view "camLeftVia" { at = {-9.5, 7.4, -11}, look = {-16, 6, 2} }
 local columnTop, columnWay, capHeight = 6.2, 2.75, 0.3
 local function window(low, high, side)
   local top, bottom = columnTop - low * columnWay, columnTop - high * columnWay
+  local stop = columnTop - (low + high) / 2 * columnWay
   -- The window is a frame before the column, tall enough to hold its cap: the cap is to stand in it, neither above nor
   -- below. Its sides reach back to the wall, clear of the cap.
   local capBottom = bottom - capHeight
@@ -101,16 +103,12 @@ local function window(low, high, side)
            each({-1, 1}, function(x)
              return box { at = {x * post, middle, -0.95}, size = {0.14, height, 2}, color = "trim", glow = 0.15 }
            end),
-           -- Arrows in line with its sides point at it from both ways: down to it from above, up to it from below, so
-           -- that a cap that has sunk past it is pushed back up.
-           each({-1, 1}, function(x)
-             return { each({0.55, 1.15}, function(y)
-                        return glyph { at = {x * post, top + 0.15 + y, -2.0}, turn = {0, 0, 180}, sign = "arrow", size = 0.45, color = "gold", glow = 0.3 }
-                      end),
-                      each({0.55, 1.15}, function(y)
-                        return glyph { at = {x * post, capBottom - 0.15 - y, -2.0}, sign = "arrow", size = 0.45, color = "gold", glow = 0.3 }
-                      end) }
-           end),
+           -- Where the top of the column stops: a white line across the window, pointed at from both sides.
+           group { at = {0, stop, -2.04},
+             stroke { points = {{-post + 0.1, 0}, {post - 0.1, 0}}, width = 0.09, color = "white", glow = 0.5 },
+             each({-1, 1}, function(x)
+               return patch { points = {{x * (post + 0.24), 0.2}, {x * (post + 0.24), -0.2}, {x * (post - 0.06), 0}}, color = "white", glow = 0.5 }
+             end) },
            -- A line of the window's colour runs from its back to the door's edge: each window opens one half of the
            -- door.
            stroke { at = {0, 0, 0.03}, points = {{side * post, middle}, {side * 1.5, middle}}, width = 0.14, color = "trim", glow = 0.3 } }
@@ -124,6 +122,10 @@ local function columnNiche(x, column, cover, low, high)
     object(column) { at = {0, 0, -1.1}, slides = {0, -columnWay, 0}, from = "camDoorRightBottom", touch = 0.3,
       cylinder { radius = 0.62, height = columnTop - 0.3, sides = 10, color = "bronze" },
       cylinder { at = {0, columnTop - 0.3, 0}, radius = 0.74, height = 0.3, sides = 10, color = "gold", glow = 0.2 },
+      -- Down its face, the way it is pushed: it is the column that moves, not its window.
+      each({0.75, 1.5}, function(y)
+        return glyph { at = {0, columnTop - 0.3 - y, -0.66}, turn = {0, 0, 180}, sign = "arrow", size = 0.55, coat = 2, color = "ink" }
+      end),
     },
     object(cover) { at = {0, 0, -2.1}, slides = {0, -7.8, 0}, from = "camDoorRightBottom",
       block { size = {2.6, 7.6, 0.5}, color = "stone", tone = 1.1 } },
@@ -142,7 +144,7 @@ doorway(doorAngle, {
   group { at = {0, 8.75, -0.85},
     -- It takes the bronze key with the white stone, and shows it so.
     socket "rigthKeyPlace" { size = 1.1, sign = "key", signColor = "bronze", from = "camDoorRightBottom", touch = 0.3 },
-    disc { at = {0, 0.19, -0.15}, turn = {0, 0, 0}, radius = 0.09, depth = 0.04, color = "white", glow = 0.5 },
+    disc { at = {0, 0.19, -0.15}, turn = {0, 0, 0}, radius = 0.13, depth = 0.04, color = "white", glow = 0.6 },
     insertedKey("keyLeftPlaced") { scale = 0.45, stone = "white" },
     -- Where that key is: up in the house of the triangle.
     group { at = {1.5, 0, -0.05}, disc { radius = 0.55, depth = 0.12, color = "trim" },

@@ -37,18 +37,20 @@ local flake = {}
 for i = 0, 5 do
   local a = i * 60
   local function at(r, turn) return {r * sin(a + (turn or 0)), r * cos(a + (turn or 0))} end
-  flake[#flake + 1] = { {{0, 0}, at(2.5)}, width = 0.24, color = "ink" }
+  flake[#flake + 1] = { {{0, 0}, at(2.2)}, width = 0.24, color = "ink" }
   local branch = at(1.5)
   flake[#flake + 1] = { {{branch[1] + 0.7 * sin(a - 45), branch[2] + 0.7 * cos(a - 45)}, branch,
                          {branch[1] + 0.7 * sin(a + 45), branch[2] + 0.7 * cos(a + 45)}}, width = 0.18, color = "ink" }
-  flake[#flake + 1] = { circle(at(2.5)[1], at(2.5)[2], 0.22, 8), fill = true, color = "turquoise" }
+  -- A large dot at each tip, so that the tiles of the arms show which way their arm runs even when small.
+  flake[#flake + 1] = { circle(at(2.2)[1], at(2.2)[2], 0.34, 10), fill = true, color = "turquoise" }
 end
 flake[#flake + 1] = { circle(0, 0, 0.45, 12), fill = true, color = "gold" }
-flake[#flake + 1] = { circle(0, 0, 2.75, 32), width = 0.14, color = "trim" }
+-- The ring lies well inside the border, so that the tiles of the sides show two lines on their outer side.
+flake[#flake + 1] = { circle(0, 0, 2.55, 32), width = 0.24, color = "trim" }
 for _, corner in ipairs { {-1, -1}, {-1, 1}, {1, 1}, {1, -1} } do
   flake[#flake + 1] = { circle(2.35 * corner[1], 2.35 * corner[2], 0.2, 8), fill = true, color = "gold" }
 end
-flake[#flake + 1] = border("dark")
+flake[#flake + 1] = { {{-2.82, -2.82}, {-2.82, 2.82}, {2.82, 2.82}, {2.82, -2.82}, {-2.82, -2.82}}, width = 0.3, color = "dark" }
 flakePicture = flake
 
 -- Cutting --------------------------------------------------------------------------------------------------------------

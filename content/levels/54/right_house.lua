@@ -34,7 +34,7 @@ return {
     item "item_portalKey" { at = {0, 0, -0.5}, pose = {0, 0, 0, -8.1, -6.9, -55.4, 12}, from = "camP5", scale = 0.55, portalKey {} },
     object "doorPkey" { at = {0, -1.1, -0.95}, slides = {0, 2.3, 0}, eased = true, block { size = {2.4, 2.2, 0.3}, color = "dark", tone = 1.2 } },
   },
-  view "camP5" { at = {0.7, 7.6, -5.3}, look = {0.7, 7.6, back} },
+  view "camP5" { at = {0.7, 7.6, -4.3}, look = {0.7, 7.6, back} },
   zoom "topRightPortZoom" { at = {0.6, 7.4, back - 1}, size = {10, 10, 1.6}, from = "camTopRightIn" },
 
   -- The stand of the portal key is the portal's own; this is where it is seen from.

@@ -42,19 +42,60 @@ function grilleSign(at, size, color)
                  each({-0.5, 0, 0.5}, function(x) return stroke { points = {{x * h, -h}, {x * h, h}}, width = size * 0.08, color = color } end) }
 end
 
--- The staircase drawn from above on its turntable, pointing up from its foot: its flight, its steps, an arrowhead, and
--- the signs of where it points ("grille" for the gate).
-function stairSign(foot, angle, signs, scale)
-  scale = scale or 0.85
-  return group { at = {foot[1], foot[2], foot[3] or -0.02}, turn = {0, 0, angle}, scale = {scale, scale, 1},
-    disc { radius = 0.3, hole = 0.2, depth = 0.05, color = "pale" },
-    plate { at = {0, 0.45, -0.02}, size = {0.36, 0.8}, depth = 0.04, color = "pale" },
-    each({0.22, 0.38, 0.54, 0.7}, function(y) return stroke { at = {0, 0, -0.07}, points = {{-0.18, y}, {0.18, y}}, width = 0.05, color = "dark" } end),
-    patch { at = {0, 0, -0.07}, points = {{-0.28, 0.85}, {0, 1.15}, {0.28, 0.85}}, color = "gold", glow = 0.3 },
-    each(signs, function(g)
-      if g[2] == "grille" then return group { at = {g[1], 1.45, -0.05}, turn = {0, 0, -angle}, grilleSign({0, 0, 0}, 0.42, "pale") } end
-      return glyph { at = {g[1], 1.38, -0.05}, turn = {0, 0, -angle}, sign = g[2], size = 0.32, weight = 0.2, color = "pale" }
-    end) }
+-- A staircase seen from the side, its steps rising to the right, `size` across.
+function stairsGlyph(size, color)
+  local h = size / 2
+  local steps = {{-h, -h}, {-h, -h / 2}, {-h / 2, -h / 2}, {-h / 2, 0}, {0, 0}, {0, h / 2}, {h / 2, h / 2}, {h / 2, h}, {h, h}, {h, -h}, {-h, -h}}
+  return stroke { points = steps, width = size * 0.12, coat = 3, color = color }
+end
+
+-- The sign of each place that the staircase can point at, `size` across: the left house's triangle, the portal's three
+-- circles, the right house's two squares, and the gate in the upper wall.
+function placeSign(kind, size, color, glow)
+  if kind == "grille" then return grilleSign({0, 0, 0}, size, color) end
+  if kind == "circles" then
+    return each({-1, 0, 1}, function(i) return glyph { at = {i * size * 0.36, 0, 0}, sign = "circle", size = size * 0.4, weight = 0.2, coat = 3, color = color, glow = glow } end)
+  end
+  if kind == "squares" then
+    return each({-1, 1}, function(i) return glyph { at = {i * size * 0.27, 0, 0}, sign = "square", size = size * 0.48, weight = 0.2, coat = 3, color = color, glow = glow } end)
+  end
+  return glyph { sign = kind, size = size * 0.8, weight = 0.2, coat = 3, color = color, glow = glow }
+end
+
+-- Where the staircase turns, drawn as from above: its foot, with a staircase in it, and round it on an arc the places it
+-- can point at, each at its own angle (clockwise from up, as round the courtyard). It points at `at`, whose sign is lit;
+-- the others are faint. `from` draws it faint pointing there as well, with an arrow round from there to `to`: it set out
+-- from `from` for `to`, and stopped at `at`.
+stairPlaces = { {-45, "triangle"}, {0, "circles"}, {45, "squares"} }
+function stairDial(o)
+  local radius, size = o.radius or 1, o.size or 0.34 * (o.radius or 1)
+  local function pointer(angle, color, width)
+    local function along(r) return {r * sin(angle), r * cos(angle)} end
+    local tip, back, base = along(radius - size * 0.75), along(radius * 0.3), along(radius - size * 1.2)
+    local side = {cos(angle) * size * 0.3, -sin(angle) * size * 0.3}
+    return { stroke { points = {back, base}, width = width, coat = 2, color = color },
+             patch { points = {tip, {base[1] + side[1], base[2] + side[2]}, {base[1] - side[1], base[2] - side[2]}}, coat = 2, color = color } }
+  end
+  -- An arrow round the dial, clockwise from one angle to the other.
+  local function swing(r, from, to, width)
+    local points = each(0, math.ceil((to - from) / 3), function(i) return clock(lerp(from, to - 4, i / math.ceil((to - from) / 3)), r) end)
+    local tip, back = clock(to, r), clock(to - 5, r)
+    local out = {sin(to - 5) * width * 2.2, cos(to - 5) * width * 2.2}
+    return { stroke { points = each(points, function(p) return {p[1], p[2]} end), width = width, coat = 2, color = "white" },
+             patch { points = {{tip[1], tip[2]}, {back[1] - out[1], back[2] - out[2]}, {back[1] + out[1], back[2] + out[2]}}, coat = 2, color = "white" } }
+  end
+  return group { at = o.position,
+    stroke { points = arc(radius, -62, 62), width = radius * 0.03, color = "pale", tone = 0.7 },
+    each(o.places or stairPlaces, function(p)
+      local lit = p[1] == o.at
+      local at = clock(p[1], radius)
+      return group { at = {at[1], at[2], 0}, placeSign(p[2], lit and size or size * (o.faint or 0.6), lit and "gold" or "pale", lit and 0.4 or 0) }
+    end),
+    o.from and { pointer(o.from, "pale", radius * 0.06), swing(radius + size * 0.85, o.from + 2, o.to - 4, radius * 0.05) } or {},
+    pointer(o.at, "white", radius * 0.1),
+    disc { radius = radius * 0.3, depth = 0.04, color = "pale" },
+    group { at = {0, 0, -0.02}, stairsGlyph(radius * 0.34, "dark") },
+  }
 end
 
 include "levels/54/pictures"

@@ -37,13 +37,14 @@ end),
     local angle = stairAngle((0.6304201 + 0.7914914) / 2)
     return {p[1] + 6.2 * sin(angle), p[2] + 6.2 * cos(angle)} end), color = "trim" } }
 
--- Under the gate, on the face of the terrace's wall, where the staircase stops when a key is taken out on time: the
--- staircase drawn pointing at the gate, between two marks that its railings come to stand between.
-facingIn(stairAngle((0.6304201 + 0.7914914) / 2), terraceEdge - 0.95, 0, {
-  plate { at = {0, 5.6, 0}, size = {4, 5.6}, depth = 0.12, color = "slate" },
-  frame { at = {0, 5.6, -0.12}, size = {4, 5.6}, width = 0.2, depth = 0.06, color = "pale" },
-  stairSign({0, 3.6, -0.14}, 0, { {0, "grille"} }, 2.9),
-  each({-1, 1}, function(side) return plate { at = {side * 3, 5.5, 0}, size = {0.35, 7}, depth = 0.1, color = "trim", glow = 0.25 } end),
+-- Under the gate, on the face of the terrace's wall, where the staircase stops when a key is taken out on time: on its
+-- way from the portal round to the right house it is stopped half-way, facing the gate.
+local gateAt = stairAngle((0.6304201 + 0.7914914) / 2)
+facingIn(gateAt + 7, terraceEdge - 0.95, 0, {
+  plate { at = {0, 5.3, 0}, size = {9.4, 7}, depth = 0.12, color = "dark" },
+  frame { at = {0, 5.3, -0.12}, size = {9.4, 7}, width = 0.24, depth = 0.06, color = "pale" },
+  stairDial { position = {0, 2.2, -0.14}, radius = 3.8, size = 1.5, faint = 0.75, from = 0, to = 45, at = gateAt,
+              places = { {-45, "triangle"}, {0, "circles"}, {gateAt, "grille"}, {45, "squares"} } },
 })
 
 -- The holder ---------------------------------------------------------------------------------------------------------------
@@ -59,23 +60,27 @@ local slots = {
   { "circlePlace3", "circledPlaced3", 16, {0, -0.35} },
   { "squarePlace1", "squarePlaced1", 4, {2.2, -1.45} }, { "squarePlace2", "squarePlaced2", 4, {2.2, -0.35} },
 }
--- For each group: its outline's middle and size, where its staircase stands and its turn, and the signs at its end.
+-- For each group: its outline's middle and size, and where the staircase that it sends stands, pointing at the place
+-- that the group sends it to.
 local groups = {
-  { {-2.2, -0.75}, {1.2, 1.2}, {-2.2, 0.1}, 45, { {0, "triangle"} } },
-  { {0, -0.9}, {2.6, 2.3}, {0, 0.55}, 0, { {-0.3, "circle"}, {0, "circle"}, {0.3, "circle"} } },
-  { {2.2, -0.9}, {1.2, 2.3}, {2.2, 0.55}, -45, { {-0.17, "square"}, {0.17, "square"} } },
+  { {-2.2, -0.75}, {1.2, 1.2}, {-2.12, 0.3}, -45 },
+  { {0, -0.9}, {2.6, 2.3}, {0, 0.65}, 0 },
+  { {2.2, -0.9}, {1.2, 2.3}, {2.1, 0.65}, 45 },
 }
-lectern "holderKeys" { at = {-2.9, 3.1, -9.6}, turn = 12, size = {6.4, 4.2}, height = 3.1, slope = 46,
+lectern "holderKeys" { at = {-2.6, 3.1, -9.6}, turn = 12, size = {6.5, 5}, height = 3.1, slope = 46,
   each(groups, function(g)
     return { group { at = {g[1][1], g[1][2], -0.02}, frame { size = g[2], width = 0.07, depth = 0.05, color = "pale" } },
-             stairSign(g[3], g[4], g[5]) }
+             stairDial { position = {g[3][1], g[3][2], -0.02}, at = g[4], radius = 1.1, size = 0.62, faint = 0.55 } }
   end),
-  -- A key in a slot comes back out with a tap: a slot with its key, an arrow, and the key on its own.
-  group { at = {-2.6, -1.75, -0.02}, disc { radius = 0.27, depth = 0.06, color = "black" },
+  -- A key in a slot comes back out with a tap: a slot with its key, an arrow, and the key back in a place of the bag
+  -- along the foot of the screen, a dark ring with a broken rim.
+  group { at = {-2.65, -2.05, -0.02}, disc { radius = 0.27, depth = 0.06, color = "black" },
           frame { size = {0.6, 0.6}, width = 0.06, depth = 0.08, color = "pale" },
           glyph { at = {0, 0, -0.07}, sign = "key", size = 0.38, color = "pale" } },
-  group { at = {-2.06, -1.75, -0.02}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.4, color = "pale" } },
-  group { at = {-1.56, -1.75, -0.02}, glyph { sign = "key", size = 0.42, color = "pale" } },
+  group { at = {-2.12, -2.05, -0.02}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.4, color = "pale" } },
+  group { at = {-1.56, -2.05, -0.02}, disc { radius = 0.32, depth = 0.04, color = "black", tone = 1.6 },
+          each(0, 7, function(i) return stroke { at = {0, 0, -0.05}, points = arc(0.3, i * 45 + 8, i * 45 + 32), width = 0.04, color = "pale" } end),
+          glyph { at = {0, 0, -0.07}, sign = "key", size = 0.4, color = "gold" } },
   each(slots, function(s)
     local at = s[4]
     return { socket(s[1]) { at = {at[1], at[2], 0}, size = 0.85, corners = s[3], sign = "key", from = "camStairs", touch = 0.15 },

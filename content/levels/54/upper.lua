@@ -45,10 +45,11 @@ facingIn(gateAngle, upperWall * cos(gateHalf), upper, {
   object "gateSecret" { at = {0, 0, -0.2}, slides = {0, -7.9, 0}, eased = true, from = "camTopStairs", touch = 0.2,
     each(0, 6, function(i) return cylinder { at = {-2.1 + i * 0.7, 0, 0}, radius = 0.16, height = 7.6, sides = 6, color = "bronze" } end),
     each({1.4, 3.8, 6.2}, function(y) return box { at = {0, y, 0}, size = {4.6, 0.28, 0.3}, color = "bronze" } end),
-    -- Its plate: it opens to the staircase that points at it.
+    -- Its plate, with a boss to press: a tap lowers it while the staircase faces it.
     group { at = {0, 3.8, -0.2}, plate { size = {1.5, 1.9}, depth = 0.15, color = "slate" },
             frame { size = {1.5, 1.9}, width = 0.12, depth = 0.2, color = "gold" },
-            stairSign({0, -0.75, -0.17}, 0, { {0, "grille"} }, 0.95) } },
+            disc { at = {0, 0, -0.15}, radius = 0.42, depth = 0.22, color = "turquoise", glow = 0.3 },
+            each({0.56, 0.68}, function(r) return stroke { at = {0, 0, -0.15}, points = arc(r, 0, 360), width = 0.05, color = "white", glow = 0.4 } end) } },
   zoom "secretZoom" { at = {0, 3.8, 0.9}, size = {4.6, 7.6, 1}, from = {"camTopStairs", "camStairs"} },
   -- The room.
   group { at = {0, 0, 0.8},

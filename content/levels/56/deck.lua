@@ -83,7 +83,7 @@ onDeck = {
   zoom "shipUpper2Zoom" { at = {-6.3, deckY + 5, front + 4}, size = {3, 9, 8}, from = "camDeckLeft" },
   zoom "shipUpperZoom" { at = {6.3, deckY + 5, front + 4}, size = {3, 9, 8}, from = "camDeckRight" },
   view "camP2" { at = {0, deckY + 4.1, front + 9.4}, look = {0, deckY + 4.1, front} },
-  view "camChest" { at = {0, deckY + 6.2, front + 4.5}, look = {0, deckY + 1.8, 23} },
+  view "camChest" { at = {0, deckY + 7, front + 3.4}, look = {0, deckY + 1.4, 23.5} },
   zoom "chestZoom" { at = {0, deckY + 3, front - 2}, size = {7, 6, 2}, from = "camP2" },
 
   -- The second board's door, which swings into the cabin.
@@ -98,13 +98,16 @@ onDeck = {
     block { size = {4.4, 2.2, 2.8}, bevel = 0.1, color = "wood", tone = 0.85 },
     each({-1.5, 1.5}, function(x) return box { at = {x, 1.1, 0}, size = {0.2, 2.24, 2.84}, color = "iron" } end),
     box { at = {0, 2.15, 0}, size = {4.1, 0.05, 2.5}, color = "black" },
+    -- The cushion that holds the key up at the rim, so that it shows as soon as the lid is up.
+    box { at = {0, 2.24, 0.1}, size = {3, 0.16, 2.2}, bevel = 0.05, color = "trim" },
     object "empChestTop" { at = {0, 2.2, -1.4},
       object "chestTop" { turns = {-85, 0, 0}, eased = false,
-        box { at = {0, 0.25, 1.4}, size = {4.5, 0.5, 2.9}, bevel = 0.08, color = "wood", tone = 0.9 },
-        each({-1.5, 1.5}, function(x) return box { at = {x, 0.26, 1.4}, size = {0.2, 0.54, 2.94}, color = "iron" } end),
-        object "chestHandlePull" { at = {0, 0.5, 1.6}, turn = {90, 0, 0}, touch = 0.6, from = "camChest", grip { length = 1.8 } } } },
+        box { at = {0, 0.35, 1.4}, size = {4.5, 0.7, 2.9}, bevel = 0.08, color = "wood", tone = 0.9 },
+        each({-1.5, 1.5}, function(x) return box { at = {x, 0.36, 1.4}, size = {0.2, 0.74, 2.94}, color = "iron" } end),
+        object "chestHandlePull" { at = {0, 0.7, 1.6}, turn = {90, 0, 0}, touch = 0.6, from = "camChest", grip { length = 1.8 } } } },
   },
-  item "item_key" { at = {0, deckY + 1.9, 23}, turn = {90, 0, 0}, pose = {0, 0, 0, 307.56, -97, 94.7, 11}, from = "camChest", scale = 0.8, key {} },
+  -- The key lies across the cushion, tipped up a little towards the opening.
+  item "item_key" { at = {0, deckY + 2.5, 23.2}, turn = {110, 0, 90}, pose = {0, 0, 0, 307.56, -97, 94.7, 11}, from = "camChest", scale = 0.8, key {} },
 
   -- The roof: its two viewpoints, and the wheel before the mast.
   view "camTopLeft" { at = {-6, roofY + 7, 32}, look = {0, roofY + 3.5, 17} },
@@ -114,13 +117,15 @@ onDeck = {
   object "wheelHolder" { at = {0, roofY, wheelAt[3] - 1.1}, turn = 180,
     block { size = {2.4, wheelAt[2] - roofY + 0.4, 1.6}, color = "wood", tone = 0.8 },
     box { at = {0, 0.9, -0.8}, size = {1.9, 1.3, 0.2}, color = "black" },
-    -- The stone over the third note bears the order of the colours, from the left.
-    object "note3Hider" { at = {0, 0.9, -0.95}, motion = function(t) return {2.3 * smooth(phase(t, 0.2, 1)), 0, -0.4 * phase(t, 0, 0.2)} end,
-      box { size = {2.2, 1.5, 0.3}, bevel = 0.06, color = "stone", tone = 1.1 },
+    -- The stone over the third note bears the order of the colours, from the left, each with its place in the order in
+    -- pips large enough to be counted from the helm.
+    object "note3Hider" { at = {0, 1, -0.95}, motion = function(t) return {3 * smooth(phase(t, 0.2, 1)), 0, -0.4 * phase(t, 0, 0.2)} end,
+      box { size = {3.6, 1.9, 0.3}, bevel = 0.06, color = "stone", tone = 1.1 },
+      each(1, 3, function(i) return stroke { at = {-1.72 + i * 0.86, 0, -0.16}, points = {{0, -0.8}, {0, 0.8}}, width = 0.05, color = "dark" } end),
       each(1, 4, function(i)
-        return group { at = {-0.78 + (i - 1) * 0.52, 0.28, -0.16},
-          disc { radius = 0.2, depth = 0.06, sides = 12, color = secret[i], glow = 0.2 },
-          pips { at = {0, -0.5, -0.06}, count = i, size = 0.36, color = "ink" } }
+        return group { at = {-1.29 + (i - 1) * 0.86, 0.5, -0.16},
+          disc { radius = 0.27, depth = 0.06, sides = 12, color = secret[i], glow = 0.2 },
+          pips { at = {0, -0.8, -0.06}, count = i, size = 0.74, color = "ink" } }
       end) },
     note "note3" { at = {0, 0.9, -0.96}, scale = 0.62, from = "camWheel" },
   },
@@ -138,7 +143,7 @@ onDeck = {
         ball { at = {0, 0.52, 0}, radius = 0.26, sides = 8, color = m.color, glow = 0.45 } } } }
   end),
   -- Beside the wheel, what the marks are for: the wheel's knob let go at a mark raises the peg of its colour.
-  group { at = {-3, roofY, wheelAt[3] + 0.9}, turn = 180,
+  group { at = {-3.9, roofY, wheelAt[3] + 0.9}, turn = 180,
     block { size = {2.2, 1.1, 0.5}, color = "wood", tone = 0.8 },
     group { at = {0, 2, -0.3}, turn = {-15, 0, 0}, mural { size = {2, 1.8}, face = "pale", border = "dark" },
     group { at = {-0.1, -0.2, -0.22},
@@ -153,7 +158,7 @@ onDeck = {
     wheel { radius = 2.5, spokes = 8 } },
 
   -- The ladders, rolled up on the lookout's front edge until the wheel lets them down.
-  view "camLaddersBottom" { at = {3.4, roofY + 6.5, lookout.z[2] + 2.2}, look = {3.4, lookoutY - 3, lookout.z[2]} },
+  view "camLaddersBottom" { at = {3.4, roofY + 5, lookout.z[2] + 6}, look = {3.4, lookoutY - 2.5, lookout.z[2] - 2} },
   view "camLaddersVia1" { at = {3.4, roofY + 10, lookout.z[2] + 1.6}, look = {3.4, lookoutY, lookout.z[2]} },
   view "camLaddersVia2" { at = {3.4, lookoutY + 4.5, lookout.z[2] + 1.2}, look = {0, lookoutY + 4, 16} },
   view "camTopVia1" { at = {5, roofY + 7, 29}, look = {3.4, roofY + 6, 24} },

@@ -1,5 +1,6 @@
 -- The pit in the ice on the ship's right, and the temple sunk in it. Its door bears the fourth board and sinks into the
--- floor when the board is solved; the portal stands in the walled court behind it.
+-- floor when the board is solved, so deep that nothing of the board is left within reach of the door's viewpoint; the
+-- portal stands in the walled court behind it.
 
 local floor, face, z = -10, 50, 46
 
@@ -9,7 +10,6 @@ view "camP4" { at = {face - 14, floor + 6.4, z}, look = {face, floor + 6.4, z} }
 zoom "goPortalZoom" { at = {face + 0.2, floor + 6, z}, size = {1.6, 12, 10}, from = "camP4" }
 view "camPortVia" { at = {face - 4, floor + 7, z}, look = {face + 12, floor + 6, z} }
 view "camPortal" { at = {face + 2.2, floor + 7, z}, look = {face + 19, floor + 5.4, z} }
-view "camPortalFinish" { at = {face + 17.6, floor + 8.6, z}, look = {face + 24, floor + 8.6, z} }
 
 -- The steps down from the gangway into the pit.
 stairs { at = {33.4, floor, z}, turn = -90, size = {6, iceY - floor, 7.4}, color = "ice", tone = 1.1 }
@@ -30,10 +30,10 @@ object "empTemple" { at = {face, floor, z}, turn = 90,
   drift { at = {-9, 0, -3}, size = {5, 1.4, 3} }, drift { at = {9, 0, -3.5}, size = {6, 1.2, 3} },
 }
 group { at = {face, floor, z}, turn = 90,
-  group { at = {0, 0, 19}, gatePortal { camera = "camPortal", target = "portalKeyPlace", holds = "energy" } } }
+  group { at = {0, 0, 19}, gatePortal { camera = "camPortal", target = "portalKeyPlace", holds = "energy", through = "camPortalFinish" } } }
 
 object "empPuzzles2" {
-  object "doorTemple" { at = {face - 0.1, floor, z}, turn = 90, slides = {0, -12.2, 0}, eased = true,
+  object "doorTemple" { at = {face - 0.1, floor, z}, turn = 90, slides = {0, -20, 0}, eased = true,
     block { size = {10, 12, 0.8}, bevel = 0.08, color = "stone", tone = 0.95 },
     cubeBoard { name = "p4Board", number = 4, at = {0, 6, -0.4}, pitch = 1.6, from = "camP4",
       rows = {"11111", "0x0x0", "10101", "0x0x0", "11111"} },

@@ -10,14 +10,15 @@ local boardScale = 10
 local grooveWidth, handleReach = 0.9, 0.75
 
 -- The sign of a press that is held: a fingertip on a button, and round it the ring of the time it stays there.
-local function holdSign(at, size, turn)
-  local r = size * 0.5
+local function holdSign(at, size, turn, color)
+  local r, color = size * 0.5, color or "gold"
+  local glow = color == "gold" and 0.3 or 0
   return group { at = at, turn = turn,
-    stroke { points = arc(r, 30, 330), width = size * 0.1, color = "gold", glow = 0.3 },
+    stroke { points = arc(r, 30, 330), width = size * 0.1, color = color, glow = glow },
     patch { points = { {r * sin(330) - size * 0.02, r * cos(330) + size * 0.17}, {r * sin(330) + size * 0.17, r * cos(330) + size * 0.02},
-                       {r * sin(330) - size * 0.12, r * cos(330) - size * 0.1} }, color = "gold", glow = 0.3 },
-    stroke { points = {{0, size * 0.34}, {0, -size * 0.06}}, width = size * 0.22, color = "gold", glow = 0.3 },
-    stroke { points = {{-size * 0.22, -size * 0.24}, {size * 0.22, -size * 0.24}}, width = size * 0.1, color = "gold", glow = 0.3 } }
+                       {r * sin(330) - size * 0.12, r * cos(330) - size * 0.1} }, color = color, glow = glow },
+    stroke { points = {{0, size * 0.34}, {0, -size * 0.06}}, width = size * 0.22, color = color, glow = glow },
+    stroke { points = {{-size * 0.22, -size * 0.24}, {size * 0.22, -size * 0.24}}, width = size * 0.1, color = color, glow = glow } }
 end
 
 -- One handle, on the middle of the edge that it presses down, pointing out.
@@ -58,10 +59,12 @@ function tiltingBoard(name, o)
     o.goalMark and group { at = {points[#points][1], points[#points][2], face}, o.goalMark },
     -- The nodes, where the slider comes to rest, stand where the slider's middle passes.
     each(o.nodes, function(node) return object(node[1]) { at = space.add({node[2], node[3], o.rideHeight}, o.shift or space.zero) } end),
-    -- On a corner of the rim, the sign of a press that is held: a tap does not tilt it, a finger kept on a handle does.
+    -- Painted on a corner of the rim, and so no button itself, the sign of a press that is held, and the hourglass of
+    -- the while it is held: a tap does not tilt the board, a finger kept on a handle does.
     group { at = {-width / 2 + 0.1, height / 2 - 0.1, face - 0.47},
-      disc { radius = 0.75, depth = 0.1, sides = 12, color = "stone" },
-      holdSign({0, 0, -0.11}, 1.05) },
+      patch { at = {0.6, 0, 0}, points = rectangle(2.6, 1.45, 0.3), color = "pale" },
+      holdSign({0, 0, -0.02}, 1.05, nil, "ink"),
+      glyph { at = {1.25, 0, -0.02}, sign = "hourglass", size = 0.8, color = "ink" } },
     handle(o.handles.right, {width / 2 + handleReach, 0, top}, 90, o.from),
     handle(o.handles.left, {-width / 2 - handleReach, 0, top}, -90, o.from),
     handle(o.handles.up, {0, height / 2 + handleReach, top}, 0, o.from),

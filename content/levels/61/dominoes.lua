@@ -35,7 +35,8 @@ end
 -- Painted on the wall behind each domino: the way its top swings from where it lies up to where it stands, and the
 -- outline of it standing, which it covers once it stands. Each is drawn where it falls behind its domino as seen from
 -- the terrace's viewpoint, so that the standing domino fills its outline.
-local eye, wallFace = {0, 9.6, -24.5}, 3.15
+-- As near as lets the first lie flat to the left and the last flat to the right both in sight, on a tall screen too.
+local eye, wallFace = {0, 9.4, -24}, 3.15
 local function onWall(p)
   local k = (wallFace - eye[3]) / -eye[3]
   return {eye[1] + k * (p[1] - eye[1]), math.max(dais + 0.04, eye[2] + k * (p[2] - eye[2]))}
@@ -52,7 +53,7 @@ local function dominoWay(x, lying)
     stroke { points = {{pivot[1], pivot[2] + 0.05}, way[1]}, width = 0.08, color = "ink" },
     stroke { points = way, width = 0.16, color = "ink" },
     patch { at = {tip[1] + 0.05, tip[2], 0}, points = {{-0.3, 0.38}, {0.42, 0}, {-0.3, -0.38}}, color = "ink" },
-    stroke { points = outline, width = 0.12, color = "gold" } }
+    patch { points = outline, color = "dark", tone = 0.8 } }
 end
 
 group { at = {-50, 0, 13}, turn = -128,
@@ -69,7 +70,7 @@ group { at = {-50, 0, 13}, turn = -128,
     object "note3Hider" { at = {0, 0.05, 0}, slides = {0, 0, -2.2}, eased = true,
       flat { plate { size = {2.6, 2}, depth = 0.12, color = "pale" }, stroke { points = {{-0.8, 0}, {0.8, 0}}, width = 0.1, color = "dark" } } },
   },
-  view "camGravPuzzle" { at = {0, 9.6, -24.5}, look = {0, dais + 1.6, 0} },
+  view "camGravPuzzle" { at = eye, look = {0, dais + 1.6, 0} },
   zoom "gravPuzzleZoom" { at = {0, 3, -0.5}, size = {26, 6, 7}, from = "camChooseGravPuzzle" },
 }
 
@@ -80,27 +81,38 @@ group { at = {-46, 0, 44}, turn = -45,
   group { at = {-1.2, 0, 0},
     stele { size = {7.4, 8.4, 1.6} },
     mural { at = {0, 4.6, -0.2}, size = {6.2, 6.2}, depth = 0.3,
-      -- Over each one, the turn at which it is stood up: the last first, for each leans on the one before it. Each is
-      -- drawn lying as it lies on the terrace, and its top is pushed to the right, along the arrow, until it stands.
-      each(1, 4, function(k)
-        local x, lying = -2.1 + (k - 1) * 1.4, k == 1 and -62 or -45
-        local tip = arc(2.2, -10, -10, x, -2.85)[1]
-        return { group { at = {x, -2.85, -0.06}, turn = {0, 0, -lying},
-                   plate { at = {0, 1.25, 0}, size = {0.36, 2.5}, depth = 0.05, color = "dark", tone = 1.6 } },
-                 stroke { at = {0, 0, -0.12}, points = arc(2.2, lying + 10, -12, x, -2.85), width = 0.09, color = "ink" },
-                 patch { at = {tip[1], tip[2], -0.12}, turn = {0, 0, 10}, points = {{-0.16, 0.2}, {0.24, 0}, {-0.16, -0.2}}, color = "ink" },
-                 plate { at = {x, -1.6, -0.1}, size = {0.4, 2.5}, depth = 0.15, color = "bronze" },
-                 glyph { at = {x, 0.35, -0.1}, sign = 5 - k, size = 0.85, color = "ink" } }
-      end),
-      -- Above them, the one move that stands each: a single sweep of the finger to the right, which swings its top up
-      -- over its foot until it stands.
+      -- Above, how one is stood up: the finger takes its top where it leans and swings it round its foot, along the
+      -- arrow, until it stands straight in its place between the two marks. Twice on its way it is drawn in outline.
       (function()
-        local pivot, reach = {0.45, 1.05}, 1.45
-        local way = arc(reach, -78, -6, pivot[1], pivot[2])
-        local tip = way[#way]
-        return { stroke { at = {0, 0, -0.12}, points = way, width = 0.17, color = "ink" },
-                 patch { at = {tip[1], tip[2], -0.12}, turn = {0, 0, 6}, points = {{-0.3, 0.36}, {0.42, 0}, {-0.3, -0.36}}, color = "ink" } }
-      end)() },
+        local foot, length, width = {0.55, -0.3}, 2.5, 0.38
+        local function outline(lean, color)
+          return group { at = {foot[1], foot[2], -0.12}, turn = {0, 0, -lean},
+            stroke { points = {{-width / 2, 0}, {-width / 2, length}, {width / 2, length}, {width / 2, 0}}, closed = true, width = 0.07, color = color } }
+        end
+        local lying = -62
+        local function onFoot(angle, r) return {foot[1] + r * sin(angle), foot[2] + r * cos(angle)} end
+        local tip = arc(length, lying, lying, foot[1], foot[2])[1]
+        return { stroke { at = {0, 0, -0.1}, points = {{-2.7, foot[2] - 0.04}, {2.7, foot[2] - 0.04}}, width = 0.08, color = "dark" },
+                 outline(lying, "ink"), outline(-31, "dark"),
+                 group { at = {foot[1], foot[2], -0.1}, plate { at = {0, length / 2, 0}, size = {width, length}, depth = 0.15, color = "bronze" } },
+                 patch { at = {foot[1], foot[2], -0.2}, points = regular(10, 0.13), color = "ink" },
+                 -- The fingertip on its top, and the way it goes.
+                 stroke { at = {tip[1], tip[2], -0.14}, points = regular(14, 0.3), closed = true, width = 0.08, color = "ink" },
+                 group { at = {0, 0, -0.14}, stroke { points = each(0, 16, function(i)
+                     return onFoot(lying + 10 + (-15 - lying - 10) * i / 16, length + 0.4)
+                   end), width = 0.18, color = "ink" },
+                   patch { points = { onFoot(-5, length + 0.4), onFoot(-16, length + 0.72), onFoot(-16, length + 0.08) }, color = "ink" } },
+                 -- The marks it stands between.
+                 each({-1, 1}, function(side)
+                   return stroke { at = {0, 0, -0.12}, points = {{foot[1] + side * 0.42, foot[2] + length - 0.75}, {foot[1] + side * 0.42, foot[2] + length - 0.05}}, width = 0.09, color = "ink" }
+                 end) }
+      end)(),
+      -- Below, the order: the one marked 1 first, for each of the others leans on the one to its right.
+      each(1, 4, function(k)
+        local x = -2.1 + (k - 1) * 1.4
+        return { plate { at = {x, -2.25, -0.1}, size = {0.3, 1.2}, depth = 0.15, color = "bronze" },
+                 glyph { at = {x, -1.15, -0.1}, sign = 5 - k, size = 0.6, color = "ink" } }
+      end) },
   },
   group { at = {4.2, 0, -1.2},
     zoom "breakStone" { at = {0, 1.5, 0}, size = {3.6, 3.2, 3.2}, from = "camHintGrav" },
@@ -109,7 +121,8 @@ group { at = {-46, 0, 44}, turn = -45,
     -- Its front rock shows a shining crack, for the stone breaks at a touch.
     object "rock3" { at = {0.1, 0, -0.9}, slides = {0.4, 0, 2.4}, turns = {-50, 0, 0}, eased = true, boulder { size = {1.8, 1.5, 1.1}, color = "dark", tone = 1.1 },
       stroke { at = {0, 0, -0.62}, points = {{-0.8, 1.2}, {-0.35, 0.8}, {0, 1}, {0.3, 0.5}, {0.75, 0.6}}, width = 0.1, color = "gold", glow = 0.5 } },
-    note "note2" { at = {0, 0.5, 0}, turn = {-70, 0, 10}, scale = 1, from = "camHintGrav" },
+    -- It leans back among the rocks with its face to the viewpoint, so that it shows as a page once they part.
+    note "note2" { at = {0, 0.3, 0.25}, turn = {40, 0, 8}, scale = 1, from = "camHintGrav" },
   },
   view "camHintGrav" { at = {0.6, 6.5, -14}, look = {0.6, 4, 0} },
   zoom "gravHintZoom" { at = {0, 4.5, -0.5}, size = {13, 9, 3}, from = "camChooseGravPuzzle" },

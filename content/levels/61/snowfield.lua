@@ -90,7 +90,9 @@ local function lockDial(stem, at, gripName)
   end
   local grip = {0, dialRadius - 0.55, -0.85}
   local gripPath = grip[2]
-  local gripBox = { at = {grip[1], grip[2], grip[3] - 0.6}, size = {1.6, 1.6, 1.6} }
+  -- The whole dial takes the finger, its face and the ring of its bolts, wherever on it a turn begins, and not only
+  -- the gem of its grip.
+  local gripBox = { at = {0, 0, -0.95}, size = {2 * dialRadius + 1.3, 2 * dialRadius + 1.3, 1.6} }
   -- On the face, the way the grip goes: from the grip clockwise round, and back to it.
   local path, head = arc(gripPath, 42, 318), 318
   local face = { dial { radius = dialRadius, depth = 0.5, pointer = false },
@@ -99,7 +101,7 @@ local function lockDial(stem, at, gripName)
                    patch { points = { onRing(head + 14, gripPath), onRing(head - 6, gripPath + 0.2), onRing(head - 6, gripPath - 0.2) }, color = "gold", glow = 0.3 } },
                  group { at = grip, cylinder { turn = {-90, 0, 0}, radius = 0.4, height = 0.7, sides = 6, color = "bronze" },
                          ball { at = {0, 0, -0.8}, radius = 0.5, sides = 7, color = "turquoise" } } }
-  -- Dial m takes the finger on a zoom around its grip, the others on the grip itself.
+  -- Dial m takes the finger on a zoom over its face, the others on the face itself.
   local chain = gripName and object(stem .. "7") { face, zoom(gripName) { at = gripBox.at, size = gripBox.size, from = "camDoorCenter" } }
                 or object(stem .. "7") { face, from = "camDoorCenter", touch = gripBox }
   for k = 6, 2, -1 do chain = object(stem .. k) { bolt(k), chain } end
