@@ -44,13 +44,16 @@ end
 -- An emitter's groove, whose knob rests wherever it is let go: a ruler of tenths down its left side, which the needle on
 -- the knob points at. Where the knob must rest for the beam to meet the crystal, within a twentieth of three tenths of
 -- the way down, a red bracket holds the ruler, and beside it stands the crystal in its red ring, as on the far roof.
+-- Its knob runs farther than a receiver's, so that from the emitter's viewpoint it keeps up with the finger: the
+-- needle is then dragged down as far as the finger goes, and the bracket is as far below it as the finger must go.
 local aim, aimReach = 0.3, 0.05
+local aimTravel = 3.5
 local function aimRuler()
-  local top, bottom, middle = -travel * (aim - aimReach), -travel * (aim + aimReach), -travel * aim
+  local top, bottom, middle = -aimTravel * (aim - aimReach), -aimTravel * (aim + aimReach), -aimTravel * aim
   return group {
-    track { to = {0, -travel}, stops = 2, width = 0.22 },
+    track { to = {0, -aimTravel}, stops = 2, width = 0.22 },
     each(0, 10, function(i)
-      local y, long = -travel * i / 10, i % 5 == 0
+      local y, long = -aimTravel * i / 10, i % 5 == 0
       return stroke { points = {{-0.56, y}, {long and -0.92 or -0.78, y}}, width = 0.06, color = "ink" }
     end),
     stroke { points = {{-0.52, top}, {-1.12, top}, {-1.12, bottom}, {-0.52, bottom}}, width = 0.09, coat = 3, color = "red", glow = 0.5 },
@@ -93,7 +96,7 @@ local function emitter(side, o)
           ball { radius = 0.8, sides = 12, color = "gold", glow = 0.3 },
           cylinder { at = {0, 0, 0.4}, turn = {90, 0, 0}, radius = 0.32, height = 1.2, sides = 8, color = "bronze" },
           beam(o.beam) { turn = -90, color = "red" } },
-        slider(o.lever) { at = space.add(onConsole(-0.7, 4.2), {0, 0, -0.18}), size = 0.9, depth = 0.3, slides = {0, -travel, 0}, from = o.camera, touch = 0.3,
+        slider(o.lever) { at = space.add(onConsole(-0.7, 4.2), {0, 0, -0.18}), size = 0.9, depth = 0.3, slides = {0, -aimTravel, 0}, from = o.camera, touch = 0.3,
           needle() },
         each(o.locks, function(name, i)
           return socket(name) { at = lockAt(i), size = 1.1, corners = 10, from = o.camera, touch = 0.2 }
@@ -104,7 +107,7 @@ local function emitter(side, o)
       each(o.keys, function(name, i) return insertedKey(name) { at = space.add(lockAt(i), {0, 0, -0.12}), scale = 0.55 } end),
       object(o.handle) { at = {0, beamHeight - at[2] - 0.1, 0}, slides = {0, -2.3, 0}, eased = true,
         cylinder { at = {0, -1.1, 0}, radius = 1.25, height = 2.2, sides = 12, color = "dark", tone = 1.2 } } },
-    view(o.camera) { at = space.add(at, turned(aim, {-1.6, 7, -11})), look = space.add(at, turned(aim, {-1.6, 2.4, 10})) },
+    view(o.camera) { at = space.add(at, turned(aim, {-2, 7, -11})), look = space.add(at, turned(aim, {-2, 2.4, 10})) },
     zoom(o.zoom) { at = space.add(at, {0, 2, 0}), size = {5, 6, 5}, from = o.from },
   }
 end
