@@ -1,6 +1,7 @@
 // The commands that look at a scene as it starts. They show what they can of a faulty one before they fail.
 #include <algorithm>
 
+#include "engine/driver/camera_steps.h"
 #include "engine/level_flow.h"
 #include "frontend/in_game_widgets.h"
 #include "lab/album.h"
@@ -49,8 +50,20 @@ bool isPresent(const View& view) {
     return !CameraControls::cameraStack.empty() && view.element && view.element == CameraControls::getCurrentCamera();
 }
 
+// The hints for looking around and down belong to the viewpoint where the level starts, which the camera stack keeps:
+// over a fixed viewpoint they would promise a turn that it does not allow. One that can turn keeps them as they are.
+void hideLookHintsOver(const View& view) {
+    if (view.element && CameraControls::allowsLookAround(*view.element)) return;
+    for (const Handle<Image>& hint : {InGameUI::rotationHintXImage, InGameUI::rotationHintYImage}) {
+        if (hint) hint->color = hint->color.withAlpha(0);
+    }
+}
+
 void shootFrom(const View& view, Album& album) {
-    if (!isPresent(view)) hideTutorialHands();
+    if (!isPresent(view)) {
+        hideTutorialHands();
+        hideLookHintsOver(view);
+    }
     const Handle<Camera> camera = Camera::main();
     if (!camera) fail("the scene has no main camera");
     camera->object().setPosition(view.pose.position);

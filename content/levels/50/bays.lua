@@ -135,7 +135,8 @@ local function ladder(o)
       each(1, 15, function(i) return box { at = {0, i * 1.1, 0}, size = {2.6, 0.2, 0.2}, color = "wood" } end) },
     zoom(o.zoom) { at = {0, 6, roomDepth - 1}, size = {4, 10, 2}, from = o.camera },
     view(o.camera) { at = {0, 7.5, 6}, look = {0, 9, roomDepth} },
-    crate { at = {-5, 0, roomDepth - 3}, turn = 12 }, crate { at = {-5.2, 3, roomDepth - 3.2}, turn = -8, size = 2.4 },
+    -- Old stores, grey with the years, so that nobody takes their wood for the bronze of a thing to work.
+    crate { at = {-5, 0, roomDepth - 3}, turn = 12, color = 0x7C7368 }, crate { at = {-5.2, 3, roomDepth - 3.2}, turn = -8, size = 2.4, color = 0x7C7368 },
     view(o.via[1]) { at = {0, 7, roomDepth - 4}, look = {0, 14, roomDepth} },
     view(o.via[2]) { at = {0, 14, roomDepth - 3}, look = {0, 22, roomDepth} },
     view(o.via[3]) { at = {o.topLook[1], roof + 7.3, roomDepth - 3}, look = o.topLook },
@@ -208,7 +209,9 @@ bay(1, doorZ.top, {
   keyDoor("doorTopRight", "portal"), doorView "camDoorRightTop", courtZoom "topRightZoom",
   locks({{"rightTopPlacement1", "keyPlacedRightTop1"}, {"rightTopPlacement2", "keyPlacedRightTop2"}, {"rightTopPlacement3", "keyPlacedRightTop3"}}, "camDoorRightTop"),
   inside("rightTopBottomInsideZoom", "camDoorRightTop"),
-  board(4, { rows = {"...#o", "o....", ".#o..", "...#.", "...#."}, shapes = {{"p4Mover1", 0, 0}, {"p4Mover2", 3, 1}, {"p4Mover3", 2, 4}}, camera = "camPuzzle4" }),
+  board(4, { rows = {"...#o", "o....", ".#o..", "...#.", "...#."}, shapes = {{"p4Mover1", 0, 0}, {"p4Mover2", 3, 1}, {"p4Mover3", 2, 4}}, camera = "camPuzzle4",
+             -- A page pinned to the wall beside the niche of the portal key.
+             beside = note "note2" { at = {-3.4, 1.8, -0.12}, turn = {0, 0, 6}, scale = 0.8, from = "camPuzzle4" } }),
 }, false, true)
 group { at = {W + roomDepth, 0, doorZ.top}, turn = 90,
   item "item_portalKey" { at = {0, 2, -0.25}, scale = 0.8, pose = {0, 0, 0, -29.746, 92.742, -144.399, 23}, from = "camPuzzle4", portalKey {} } }

@@ -51,4 +51,4 @@ jar "pot1" { at = {-5.5, 0, -20}, shards = {"pot1_4", "pot1_3", "pot1_2", "pot1_
 jar "pot2" { at = {15.5, 0, -4}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camCenter" }
 note "note1" { at = {-3.4, 1.0, -4}, turn = {-70, 20, 0}, scale = 0.8, from = "camCenter" }
 boulder { at = {-4.2, 0, -3.3}, size = {2.6, 1, 2}, top = "snow" }
-jar "pot9" { at = {-6, 0, -36}, shards = {"pot9_1", "pot9_2", "pot9_3", "pot9_4"}, from = "camMain" }
+jar "pot9" { at = {12.5, 0, -22}, shards = {"pot9_1", "pot9_2", "pot9_3", "pot9_4"}, from = "camCenter" }

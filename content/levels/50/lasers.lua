@@ -28,32 +28,55 @@ local function pedestal(size)
            cylinder { at = {0, 1.1, 0}, radius = size * 0.32, height = 1, sides = 10, color = "pale" } }
 end
 
--- A groove with its stops, down the back of a console: the lever runs `travel` down it. `marks` are the values to mark,
--- and `signs` what stands beside some of them: the sign of the door that the stop opens, or an arrow at the aim.
+-- A receiver's groove with its stops, down the back of its console: the lever runs `travel` down it. `marks` are the
+-- values of the stops, and `signs` the signs of the doors that some of them open.
 local travel = 3
 local function slot(marks, signs)
   return group {
     track { at = {0, 0, 0}, to = {0, -travel}, stops = 2, width = 0.22 },
     each(marks, function(m) return group { at = {0, -travel * m, 0}, patch { points = regular(10, 0.42), color = "gold", glow = 0.35 } } end),
-    each(signs or {}, function(s)
-      return group { at = {0.85, -travel * s[1], -0.02}, glyph { sign = s[2], turn = {0, 0, s[3] or 0}, size = 0.7, color = s[4] or "gold", glow = 0.6 } }
+    each(signs, function(s)
+      return group { at = {0.85, -travel * s[1], -0.02}, glyph { sign = s[2], size = 0.7, color = "gold", glow = 0.6 } }
     end),
   }
 end
 
--- The stretch of an emitter's groove, either side of the aim, where its knob must rest for the beam to reach the
--- crystal: a red bracket as tall as that stretch, on the other side of the groove from the arrow.
+-- An emitter's groove, whose knob rests wherever it is let go: a ruler of tenths down its left side, which the needle on
+-- the knob points at. Where the knob must rest for the beam to meet the crystal, within a twentieth of three tenths of
+-- the way down, a red bracket holds the ruler, and beside it stands the crystal in its red ring, as on the far roof.
+-- Its knob runs farther than a receiver's, so that from the emitter's viewpoint it keeps up with the finger: the
+-- needle is then dragged down as far as the finger goes, and the bracket is as far below it as the finger must go.
 local aim, aimReach = 0.3, 0.05
-local function aimWindow()
-  local top, bottom = -travel * (aim - aimReach), -travel * (aim + aimReach)
-  return stroke { points = {{-0.46, top}, {-0.62, top}, {-0.62, bottom}, {-0.46, bottom}}, width = 0.1, coat = 3, color = "red", glow = 0.5 }
+local aimTravel = 3.5
+local function aimRuler()
+  local top, bottom, middle = -aimTravel * (aim - aimReach), -aimTravel * (aim + aimReach), -aimTravel * aim
+  return group {
+    track { to = {0, -aimTravel}, stops = 2, width = 0.22 },
+    each(0, 10, function(i)
+      local y, long = -aimTravel * i / 10, i % 5 == 0
+      return stroke { points = {{-0.56, y}, {long and -0.92 or -0.78, y}}, width = 0.06, color = "ink" }
+    end),
+    stroke { points = {{-0.52, top}, {-1.12, top}, {-1.12, bottom}, {-0.52, bottom}}, width = 0.09, coat = 3, color = "red", glow = 0.5 },
+    group { at = {-1.62, middle, 0},
+      disc { radius = 0.36, hole = 0.27, depth = 0.08, sides = 16, color = "red", glow = 0.3 },
+      gem { at = {0, 0, -0.1}, size = 0.34, turn = {90, 0, 0}, color = "ice", glow = 0.5 } },
+  }
+end
+
+-- The knob's needle: flat against the console, so that it reads the ruler true from any side.
+local function needle()
+  return plate { at = {0, 0, 0.14}, points = {{-0.3, 0.09}, {-0.86, 0.09}, {-1.1, 0}, {-0.86, -0.09}, {-0.3, -0.09}}, depth = 0.04, bevel = 0, color = "gold" }
 end
 
 local function turned(yaw, v) return space.rotate(space.rotation {0, yaw, 0}, v) end
 
 -- The console beside an emitter or a receiver, on its left as its viewer sees it: the lever on its back, and the locks.
+-- An emitter's is widened to its left, for the ruler.
 local consoleAt = {-3, 0, -0.8}
-local function consoleBlock() return block { at = consoleAt, size = {3.4, 4.8, 1.4}, color = "stone", top = "snow" } end
+local function consoleBlock(widened)
+  local more = widened or 0
+  return block { at = space.add(consoleAt, {-more / 2, 0, 0}), size = {3.4 + more, 4.8, 1.4}, color = "stone", top = "snow" }
+end
 local function onConsole(x, y) return {consoleAt[1] + x, y, consoleAt[3] - 0.72} end
 
 -- An emitter: its pedestal, its sphere that the lever turns, the shutter that its keys open, its locks on the console.
@@ -61,19 +84,20 @@ local function emitter(side, o)
   local at = emitterAt[side]
   local aim = toward(at, crystalAt[o.across])
   local sweep = o.sweep
-  local lockAt = function(i) return onConsole(0.75, 1.6 + (i - 1) * 1.6) end
+  local lockAt = function(i) return onConsole(0.6, 2.45 + (i - 1) * 1.5) end
   return {
     object(o.holderParent) {
       object(o.holder) { at = at, turn = aim,
-        pedestal(3.2), consoleBlock(),
-        group { at = onConsole(-0.7, 4.2), slot({0, 1}, {{0.3, "arrow", 90, "red"}}), aimWindow() },
-        -- Above the locks: a tap on a filled socket gives its key back.
-        group { at = onConsole(0.75, 1.6 + #o.locks * 1.6 - 0.5), scale = 0.8, keyBack() },
+        pedestal(3.2), consoleBlock(1.2),
+        group { at = onConsole(-0.7, 4.2), aimRuler() },
+        -- Under the locks, as beside the doors: a tap on a filled socket gives its key back.
+        group { at = onConsole(0.6, 1.3), scale = 0.7, keyBack() },
         object(o.sphere) { at = {0, beamHeight - at[2], 0}, turn = -0.3 * sweep, turns = {0, sweep, 0},
           ball { radius = 0.8, sides = 12, color = "gold", glow = 0.3 },
           cylinder { at = {0, 0, 0.4}, turn = {90, 0, 0}, radius = 0.32, height = 1.2, sides = 8, color = "bronze" },
           beam(o.beam) { turn = -90, color = "red" } },
-        slider(o.lever) { at = space.add(onConsole(-0.7, 4.2), {0, 0, -0.18}), size = 0.9, slides = {0, -travel, 0}, from = o.camera, touch = 0.3 },
+        slider(o.lever) { at = space.add(onConsole(-0.7, 4.2), {0, 0, -0.18}), size = 0.9, depth = 0.3, slides = {0, -aimTravel, 0}, from = o.camera, touch = 0.3,
+          needle() },
         each(o.locks, function(name, i)
           return socket(name) { at = lockAt(i), size = 1.1, corners = 10, from = o.camera, touch = 0.2 }
         end),
@@ -83,7 +107,7 @@ local function emitter(side, o)
       each(o.keys, function(name, i) return insertedKey(name) { at = space.add(lockAt(i), {0, 0, -0.12}), scale = 0.55 } end),
       object(o.handle) { at = {0, beamHeight - at[2] - 0.1, 0}, slides = {0, -2.3, 0}, eased = true,
         cylinder { at = {0, -1.1, 0}, radius = 1.25, height = 2.2, sides = 12, color = "dark", tone = 1.2 } } },
-    view(o.camera) { at = space.add(at, turned(aim, {-0.4, 7, -11})), look = space.add(at, turned(aim, {-0.4, 2.4, 10})) },
+    view(o.camera) { at = space.add(at, turned(aim, {-2, 7, -11})), look = space.add(at, turned(aim, {-2, 2.4, 10})) },
     zoom(o.zoom) { at = space.add(at, {0, 2, 0}), size = {5, 6, 5}, from = o.from },
   }
 end

@@ -38,4 +38,3 @@ jar "pot4" { at = {-16, 0, 30}, shards = {"pot4_1", "pot4_2", "pot4_3"}, from = 
 jar "pot5" { at = {-36, 0, 12.5}, style = 2, shards = {"pot5_1", "pot5_2", "pot5_3"}, from = "camPuzzle1" }
 jar "pot6" { at = {16, 0, 30}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camCenter" }
 jar "pot8" { at = {-7, 0, far + 9}, shards = {"pot8_3", "pot8_2", "pot8_1"}, from = "camPortal" }
-note "note2" { at = {W + 15, 1.2, doorZ.top + 4.5}, turn = {-70, 90, 0}, scale = 0.8, from = "camPuzzle4" }

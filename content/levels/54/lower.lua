@@ -144,7 +144,7 @@ doorway(doorAngle, {
   group { at = {0, 8.75, -0.85},
     -- It takes the bronze key with the white stone, and shows it so.
     socket "rigthKeyPlace" { size = 1.1, sign = "key", signColor = "bronze", from = "camDoorRightBottom", touch = 0.3 },
-    disc { at = {0, 0.19, -0.15}, turn = {0, 0, 0}, radius = 0.09, depth = 0.04, color = "white", glow = 0.5 },
+    disc { at = {0, 0.19, -0.15}, turn = {0, 0, 0}, radius = 0.13, depth = 0.04, color = "white", glow = 0.6 },
     insertedKey("keyLeftPlaced") { scale = 0.45, stone = "white" },
     -- Where that key is: up in the house of the triangle.
     group { at = {1.5, 0, -0.05}, disc { radius = 0.55, depth = 0.12, color = "trim" },

@@ -63,21 +63,24 @@ local slots = {
 -- For each group: its outline's middle and size, and where the staircase that it sends stands, pointing at the place
 -- that the group sends it to.
 local groups = {
-  { {-2.2, -0.75}, {1.2, 1.2}, {-2.2, 0.3}, -45 },
+  { {-2.2, -0.75}, {1.2, 1.2}, {-2.12, 0.3}, -45 },
   { {0, -0.9}, {2.6, 2.3}, {0, 0.65}, 0 },
-  { {2.2, -0.9}, {1.2, 2.3}, {2.2, 0.65}, 45 },
+  { {2.2, -0.9}, {1.2, 2.3}, {2.1, 0.65}, 45 },
 }
-lectern "holderKeys" { at = {-2.9, 3.1, -9.6}, turn = 12, size = {6.6, 5}, height = 3.1, slope = 46,
+lectern "holderKeys" { at = {-2.6, 3.1, -9.6}, turn = 12, size = {6.5, 5}, height = 3.1, slope = 46,
   each(groups, function(g)
     return { group { at = {g[1][1], g[1][2], -0.02}, frame { size = g[2], width = 0.07, depth = 0.05, color = "pale" } },
-             stairDial { position = {g[3][1], g[3][2], -0.02}, at = g[4], radius = 1.2, size = 0.62, faint = 0.55 } }
+             stairDial { position = {g[3][1], g[3][2], -0.02}, at = g[4], radius = 1.1, size = 0.62, faint = 0.55 } }
   end),
-  -- A key in a slot comes back out with a tap: a slot with its key, an arrow, and the key on its own.
-  group { at = {-2.6, -1.75, -0.02}, disc { radius = 0.27, depth = 0.06, color = "black" },
+  -- A key in a slot comes back out with a tap: a slot with its key, an arrow, and the key back in a place of the bag
+  -- along the foot of the screen, a dark ring with a broken rim.
+  group { at = {-2.65, -2.05, -0.02}, disc { radius = 0.27, depth = 0.06, color = "black" },
           frame { size = {0.6, 0.6}, width = 0.06, depth = 0.08, color = "pale" },
           glyph { at = {0, 0, -0.07}, sign = "key", size = 0.38, color = "pale" } },
-  group { at = {-2.06, -1.75, -0.02}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.4, color = "pale" } },
-  group { at = {-1.56, -1.75, -0.02}, glyph { sign = "key", size = 0.42, color = "pale" } },
+  group { at = {-2.12, -2.05, -0.02}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.4, color = "pale" } },
+  group { at = {-1.56, -2.05, -0.02}, disc { radius = 0.32, depth = 0.04, color = "black", tone = 1.6 },
+          each(0, 7, function(i) return stroke { at = {0, 0, -0.05}, points = arc(0.3, i * 45 + 8, i * 45 + 32), width = 0.04, color = "pale" } end),
+          glyph { at = {0, 0, -0.07}, sign = "key", size = 0.4, color = "gold" } },
   each(slots, function(s)
     local at = s[4]
     return { socket(s[1]) { at = {at[1], at[2], 0}, size = 0.85, corners = s[3], sign = "key", from = "camStairs", touch = 0.15 },

@@ -12,7 +12,7 @@ local function at(z, x) return {x or 0, floor, z} end
 -- door shut rolls a step past waypoint 2 and stops there, its nose short of the door.
 local wp = {
   {0, 0, 0}, {0, 0, 6}, {0, 0, 7.5}, {0, 0, 20}, {0, 0, 34},
-  at(44), at(52), at(60), at(68), at(76), at(92), at(93), at(124), at(126), at(134), at(144), at(150), at(154), at(160),
+  at(44), at(52), at(60), at(68), at(76), at(92), at(93), at(127), at(129), at(134), at(144), at(150), at(154), at(160),
   at(170),
 }
 for z = 176, 224, 8 do table.insert(wp, at(z)) end
@@ -87,7 +87,9 @@ zoom "bigDoor1Zoom" { at = {0, floor + 7, 83}, size = {8, 10, 1}, from = "camCar
 object "platformDownSecret" { at = {0, floor, 110}, slides = {0, -20, 0}, frames = 24, from = "camCart",
   touch = { at = {0, -10, 0}, size = {11, 21, 41} },
   box { at = {0, -0.5, 0}, size = {9, 1, 40}, color = "stone", tone = 0.9 },
-  each({-4.4, 4.4}, function(x) return box { at = {x, 0.2, 0}, size = {0.3, 0.4, 40}, color = "bronze" } end),
+  each({-4.4, 4.4}, function(x) return box { at = {x, 0.2, 0}, size = {0.3, 0.4, 40}, color = "iron" } end),
+  -- The stretch beside the sign, marked either side of the rails: a cart let go of here stands beside it.
+  each({-3.4, 3.4}, function(x) return box { at = {x, 0.03, 11}, size = {1.2, 0.1, 9}, color = "pale" } end),
   rails.rails({0, 0, -20}, {0, 0, 20}) }
 group {
   -- The shaft's walls, glittering with ice.
@@ -98,7 +100,7 @@ group {
   box { at = {0, floor - 11, 130.5}, size = {12, 20, 1}, color = "ice", glow = 0.15 },
   box { at = {-12, floor + 6, 110}, size = {4, 14, 42}, color = "rock", top = "snow" },
 }
-object "secretHint" { at = {-9.8, floor + 7.5, 118}, turn = -90, scale = 2.2,
+object "secretHint" { at = {-9.8, floor + 7.5, 121}, turn = -90, scale = 2.2,
   box { size = {5, 3.2, 0.3}, color = "wood" },
   glyph { at = {-1.2, 0, -0.2}, sign = "eye", size = 1.8, color = "ink" },
   glyph { at = {1.2, 0, -0.2}, sign = "arrow", turn = {0, 0, 180}, size = 2, color = "ink" } }
@@ -108,7 +110,7 @@ object "noteBlocker" { at = {2.2, floor - 17.6, 129.6}, box { size = {2, 0.3, 0.
 -- The first stop and the stair up ---------------------------------------------------------------------------------
 
 view "camTopPlatformVia1" { at = {9, floor + 7, 142}, look = {9, floor + 12, 156} }
-view "camTopPlatformVia2" { at = {10, 7, 166}, look = {19, 5, 184} }
+view "camTopPlatformVia2" { at = {10, 7, 163}, look = {12.1, 5, 182.9} }
 view "camTopPlatformViaUp" { at = {9, floor + 12, 152}, look = {9, 4, 166} }
 zoom "firstPlatformZoom" { at = {9, floor + 4, 152}, size = {6, 8, 6}, from = "camCart" }
 zoom "backToCartZoom" { at = {3, floor + 3, 136}, size = {5, 6, 6}, from = {"camTopPlatformVia2", "camFirstRotators"} }
@@ -122,6 +124,43 @@ group { rails.turntable("roPlatform1", at(144), 0, 3, nil, "violet"), rails.turn
 view "camFirstRotators" { at = {6, 12, 192}, look = {1, floor, 160} }
 zoom "leftRotatorsTopZoom" { at = {7.67, 3, 181.2}, size = {5, 6, 4}, from = "camTopPlatformVia2" }
 box { at = {7.67, 1.75, 181.2}, turn = 15, size = {4, 3.5, 1.2}, color = "stone", top = "snow" }
+-- On the front of the ledge under each lever, in its colour: pushed up it turns its table clockwise, as seen from here,
+-- and pulled down the other way, for as long as it is held.
+group { at = {7.67, 1.75, 181.8}, turn = 195,
+  each({ {-0.97, "violet"}, {0.97, "green"} }, function(l)
+    return group { at = {l[1], 0, -0.03},
+      glyph { at = {-0.5, 0.8, 0}, sign = "arrow", size = 0.7, color = l[2], glow = 0.3 },
+      glyph { at = {0.35, 0.8, 0}, sign = "clockwise", size = 1.05, weight = 0.16, color = l[2], glow = 0.3 },
+      glyph { at = {-0.5, -0.75, 0}, sign = "arrow", turn = {0, 0, 180}, size = 0.7, color = l[2], glow = 0.3 },
+      glyph { at = {0.35, -0.75, 0}, sign = "anticlockwise", size = 1.05, weight = 0.16, color = l[2], glow = 0.3 } }
+  end) }
+-- A map of the track below, drawn as it lies from here: the tunnel at the top, each turntable in the colour of its
+-- lever with its gold arrow pointing the way the cart goes on, and the short branch to the buffer crossed out.
+group { at = {9.0, 0, 187.4}, turn = {58, 196, 0}, scale = 0.74,
+  box { at = {-1.6, 1, 0.6}, size = {0.4, 2, 0.4}, color = "wood", tone = 0.7 },
+  box { at = {1.6, 1, 0.6}, size = {0.4, 2, 0.4}, color = "wood", tone = 0.7 },
+  group { at = {0, 2.4, 0}, mural { size = {4.6, 6.4}, depth = 0.3, face = "slate", border = "wood",
+    patch { at = {0, 2.75, -0.02}, points = rectangle(1.8, 0.7, 0.3), color = "black" },
+    stroke { points = {{0, 2.4}, {0, -3}}, width = 0.3, color = "pale", coat = 2 },
+    stroke { points = {{0.6, 1.3}, {1.7, 0.5}}, width = 0.3, color = "pale", coat = 2 },
+    glyph { at = {1.8, 0.4, -0.04}, sign = "cross", size = 0.8, weight = 0.2, color = "red", coat = 3 },
+    each({ {1.6, "violet"}, {-1.2, "green"} }, function(t)
+      return group { at = {0, t[1], 0},
+        patch { at = {0, 0, -0.03}, points = regular(18, 0.95), color = t[2], coat = 3 },
+        glyph { at = {0, -0.05, -0.05}, sign = "arrow", turn = {0, 0, 180}, size = 1.3, color = "gold", glow = 0.5, coat = 4 } }
+    end),
+    glyph { at = {0, -2.7, -0.04}, sign = "arrow", turn = {0, 0, 180}, size = 0.8, color = "pale", coat = 3 } } } }
+-- The same map where the cart waits at the tunnel's mouth, drawn the way the cart faces: it goes on once both tables'
+-- gold arrows point ahead.
+group { at = {-4.6, floor, 158}, turn = 10, scale = 1.3,
+  box { at = {0, 1.6, 0.3}, size = {0.35, 3.2, 0.35}, color = "wood", tone = 0.7 },
+  group { at = {0, 4.4, 0}, turn = {-15, 0, 0}, mural { size = {2.6, 3.4}, depth = 0.25, face = "slate", border = "wood",
+    stroke { points = {{0, -1.6}, {0, 1.6}}, width = 0.22, color = "pale", coat = 2 },
+    each({ {-0.75, "violet"}, {0.85, "green"} }, function(t)
+      return group { at = {0, t[1], 0},
+        patch { at = {0, 0, -0.03}, points = regular(16, 0.62), color = t[2], coat = 3 },
+        glyph { at = {0, 0.04, -0.05}, sign = "arrow", size = 0.85, color = "gold", glow = 0.5, coat = 4 } }
+    end) } } }
 -- Each lever stands on the colour of the post beside its turntable.
 each({ {6.7, 181.5, "green"}, {8.63, 180.9, "violet"} }, function(l)
   return box { at = {l[1], 3.55, l[2]}, turn = 15, size = {1.6, 0.3, 1.1}, color = l[3], glow = 0.3 }
