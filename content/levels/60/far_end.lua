@@ -30,7 +30,7 @@ local function handleDrawn(at)
     patch { at = {0, -0.1, -0.04}, points = rectangle(0.18, 0.7, 0.04), color = "gold", coat = 4 },
     patch { at = {0, 0.3, -0.05}, points = rectangle(0.5, 0.18, 0.05), color = "turquoise", coat = 5 } }
 end
-group { at = {28.8, 1, 352.4}, turn = {50, -90, 0}, scale = 0.8,
+group { at = {28.6, 1, 357.6}, turn = {50, -75, 0}, scale = 0.75,
   group { at = {0, 2.5, 0}, mural { size = {6.8, 5}, depth = 0.3, face = "slate", border = "wood",
     -- And how the levers turn them, as on the ledge over the first ones: up clockwise, down the other way.
     each({ {-2.7, 0, "clockwise"}, {-1.1, 180, "anticlockwise"} }, function(l)
