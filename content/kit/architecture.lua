@@ -107,9 +107,10 @@ wall = piece({ size = {20, 12, 2}, openings = {}, ruin = 0, coping = true, cours
            o.ruin == 0 and o.coping and block { at = {0, height, 0}, size = {width + 0.7, 0.8, depth + 0.8}, bevel = 0.2, color = "pale" } }
 end)
 
--- Flagstones, a little above their origin. `worn` (0 to 1) is the share that is missing.
-paving = piece({ size = {16, 16}, stone = 4, worn = 0, color = "paving" }, function(o)
-  local stones, rows = {}, joints(-o.size[2] / 2, o.size[2] / 2, o.stone * 0.85)
+-- Flagstones, a little above their origin, about `stone` across and, if given, `length` along z. `worn` (0 to 1) is the
+-- share that is missing.
+paving = piece({ size = {16, 16}, stone = 4, length = false, worn = 0, color = "paving" }, function(o)
+  local stones, rows = {}, joints(-o.size[2] / 2, o.size[2] / 2, o.length or o.stone * 0.85)
   local gap, dirt = 0.05 + o.worn * 0.5, paint "dark"
   for row = 1, #rows - 1 do
     local cuts = joints(-o.size[1] / 2, o.size[1] / 2, o.stone, row % 2 == 0)
@@ -128,13 +129,13 @@ paving = piece({ size = {16, 16}, stone = 4, worn = 0, color = "paving" }, funct
   return flat { raw(stones) }
 end)
 
--- Stepping stones through points {x, z}.
-trail = piece({ points = false, width = 5, color = "paving" }, function(o)
+-- Stepping stones through points {x, z}, two abreast; `length` makes them that long along the way.
+trail = piece({ points = false, width = 5, length = false, color = "paving" }, function(o)
   return each(1, #o.points - 1, function(i)
     local a, b = {o.points[i][1], 0, o.points[i][2]}, {o.points[i + 1][1], 0, o.points[i + 1][2]}
     local along = space.sub(b, a)
     return paving { at = space.add(space.between(a, b, 0.5), {0, i % 2 * 0.02, 0}), turn = space.heading(along),
-                    size = {o.width, space.length(along)}, stone = 2.8, worn = 0.14, color = o.color }
+                    size = {o.width, space.length(along)}, stone = 2.8, length = o.length, worn = 0.14, color = o.color }
   end)
 end)
 

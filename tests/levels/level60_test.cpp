@@ -55,6 +55,21 @@ TEST(Level60, TheSecretPlatformCarriesTheCartDownAndUpAlsoAfterARestore) {
     EXPECT_NEAR(level["cart"]->gameObject->position().z, level["wp14"]->gameObject->position().z, 2);
 }
 
+// However short or long the push from the stop before the shaft, short of one that carries the cart on to the tunnel's
+// mouth, the cart stands on the shaft's floor where a look at the sign lowers it.
+TEST(Level60, ACartLetGoOfAnywhereOnTheShaftsFloorCanBeLowered) {
+    const struct { const char *push, *look; } cases[] = {{"0.15", "1.5"}, {"0.2", "2.5"}, {"0.3", "5"}};
+    for (const auto& [push, look] : cases) {
+        PlayedLevel level(60);
+        level.playThrough("SolveRotation1");
+        level.play(std::string("drag cartControl 0 ") + push);
+        const float z = level["cart"]->gameObject->position().z;
+        EXPECT_GT(z, level["wp11"]->gameObject->position().z) << push;
+        level.play(std::string("look ") + look + " 0\n wait 11");
+        EXPECT_GT(level["platformDownSecret"]->current, 0.9f) << "pushed " << push << ", stopped at " << z;
+    }
+}
+
 TEST(Level60, LookingAwayFromTheSignStartsTheCountAgain) {
     PlayedLevel level(60);
     level.playThrough("SolveRotation1");

@@ -24,7 +24,7 @@ end
 -- The valley ---------------------------------------------------------------------------------------------------------------
 
 horizon { at = {0, -0.4, 60}, floor = "ground", distance = 540, height = 180, peak = "white" }
-island { at = {0, 0, 40}, size = {220, 340}, depth = 3, edge = "shore", growth = 0 }
+island { at = {0, 0, 45}, size = {150, 320}, depth = 3, edge = "shore", growth = 0 }
 group { at = {0, 30, 20}, components = { particles.snow { rate = 70, box = {60, 6, 160} } } }
 -- The walls of rock that keep the valley to its path.
 each({-1, 1}, function(side)
@@ -36,20 +36,23 @@ each({-1, 1}, function(side)
            crag { at = {side * 40, 0, 150}, size = {26, 46, 60}, cap = snow } }
 end)
 grove { points = {{-20, -80, 20}, {22, -76, 22}, {-40, -92}, {38, -98}, {-16, -66, 14}, {18, -62, 16}, {-15, 70, 16}, {16, 74, 18}} }
-trail { points = {{0, -100}, {1, -64}, {0, -40}, {-1, -8}, {0, 18}, {1, 44}, {0, 80}} }
+trail { points = {{0, -100}, {1, -64}, {0, -40}, {-1, -8}, {0, 18}, {1, 44}, {0, 80}}, length = 4.2 }
 -- Old ribs of the great beast, arching out of the snow here and there, off the path and away from the stands: far too
 -- big to be picked up, they are seen as part of the valley and not as something dropped.
 local function rib(lean)
-  local points = each(0, 8, function(i)
-    local a = -80 + 160 * i / 8
+  local points = each(0, 6, function(i)
+    local a = -80 + 160 * i / 6
     return {4.2 * sin(a), 4.6 * cos(a) - 1.2, lean * (1 - cos(a)) * 2}
   end)
-  return tube { path = points, radius = 0.45, sides = 8, color = ivory, tone = 0.93 }
+  return tube { path = points, radius = 0.45, sides = 6, color = ivory, tone = 0.93 }
 end
 each({{13, -8, -30}, {-13, 30, 60}, {12, 58, 10}}, function(p)
   return group { at = {p[1], -0.2, p[2]}, turn = {0, p[3], 0},
     each({-1.4, 0, 1.4}, function(z) return group { at = {0, 0, z}, rib(z * 0.2) } end),
-    each({-1, 1}, function(side) return drift { at = {side * 4, 0.2, 0}, size = {2.6, 0.9, 4.4} } end) }
+    -- Banks of snow of few faces, since the ribs are only ever seen from afar.
+    each({-1, 1}, function(side)
+      return lump { at = {side * 4, 0.2, 0}, size = {2.6, 1.8, 4.4}, detail = 0, rough = 0.08, color = "snow", mottle = 0.02 }
+    end) }
 end)
 
 -- The jaw ------------------------------------------------------------------------------------------------------------------
@@ -90,7 +93,7 @@ local function webOfEight(radius)
           return {radius * sin(angle), radius * cos(angle)}
         end) }
     end),
-    each(0, 7, function(i) return patch { at = {radius * sin(45 * i), radius * cos(45 * i), -0.08}, points = regular(10, radius * 0.12), coat = 3, color = "pale" } end) }
+    each(0, 7, function(i) return patch { at = {radius * sin(45 * i), radius * cos(45 * i), -0.08}, points = regular(8, radius * 0.12), coat = 3, color = "pale" } end) }
 end
 
 -- A stand of stones to join. Its panel holds the stones, {number, x, y} from its middle, and the reset; below it a little
@@ -108,7 +111,7 @@ local function stand(k, o)
         disc { radius = 0.7, hole = 0.55, depth = 0.12, sides = 12, color = "bronze" },
         -- The threads of light run from the stone's own origin, a little before the panel.
         object(p .. "b" .. number) { at = {0, 0, -0.3}, slides = {0, 0, 0.22}, frames = 12, from = o.camera, touch = 0.12,
-          group { at = {0, 0, 0.25}, disc { radius = 0.5, depth = 0.5, bevel = 0.14, sides = 16, color = "turquoise" } } } }
+          group { at = {0, 0, 0.25}, disc { radius = 0.5, depth = 0.5, bevel = 0.14, sides = 12, color = "turquoise" } } } }
     end)
   end
   -- The picture on the door: every stone as a dot, and the rings as threads. Each thread stops short of its stones and
@@ -134,7 +137,7 @@ local function stand(k, o)
                    return glyph { at = {p[1] + out[1], p[2] + out[2], -0.08}, sign = i, size = (o.numberSize or 0.26), weight = 0.16, coat = 3, color = "pale" }
                  end) }
       end),
-      each(o.stones, function(s) return patch { at = {s[2] * scale, s[3] * scale, -0.07}, points = regular(10, 0.13), coat = 3, color = "pale" } end) }
+      each(o.stones, function(s) return patch { at = {s[2] * scale, s[3] * scale, -0.07}, points = regular(8, 0.13), coat = 3, color = "pale" } end) }
   end
   -- Beside each picture, how threads are drawn, worked on three stones: every thread takes two presses of its own, so
   -- the stone in the middle, which two threads meet at, is pressed twice. Each press is a ring with its number.
@@ -148,12 +151,12 @@ local function stand(k, o)
         local a, b = stones[pair[1]], stones[pair[2]]
         return stroke { at = {0, 0, -0.07}, points = {between(a, b, 0.25), between(a, b, 0.75)}, width = 0.11, coat = 2, color = beamColor, glow = 0.5 }
       end),
-      each(stones, function(at) return patch { at = {at[1], at[2], -0.07}, points = regular(10, 0.14), coat = 3, color = "turquoise" } end),
-      stroke { at = {stones[1][1], stones[1][2], -0.07}, points = arc(0.24, 0, 360), width = 0.05, coat = 2, color = "pale" },
-      stroke { at = {stones[3][1], stones[3][2], -0.07}, points = arc(0.24, 0, 360), width = 0.05, coat = 2, color = "pale" },
+      each(stones, function(at) return patch { at = {at[1], at[2], -0.07}, points = regular(8, 0.14), coat = 3, color = "turquoise" } end),
+      stroke { at = {stones[1][1], stones[1][2], -0.07}, points = regular(12, 0.24), closed = true, width = 0.05, coat = 2, color = "pale" },
+      stroke { at = {stones[3][1], stones[3][2], -0.07}, points = regular(12, 0.24), closed = true, width = 0.05, coat = 2, color = "pale" },
       -- The middle stone's two presses, one for each thread: two rings side by side, each beside its number.
       each({-1, 1}, function(side)
-        return stroke { at = {stones[2][1] + side * 0.15, stones[2][2], -0.07}, points = arc(0.24, 0, 360), width = 0.05, coat = 2, color = "pale" }
+        return stroke { at = {stones[2][1] + side * 0.15, stones[2][2], -0.07}, points = regular(12, 0.24), closed = true, width = 0.05, coat = 2, color = "pale" }
       end),
       each(presses, function(p)
         return glyph { at = {p[3][1], p[3][2], -0.08}, sign = p[1], size = 0.28, weight = 0.16, coat = 3, color = "pale" }
@@ -189,9 +192,9 @@ local function stand(k, o)
       mural { at = {0, panelMiddle, -0.05}, size = {7.4, 5.5}, depth = 0.3, face = "slate", border = "bronze" },
       object("empP" .. k .. "Buttons") { stones() },
       object("empP" .. k .. "Reset") { at = {3.05, 5.4, -0.05},
-        disc { radius = 0.6, hole = 0.47, depth = 0.12, color = "bronze" },
+        disc { radius = 0.6, hole = 0.47, depth = 0.12, sides = 10, color = "bronze" },
         object(p .. "Reset") { at = {0, 0, -0.3}, slides = {0, 0, 0.22}, frames = 12, from = o.camera, touch = 0.12,
-          group { at = {0, 0, 0.25}, disc { radius = 0.42, depth = 0.5, bevel = 0.12, sides = 12, color = "gold" },
+          group { at = {0, 0, 0.25}, disc { radius = 0.42, depth = 0.5, bevel = 0.12, sides = 10, color = "gold" },
                   glyph { at = {0, 0, -0.51}, sign = "anticlockwise", size = 0.62, weight = 0.14, color = "ink" } } } },
       object(p .. "hintDoor") { at = {0, 1.25, -0.2}, slides = {0, -2.4, 0}, eased = true, from = o.camera,
         block { size = {6.9, 2.3, 0.3}, bevel = 0.08, color = "stone", tone = 1.12 }, group { at = {0.75, 0, 0}, picture(o.scale) }, legend() },
@@ -268,14 +271,14 @@ view "camP3Action" { at = {7, 10, 46}, look = {0, 2.5, 62} }
 
 view "camTempleOutsideVia1" { at = {0, 7.5, 65} }
 view "camTempleOutside" { at = {0, 10, 71}, look = {0, 8, 130} }
-paving { at = {0, 0, 106}, size = {20, 48}, worn = 0.05 }
+paving { at = {0, 0, 106}, size = {20, 48}, stone = 5, worn = 0.05 }
 -- The arch into the aisle, in a low wall.
 group { at = {0, 0, 82},
   arch "gate" { opening = {8, 11}, depth = 2.4, top = snow },
-  each({-1, 1}, function(side) return wall { at = {side * 8.5, 0, 0}, size = {9, 7, 2}, top = snow } end),
+  each({-1, 1}, function(side) return wall { at = {side * 8.5, 0, 0}, size = {9, 7, 2}, course = 3.5, top = snow } end),
   zoom "bonePuzzleZoom" { at = {0, 5, 0}, size = {8, 10, 3}, from = "camTempleOutside" },
 }
-each({-1, 1}, function(side) return wall { at = {side * 11, 0, 106}, turn = 90, size = {48, 7, 2}, top = snow } end)
+each({-1, 1}, function(side) return wall { at = {side * 11, 0, 106}, turn = 90, size = {48, 7, 2}, course = 3.5, top = snow } end)
 
 -- Column by column: its side of the aisle, how far along it stands, its viewpoints, and the stop it must take.
 -- Even at its lowest a column stands a vertebra out of its collar, so that it is seen to be a column that
@@ -303,7 +306,7 @@ local function collar()
             sides = 12, color = "stone", top = snow },
     each(0, windows - 1, function(i)
       local a = 360 * i / windows
-      return block { at = {1.75 * sin(a), collarSill, 1.75 * cos(a)}, turn = a, size = {0.5, collarLintel - collarSill, 0.4}, color = "stone" }
+      return block { at = {1.75 * sin(a), collarSill, 1.75 * cos(a)}, turn = a, size = {0.5, collarLintel - collarSill, 0.4}, bevel = 0, color = "stone" }
     end) }
 end
 
@@ -316,18 +319,18 @@ local function boneColumn(k)
   return {
     group { at = {x, 0, c.z}, collar() },
     object("column" .. k) { at = {x, columnFoot, c.z}, slides = {0, columnRise, 0}, from = c.mover,
-      cylinder { at = {0, lampAt, 0}, radius = 1.47, height = lampHeight, sides = 12, color = "gold", glow = 0.9 },
-      cylinder { at = {0, 0, 0}, radius = 0.95, height = 8.4, sides = 10, color = ivory },
+      cylinder { at = {0, lampAt, 0}, radius = 1.47, height = lampHeight, sides = 10, color = "gold", glow = 0.9 },
+      cylinder { at = {0, 0, 0}, radius = 0.95, height = 8.4, sides = 8, color = ivory },
       each(1, 6, function(m)
-        return cylinder { at = {0, 8.75 - m * stopStep - 0.15, 0}, radius = 1.4, height = 0.3, sides = 10, color = ivory, tone = 0.94 }
+        return cylinder { at = {0, 8.75 - m * stopStep - 0.15, 0}, radius = 1.4, height = 0.3, sides = 8, color = ivory, tone = 0.94 }
       end),
-      cylinder { at = {0, 8.4, 0}, radius = 1.25, height = 0.35, sides = 12, bevel = 0.08, color = "bronze" },
-      ball { at = {0, 9.1, 0}, radius = 0.5, sides = 10, color = "turquoise" } },
+      cylinder { at = {0, 8.4, 0}, radius = 1.25, height = 0.35, sides = 10, bevel = 0.08, color = "bronze" },
+      ball { at = {0, 9.1, 0}, radius = 0.5, sides = 8, color = "turquoise" } },
     -- Beside it, just as far from its viewpoint, a post banded at the heights of its stops.
     group { at = {x, 0, c.z + 2.4}, turn = 90 * c.side,
-      cylinder { radius = 0.28, height = columnTop + columnRise + 2.6, sides = 8, color = "stone", top = snow },
+      cylinder { radius = 0.28, height = columnTop + columnRise + 2.6, sides = 6, color = "stone", top = snow },
       each(0, 4, function(i)
-        return cylinder { at = {0, columnTop + columnRise * i / 4 - 0.15, 0}, radius = 0.4, height = 0.3, sides = 8, color = "gold" }
+        return cylinder { at = {0, columnTop + columnRise * i / 4 - 0.15, 0}, radius = 0.4, height = 0.3, sides = 6, color = "gold" }
       end),
       plate { at = {0, columnTop + columnRise + 1.7, -0.3}, size = {1.6, 1.6}, depth = 0.2, color = "dark" },
       pips { at = {0, columnTop + columnRise + 1.7, -0.55}, count = k, size = 1.3, color = "gold" } },
@@ -358,13 +361,17 @@ flat { at = {0, 0.3, 92},
 view "camTempleDoor" { at = {0.5, 8.5, 114}, look = {2.5, 5.5, 130} }
 view "camTempleDoorAction" { at = {7, 12, 108}, look = {0, 6.5, 130} }
 group { at = {0, 0, 131},
-  wall { size = {36, 17, 2}, openings = {{8, 12}}, top = snow },
+  wall { size = {36, 17, 2}, openings = {{8, 12}}, course = 3, top = snow },
   doorway { at = {0, 0, -1.3}, opening = {8, 12}, depth = 1.6, sign = "portal" },
   each({-1, 1}, function(side) return banner { at = {side * 10, 15, -1.2}, size = {2.6, 7}, sign = "mountain" } end),
   group { at = {0, 17, -1.2}, icicles { length = 30, size = 1 } },
 }
+-- Inside the shut door, and reaching into the wall on either side of it, a slab that is never seen: its broad faces hide
+-- the court from the far end of the valley, which the door and the stones of the wall, cut up by their edges, cannot do
+-- by themselves. It sinks with the door, all of it into the ground.
 object "empTempleDoor" { at = {0, 0, 131},
-  door "templeDoor" { size = {8, 12, 1}, slides = {0, -12.2, 0}, color = "dark" } }
+  door "templeDoor" { size = {8, 12, 1}, slides = {0, -12.2, 0}, color = "dark",
+    box { at = {0, 5.8, -0.3}, size = {13, 12.6, 0.3} } } }
 zoom "templeInsideZoom" { at = {0, 6, 129.4}, size = {8, 12, 1.5}, from = "camTempleDoor" }
 -- A shrine in the wall beside the door, shut by a stone that slides aside.
 group { at = {6.4, 0, 129.6},
@@ -380,10 +387,10 @@ group { at = {6.4, 0, 129.6},
 }
 
 -- Inside: an open court, the heap of bones on its altar, and the portal.
-paving { at = {0, 0, 154}, size = {34, 44}, worn = 0.05 }
-each({-1, 1}, function(side) return wall { at = {side * 17.5, 0, 154}, turn = 90, size = {44, 16, 2}, top = snow } end)
+paving { at = {0, 0, 154}, size = {34, 44}, stone = 6, worn = 0.05 }
+each({-1, 1}, function(side) return wall { at = {side * 17.5, 0, 154}, turn = 90, size = {44, 16, 2}, course = 4, top = snow } end)
 -- The far wall of the court is low, so that the gate looks out over it at the mountains.
-wall { at = {0, 0, 176.5}, size = {36, 5, 2}, top = snow }
+wall { at = {0, 0, 176.5}, size = {36, 5, 2}, course = 2.5, top = snow }
 view "camTempleInside" { at = {0, 8, 134}, look = {-3, 3.5, 149} }
 block "Cube" { at = {7, 0, 146}, size = {2.6, 2.2, 2.6}, color = "stone", top = snow }
 each({-1, 1}, function(side) return brazier { at = {side * 12, 0, 160} } end)

@@ -94,12 +94,15 @@ object "startHolder1" { at = {-7.3, 3.5, 12.6},
 -- it comes back upright.
 object "startHolder2" { at = {5.6, 0, -3.6},
   box { at = {0, 1.2, 0}, turn = 131, size = {1.2, 2.4, 1.2}, color = "dark" },
-  -- Its face, toward the viewer: the lever goes both ways, and the table turns one way or the other while it is held.
+  -- Its face, toward the viewer: pushed up, the table turns clockwise as seen from above, and pulled down the other
+  -- way, while the lever is held. The gold rest on the ring, toward the door, is where its rail must come to.
   group { at = {0, 1.2, 0}, turn = 311,
     group { at = {0, 0, -0.62},
-      glyph { at = {0, 0.65, 0}, sign = "arrow", size = 0.55, color = "pale" },
-      glyph { at = {0, 0, 0}, sign = "bothWays", size = 0.6, color = "pale" },
-      glyph { at = {0, -0.65, 0}, turn = {0, 0, 180}, sign = "arrow", size = 0.55, color = "pale" } } },
+      glyph { at = {0, 0.78, 0}, sign = "arrow", size = 0.45, color = "pale" },
+      glyph { at = {0, 0.3, 0}, sign = "clockwise", size = 0.5, weight = 0.16, color = "pale" },
+      box { at = {0, 0, 0.02}, size = {0.8, 0.06, 0.04}, color = "pale" },
+      glyph { at = {0, -0.3, 0}, sign = "anticlockwise", size = 0.5, weight = 0.16, color = "pale" },
+      glyph { at = {0, -0.78, 0}, turn = {0, 0, 180}, sign = "arrow", size = 0.45, color = "pale" } } },
   lever "leverStartRotator2" { at = {0, 2.4, 0}, turn = {-45, 131, 0}, turns = {90, 0, 0}, length = 2.6, from = "camCartRight" } }
 
 local cart = object "cart" { basis = {0, -90, 0}, touch = 0,
@@ -121,6 +124,8 @@ local cart = object "cart" { basis = {0, -90, 0}, touch = 0,
   lever "cartControl" { at = {1.2, 3.3, 1.2}, scale = 0.6, turn = {-35, 0, 0}, turns = {70, 0, 0}, length = 2.2, from = "camCart" },
   glyph { at = {0.55, 3.47, 2.3}, turn = {90, 0, 0}, sign = "arrow", size = 0.7, color = "gold", glow = 0.4 },
   glyph { at = {0.55, 3.47, 0.6}, turn = {90, 0, 180}, sign = "arrow", size = 0.6, color = "gold", tone = 0.8 },
+  -- It rolls for as long as the lever is held over, and stops where it is let go, unless it was pushed right over.
+  glyph { at = {-0.25, 3.47, 2.3}, turn = {90, 0, 0}, sign = "hourglass", size = 0.55, weight = 0.14, color = "pale" },
 }
 
 object "startRoParent" { rails.turntable("roPlatformStart", {0, 0, 0}, 0, 1, cart) }

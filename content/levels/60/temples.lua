@@ -26,7 +26,7 @@ object "empDoor1" { at = {t1[1] - 11.2, 0, t1[3]}, turn = 90,
     each({4.6, 7.2}, function(y) return glyph { at = {0, y, -0.45}, sign = "arrow", turn = {0, 0, 180}, size = 2, color = "pale" } end) },
   -- A gold catch on each jamb: the door stays down and lets one in only once its top has been pulled below them.
   each({-3.9, 3.9}, function(x)
-    return group { at = {x, 3.9, -0.7},
+    return group { at = {x, 2.3, -0.7},
       box { size = {0.7, 0.35, 0.7}, color = "gold" },
       glyph { at = {0, 0.9, -0.36}, sign = "arrow", turn = {0, 0, 180}, size = 1, color = "gold" } }
   end) }
@@ -77,8 +77,12 @@ group { at = {t1[1] + 9.9, 4, t1[3]}, turn = 90,
   box { at = {0, 0, 0.4}, size = {5, 5, 1}, color = "dark" },
   object "empHandleHolder" {
     object "handleBase" {
-      object "handleDoor1" { at = {-1.1, 0, -0.4}, slides = {-2.1, 0, 0}, box { size = {2.1, 4, 0.3}, color = "iron", tone = 1.3 } },
-      object "handleDoor2" { at = {1.1, 0, -0.4}, slides = {2.1, 0, 0}, box { size = {2.1, 4, 0.3}, color = "iron", tone = 1.3 } } } } }
+      -- They close over each other, and each bears a column of the three rows of discs on the board that opens them.
+      object "handleDoor1" { at = {-1.1, 0, -0.4}, slides = {-2.1, 0, 0}, box { at = {0.05, 0, 0}, size = {2.4, 4, 0.3}, color = "iron", tone = 1.3 },
+        each({1.25, 0, -1.25}, function(y) return disc { at = {0, y, -0.15}, radius = 0.45, hole = 0.3, depth = 0.06, color = "pale" } end) },
+      object "handleDoor2" { at = {1.1, 0, -0.48}, slides = {2.1, 0, 0}, box { size = {2.1, 4, 0.3}, color = "iron", tone = 1.3 },
+        box { at = {-1, 0, -0.16}, size = {0.1, 4, 0.04}, color = "black" },
+        each({1.25, 0, -1.25}, function(y) return disc { at = {0, y, -0.15}, radius = 0.45, hole = 0.3, depth = 0.06, color = "pale" } end) } } } }
 
 -- Temple 2, beside the second stop -----------------------------------------------------------------------------------
 

@@ -12,7 +12,7 @@ local function at(z, x) return {x or 0, floor, z} end
 -- door shut rolls a step past waypoint 2 and stops there, its nose short of the door.
 local wp = {
   {0, 0, 0}, {0, 0, 6}, {0, 0, 7.5}, {0, 0, 20}, {0, 0, 34},
-  at(44), at(52), at(60), at(68), at(76), at(92), at(93), at(124), at(126), at(134), at(144), at(150), at(154), at(160),
+  at(44), at(52), at(60), at(68), at(76), at(92), at(93), at(127), at(129), at(134), at(144), at(150), at(154), at(160),
   at(170),
 }
 for z = 176, 224, 8 do table.insert(wp, at(z)) end
@@ -87,7 +87,9 @@ zoom "bigDoor1Zoom" { at = {0, floor + 7, 83}, size = {8, 10, 1}, from = "camCar
 object "platformDownSecret" { at = {0, floor, 110}, slides = {0, -20, 0}, frames = 24, from = "camCart",
   touch = { at = {0, -10, 0}, size = {11, 21, 41} },
   box { at = {0, -0.5, 0}, size = {9, 1, 40}, color = "stone", tone = 0.9 },
-  each({-4.4, 4.4}, function(x) return box { at = {x, 0.2, 0}, size = {0.3, 0.4, 40}, color = "bronze" } end),
+  each({-4.4, 4.4}, function(x) return box { at = {x, 0.2, 0}, size = {0.3, 0.4, 40}, color = "iron" } end),
+  -- The stretch beside the sign, marked either side of the rails: a cart let go of here stands beside it.
+  each({-3.4, 3.4}, function(x) return box { at = {x, 0.03, 11}, size = {1.2, 0.1, 9}, color = "pale" } end),
   rails.rails({0, 0, -20}, {0, 0, 20}) }
 group {
   -- The shaft's walls, glittering with ice.
@@ -98,7 +100,7 @@ group {
   box { at = {0, floor - 11, 130.5}, size = {12, 20, 1}, color = "ice", glow = 0.15 },
   box { at = {-12, floor + 6, 110}, size = {4, 14, 42}, color = "rock", top = "snow" },
 }
-object "secretHint" { at = {-9.8, floor + 7.5, 118}, turn = -90, scale = 2.2,
+object "secretHint" { at = {-9.8, floor + 7.5, 121}, turn = -90, scale = 2.2,
   box { size = {5, 3.2, 0.3}, color = "wood" },
   glyph { at = {-1.2, 0, -0.2}, sign = "eye", size = 1.8, color = "ink" },
   glyph { at = {1.2, 0, -0.2}, sign = "arrow", turn = {0, 0, 180}, size = 2, color = "ink" } }
@@ -108,7 +110,7 @@ object "noteBlocker" { at = {2.2, floor - 17.6, 129.6}, box { size = {2, 0.3, 0.
 -- The first stop and the stair up ---------------------------------------------------------------------------------
 
 view "camTopPlatformVia1" { at = {9, floor + 7, 142}, look = {9, floor + 12, 156} }
-view "camTopPlatformVia2" { at = {10, 7, 166}, look = {19, 5, 184} }
+view "camTopPlatformVia2" { at = {10, 7, 163}, look = {12.1, 5, 182.9} }
 view "camTopPlatformViaUp" { at = {9, floor + 12, 152}, look = {9, 4, 166} }
 zoom "firstPlatformZoom" { at = {9, floor + 4, 152}, size = {6, 8, 6}, from = "camCart" }
 zoom "backToCartZoom" { at = {3, floor + 3, 136}, size = {5, 6, 6}, from = {"camTopPlatformVia2", "camFirstRotators"} }
@@ -145,7 +147,8 @@ group { at = {9.0, 0, 187.4}, turn = {58, 196, 0}, scale = 0.74,
     each({ {1.6, "violet"}, {-1.2, "green"} }, function(t)
       return group { at = {0, t[1], 0},
         patch { at = {0, 0, -0.03}, points = regular(18, 0.95), color = t[2], coat = 3 },
-        glyph { at = {0, -0.05, -0.05}, sign = "arrow", turn = {0, 0, 180}, size = 1.3, color = "gold", glow = 0.5, coat = 4 } }
+        patch { at = {0, 0, -0.04}, points = regular(18, 0.7), color = "stone", coat = 4 },
+        glyph { at = {0, -0.05, -0.05}, sign = "arrow", turn = {0, 0, 180}, size = 1.2, color = "gold", glow = 0.5, coat = 5 } }
     end),
     glyph { at = {0, -2.7, -0.04}, sign = "arrow", turn = {0, 0, 180}, size = 0.8, color = "pale", coat = 3 } } } }
 -- The same map where the cart waits at the tunnel's mouth, drawn the way the cart faces: it goes on once both tables'
@@ -157,7 +160,8 @@ group { at = {-4.6, floor, 158}, turn = 10, scale = 1.3,
     each({ {-0.75, "violet"}, {0.85, "green"} }, function(t)
       return group { at = {0, t[1], 0},
         patch { at = {0, 0, -0.03}, points = regular(16, 0.62), color = t[2], coat = 3 },
-        glyph { at = {0, 0.04, -0.05}, sign = "arrow", size = 0.85, color = "gold", glow = 0.5, coat = 4 } }
+        patch { at = {0, 0, -0.04}, points = regular(16, 0.45), color = "stone", coat = 4 },
+        glyph { at = {0, 0.04, -0.05}, sign = "arrow", size = 0.8, color = "gold", glow = 0.5, coat = 5 } }
     end) } } }
 -- Each lever stands on the colour of the post beside its turntable.
 each({ {6.7, 181.5, "green"}, {8.63, 180.9, "violet"} }, function(l)

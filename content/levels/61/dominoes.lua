@@ -43,17 +43,30 @@ local function onWall(p)
 end
 local function dominoWay(x, lying)
   local half, reach = dominoThickness / 2, dominoHeight * 0.92
-  local way = each(arc(reach, lying, -4, x - half, dais), onWall)
-  local tip = onWall({x - half, dais + reach})
   local outline = each({{x - half - 0.1, dais}, {x - half - 0.1, dais + dominoHeight + 0.1}, {x + half + 0.1, dais + dominoHeight + 0.1}, {x + half + 0.1, dais}}, onWall)
   -- The corner of the foot that it turns about is marked with a pin, and a spoke joins it to the way, as on a compass.
   local pivot = onWall({x - half, dais})
-  return group { at = {0, 0, wallFace},
-    patch { at = {pivot[1], pivot[2] + 0.05, 0}, points = regular(10, 0.34), color = "ink" },
-    stroke { points = {{pivot[1], pivot[2] + 0.05}, way[1]}, width = 0.08, color = "ink" },
-    stroke { points = way, width = 0.16, color = "ink" },
-    patch { at = {tip[1] + 0.05, tip[2], 0}, points = {{-0.3, 0.38}, {0.42, 0}, {-0.3, -0.38}}, color = "ink" },
-    patch { points = outline, color = "dark", tone = 0.8 } }
+  local post = { patch { at = {pivot[1], pivot[2] + 0.05, 0}, points = regular(10, 0.34), color = "ink" },
+                 patch { points = outline, color = "dark", tone = 0.8 } }
+  if lying > -80 then
+    local way = each(arc(reach, lying, -4, x - half, dais), onWall)
+    local tip = onWall({x - half, dais + reach})
+    return group { at = {0, 0, wallFace}, post,
+      stroke { points = {{pivot[1], pivot[2] + 0.05}, way[1]}, width = 0.08, color = "ink" },
+      stroke { points = way, width = 0.16, color = "ink" },
+      patch { at = {tip[1] + 0.05, tip[2], 0}, points = {{-0.3, 0.38}, {0.42, 0}, {-0.3, -0.38}}, color = "ink" } }
+  end
+  -- One that lies flat is not swung up but drawn along: on the floor before it, from under its top, a ring for the
+  -- fingertip and the way it goes, straight along towards its place and past it, as far as the finger must go for it
+  -- to stand, as the terrace's viewpoint sees it.
+  local z = -1.9
+  local k = (z - eye[3]) / -eye[3]
+  local from, to = k * (x - half - dominoHeight), k * (x - half - dominoHeight + 1.85 * dominoHeight)
+  return { group { at = {0, 0, wallFace}, post },
+    group { at = {0, dais + 0.02, z}, flat {
+      stroke { at = {from, 0, 0}, points = regular(16, 0.7), closed = true, width = 0.22, color = "ink" },
+      stroke { points = {{from + 0.75, 0}, {to - 1.1, 0}}, width = 0.6, color = "ink" },
+      patch { at = {to - 1.2, 0, 0}, points = {{0, 0.75}, {1.2, 0}, {0, -0.75}}, color = "ink" } } } }
 end
 
 group { at = {-50, 0, 13}, turn = -128,
@@ -81,31 +94,44 @@ group { at = {-46, 0, 44}, turn = -45,
   group { at = {-1.2, 0, 0},
     stele { size = {7.4, 8.4, 1.6} },
     mural { at = {0, 4.6, -0.2}, size = {6.2, 6.2}, depth = 0.3,
-      -- Above, how one is stood up: the finger takes its top where it leans and swings it round its foot, along the
-      -- arrow, until it stands straight in its place between the two marks. Twice on its way it is drawn in outline.
+      -- Above, how one is stood up, for each way one lies. The finger takes its top and brings it along the arrow, in
+      -- the way the arrow goes and as far, until it stands straight in its place between the two marks: one that leans
+      -- on its neighbour is swung round its foot, and one that lies flat on the floor is drawn the longer way along it,
+      -- past its foot, for it has further to come up. Where it began it is drawn in outline.
       (function()
-        local foot, length, width = {0.55, -0.3}, 2.5, 0.38
-        local function outline(lean, color)
-          return group { at = {foot[1], foot[2], -0.12}, turn = {0, 0, -lean},
+        local floor, length, width = -0.35, 1.62, 0.36
+        local function outline(foot, lean, color)
+          return group { at = {foot, floor, -0.12}, turn = {0, 0, -lean},
             stroke { points = {{-width / 2, 0}, {-width / 2, length}, {width / 2, length}, {width / 2, 0}}, closed = true, width = 0.07, color = color } }
         end
-        local lying = -62
-        local function onFoot(angle, r) return {foot[1] + r * sin(angle), foot[2] + r * cos(angle)} end
-        local tip = arc(length, lying, lying, foot[1], foot[2])[1]
-        return { stroke { at = {0, 0, -0.1}, points = {{-2.7, foot[2] - 0.04}, {2.7, foot[2] - 0.04}}, width = 0.08, color = "dark" },
-                 outline(lying, "ink"), outline(-31, "dark"),
-                 group { at = {foot[1], foot[2], -0.1}, plate { at = {0, length / 2, 0}, size = {width, length}, depth = 0.15, color = "bronze" } },
-                 patch { at = {foot[1], foot[2], -0.2}, points = regular(10, 0.13), color = "ink" },
-                 -- The fingertip on its top, and the way it goes.
-                 stroke { at = {tip[1], tip[2], -0.14}, points = regular(14, 0.3), closed = true, width = 0.08, color = "ink" },
-                 group { at = {0, 0, -0.14}, stroke { points = each(0, 16, function(i)
-                     return onFoot(lying + 10 + (-15 - lying - 10) * i / 16, length + 0.4)
-                   end), width = 0.18, color = "ink" },
-                   patch { points = { onFoot(-5, length + 0.4), onFoot(-16, length + 0.72), onFoot(-16, length + 0.08) }, color = "ink" } },
-                 -- The marks it stands between.
-                 each({-1, 1}, function(side)
-                   return stroke { at = {0, 0, -0.12}, points = {{foot[1] + side * 0.42, foot[2] + length - 0.75}, {foot[1] + side * 0.42, foot[2] + length - 0.05}}, width = 0.09, color = "ink" }
-                 end) }
+        local function standing(foot)
+          return { group { at = {foot, floor, -0.1}, plate { at = {0, length / 2, 0}, size = {width, length}, depth = 0.15, color = "bronze" } },
+                   patch { at = {foot, floor, -0.2}, points = regular(10, 0.11), color = "ink" },
+                   each({-1, 1}, function(side)
+                     return stroke { at = {0, 0, -0.12}, points = {{foot + side * 0.36, floor + length - 0.6}, {foot + side * 0.36, floor + length - 0.05}}, width = 0.08, color = "ink" }
+                   end) }
+        end
+        local function fingertip(at) return stroke { at = {at[1], at[2], -0.2}, points = regular(14, 0.24), closed = true, width = 0.07, color = "ink" } end
+        local function head(at, angle)
+          return patch { at = {at[1], at[2], -0.2}, turn = {0, 0, -angle}, points = {{0, 0.3}, {-0.26, -0.12}, {0.26, -0.12}}, color = "ink" }
+        end
+        -- The one that leans, on the right.
+        local leans, lying = 2.3, -60
+        local function onFoot(angle, r) return {leans + r * sin(angle), floor + r * cos(angle)} end
+        local leaningTip = onFoot(lying, length)
+        local swing = each(0, 12, function(i) return onFoot(lying + 8 + (-12 - lying - 8) * i / 12, length + 0.32) end)
+        -- The one that lies flat, on the left: the way its top is drawn is as long as the flat one itself and the half
+        -- of it again.
+        local lies = -0.85
+        local flatTip = {lies - length, floor + width / 2 + 0.02}
+        local pull = { {flatTip[1] + 0.3, floor + 0.58}, {flatTip[1] + 1.6 * length - 0.28, floor + 0.58} }
+        return { stroke { at = {0, 0, -0.1}, points = {{-2.8, floor - 0.04}, {2.8, floor - 0.04}}, width = 0.08, color = "dark" },
+                 outline(leans, lying, "ink"), standing(leans), fingertip(leaningTip),
+                 group { at = {0, 0, -0.02}, stroke { points = swing, width = 0.16, color = "ink" } },
+                 head(onFoot(-6, length + 0.32), 84),
+                 outline(lies, -90, "ink"), standing(lies), fingertip(flatTip),
+                 stroke { at = {0, 0, -0.22}, points = pull, width = 0.16, color = "ink" },
+                 head({pull[2][1] + 0.12, pull[2][2]}, 90) }
       end)(),
       -- Below, the order: the one marked 1 first, for each of the others leans on the one to its right.
       each(1, 4, function(k)

@@ -26,8 +26,8 @@ group { at = {portalIsland + 6, 0, 29}, turn = east,
   gatePortal { camera = "camPortal", target = "portalKey" },
   view "camPortal" { at = {0, 9, -24}, look = {0, 7.5, 0} },
   view "camEnd" { facing = "zadnji", distance = 15 },
-  -- A pot that broke long ago: its shards lie in the snow behind the gate.
-  object "pot07_1" { at = {-7.4, 0.12, 9.4}, turn = {0, 30, 0}, lathe { profile = {{0.55, 0}, {1.05, 0.6}, {0.9, 0.75}, {0.5, 0.1}}, arc = {0, 150}, sides = 5, color = "clay" } },
-  object "pot07_2" { at = {-8.8, 0.1, 8.4}, turn = {-80, 40, 0}, lathe { profile = {{0.9, 0}, {1.1, 0.7}, {0.95, 0.7}, {0.75, 0}}, arc = {0, 70}, sides = 3, color = "clay" } },
-  object "pot07_3" { at = {-6.1, 0.1, 7.8}, turn = {-85, -30, 0}, lathe { profile = {{0.9, 0}, {1.1, 0.6}, {0.95, 0.6}, {0.75, 0}}, arc = {0, 60}, sides = 3, color = "clay" } },
+  -- Stones fallen from the gate long ago, half sunk in the snow behind it.
+  object "pot07_1" { at = {-7.4, 0, 9.4}, turn = {0, 30, 0}, boulder { size = {1.3, 0.6, 1}, color = "stone", tone = 0.95 } },
+  object "pot07_2" { at = {-8.8, 0, 8.4}, turn = {0, 40, 0}, boulder { size = {0.9, 0.45, 0.8}, color = "stone", tone = 0.95 } },
+  object "pot07_3" { at = {-6.1, 0, 7.8}, turn = {0, -30, 0}, boulder { size = {0.8, 0.4, 0.7}, color = "stone", tone = 0.95 } },
 }

@@ -183,6 +183,13 @@ group { at = {0, 0, 0},
                                {tip[1] - 0.32 * sin(head), tip[2] - 0.32 * cos(head)},
                                {tip[1] + 0.32 * sin(head), tip[2] + 0.32 * cos(head)} }, color = "gold", glow = 0.3 } } }
       end),
+      -- In its upper corners, beside the top dial and larger than on the post, the story of a dial once more: so that
+      -- it is read with the dials, as what each of them asks for.
+      each({-1, 1}, function(side)
+        return group { at = {side * 3.5, 9.2, -0.02},
+          patch { points = rectangle(1.95, 5.9, 0.25), color = "pale", tone = 0.9 },
+          dialStory({0, 0, -0.02}, {0, -1.95}, "ink", 1.2) }
+      end),
     },
     lockDial("m", dialSpots.m, "m7Zoom"), lockDial("s", dialSpots.s), lockDial("t", dialSpots.t),
   },
