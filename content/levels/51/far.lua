@@ -5,7 +5,7 @@ zoom "afterBridgeLeftZoom" { at = {-33, 4, 30}, size = {12, 9, 16}, from = "camO
 zoom "afterBridgeRightZoom" { at = {33, 4, 30}, size = {12, 9, 16}, from = "camOverBridge" }
 zoom "afterBridgeForwardZoom" { at = {0, 3, 35}, size = {10, 6, 6}, from = "camOverBridge" }
 view "camOverBridge2" { at = {0, 9, 30}, look = {0, 3, 62} }
-paving { at = {0, 0.02, 24}, size = {10, 28}, stone = 3 }
+paving { at = {0, 0.02, 24}, size = {10, 28}, stone = 4.5 }
 
 -- A large keypad of six rows, its upper and lower halves on two plates.
 local function largeKeypad(side, o)

@@ -34,15 +34,18 @@ local function board(o)
 end
 local function numbered(stem) return function(k) return stem .. k end end
 
--- The front of a house, facing -z at its origin, with a doorway 6 wide and 8 high.
+-- The front of a house, facing -z at its origin, with a doorway 6 wide and 8 high. Behind its door, a stop rings the
+-- doorway: it closes the chinks around the door, and hides the room from outside while the door is shut.
 local function house(o)
   return group { at = o.at,
-    wall { at = {0, 0, 0}, size = {24, 11, 1.4}, openings = {{6.2, 8.2}} },
-    wall { at = {-12, 0, 9}, turn = -90, size = {18, 11, 1.4} },
-    wall { at = {12, 0, 9}, turn = 90, size = {18, 11, 1.4} },
-    wall { at = {0, 0, 18}, turn = 180, size = {24, 11, 1.4} },
+    wall { at = {0, 0, 0}, size = {24, 11, 1.4}, openings = {{6.2, 8.2}}, course = 3.6 },
+    each({-1, 1}, function(side) return box { at = {side * 5.2, 4.3, 0.1}, size = {4.8, 8.6, 0.3}, color = "stone" } end),
+    box { at = {0, 9.4, 0.1}, size = {15.2, 3.2, 0.3}, color = "stone" },
+    wall { at = {-12, 0, 9}, turn = -90, size = {18, 11, 1.4}, course = 3.6 },
+    wall { at = {12, 0, 9}, turn = 90, size = {18, 11, 1.4}, course = 3.6 },
+    wall { at = {0, 0, 18}, turn = 180, size = {24, 11, 1.4}, course = 3.6 },
     roof { at = {0, 11, 9}, size = {26, 4, 20} },
-    paving { at = {0, 0.02, 9}, size = {23, 17}, stone = 3 },
+    paving { at = {0, 0.02, 9}, size = {23, 17}, stone = 4 },
     o.inside }
 end
 

@@ -28,13 +28,18 @@ function patternMural(rows, o)
     pattern { rows = rows, step = step, on = "gold", off = "slate", corners = 12 } }
 end
 
--- A square of buttons in their sockets, row by row from the top.
+-- A square of buttons in their sockets, row by row from the top. A button's socket is a plain bronze rim round a dark
+-- hollow: a rim as thin as this shows no bevel.
+local function rim(at, size)
+  return group { at = at, plate { points = regular(10, size / 2 + 0.2, 18), depth = 0.12, bevel = 0, color = "bronze" },
+                 patch { at = {0, 0, -0.12}, points = regular(10, size / 2, 18), color = "black" } }
+end
 function buttonGrid(o)
   local rows, columns, step = o.rows, o.columns, o.step
   return each(0, rows * columns - 1, function(i)
     local row, column = i // columns, i % columns
     local at = {(column - (columns - 1) / 2) * step, ((rows - 1) / 2 - row) * step, 0}
-    return { socket { at = at, size = o.size * 1.02, corners = 10 },
+    return { rim(at, o.size * 1.02),
              button(o.names[i + 1]) { at = at, size = o.size, corners = 10, color = "pale", from = o.from, castsShadow = false } }
   end)
 end

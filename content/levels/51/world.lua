@@ -19,7 +19,7 @@ group { world }
 -- The bridge rises out of the chasm as the two wheels wind it up: half way for one, all the way for both.
 object "bridgeStart" { at = {0, -12, 0}, slides = {0, 12, 0},
   box { at = {0, -0.5, 0}, size = {8, 1, 20}, color = "stone", top = "snow" },
-  paving { at = {0, 0.02, 0}, size = {7, 19.6}, stone = 2 },
+  paving { at = {0, 0.02, 0}, size = {7, 19.6}, stone = 3 },
   each({-1, 1}, function(side) return box { at = {side * 4, 0.6, 0}, size = {0.4, 1.2, 20}, color = "bronze" } end) }
 -- The chasm's walls, with the bridge's grooves.
 each({-1, 1}, function(side)
@@ -30,7 +30,8 @@ end)
 -- A waterfall down a wall of rock, facing the laser that reaches it. Its spray is a particle system; its ice is 13
 -- pieces from the foot up, the first of which shows first, and covers the sheet of water of a fall that runs from the
 -- start (`runs`). A fall that starts dry has only its spray, thicker. `pool` is what lies at its foot. A back fall
--- bears, on its rock on both sides of the spout, the tablet's mark for it at the pool: a snowflake over standing waves.
+-- bears, on its rock beside the spout on the outer side (`mark`, -1 or 1 along x), the tablet's mark for it at the
+-- pool: a snowflake over standing waves.
 local function backMark(x)
   local blue = 0x4F9FD0
   return group { at = {x, 18.5, 0.45},
@@ -72,7 +73,7 @@ function fall(o)
     ice,
     o.pool,
     o.spill,
-    o.spill and { backMark(-5.2), backMark(5.2) } or nil }
+    o.mark and backMark(o.mark * 5.2) or nil }
 end
 
 -- The stone channel by which a back fall spills into the pool before the portal, beside its foot toward `side` of x.
@@ -96,9 +97,9 @@ fall { at = ground(aimedAt(L, 1, 16)), turn = facing(L, 1), ice = "frozenL", tub
        pool = pool("leftWaterStart", "leftIceStart", {10, 8}) }
 fall { at = ground(aimedAt(L, 0.52, 60)), turn = facing(L, 0.52), ice = "frozen2l", tube = "WaterInTubeL2", effect = "V2WaterfallBigL2", runs = true,
        pool = pool("waterLeft1", "iceLeft1", {10, 8}) }
-fall { at = ground(aimedAt(L, 0.21, 95)), turn = facing(L, 0.21), ice = "frozenBL", tube = "WaterInTubeL3", effect = "V2WaterfallBigL3", spill = spill(9, 1) }
+fall { at = ground(aimedAt(L, 0.21, 95)), turn = facing(L, 0.21), ice = "frozenBL", tube = "WaterInTubeL3", effect = "V2WaterfallBigL3", spill = spill(9, 1), mark = -1 }
 fall { at = ground(aimedAt(R, 1, 16)), turn = facing(R, 1), ice = "frozenR", tube = "WaterInTubeR1", effect = "V2WaterfallBigR1", runs = true,
        pool = pool("rightWaterStart", "rightIceStart", {10, 8}) }
 fall { at = ground(aimedAt(R, 0.385, 55)), turn = facing(R, 0.385), ice = "frozen2r", tube = "WaterInTubeR2", effect = "V2WaterfallBigR2", runs = true,
        pool = pool("waterRight1", "iceRight1", {10, 8}) }
-fall { at = ground(aimedAt(R, 0.02, 95)), turn = facing(R, 0.02), ice = "frozenBR", tube = "WaterInTubeR3", effect = "V2WaterfallBigR3", spill = spill(9, -1) }
+fall { at = ground(aimedAt(R, 0.02, 95)), turn = facing(R, 0.02), ice = "frozenBR", tube = "WaterInTubeR3", effect = "V2WaterfallBigR3", spill = spill(9, -1), mark = 1 }

@@ -344,14 +344,19 @@ local rightTower = group { at = {22, 0, 44},
 
   -- On the top, facing the left tower across the court.
   view "camRightTowerTop" { at = {5, towerTop + 6.6, -4}, look = {-2, towerTop + 2.2, 0.8} },
+  -- The post that the pyramid climbs, ringed at every tenth of its way, and white over the stretch where its beam meets
+  -- the viewer across the court: a pyramid whose collar stands in the white sends the beam on.
   object "pyramidSlot" { at = {-3.4, towerTop, 0},
     block { at = {0, 0, 1.5}, size = {0.5, 7.4, 0.5}, color = "dark" },
-    -- The height at which its beam meets the viewer across the court, marked on the post.
-    block { at = {0, 1 + 5 * 0.675 + 0.2, 1.5}, size = {0.8, 0.3, 0.8}, color = "gold" } },
+    each(0, 10, function(k)
+      return block { at = {0, 2.15 + 0.5 * k - 0.04, 1.5}, size = {0.62, 0.08, 0.62}, color = "pale" }
+    end),
+    block { at = {0, 2.15 + 5 * 0.61 + 0.02, 1.5}, size = {0.7, 5 * 0.13 - 0.04, 0.7}, color = "white", glow = 0.4 } },
   object "laserPyramid" { at = {-3.4, towerTop + 1, 0}, slides = {0, 5, 0}, from = "camRightTowerTop",
     frustum { at = {0, -1, 0}, size = {2.4, 2.2, 2.4}, taper = 0.2, color = "pale" },
-    -- Its pointer, which meets the notch on the post where the beam meets the viewer.
-    block { at = {0, 0.2, 0.9}, size = {0.4, 0.3, 0.5}, color = "gold" },
+    -- Its collar round the post, on an arm from its apex, which shows how high it stands.
+    block { at = {0, 1.05, 0.15}, size = {0.22, 0.2, 1.4}, color = "iron" },
+    block { at = {0, 1.05, 1.5}, size = {0.85, 0.2, 0.85}, color = "iron" },
     object "laserOrigin" { at = {-1.2, 0, 0}, turn = 180, beam { radius = 0.14 } },
     object "blocked" { at = {-1.3, 0, 0}, slides = {0, -1.9, 0}, plate { turn = {0, 90, 0}, points = rectangle(1.4, 1.4), depth = 0.2, color = "iron" } } },
   -- The lever rocks in the slot of its base: held over to one side the pyramid sinks, to the other it rises, and let
@@ -359,8 +364,11 @@ local rightTower = group { at = {22, 0, 44},
   group { at = {-0.9, towerTop, 2.1}, turn = -56,
     block { at = {0, -0.2, 0}, size = {2.4, 0.8, 1.4}, color = "dark" },
     block { at = {0, 0.6, 0}, size = {2.1, 0.04, 0.42}, color = "black" },
-    glyph { at = {-0.7, 0.2, -0.72}, turn = {0, 0, 90}, sign = "arrow", size = 0.62, coat = 2, color = "turquoise", glow = 0.3 },
-    glyph { at = {0.7, 0.2, -0.72}, turn = {0, 0, -90}, sign = "arrow", size = 0.62, coat = 2, color = "turquoise", glow = 0.3 },
+    glyph { at = {-0.45, 0.2, -0.72}, turn = {0, 0, 90}, sign = "arrow", size = 0.5, coat = 2, color = "turquoise", glow = 0.3 },
+    glyph { at = {0.45, 0.2, -0.72}, turn = {0, 0, -90}, sign = "arrow", size = 0.5, coat = 2, color = "turquoise", glow = 0.3 },
+    -- Over each arrow, which way the pyramid goes while the lever is held over that way.
+    patch { at = {-0.98, 0.42, -0.72}, points = { {0, -0.17}, {0.15, 0.12}, {-0.15, 0.12} }, coat = 2, color = "pale" },
+    patch { at = {0.98, 0.42, -0.72}, points = { {0, 0.17}, {0.15, -0.12}, {-0.15, -0.12} }, coat = 2, color = "pale" },
     object "lever" { turns = {0, 0, -60}, from = "camRightTowerTop", touch = 0.3, group { turn = {0, 0, 30}, lever { length = 2.4 } } },
     object "leverExtender" { at = {0, 1.4, -0.3}, touch = { size = {3, 3.2, 1.8} }, from = "camRightTowerTop" } },
   object "conduit" { at = {1.2, towerTop, 4.6},
