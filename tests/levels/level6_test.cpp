@@ -113,17 +113,17 @@ TEST(Level6, TimedDoorsGoOnFromWhereTheyStoodInANewRun) {
     EXPECT_EQ(level["rightTowerDoor"]->current, 1);
 }
 
-// A conduit knob let go near its mark clicks onto it, and the blocker lifts; one let go well away stays where it is.
-TEST(Level6, AConduitKnobLetGoNearItsMarkClicksOntoIt) {
+// A conduit knob stays where it is let go, and a little over three hundredths from its mark, as one set by the knob's
+// body can be, keeps the blocker down; on its mark it lifts it.
+TEST(Level6, TheConduitWantsEachKnobWithinThreeHundredthsOfItsMark) {
     PlayedLevel level(6);
     level.playUntil("EnableLaser");
     level.play(
         "tap bottomRightTower\n tap climbRightTower\n tap conduitZoom\n"
-        "drag element1 0 2\n drag element2 0 0.6218\n drag element3 0 -0.7782\n drag element4 0 -0.3");
-    EXPECT_NEAR(level["element4"]->commited, 0.2f, 0.01f) << "far from its mark";
+        "drag element1 0 2\n drag element2 0 0.6218\n drag element3 0 -0.7782\n drag element4 0 -0.6");
+    EXPECT_NEAR(level["element4"]->commited, 0.35f, 0.002f) << "where it was let go";
     EXPECT_TRUE(isQuestOpen("EnableLaser"));
-    level.play("drag element4 0 -0.3");
-    EXPECT_EQ(level["element4"]->commited, 0.384f) << "a little short of its mark";
+    level.play("drag element4 0 -0.068");
     EXPECT_FALSE(isQuestOpen("EnableLaser"));
 }
 

@@ -314,6 +314,10 @@ local back = {
 -- The towers -----------------------------------------------------------------------------------------------------------------
 
 local towerTop = 26
+-- The conduit's grooves: where their knobs stand at the top, and how far they run down; and for each knob, its groove
+-- and its mark, the part of the way down where it lets the laser's blocker go.
+local conduitTop, conduitTravel = 4.15, 3.1
+local conduitKnobs = { {"element1", -1.65, 0}, {"element2", -0.45, 0.5891}, {"element4", 1.95, 0.384}, {"element3", 0.75, 0.5891} }
 local function towerBody(hatch)
   return {
     wall { at = {0, 0, -6}, size = {12, towerTop, 2}, openings = {{5.4, 8.4, x = 0, y = 0}} },
@@ -379,22 +383,20 @@ local rightTower = group { at = {22, 0, 44},
     mural { at = {0, 2.6, 0}, size = {5, 4.6}, depth = 0.3, face = "slate", border = "bronze" },
     zoom "conduitZoom" { at = {0, 2.6, -0.5}, size = {5.4, 5, 1.6}, from = "camRightTowerTop" },
     -- Straight in front, so that a knob and the marks beside it line up as they look.
-    view "camRightTowerTopConduit" { at = {1.4, 3.6, -9.4}, look = {0.3, 2.6, 0} },
-    -- Where each knob lets the blocker go: a pair of white wedges either side of its groove that point at the knob's
-    -- middle. They stand out as far as the knob's face, so that from any side it is in place when it sits between them.
-    each({ {-1.8, 0}, {-0.6, 0.5891}, {0.6, 0.5891}, {1.8, 0.384} }, function(c)
-      return each({-1, 1}, function(s)
-        return plate { at = {c[1], 4.4 - 3.6 * c[2], -0.31}, points = {{s * 0.4, 0}, {s * 0.58, 0.12}, {s * 0.58, -0.12}},
-                       depth = 0.62, color = "white", glow = 0.4 }
-      end)
+    view "camRightTowerTopConduit" { at = {2, 3.6, -9.4}, look = {0.6, 2.6, 0} },
+    -- Each knob's groove is as long as it runs under the finger from this viewpoint, so that it keeps up with the
+    -- finger; its needle, flat on the panel left of the knob, is what says where it stands. Where a knob lets the
+    -- blocker go, within three hundredths of the way either side of its mark, a red bracket holds the needle's reach.
+    each(conduitKnobs, function(k)
+      local top, bottom = conduitTop - conduitTravel * (k[3] - 0.03), conduitTop - conduitTravel * (k[3] + 0.03)
+      return group { at = {k[2], 0, -0.31},
+        track { at = {0, conduitTop - conduitTravel, 0}, to = {0, conduitTravel}, stops = 0, width = 0.3 },
+        stroke { points = {{-0.44, top}, {-0.68, top}, {-0.68, bottom}, {-0.44, bottom}}, width = 0.05, coat = 3, color = "red", glow = 0.5 } }
     end),
-    each({ {-1.8, 0}, {-0.6, 0.5891}, {0.6, 0.5891}, {1.8, 0.384} }, function(c)
-      return track { at = {c[1], 0.8, -0.31}, to = {0, 3.6}, stops = 0, width = 0.3 }
-    end),
-    slider "element1" { at = {-1.8, 4.4, -0.35}, slides = {0, -3.6, 0}, size = 0.7, from = "camRightTowerTopConduit" },
-    slider "element2" { at = {-0.6, 4.4, -0.35}, slides = {0, -3.6, 0}, size = 0.7, from = "camRightTowerTopConduit" },
-    slider "element4" { at = {1.8, 4.4, -0.35}, slides = {0, -3.6, 0}, size = 0.7, from = "camRightTowerTopConduit" },
-    slider "element3" { at = {0.6, 4.4, -0.35}, slides = {0, -3.6, 0}, size = 0.7, from = "camRightTowerTopConduit" } },
+    each(conduitKnobs, function(k)
+      return slider(k[1]) { at = {k[2], conduitTop, -0.35}, slides = {0, -conduitTravel, 0}, size = 0.7, from = "camRightTowerTopConduit",
+        plate { at = {0, 0, 0.02}, points = {{-0.2, 0.05}, {-0.52, 0.05}, {-0.64, 0}, {-0.52, -0.05}, {-0.2, -0.05}}, depth = 0.04, bevel = 0, color = "gold" } }
+    end) },
   object "laserBlocker" { at = {-5.2, towerTop, 0}, block { size = {0.6, 1.2, 3}, color = "stone" } },
   object "sign2" { at = {0, 13, -7.1}, shield { size = 2.6 } },
   object "pipeFirst" { at = {5.2, towerTop, -2.4}, tube { path = {{0, 0.6, 0}, {0, 0.6, 2.4}, {-8.6, 0.6, 2.4}}, radius = 0.25, color = "dark" } },
