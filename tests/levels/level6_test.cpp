@@ -113,6 +113,20 @@ TEST(Level6, TimedDoorsGoOnFromWhereTheyStoodInANewRun) {
     EXPECT_EQ(level["rightTowerDoor"]->current, 1);
 }
 
+// A conduit knob let go near its mark clicks onto it, and the blocker lifts; one let go well away stays where it is.
+TEST(Level6, AConduitKnobLetGoNearItsMarkClicksOntoIt) {
+    PlayedLevel level(6);
+    level.playUntil("EnableLaser");
+    level.play(
+        "tap bottomRightTower\n tap climbRightTower\n tap conduitZoom\n"
+        "drag element1 0 2\n drag element2 0 0.6218\n drag element3 0 -0.7782\n drag element4 0 -0.3");
+    EXPECT_NEAR(level["element4"]->commited, 0.2f, 0.01f) << "far from its mark";
+    EXPECT_TRUE(isQuestOpen("EnableLaser"));
+    level.play("drag element4 0 -0.3");
+    EXPECT_EQ(level["element4"]->commited, 0.384f) << "a little short of its mark";
+    EXPECT_FALSE(isQuestOpen("EnableLaser"));
+}
+
 TEST(Level6, TheBlockIsItsMachinesSpinnersTimesAndTwoFlags) {
     PlayedLevel level(6);
     level.stage.run(1);

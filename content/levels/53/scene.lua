@@ -24,7 +24,7 @@ end
 -- The valley ---------------------------------------------------------------------------------------------------------------
 
 horizon { at = {0, -0.4, 60}, floor = "ground", distance = 540, height = 180, peak = "white" }
-island { at = {0, 0, 45}, size = {150, 320}, depth = 3, edge = "shore", growth = 0 }
+island { at = {0, 0, 45}, size = {120, 320}, depth = 3, edge = "shore", growth = 0 }
 group { at = {0, 30, 20}, components = { particles.snow { rate = 70, box = {60, 6, 160} } } }
 -- The walls of rock that keep the valley to its path.
 each({-1, 1}, function(side)
@@ -36,7 +36,7 @@ each({-1, 1}, function(side)
            crag { at = {side * 40, 0, 150}, size = {26, 46, 60}, cap = snow } }
 end)
 grove { points = {{-20, -80, 20}, {22, -76, 22}, {-40, -92}, {38, -98}, {-16, -66, 14}, {18, -62, 16}, {-15, 70, 16}, {16, 74, 18}} }
-trail { points = {{0, -100}, {1, -64}, {0, -40}, {-1, -8}, {0, 18}, {1, 44}, {0, 80}}, length = 3.6 }
+trail { points = {{0, -100}, {1, -64}, {0, -40}, {-1, -8}, {0, 18}, {1, 44}, {0, 80}}, length = 4.2 }
 -- Old ribs of the great beast, arching out of the snow here and there, off the path and away from the stands: far too
 -- big to be picked up, they are seen as part of the valley and not as something dropped.
 local function rib(lean)
@@ -49,7 +49,10 @@ end
 each({{13, -8, -30}, {-13, 30, 60}, {12, 58, 10}}, function(p)
   return group { at = {p[1], -0.2, p[2]}, turn = {0, p[3], 0},
     each({-1.4, 0, 1.4}, function(z) return group { at = {0, 0, z}, rib(z * 0.2) } end),
-    each({-1, 1}, function(side) return drift { at = {side * 4, 0.2, 0}, size = {2.6, 0.9, 4.4} } end) }
+    -- Banks of snow of few faces, since the ribs are only ever seen from afar.
+    each({-1, 1}, function(side)
+      return lump { at = {side * 4, 0.2, 0}, size = {2.6, 1.8, 4.4}, detail = 0, rough = 0.08, color = "snow", mottle = 0.02 }
+    end) }
 end)
 
 -- The jaw ------------------------------------------------------------------------------------------------------------------
@@ -90,7 +93,7 @@ local function webOfEight(radius)
           return {radius * sin(angle), radius * cos(angle)}
         end) }
     end),
-    each(0, 7, function(i) return patch { at = {radius * sin(45 * i), radius * cos(45 * i), -0.08}, points = regular(10, radius * 0.12), coat = 3, color = "pale" } end) }
+    each(0, 7, function(i) return patch { at = {radius * sin(45 * i), radius * cos(45 * i), -0.08}, points = regular(8, radius * 0.12), coat = 3, color = "pale" } end) }
 end
 
 -- A stand of stones to join. Its panel holds the stones, {number, x, y} from its middle, and the reset; below it a little
@@ -108,7 +111,7 @@ local function stand(k, o)
         disc { radius = 0.7, hole = 0.55, depth = 0.12, sides = 10, color = "bronze" },
         -- The threads of light run from the stone's own origin, a little before the panel.
         object(p .. "b" .. number) { at = {0, 0, -0.3}, slides = {0, 0, 0.22}, frames = 12, from = o.camera, touch = 0.12,
-          group { at = {0, 0, 0.25}, disc { radius = 0.5, depth = 0.5, bevel = 0.14, sides = 10, color = "turquoise" } } } }
+          group { at = {0, 0, 0.25}, disc { radius = 0.5, depth = 0.5, bevel = 0.14, sides = 12, color = "turquoise" } } } }
     end)
   end
   -- The picture on the door: every stone as a dot, and the rings as threads. Each thread stops short of its stones and
@@ -134,7 +137,7 @@ local function stand(k, o)
                    return glyph { at = {p[1] + out[1], p[2] + out[2], -0.08}, sign = i, size = (o.numberSize or 0.26), weight = 0.16, coat = 3, color = "pale" }
                  end) }
       end),
-      each(o.stones, function(s) return patch { at = {s[2] * scale, s[3] * scale, -0.07}, points = regular(10, 0.13), coat = 3, color = "pale" } end) }
+      each(o.stones, function(s) return patch { at = {s[2] * scale, s[3] * scale, -0.07}, points = regular(8, 0.13), coat = 3, color = "pale" } end) }
   end
   -- Beside each picture, how threads are drawn, worked on three stones: every thread takes two presses of its own, so
   -- the stone in the middle, which two threads meet at, is pressed twice. Each press is a ring with its number.
@@ -148,7 +151,7 @@ local function stand(k, o)
         local a, b = stones[pair[1]], stones[pair[2]]
         return stroke { at = {0, 0, -0.07}, points = {between(a, b, 0.25), between(a, b, 0.75)}, width = 0.11, coat = 2, color = beamColor, glow = 0.5 }
       end),
-      each(stones, function(at) return patch { at = {at[1], at[2], -0.07}, points = regular(10, 0.14), coat = 3, color = "turquoise" } end),
+      each(stones, function(at) return patch { at = {at[1], at[2], -0.07}, points = regular(8, 0.14), coat = 3, color = "turquoise" } end),
       stroke { at = {stones[1][1], stones[1][2], -0.07}, points = regular(12, 0.24), closed = true, width = 0.05, coat = 2, color = "pale" },
       stroke { at = {stones[3][1], stones[3][2], -0.07}, points = regular(12, 0.24), closed = true, width = 0.05, coat = 2, color = "pale" },
       -- The middle stone's two presses, one for each thread: two rings side by side, each beside its number.
@@ -362,6 +365,8 @@ group { at = {0, 0, 131},
   doorway { at = {0, 0, -1.3}, opening = {8, 12}, depth = 1.6, sign = "portal" },
   each({-1, 1}, function(side) return banner { at = {side * 10, 15, -1.2}, size = {2.6, 7}, sign = "mountain" } end),
   group { at = {0, 17, -1.2}, icicles { length = 30, size = 1 } },
+  -- Inside the wall over the door, a slab that is never seen, which hides what stands behind the wall's top.
+  box { at = {0, 14.9, 0}, size = {35.6, 5.4, 0.4} },
 }
 -- Inside the shut door, and reaching into the wall on either side of it, a slab that is never seen: its broad faces hide
 -- the court from the far end of the valley, which the door and the stones of the wall, cut up by their edges, cannot do
@@ -385,7 +390,7 @@ group { at = {6.4, 0, 129.6},
 
 -- Inside: an open court, the heap of bones on its altar, and the portal.
 paving { at = {0, 0, 154}, size = {34, 44}, stone = 6, worn = 0.05 }
-each({-1, 1}, function(side) return wall { at = {side * 17.5, 0, 154}, turn = 90, size = {44, 16, 2}, course = 3.2, top = snow } end)
+each({-1, 1}, function(side) return wall { at = {side * 17.5, 0, 154}, turn = 90, size = {44, 16, 2}, course = 4, top = snow } end)
 -- The far wall of the court is low, so that the gate looks out over it at the mountains.
 wall { at = {0, 0, 176.5}, size = {36, 5, 2}, course = 2.5, top = snow }
 view "camTempleInside" { at = {0, 8, 134}, look = {-3, 3.5, 149} }

@@ -21,6 +21,35 @@ local balcony = {30, 1, 352}
 group { at = balcony,
   box { at = {-8.6, 0.6, 0}, size = {0.6, 1.2, 20}, color = "stone" },
 }
+-- A map of the tracks below, on a board before the levers, drawn as they lie from here: the track comes in from the
+-- left and runs on to the elevator on the right, and the branch climbs from the second table over the third to the gate
+-- where the handle lies, the one that the fifth table's lever lacks. Each table has the colour of its lever, with its
+-- gold arrow, or the second's two, pointing the way the cart goes on.
+local function handleDrawn(at)
+  return group { at = at,
+    patch { at = {0, -0.1, -0.04}, points = rectangle(0.18, 0.7, 0.04), color = "gold", coat = 4 },
+    patch { at = {0, 0.3, -0.05}, points = rectangle(0.5, 0.18, 0.05), color = "turquoise", coat = 5 } }
+end
+group { at = {28.6, 1, 357.6}, turn = {50, -75, 0}, scale = 0.75,
+  group { at = {0, 2.5, 0}, mural { size = {6.8, 5}, depth = 0.3, face = "slate", border = "wood",
+    -- And how the levers turn them, as on the ledge over the first ones: up clockwise, down the other way.
+    each({ {-2.7, 0, "clockwise"}, {-1.1, 180, "anticlockwise"} }, function(l)
+      return { glyph { at = {l[1], -2.05, -0.03}, turn = {0, 0, l[2]}, sign = "arrow", size = 0.45, color = "pale", coat = 3 },
+               glyph { at = {l[1] + 0.6, -2.05, -0.03}, sign = l[3], size = 0.55, weight = 0.16, color = "pale", coat = 3 } }
+    end),
+    stroke { points = {{-3.3, -1.2}, {3.1, -1.2}}, width = 0.22, color = "pale", coat = 2 },
+    glyph { at = {3.05, -1.2, -0.03}, sign = "arrow", turn = {0, 0, -90}, size = 0.5, color = "pale", coat = 3 },
+    stroke { points = {{-1.15, -1.2}, {-2.45, 1.1}, {1.7, 1.1}}, width = 0.22, color = "pale", coat = 2 },
+    patch { at = {2.15, 1.1, -0.02}, points = rectangle(0.9, 1.0, 0.1), color = "black", coat = 3 },
+    handleDrawn({2.15, 1.1, 0}),
+    each({ {-2.7, -1.2, "red"}, {-1.15, -1.2, "orange", true}, {-2.45, 1.1, "yellow"}, {0.45, -1.2, "green"}, {2.3, -1.2, "blue"} }, function(t)
+      local ways = t[4] and { {-90, 0.16, -0.1, 0.42}, {30, -0.14, 0.14, 0.42} } or { {-90, 0, 0, 0.62} }
+      return group { at = {t[1], t[2], 0},
+        patch { at = {0, 0, -0.03}, points = regular(16, 0.5), color = t[3], coat = 3 },
+        patch { at = {0, 0, -0.04}, points = regular(16, 0.36), color = "stone", coat = 4 },
+        each(ways, function(w) return glyph { at = {w[2], w[3], -0.05}, turn = {0, 0, w[1]}, sign = "arrow", size = w[4], color = "gold", glow = 0.5, coat = 5 } end) }
+    end),
+    handleDrawn({2.3, -0.3, 0}) } } }
 -- It stands high behind the levers so that the turntables they turn show beyond the parapet.
 view "camPlatforms2" { at = {balcony[1] + 4, balcony[2] + 19, balcony[3]}, look = {-4, floor, balcony[3] + 6} }
 

@@ -104,7 +104,9 @@ function rails.turntable(name, at, exit, need, extra, post, branch)
       cylinder { at = {0, 0, 7.4}, radius = 0.8, height = 8, sides = 10, color = post, glow = 0.25 },
       ball { at = {0, 8.4, 7.4}, radius = 1.1, color = post, glow = 0.35 } } or nil,
     object(name) { turn = start, basis = {-90, 0, 0}, touch = 0.2,
-      cylinder { at = {0, -0.3, 0}, radius = 5, height = 0.6, sides = 24, color = post or "stone", tone = post and 0.75 or 0.85 },
+      -- Of stone, with a band of its lever's colour round its rim.
+      cylinder { at = {0, -0.3, 0}, radius = 5, height = 0.6, sides = 24, color = post or "stone", tone = post and 0.9 or 0.85 },
+      post and cylinder { at = {0, -0.28, 0}, radius = 3.9, height = 0.6, sides = 24, color = "stone", tone = 0.85 } or nil,
       rails.rails({0, 0, -5}, {0, 0, 5}),
       -- The way on is the half with the gold arrow and gold rails; the other half is where the cart comes on. The arrow
       -- is large enough to read from the ledge over the tables, as the map there draws it.

@@ -147,7 +147,8 @@ group { at = {9.0, 0, 187.4}, turn = {58, 196, 0}, scale = 0.74,
     each({ {1.6, "violet"}, {-1.2, "green"} }, function(t)
       return group { at = {0, t[1], 0},
         patch { at = {0, 0, -0.03}, points = regular(18, 0.95), color = t[2], coat = 3 },
-        glyph { at = {0, -0.05, -0.05}, sign = "arrow", turn = {0, 0, 180}, size = 1.3, color = "gold", glow = 0.5, coat = 4 } }
+        patch { at = {0, 0, -0.04}, points = regular(18, 0.7), color = "stone", coat = 4 },
+        glyph { at = {0, -0.05, -0.05}, sign = "arrow", turn = {0, 0, 180}, size = 1.2, color = "gold", glow = 0.5, coat = 5 } }
     end),
     glyph { at = {0, -2.7, -0.04}, sign = "arrow", turn = {0, 0, 180}, size = 0.8, color = "pale", coat = 3 } } } }
 -- The same map where the cart waits at the tunnel's mouth, drawn the way the cart faces: it goes on once both tables'
@@ -159,7 +160,8 @@ group { at = {-4.6, floor, 158}, turn = 10, scale = 1.3,
     each({ {-0.75, "violet"}, {0.85, "green"} }, function(t)
       return group { at = {0, t[1], 0},
         patch { at = {0, 0, -0.03}, points = regular(16, 0.62), color = t[2], coat = 3 },
-        glyph { at = {0, 0.04, -0.05}, sign = "arrow", size = 0.85, color = "gold", glow = 0.5, coat = 4 } }
+        patch { at = {0, 0, -0.04}, points = regular(16, 0.45), color = "stone", coat = 4 },
+        glyph { at = {0, 0.04, -0.05}, sign = "arrow", size = 0.8, color = "gold", glow = 0.5, coat = 5 } }
     end) } } }
 -- Each lever stands on the colour of the post beside its turntable.
 each({ {6.7, 181.5, "green"}, {8.63, 180.9, "violet"} }, function(l)

@@ -43,17 +43,30 @@ local function onWall(p)
 end
 local function dominoWay(x, lying)
   local half, reach = dominoThickness / 2, dominoHeight * 0.92
-  local way = each(arc(reach, lying, -4, x - half, dais), onWall)
-  local tip = onWall({x - half, dais + reach})
   local outline = each({{x - half - 0.1, dais}, {x - half - 0.1, dais + dominoHeight + 0.1}, {x + half + 0.1, dais + dominoHeight + 0.1}, {x + half + 0.1, dais}}, onWall)
   -- The corner of the foot that it turns about is marked with a pin, and a spoke joins it to the way, as on a compass.
   local pivot = onWall({x - half, dais})
-  return group { at = {0, 0, wallFace},
-    patch { at = {pivot[1], pivot[2] + 0.05, 0}, points = regular(10, 0.34), color = "ink" },
-    stroke { points = {{pivot[1], pivot[2] + 0.05}, way[1]}, width = 0.08, color = "ink" },
-    stroke { points = way, width = 0.16, color = "ink" },
-    patch { at = {tip[1] + 0.05, tip[2], 0}, points = {{-0.3, 0.38}, {0.42, 0}, {-0.3, -0.38}}, color = "ink" },
-    patch { points = outline, color = "dark", tone = 0.8 } }
+  local post = { patch { at = {pivot[1], pivot[2] + 0.05, 0}, points = regular(10, 0.34), color = "ink" },
+                 patch { points = outline, color = "dark", tone = 0.8 } }
+  if lying > -80 then
+    local way = each(arc(reach, lying, -4, x - half, dais), onWall)
+    local tip = onWall({x - half, dais + reach})
+    return group { at = {0, 0, wallFace}, post,
+      stroke { points = {{pivot[1], pivot[2] + 0.05}, way[1]}, width = 0.08, color = "ink" },
+      stroke { points = way, width = 0.16, color = "ink" },
+      patch { at = {tip[1] + 0.05, tip[2], 0}, points = {{-0.3, 0.38}, {0.42, 0}, {-0.3, -0.38}}, color = "ink" } }
+  end
+  -- One that lies flat is not swung up but drawn along: on the floor before it, from under its top, a ring for the
+  -- fingertip and the way it goes, straight along towards its place and past it, as far as the finger must go for it
+  -- to stand, as the terrace's viewpoint sees it.
+  local z = -1.9
+  local k = (z - eye[3]) / -eye[3]
+  local from, to = k * (x - half - dominoHeight), k * (x - half - dominoHeight + 1.85 * dominoHeight)
+  return { group { at = {0, 0, wallFace}, post },
+    group { at = {0, dais + 0.02, z}, flat {
+      stroke { at = {from, 0, 0}, points = regular(16, 0.7), closed = true, width = 0.22, color = "ink" },
+      stroke { points = {{from + 0.75, 0}, {to - 1.1, 0}}, width = 0.6, color = "ink" },
+      patch { at = {to - 1.2, 0, 0}, points = {{0, 0.75}, {1.2, 0}, {0, -0.75}}, color = "ink" } } } }
 end
 
 group { at = {-50, 0, 13}, turn = -128,

@@ -71,8 +71,10 @@ const Walk walks[] = {
 const Hotspots& spinnerRests = hotspots8;
 const Hotspots& clampRests = hotspots1;
 
-// Where the conduit's four sliders let the laser's blocker go.
+// Where the conduit's four sliders let the laser's blocker go. A slider let go within a knob's half-width of its mark
+// clicks onto it, so that one that looks in place is.
 constexpr Array<float, 4> conduitAnswer{0, 0.5891f, 0.5891f, 0.384f};
+constexpr float conduitCatch = 0.1f;
 
 // Between these heights the pyramid's beam meets the left tower's viewer.
 constexpr float beamLow = 0.61f, beamHigh = 0.74f;
@@ -192,8 +194,12 @@ void drag(InteractionEventType type) {
     if (leftTop->focused) dragBy(type, leftTop, 0.2f * difference.x);
     dropStones();
     if (lever->focused || leverExtender->focused) dragBy(type, lever, -0.5f * difference.x);
-    for (const ElementRef slider : elementList) {
-        if (slider->focused) dragBy(type, slider, 0.5f * difference.y);
+    for (int i = 0; i < elementList.size(); ++i) {
+        const ElementRef slider = elementList[i];
+        if (!slider->focused) continue;
+        dragBy(type, slider, 0.5f * difference.y);
+        if (type == DragEnd && closeEnough(slider->commited, conduitAnswer[i], conduitCatch))
+            stateSet(slider, conduitAnswer[i], true);
     }
     if (type == DragEnd) testConduit();
     if (leftTowerDoors->focused) dragLeftTowerDoors(type);
