@@ -90,6 +90,24 @@ TEST(Level47, ThreeSquaresRunningOnThePedestalUncoverTheThirdNote) {
     EXPECT_TRUE(wasStamped(level["note3Hider"]));
 }
 
+// The raised view of the bell controller looks down on the third note's cover: nothing of the note may show over it,
+// on a short screen or a tall one, until the squares have slid the cover aside.
+TEST(Level47, NoTapReachesTheThirdNoteUntilItsCoverSlidesAside) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2340}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        PlayedLevel level(47, {.width = width, .height = height});
+        level.playThrough("BreakIce");
+        EXPECT_FALSE(contains(PlayedLevel::reachableOnScreen(), level["note3"]));
+        level.play("tap rightTempleLeftZoom");
+        EXPECT_FALSE(contains(PlayedLevel::reachableOnScreen(), level["note3"]));
+        level.play("back\n tap rightTempleRightZoom");
+        for (int square = 0; square < 3; ++square)
+            level.play("use SquarePickup hintPlacement\n wait 5\n tap hintPlacement");
+        level.play("back\n tap rightTempleLeftZoom");
+        EXPECT_TRUE(contains(PlayedLevel::reachableOnScreen(), level["note3"]));
+    }
+}
+
 // Four bands still on their way rest on no colour, and do not agree on one.
 TEST(Level47, BandsThatAreMovingAgreeOnNoColour) {
     PlayedLevel level(47);

@@ -33,7 +33,7 @@ void perform(Lab::Stage& stage, const Lab::Block& block) {
 
 }  // namespace
 
-PlayedLevel::PlayedLevel(int levelId) : stage({}) {
+PlayedLevel::PlayedLevel(int levelId, const Lab::StageOptions& options) : stage(options) {
     installLevelTable();
     stage.open(Lab::levelScene(levelId));
     stage.settle();

@@ -15,7 +15,8 @@ namespace vellaro {
 
 class PlayedLevel {
 public:
-    explicit PlayedLevel(int levelId);
+    // On a screen of the stage's size (720x1280 unless another is given).
+    explicit PlayedLevel(int levelId, const Lab::StageOptions& options = {});
 
     // Steps as in a walkthrough, one a line. One that fails, fails the test.
     void play(std::string_view steps);

@@ -29,7 +29,8 @@ object "empBellPuzzle" { at = {rightX - 3.4, 0, back},
   object "portalKeyHolder" { at = {0, 2.4, 0}, slides = {0, 0, -1.3}, eased = true, frames = 24,
     box { at = {0, 0, -0.9}, size = {4.4, 0.3, 1.8}, color = "stone" },
     box { at = {0, 1.85, 0.05}, size = {4.4, 3.4, 0.1}, color = "black" },
-    item "item_portalKeyPickup" { at = {0, 2.55, -0.6}, pose = {0, 0, 0, 0, -2, 115.19, 24}, from = "camRightTempleInsidePuzzle",
+    -- Low enough that no view sees it over the front until the front drops, and then in the middle of the opening.
+    item "item_portalKeyPickup" { at = {0, 2.2, -0.6}, pose = {0, 0, 0, 0, -2, 115.19, 24}, from = "camRightTempleInsidePuzzle",
                                   touch = 0.3, portalKey {} },
     object "bellControlerHolder" { at = {0, 0.1, -1.85}, slides = {0, -2.6, 0}, eased = true, frames = 24,
       touch = { at = {0, 1.7, 0.05}, size = {4.4, 3.4, 0.1} },
@@ -39,8 +40,9 @@ object "empBellPuzzle" { at = {rightX - 3.4, 0, back},
       plate { at = {0, 2.7, -0.15}, size = {1.6, 0.9}, depth = 0.05, color = "black" },
       note "note3" { at = {0, 2.7, -0.3}, scale = 0.44, from = "camRightTempleInsidePuzzle" },
       -- A stone cover, no button: what slides it away is the square set on the pedestal to the right three times running.
+      -- It stands well over the note above and below, as the raised view looks down past its top edge.
       object "note3Hider" { at = {0, 2.7, -0.5}, slides = {1.9, 0, 0}, eased = true, frames = 24, from = "camRightTempleInsidePuzzle",
-        plate { size = {1.75, 1}, depth = 0.15, color = "stone" },
+        plate { size = {1.75, 1.5}, depth = 0.15, color = "stone" },
         group { at = {0, 0, -0.15}, each(1, 3, function(i)
           return glyph { at = {-0.6 + (i - 1) * 0.42, 0, 0}, sign = "square", size = 0.34, coat = 2, color = "ink" }
         end), arrow("R", 0.36, "ink", { at = {0.62, 0, 0} }) } } } },

@@ -119,8 +119,30 @@ function boards.bricks(o)
     else
       -- The cell it turns about carries a pin, and round the pin the two ways a finger swings the rest of it.
       table.insert(parts, cylinder { at = {0, 0, -step * 0.33}, turn = {-90, 0, 0}, radius = step * 0.1, height = step * 0.08, sides = 10, color = "iron" })
-      table.insert(parts, glyph { at = {0, 0, -step * 0.31}, sign = "bothWays", size = step * 0.62, color = "gold", glow = 0.45 })
+      table.insert(parts, glyph { at = {0, 0, -step * 0.31}, sign = "bothWays", size = step * 0.86, weight = 0.16, color = "gold", glow = 0.45 })
       table.insert(looks, object(brick.name) { at = p, localTurn = space.zero, from = o.from, touch = "mesh", parts })
+    end
+  end
+  -- Round the pin of each brick that turns, a ring of dots on the board for every cell that it feels its way with: what
+  -- stands anywhere on a ring stops the turn when that cell comes to it, not only where the brick is to end.
+  for _, brick in ipairs(o.bricks) do
+    local pivot, seen = brick.cells[1], {}
+    local centre = cellAt(pivot[2], pivot[1], n, step, 0)
+    for _, outline in ipairs(brick.outlines or {}) do
+      local cell = brick.cells[outline[2] + 1]
+      local reach = math.sqrt((cell[1] - pivot[1]) ^ 2 + (cell[2] - pivot[2]) ^ 2) * step
+      local key = ("%.2f"):format(reach)
+      if reach > 0 and not seen[key] then
+        seen[key] = true
+        local count = math.floor(reach * 2.2 / 0.6 + 0.5) * 2
+        for i = 0, count - 1 do
+          local at = clock(360 * i / count, reach)
+          local x, y = centre[1] + at[1], centre[2] + at[2]
+          if math.abs(x) < half - 0.15 and math.abs(y) < half - 0.15 then
+            table.insert(looks, patch { at = {x, y, -0.07}, points = regular(6, step * 0.045), color = "white", glow = 0.3 })
+          end
+        end
+      end
     end
   end
   return object(o.name) { at = o.at, turn = o.turn, basis = {-90, 0, 90}, localScale = 100, looks, o.extra }
@@ -141,6 +163,38 @@ function boards.targets(name, o)
   return object(name) { at = o.at, turn = o.turn,
     mural { size = {o.side * 0.9 + 1, o.side * 0.9 + 1}, face = "slate", border = "bronze" },
     pattern { rows = rows, step = 0.9, corners = 4 } }
+end
+
+-- What raises the tower out of its pit: with the basement's cover of two panels slid away, its lever pulled down, the
+-- tower with its board comes up. The tower carries it on its top and the lever has it above its arch, so each points
+-- at the other.
+function boards.towerSign(o)
+  local white = { color = "white", glow = 0.3 }
+  local function arrow(at, angle, size)
+    return glyph { at = at, turn = {0, 0, angle}, sign = "arrow", size = size, color = white.color, glow = white.glow }
+  end
+  return group { at = o.at, turn = o.turn, scale = o.scale,
+    mural { size = {9, 3.4}, face = "slate", border = "bronze" },
+    -- The cover of the two panels.
+    box { at = {-3.45, 0, -0.08}, size = {1.5, 1.5, 0.1}, color = "iron", tone = 1.3 },
+    group { at = {-3.8, 0, -0.15}, pattern { rows = {"##", "##"}, step = 0.3, corners = 4 } },
+    group { at = {-3.1, 0, -0.15}, pattern { rows = {"##", "##"}, step = 0.3, corners = 4 } },
+    -- Its lever, pulled down the way its slot runs.
+    box { at = {-2.1, 0.45, -0.08}, size = {0.3, 0.3, 0.1}, color = "ink" },
+    box { at = {-1.65, 0.1, -0.1}, turn = {0, 0, -40}, size = {1.15, 0.16, 0.1}, color = "gold" },
+    ball { at = {-1.25, -0.25, -0.14}, radius = 0.2, sides = 8, color = "turquoise" },
+    arrow({-0.85, -0.6, -0.1}, 180, 0.7),
+    -- Then.
+    arrow({-0.2, 0, -0.1}, -90, 0.8),
+    -- The tower, half out of its pit, its board on its side, and the way it goes.
+    box { at = {1.7, -1.05, -0.08}, size = {3, 0.12, 0.1}, color = "white" },
+    box { at = {1.7, -0.15, -0.1}, size = {1.3, 2.2, 0.1}, color = "pale" },
+    box { at = {1.7, 0.95, -0.12}, size = {1.5, 0.18, 0.1}, color = "pale" },
+    box { at = {1.7, 0.05, -0.14}, size = {0.95, 0.95, 0.1}, color = "bronze" },
+    group { at = {1.7, 0.05, -0.2}, pattern { rows = {"..#", ".##", "#.."}, step = 0.27, corners = 4, on = "gold", off = "black" } },
+    box { at = {1.7, -1.35, -0.18}, size = {1.8, 0.5, 0.1}, color = "black" },
+    arrow({3.35, 0.15, -0.1}, 0, 1.3),
+  }
 end
 
 return boards

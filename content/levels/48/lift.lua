@@ -17,10 +17,13 @@ group { at = {20, 0.05, -12}, turn = 60, trail { points = {{0, -8}, {0, 10}}, wi
 -- The codes of the four wheels in the left locker, and their faces.
 local signs = { [0] = "sun", "moon", "star", "waves", "leaf", "eye", "spiral", "bolt" }
 
+-- Where the ith of the four wheels stands on its riser, each with its scale to its right.
+local function wheelX(i) return -2.85 + 1.75 * (i - 1) end
+
 -- A wheel that rolls about its x axis: face j shows at the front when its value is j / 8.
 local function wheel(name, radius)
   return object(name) { frames = 48, turns = {-360, 0, 0}, from = "camRightbasement", touch = 0.15,
-    cylinder { turn = {0, 0, 90}, at = {0.55, 0, 0}, radius = radius, height = 1.1, sides = 16, color = "bronze" },
+    cylinder { turn = {0, 0, 90}, at = {0.5, 0, 0}, radius = radius, height = 1, sides = 16, color = "bronze" },
     each(0, 7, function(j)
       return group { turn = {45 * j, 0, 0},
         group { at = {0, 0, -radius - 0.01}, glyph { sign = signs[j], size = radius * 0.6, color = "gold", glow = 0.3 } } }
@@ -93,10 +96,15 @@ group { at = {56, 0, -10}, turn = 90,
       -- The lever's slot, no wider than its knob swings, which is as far as the finger goes: held over to the right the
       -- lift goes down for as long as it is held, over to the left it comes up, and let go it springs back to the middle.
       -- The marks at the slot's ends say so.
-      plate { at = {0, 5.65, -0.12}, points = rectangle(3.5, 1.25, 0.3), depth = 0.2, bevel = 0.05, color = "dark" },
+      -- Under each mark, the lever worked to and fro: a single push carries the lift only a little way, and it settles
+      -- back to the stop it left; kept at, it goes on from stop to stop.
+      plate { at = {0, 5.3, -0.12}, points = rectangle(3.5, 1.95, 0.3), depth = 0.2, bevel = 0.05, color = "dark" },
       track { at = {-0.58, 5.63, -0.3}, to = {1.16, 0}, stops = 3 },
       glyph { at = {-1.3, 5.63, -0.34}, sign = "arrow", size = 0.75, color = "white", glow = 0.3 },
       glyph { at = {1.3, 5.63, -0.34}, turn = {0, 0, 180}, sign = "arrow", size = 0.75, color = "white", glow = 0.3 },
+      each({-1.3, 1.3}, function(x)
+        return stroke { at = {x, 4.78, -0.34}, points = {{-0.36, -0.1}, {-0.18, 0.14}, {0, -0.1}, {0.18, 0.14}, {0.36, -0.1}}, width = 0.09, color = "white", glow = 0.3 }
+      end),
       lever "leverElevator" { at = {0, 3.2, 0}, turn = {0, 0, 13.5}, turns = {0, 0, -27}, length = 2.5,
         object "leverLiftZoom" { at = {0, 2.5, 0}, from = "camElevator", touch = { size = {1.6, 1.6, 1.6} } } },
       -- The lid on the post's side that hides the third note.
@@ -156,7 +164,9 @@ group { at = {56, 0, -10}, turn = 90,
                 view "camActionBottom2" { at = {8, -0.5, -25.8}, look = {-11, -4.5, -21.8} } } } },
   -- The lever behind its cover in the far wall.
   view "camBasementMid" { at = {22, low + 7, 57}, look = {22, low + 5, 70} },
-  object "leverHolder" { at = {22, low + 5, 70.4}, box { size = {8, 8, 0.6}, color = "dark" }, track { at = {2.2, 0, -0.4}, to = {0, -2.6}, stops = 2 } },
+  -- Above the lever, what it does: it raises the tower in the yard.
+  object "leverHolder" { at = {22, low + 5, 70.4}, box { size = {8, 8, 0.6}, color = "dark" }, track { at = {2.2, 0, -0.4}, to = {0, -2.6}, stops = 2 },
+    boards.towerSign { at = {0, 2.45, -0.72}, scale = 0.78 } },
   lever "leverBottom" { at = {20.2, low + 5, 69.8}, turn = {0, 0, -90}, turns = {0, 0, -40}, length = 3.2, from = "camBasementMid" },
   object "bottomHider" { at = {22, low + 5, 69.2}, slides = {8.6, 0, 0}, frames = 48,
     box { size = {8.4, 8.4, 0.6}, bevel = 0.12, color = "iron", tone = 1.3 },
@@ -201,12 +211,21 @@ group { at = {56, 0, -10}, turn = 90,
     box { at = {0, 1.6, -1.65}, size = {6.4, 2, 0.1}, color = "black" },
   },
   object "rightRiser" { at = {-10, low + 3.2, 52}, slides = {0, 3.6, 0}, eased = true,
-    box { at = {0, 1.3, 0.6}, size = {7.2, 2.6, 1.8}, color = "stone" },
-    frame { at = {0, 1.3, -0.32}, size = {7, 2.2}, width = 0.2, depth = 0.1, color = "bronze" },
+    box { at = {0, 1.3, 0.6}, size = {7.5, 2.6, 1.8}, color = "stone" },
+    frame { at = {0, 1.3, -0.32}, size = {7.3, 2.2}, width = 0.2, depth = 0.1, color = "bronze" },
     -- The mark that the face to be read stands at.
-    each(1, 4, function(i) return prism { at = {-2.7 + 1.8 * (i - 1), 2.25, -1.35}, turn = {90, 0, 0}, points = {{-0.2, 0}, {0.2, 0}, {0, -0.3}}, depth = 0.1, color = "gold" } end),
+    each(1, 4, function(i) return prism { at = {wheelX(i), 2.25, -1.35}, turn = {90, 0, 0}, points = {{-0.2, 0}, {0.2, 0}, {0, -0.3}}, depth = 0.1, color = "gold" } end),
+    -- Beside each wheel, how far the finger goes for one face: a notch a face, up or down, the wheel's own height a
+    -- whole round. A drag of less than half a notch lets it settle back where it was.
     each(1, 4, function(i)
-      return object("empHelp" .. i) { at = {-2.7 + 1.8 * (i - 1), 1.3, -0.6}, wheel("rotatorKeyHint" .. i, 0.68) }
+      local notch = 0.156
+      return group { at = {wheelX(i) + 0.66, 1.3, -0.85},
+        box { size = {0.08, notch * 8, 0.05}, color = "white", glow = 0.2 },
+        each(-4, 4, function(k) return box { at = {0, notch * k, -0.02}, size = {k % 4 == 0 and 0.3 or 0.2, 0.035, 0.05}, color = "white", glow = 0.3 } end),
+      }
+    end),
+    each(1, 4, function(i)
+      return object("empHelp" .. i) { at = {wheelX(i), 1.3, -0.6}, wheel("rotatorKeyHint" .. i, 0.68) }
     end),
     item "item_PortalKeyPickup" { at = {0, -1.4, 0.4}, pose = {0, 0, 0, 35.8, -111.7, -97.8, 14}, from = "camRightbasement", portalKey {} } },
 }

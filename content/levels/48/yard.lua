@@ -107,17 +107,12 @@ object "towerLeft" { at = {pit[1], pit[2] - rise, pit[3]}, slides = {0, rise, 0}
       } } },
   group { at = {5, 7.6, 0}, turn = -90, boards.targets("p5HintBasement", { side = 5, targets = targets5 }) },
   -- On its top, a stone to each side that the balconies see while the tower is still down in its pit: it rises when
-  -- a lever is pulled, the lever behind the basement's cover of two panels.
+  -- a lever is pulled, the lever behind the basement's cover of two panels. They lean back to face the balconies
+  -- above them, and once the tower has risen they are out of the way of its boards.
   each({-1, 1}, function(side)
-    return group { at = {side * 2.6, rise + 5, 0}, turn = {0, -90 * side, 0},
+    return group { at = {side * 2.4, rise + 5.6, 0}, turn = {35, -90 * side, 0}, scale = 1.3,
       box { at = {0, -1.2, 0.6}, size = {9.6, 4.2, 1}, color = "stone", top = "snow" },
-      mural { size = {9, 3.4}, face = "slate", border = "bronze" },
-      group { at = {-2.6, -0.1, -0.05}, pattern { rows = {"##", "##"}, step = 0.55, corners = 4, on = 0x8CC4F6 } },
-      group { at = {-1.4, -0.1, -0.05}, pattern { rows = {"##", "##"}, step = 0.55, corners = 4, on = 0x8CC4F6 } },
-      box { at = {0.9, -0.6, -0.1}, size = {1.2, 0.35, 0.1}, color = "ink" },
-      box { at = {1.05, 0.05, -0.1}, turn = {0, 0, -25}, size = {0.2, 1.4, 0.1}, color = "ink" },
-      ball { at = {1.35, 0.7, -0.12}, radius = 0.25, sides = 8, color = "ink" },
-      glyph { at = {3, 0, -0.06}, sign = "arrow", size = 1.8, color = "white", glow = 0.3 } }
+      boards.towerSign {} }
   end),
   -- Where the platforms beside the risen tower look from.
   view "camLeftLever" { at = {-5 - reach, 22, 0}, look = {-5, 17, 0} },
