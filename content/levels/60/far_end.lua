@@ -50,6 +50,22 @@ group { at = {28.6, 1, 357.6}, turn = {50, -75, 0}, scale = 0.75,
         each(ways, function(w) return glyph { at = {w[2], w[3], -0.05}, turn = {0, 0, w[1]}, sign = "arrow", size = w[4], color = "gold", glow = 0.5, coat = 5 } end) }
     end),
     handleDrawn({2.3, -0.3, 0}) } } }
+-- The same map on a post where the cart waits before the first of these tables, drawn the way the cart faces.
+group { at = {-4.6, floor, 350}, turn = 8, scale = 1.3,
+  box { at = {0, 1.6, 0.3}, size = {0.35, 3.2, 0.35}, color = "wood", tone = 0.7 },
+  group { at = {0, 4.6, 0}, turn = {-15, 0, 0}, mural { size = {2.8, 3.8}, depth = 0.25, face = "slate", border = "wood",
+    stroke { points = {{0.5, -1.75}, {0.5, 1.7}}, width = 0.16, color = "pale", coat = 2 },
+    stroke { points = {{0.5, -0.45}, {-0.8, -0.85}, {-0.8, 1.15}}, width = 0.16, color = "pale", coat = 2 },
+    patch { at = {-0.8, 1.35, -0.02}, points = rectangle(0.7, 0.7, 0.08), color = "black", coat = 3 },
+    handleDrawn({-0.8, 1.38, 0}),
+    handleDrawn({0.05, 1.15, 0}),
+    each({ {0.5, -1.25, "red"}, {0.5, -0.45, "orange", true}, {-0.8, -0.85, "yellow"}, {0.5, 0.35, "green"}, {0.5, 1.15, "blue"} }, function(t)
+      local ways = t[4] and { {0, 0.1, 0.08, 0.3}, {107, -0.1, -0.04, 0.3} } or { {0, 0, 0, 0.42} }
+      return group { at = {t[1], t[2], 0},
+        patch { at = {0, 0, -0.03}, points = regular(16, 0.34), color = t[3], coat = 3 },
+        patch { at = {0, 0, -0.04}, points = regular(16, 0.24), color = "stone", coat = 4 },
+        each(ways, function(w) return glyph { at = {w[2], w[3], -0.05}, turn = {0, 0, w[1]}, sign = "arrow", size = w[4], color = "gold", glow = 0.5, coat = 5 } end) }
+    end) } } }
 -- It stands high behind the levers so that the turntables they turn show beyond the parapet.
 view "camPlatforms2" { at = {balcony[1] + 4, balcony[2] + 19, balcony[3]}, look = {-4, floor, balcony[3] + 6} }
 
