@@ -1,9 +1,13 @@
+#include <fmt/format.h>
+
 #include <bit>
 
 #include "engine/archive.h"
 #include "engine/camera_stack.h"
 #include "engine/level_base.h"
 #include "engine/level_flow.h"
+#include "lab/eyes.h"
+#include "lab/finger.h"
 #include "levels/episode3/level56/objects.h"
 #include "levels/episode3/level56/script.h"
 #include "tests/support/played_level.h"
@@ -55,6 +59,28 @@ TEST(Level56, HoldingTheOarsStillRowsUpToTopSpeedAndTheBoatCoastsOnWhenLetGo) {
     EXPECT_FALSE(level["boardsZoom"]->usable) << "far from the ship";
 }
 
+// The release rows once more with the pull built up, and only then is the pull let go: a short stroke sends the boat
+// on at the speed it had reached, not at the speed of a first frame.
+TEST(Level56, AShortStrokeCoastsOnAtTheSpeedItReached) {
+    const struct {
+        float seconds;
+        int heldFrames;
+        float travel;
+    } strokes[] = {{0.2f, 12, 0.0241f}, {1 / 3.f, 20, 0.0517f}};
+    for (const auto& stroke : strokes) {
+        PlayedLevel level(56);
+        int held = 0;
+        {
+            const Lab::Stage::Watch watch(level.stage,
+                                          [&] { held += level["oarsMove"]->focused && state.velocity > 0; });
+            level.play(fmt::format("hold oarsMove {} now\n wait 3", stroke.seconds));
+        }
+        ASSERT_EQ(held, stroke.heldFrames);
+        EXPECT_EQ(state.velocity, 0) << "it has come to rest";
+        EXPECT_NEAR(level["empBoat"]->current, stroke.travel, 0.001f) << held << " frames";
+    }
+}
+
 TEST(Level56, TheBoatArrivesOnlyWhenTheOarsAreLetGoAndTheWayAboardThenOpens) {
     PlayedLevel level(56);
     level.play("hold oarsMove 15");
@@ -74,6 +100,29 @@ TEST(Level56, OarsHeldPastTheLandingLeaveASaveThatReadsBack) {
     level.resume();
     EXPECT_FALSE(isQuestOpen("SolvePuzzle1") && level["oarsMove"]->usable) << "not a fresh start";
     EXPECT_FALSE(level["oarsMove"]->usable);
+}
+
+// Pausing saves the level, also with the oars held. Restored, they are let go, so the boat coasts on as from a
+// release and does not gather speed without end, and the level's later saves read back too.
+TEST(Level56, ASaveMadeWhileTheOarsAreHeldRestoresToALevelThatSavesAgain) {
+    PlayedLevel level(56);
+    const auto oars = Lab::screenPointOf(level["oarsMove"]);
+    ASSERT_TRUE(oars);
+    Lab::Finger finger(level.stage);
+    finger.press(*oars);
+    level.stage.run(2);
+    ASSERT_GT(state.acceleration, 10) << "a long pull";
+    level.stage.reopen();
+    finger.release();
+    level.stage.run(1);
+    EXPECT_LE(state.velocity, state.speedMax);
+    const float rowed = level["empBoat"]->current;
+    ASSERT_GT(rowed, 0.1f);
+    level.resume();
+    EXPECT_NEAR(level["empBoat"]->current, rowed, 0.01f) << "not a fresh start";
+    EXPECT_TRUE(level["oarsMove"]->usable) << "still on the way";
+    level.play("hold oarsMove 15");
+    EXPECT_TRUE(level["boardsZoom"]->usable);
 }
 
 // The top of the second note shows above its snow, but every tap that could reach the page goes to the snow, until

@@ -24,7 +24,7 @@ end
 -- The valley ---------------------------------------------------------------------------------------------------------------
 
 horizon { at = {0, -0.4, 60}, floor = "ground", distance = 540, height = 180, peak = "white" }
-island { at = {0, 0, 45}, size = {150, 320}, depth = 3, edge = "shore", growth = 0 }
+island { at = {0, 0, 45}, size = {120, 320}, depth = 3, edge = "shore", growth = 0 }
 group { at = {0, 30, 20}, components = { particles.snow { rate = 70, box = {60, 6, 160} } } }
 -- The walls of rock that keep the valley to its path.
 each({-1, 1}, function(side)
@@ -108,7 +108,7 @@ local function stand(k, o)
     return each(o.stones, function(s)
       local number, x, y = table.unpack(s)
       return object(p .. "b" .. number .. "slot") { at = {x, panelMiddle + y, -0.05},
-        disc { radius = 0.7, hole = 0.55, depth = 0.12, sides = 12, color = "bronze" },
+        disc { radius = 0.7, hole = 0.55, depth = 0.12, sides = 10, color = "bronze" },
         -- The threads of light run from the stone's own origin, a little before the panel.
         object(p .. "b" .. number) { at = {0, 0, -0.3}, slides = {0, 0, 0.22}, frames = 12, from = o.camera, touch = 0.12,
           group { at = {0, 0, 0.25}, disc { radius = 0.5, depth = 0.5, bevel = 0.14, sides = 12, color = "turquoise" } } } }
@@ -365,6 +365,8 @@ group { at = {0, 0, 131},
   doorway { at = {0, 0, -1.3}, opening = {8, 12}, depth = 1.6, sign = "portal" },
   each({-1, 1}, function(side) return banner { at = {side * 10, 15, -1.2}, size = {2.6, 7}, sign = "mountain" } end),
   group { at = {0, 17, -1.2}, icicles { length = 30, size = 1 } },
+  -- Inside the wall over the door, a slab that is never seen, which hides what stands behind the wall's top.
+  box { at = {0, 14.9, 0}, size = {35.6, 5.4, 0.4} },
 }
 -- Inside the shut door, and reaching into the wall on either side of it, a slab that is never seen: its broad faces hide
 -- the court from the far end of the valley, which the door and the stones of the wall, cut up by their edges, cannot do

@@ -137,24 +137,30 @@ local slotOf = { spinnerTop = {"slot1", {0, 3.4}}, spinnerRight = {"slot2", {3.4
                  spinnerLeft = {"slot4", {-3.4, 0}} }
 
 -- A needle turns as a wheel does under a rack along its inner side, the side towards the middle arrow: a stroke along
--- the turquoise bar there, with a head at either end, turns it. Its grip is round, so that it is the same however the
--- needle stands, reaches over the bar, and lies behind the slot's cover, which takes the presses until it opens.
-local rackOf = { spinnerTop = {0, -1.36, true}, spinnerRight = {-1.36, 0, false}, spinnerBottom = {0, 1.36, true},
-                 spinnerLeft = {1.36, 0, false} }
+-- the turquoise bar there, with a head at either end, turns it, as the bar's teeth, set into the wheel's, would turn
+-- it. Its grip is round, so that it is the same however the needle stands, reaches over the bar, and lies behind the
+-- slot's cover, which takes the presses until it opens. The last of each entry is the side of the bar, across it,
+-- where the wheel lies.
+local rackOf = { spinnerTop = {0, -1.36, true, 1}, spinnerRight = {-1.36, 0, false, -1}, spinnerBottom = {0, 1.36, true, -1},
+                 spinnerLeft = {1.36, 0, false, 1} }
 
-local function twoWayBar(across)
+local function twoWayBar(across, wheelSide)
   local function head(side)
     return patch { points = { {side * 0.95, 0}, {side * 0.64, 0.22}, {side * 0.64, -0.22} }, coat = 2, color = "turquoise", glow = 0.3 }
   end
   return group { turn = {0, 0, across and 0 or 90},
-    stroke { points = { {-0.68, 0}, {0.68, 0} }, width = 0.16, coat = 2, color = "turquoise", glow = 0.3 }, head(-1), head(1) }
+    stroke { points = { {-0.68, 0}, {0.68, 0} }, width = 0.16, coat = 2, color = "turquoise", glow = 0.3 }, head(-1), head(1),
+    each(-3, 3, function(i)
+      return patch { points = { {0.17 * i - 0.06, wheelSide * 0.06}, {0.17 * i + 0.06, wheelSide * 0.06}, {0.17 * i, wheelSide * 0.27} },
+                     coat = 2, color = "turquoise", glow = 0.3 }
+    end) }
 end
 
 local function spinner(name)
   local at, rack = spinnerPlaces[name], rackOf[name]
   return { dial(name) { at = {at[1], at[2], -0.55}, radius = 1, depth = 0.4, axis = "z", pointer = "arrow", from = "camFrontDoor",
              touch = { at = {0, 0, 0.8}, radius = 1.6 } },
-           group { at = {at[1] + rack[1], at[2] + rack[2], -0.51}, twoWayBar(rack[3]) } }
+           group { at = {at[1] + rack[1], at[2] + rack[2], -0.51}, twoWayBar(rack[3], rack[4]) } }
 end
 local function slotCover(spinnerName)
   local at, entry = spinnerPlaces[spinnerName], slotOf[spinnerName]
@@ -173,23 +179,19 @@ local frontWall = {
       spinner "spinnerBottom", spinner "spinnerRight", spinner "spinnerLeft", spinner "spinnerTop",
       slotCover "spinnerBottom", slotCover "spinnerRight", slotCover "spinnerLeft", slotCover "spinnerTop",
       -- High on the door, what opens its slots: the moon at one over the left machine and the star at one over the right,
-      -- each on a shutter box. Out of each box's foot a lamp drops and shines while its machine shows it; the slots
-      -- open once both shine together.
+      -- each in the window of a shutter box. The window's pip is a lamp: it comes out lit while its machine shows one,
+      -- and the slots open once both are lit together.
       each({-1, 1}, function(side) return group { at = {side * 3, 10.85, -0.5},
         block { at = {0, -0.85, -0.45}, size = {2.9, 1.7, 0.9}, color = "dark", bevel = 0.08 },
         group { at = {0, 0, -0.95},
           mural { size = {2.8, 1.5}, depth = 0.15, face = "pale", border = "dark" },
           glyph { at = {-0.6, 0, -0.17}, sign = signs[side < 0 and 2 or 3], size = 1.0, coat = 2, color = "trim", glow = 0.2 },
-          group { at = {0.65, 0, -0.17}, pips { count = 1, size = 2.2, coat = 2, color = "ink" } } },
-        -- The lamp's seat bears its machine's sign as well, and a groove leads down to it from the window.
-        stroke { at = {0, 0, -0.02}, points = { {0, -1.7}, {0, -1.45} }, width = 0.14, color = "trim" },
-        disc { at = {0, -2.15, -0.04}, radius = 0.7, depth = 0.1, sides = 14, color = "dark" },
-        frame { at = {0, -2.15, -0.12}, size = {1.5, 1.5}, width = 0.1, depth = 0.04, color = "trim" },
-        glyph { at = {0, -2.15, -0.16}, sign = signs[side < 0 and 2 or 3], size = 0.8, coat = 2, color = "trim", glow = 0.15 } } end),
-      object "doorHintLeft" { at = {-3, 10.6, -0.85}, slides = {0, -1.9, 0},
-        gem { turn = {90, 0, 0}, size = 0.95, color = 0xfff1c4, glow = 0.9 } },
-      object "doorHintRight" { at = {3, 10.6, -0.85}, slides = {0, -1.9, 0},
-        gem { turn = {90, 0, 0}, size = 0.95, color = 0xfff1c4, glow = 0.9 } },
+          group { at = {0.65, 0, -0.17}, pips { count = 1, size = 2.2, coat = 2, color = "ink" } },
+          disc { at = {0.65, 0, -0.17}, radius = 0.5, hole = 0.36, depth = 0.06, sides = 16, color = "dark" } } } end),
+      object "doorHintLeft" { at = {-3 + 0.65, 10.85, -1.05}, slides = {0, 0, -0.72},
+        disc { radius = 0.33, depth = 0.2, sides = 16, color = 0xffc23a, glow = 1 } },
+      object "doorHintRight" { at = {3 + 0.65, 10.85, -1.05}, slides = {0, 0, -0.72},
+        disc { radius = 0.33, depth = 0.2, sides = 16, color = 0xffc23a, glow = 1 } },
     },
   },
   view "camFrontDoor" { at = {0, 7.6, -14.2}, look = {0, 7.2, 0} },
@@ -198,9 +200,10 @@ local frontWall = {
   each({-1, 1}, function(side) return banner { at = {side * 8.2, 13.8, -2.7}, size = {2.6, 6.5}, sign = "order" } end),
   -- The order's knights keep the door.
   each({-1, 1}, function(side) return group { at = {side * 8.4, 0, -3.8}, knight { height = 8 } } end),
-  -- Loose stones on the wall's coping, cracked across, that drop at a touch: they are the place's, not the puzzle's.
-  object "falling1" { at = {-8, 16.2, -0.6}, slides = {0, -16, -3}, turns = {40, 20, 0}, from = "camMain", block { size = {2.2, 1.4, 1.6}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.82}, points = rectangle(1.2, 0.16), color = "dark", tone = 0.7 } },
-  object "falling2" { at = {8.6, 16.2, -0.6}, slides = {0, -16, -3}, turns = {-30, 10, 0}, from = "camMain", block { size = {2, 1.4, 1.6}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.82}, points = rectangle(1.2, 0.16), color = "dark", tone = 0.7 } },
+  -- Loose stones on the wall's coping, worn round and of the wall's own stone, that drop at a touch: they are the
+  -- place's, not the puzzle's.
+  object "falling1" { at = {-8, 16.2, -0.6}, slides = {0, -16, -3}, turns = {40, 20, 0}, from = "camMain", boulder { size = {2.2, 1.4, 1.6} } },
+  object "falling2" { at = {8.6, 16.2, -0.6}, slides = {0, -16, -3}, turns = {-30, 10, 0}, from = "camMain", boulder { size = {2, 1.4, 1.6} } },
   object "downPiece" { at = {-14, 0, -3}, block { size = {2.6, 0.8, 2}, color = "stone" } },
   object "downPiece2" { at = {15, 0, -3}, block { size = {2.4, 0.8, 2}, color = "stone" } },
 }
@@ -228,8 +231,8 @@ local inner = {
   jar "pot6" { at = {3.8, 0, 13}, shards = {"pot6_3", "pot6_2", "pot6_1"}, from = "camInside" },
   jar "pot7" { at = {-12.6, 0, 20}, shards = {"pot7_4", "pot7_2", "pot7_3", "pot7_1"}, from = "camMachine1" },
   jar "pot8" { at = {12.6, 0, 28}, shards = {"pot8_2", "pot8_3", "pot8_4", "pot8_1"}, from = "camMachine4" },
-  object "falling3" { at = {-4.5, 16, 62}, slides = {0, -16, -3}, turns = {30, -20, 0}, from = "camTreasure", block { size = {3, 1.8, 2.2}, color = "pale", bevel = 0.18 }, patch { at = {0, 0.4, -1.12}, points = rectangle(1.8, 0.2), color = "dark", tone = 0.7 } },
-  object "falling4" { at = {4.8, 16, 62}, slides = {0, -16, -3}, turns = {-40, 10, 0}, from = "camTreasure", block { size = {3, 1.8, 2.2}, color = "pale", bevel = 0.18 }, patch { at = {0, 0.4, -1.12}, points = rectangle(1.8, 0.2), color = "dark", tone = 0.7 } },
+  object "falling3" { at = {-4.5, 16, 62}, slides = {0, -16, -3}, turns = {30, -20, 0}, from = "camTreasure", boulder { size = {3, 1.8, 2.2} } },
+  object "falling4" { at = {4.8, 16, 62}, slides = {0, -16, -3}, turns = {-40, 10, 0}, from = "camTreasure", boulder { size = {3, 1.8, 2.2} } },
   object "downPiece3" { at = {5, 0, 58}, block { size = {2.4, 0.8, 2}, color = "stone" } },
 }
 
@@ -271,7 +274,8 @@ local cover = group { at = {24, 0, 13}, turn = 66,
   block { at = {0, 2, -1.2}, size = {6, 2.8, 1}, color = "dark" },
   object "em" { at = {0, 2.4, -0.6}, slides = {0, 0, -2.4},
     block { size = {4.6, 1.8, 1.8}, color = "pale", bevel = 0.12 },
-    item "item_weightPickup" { at = {0, 1.3, -0.1}, pose = {0.20882, 0.66764, -0.39594, -155.678, 142.2, 39.75999, 40.83676}, from = "camInsideRight",
+    -- The missing slider lies loose on the drawer's top, face up, as a knob of the machines does not: a thing to take.
+    item "item_weightPickup" { at = {0.6, 1.82, 0.1}, turn = {80, -25, 0}, pose = {0.20882, 0.66764, -0.39594, -155.678, 142.2, 39.75999, 40.83676}, from = "camInsideRight",
       plate { points = rectangle(0.8, 0.8, 0.2), depth = 0.6, bevel = 0.15, color = "gold" }, disc { at = {0, 0, -0.6}, radius = 0.24, depth = 0.3, sides = 10, color = "turquoise" } } },
   object "coverRight" { at = {0, 2.4, -1.75}, slides = {0, 5.4, 0}, eased = true, from = "camInsideRight",
     plate { points = rectangle(5, 3.2, 0.2), depth = 0.4, color = "stone" } },
@@ -351,7 +355,7 @@ local rightTower = group { at = {22, 0, 44},
     each(0, 10, function(k)
       return block { at = {0, 2.15 + 0.5 * k - 0.04, 1.5}, size = {0.62, 0.08, 0.62}, color = "pale" }
     end),
-    block { at = {0, 2.15 + 5 * 0.61 + 0.02, 1.5}, size = {0.7, 5 * 0.13 - 0.04, 0.7}, color = "white", glow = 0.4 } },
+    block { at = {0, 2.05 + 5 * 0.61, 1.5}, size = {0.7, 5 * 0.13 + 0.2, 0.7}, color = "white", glow = 0.4 } },
   object "laserPyramid" { at = {-3.4, towerTop + 1, 0}, slides = {0, 5, 0}, from = "camRightTowerTop",
     frustum { at = {0, -1, 0}, size = {2.4, 2.2, 2.4}, taper = 0.2, color = "pale" },
     -- Its collar round the post, on an arm from its apex, which shows how high it stands.
@@ -421,8 +425,14 @@ local leftTower = group { at = {-22, 0, 44},
   object "emp2" { at = {-1, towerTop + 1 + 5 * 0.675, 0},
     object "leftViewer" { turns = {0, -90, 0}, from = "camLeftTowerTop", touch = { at = {0, -1.7, 0}, size = {3.2, 1.2, 3.2} },
       disc { at = {0, -1.7, 0}, turn = {-90, 0, 0}, radius = 1.5, depth = 0.6, sides = 12, color = "bronze" },
-      -- Its turntable turns it either way, as the ring of arrows round its rim shows.
-      glyph { at = {0, -1.66, 0}, turn = {90, 0, 0}, sign = "bothWays", size = 3.7, weight = 0.08, coat = 2, color = "turquoise", glow = 0.3 },
+      -- Its turntable turns as its near edge is pushed from side to side, as the bar with a head at either end across
+      -- that edge shows.
+      group { at = {0, -1.66, 0}, turn = {90, 0, 0},
+        group { at = {-0.56, -0.71, 0}, turn = {0, 0, -43},
+          stroke { points = { {-0.85, 0}, {0.85, 0} }, width = 0.2, coat = 2, color = "turquoise", glow = 0.3 },
+          each({-1, 1}, function(side)
+            return patch { points = { {side * 1.22, 0}, {side * 0.8, 0.3}, {side * 0.8, -0.3} }, coat = 2, color = "turquoise", glow = 0.3 }
+          end) } },
       each({-1, 1}, function(s) return block { at = {0, -0.7, s * 1.05}, size = {0.6, 2.2, 0.3}, color = "bronze" } end),
       object "reflect" { touch = { radius = 0.4 }, ball { radius = 0.36, sides = 10, color = "white", glow = 0.6 } },
       object "leftTop" { axis = "z", from = "camLeftTowerTop", touch = { at = aimed(-1.5, 0), size = {2.4, 2, 2.4} },
@@ -441,7 +451,7 @@ local leftTower = group { at = {-22, 0, 44},
         object "laserBounce" { turn = {0, 0, lensRise}, beam { radius = 0.12 } } } } },
   object "lensFrameBrokenPiece" { at = {-1.6, towerTop, -2.4}, block { size = {0.8, 0.3, 0.5}, color = "stone" } },
   object "falling5" { at = {3.6, 9.6, -7.4}, slides = {0, -9.6, -2}, turns = {40, 0, 30}, from = "camLeftTowerDoor",
-    block { size = {1.8, 1.2, 1.4}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.72}, points = rectangle(1, 0.16), color = "dark", tone = 0.7 } },
+    boulder { size = {1.8, 1.2, 1.4} } },
   sandDrop "PParticlesSand (1)" { at = {3.6, 9, -7.6}, width = 2 },
   jar "pot11" { at = {-4.4, 0, -8.4}, shards = {"pot11_4", "pot11_1", "pot11_3", "pot11_2"}, from = "camLeftTowerDoor" },
   jar "pot12" { at = {-3.4, towerTop, 3.4}, shards = {"pot12_2", "pot12_1", "pot12_3"}, from = "camLeftTowerTop" },
@@ -453,9 +463,9 @@ local leftTower = group { at = {-22, 0, 44},
 local towerZooms = {
   zoom "leftTowerDoorZoom" { at = {-22, 4, 37.6}, size = {6, 8, 2}, from = "camInside" },
   zoom "rightTowerDoorZoom" { at = {22, 4, 37.6}, size = {6, 8, 2}, from = "camInside" },
-  object "falling6" { at = {-9.5, 16, 62}, slides = {0, -16, -3}, turns = {30, 0, 20}, from = "camTreasure", block { size = {3, 1.8, 2.2}, color = "pale", bevel = 0.18 }, patch { at = {0, 0.4, -1.12}, points = rectangle(1.8, 0.2), color = "dark", tone = 0.7 } },
-  object "falling7" { at = {25.4, 9.2, 36.6}, slides = {0, -9.2, -3}, turns = {-30, 0, 20}, from = "camRightTowerDoor", block { size = {1.8, 1.2, 1.4}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.72}, points = rectangle(1, 0.16), color = "dark", tone = 0.7 } },
-  object "falling8" { at = {-19.4, 0.7, 36.4}, slides = {0, -0.7, -2.4}, turns = {70, 0, 0}, from = "camLeftTowerDoor", block { size = {1.8, 1.2, 1.4}, color = "pale", bevel = 0.15 }, patch { at = {0, 0.2, -0.72}, points = rectangle(1, 0.16), color = "dark", tone = 0.7 } },
+  object "falling6" { at = {-9.5, 16, 62}, slides = {0, -16, -3}, turns = {30, 0, 20}, from = "camTreasure", boulder { size = {3, 1.8, 2.2} } },
+  object "falling7" { at = {25.4, 9.2, 36.6}, slides = {0, -9.2, -3}, turns = {-30, 0, 20}, from = "camRightTowerDoor", boulder { size = {1.8, 1.2, 1.4} } },
+  object "falling8" { at = {-19.4, 0.7, 36.4}, slides = {0, -0.7, -2.4}, turns = {70, 0, 0}, from = "camLeftTowerDoor", boulder { size = {1.8, 1.2, 1.4} } },
   jar "pot13" { at = {19.2, 0, 35}, shards = {"pot13_2", "pot13_1", "pot13_3"}, from = "camRightTowerDoor" },
   item "item_lensMaterialPickup" { at = {-24.6, 0.5, 34.6}, pose = {-0.05, 0.17, -0.39, -37.032, 173.572, 123.643, 7.713497}, from = "camLeftTowerDoor",
     cylinder { radius = 0.55, height = 0.35, sides = 10, color = "gold" } },

@@ -109,8 +109,14 @@ view "camBigGateInside" { at = {g2[1] - 1, floor + 6, g2[3] + 9}, look = {g2[1] 
 group { at = {g2[1], floor + 5, g2[3] + 20},
   object "empKeyHolder" {
     object "portalBase" { box { at = {0, 0, 0.3}, size = {4.4, 4.4, 0.6}, color = "dark" },
-      object "handlePort2" { at = {1.05, 0, -0.1}, slides = {2, 0, 0}, box { size = {2.0, 4, 0.3}, color = "iron", tone = 1.3 } },
-      object "handlePort1" { at = {-1.05, 0, -0.1}, slides = {-2, 0, 0}, box { size = {2.0, 4, 0.3}, color = "iron", tone = 1.3 } } },
+      -- They close over each other, so that nothing shows behind them until the bar has parted them.
+      object "handlePort2" { at = {1.05, 0, -0.1}, slides = {2, 0, 0}, box { at = {0, 0, -0.04}, size = {2.0, 4, 0.3}, color = "iron", tone = 1.3 },
+        box { at = {-0.97, 0, -0.2}, size = {0.1, 4, 0.04}, color = "black" } },
+      object "handlePort1" { at = {-1.05, 0, -0.1}, slides = {-2, 0, 0}, box { at = {0.1, 0, 0.04}, size = {2.2, 4, 0.3}, color = "iron", tone = 1.3 } } },
+    -- The bar rides a groove to the right, the way its arrow points.
+    group { at = {-1.3, -2.8, 0},
+      box { at = {0, 0, 0.05}, size = {4.2, 0.5, 0.1}, color = "black" },
+      glyph { at = {2.6, 0, -0.02}, sign = "arrow", turn = {0, 0, -90}, size = 0.8, color = "pale" } },
     grip "portalOpenHandle" { at = {-2.8, -2.8, -0.4}, length = 2, slides = {3, 0, 0}, from = "camBigGateInside" } },
   item "item_handle" { at = {0, 0, 0.1}, pose = {0, 0, 0, 143.2, 20.3, -31.8, 15}, from = "camBigGateInside",
     box { size = {0.5, 2.4, 0.5}, color = "gold" }, box { at = {0, 1.2, 0}, size = {1.4, 0.4, 0.5}, color = "turquoise" } },

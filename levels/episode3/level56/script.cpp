@@ -249,10 +249,12 @@ void tap() {
 // A drag comes every frame while the oars are held, so holding them still rows too.
 void row(InteractionEventType type) {
     if (!oarsMove->focused) return;
-    // Let go, the oars stop pulling, also when the boat got there while they were held: otherwise the pull would go on
-    // driving the coasting boat faster than it can be rowed.
-    if (type == DragEnd) state.acceleration = 0;
-    if (empBoat->current >= 1) return;
+    // The boat got there while the oars were held: they no longer row, but let go they still stop pulling, or the pull
+    // would go on driving the coasting boat faster than it can be rowed.
+    if (empBoat->current >= 1) {
+        if (type == DragEnd) state.acceleration = 0;
+        return;
+    }
     const float dt = LevelTime::deltaTime;
     state.acceleration += rowingGain * dt;
     if (state.velocity < state.speedMax) state.velocity = state.acceleration * dt;
@@ -422,6 +424,9 @@ void block(Archive& archive) {
     archive.fixed(state.speedMax);
     archive(state.resetWheelHints);
     archive.range(state.secretWheelCount, 0, secretLength);
+    // Only held oars pull the boat on, and a restored level has them let go: a pull saved while they were held would
+    // otherwise drive the coasting boat on without end.
+    if (archive.loading() && state.acceleration > 0) state.acceleration = 0;
     archive.require(state.acceleration >= -2 * coastingLoss, "the boat slows down faster than it ever coasts");
     archive.require(std::abs(state.velocity) <= state.speedMax && std::abs(state.step) <= state.speedMax,
                     "the boat goes faster than it can be rowed");
