@@ -169,6 +169,25 @@ TEST(Level61, TheSecretPatternWorksBeforeTheDominoesAreSolvedAndDoesNotSolveThem
     EXPECT_FALSE(isQuestOpen("SetDominos"));
 }
 
+// The far sides of both chasms are seen, and may be tapped, before their bridges are there.
+TEST(Level61, ATapAcrossAChasmWithNoBridgeKnocksAndGoesNowhere) {
+    PlayedLevel level(61);
+    level.playUntil("SetDominos");
+    refusedAt = -1;
+    level.play(
+        "back to camMiddleChoose\n look 2.2 0\n tap goLeftZoom\n tap portalKeyPuzzleZoom\n expect view "
+        "camChooseGravPuzzle");
+    EXPECT_GE(refusedAt, 0) << "the portal key's island, before the dominoes stand";
+
+    refusedAt = -1;
+    level.play("back to camMiddleChoose\n look -2.2 0\n tap goRightZoom\n tap portalZoom\n expect view camRightBridge");
+    EXPECT_GE(refusedAt, 0) << "the portal's island, before the triangle is in its socket";
+
+    refusedAt = -1;
+    level.play("use Triangle trianglePlace\n tap portalZoom\n expect view camPortal");
+    EXPECT_LT(refusedAt, 0) << "once its bridge is up the way is open";
+}
+
 TEST(Level61, ARestoredPortalWithItsKeyInShowsItsEffect) {
     PlayedLevel level(61);
     EXPECT_FALSE(portalEffectShows());

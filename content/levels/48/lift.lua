@@ -18,7 +18,7 @@ group { at = {20, 0.05, -12}, turn = 60, trail { points = {{0, -8}, {0, 10}}, wi
 local signs = { [0] = "sun", "moon", "star", "waves", "leaf", "eye", "spiral", "bolt" }
 
 -- Where the ith of the four wheels stands on its riser, each with its scale to its right.
-local function wheelX(i) return -2.85 + 1.75 * (i - 1) end
+local function wheelX(i) return -2.78 + 1.72 * (i - 1) end
 
 -- A wheel that rolls about its x axis: face j shows at the front when its value is j / 8.
 local function wheel(name, radius)
@@ -110,10 +110,12 @@ group { at = {56, 0, -10}, turn = 90,
       -- The lid on the post's side that hides the third note.
       box { at = {-1.5, 1.4, 0}, size = {1.4, 2.2, 1.4}, color = "dark" },
       note "note3" { at = {-1.5, 1.6, -0.75}, scale = 0.5, from = "camElevator" },
-      -- Its lid says how it opens: the lever held at the slot's upper end, the one marked as it is, for a long while.
+      -- Its lid says how it opens: the lever held at the slot's upper end, the one marked as it is, and worked there as
+      -- the lift is, for a long while.
       object "note3Hider" { at = {-1.5, 1.4, -0.85}, slides = {0, -2.3, 0}, box { size = {1.3, 2.1, 0.2}, color = "stone" },
-        glyph { at = {0, 0.6, -0.11}, sign = "arrow", size = 0.55, color = "white", glow = 0.3 },
-        glyph { at = {0, 0, -0.11}, sign = "hourglass", size = 0.5, color = "ink" } } } },
+        glyph { at = {0, 0.77, -0.11}, sign = "arrow", size = 0.42, color = "white", glow = 0.3 },
+        stroke { at = {0, 0.37, -0.11}, points = {{-0.28, -0.08}, {-0.14, 0.1}, {0, -0.08}, {0.14, 0.1}, {0.28, -0.08}}, width = 0.08, color = "white", glow = 0.3 },
+        glyph { at = {0, 0.02, -0.11}, sign = "hourglass", size = 0.38, color = "ink" } } } },
 
   -- The bottom: the hall of the panels to the right, the door of the key to the left, both under a ledge that hides
   -- them, and takes the presses, until the lift has come down to them.
@@ -211,17 +213,17 @@ group { at = {56, 0, -10}, turn = 90,
     box { at = {0, 1.6, -1.65}, size = {6.4, 2, 0.1}, color = "black" },
   },
   object "rightRiser" { at = {-10, low + 3.2, 52}, slides = {0, 3.6, 0}, eased = true,
-    box { at = {0, 1.3, 0.6}, size = {7.5, 2.6, 1.8}, color = "stone" },
-    frame { at = {0, 1.3, -0.32}, size = {7.3, 2.2}, width = 0.2, depth = 0.1, color = "bronze" },
+    box { at = {0, 1.3, 0.6}, size = {7.3, 2.6, 1.8}, color = "stone" },
+    frame { at = {0, 1.3, -0.32}, size = {7.1, 2.2}, width = 0.2, depth = 0.1, color = "bronze" },
     -- The mark that the face to be read stands at.
     each(1, 4, function(i) return prism { at = {wheelX(i), 2.25, -1.35}, turn = {90, 0, 0}, points = {{-0.2, 0}, {0.2, 0}, {0, -0.3}}, depth = 0.1, color = "gold" } end),
     -- Beside each wheel, how far the finger goes for one face: a notch a face, up or down, the wheel's own height a
     -- whole round. A drag of less than half a notch lets it settle back where it was.
     each(1, 4, function(i)
       local notch = 0.156
-      return group { at = {wheelX(i) + 0.66, 1.3, -0.85},
+      return group { at = {wheelX(i) + 0.65, 1.3, -0.85},
         box { size = {0.08, notch * 8, 0.05}, color = "white", glow = 0.2 },
-        each(-4, 4, function(k) return box { at = {0, notch * k, -0.02}, size = {k % 4 == 0 and 0.3 or 0.2, 0.035, 0.05}, color = "white", glow = 0.3 } end),
+        each(-4, 4, function(k) return box { at = {0, notch * k, -0.02}, size = {k % 4 == 0 and 0.26 or 0.18, 0.035, 0.05}, color = "white", glow = 0.3 } end),
       }
     end),
     each(1, 4, function(i)

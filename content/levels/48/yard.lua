@@ -110,7 +110,7 @@ object "towerLeft" { at = {pit[1], pit[2] - rise, pit[3]}, slides = {0, rise, 0}
   -- a lever is pulled, the lever behind the basement's cover of two panels. They lean back to face the balconies
   -- above them, and once the tower has risen they are out of the way of its boards.
   each({-1, 1}, function(side)
-    return group { at = {side * 2.4, rise + 5.6, 0}, turn = {35, -90 * side, 0}, scale = 1.3,
+    return group { at = {side * 2.2, rise + 4.4, 0}, turn = {58, -90 * side, 0}, scale = 1.3,
       box { at = {0, -1.2, 0.6}, size = {9.6, 4.2, 1}, color = "stone", top = "snow" },
       boards.towerSign {} }
   end),

@@ -45,7 +45,7 @@ local function house(o)
     wall { at = {12, 0, 9}, turn = 90, size = {18, 11, 1.4}, course = 3.6 },
     wall { at = {0, 0, 18}, turn = 180, size = {24, 11, 1.4}, course = 3.6 },
     roof { at = {0, 11, 9}, size = {26, 4, 20} },
-    paving { at = {0, 0.02, 9}, size = {23, 17}, stone = 4 },
+    paving { at = {0, 0.02, 9}, size = {23, 17}, stone = 5 },
     o.inside }
 end
 

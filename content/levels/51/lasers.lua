@@ -50,7 +50,7 @@ object "laserLeftRotator" { at = L.at, turn = L.rest, turns = {0, L.sweep, 0},
   jar "pot7" { at = {-1.6, 0, 2.2}, scale = 0.7, shards = {"pot7_3", "pot7_2", "pot7_1"}, from = "camLeftLaser" },
   object "empLaserLeft" {
     object "lLHolder" {
-      cylinder { radius = 0.7, height = 1.2, sides = 10, color = "bronze" },
+      cylinder { radius = 0.7, height = 1.2, sides = 8, color = "bronze" },
       object "laserLeftSphere" { at = {0, 1.6, 0}, ball { radius = 0.55, sides = 12, color = "gold", glow = 0.3 },
         beam "laserBeamLeftHot" { turn = -90, color = "red" },
         beam "laserBeamLeftCold" { turn = -90, color = 0x7FD8FF } },
@@ -75,7 +75,7 @@ object "laserRightRotator" { at = R.at, turn = R.rest, turns = {0, R.sweep, 0},
   object "empRightCam" { view "camRightLaser" { at = {0, 3.9, -9.8}, look = {0, 0.8, 14} } },
   object "empLaserRight" {
     object "laseRightHolder" {
-      cylinder { radius = 0.7, height = 1.2, sides = 10, color = "bronze" },
+      cylinder { radius = 0.7, height = 1.2, sides = 8, color = "bronze" },
       console { mode = "laseRightHotCold", camera = "camRightLaser",
         aiming = aimGroove({ slider "rotatorLaserRightLever" { at = {-0.47, 0, -0.1}, size = 0.3, slides = {0.94, 0, 0}, from = "camRightLaser", touch = 0.25 } },
           {{0.02, "back"}, {0.385, "open"}, {0.95, "open"}}) },

@@ -25,7 +25,7 @@ function patternMural(rows, o)
   local step = o.step or 1.1
   local width, height = #rows[1] * step + 1.2, #rows * step + 1.2
   return mural { size = {width, height}, face = "slate", border = "bronze",
-    pattern { rows = rows, step = step, on = "gold", off = "slate", corners = 12 } }
+    pattern { rows = rows, step = step, on = "gold", off = "slate", corners = 10 } }
 end
 
 -- A square of buttons in their sockets, row by row from the top. A button's socket is a plain bronze rim round a dark

@@ -63,7 +63,7 @@ function fall(o)
   end)
   return group { at = o.at, turn = o.turn,
     block { at = {0, -1, 3.5}, size = {16, height + 6, 6}, color = "rock", top = "snow" },
-    object(o.tube) { at = {0, height + 0.6, -0.4}, tube { path = {{0, 0, 2}, {0, 0, -1.6}}, radius = 1.6, sides = 12, color = "iron" } },
+    object(o.tube) { at = {0, height + 0.6, -0.4}, tube { path = {{0, 0, 2}, {0, 0, -1.6}}, radius = 1.6, sides = 8, color = "iron" } },
     object(o.effect) { at = {0, height, -1.8}, turn = {180, 0, 0},
       components = { particles.fountain { box = {4.2, 0.2, 0.6}, velocity = {0, 14, 0}, outward = 0.1, gravity = 0, scatter = 0.3,
                                           life = {1.45, 1.55}, rate = o.runs and 28 or 90, size = o.runs and {1.0, 1.5} or {1.6, 2.4},

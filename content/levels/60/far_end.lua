@@ -50,6 +50,22 @@ group { at = {28.6, 1, 357.6}, turn = {50, -75, 0}, scale = 0.75,
         each(ways, function(w) return glyph { at = {w[2], w[3], -0.05}, turn = {0, 0, w[1]}, sign = "arrow", size = w[4], color = "gold", glow = 0.5, coat = 5 } end) }
     end),
     handleDrawn({2.3, -0.3, 0}) } } }
+-- The same map on a post where the cart waits before the first of these tables, drawn the way the cart faces.
+group { at = {-4.6, floor, 350}, turn = 8, scale = 1.3,
+  box { at = {0, 1.6, 0.3}, size = {0.35, 3.2, 0.35}, color = "wood", tone = 0.7 },
+  group { at = {0, 4.6, 0}, turn = {-15, 0, 0}, mural { size = {2.8, 3.8}, depth = 0.25, face = "slate", border = "wood",
+    stroke { points = {{0.5, -1.75}, {0.5, 1.7}}, width = 0.16, color = "pale", coat = 2 },
+    stroke { points = {{0.5, -0.45}, {-0.8, -0.85}, {-0.8, 1.15}}, width = 0.16, color = "pale", coat = 2 },
+    patch { at = {-0.8, 1.35, -0.02}, points = rectangle(0.7, 0.7, 0.08), color = "black", coat = 3 },
+    handleDrawn({-0.8, 1.38, 0}),
+    handleDrawn({0.05, 1.15, 0}),
+    each({ {0.5, -1.25, "red"}, {0.5, -0.45, "orange", true}, {-0.8, -0.85, "yellow"}, {0.5, 0.35, "green"}, {0.5, 1.15, "blue"} }, function(t)
+      local ways = t[4] and { {0, 0.1, 0.08, 0.3}, {107, -0.1, -0.04, 0.3} } or { {0, 0, 0, 0.42} }
+      return group { at = {t[1], t[2], 0},
+        patch { at = {0, 0, -0.03}, points = regular(16, 0.34), color = t[3], coat = 3 },
+        patch { at = {0, 0, -0.04}, points = regular(16, 0.24), color = "stone", coat = 4 },
+        each(ways, function(w) return glyph { at = {w[2], w[3], -0.05}, turn = {0, 0, w[1]}, sign = "arrow", size = w[4], color = "gold", glow = 0.5, coat = 5 } end) }
+    end) } } }
 -- It stands high behind the levers so that the turntables they turn show beyond the parapet.
 view "camPlatforms2" { at = {balcony[1] + 4, balcony[2] + 19, balcony[3]}, look = {-4, floor, balcony[3] + 6} }
 
@@ -109,8 +125,14 @@ view "camBigGateInside" { at = {g2[1] - 1, floor + 6, g2[3] + 9}, look = {g2[1] 
 group { at = {g2[1], floor + 5, g2[3] + 20},
   object "empKeyHolder" {
     object "portalBase" { box { at = {0, 0, 0.3}, size = {4.4, 4.4, 0.6}, color = "dark" },
-      object "handlePort2" { at = {1.05, 0, -0.1}, slides = {2, 0, 0}, box { size = {2.0, 4, 0.3}, color = "iron", tone = 1.3 } },
-      object "handlePort1" { at = {-1.05, 0, -0.1}, slides = {-2, 0, 0}, box { size = {2.0, 4, 0.3}, color = "iron", tone = 1.3 } } },
+      -- They close over each other, so that nothing shows behind them until the bar has parted them.
+      object "handlePort2" { at = {1.05, 0, -0.1}, slides = {2, 0, 0}, box { at = {0, 0, -0.04}, size = {2.0, 4, 0.3}, color = "iron", tone = 1.3 },
+        box { at = {-0.97, 0, -0.2}, size = {0.1, 4, 0.04}, color = "black" } },
+      object "handlePort1" { at = {-1.05, 0, -0.1}, slides = {-2, 0, 0}, box { at = {0.1, 0, 0.04}, size = {2.2, 4, 0.3}, color = "iron", tone = 1.3 } } },
+    -- The bar rides a groove to the right, the way its arrow points.
+    group { at = {-1.3, -2.8, 0},
+      box { at = {0, 0, 0.05}, size = {4.2, 0.5, 0.1}, color = "black" },
+      glyph { at = {2.6, 0, -0.02}, sign = "arrow", turn = {0, 0, -90}, size = 0.8, color = "pale" } },
     grip "portalOpenHandle" { at = {-2.8, -2.8, -0.4}, length = 2, slides = {3, 0, 0}, from = "camBigGateInside" } },
   item "item_handle" { at = {0, 0, 0.1}, pose = {0, 0, 0, 143.2, 20.3, -31.8, 15}, from = "camBigGateInside",
     box { size = {0.5, 2.4, 0.5}, color = "gold" }, box { at = {0, 1.2, 0}, size = {1.4, 0.4, 0.5}, color = "turquoise" } },

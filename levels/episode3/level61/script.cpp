@@ -406,8 +406,10 @@ void tap() {
     followZooms(zooms);
     if (middleGoZoom->focused && wasStamped(triangleDoor)) toCrossroads.fly();
     if (goRightZoom->focused) (wasStamped(bridgePortal) ? acrossToPortal : toTriangleBridge).fly();
-    if (portalZoom->focused && wasStamped(bridgePortal)) toPortal.fly();
-    if (portalKeyPuzzleZoom->focused && wasStamped(bridgeKeyPortal)) toKeyPuzzle.fly();
+    // Across a chasm whose bridge is not yet there, a tap knocks, so that the way is seen to be shut rather than the
+    // tap to have missed.
+    if (portalZoom->focused) wasStamped(bridgePortal) ? toPortal.fly() : refuse();
+    if (portalKeyPuzzleZoom->focused) wasStamped(bridgeKeyPortal) ? toKeyPuzzle.fly() : refuse();
     takeItems();
     placeMainKey(leftPlacement, leftTopPlaced);
     placeMainKey(rightPlacement, rightTopPlaced);
