@@ -84,7 +84,9 @@ object "startHolder1" { at = {-7.3, 3.5, 12.6},
   -- On the holder's face, beside the lever: a pull down that is held, one chevron after another, while the door rises.
   group { at = {0.5, 0, 0.08},
     each({0.9, 0.35, -0.2}, function(y) return glyph { at = {0, y, 0}, turn = {0, 0, 180}, sign = "chevron", size = 0.55, color = "pale" } end),
-    glyph { at = {0, -0.85, 0}, turn = {0, 0, 180}, sign = "arrow", size = 0.6, color = "pale" } },
+    glyph { at = {0, -0.85, 0}, turn = {0, 0, 180}, sign = "arrow", size = 0.6, color = "pale" },
+    -- Over them, the hourglass of a lever that works only while it is held, as on the cart's.
+    glyph { at = {0, 1.3, 0}, sign = "hourglass", size = 0.42, weight = 0.12, color = "pale" } },
   -- The handle rides its groove down the holder's face as far as it is pulled, and slips back up when let go.
   group { at = {-0.25, 0, 0.1},
     track { at = {0, 1.2, 0}, to = {0, -2.4}, stops = 2, width = 0.5 },
