@@ -7,6 +7,8 @@ local deckFrom = 2 + run
 -- its deck points at.
 object "rotatingStairs" { turn = -sweep, turns = {0, 2 * sweep, 0}, frames = 96,
   cylinder { radius = 4.6, height = 0.5, sides = 20, bevel = 0.12, color = "dark", tone = 1.2 },
+  -- A tongue out of the turntable's right, which the holder sees, at the mark of where the staircase has stopped.
+  block { at = {5.2, 0.4, 0}, size = {1.6, 0.2, 0.5}, color = "bronze" },
   flat { at = {0, 0.52, 0}, stroke { points = arc(3.9, 0, 360), width = 0.22, color = "bronze" } },
   stairs { at = {0, 0.5, 2}, size = {width, rise - 0.5, run}, cheeks = false },
   -- The deck, and its railings, which stop short of the doors.
@@ -27,15 +29,16 @@ object "rotatingStairs" { turn = -sweep, turns = {0, 2 * sweep, 0}, frames = 96,
   zoom "topInsideZoom" { at = {0, rise + 4.6, deckEnd + 0.4}, size = {6.6, 9, 1.2}, from = "camTopStairs" },
 }
 object "Cylinder" { cylinder { radius = 5.4, height = 0.3, sides = 24, color = "stone" } }
--- Where the staircase can point, painted on the courtyard: a groove round its foot with three marks.
-flat { at = {0, 0.32, 0}, each({0, 0.5, 1}, function(t)
-  return patch { points = each(regular(3, 0.5, 180), function(p) return {p[1] + 6.2 * sin(stairAngle(t)), p[2] + 6.2 * cos(stairAngle(t))} end),
-                 color = "gold" }
-end),
+-- Where the staircase can point, painted on the courtyard: a groove round its foot with three marks, a quarter turn
+-- to the right of where it points, where the tongue of the turntable comes to rest on them.
+local function stopMark(t, size, color)
+  local angle = stairAngle(t) + 90
+  return patch { points = each(regular(3, size, 180), function(p)
+    return {p[1] + 6.2 * sin(angle), p[2] + 6.2 * cos(angle)} end), color = color }
+end
+flat { at = {0, 0.32, 0}, each({0, 0.5, 1}, function(t) return stopMark(t, 0.7, "gold") end),
   -- And a fourth, smaller and darker, where it faces the gate in the upper wall, which it passes but never rests on.
-  patch { points = each(regular(3, 0.32, 180), function(p)
-    local angle = stairAngle((0.6304201 + 0.7914914) / 2)
-    return {p[1] + 6.2 * sin(angle), p[2] + 6.2 * cos(angle)} end), color = "trim" } }
+  stopMark((0.6304201 + 0.7914914) / 2, 0.5, "trim") }
 
 -- Under the gate, on the face of the terrace's wall, where the staircase stops when a key is taken out on time: on its
 -- way from the portal round to the right house it is stopped half-way, facing the gate.
