@@ -108,22 +108,28 @@ local function lockDial(stem, at, gripName)
   return object(stem .. "1") { at = at, turns = {0, 0, -360}, frames = 96, bolt(1), chain }
 end
 
--- The story of a dial: its grip is drawn round the ring, clockwise, and the bolts behind it go one by one, until it is
--- back where it began with none left. Three pictures, each `step` on from the one before, in `color`.
+-- The story of a dial: as it stands, with all its bolts and its grip at the top; then the turn it asks for, one
+-- whole turn clockwise from the top back to the top, drawn as a ring that is all arrow; and last, back where it began
+-- with none of its bolts left. Three pictures, each `step` on from the one before, in `color`.
 local function dialStory(at, step, color, size)
   local r = 0.52
-  local function picture(gripAt, boltsFrom, drawn)
-    local way = drawn and arc(r - 0.2, gripAt + 28, drawn)
+  local function picture(bolts)
     return group {
       stroke { points = arc(r, 0, 360), width = 0.09, color = color },
-      each(1, 6, function(k)
+      bolts and each(1, 6, function(k)
         local angle = 360 * (k / 7 + 0.06)
-        if angle < boltsFrom then return nil end
         return patch { at = clock(angle, r + 0.17), turn = {0, 0, -angle}, points = rectangle(0.2, 0.24), color = color }
       end),
-      patch { at = clock(gripAt, r - 0.2), points = regular(6, 0.16), color = color },
-      way and stroke { points = way, width = 0.06, color = color },
-      way and patch { points = { onRing(drawn + 14, r - 0.2), onRing(drawn - 4, r - 0.06), onRing(drawn - 4, r - 0.34) }, color = color } }
+      patch { at = clock(0, r - 0.2), points = regular(6, 0.16), color = color } }
+  end
+  -- The whole turn: a thick ring open only at the top, where the grip starts, with its head coming back to the grip.
+  local function wholeTurn()
+    local tail, head, w = 26, 318, 0.13
+    return group {
+      patch { at = clock(0, r - 0.2), points = regular(6, 0.16), color = color },
+      patch { at = clock(tail, r), points = regular(8, w * 0.75), color = color },
+      stroke { points = arc(r, tail, head), width = w, color = color },
+      patch { points = { onRing(head + 24, r), onRing(head - 2, r + 0.2), onRing(head - 2, r - 0.2) }, color = color } }
   end
   local towards = math.deg(math.atan(step[1], step[2]))
   local function next(k)
@@ -131,9 +137,9 @@ local function dialStory(at, step, color, size)
       glyph { turn = {0, 0, -towards}, sign = "chevron", size = 0.4, weight = 0.12, color = color } }
   end
   return group { at = at, scale = size,
-    group { at = {-step[1], -step[2], 0}, picture(0, 0, 330) }, next(1),
-    picture(200, 200, 330), next(2),
-    group { at = {step[1], step[2], 0}, picture(0, 400) } }
+    group { at = {-step[1], -step[2], 0}, picture(true) }, next(1),
+    wholeTurn(), next(2),
+    group { at = {step[1], step[2], 0}, picture(false) } }
 end
 
 local gateDepth = 3
