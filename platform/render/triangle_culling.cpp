@@ -532,34 +532,19 @@ void TriangleCulling::lay(const Occluder& occluder, size_t& budget) {
         edges[i] = {up * worstY + across * worstX, up * cellSize, occluder.margin * std::hypot(across, up),
                     across * cellSize};
     }
-    // Along a row of pixels, the middles inside every edge by the least: from `from` to `to`, in whole pixels. Each
-    // edge bounds them on one side, at a place that moves along x in step with the row's y.
-    struct Bound {
-        double at, perY;
-        int side;
-    } bounds[4];
-    for (int i = 0; i < count; ++i) {
-        const int j = (i + 1) % count;
-        const double across = y(i) - y(j), up = x(j) - x(i), least = occluder.margin * std::hypot(across, up);
-        if (across == 0) {
-            // Inside for every x or for none: where up * (y - y(i)) reaches the least. An edge of no length bounds
-            // nothing.
-            bounds[i] = {up == 0 ? 0 : least / up + y(i), 0, up > 0 ? 2 : up < 0 ? 3 : 4};
-        } else {
-            bounds[i] = {x(i) + (least + up * y(i)) / across - 0.5, -up / across, across > 0 ? 0 : 1};
-        }
-    }
+    // Along a row of pixels, the middles inside every edge by the least: from `from` to `to`, in whole pixels.
     const auto middlesAlong = [&](double middleY, int& from, int& to) {
         double left = 0, right = width_ - 1;
         for (int i = 0; i < count; ++i) {
-            const Bound& bound = bounds[i];
-            const double place = bound.at + bound.perY * middleY;
-            switch (bound.side) {
-                case 0: left = std::max(left, std::ceil(place)); break;
-                case 1: right = std::min(right, std::floor(place)); break;
-                case 2: right = middleY >= bound.at ? right : -1; break;
-                case 3: right = middleY <= bound.at ? right : -1; break;
-                default: break;
+            const int j = (i + 1) % count;
+            const double across = y(i) - y(j), up = x(j) - x(i);
+            const double rest = occluder.margin * std::hypot(across, up) - up * (middleY - y(i));
+            if (across > 0) {
+                left = std::max(left, std::ceil(x(i) + rest / across - 0.5));
+            } else if (across < 0) {
+                right = std::min(right, std::floor(x(i) + rest / across - 0.5));
+            } else if (!(rest <= 0)) {
+                right = -1;
             }
         }
         if (!(left <= right)) return false;
