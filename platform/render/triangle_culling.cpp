@@ -26,8 +26,6 @@ constexpr size_t trianglesPerBlock = 2000, blocksWorthSharing = 6, mostHelpers =
 // placed finely.
 constexpr int cellSize = 8;
 constexpr float occluderSize = 2.0f * cellSize, occluderReach = 64;
-// A cell's pixels are told apart by the bits of one word.
-static_assert(cellSize * cellSize == 64);
 constexpr size_t occluderCount = 2048, cellVisits = size_t{1} << 18;
 // By how much, in the view's depth from -1 to 1, a triangle must lie beyond a cell to be hidden: many times the
 // driver's depth steps and its rounding of depths across a triangle.
@@ -109,33 +107,6 @@ TriangleCulling::Planes::Planes(const Mesh& mesh) : original(mesh) {
         }
         const Vector3 unit = normal / length;
         planes.push_back({unit, dot(unit, a)});
-    }
-    halves.resize(planes.size());
-    for (const Mesh::Chunk& chunk : mesh.chunks()) {
-        for (uint32_t i = chunk.firstIndex; i + 5 < chunk.firstIndex + chunk.indexCount; i += 3) {
-            const Plane &plane = planes[i / 3], &next = planes[i / 3 + 1];
-            if (halves[i / 3].secondHalf || plane.normal == Vector3{} || !(dot(plane.normal, next.normal) > 0.9999f))
-                continue;
-            // The edge that the next triangle runs the other way, and the corner of the next one off it.
-            for (int k = 0; k < 3; ++k) {
-                const uint32_t from = indices[i + k], to = indices[i + (k + 1) % 3];
-                for (int m = 0; m < 3; ++m) {
-                    if (indices[i + 3 + m] != to || indices[i + 3 + (m + 1) % 3] != from) continue;
-                    const uint32_t corner = indices[i + 3 + (m + 2) % 3];
-                    const Vector3 far = positions[indices[i + (k + 2) % 3]];
-                    // On the far side of the shared edge from the triangle's own third corner, so that the face is
-                    // convex where the edge ends.
-                    const Vector3 a = positions[from], b = positions[to], c = positions[corner];
-                    if (!(dot(cross(c - a, far - a), plane.normal) > 0) ||
-                        !(dot(cross(far - b, c - b), plane.normal) > 0))
-                        break;
-                    halves[i / 3] = {corner, static_cast<int8_t>(k), false};
-                    halves[i / 3 + 1].secondHalf = true;
-                    break;
-                }
-                if (halves[i / 3].quadAfter >= 0) break;
-            }
-        }
     }
     for (const Mesh::Chunk& chunk : mesh.chunks()) {
         chunkRuns.push_back(static_cast<uint32_t>(runs.size()));
@@ -406,27 +377,8 @@ void TriangleCulling::collect(const Run& run, const Planes& prepared, const Mesh
                 return p.w - std::abs(p.z) >= pastPlane * p.w && std::abs(p.x) <= occluderReach * p.w &&
                        std::abs(p.y) <= occluderReach * p.w;
             };
-            // The second half of a face is laid with the first, as the whole face, so that its diagonal leaves no
-            // cells uncovered.
-            const Planes::Half& half = prepared.halves[i / 3];
-            Occluder occluder{nearest, margin, {{{ax, ay, ad}, {bx, by, bd}, {cx, cy, cd}}}};
-            float wide = right - left, high = top - bottom;
-            if (half.quadAfter >= 0) {
-                const Clipped d = clipped<crossesPlanes>(placement.toClip, positions[half.quadCorner]);
-                if (d.w > 0 && within(d)) {
-                    const float dx = (d.x / d.w + 1) * halfWidth, dy = (d.y / d.w + 1) * halfHeight, dd = d.z / d.w;
-                    std::ranges::rotate(occluder.corners.begin() + half.quadAfter + 1, occluder.corners.begin() + 3,
-                                        occluder.corners.end());
-                    occluder.corners[half.quadAfter + 1] = {dx, dy, dd};
-                    occluder.count = 4;
-                    occluder.added = half.quadAfter + 1;
-                    occluder.nearest = std::min(nearest, dd);
-                    occluder.margin = pixelMargin + marginOverDepth / std::min(depth, d.w);
-                    wide = std::max(right, dx) - std::min(left, dx), high = std::max(top, dy) - std::min(bottom, dy);
-                }
-            }
-            if (!half.secondHalf && wide >= occluderSize && high >= occluderSize && within(a) && within(b) && within(c))
-                block.occluders.push_back(occluder);
+            if (right - left >= occluderSize && top - bottom >= occluderSize && within(a) && within(b) && within(c))
+                block.occluders.push_back({nearest, margin, {{{ax, ay, ad}, {bx, by, bd}, {cx, cy, cd}}}});
         }
         out[0] = ia, out[1] = ib, out[2] = ic;
         out += 3;
@@ -446,9 +398,7 @@ bool TriangleCulling::layOccluders() {
     }
     std::ranges::sort(occluders_, nearer);
 
-    const size_t cellCount = static_cast<size_t>(columns_) * rows_;
-    cells_.assign(cellCount, std::numeric_limits<float>::infinity());
-    shares_.assign(cellCount, Share{});
+    cells_.assign(static_cast<size_t>(columns_) * rows_, std::numeric_limits<float>::infinity());
     size_t budget = cellVisits;
     for (const Occluder& occluder : occluders_) {
         if (budget == 0) break;
@@ -459,60 +409,25 @@ bool TriangleCulling::layOccluders() {
 
 void TriangleCulling::lay(const Occluder& occluder, size_t& budget) {
     // In doubles, so that corners far off the screen still place the edges finely.
-    std::array<Vector3, 4> p = occluder.corners;
-    const int count = occluder.count;
+    std::array<Vector3, 3> p = occluder.corners;
     const auto x = [&](int i) { return static_cast<double>(p[i].x); };
     const auto y = [&](int i) { return static_cast<double>(p[i].y); };
-    const auto turn = [&](int i, int j, int k) {
-        return (x(j) - x(i)) * (y(k) - y(i)) - (y(j) - y(i)) * (x(k) - x(i));
-    };
-    int added = occluder.added;
-    if (turn(0, 1, 2) + (count == 4 ? turn(0, 2, 3) : 0) < 0) {
-        std::reverse(p.begin(), p.begin() + count);
-        added = count - 1 - added;
-    }
-    // The depth is interpolated in the plane of three corners, in turn: of a face, its first half's, which are those
-    // other than the corner that its second half adds.
-    const int own[] = {count == 4 ? (added + 1) % 4 : 0, count == 4 ? (added + 2) % 4 : 1,
-                       count == 4 ? (added + 3) % 4 : 2};
-    const double area = turn(own[0], own[1], own[2]);
-    if (!(area > 1)) return;
-    const double du = p[own[1]].z - static_cast<double>(p[own[0]].z),
-                 dv = p[own[2]].z - static_cast<double>(p[own[0]].z);
-    const double alongX = (du * (y(own[2]) - y(own[0])) - dv * (y(own[1]) - y(own[0]))) / area,
-                 alongY = (dv * (x(own[1]) - x(own[0])) - du * (x(own[2]) - x(own[0]))) / area;
-    const auto planeAt = [&](double atX, double atY) {
-        return p[own[0]].z + alongX * (atX - x(own[0])) + alongY * (atY - y(own[0]));
-    };
-    if (count == 4) {
-        // Laid whole only where the face stays convex on the screen and flat in depth: else its first half alone.
-        bool whole = true;
-        for (int i = 0; i < 4; ++i) whole = whole && turn(i, (i + 1) % 4, (i + 2) % 4) > 0;
-        whole = whole && std::abs(p[added].z - planeAt(x(added), y(added))) <= depthMargin / 4;
-        if (!whole) {
-            Occluder half = occluder;
-            std::copy(occluder.corners.begin() + occluder.added + 1, occluder.corners.end(),
-                      half.corners.begin() + occluder.added);
-            half.count = 3;
-            half.added = 0;
-            lay(half, budget);
-            return;
-        }
-    }
-    // What the plane leaves below the corner added, which the cells' depths are raised by.
-    const double slack = count == 4 ? std::max(p[added].z - planeAt(x(added), y(added)), 0.0) : 0.0;
-    float farthest = p[0].z, lowX = p[0].x, highX = p[0].x, lowY = p[0].y, highY = p[0].y;
-    for (int i = 1; i < count; ++i) {
-        farthest = std::max(farthest, p[i].z);
-        lowX = std::min(lowX, p[i].x), highX = std::max(highX, p[i].x);
-        lowY = std::min(lowY, p[i].y), highY = std::max(highY, p[i].y);
-    }
+    double area = (x(1) - x(0)) * (y(2) - y(0)) - (y(1) - y(0)) * (x(2) - x(0));
+    if (!(std::abs(area) > 1)) return;
+    if (area < 0) std::swap(p[1], p[2]), area = -area;
+    // How the depth changes across the screen, as it is interpolated in the plane of the triangle.
+    const double du = p[1].z - static_cast<double>(p[0].z), dv = p[2].z - static_cast<double>(p[0].z);
+    const double alongX = (du * (y(2) - y(0)) - dv * (y(1) - y(0))) / area,
+                 alongY = (dv * (x(1) - x(0)) - du * (x(2) - x(0))) / area;
+    const float farthest = std::max(std::max(p[0].z, p[1].z), p[2].z);
 
     const auto cellOf = [](float pixels, int count) {
         return clamp(static_cast<int>(std::floor(clamp(pixels, -1.0f, 1e6f) / cellSize)), 0, count - 1);
     };
-    const int firstColumn = cellOf(lowX, columns_), lastColumn = cellOf(highX, columns_),
-              firstRow = cellOf(lowY, rows_), lastRow = cellOf(highY, rows_);
+    const int firstColumn = cellOf(std::min(std::min(p[0].x, p[1].x), p[2].x), columns_),
+              lastColumn = cellOf(std::max(std::max(p[0].x, p[1].x), p[2].x), columns_),
+              firstRow = cellOf(std::min(std::min(p[0].y, p[1].y), p[2].y), rows_),
+              lastRow = cellOf(std::max(std::max(p[0].y, p[1].y), p[2].y), rows_);
     budget -= std::min(budget, static_cast<size_t>(lastRow - firstRow + 1));
 
     // A cell is covered if the middles of its first and its last pixels, both ways, lie inside every edge by the
@@ -522,9 +437,9 @@ void TriangleCulling::lay(const Occluder& occluder, size_t& budget) {
     // that changes by a step a column; from a row to the next, the start changes by another.
     struct Edge {
         double atStart, perRow, least, perColumn;
-    } edges[4];
-    for (int i = 0; i < count; ++i) {
-        const int j = (i + 1) % count;
+    } edges[3];
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3;
         const double across = y(i) - y(j), up = x(j) - x(i);
         // The middle of the cell's pixel that lies the least inside.
         const double worstX = (across > 0 ? first : last) - x(i),
@@ -532,30 +447,10 @@ void TriangleCulling::lay(const Occluder& occluder, size_t& budget) {
         edges[i] = {up * worstY + across * worstX, up * cellSize, occluder.margin * std::hypot(across, up),
                     across * cellSize};
     }
-    // Along a row of pixels, the middles inside every edge by the least: from `from` to `to`, in whole pixels.
-    const auto middlesAlong = [&](double middleY, int& from, int& to) {
-        double left = 0, right = width_ - 1;
-        for (int i = 0; i < count; ++i) {
-            const int j = (i + 1) % count;
-            const double across = y(i) - y(j), up = x(j) - x(i);
-            const double rest = occluder.margin * std::hypot(across, up) - up * (middleY - y(i));
-            if (across > 0) {
-                left = std::max(left, std::ceil(x(i) + rest / across - 0.5));
-            } else if (across < 0) {
-                right = std::min(right, std::floor(x(i) + rest / across - 0.5));
-            } else if (!(rest <= 0)) {
-                right = -1;
-            }
-        }
-        if (!(left <= right)) return false;
-        from = static_cast<int>(left), to = static_cast<int>(right);
-        return true;
-    };
     for (int row = firstRow; row <= lastRow; ++row) {
         const double low = row * cellSize + first, high = row * cellSize + last;
         double from = firstColumn, to = lastColumn;
-        for (int i = 0; i < count; ++i) {
-            Edge& edge = edges[i];
+        for (Edge& edge : edges) {
             const double atFirst = edge.atStart;
             edge.atStart += edge.perRow;
             if (edge.perColumn > 0) {
@@ -566,48 +461,16 @@ void TriangleCulling::lay(const Occluder& occluder, size_t& budget) {
                 to = -1;
             }
         }
-        // No cell of the row is covered whole when none is, which `begin` past `end` says.
-        const bool whole = from <= to;
-        const int begin = whole ? static_cast<int>(from) : columns_, end = whole ? static_cast<int>(to) : -1;
+        if (!(from <= to)) continue;
+        const auto begin = static_cast<int>(from), end = static_cast<int>(to);
+        budget -= std::min(budget, static_cast<size_t>(end - begin + 1));
         // The farthest depth over each cell is at one of its corners.
-        const double atRow = planeAt(alongX > 0 ? last : first, alongY > 0 ? high : low) + slack;
-        const auto depthOver = [&](int column) {
-            return std::min(static_cast<float>(atRow + alongX * cellSize * column), farthest);
-        };
+        const double atRow =
+            p[0].z + alongY * ((alongY > 0 ? high : low) - p[0].y) + alongX * ((alongX > 0 ? last : first) - p[0].x);
         float* const cells = cells_.data() + static_cast<size_t>(row) * columns_;
-        if (whole) {
-            budget -= std::min(budget, static_cast<size_t>(end - begin + 1));
-            for (int column = begin; column <= end; ++column)
-                cells[column] = std::min(cells[column], depthOver(column) + depthMargin);
-        }
-
-        // The cells that the face covers in part: which of their pixels' middles it covers. Where the faces beside it
-        // cover the rest, as a door and the wall around it do, the cell is covered as deep as the farthest of them.
-        std::array<std::pair<int, int>, cellSize> middles;
-        int fromColumn = columns_, toColumn = -1;
-        for (int line = 0; line < cellSize; ++line) {
-            auto& [left, right] = middles[line];
-            if (row * cellSize + line >= height_ || !middlesAlong(row * cellSize + line + 0.5, left, right)) {
-                left = 1, right = 0;
-                continue;
-            }
-            fromColumn = std::min(fromColumn, left / cellSize), toColumn = std::max(toColumn, right / cellSize);
-        }
-        Share* const shares = shares_.data() + static_cast<size_t>(row) * columns_;
-        for (int column = fromColumn; column <= toColumn && budget > 0; ++column) {
-            if (column >= begin && column <= end) continue;
-            --budget;
-            uint64_t bits = 0;
-            for (int line = 0; line < cellSize; ++line) {
-                const int left = std::max(middles[line].first - column * cellSize, 0),
-                          right = std::min(middles[line].second - column * cellSize, cellSize - 1);
-                if (left <= right) bits |= ((uint64_t{1} << (right - left + 1)) - 1) << (line * cellSize + left);
-            }
-            Share& share = shares[column];
-            if (bits == 0 || share.middles == ~uint64_t{0}) continue;
-            share.middles |= bits;
-            share.farthest = std::max(share.farthest, depthOver(column));
-            if (share.middles == ~uint64_t{0}) cells[column] = std::min(cells[column], share.farthest + depthMargin);
+        for (int column = begin; column <= end; ++column) {
+            const auto depth = static_cast<float>(atRow + alongX * cellSize * column);
+            cells[column] = std::min(cells[column], std::min(depth, farthest) + depthMargin);
         }
     }
 }

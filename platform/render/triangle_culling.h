@@ -86,15 +86,6 @@ private:
         // The corners' places alone, which are all that is read of them, close together.
         std::vector<Vector3> positions;
         std::vector<Plane> planes;
-        // Of each triangle that makes a flat, convex four-sided face with the next one of its chunk, as the halves of
-        // a box's face do, the corner of that one which it lacks, and where it goes among its own: after corner
-        // `quadAfter`. A triangle that is the second half of such a face has `secondHalf`.
-        struct Half {
-            uint32_t quadCorner = 0;
-            int8_t quadAfter = -1;
-            bool secondHalf = false;
-        };
-        std::vector<Half> halves;
         std::vector<Run> runs;
         // Where each chunk's runs begin, with one more for the end.
         std::vector<uint32_t> chunkRuns;
@@ -112,16 +103,12 @@ private:
         float nearest;
     };
     static constexpr Footprint unknown{0, 0, 0, 0, -std::numeric_limits<float>::infinity()};
-    // A triangle, or a flat convex face of two, large enough to hide others, in pixels and depth from the view's
-    // corner, its corners in turn.
+    // A triangle large enough to hide others, in pixels and depth from the view's corner.
     struct Occluder {
         float nearest;
         // How far inside its edges a cell must lie, for the driver's rounding.
         float margin;
-        std::array<Vector3, 4> corners;
-        int count = 3;
-        // Of a face of two triangles, the corner that its second half adds.
-        int added = 0;
+        std::array<Vector3, 3> corners;
     };
     // A run of parts, and what of them can show; in a long list, with each triangle's footprint.
     struct Block {
@@ -171,13 +158,6 @@ private:
     // each cell, or more than any depth.
     int columns_ = 0, rows_ = 0;
     std::vector<float> cells_;
-    // Of each cell, the middles of its pixels, a bit each row by row, that the triangles laid so far cover in part,
-    // and the farthest depth of those triangles over it.
-    struct Share {
-        uint64_t middles = 0;
-        float farthest = -std::numeric_limits<float>::infinity();
-    };
-    std::vector<Share> shares_;
     std::vector<Occluder> occluders_;
     // Under the mutex: a new round of blocks wakes the helpers; the last one done wakes the owner.
     std::mutex mutex_;

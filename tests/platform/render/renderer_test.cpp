@@ -191,34 +191,6 @@ TEST_F(RendererTest, AKitWallHidesWhatIsBehindItButNotWhatIsThroughItsOpenings) 
     EXPECT_LT(Renderer::statistics().triangles, sentWhole / 3);
 }
 
-// Where faces meet, a cell of the grid lies partly on each, and neither covers it whole: together they hide what
-// stands behind their seams, here a door in its doorway and the halves of each face, and still show what lies beside.
-TEST_F(RendererTest, FacesThatMeetHideTogetherWhatNeitherHidesAlone) {
-    show(R"(thing("rocks", {0, 2, 26}, (function()
-              local rocks = {}
-              for i = 0, 59 do
-                rocks[#rocks + 1] = { kind = "rock", size = 1.5, seed = i, detail = 2, at = {i % 12 * 1.6 - 8.8, i // 12 * 1.6, 0} }
-              end
-              return rocks
-            end)()),
-            thing("wall", {0, 0, 20}, {{ kind = "box", size = {5, 10, 0.6}, at = {-4.5, 5, 0} },
-                                       { kind = "box", size = {5, 10, 0.6}, at = {4.5, 5, 0} },
-                                       { kind = "box", size = {4, 2, 0.6}, at = {0, 9, 0} }}),
-            thing("door", {0, 0, 19.9}, { kind = "box", size = {4, 8, 0.4}, at = {0, 4, 0} }),
-            thing("beside", {12, 4, 26}, { kind = "rock", size = 3, seed = 3, detail = 2, color = 0xFF0000 }))");
-    GameObject& camera = Camera::main()->object();
-    camera.setPosition({0, 5, -4});
-    camera.setEulerAngles({0, 0, 0});
-    Renderer::setCullingAhead(false);
-    const auto whole = Offscreen::captureScreen();
-    const int sentWhole = Renderer::statistics().triangles;
-    Renderer::setCullingAhead(true);
-    const auto culled = Offscreen::captureScreen();
-    EXPECT_TRUE(whole->pixels == culled->pixels);
-    EXPECT_GT(seen({12, 4, 24.5f}).x, 0.5f);
-    EXPECT_LT(Renderer::statistics().triangles, sentWhole / 4);
-}
-
 TEST_F(RendererTest, HighlightsArePlainOnAnyColourAndMarkOneObject) {
     show(R"(thing("marked", {-6, 1, 0}, slab(0xFFFFFF)), thing("twin", {6, 1, 0}, slab(0xFFFFFF)))");
     const auto warmth = [](Vector3 color) { return color.x - color.z; };
