@@ -142,9 +142,9 @@ group { at = {g2[1], floor + 5, g2[3] + 20},
 object "risingPlatform2" { at = at(504), slides = {0, 4, 0}, rails.rails({0, -4, -8}, {0, -4, 8}) }
 group { rails.pit(at(504)) }
 object "platform2Holder2" { at = {5.5, floor, 514},
-  rails.heldPull({-1.7, 1.8, 0}),
+  rails.heldPull({-2.8, 1.9, 0}, 35),
   lever "riserTrackHandle2" { turn = {20, 0, 0}, turns = {-100, 0, 0}, length = 4.4, from = "camRisingTrack2" } }
-view "camRisingTrack2" { at = {-5, floor + 11, 498}, look = {2, floor + 2, 512} }
+view "camRisingTrack2" { at = {-6, floor + 9, 502}, look = {2.5, floor + 1, 512.5} }
 zoom "secondRiserZoom" { at = {5.5, floor + 2, 514}, size = {4, 6, 4}, from = "camCart" }
 
 -- The elevator at the end of the track, and the portal above -----------------------------------------------------

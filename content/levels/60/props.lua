@@ -8,7 +8,7 @@ jar "pot18" { at = {-6, 0, -42}, shards = {"pot18_3", "pot18_2", "pot18_1"}, fro
 jar "pot2" { at = {6, 0, -40}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camMain" }
 jar "pot3" { at = {-12, 0, -46}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camMain" }
 -- In the cart's room.
-jar "pot17" { at = {-8, 0, 9}, shards = {"pot17_3", "pot17_2", "pot17_1"}, from = "camCartLook" }
+jar "pot17" { at = {-9.4, 0, 10.8}, shards = {"pot17_3", "pot17_2", "pot17_1"}, from = "camCartLook" }
 jar "pot15" { at = {8, 0, 10}, shards = {"pot15_2", "pot15_1"}, from = "camCartLook" }
 -- At the end of the first branch.
 jar "pot13" { at = {-38, floor, 114}, shards = {"pot13_3", "pot13_2", "pot13_1"}, from = "camCart" }

@@ -69,28 +69,28 @@ door "doorBig0" { at = {0, 0, -12}, size = {10, 12, 1.2}, slides = {0, 11.5, 0} 
 -- The cart's room -------------------------------------------------------------------------------------------------
 
 view "camCartLook" { at = {0, 7, -9}, look = {0, 2.5, 2} }
-view "camCartLeft" { at = {-3.5, 7.5, 1}, look = {-3.2, 6, 13} }
+view "camCartLeft" { at = {-6.9, 5.6, 4}, look = {-6.9, 5.4, 13} }
 view "camCartRight" { at = {8.5, 7.5, -6.5}, look = {0, 0, 1} }
 zoom "cartEnterZoom" { at = {0, 2.5, 0}, size = {5, 5, 7}, from = "camCartLook" }
-zoom "cartLeftZoom" { at = {-6.4, 4, 12.4}, size = {3, 5, 1}, from = "camCartLook" }
+zoom "cartLeftZoom" { at = {-7.4, 4.5, 12.4}, size = {4.4, 6, 1}, from = "camCartLook" }
 zoom "cartRightZoom" { at = {5.6, 2.5, -3.6}, size = {2.5, 5, 2.5}, from = "camCartLook" }
 zoom "startBack1Zoom" { at = {0, 4, -11}, size = {12, 8, 1}, from = {"camCartLeft", "camCartRight"} }
 zoom "startBack2Zoom" { at = {4, 3, 4}, size = {5, 6, 6}, from = "camCartLeft" }
 zoom "startBack3Zoom" { at = {-4, 3, 4}, size = {5, 6, 6}, from = "camCartRight" }
 
 -- The door lever, on the wall beside the big door: pulled down, it raises the door while it is held.
-object "startHolder1" { at = {-7.3, 3.5, 12.6},
-  box { at = {0, 0, 0.4}, size = {1.6, 3, 0.6}, color = "dark" },
-  -- On the holder's face, beside the lever: a pull down that is held, one chevron after another, while the door rises.
-  group { at = {0.5, 0, 0.08},
-    each({0.9, 0.35, -0.2}, function(y) return glyph { at = {0, y, 0}, turn = {0, 0, 180}, sign = "chevron", size = 0.55, color = "pale" } end),
-    glyph { at = {0, -0.85, 0}, turn = {0, 0, 180}, sign = "arrow", size = 0.6, color = "pale" },
-    -- Over them, the hourglass of a lever that works only while it is held, as on the cart's.
-    glyph { at = {0, 1.3, 0}, sign = "hourglass", size = 0.42, weight = 0.12, color = "pale" } },
+object "startHolder1" { at = {-7.9, 3.6, 12.6},
+  box { at = {0, 0, 0.4}, size = {3.0, 3.4, 0.6}, color = "dark" },
+  -- Beside the groove, large enough to read from the lever's view: the hourglass of a lever that works only while it
+  -- is held, as on the cart's, and under it a pull down, one chevron after another.
+  group { at = {-0.72, 0, 0.08},
+    glyph { at = {0, 1.05, 0}, sign = "hourglass", size = 0.75, weight = 0.15, color = "pale" },
+    each({0.2, -0.3}, function(y) return glyph { at = {0, y, 0}, turn = {0, 0, 180}, sign = "chevron", size = 0.75, weight = 0.15, color = "pale" } end),
+    glyph { at = {0, -1.05, 0}, turn = {0, 0, 180}, sign = "arrow", size = 0.75, color = "pale" } },
   -- The handle rides its groove down the holder's face as far as it is pulled, and slips back up when let go.
-  group { at = {-0.25, 0, 0.1},
-    track { at = {0, 1.2, 0}, to = {0, -2.4}, stops = 2, width = 0.5 },
-    slider "leverStartRotator" { at = {0, 1.2, 0}, size = 1.0, depth = 0.5, slides = {0, -2.4, 0}, from = "camCartLeft" } } }
+  group { at = {0.55, 0, 0.1},
+    track { at = {0, 0.85, 0}, to = {0, -1.7}, stops = 2, width = 0.5 },
+    slider "leverStartRotator" { at = {0, 0.85, 0}, size = 0.9, depth = 0.5, slides = {0, -1.7, 0}, from = "camCartLeft" } } }
 
 -- The turntable's lever, on a post at the table's right: forward turns the table one way, back the other, and let go
 -- it comes back upright.
@@ -137,15 +137,16 @@ object "startRoParent" { rails.turntable("roPlatformStart", {0, 0, 0}, 0, 1, car
 door "doorBig1" { at = {0, 0, 14}, size = {10, 12, 1.2}, slides = {0, 11.5, 0}, from = "camCart",
   box { at = {0, 0.4, -0.7}, size = {10, 0.5, 0.2}, color = "gold", glow = 0.3 },
   box { at = {-5.55, 0.4, -1.05}, size = {1.2, 0.5, 1.0}, color = "gold", glow = 0.3 } }
--- The door's travel, on the jamb at the lever's side: it stays up once its gold foot has come to the gold mark.
+-- The door's travel, on the jamb at the lever's side: a mark for every half unit that its gold foot rises, the first
+-- just over the foot at rest, so that even a short pull shows; and the gold mark where the door stays up.
 group { at = {-5.9, 0, 12.9},
-  box { at = {0, 5.5, 0}, size = {0.7, 11, 0.2}, color = "slate" },
-  each(1, 4, function(k) return box { at = {0, 2 * k, -0.15}, size = {0.9, 0.16, 0.1}, color = "pale" } end),
-  box { at = {0, 10.2, -0.15}, size = {1.2, 0.5, 0.12}, color = "gold", glow = 0.3 } }
+  box { at = {0, 5.5, 0}, size = {0.8, 11, 0.2}, color = "slate" },
+  each(0, 17, function(k) return box { at = {0, 0.9 + k / 2, -0.15}, size = {k % 2 == 1 and 1.1 or 0.6, 0.12, 0.1}, color = "pale" } end),
+  box { at = {0, 10.2, -0.15}, size = {1.3, 0.5, 0.12}, color = "gold", glow = 0.3 } }
 -- The lever's chain: up the wall from its holder, over a wheel and along to the head of the door's frame.
 group { at = {-7.3, 0, 12.85},
-  tube { path = {{0, 5, 0}, {0, 12.9, 0}, {4.3, 12.9, 0}}, radius = 0.16, sides = 6, color = "iron" },
-  each(0, 9, function(k) return box { at = {0, 5.4 + 0.75 * k, -0.12}, size = {0.42, 0.32, 0.1}, color = "iron", tone = 0.8 } end),
+  tube { path = {{0, 5.4, 0}, {0, 12.9, 0}, {4.3, 12.9, 0}}, radius = 0.16, sides = 6, color = "iron" },
+  each(0, 9, function(k) return box { at = {0, 5.7 + 0.72 * k, -0.12}, size = {0.42, 0.32, 0.1}, color = "iron", tone = 0.8 } end),
   each(0, 4, function(k) return box { at = {0.5 + 0.75 * k, 12.9, -0.12}, size = {0.32, 0.42, 0.1}, color = "iron", tone = 0.8 } end),
   each({0, 4.3}, function(x) return cylinder { at = {x, 12.9, -0.15}, turn = {90, 0, 0}, radius = 0.55, height = 0.3, sides = 12, color = "iron", tone = 0.8 } end),
   box { at = {4.3, 12.6, 0}, size = {0.3, 0.7, 0.2}, color = "iron" } }

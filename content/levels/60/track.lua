@@ -66,20 +66,29 @@ function rails.line(a, b, count)
   end)
 end
 
--- The pit that a rising length of track sinks into, 16 long: a dark hole in the ground between low stone kerbs, so
--- that the missing track shows from the cart.
+-- The pit that a rising length of track sinks into, 16 long, 4.8 wide and 4 deep, lined with stone and edged with low
+-- kerbs: the track lies at its bottom, so that from the cart the gap shows, and from the handle the track is seen to
+-- rise for as long as the handle is held. The valley's ground leaves the hole for it, at each of `rails.pits`.
+rails.pits = { 232, 504 }
+rails.pitHalfWidth = 2.4
 function rails.pit(at)
+  local w = rails.pitHalfWidth
   return group { at = at,
-    box { at = {0, 0.02, 0}, size = {4.6, 0.04, 16}, color = "dark", tone = 0.6 },
-    each({-1, 1}, function(side) return box { at = {side * 2.55, 0.12, 0}, size = {0.5, 0.24, 16}, color = "stone" } end) }
+    box { at = {0, -4.1, 0}, size = {2 * w, 0.2, 16.4}, color = "dark", tone = 0.6 },
+    each({-1, 1}, function(side) return {
+      box { at = {side * (w - 0.1), -2, 0}, size = {0.2, 4, 16.4}, color = "stone", tone = 0.75 },
+      box { at = {0, -2, side * 8.1}, size = {2 * w, 4, 0.2}, color = "stone", tone = 0.75 },
+      box { at = {side * (w + 0.25), 0.12, 0}, size = {0.5, 0.24, 16.4}, color = "stone" } } end) }
 end
 
--- The face beside a handle that works only while it is held pulled down: chevrons one after another, and an arrow.
-function rails.heldPull(at)
-  return group { at = at,
-    box { at = {0, 0, 0.2}, size = {1.3, 2.8, 0.4}, color = "dark" },
-    each({0.85, 0.3, -0.25}, function(y) return glyph { at = {0, y, -0.02}, turn = {0, 0, 180}, sign = "chevron", size = 0.6, color = "pale" } end),
-    glyph { at = {0, -0.9, -0.02}, turn = {0, 0, 180}, sign = "arrow", size = 0.65, color = "pale" } }
+-- The face beside a handle that works only while it is held pulled down: the hourglass of a lever that works only
+-- while it is held, as on the cart's and the big door's, then chevrons one after another, and an arrow.
+function rails.heldPull(at, turn)
+  return group { at = at, turn = turn or 0,
+    box { at = {0, 0, 0.2}, size = {1.9, 3.8, 0.4}, color = "dark" },
+    glyph { at = {0, 1.25, -0.02}, sign = "hourglass", size = 0.85, weight = 0.16, color = "pale" },
+    each({0.3, -0.3}, function(y) return glyph { at = {0, y, -0.02}, turn = {0, 0, 180}, sign = "chevron", size = 0.85, weight = 0.16, color = "pale" } end),
+    glyph { at = {0, -1.25, -0.02}, turn = {0, 0, 180}, sign = "arrow", size = 0.85, color = "pale" } }
 end
 
 -- A turntable of radius 5 that carries one length of rail across it, the half that leads on marked in gold. Its value is a fraction of a

@@ -30,7 +30,19 @@ group { rails.chain("wp", 0, wp, gaps, { [0] = true, [15] = true, [19] = true, [
 -- The ground of the valley, and the walls of rock either side.
 group {
   box { at = {0, floor - 3, 62.5}, size = {120, 6, 53}, color = "snow" },
-  box { at = {0, floor - 3, 365.5}, size = {120, 6, 469}, color = "snow" },
+  -- From the shaft on, open over the pits of the two rising pieces.
+  (function()
+    local parts, from, w = {}, 131, rails.pitHalfWidth
+    for _, z in ipairs(rails.pits) do
+      parts[#parts + 1] = box { at = {0, floor - 3, (from + z - 8.2) / 2}, size = {120, 6, z - 8.2 - from}, color = "snow" }
+      for _, side in ipairs({-1, 1}) do
+        parts[#parts + 1] = box { at = {side * (60 + w) / 2, floor - 3, z}, size = {60 - w, 6, 16.4}, color = "snow" }
+      end
+      from = z + 8.2
+    end
+    parts[#parts + 1] = box { at = {0, floor - 3, (from + 600) / 2}, size = {120, 6, 600 - from}, color = "snow" }
+    return parts
+  end)(),
   box { at = {-33, floor - 3, 110}, size = {54, 6, 42}, color = "snow" },
   box { at = {33, floor - 3, 110}, size = {54, 6, 42}, color = "snow" },
   box { at = {18, floor + 5, 80}, size = {8, 18, 100}, color = "rock", top = "snow" },
@@ -183,7 +195,7 @@ group { rails.chain("wpa", 1, wpa, {}) }
 object "risingPlatform1" { at = at(232), slides = {0, 4, 0}, rails.rails({0, -4, -8}, {0, -4, 8}) }
 group { rails.pit(at(232)) }
 object "platform2Holder" { at = {5.5, floor, 242},
-  rails.heldPull({-1.7, 1.8, 0}),
+  rails.heldPull({-2.8, 1.9, 0}, 35),
   lever "riserTrackHandle1" { turn = {20, 0, 0}, turns = {-100, 0, 0}, length = 4.4, from = "camRisingTrack1" } }
-view "camRisingTrack1" { at = {-5, floor + 11, 226}, look = {2, floor + 2, 240} }
+view "camRisingTrack1" { at = {-6, floor + 9, 230}, look = {2.5, floor + 1, 240.5} }
 zoom "firstRiserZoom" { at = {5.5, floor + 2, 242}, size = {4, 6, 4}, from = "camCart" }

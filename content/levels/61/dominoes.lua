@@ -18,6 +18,8 @@ jar "pot05" { at = {-39, 0, 32}, shards = {"pot05_1", "pot05_2", "pot05_3"}, fro
 local dominoHeight, dominoThickness, dominoStep = 3.8, 0.7, 4.25
 -- They stand on a dais, which brings them up to the eye.
 local dais = 2.4
+-- How far one leans on its neighbour, at 0.13.
+local leaning = (0.13 - 0.5) * 180
 local function domino(name, x)
   local half = dominoThickness / 2
   return object(name) { at = {x, dais, 0}, from = "camGravPuzzle", frames = 96, motion = function(t)
@@ -35,22 +37,44 @@ end
 -- Painted on the wall behind each domino: the way its top swings from where it lies up to where it stands, and the
 -- outline of it standing, which it covers once it stands. Each is drawn where it falls behind its domino as seen from
 -- the terrace's viewpoint, so that the standing domino fills its outline.
--- As near as lets the first lie flat to the left and the last flat to the right both in sight, on a tall screen too.
-local eye, wallFace = {0, 9.4, -24}, 3.15
+-- The viewpoint stands so near that the top of one that leans comes up as far across the screen as the finger must go
+-- to stand it: a finger that takes the top and brings it to where the top stands lets go of it upright. Nearer would
+-- lose the first lying flat to the left, and the last when it has fallen flat to the right still shows its foot.
+local eye, look, wallFace = {-1.6, 8.2, -19.2}, {-1.6, dais + 1.6, 0}, 3.15
 local function onWall(p)
   local k = (wallFace - eye[3]) / -eye[3]
   return {eye[1] + k * (p[1] - eye[1]), math.max(dais + 0.04, eye[2] + k * (p[2] - eye[2]))}
 end
+-- How far ahead of the viewpoint a point is: a screen unit there is a sixth of that in the world.
+local ahead = space.times(space.sub(look, eye), 1 / space.length(space.sub(look, eye)))
+local function depth(p)
+  local d = space.sub(p, eye)
+  return d[1] * ahead[1] + d[2] * ahead[2] + d[3] * ahead[3]
+end
+-- The finger's way for a value: a drag unit moves a domino by 0.3.
+local function fingerFor(value) return value / 0.3 end
+
 local function dominoWay(x, lying)
-  local half, reach = dominoThickness / 2, dominoHeight * 0.92
+  local half = dominoThickness / 2
   local outline = each({{x - half - 0.1, dais}, {x - half - 0.1, dais + dominoHeight + 0.1}, {x + half + 0.1, dais + dominoHeight + 0.1}, {x + half + 0.1, dais}}, onWall)
   -- The corner of the foot that it turns about is marked with a pin, and a spoke joins it to the way, as on a compass.
   local pivot = onWall({x - half, dais})
+  -- Two marks beside its top, as on the mural: let go while its top is wholly between them and it settles upright;
+  -- anywhere else it falls back. They stand where its top corner is when it leans a tenth of a right angle either way.
+  local window = half + dominoHeight * sin(9) - 0.05
+  local marks = each({-1, 1}, function(side)
+    return stroke { at = {0, 0, -0.01}, points = {onWall({x + side * window, dais + dominoHeight - 1}), onWall({x + side * window, dais + dominoHeight - 0.1})}, width = 0.16, color = "ink" }
+  end)
   local post = { patch { at = {pivot[1], pivot[2] + 0.05, 0}, points = regular(10, 0.34), color = "ink" },
-                 patch { points = outline, color = "dark", tone = 0.8 } }
+                 patch { points = outline, color = "dark", tone = 0.8 }, marks }
   if lying > -80 then
-    local way = each(arc(reach, lying, -4, x - half, dais), onWall)
-    local tip = onWall({x - half, dais + reach})
+    -- The way of the middle of its top, a little above it, from where it leans to where it stands.
+    local function top(angle)
+      local r = {half, dominoHeight + 0.25}
+      return onWall({x - half + r[1] * cos(angle) + r[2] * sin(angle), dais - r[1] * sin(angle) + r[2] * cos(angle)})
+    end
+    local way = each(0, 8, function(i) return top(lying * (1 - i / 8)) end)
+    local tip = way[#way]
     return group { at = {0, 0, wallFace}, post,
       stroke { points = {{pivot[1], pivot[2] + 0.05}, way[1]}, width = 0.08, color = "ink" },
       stroke { points = way, width = 0.16, color = "ink" },
@@ -61,7 +85,8 @@ local function dominoWay(x, lying)
   -- to stand, as the terrace's viewpoint sees it.
   local z = -1.9
   local k = (z - eye[3]) / -eye[3]
-  local from, to = k * (x - half - dominoHeight), k * (x - half - dominoHeight + 1.85 * dominoHeight)
+  local from = eye[1] + k * (x - half - dominoHeight - eye[1])
+  local to = from + fingerFor(0.5) * depth({from, dais, z}) / 6
   return { group { at = {0, 0, wallFace}, post },
     group { at = {0, dais + 0.02, z}, flat {
       stroke { at = {from, 0, 0}, points = regular(16, 0.7), closed = true, width = 0.22, color = "ink" },
@@ -75,7 +100,7 @@ group { at = {-50, 0, 13}, turn = -128,
   wall { at = {0, dais, 4}, size = {30, 5, 1.6} },
   domino("gravPuz1", -1.5 * dominoStep), domino("gravPuz2", -0.5 * dominoStep),
   domino("gravPuz3", 0.5 * dominoStep), domino("gravPuz4", 1.5 * dominoStep),
-  dominoWay(-1.5 * dominoStep, -88), dominoWay(-0.5 * dominoStep, -64), dominoWay(0.5 * dominoStep, -64), dominoWay(1.5 * dominoStep, -64),
+  dominoWay(-1.5 * dominoStep, -90), dominoWay(-0.5 * dominoStep, leaning), dominoWay(0.5 * dominoStep, leaning), dominoWay(1.5 * dominoStep, leaning),
   -- The hatch in the floor before the middle two, and the note under it.
   group { at = {0, dais, -2.6},
     flat { patch { points = rectangle(2.4, 1.8), color = "black" } },
@@ -83,7 +108,7 @@ group { at = {-50, 0, 13}, turn = -128,
     object "note3Hider" { at = {0, 0.05, 0}, slides = {0, 0, -2.2}, eased = true,
       flat { plate { size = {2.6, 2}, depth = 0.12, color = "pale" }, stroke { points = {{-0.8, 0}, {0.8, 0}}, width = 0.1, color = "dark" } } },
   },
-  view "camGravPuzzle" { at = eye, look = {0, dais + 1.6, 0} },
+  view "camGravPuzzle" { at = eye, look = look },
   zoom "gravPuzzleZoom" { at = {0, 3, -0.5}, size = {26, 6, 7}, from = "camChooseGravPuzzle" },
 }
 
@@ -133,10 +158,14 @@ group { at = {-46, 0, 44}, turn = -45,
                  stroke { at = {0, 0, -0.22}, points = pull, width = 0.16, color = "ink" },
                  head({pull[2][1] + 0.12, pull[2][2]}, 90) }
       end)(),
-      -- Below, the order: the one marked 1 first, for each of the others leans on the one to its right.
+      -- Below, the order: the one marked 1 first, for each of the others leans on the one to its right. Each is drawn in
+      -- outline as it lies at first, the first flat to the left and the others leaning to the left, and standing.
       each(1, 4, function(k)
-        local x = -2.1 + (k - 1) * 1.4
+        local x = -1.8 + (k - 1) * 1.4
+        local lies = k == 1 and 90 or -leaning
         return { plate { at = {x, -2.25, -0.1}, size = {0.3, 1.2}, depth = 0.15, color = "bronze" },
+                 group { at = {x - 0.15, -2.85, -0.12}, turn = {0, 0, lies},
+                   stroke { points = {{0, 0}, {0, 1.2}, {0.3, 1.2}, {0.3, 0}}, closed = true, width = 0.06, color = "ink" } },
                  glyph { at = {x, -1.15, -0.1}, sign = 5 - k, size = 0.6, color = "ink" } }
       end) },
   },
