@@ -109,6 +109,9 @@ class MeshBuilder {
     Arena scratch_;
 
 public:
+    // With `cornersOnly`, only where the corners lie: enough to measure, without faces, normals or colours.
+    explicit MeshBuilder(bool cornersOnly = false) : cornersOnly_(cornersOnly) {}
+
     std::pmr::vector<Vertex> vertices{&scratch_};
     std::pmr::vector<uint32_t> indices{&scratch_};
 
@@ -120,7 +123,7 @@ public:
             addSolid(kind.text(), shape);
         }
         for (const Value& part : shape.items()) add(part, style);
-        if (const Value& shade = shape["shade"]) darkenFoot(first, shade.number());
+        if (const Value& shade = shape["shade"]; shade && !cornersOnly_) darkenFoot(first, shade.number());
     }
 
 private:
@@ -314,6 +317,7 @@ private:
     void cap(const Outline& outline, float z, bool back) {
         const auto first = static_cast<uint32_t>(vertices.size());
         addCorners(atDepth(outline, z), back ? Vector3::forward : Vector3::back);
+        if (cornersOnly_) return;
         const std::vector<uint32_t> cut = triangulate(outline);
         for (size_t i = 0; i < cut.size(); i += 3) {
             addTriangle(first + cut[i], first + cut[i + (back ? 2 : 1)], first + cut[i + (back ? 1 : 2)]);
@@ -335,7 +339,7 @@ private:
         if (normal.squaredLength() == 0) return;
         const auto first = static_cast<uint32_t>(vertices.size());
         addCorners(corners, normal);
-        for (uint32_t i = 1; i + 1 < corners.size(); ++i) {
+        for (uint32_t i = 1; i + 1 < corners.size() && !cornersOnly_; ++i) {
             if (normalOf(std::array{corners[0], corners[i], corners[i + 1]}).squaredLength() == 0) continue;
             addTriangle(first, first + i, first + i + 1);
         }
@@ -349,6 +353,10 @@ private:
     }
 
     void addCorners(std::span<const Vector3> corners, Vector3 localNormal) {
+        if (cornersOnly_) {
+            for (const Vector3 corner : corners) vertices.push_back({.position = style_.pose.point(corner)});
+            return;
+        }
         constexpr float levelEnoughForTop = 0.55f;
         const Vector3 normal = style_.pose.normal(localNormal);
         const Color base = style_.top && normal.y > levelEnoughForTop ? *style_.top : style_.color;
@@ -360,7 +368,9 @@ private:
 
     void addTriangle(uint32_t a, uint32_t b, uint32_t c) {
         const bool mirrored = style_.pose.determinant() < 0;
-        indices.insert(indices.end(), {a, mirrored ? c : b, mirrored ? b : c});
+        indices.push_back(a);
+        indices.push_back(mirrored ? c : b);
+        indices.push_back(mirrored ? b : c);
     }
 
     void darkenFoot(size_t first, float shade) {
@@ -374,6 +384,7 @@ private:
         }
     }
 
+    bool cornersOnly_;
     Style style_;
     Random mottling_;
 };
@@ -388,7 +399,7 @@ std::shared_ptr<const Mesh> buildMesh(const Value& shapes) {
 }
 
 Bounds measureShapes(const Value& shapes) {
-    MeshBuilder builder;
+    MeshBuilder builder(true);
     builder.add(shapes, {});
     Bounds bounds;
     for (const Vertex& vertex : builder.vertices) bounds.include(vertex.position);

@@ -53,6 +53,28 @@ TEST_F(ShapesTest, AnUnseenShapeChangesNoOtherFace) {
     }
 }
 
+// A scene measures what it puts a collider around: the measure must be the bounds of the mesh that is built.
+TEST_F(ShapesTest, AShapeMeasuresAsTheBoundsOfItsMesh) {
+    const char* shapes[] = {
+        "{ kind = 'box', size = {1, 2, 3}, bevel = 0.3, turn = {10, 20, 30} }",
+        "{ kind = 'prism', points = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, depth = 2, bevel = 0.2 }",
+        "{ kind = 'lathe', profile = {{1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 0}}, sides = 3, arc = {0, 150}, "
+        "smooth = true }",
+        "{ kind = 'polygon', points = {{0, 0}, {0, 3}, {2, 3}}, scale = {-1, 2, 1} }",
+        // A face whose corners lie in a line adds nothing.
+        "{ kind = 'faces', faces = {{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}}, {{5, 5, 5}, {6, 6, 6}, {7, 7, 7}}} }",
+        "{ at = {3, 4, 5}, scale = 2, shade = 0.5, { kind = 'tube', path = {{0, 0, 0}, {0, 2, 1}}, radius = 0.5 }, "
+        "{ kind = 'rock', at = {-4, 0, 0}, size = 2 } }",
+    };
+    for (const char* shape : shapes) {
+        const auto mesh = meshOf(shape);
+        loadSceneText(std::string("local low, high = measure(") + shape +
+                      ") return {{ name = 'low', position = low }, { name = 'high', position = high }}");
+        EXPECT_EQ(GameObject::find("low")->position(), mesh->bounds().min) << shape;
+        EXPECT_EQ(GameObject::find("high")->position(), mesh->bounds().max) << shape;
+    }
+}
+
 TEST_F(ShapesTest, ALargeMeshIsChunkedWithoutLosingATriangle) {
     const auto mesh = meshOf("{ kind = 'rock', size = 10, rough = 0, detail = 3 }");
     EXPECT_GT(mesh->chunks().size(), 1u);
