@@ -10,6 +10,7 @@
 #include <cstring>
 #include <lua.hpp>
 #include <map>
+#include <unordered_map>
 
 #include "platform/core/arena.h"
 #include "platform/core/content.h"
@@ -124,12 +125,36 @@ private:
     bool armed_ = false;
 };
 
+// Each question has an interpreter of its own, which would compile the whole kit again: a tenth of a level's load.
+// So a file is compiled once for as long as its text stays the same, and the compiled form is loaded after that. Only
+// this form, made here, is ever loaded as compiled code.
+struct Compiled {
+    std::string text, code;
+};
+std::unordered_map<std::string, Compiled> compiledFiles;
+
+int appendCode(lua_State*, const void* bytes, size_t size, void* code) {
+    static_cast<std::string*>(code)->append(static_cast<const char*>(bytes), size);
+    return 0;
+}
+
 // Pushes the compiled file, or a message.
 bool pushChunk(lua_State* lua, const char* path) {
     const std::string file = std::string(path) + ".lua";
-    const auto text = Content::readText(file);
-    if (!text) lua_pushfstring(lua, "there is no file %s in %s", file.c_str(), Content::folder().c_str());
-    return text && luaL_loadbufferx(lua, text->data(), text->size(), ("@" + file).c_str(), "t") == LUA_OK;
+    auto text = Content::readText(file);
+    if (!text) {
+        lua_pushfstring(lua, "there is no file %s in %s", file.c_str(), Content::folder().c_str());
+        return false;
+    }
+    const std::string source = "@" + file;
+    Compiled& compiled = compiledFiles[file];
+    if (!compiled.code.empty() && compiled.text == *text)
+        return luaL_loadbufferx(lua, compiled.code.data(), compiled.code.size(), source.c_str(), "b") == LUA_OK;
+    if (luaL_loadbufferx(lua, text->data(), text->size(), source.c_str(), "t") != LUA_OK) return false;
+    compiled.code.clear();
+    if (lua_dump(lua, appendCode, &compiled.code, false) != 0) compiled.code.clear();
+    compiled.text = std::move(*text);
+    return true;
 }
 
 int import(lua_State* lua) {

@@ -1,5 +1,7 @@
 #include "platform/scene/description.h"
 
+#include <fmt/core.h>
+
 #include "platform/scene/camera.h"
 #include "platform/scene/environment.h"
 #include "platform/scene/lua_catalog.h"
@@ -82,6 +84,21 @@ TEST_F(DescriptionTest, AScriptThatWillNotEndIsStoppedAndNamed) {
     loadSceneText("local t = {} for i = 1, 100000 do t[i] = {} end return {}");
     EXPECT_EQ(Scenes::failure(), "");
     LuaCatalog::limits() = usual;
+}
+
+// Files that are loaded again are not compiled again, as long as their text is the same.
+TEST_F(DescriptionTest, AFileLoadedAgainStillNamesItsLinesAndAnEditShowsAtOnce) {
+    for (int load = 0; load < 2; ++load) {
+        loadSceneText("return {\n{ name = 'lamp' },\n{ name = 'wick', position = {0, 1, 0} },\n error('dark') }");
+        EXPECT_THAT(Scenes::failure(), testing::StartsWith("screens/Fixture.lua:4: dark")) << load;
+        ++expectedErrors;
+    }
+    for (const char* name : {"floor", "roof", "floor"}) {
+        loadSceneText(fmt::format("return {{{{ name = '{}' }}}}", name));
+        EXPECT_EQ(Scenes::failure(), "");
+        ASSERT_EQ(GameObject::roots().size(), 1u);
+        EXPECT_EQ(GameObject::roots().front()->name, name);
+    }
 }
 
 TEST_F(DescriptionTest, AnUnknownNameLeavesTheSceneStanding) {
