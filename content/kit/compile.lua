@@ -96,23 +96,44 @@ local function motionOf(o)
   return (o.slides or turns) and function(t) return o.slides and times(o.slides, t), turns and times(turns, t) end
 end
 
+-- A scene may have a few thousand frames, so each is worked out on loose numbers, in the same steps as localPose.
+local composeParts, rotateParts, rotationParts = space.composeParts, space.rotateParts, space.rotationParts
+
 local function bakeFrames(thing)
   local o, seen = thing.node.options, thing.seen
   local motion, count = motionOf(o), o.frames or usualFrames
   if not motion then return nil end
   local basis = compose(inverse(seen.rotation), thing.held.rotation)
   local _, resting = localPose(thing, seen.position, thing.held.rotation)
-  return each(0, count - 1, function(k)
+  local parent = thing.parent
+  local bx, by, bz, bw = table.unpack(inverse(parent.held.rotation))
+  local px, py, pz = table.unpack(parent.seen.position)
+  local hx, hy, hz = table.unpack(parent.held.scale)
+  local sx, sy, sz, sw = table.unpack(seen.rotation)
+  local scale, at, about = seen.scale, seen.position, o.about
+  local frames = {}
+  for k = 0, count - 1 do
     -- Frame k is reached at k / count, and the last one holds until 1: so that one is the motion's end.
     local t = k == count - 1 and 1 or k / count
     local offset, turn = motion(o.eased and smooth(t) or t)
-    local turned = rotation(turn)
+    local qx, qy, qz, qw = rotationParts(turn)
     offset = offset or space.zero
-    if o.about then offset = add(offset, sub(o.about, rotate(turned, o.about))) end
-    local position, held = localPose(thing, add(seen.position, rotate(seen.rotation, times(offset, seen.scale))),
-                                     turn and compose(compose(seen.rotation, turned), basis) or thing.held.rotation)
-    return { position = position, rotation = turn and held or resting }
-  end)
+    local ox, oy, oz = offset[1], offset[2], offset[3]
+    if about then
+      local rx, ry, rz = rotateParts(qx, qy, qz, qw, about[1], about[2], about[3])
+      ox, oy, oz = ox + (about[1] - rx), oy + (about[2] - ry), oz + (about[3] - rz)
+    end
+    local wx, wy, wz = rotateParts(sx, sy, sz, sw, ox * scale, oy * scale, oz * scale)
+    local lx, ly, lz = rotateParts(bx, by, bz, bw, at[1] + wx - px, at[2] + wy - py, at[3] + wz - pz)
+    local held = resting
+    if turn then
+      local cx, cy, cz, cw = composeParts(sx, sy, sz, sw, qx, qy, qz, qw)
+      cx, cy, cz, cw = composeParts(cx, cy, cz, cw, basis[1], basis[2], basis[3], basis[4])
+      held = { composeParts(bx, by, bz, bw, cx, cy, cz, cw) }
+    end
+    frames[k + 1] = { position = {lx / hx, ly / hy, lz / hz}, rotation = held }
+  end
+  return frames
 end
 
 -- Components ----------------------------------------------------------------------------------------------------------

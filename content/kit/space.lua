@@ -28,6 +28,28 @@ function space.rotate(q, v)
   return {v[1] + w * tx + y * tz - z * ty, v[2] + w * ty + z * tx - x * tz, v[3] + w * tz + x * ty - y * tx}
 end
 
+-- compose and rotate on loose numbers, for loops that would otherwise make a table at every step. The sums are the
+-- same, term for term, so that both ways give the same numbers to the last bit.
+function space.composeParts(ax, ay, az, aw, bx, by, bz, bw)
+  return aw * bx + ax * bw + ay * bz - az * by, aw * by + ay * bw + az * bx - ax * bz,
+         aw * bz + az * bw + ax * by - ay * bx, aw * bw - ax * bx - ay * by - az * bz
+end
+
+function space.rotateParts(x, y, z, w, vx, vy, vz)
+  local tx, ty, tz = 2 * (y * vz - z * vy), 2 * (z * vx - x * vz), 2 * (x * vy - y * vx)
+  return vx + w * tx + y * tz - z * ty, vy + w * ty + z * tx - x * tz, vz + w * tz + x * ty - y * tx
+end
+
+-- space.rotation(turn), as four numbers.
+function space.rotationParts(turn)
+  if not turn then return 0, 0, 0, 1 end
+  if type(turn) == "number" then turn = {0, turn, 0} end
+  if turn[4] then return turn[1], turn[2], turn[3], turn[4] end
+  local x, y, z = rad(turn[1]) / 2, rad(turn[2]) / 2, rad(turn[3]) / 2
+  local px, py, pz, pw = space.composeParts(0, sin(y), 0, cos(y), sin(x), 0, 0, cos(x))
+  return space.composeParts(px, py, pz, pw, 0, 0, sin(z), cos(z))
+end
+
 -- From Euler angles, a rotation, or one number: a turn about the vertical.
 function space.rotation(turn)
   if not turn then return space.unturned end

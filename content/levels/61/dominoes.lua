@@ -158,10 +158,14 @@ group { at = {-46, 0, 44}, turn = -45,
                  stroke { at = {0, 0, -0.22}, points = pull, width = 0.16, color = "ink" },
                  head({pull[2][1] + 0.12, pull[2][2]}, 90) }
       end)(),
-      -- Below, the order: the one marked 1 first, for each of the others leans on the one to its right.
+      -- Below, the order: the one marked 1 first, for each of the others leans on the one to its right. Each is drawn in
+      -- outline as it lies at first, the first flat to the left and the others leaning to the left, and standing.
       each(1, 4, function(k)
-        local x = -2.1 + (k - 1) * 1.4
+        local x = -1.8 + (k - 1) * 1.4
+        local lies = k == 1 and 90 or -leaning
         return { plate { at = {x, -2.25, -0.1}, size = {0.3, 1.2}, depth = 0.15, color = "bronze" },
+                 group { at = {x - 0.15, -2.85, -0.12}, turn = {0, 0, lies},
+                   stroke { points = {{0, 0}, {0, 1.2}, {0.3, 1.2}, {0.3, 0}}, closed = true, width = 0.06, color = "ink" } },
                  glyph { at = {x, -1.15, -0.1}, sign = 5 - k, size = 0.6, color = "ink" } }
       end) },
   },

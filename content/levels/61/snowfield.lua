@@ -124,12 +124,12 @@ local function dialStory(at, step, color, size)
   end
   -- The whole turn: a thick ring open only at the top, where the grip starts, with its head coming back to the grip.
   local function wholeTurn()
-    local tail, head, w = 26, 318, 0.13
+    local tail, head, w = 26, 312, 0.13
     return group {
       patch { at = clock(0, r - 0.2), points = regular(6, 0.16), color = color },
       patch { at = clock(tail, r), points = regular(8, w * 0.75), color = color },
       stroke { points = arc(r, tail, head), width = w, color = color },
-      patch { points = { onRing(head + 24, r), onRing(head - 2, r + 0.2), onRing(head - 2, r - 0.2) }, color = color } }
+      patch { points = { onRing(head + 34, r), onRing(head - 2, r + 0.27), onRing(head - 2, r - 0.27) }, color = color } }
   end
   local towards = math.deg(math.atan(step[1], step[2]))
   local function next(k)
