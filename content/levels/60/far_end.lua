@@ -30,12 +30,13 @@ local function handleDrawn(at)
     patch { at = {0, -0.1, -0.04}, points = rectangle(0.18, 0.7, 0.04), color = "gold", coat = 4 },
     patch { at = {0, 0.3, -0.05}, points = rectangle(0.5, 0.18, 0.05), color = "turquoise", coat = 5 } }
 end
-group { at = {28.6, 1, 357.6}, turn = {50, -75, 0}, scale = 0.75,
-  group { at = {0, 2.5, 0}, mural { size = {6.8, 5}, depth = 0.3, face = "slate", border = "wood",
-    -- And how the levers turn them, as on the ledge over the first ones: up clockwise, down the other way.
-    each({ {-2.7, 0, "clockwise"}, {-1.1, 180, "anticlockwise"} }, function(l)
-      return { glyph { at = {l[1], -2.05, -0.03}, turn = {0, 0, l[2]}, sign = "arrow", size = 0.45, color = "pale", coat = 3 },
-               glyph { at = {l[1] + 0.6, -2.05, -0.03}, sign = l[3], size = 0.55, weight = 0.16, color = "pale", coat = 3 } }
+group { at = {28.6, 1, 358.1}, turn = {50, -75, 0}, scale = 0.8,
+  group { at = {0, 3.2, 0}, mural { size = {6.8, 6.2}, depth = 0.3, face = "slate", border = "wood",
+    -- And how the levers turn them, as on the ledge over the first ones: up clockwise, down the other way, in a band
+    -- of its own along the foot, large enough to read from the levers.
+    each({ {-2.6, 0, "clockwise"}, {0.6, 180, "anticlockwise"} }, function(l)
+      return { glyph { at = {l[1], -2.5, -0.03}, turn = {0, 0, l[2]}, sign = "arrow", size = 0.85, color = "pale", coat = 3 },
+               glyph { at = {l[1] + 1.05, -2.5, -0.03}, sign = l[3], size = 0.95, weight = 0.2, color = "pale", coat = 3 } }
     end),
     stroke { points = {{-3.3, -1.2}, {3.1, -1.2}}, width = 0.22, color = "pale", coat = 2 },
     glyph { at = {3.05, -1.2, -0.03}, sign = "arrow", turn = {0, 0, -90}, size = 0.5, color = "pale", coat = 3 },
