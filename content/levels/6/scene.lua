@@ -377,6 +377,9 @@ local rightTower = group { at = {22, 0, 44},
     block { at = {0, 2.05 + 5 * 0.61, 1.5}, size = {0.7, 5 * 0.13 + 0.2, 0.7}, color = "white", glow = 0.4 } },
   object "laserPyramid" { at = {-3.4, towerTop + 1, 0}, slides = {0, 5, 0}, from = "camRightTowerTop",
     frustum { at = {0, -1, 0}, size = {2.4, 2.2, 2.4}, taper = 0.2, color = "pale" },
+    -- It rides on a carriage that clasps the post, so that it is seen to be carried up it, not to hang in the air.
+    block { at = {0.15, -1.22, 0.65}, size = {2.3, 0.22, 3}, bevel = 0.05, color = "iron" },
+    block { at = {0, -1.3, 1.5}, size = {0.85, 0.4, 0.85}, bevel = 0.05, color = "iron" },
     -- Its collar round the post, on an arm from its apex, which shows how high it stands.
     block { at = {0, 1.05, 0.15}, size = {0.22, 0.2, 1.4}, color = "iron" },
     block { at = {0, 1.05, 1.5}, size = {0.85, 0.2, 0.85}, color = "iron" },
@@ -392,6 +395,8 @@ local rightTower = group { at = {22, 0, 44},
     -- Over each arrow, which way the pyramid goes while the lever is held over that way.
     patch { at = {-0.98, 0.42, -0.72}, points = { {0, -0.17}, {0.15, 0.12}, {-0.15, 0.12} }, coat = 2, color = "pale" },
     patch { at = {0.98, 0.42, -0.72}, points = { {0, 0.17}, {0.15, -0.12}, {-0.15, -0.12} }, coat = 2, color = "pale" },
+    -- Between the arrows, that it is held over, not flicked: the pyramid climbs for as long as the lever is held.
+    glyph { at = {0, 0.2, -0.72}, sign = "hourglass", size = 0.45, coat = 2, color = "pale" },
     object "lever" { turns = {0, 0, -60}, from = "camRightTowerTop", touch = 0.3, group { turn = {0, 0, 30}, lever { length = 2.4 } } },
     object "leverExtender" { at = {0, 1.4, -0.3}, touch = { size = {3, 3.2, 1.8} }, from = "camRightTowerTop" } },
   object "conduit" { at = {1.2, towerTop, 4.6},
@@ -438,11 +443,17 @@ local leftTower = group { at = {-22, 0, 44},
     each(1, 20, function(i) return block { at = {0, i * 1.2, 0}, size = {2.4, 0.2, 0.25}, color = "wood" } end) },
   zoom "climbLeftTower" { at = {0, 7, 4.5}, size = {4, 10, 2}, from = "camLeftTowerInside" },
   view "camLeftTowerTop" { at = {-4.6, towerTop + 8.4, -4.6}, look = {1.6, towerTop + 2.6, 2} },
+  -- A crimson mark on the foot, straight away from the crystal: with the tiller over it, the lens faces the crystal.
   object "leftTowerSlot" { at = {-1, towerTop, 0}, cylinder { radius = 1.6, height = 0.8, sides = 12, color = "dark" },
-    cylinder { at = {0, 0.8, 0}, radius = 0.5, height = 2.8, sides = 8, color = "stone" } },
+    cylinder { at = {0, 0.8, 0}, radius = 0.5, height = 2.8, sides = 8, color = "stone" },
+    group { turn = -216.8,
+      block { at = {1.56, 0.02, 0}, size = {0.12, 0.76, 0.4}, bevel = 0, color = "trim" },
+      group { at = {1.05, 0.82, 0}, turn = {90, 0, 0}, patch { points = { {0.55, 0}, {-0.1, 0.32}, {-0.1, -0.32} }, coat = 0, color = "trim" } } } },
   object "emp2" { at = {-1, towerTop + 1 + 5 * 0.675, 0},
     object "leftViewer" { turns = {0, -90, 0}, from = "camLeftTowerTop", touch = { at = {0, -1.7, 0}, size = {3.2, 1.2, 3.2} },
       disc { at = {0, -1.7, 0}, turn = {-90, 0, 0}, radius = 1.5, depth = 0.6, sides = 12, color = "bronze" },
+      -- Its notch under the tiller, to be brought over the mark on the foot.
+      block { at = {-1.5, -2.05, 0}, size = {0.14, 0.7, 0.4}, bevel = 0, color = "trim" },
       -- Its turntable turns as its near edge is pushed from side to side, as the bar with a head at either end across
       -- that edge shows.
       group { at = {0, -1.66, 0}, turn = {90, 0, 0},
