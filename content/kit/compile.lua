@@ -111,27 +111,33 @@ local function bakeFrames(thing)
   local hx, hy, hz = table.unpack(parent.held.scale)
   local sx, sy, sz, sw = table.unpack(seen.rotation)
   local scale, at, about = seen.scale, seen.position, o.about
-  local frames = {}
+  local frames, still = {}, nil
   for k = 0, count - 1 do
     -- Frame k is reached at k / count, and the last one holds until 1: so that one is the motion's end.
     local t = k == count - 1 and 1 or k / count
     local offset, turn = motion(o.eased and smooth(t) or t)
     local qx, qy, qz, qw = rotationParts(turn)
-    offset = offset or space.zero
-    local ox, oy, oz = offset[1], offset[2], offset[3]
-    if about then
-      local rx, ry, rz = rotateParts(qx, qy, qz, qw, about[1], about[2], about[3])
-      ox, oy, oz = ox + (about[1] - rx), oy + (about[2] - ry), oz + (about[3] - rz)
+    local position = not (offset or about) and still
+    if not position then
+      offset = offset or space.zero
+      local ox, oy, oz = offset[1], offset[2], offset[3]
+      if about then
+        local rx, ry, rz = rotateParts(qx, qy, qz, qw, about[1], about[2], about[3])
+        ox, oy, oz = ox + (about[1] - rx), oy + (about[2] - ry), oz + (about[3] - rz)
+      end
+      local wx, wy, wz = rotateParts(sx, sy, sz, sw, ox * scale, oy * scale, oz * scale)
+      local lx, ly, lz = rotateParts(bx, by, bz, bw, at[1] + wx - px, at[2] + wy - py, at[3] + wz - pz)
+      position = {lx / hx, ly / hy, lz / hz}
+      -- What only turns, about its own origin, stays where it is: every frame shares the one position.
+      if not (offset ~= space.zero or about) then still = position end
     end
-    local wx, wy, wz = rotateParts(sx, sy, sz, sw, ox * scale, oy * scale, oz * scale)
-    local lx, ly, lz = rotateParts(bx, by, bz, bw, at[1] + wx - px, at[2] + wy - py, at[3] + wz - pz)
     local held = resting
     if turn then
       local cx, cy, cz, cw = composeParts(sx, sy, sz, sw, qx, qy, qz, qw)
       cx, cy, cz, cw = composeParts(cx, cy, cz, cw, basis[1], basis[2], basis[3], basis[4])
       held = { composeParts(bx, by, bz, bw, cx, cy, cz, cw) }
     end
-    frames[k + 1] = { position = {lx / hx, ly / hy, lz / hz}, rotation = held }
+    frames[k + 1] = { position = position, rotation = held }
   end
   return frames
 end

@@ -40,14 +40,16 @@ function space.rotateParts(x, y, z, w, vx, vy, vz)
   return vx + w * tx + y * tz - z * ty, vy + w * ty + z * tx - x * tz, vz + w * tz + x * ty - y * tx
 end
 
--- space.rotation(turn), as four numbers.
+-- space.rotation(turn), as four numbers. The two products are written out without their terms that are 0, which
+-- changes no value (only, at times, the sign of a 0).
 function space.rotationParts(turn)
   if not turn then return 0, 0, 0, 1 end
   if type(turn) == "number" then turn = {0, turn, 0} end
   if turn[4] then return turn[1], turn[2], turn[3], turn[4] end
   local x, y, z = rad(turn[1]) / 2, rad(turn[2]) / 2, rad(turn[3]) / 2
-  local px, py, pz, pw = space.composeParts(0, sin(y), 0, cos(y), sin(x), 0, 0, cos(x))
-  return space.composeParts(px, py, pz, pw, 0, 0, sin(z), cos(z))
+  local sx, cx, sy, cy, sz, cz = sin(x), cos(x), sin(y), cos(y), sin(z), cos(z)
+  local px, py, pz, pw = cy * sx, sy * cx, -(sy * sx), cy * cx
+  return px * cz + py * sz, py * cz - px * sz, pw * sz + pz * cz, pw * cz - pz * sz
 end
 
 -- From Euler angles, a rotation, or one number: a turn about the vertical.
