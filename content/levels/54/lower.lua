@@ -89,6 +89,23 @@ view "camLeftVia" { at = {-9.5, 7.4, -11}, look = {-16, 6, 2} }
 
 -- The lower right door: the bottom key lowers the two covers, and the two columns set into their windows open it ---
 
+-- What the door asks of each column, drawn on it: a column whose cap stands at its window's line, with a tick, and one
+-- pushed on below it, crossed out.
+local function columnPicture(x, below, right)
+  local line = 0.35
+  local capTop = below and line - 0.75 or line
+  return group { at = {x, 0, 0},
+    each({-1, 1}, function(side) return patch { at = {side * 0.55, 0, 0}, points = rectangle(0.14, 1.7), color = "trim" } end),
+    patch { at = {0, (capTop - 0.16 - 0.95) / 2, -0.01}, points = rectangle(0.5, capTop - 0.16 + 0.95), color = "bronze" },
+    patch { at = {0, capTop - 0.08, -0.02}, points = rectangle(0.72, 0.16), color = "gold", glow = 0.3 },
+    stroke { at = {0, 0, -0.03}, points = {{-0.66, line}, {0.66, line}}, width = 0.1, color = "white", glow = 0.5 },
+    right and stroke { at = {0.95, 0.35, -0.03}, points = {{-0.22, 0}, {-0.06, -0.2}, {0.24, 0.26}}, width = 0.13, color = "white", glow = 0.5 }
+      or glyph { at = {0, 0, -0.04}, sign = "cross", size = 1.5, weight = 0.14, color = "trim", glow = 0.4 } }
+end
+local columnSign = group { at = {0, 2.35, -0.43},
+  plate { size = {4.4, 2.3}, depth = 0.06, color = "dark" },
+  group { at = {0, 0, -0.04}, columnPicture(-1.1, false, true), columnPicture(1.1, true, false) } }
+
 -- How far a column sinks, and the heights between which its top must stand.
 local columnTop, columnWay, capHeight = 6.2, 2.75, 0.3
 local function window(low, high, side)
@@ -103,11 +120,13 @@ local function window(low, high, side)
            each({-1, 1}, function(x)
              return box { at = {x * post, middle, -0.95}, size = {0.14, height, 2}, color = "trim", glow = 0.15 }
            end),
-           -- Where the top of the column stops: a white line across the window, pointed at from both sides.
+           -- Where the top of the column stops: a bold white line across the window, pointed at from both sides, with
+           -- the outline of the gold cap hanging from it, which the cap fills when it is there.
            group { at = {0, stop, -2.04},
-             stroke { points = {{-post + 0.1, 0}, {post - 0.1, 0}}, width = 0.09, color = "white", glow = 0.5 },
+             stroke { points = {{-post - 0.1, 0}, {post + 0.1, 0}}, width = 0.16, color = "white", glow = 0.6 },
+             stroke { points = {{-0.78, 0}, {-0.78, -capHeight - 0.06}, {0.78, -capHeight - 0.06}, {0.78, 0}}, width = 0.08, color = "gold", glow = 0.5 },
              each({-1, 1}, function(x)
-               return patch { points = {{x * (post + 0.24), 0.2}, {x * (post + 0.24), -0.2}, {x * (post - 0.06), 0}}, color = "white", glow = 0.5 }
+               return patch { points = {{x * (post + 0.42), 0.3}, {x * (post + 0.42), -0.3}, {x * (post + 0.02), 0}}, color = "white", glow = 0.6 }
              end) },
            -- A line of the window's colour runs from its back to the door's edge: each window opens one half of the
            -- door.
@@ -123,9 +142,7 @@ local function columnNiche(x, column, cover, low, high)
       cylinder { radius = 0.62, height = columnTop - 0.3, sides = 10, color = "bronze" },
       cylinder { at = {0, columnTop - 0.3, 0}, radius = 0.74, height = 0.3, sides = 10, color = "gold", glow = 0.2 },
       -- Down its face, the way it is pushed: it is the column that moves, not its window.
-      each({0.75, 1.5}, function(y)
-        return glyph { at = {0, columnTop - 0.3 - y, -0.66}, turn = {0, 0, 180}, sign = "arrow", size = 0.55, coat = 2, color = "ink" }
-      end),
+      glyph { at = {0, columnTop - 1.1, -0.66}, turn = {0, 0, 180}, sign = "arrow", size = 0.55, coat = 2, color = "ink" },
     },
     object(cover) { at = {0, 0, -2.1}, slides = {0, -7.8, 0}, from = "camDoorRightBottom",
       block { size = {2.6, 7.6, 0.5}, color = "stone", tone = 1.1 } },
@@ -136,7 +153,8 @@ doorway(doorAngle, {
   view "camDoorRightBottom" { at = {0, 6.2, -14}, look = {0, 4.8, 0} },
   door "doorRightBottom" { at = {0, 0, -0.1}, size = {opening[1] + 0.2, opening[2] + 0.1, 0.7}, slides = {0, -8.3, 0}, sign = "sun",
     -- In two halves, one for each column: a column in its window lowers the door by one of them.
-    stroke { at = {0, (opening[2] + 0.1) / 2, -0.42}, points = {{-2.9, 0}, {2.9, 0}}, width = 0.16, color = "trim", tone = 0.8 } },
+    stroke { at = {0, (opening[2] + 0.1) / 2, -0.42}, points = {{-2.9, 0}, {2.9, 0}}, width = 0.16, color = "trim", tone = 0.8 },
+    columnSign },
   columnNiche(-4.2, "leftcolumnUp", "columnCoverLeft", 0.2, 0.45),
   columnNiche(4.2, "rightcolumnUp", "columnCoverRight", 0.55, 0.78),
   snowDrop "V3SnowDrop" { at = {-4.2, 7.9, -3}, width = 2.6 },
@@ -160,7 +178,10 @@ doorway(doorAngle, {
     group { at = {4.1, 3.4, room.depth - 0.05}, plate { size = {2.6, 2.6}, depth = 0.3, color = "dark" } },
     item "item_key2" { at = {4.1, 3.4, room.depth - 0.5}, pose = {0, 0, 0, -132.19, 69.3, -77.3, 16}, from = "camP3", scale = 0.75,
                        key { stone = "gold" } },
-    door "doorKeyBottom2" { at = {4.1, 2.1, room.depth - 0.9}, size = {2.4, 2.6, 0.3}, slides = {0, -2.7, 0} },
+    -- Its shutter bears the key that lies behind it, round bow and all.
+    object "doorKeyBottom2" { at = {4.1, 2.1, room.depth - 0.9}, slides = {0, -2.7, 0}, eased = true,
+      block { size = {2.4, 2.6, 0.3}, color = "dark", tone = 1.25, shade = 0.2 },
+      glyph { at = {0, 1.3, -0.16}, sign = "key", size = 1.7, weight = 0.14, color = "trim", tone = 0.8 } },
     jar "pot4" { at = {-3.3, 0, 11.6}, shards = {"pot4_1", "pot4_2", "pot4_3"}, from = "camP3" },
   },
 })

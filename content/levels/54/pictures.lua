@@ -1,5 +1,6 @@
 -- The two pictures that the swapping boards are cut from, and the cutting. A picture is drawn on a square of side 6
--- around its middle, as lines {points, width =, color =} and filled convex outlines {points, fill = true, color =}.
+-- around its middle, as lines {points, width =, color =} and filled convex outlines {points, fill = true, color =},
+-- which may lie `over` the fills before them.
 -- Each is framed by a border, so that the corner and edge tiles show where they belong.
 
 local half = 3
@@ -19,7 +20,7 @@ end
 mountainPicture = {
   { {{-3, -1.1}, {-0.7, 2.1}, {1.5, -1.1}}, fill = true, color = "dark" },
   -- Its snow reaches well down and is drawn round in ink, so that it shows against the sky on the small picture too.
-  { {{-1.7, 0.7}, {-0.7, 2.1}, {0.3, 0.7}}, fill = true, color = "white" },
+  { {{-1.7, 0.7}, {-0.7, 2.1}, {0.3, 0.7}}, fill = true, color = "white", over = true },
   { {{-1.7, 0.7}, {-1.25, 0.95}, {-0.95, 0.65}, {-0.55, 0.95}, {-0.15, 0.65}, {0.3, 0.7}}, width = 0.14, color = "ink" },
   { {{-1.7, 0.7}, {-0.7, 2.1}, {0.3, 0.7}}, width = 0.12, color = "ink" },
   { {{0.3, -1.1}, {2.1, 0.9}, {3, -0.05}, {3, -1.1}}, fill = true, color = "stone" },
@@ -120,8 +121,10 @@ end
 
 local function drawn(shape, points, dx, dy, scale, coat)
   local moved = each(points, function(p) return {(p[1] - dx) * scale, (p[2] - dy) * scale} end)
-  if shape.fill then return patch { points = moved, coat = coat, color = shape.color } end
-  return stroke { points = moved, width = shape.width * scale, coat = coat + 1, color = shape.color }
+  -- A fill that lies `over` another is drawn a coat above it, and lines above every fill, so that the whole picture
+  -- and its tiles layer them alike.
+  if shape.fill then return patch { points = moved, coat = coat + (shape.over and 1 or 0), color = shape.color } end
+  return stroke { points = moved, width = shape.width * scale, coat = coat + 2, color = shape.color }
 end
 
 -- What the picture shows in a box {x0, y0, x1, y1} of its square, moved to the box's middle and scaled.

@@ -36,9 +36,16 @@ local function stopMark(t, size, color)
   return patch { points = each(regular(3, size, 180), function(p)
     return {p[1] + 6.2 * sin(angle), p[2] + 6.2 * cos(angle)} end), color = color }
 end
+-- And where it faces the gate in the upper wall, which it passes but never rests on: a band in the colour of the gate's
+-- boss over the whole stretch in which the gate opens, with the gate drawn beside it. The tongue must stop on the band.
+local gateFrom, gateTo = stairAngle(0.6304201) + 90, stairAngle(0.7914914) + 90
+local gateMiddle = (gateFrom + gateTo) / 2
 flat { at = {0, 0.32, 0}, each({0, 0.5, 1}, function(t) return stopMark(t, 0.7, "gold") end),
-  -- And a fourth, smaller and darker, where it faces the gate in the upper wall, which it passes but never rests on.
-  stopMark((0.6304201 + 0.7914914) / 2, 0.5, "trim") }
+  stroke { at = {0, 0, -0.01}, points = arc(6.35, gateFrom, gateTo), width = 1.2, color = "turquoise", glow = 0.45 },
+  each({gateFrom, gateTo}, function(a)
+    return stroke { at = {0, 0, -0.02}, points = {{5.75 * sin(a), 5.75 * cos(a)}, {7 * sin(a), 7 * cos(a)}}, width = 0.14, color = "white", glow = 0.4 }
+  end),
+  group { at = {0, 0, -0.02}, grilleSign({8.1 * sin(gateMiddle), 8.1 * cos(gateMiddle), 0}, 1.4, "turquoise") } }
 
 -- Under the gate, on the face of the terrace's wall, where the staircase stops when a key is taken out on time: on its
 -- way from the portal round to the right house it is stopped half-way, facing the gate.
@@ -86,8 +93,11 @@ lectern "holderKeys" { at = {-2.6, 3.1, -9.6}, turn = 12, size = {6.5, 5}, heigh
           glyph { at = {0, 0, -0.07}, sign = "key", size = 0.4, color = "gold" } },
   each(slots, function(s)
     local at = s[4]
-    return { socket(s[1]) { at = {at[1], at[2], 0}, size = 0.85, corners = s[3], sign = "key", from = "camStairs", touch = 0.15 },
-             insertedKey(s[2]) { at = {at[1], at[2], -0.14}, scale = 0.4 } }
+    -- An empty slot shows only the faint outline of a key. The key shown in a full one has no stone, for it stands
+    -- for whichever key was put in.
+    return { socket(s[1]) { at = {at[1], at[2], 0}, size = 0.85, corners = s[3], from = "camStairs", touch = 0.15 },
+             glyph { at = {at[1], at[2], -0.13}, sign = "key", size = 0.5, weight = 0.06, color = "rock" },
+             insertedKey(s[2]) { at = {at[1], at[2], -0.14}, scale = 0.4, stone = "dark" } }
   end),
 }
 -- It lies in sight of the way in as well as of the holder, and can be picked up from either.

@@ -74,10 +74,16 @@ end
 local standAt = inHouse(houseAngle, portalStand)
 local portalKeyStand = { at = {standAt[1], standAt[2] - upper, standAt[3] - portalAt}, turn = houseAngle - 90 }
 group { at = {0, upper, portalAt},
-  gatePortal { camera = "camTopStairs", keyCamera = "camTopPortalKey", target = "portalKeyPlace", standPlace = portalKeyStand },
+  -- The key put in lights its stand: a ring of the portal's blue round it, with the swirl's arms.
+  gatePortal { camera = "camTopStairs", keyCamera = "camTopPortalKey", target = "portalKeyPlace", standPlace = portalKeyStand,
+    keyParts = { disc { at = {0, 0, 0.12}, radius = 1.3, hole = 1.12, depth = 0.06, sides = 18, color = "turquoise", glow = 0.9 },
+                 each(0, 2, function(i)
+                   return stroke { at = {0, 0, 0.1}, points = each(0, 6, function(k) return clock(i * 120 + k * 14, 1.12 - k * 0.05) end),
+                                   width = 0.09, color = "white", glow = 0.8 }
+                 end) } },
   view "camPortalInside" { facing = "zadnji", distance = 15 },
   wall { at = {0, 0, 12}, size = {30, 14, 2}, top = "snow" },
-  each({-1, 1}, function(side) return banner { at = {side * 7, 12.6, 10.9}, sign = "mountain" } end),
+  each({-1, 1}, function(side) return banner { at = {side * 7, 12.6, 10.9} } end),
 }
 
 -- The two houses -----------------------------------------------------------------------------------------------------------

@@ -179,18 +179,18 @@ local frontWall = {
       spinner "spinnerBottom", spinner "spinnerRight", spinner "spinnerLeft", spinner "spinnerTop",
       slotCover "spinnerBottom", slotCover "spinnerRight", slotCover "spinnerLeft", slotCover "spinnerTop",
       -- High on the door, what opens its slots: the moon at one over the left machine and the star at one over the right,
-      -- each in the window of a shutter box. The window's pip is a lamp: it comes out lit while its machine shows one,
-      -- and the slots open once both are lit together.
+      -- each in the window of a shutter box. The sign and its single pip say what the machine must show; the ring
+      -- beside them is a lamp that comes out lit while it does, and the slots open once both are lit together.
       each({-1, 1}, function(side) return group { at = {side * 3, 10.85, -0.5},
-        block { at = {0, -0.85, -0.45}, size = {2.9, 1.7, 0.9}, color = "dark", bevel = 0.08 },
+        block { at = {0, -0.85, -0.45}, size = {3.4, 1.7, 0.9}, color = "dark", bevel = 0.08 },
         group { at = {0, 0, -0.95},
-          mural { size = {2.8, 1.5}, depth = 0.15, face = "pale", border = "dark" },
-          glyph { at = {-0.6, 0, -0.17}, sign = signs[side < 0 and 2 or 3], size = 1.0, coat = 2, color = "trim", glow = 0.2 },
-          group { at = {0.65, 0, -0.17}, pips { count = 1, size = 2.2, coat = 2, color = "ink" } },
-          disc { at = {0.65, 0, -0.17}, radius = 0.5, hole = 0.36, depth = 0.06, sides = 16, color = "dark" } } } end),
-      object "doorHintLeft" { at = {-3 + 0.65, 10.85, -1.05}, slides = {0, 0, -0.72},
+          mural { size = {3.3, 1.5}, depth = 0.15, face = "pale", border = "dark" },
+          glyph { at = {-0.95, 0, -0.17}, sign = signs[side < 0 and 2 or 3], size = 1.0, coat = 2, color = "trim", glow = 0.2 },
+          patch { at = {-0.05, 0, -0.17}, points = regular(10, 0.21), coat = 2, color = "ink" },
+          disc { at = {0.95, 0, -0.17}, radius = 0.5, hole = 0.36, depth = 0.06, sides = 16, color = "dark" } } } end),
+      object "doorHintLeft" { at = {-3 + 0.95, 10.85, -1.05}, slides = {0, 0, -0.72},
         disc { radius = 0.33, depth = 0.2, sides = 16, color = 0xffc23a, glow = 1 } },
-      object "doorHintRight" { at = {3 + 0.65, 10.85, -1.05}, slides = {0, 0, -0.72},
+      object "doorHintRight" { at = {3 + 0.95, 10.85, -1.05}, slides = {0, 0, -0.72},
         disc { radius = 0.33, depth = 0.2, sides = 16, color = 0xffc23a, glow = 1 } },
     },
   },
@@ -277,7 +277,8 @@ local cover = group { at = {24, 0, 13}, turn = 66,
     -- The missing slider lies loose on the drawer's top, face up, as a knob of the machines does not: a thing to take.
     item "item_weightPickup" { at = {0.6, 1.82, 0.1}, turn = {80, -25, 0}, pose = {0.20882, 0.66764, -0.39594, -155.678, 142.2, 39.75999, 40.83676}, from = "camInsideRight",
       plate { points = rectangle(0.8, 0.8, 0.2), depth = 0.6, bevel = 0.15, color = "gold" }, disc { at = {0, 0, -0.6}, radius = 0.24, depth = 0.3, sides = 10, color = "turquoise" } } },
-  object "coverRight" { at = {0, 2.4, -1.75}, slides = {0, 5.4, 0}, eased = true, from = "camInsideRight",
+  -- It sinks into the floor, so that the sign above stays in view once it is open.
+  object "coverRight" { at = {0, 2.4, -1.75}, slides = {0, -3.4, 0}, eased = true, from = "camInsideRight",
     plate { points = rectangle(5, 3.2, 0.2), depth = 0.4, color = "stone" } },
   cluePlate({0, 8.4, -1.05}, {{3, 3}, {4, 2}}),
   object "flap" { at = {3.7, 2.6, -1.05}, turns = {0, -110, 0}, about = {-1, 0, 0}, eased = true, from = "camInsideRight",
@@ -291,16 +292,30 @@ local coverZoom = zoom "insideRightZoom" { at = {24, 6, 13}, turn = 66, size = {
 
 -- The back of the court: the crystal over the portal, and the key's compartment before it.
 local back = {
-  -- The crystal is large, so that the beam from across the court finds it without a hair's precision.
+  -- The crystal is large, so that the beam from across the court finds it without a hair's precision. It sits dull in a
+  -- dark dish with marks all round pointing in, a thing that waits for something to strike it, and lights when the
+  -- beam does.
   object "smallMiddle" { at = {0, 20.6, 61.2}, touch = { radius = 3 },
-    gem { turn = {90, 0, 0}, size = 3.8, color = "white", glow = 0.25 } },
+    gem { turn = {90, 0, 0}, size = 3.8, color = "pale", glow = 0.05 } },
+  disc { at = {0, 20.6, 61.65}, radius = 4.4, depth = 0.3, sides = 18, color = "dark" },
   disc { at = {0, 20.6, 61.6}, radius = 3.3, hole = 2.7, depth = 0.5, sides = 18, color = "gold" },
+  each(0, 7, function(k)
+    return group { at = {0, 20.6, 61.3}, turn = {0, 0, 45 * k},
+      patch { points = { {0, 3.5}, {0.45, 4.3}, {-0.45, 4.3} }, coat = 2, color = "trim", glow = 0.3 } }
+  end),
   object "Cylinder" { at = {0, 16, 62}, cylinder { radius = 0.8, height = 4, sides = 8, color = "pale" } },
-  object "symbol" { at = {0, 25.4, 61.6}, glyph { sign = "order", size = 2, color = "trim" } },
+  object "symbol" { at = {0, 25.4, 61.6} },
+  -- A crimson channel runs from the dish down the wall and across the floor to the compartment that it opens.
+  block { at = {-4.1, 15.4, 61.62}, size = {8.5, 0.4, 0.1}, bevel = 0, color = "trim" },
+  block { at = {-8.2, 0.1, 61.62}, size = {0.4, 15.5, 0.1}, bevel = 0, color = "trim" },
+  block { at = {-8, 0.06, 53}, size = {0.5, 0.04, 17.4}, bevel = 0, color = "trim" },
   object "emp" { at = {-8, 0, 44},
     object "holder" { pillar { size = {3.4, 3, 3.4} } },
     object "compartment" { at = {0, 3, 0}, slides = {0, 2.6, 0}, eased = true,
-      block { size = {3.2, 2.4, 3.2}, color = "pale", bevel = 0.15 }, glyph { at = {0, 1.2, -1.62}, sign = "portal", size = 1.4, color = "trim" } },
+      block { size = {3.2, 2.4, 3.2}, color = "pale", bevel = 0.15 }, glyph { at = {0.5, 1.2, -1.62}, sign = "portal", size = 1.4, color = "trim" },
+      -- The crystal's likeness on its face: the beam on the crystal lifts it.
+      disc { at = {-0.85, 1.2, -1.62}, radius = 0.55, hole = 0.42, depth = 0.08, sides = 14, color = "gold" },
+      disc { at = {-0.85, 1.2, -1.64}, radius = 0.42, depth = 0.06, sides = 6, color = "white" } },
     item "item_chestKeyFloor" { at = {0, 3.9, 0}, turn = {0, 0, 90}, pose = {0, 0, 0, 165.1, 127.2, 42.8, 25}, from = "camTreasure", portalKey {} } },
   view "camTreasure" { at = {-4, 9, 30}, look = {-3.4, 6, 46} },
   zoom "chestZoom" { at = {-6, 5, 46}, size = {14, 10, 6}, from = "camInside" },
@@ -362,6 +377,9 @@ local rightTower = group { at = {22, 0, 44},
     block { at = {0, 2.05 + 5 * 0.61, 1.5}, size = {0.7, 5 * 0.13 + 0.2, 0.7}, color = "white", glow = 0.4 } },
   object "laserPyramid" { at = {-3.4, towerTop + 1, 0}, slides = {0, 5, 0}, from = "camRightTowerTop",
     frustum { at = {0, -1, 0}, size = {2.4, 2.2, 2.4}, taper = 0.2, color = "pale" },
+    -- It rides on a carriage that clasps the post, so that it is seen to be carried up it, not to hang in the air.
+    block { at = {0.15, -1.22, 0.65}, size = {2.3, 0.22, 3}, bevel = 0.05, color = "iron" },
+    block { at = {0, -1.3, 1.5}, size = {0.85, 0.4, 0.85}, bevel = 0.05, color = "iron" },
     -- Its collar round the post, on an arm from its apex, which shows how high it stands.
     block { at = {0, 1.05, 0.15}, size = {0.22, 0.2, 1.4}, color = "iron" },
     block { at = {0, 1.05, 1.5}, size = {0.85, 0.2, 0.85}, color = "iron" },
@@ -377,6 +395,8 @@ local rightTower = group { at = {22, 0, 44},
     -- Over each arrow, which way the pyramid goes while the lever is held over that way.
     patch { at = {-0.98, 0.42, -0.72}, points = { {0, -0.17}, {0.15, 0.12}, {-0.15, 0.12} }, coat = 2, color = "pale" },
     patch { at = {0.98, 0.42, -0.72}, points = { {0, 0.17}, {0.15, -0.12}, {-0.15, -0.12} }, coat = 2, color = "pale" },
+    -- Between the arrows, that it is held over, not flicked: the pyramid climbs for as long as the lever is held.
+    glyph { at = {0, 0.2, -0.72}, sign = "hourglass", size = 0.45, coat = 2, color = "pale" },
     object "lever" { turns = {0, 0, -60}, from = "camRightTowerTop", touch = 0.3, group { turn = {0, 0, 30}, lever { length = 2.4 } } },
     object "leverExtender" { at = {0, 1.4, -0.3}, touch = { size = {3, 3.2, 1.8} }, from = "camRightTowerTop" } },
   object "conduit" { at = {1.2, towerTop, 4.6},
@@ -391,21 +411,22 @@ local rightTower = group { at = {22, 0, 44},
       local top, bottom = conduitTop - conduitTravel * (k[3] - 0.03), conduitTop - conduitTravel * (k[3] + 0.03)
       return group { at = {k[2], 0, -0.31},
         track { at = {0, conduitTop - conduitTravel, 0}, to = {0, conduitTravel}, stops = 0, width = 0.3 },
-        stroke { points = {{-0.44, top}, {-0.68, top}, {-0.68, bottom}, {-0.44, bottom}}, width = 0.05, coat = 3, color = "red", glow = 0.5 } }
+        stroke { points = {{-0.44, top}, {-0.68, top}, {-0.68, bottom}, {-0.44, bottom}}, width = 0.05, coat = 3, color = "red", glow = 0.5 },
+        patch { points = {{-0.44, top}, {-0.68, top}, {-0.68, bottom}, {-0.44, bottom}}, coat = 2, color = "red", glow = 0.2 } }
     end),
     each(conduitKnobs, function(k)
       return slider(k[1]) { at = {k[2], conduitTop, -0.35}, slides = {0, -conduitTravel, 0}, size = 0.7, from = "camRightTowerTopConduit",
-        plate { at = {0, 0, 0.02}, points = {{-0.2, 0.05}, {-0.52, 0.05}, {-0.64, 0}, {-0.52, -0.05}, {-0.2, -0.05}}, depth = 0.04, bevel = 0, color = "gold" } }
+        plate { at = {0, 0, 0.02}, points = {{-0.2, 0.035}, {-0.56, 0.035}, {-0.72, 0}, {-0.56, -0.035}, {-0.2, -0.035}}, depth = 0.04, bevel = 0, color = "white", glow = 0.3 } }
     end) },
   object "laserBlocker" { at = {-5.2, towerTop, 0}, block { size = {0.6, 1.2, 3}, color = "stone" } },
-  object "sign2" { at = {0, 13, -7.1}, shield { size = 2.6 } },
+  object "sign2" { at = {0, 13, -7.1} },
   object "pipeFirst" { at = {5.2, towerTop, -2.4}, tube { path = {{0, 0.6, 0}, {0, 0.6, 2.4}, {-8.6, 0.6, 2.4}}, radius = 0.25, color = "dark" } },
 }
 
 -- The left tower: its doors are dragged up; inside a ladder; on top the viewer with its lens.
 -- The lens is set on its arm so that, as the viewer is found, its beam runs out across the court a little below level,
 -- where the player sees it at once and steers it onto the crystal.
-local lensRise = 33
+local lensRise = 29
 local function aimed(x, y, z)
   local c, s = math.cos(math.rad(lensRise)), math.sin(math.rad(lensRise))
   return {x * c - y * s, x * s + y * c, z or 0}
@@ -422,11 +443,17 @@ local leftTower = group { at = {-22, 0, 44},
     each(1, 20, function(i) return block { at = {0, i * 1.2, 0}, size = {2.4, 0.2, 0.25}, color = "wood" } end) },
   zoom "climbLeftTower" { at = {0, 7, 4.5}, size = {4, 10, 2}, from = "camLeftTowerInside" },
   view "camLeftTowerTop" { at = {-4.6, towerTop + 8.4, -4.6}, look = {1.6, towerTop + 2.6, 2} },
+  -- A crimson mark on the foot, straight away from the crystal: with the tiller over it, the lens faces the crystal.
   object "leftTowerSlot" { at = {-1, towerTop, 0}, cylinder { radius = 1.6, height = 0.8, sides = 12, color = "dark" },
-    cylinder { at = {0, 0.8, 0}, radius = 0.5, height = 2.8, sides = 8, color = "stone" } },
+    cylinder { at = {0, 0.8, 0}, radius = 0.5, height = 2.8, sides = 8, color = "stone" },
+    group { turn = -216.8,
+      block { at = {1.56, 0.02, 0}, size = {0.12, 0.76, 0.4}, bevel = 0, color = "trim" },
+      group { at = {1.05, 0.82, 0}, turn = {90, 0, 0}, patch { points = { {0.55, 0}, {-0.1, 0.32}, {-0.1, -0.32} }, coat = 0, color = "trim" } } } },
   object "emp2" { at = {-1, towerTop + 1 + 5 * 0.675, 0},
     object "leftViewer" { turns = {0, -90, 0}, from = "camLeftTowerTop", touch = { at = {0, -1.7, 0}, size = {3.2, 1.2, 3.2} },
       disc { at = {0, -1.7, 0}, turn = {-90, 0, 0}, radius = 1.5, depth = 0.6, sides = 12, color = "bronze" },
+      -- Its notch under the tiller, to be brought over the mark on the foot.
+      block { at = {-1.5, -2.05, 0}, size = {0.14, 0.7, 0.4}, bevel = 0, color = "trim" },
       -- Its turntable turns as its near edge is pushed from side to side, as the bar with a head at either end across
       -- that edge shows.
       group { at = {0, -1.66, 0}, turn = {90, 0, 0},
@@ -458,7 +485,7 @@ local leftTower = group { at = {-22, 0, 44},
   jar "pot11" { at = {-4.4, 0, -8.4}, shards = {"pot11_4", "pot11_1", "pot11_3", "pot11_2"}, from = "camLeftTowerDoor" },
   jar "pot12" { at = {-3.4, towerTop, 3.4}, shards = {"pot12_2", "pot12_1", "pot12_3"}, from = "camLeftTowerTop" },
   note "note2" { at = {2.6, towerTop + 0.4, -3.2}, turn = {-70, -20, 0}, from = "camLeftTowerTop" },
-  object "sign1" { at = {0, 13, -7.1}, shield { size = 2.6 } },
+  object "sign1" { at = {0, 13, -7.1} },
   object "pipe4" { at = {0, towerTop + 0.4, 5}, block { size = {1, 0.6, 0.6}, color = "iron" } },
 }
 
