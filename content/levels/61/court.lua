@@ -13,7 +13,7 @@ each({{-18, 6}, {18, 8}, {-17, 51}, {17, 52}, {-8, 44}, {10, 46}}, function(p)
 end)
 -- The braziers of the crossroads.
 object "Empty" { at = {0, 0, 22}, each({-1, 1}, function(side) return brazier { at = {side * 9, 0, 0} } end) }
-jar "pot03" { at = {-5.5, 0, 17}, shards = {"pot03_1", "pot03_2", "pot03_3", "pot03_4"}, from = "camMiddleChoose" }
+jar "pot03" { at = {-6.5, 0, 23}, shards = {"pot03_1", "pot03_2", "pot03_3", "pot03_4"}, from = "camMiddleChoose" }
 
 zoom "goLeftZoom" { at = {-23, 6, 24.5}, size = {3, 12, 9}, from = "camMiddleChoose" }
 zoom "goRightZoom" { at = {23, 6, 24.5}, size = {3, 12, 9}, from = "camMiddleChoose" }

@@ -31,16 +31,16 @@ local function domino(name, x)
     each({-1, 1}, function(side)
       return group { at = {0, dominoHeight * (0.5 + side * 0.22), -1.22}, disc { radius = 0.24, depth = 0.1, sides = 6, color = "gold" } }
     end),
-    box { at = {0, dominoHeight / 2, -1.21}, size = {0.45, 0.08, 0.04}, color = "gold" } }
+    -- In the middle of its face, a ring for the fingertip.
+    group { at = {0, dominoHeight / 2, -1.22}, stroke { points = regular(16, 0.26), closed = true, width = 0.07, color = "gold" } } }
 end
 
--- Painted on the wall behind each domino: the way its top swings from where it lies up to where it stands, and the
--- outline of it standing, which it covers once it stands. Each is drawn where it falls behind its domino as seen from
--- the terrace's viewpoint, so that the standing domino fills its outline.
--- The viewpoint stands so near that the top of one that leans comes up as far across the screen as the finger must go
--- to stand it: a finger that takes the top and brings it to where the top stands lets go of it upright. Nearer would
--- lose the first lying flat to the left, and the last when it has fallen flat to the right still shows its foot.
-local eye, look, wallFace = {-1.6, 8.2, -19.2}, {-1.6, dais + 1.6, 0}, 3.15
+-- Painted on the wall behind each domino: the outline of it standing, which it covers once it stands, and a pin at the
+-- corner of the foot that it turns about. Each is drawn where it falls behind its domino as seen from the terrace's
+-- viewpoint, so that the standing domino fills its outline.
+-- The viewpoint stands back far enough to see the whole row with the first lying flat to the left and the last lying
+-- flat to the right, so that either can always be taken again and drawn back up.
+local eye, look, wallFace = {0, 9.6, -27.5}, {0, dais + 1.2, 0}, 3.15
 local function onWall(p)
   local k = (wallFace - eye[3]) / -eye[3]
   return {eye[1] + k * (p[1] - eye[1]), math.max(dais + 0.04, eye[2] + k * (p[2] - eye[2]))}
@@ -54,44 +54,39 @@ end
 -- The finger's way for a value: a drag unit moves a domino by 0.3.
 local function fingerFor(value) return value / 0.3 end
 
-local function dominoWay(x, lying)
+local function dominoPost(x)
   local half = dominoThickness / 2
   local outline = each({{x - half - 0.1, dais}, {x - half - 0.1, dais + dominoHeight + 0.1}, {x + half + 0.1, dais + dominoHeight + 0.1}, {x + half + 0.1, dais}}, onWall)
-  -- The corner of the foot that it turns about is marked with a pin, and a spoke joins it to the way, as on a compass.
   local pivot = onWall({x - half, dais})
-  -- Two marks beside its top, as on the mural: let go while its top is wholly between them and it settles upright;
-  -- anywhere else it falls back. They stand where its top corner is when it leans a tenth of a right angle either way.
-  local window = half + dominoHeight * sin(9) - 0.05
-  local marks = each({-1, 1}, function(side)
-    return stroke { at = {0, 0, -0.01}, points = {onWall({x + side * window, dais + dominoHeight - 1}), onWall({x + side * window, dais + dominoHeight - 0.1})}, width = 0.16, color = "ink" }
-  end)
-  local post = { patch { at = {pivot[1], pivot[2] + 0.05, 0}, points = regular(10, 0.34), color = "ink" },
-                 patch { points = outline, color = "dark", tone = 0.8 }, marks }
-  if lying > -80 then
-    -- The way of the middle of its top, a little above it, from where it leans to where it stands.
-    local function top(angle)
-      local r = {half, dominoHeight + 0.25}
-      return onWall({x - half + r[1] * cos(angle) + r[2] * sin(angle), dais - r[1] * sin(angle) + r[2] * cos(angle)})
-    end
-    local way = each(0, 8, function(i) return top(lying * (1 - i / 8)) end)
-    local tip = way[#way]
-    return group { at = {0, 0, wallFace}, post,
-      stroke { points = {{pivot[1], pivot[2] + 0.05}, way[1]}, width = 0.08, color = "ink" },
-      stroke { points = way, width = 0.16, color = "ink" },
-      patch { at = {tip[1] + 0.05, tip[2], 0}, points = {{-0.3, 0.38}, {0.42, 0}, {-0.3, -0.38}}, color = "ink" } }
-  end
-  -- One that lies flat is not swung up but drawn along: on the floor before it, from under its top, a ring for the
-  -- fingertip and the way it goes, straight along towards its place and past it, as far as the finger must go for it
-  -- to stand, as the terrace's viewpoint sees it.
-  local z = -1.9
+  return group { at = {0, 0, wallFace},
+    patch { at = {pivot[1], pivot[2] + 0.05, 0}, points = regular(10, 0.34), color = "ink" },
+    patch { points = outline, color = "dark", tone = 0.8 } }
+end
+
+-- Before the terrace, painted on the paving below each domino, the stroke that stands it: from a bar below the middle
+-- of the domino as it lies, where the finger takes the ring on its face, a straight arrow to a bar where the finger
+-- lets go, as long on the screen as the finger must go. One that leans has a short stroke; the first, which lies flat,
+-- a longer one. Each lies in a lane of its own, for the strokes are longer than the dominoes are apart; the nearer
+-- the terrace, the sooner it is stood, and a spoke joins each to the foot of its domino.
+local function dominoLane(x, value, lane)
+  local z = -4.8 - 2.6 * lane
   local k = (z - eye[3]) / -eye[3]
-  local from = eye[1] + k * (x - half - dominoHeight - eye[1])
-  local to = from + fingerFor(0.5) * depth({from, dais, z}) / 6
-  return { group { at = {0, 0, wallFace}, post },
-    group { at = {0, dais + 0.02, z}, flat {
-      stroke { at = {from, 0, 0}, points = regular(16, 0.7), closed = true, width = 0.22, color = "ink" },
-      stroke { points = {{from + 0.75, 0}, {to - 1.1, 0}}, width = 0.6, color = "ink" },
-      patch { at = {to - 1.2, 0, 0}, points = {{0, 0.75}, {1.2, 0}, {0, -0.75}}, color = "ink" } } } }
+  -- Under the middle of the domino as it lies at first.
+  local lean = (value - 0.5) * 180
+  local middle = x - dominoThickness / 2 * (1 - cos(lean)) - dominoHeight / 2 * sin(-lean)
+  local from = eye[1] + k * (middle - eye[1])
+  local scale = depth({from, 0, z}) / 6
+  local to = from + fingerFor(0.5 - value) * scale
+  -- The spoke runs up the paving to the foot of the terrace, below the middle of its domino.
+  local edge = -3.7
+  local under = eye[1] + (edge - eye[3]) / -eye[3] * (middle - eye[1])
+  return group { at = {0, 0.17, z},
+    flat {
+      stroke { points = {{from, 0.22 * scale}, {from, -0.22 * scale}}, width = 0.07 * scale, color = "ink" },
+      stroke { points = {{from, 0}, {to - 0.3 * scale, 0}}, width = 0.06 * scale, color = "ink" },
+      patch { at = {to - 0.32 * scale, 0, 0}, points = {{0, 0.13 * scale}, {0.3 * scale, 0}, {0, -0.13 * scale}}, color = "ink" },
+      stroke { points = {{to, 0.22 * scale}, {to, -0.22 * scale}}, width = 0.07 * scale, color = "ink" },
+      stroke { points = {{from, 0.22 * scale}, {under, edge - z}}, width = 0.035 * scale, color = "ink" } } }
 end
 
 group { at = {-50, 0, 13}, turn = -128,
@@ -100,7 +95,9 @@ group { at = {-50, 0, 13}, turn = -128,
   wall { at = {0, dais, 4}, size = {30, 5, 1.6} },
   domino("gravPuz1", -1.5 * dominoStep), domino("gravPuz2", -0.5 * dominoStep),
   domino("gravPuz3", 0.5 * dominoStep), domino("gravPuz4", 1.5 * dominoStep),
-  dominoWay(-1.5 * dominoStep, -90), dominoWay(-0.5 * dominoStep, leaning), dominoWay(0.5 * dominoStep, leaning), dominoWay(1.5 * dominoStep, leaning),
+  each({-1.5, -0.5, 0.5, 1.5}, function(at) return dominoPost(at * dominoStep) end),
+  dominoLane(1.5 * dominoStep, 0.13, 0), dominoLane(0.5 * dominoStep, 0.13, 1),
+  dominoLane(-0.5 * dominoStep, 0.13, 2), dominoLane(-1.5 * dominoStep, 0, 3),
   -- The hatch in the floor before the middle two, and the note under it.
   group { at = {0, dais, -2.6},
     flat { patch { points = rectangle(2.4, 1.8), color = "black" } },

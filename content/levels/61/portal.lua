@@ -6,7 +6,7 @@ local east = 90
 
 view "camRightBridge" { at = {31, 9, 27.5}, look = {45, 4.8, 29.5} }
 paving { at = {36, 0, 29}, size = {18, 30}, worn = 0.1 }
-jar "pot06" { at = {40, 0, 24.2}, shards = {"pot06_1", "pot06_2", "pot06_3"}, from = "camRightBridge" }
+jar "pot06" { at = {44, 0, 23.5}, shards = {"pot06_1", "pot06_2", "pot06_3"}, from = "camRightBridge" }
 drift { at = {40, 0, 38}, size = {6, 1.2, 4} }
 
 -- The socket of the triangle, on a desk at the edge.

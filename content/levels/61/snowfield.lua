@@ -159,7 +159,7 @@ group { at = {0, 0, 0},
     group { at = {0, 0, -0.02}, dialStory({0, 0, 0}, {0, -1.8}, "ink", 0.92) } },
 
   -- The main door, and a keyhole on each post of its doorway.
-  door "doorMainPart1" { at = {0, 0, -0.6}, size = {9, 13.2, 0.8}, slides = {0, 13.6, 0}, sign = "key", from = "camDoorCenter",
+  door "doorMainPart1" { at = {0, 0, -0.6}, size = {9, 13.2, 0.8}, slides = {0, -13.6, 0}, sign = "key", from = "camDoorCenter",
     -- Under the sign of the key, what the door behind it asks for.
     group { at = {0, 2.05, -0.42}, dialStory({0, 0, 0}, {1.95, 0}, "pale", 1.15) } },
   each({{-1, "leftPlacement", "leftTopPlaced"}, {1, "rightPlacement", "rightTopPlaced"}}, function(p)
