@@ -219,12 +219,22 @@ end
 -- reaches there bears too; the knob's rest at 0 is a plain stone bar and a pale dot.
 function boards.gunStops(stops)
   local marks = { plate { at = {-1, 0, -0.02}, size = {0.14, 0.95}, depth = 0.08, color = "stone" } }
-  local signs = { plate { size = {2.7, 0.5}, depth = 0.06, bevel = 0.02, color = "slate" },
-                  patch { at = {-1, 0, -0.07}, points = regular(10, 0.09), coat = 2, color = "pale" } }
+  -- Under the signs, the slot drawn again as a track that the knob runs along, a notch at each stop and arrows on
+  -- from the rest, so that the knob is read as slid to a sign and not pressed.
+  local last = 2 * stops[#stops][1] - 1
+  local signs = { plate { at = {0, -0.14, 0}, size = {2.7, 0.78}, depth = 0.06, bevel = 0.02, color = "slate" },
+                  patch { at = {-1, 0.06, -0.07}, points = regular(10, 0.09), coat = 2, color = "pale" },
+                  stroke { points = {{-1, -0.34}, {last, -0.34}}, width = 0.07, coat = 2, color = "bronze", glow = 0.3 },
+                  patch { at = {-1, -0.34, -0.07}, points = regular(8, 0.07), coat = 2, color = "pale" } }
+  local from = -1
   for _, stop in ipairs(stops) do
     local x = 2 * stop[1] - 1
     table.insert(marks, plate { at = {x, 0, -0.02}, size = {0.12, 0.95}, depth = 0.08, color = "gold", glow = 0.4 })
-    table.insert(signs, glyph { at = {x, 0, -0.07}, sign = stop[2], size = 0.4, coat = 2, color = "gold", glow = 0.45 })
+    table.insert(signs, glyph { at = {x, 0.06, -0.07}, sign = stop[2], size = 0.4, coat = 2, color = "gold", glow = 0.45 })
+    table.insert(signs, stroke { points = {{x, -0.44}, {x, -0.24}}, width = 0.06, coat = 2, color = "gold", glow = 0.45 })
+    table.insert(signs, glyph { at = {(from + x) / 2, -0.34, -0.07}, sign = "chevron", turn = {0, 0, -90}, size = 0.26,
+                                weight = 0.25, coat = 2, color = "white", glow = 0.5 })
+    from = x
   end
   return {
     group { at = {-2.6, 2.55, 0}, turn = {90, 90, 0},

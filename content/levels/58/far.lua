@@ -34,7 +34,8 @@ object "bridgeLastPuzzle" { at = {0, -34, 84}, slides = {0, 34, 0}, eased = true
 
 -- The island of the column of boards, which sinks once its last board is solved and shows the portal beyond ---------------------------------------------------------------------------------------
 
-group { at = {0, 0, 141},
+-- Once the column has sunk into it, the island takes the presses that would reach its boards.
+object "Cylinder" { at = {0, 0, 141}, from = "camColumnRotating", touch = { at = {0, -15.5, 0}, size = {30, 33, 30} },
   paving { size = {30, 30}, worn = 0.1 },
   box { at = {0, -16, 0}, size = {30, 32, 30}, color = "rock", top = "snow" } }
 object "bridgeHitter" { at = {10, 0, 124}, solid = true,
@@ -45,7 +46,10 @@ object "bridgeHitter" { at = {10, 0, 124}, solid = true,
 object "rotationSafeArea" { at = {0, 0, 141} }
 
 -- The column bears four boards, one on each face: 6 looks to the ledge, and 7, 8 and 9 follow round it to the right.
-object "empLast3DPuzzle" { at = {0, 0, 141}, slides = {0, -12.2, 0}, eased = true,
+object "empLast3DPuzzle" { at = {0, 0, 141}, slides = {0, -12.2, 0}, eased = true, from = "camColumnRotating",
+  -- Its stone takes the presses that would reach the boards round the far side of it, and once it has sunk, those of
+  -- the boards inside it.
+  touch = { at = {0, 9.1, 0}, size = {16, 18.2, 16} },
   block { size = {16, 17, 16}, color = "stone" },
   block { at = {0, 17, 0}, size = {17.4, 1.2, 17.4}, color = "pale", top = "snow" },
   object "columnBlockersUp" { at = {0, 18, 0} },
@@ -55,22 +59,27 @@ object "empLast3DPuzzle" { at = {0, 0, 141}, slides = {0, -12.2, 0}, eased = tru
         {"p8Holder", 180, 8, "empRub7", nil, {"p8Blocker1"}},
         {"p9Holder", 90, 9, "empRub8", "p7Ice1_", {"p9Blocker1", "p9Blocker2", "lastPuzzleTarget"}}}, function(face)
     return group { at = space.rotate(space.rotation {0, face[2], 0}, {0, 8.4, -8.05}), turn = face[2],
+      -- Above the board, its place in the chain: each wakes only once the one before it is solved.
+      group { at = {0, 7.55, -0.35}, mural { size = {3.6, 1.3}, face = "slate", border = "bronze" },
+        pips { at = {-0.5, 0, -0.05}, count = face[3] - 5, size = 1.25, coat = 2, color = "gold", glow = 0.3 },
+        face[3] < 9 and glyph { at = {1.05, 0, -0.05}, sign = "chevron", turn = {0, 0, -90}, size = 0.75, weight = 0.2, coat = 2, color = "gold", glow = 0.4 } or nil },
       object(face[1]) { localScale = 100,
         boards.mirrors { k = face[3], data = boards.data[face[3]], step = 2.1, edge = face[4], ice = face[5], from = "camColumnRotating",
                          named = face[6], fix = face[3] == 8 and function(names) names[3][5] = "empRub7_8"; names[4][5] = "empRub7_8fix" end or nil } } }
   end),
-  -- Two shelves at the front corners, which come down to the island's floor as the column sinks.
-  each({-1, 1}, function(side) return block { at = {side * 9.4, 0, -9.4}, size = {3.6, 12.2, 3.6}, color = "pale", top = "snow" } end),
-  jar "pot3" { at = {-9.4, 12.2, -9.4}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camColumnRotating",
+  -- Two jars on the front corners of its top, above the boards from wherever the column is seen, which come down
+  -- with it as it sinks.
+  jar "pot3" { at = {-7.4, 18.2, -7.4}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camColumnRotating",
     note "note2" { at = {0, 1, 0}, scale = 0.7, turn = {-60, 0, 0}, from = "camColumnRotating" } },
-  jar "pot6" { at = {9.4, 12.2, -9.4}, shards = {"pot6_1", "pot6_2", "pot6_4"}, from = "camColumnRotating" },
+  jar "pot6" { at = {7.4, 18.2, -7.4}, shards = {"pot6_1", "pot6_2", "pot6_4"}, from = "camColumnRotating" },
   each({"p6SideTarget1", "p6SideTarget2", "p6SideTarget3", "p6AngleBlocker1", "p6AngleBlocker2", "p6AngleBlocker3", "p6AngleBlocker4"},
     function(name, i) return object(name) { at = {i - 4, 17.5, 0} } end),
 }
 object "empCamColumnCrane" { at = {0, 0, 141},
   view "camColumnRotating" { at = {0, 13, -25}, look = {0, 8.4, 0} },
   view "camBigIceAction" { at = {-20, 18, -58}, look = {0, 0, -36} } }
-view "camColumnRotatingAction" { at = {14, 16, 118}, look = {0, 4, 160} }
+-- Off to the west of the crystal, so that it stands clear of the column as it sinks and of the bridge coming up.
+view "camColumnRotatingAction" { at = {-13, 17, 114}, look = {0, 4, 160} }
 
 -- The portal -----------------------------------------------------------------------------------------------------------
 
@@ -111,8 +120,8 @@ group { at = {139, high + 7, 112}, turn = 90,
   -- Between them, the fourth's cup hands its light to the fifth's eye.
   tube { path = {{-1.5, -1, -0.8}, {1.5, -1, -0.8}}, radius = 0.25, color = "gold", glow = 0.4 } }
 
--- The chasm before the left gun, and the bridge that the two boards raise.
-object "bridgeLaser2" { at = {112, 0, 128}, slides = {0, high, 0}, eased = true,
+-- The chasm before the left gun, and the bridge that the two boards raise out of it into its place.
+object "bridgeLaser2" { at = {112, -high, 128}, slides = {0, high, 0}, eased = true,
   box { at = {0, high - 0.6, 4}, size = {7, 1.2, 8}, color = "pale" },
   each({-1, 1}, function(side) return box { at = {side * 3.6, high + 0.5, 4}, size = {0.5, 1, 8}, color = "stone" } end) }
 zoom "goOverBridgeZoom" { at = {112, high + 3, 132}, size = {7, 6, 8}, from = "camLaser2Look" }

@@ -57,9 +57,7 @@ group { at = {50, high, 140},
                  {"emptyEasy1", "emptyEasy2", "emptyEasy2Bot1", "emptyEasy4", "emptyEasy2Bot2", "emptyEasy6", "emptyEasy8"}},
         lamps = {{"easyColor2_1", 0, 1}, {"easyColor2_2", 0, 3}, {"easyColor2_3", 0, 5}},
         rests = {{3, 6, "sun"}} } },
-    object "easy2Mover" { at = cellOf(4, 7, 2.2, 1, 1), slides = {0, 0, 2.2}, boards.bar(2.2, "sun") },
-    -- Above it, the sign of the slab across the room that it sinks once it is done.
-    glyph { at = {0, 9.6, 0.1}, sign = "flower", size = 2.4, weight = 0.2, coat = 2, color = "ink" } },
+    object "easy2Mover" { at = cellOf(4, 7, 2.2, 1, 1), slides = {0, 0, 2.2}, boards.bar(2.2, "sun") } },
 
   -- The third panel, on the right wall, behind the slab that the second one lowers.
   group { at = {19.7, 7.5, 15}, turn = 90,
@@ -78,8 +76,7 @@ group { at = {50, high, 140},
       box { at = {0, 0, -0.5}, size = {4, 0.5, 0.4}, color = "turquoise", tone = 0.8 } },
     -- Until it sinks it takes the presses meant for the panel behind it.
     object "temple2Hider" { at = {0, -7.5, -2.4}, slides = {0, -16, 0}, eased = true, from = "camEasy2",
-      block { size = {21, 15.4, 1.2}, color = "stone", tone = 0.92 },
-      glyph { at = {0, 9.5, -0.65}, sign = "flower", size = 3, weight = 0.2, color = "ink" } } },
+      block { size = {21, 15.4, 1.2}, color = "stone", tone = 0.92 } } },
 
   -- The portal key, behind two gates at the back.
   group { at = {0, 0, 31},
@@ -94,4 +91,3 @@ group { at = {50, high, 140},
           block { size = {4.8, 9.5, 0.8}, color = "dark", tone = 1.2 }, glyph { at = {0, 6, -0.45}, sign = "portal", size = 2, color = "gold", glow = 0.3 } } } } },
   jar "pot47" { at = {-16, 0, 28}, shards = {"pot47_1", "pot47_2", "pot47_3"}, from = "camInsideTemple2" },
 }
-object "Cylinder" { at = {80, high, 150} }

@@ -41,11 +41,32 @@ end)
 
 -- The columns ---------------------------------------------------------------------------------------------------------
 
+-- How a drum is turned, wrapped round its side between the quarters where its nozzle rests: a band with a head at
+-- each end, that the finger drags along the whole of, a quarter turn at a time.
+local function dragRound()
+  local r, y, half = 2.08, -0.5, 32
+  local function on(angle) return space.rotate(space.rotation {0, angle, 0}, {0, y, -r}) end
+  return each({45, 135, 225, 315}, function(side)
+    return group { turn = side,
+      tube { path = each(0, 6, function(i) return on(-half + i * half / 3) end), radius = 0.17, sides = 6, color = "white", glow = 0.5 },
+      each({-1, 1}, function(way)
+        return group { turn = way * half,
+          prism { at = {0, y, -r - 0.05}, points = {{0.55 * way, 0}, {-0.1 * way, 0.38}, {-0.1 * way, -0.38}}, depth = 0.2,
+                  color = "white", glow = 0.5 } }
+      end) }
+  end)
+end
+
 -- A pedestal with a drum that turns on it. The drum's beam leaves it along its x, as it faces at quarter 0; `notch` is
--- the quarter in which it faces the next column. A notch shows on the pedestal in the way the beam must go.
+-- the quarter in which it faces the next column. A notch shows on the pedestal in the way the beam must go, and a dark
+-- post at each other quarter where the drum comes to rest.
 local function turningColumn(k, at, facing, notch, from)
   return group { at = at,
     pillar { size = {4.4, 3, 4.4}, color = "stone", top = "snow" },
+    each(0, 3, function(q)
+      if ((facing + q * 90 - notch) % 360 + 360) % 360 < 1 then return {} end
+      return group { at = {0, 3, 0}, turn = facing + q * 90, box { at = {2.42, 0.35, 0}, size = {0.3, 0.7, 0.3}, color = "ink" } }
+    end),
     group { at = {0, 3.45, 0}, turn = notch,
       box { at = {2.9, 0, 0}, size = {1.6, 0.25, 0.9}, color = "gold", glow = 0.4 },
       prism { at = {3.7, 0, 0}, turn = {90, 0, 0}, points = {{0, -1.2}, {1.5, 0}, {0, 1.2}}, depth = 0.25, color = "gold", glow = 0.4 } },
@@ -59,6 +80,7 @@ local function turningColumn(k, at, facing, notch, from)
         box { at = {2, 0, 0}, size = {1, 1.2, 1.2}, color = "gold", glow = 0.3 },
         disc { at = {2.52, 0, 0}, turn = {0, -90, 0}, radius = 0.4, depth = 0.06, sides = 10, color = "red", glow = 0.6 },
         box { at = {2.02, -1.0, 0}, size = {0.12, 1.8, 0.5}, color = "gold", glow = 0.3 },
+        dragRound(),
         prism { at = {0.3, 1.76, 0}, turn = {90, 0, 0}, points = {{-0.7, -0.9}, {1.3, 0}, {-0.7, 0.9}}, depth = 0.12, color = "gold", glow = 0.4 },
         k == 2 and object "laserBeamColumn2" { at = {2.2, 0, 0}, beam { radius = 0.12 } }
           or object("empLaser" .. k) { object("laserBeamColumn" .. k) { at = {2.2, 0, 0}, beam { radius = 0.12 } } } } },
@@ -98,10 +120,12 @@ end)
 object "ShockWave" { at = {treeAt[1], treeAt[2] + 6, treeAt[3]},
   components = { particles.snowDrop { box = {4, 6, 4}, velocity = {0, 3, 0}, outward = 9, gravity = 3, rate = 300, burst = 120 } } }
 view "camChooseNote" { at = {50, high + 7, 80}, look = {65.9, high + 6, 105.4} }
-view "camSecretNote" { at = {69, high + 6, 125}, look = {64, high + 1.5, 134} }
+-- West of where the two beams cross over the tree, so that neither runs between the eye and the note.
+view "camSecretNote" { at = {60.5, high + 5, 127}, look = {64, high + 1.5, 134} }
 zoom "secretNoteZoom" { at = {62, high + 5, 122}, size = {7, 10, 7}, from = "camChooseNote" }
 note "note3" { at = {64, high + 1.4, 134}, turn = {-30, 10, 0}, from = "camSecretNote" }
-group { at = {64, high, 139}, wall { size = {16, 9, 2}, course = 2.4, top = "snow", ruin = 0.3 } }
+-- Its back wall stops short of the second temple's door, so that it stands in no view of the door's panel.
+group { at = {66, high, 139}, wall { size = {12, 9, 2}, course = 2.4, top = "snow", ruin = 0.3 } }
 group { at = {72, high, 130}, turn = 90, wall { size = {18, 8, 2}, course = 2.4, top = "snow", ruin = 0.4 } }
 
 -- The laser door ------------------------------------------------------------------------------------------------------
