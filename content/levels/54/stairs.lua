@@ -77,7 +77,24 @@ local groups = {
   { {0, -0.9}, {2.6, 2.3}, {0, 0.65}, 0 },
   { {2.2, -0.9}, {1.2, 2.3}, {2.1, 0.65}, 45 },
 }
-lectern "holderKeys" { at = {-2.6, 3.1, -9.6}, turn = 12, size = {6.5, 5}, height = 3.1, slope = 46,
+-- A mark of a slot, `size` across, with a key in it: the triangle's or a square.
+local function fullSlot(x, corners, size)
+  local outline = corners == 3 and regular(3, size * 0.62) or rectangle(size, size)
+  return group { at = {x, 0, 0}, patch { points = outline, color = "black" },
+                 stroke { at = {0, 0, -0.01}, points = outline, closed = true, width = 0.07, color = "bronze" },
+                 glyph { at = {0, corners == 3 and -0.06 or 0, -0.02}, sign = "key", size = size * (corners == 3 and 0.5 or 0.7), weight = 0.16, color = "gold" } }
+end
+-- The triangle outweighs the squares: keys in the triangle and in both squares turn the staircase to the triangle.
+local triangleFirst = group { at = {0.9, -2.72, -0.02},
+  fullSlot(-1.75, 3, 0.62), glyph { at = {-1.2, 0, 0}, sign = "plus", size = 0.36, weight = 0.16, color = "pale" },
+  fullSlot(-0.68, 4, 0.48), fullSlot(-0.12, 4, 0.48),
+  group { at = {0.5, 0, 0}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.4, color = "pale" } },
+  stairDial { position = {1.45, -0.32, 0}, at = -45, radius = 0.72, size = 0.34, faint = 0.6,
+              places = { {-45, "triangle"}, {45, "squares"} } } }
+
+-- The board is taller than its slots need, and they stand high on it, so that this rule fits along its foot.
+lectern "holderKeys" { at = {-2.6, 3.1, -9.6}, turn = 12, size = {6.5, 5.9}, height = 3.1, slope = 46,
+  group { at = {0, 0.45, 0}, triangleFirst,
   each(groups, function(g)
     return { group { at = {g[1][1], g[1][2], -0.02}, frame { size = g[2], width = 0.07, depth = 0.05, color = "pale" } },
              stairDial { position = {g[3][1], g[3][2], -0.02}, at = g[4], radius = 1.1, size = 0.62, faint = 0.55 } }
@@ -98,7 +115,7 @@ lectern "holderKeys" { at = {-2.6, 3.1, -9.6}, turn = 12, size = {6.5, 5}, heigh
     return { socket(s[1]) { at = {at[1], at[2], 0}, size = 0.85, corners = s[3], from = "camStairs", touch = 0.15 },
              glyph { at = {at[1], at[2], -0.13}, sign = "key", size = 0.5, weight = 0.06, color = "rock" },
              insertedKey(s[2]) { at = {at[1], at[2], -0.14}, scale = 0.4, stone = "dark" } }
-  end),
+  end) },
 }
 -- It lies in sight of the way in as well as of the holder, and can be picked up from either.
 note "note1" { at = {-2.2, 0.35, -14.6}, turn = {82, 30, 0}, from = {"camMain", "camStairs"} }
