@@ -20,12 +20,16 @@ local dominoHeight, dominoThickness, dominoStep = 3.8, 0.7, 4.25
 local dais = 2.4
 -- How far one leans on its neighbour, at 0.13.
 local leaning = (0.13 - 0.5) * 180
+-- Where a domino's foot has gone for a value, and how far it leans.
+local function dominoPose(t)
+  local lean = (t - 0.5) * 180
+  local edge = lean >= 0 and dominoThickness / 2 or -dominoThickness / 2
+  return {edge * (1 - cos(lean)), edge * sin(lean), 0}, lean
+end
 local function domino(name, x)
-  local half = dominoThickness / 2
   return object(name) { at = {x, dais, 0}, from = "camGravPuzzle", frames = 96, motion = function(t)
-      local lean = (t - 0.5) * 180
-      local edge = lean >= 0 and half or -half
-      return {edge * (1 - cos(lean)), edge * sin(lean), 0}, {0, 0, -lean}
+      local foot, lean = dominoPose(t)
+      return foot, {0, 0, -lean}
     end,
     block { size = {dominoThickness, dominoHeight, 2.4}, bevel = 0.12, color = "bronze" },
     each({-1, 1}, function(side)
@@ -40,7 +44,7 @@ end
 -- viewpoint, so that the standing domino fills its outline.
 -- The viewpoint stands back far enough to see the whole row with the first lying flat to the left and the last lying
 -- flat to the right, so that either can always be taken again and drawn back up.
-local eye, look, wallFace = {0, 9.6, -27.5}, {0, dais + 1.2, 0}, 3.15
+local eye, look, wallFace = {0, 9.6, -27.5}, {0, dais + 1.2, 0}, 1.25
 local function onWall(p)
   local k = (wallFace - eye[3]) / -eye[3]
   return {eye[1] + k * (p[1] - eye[1]), math.max(dais + 0.04, eye[2] + k * (p[2] - eye[2]))}
@@ -63,41 +67,33 @@ local function dominoPost(x)
     patch { points = outline, color = "dark", tone = 0.8 } }
 end
 
--- Before the terrace, painted on the paving below each domino, the stroke that stands it: from a bar below the middle
--- of the domino as it lies, where the finger takes the ring on its face, a straight arrow to a bar where the finger
--- lets go, as long on the screen as the finger must go. One that leans has a short stroke; the first, which lies flat,
--- a longer one. Each lies in a lane of its own, for the strokes are longer than the dominoes are apart; the nearer
--- the terrace, the sooner it is stood, and a spoke joins each to the foot of its domino.
-local function dominoLane(x, value, lane)
-  local z = -4.8 - 2.6 * lane
-  local k = (z - eye[3]) / -eye[3]
-  -- Under the middle of the domino as it lies at first.
-  local lean = (value - 0.5) * 180
-  local middle = x - dominoThickness / 2 * (1 - cos(lean)) - dominoHeight / 2 * sin(-lean)
-  local from = eye[1] + k * (middle - eye[1])
-  local scale = depth({from, 0, z}) / 6
-  local to = from + fingerFor(0.5 - value) * scale
-  -- The spoke runs up the paving to the foot of the terrace, below the middle of its domino.
-  local edge = -3.7
-  local under = eye[1] + (edge - eye[3]) / -eye[3] * (middle - eye[1])
-  return group { at = {0, 0.17, z},
-    flat {
-      stroke { points = {{from, 0.22 * scale}, {from, -0.22 * scale}}, width = 0.07 * scale, color = "ink" },
-      stroke { points = {{from, 0}, {to - 0.3 * scale, 0}}, width = 0.06 * scale, color = "ink" },
-      patch { at = {to - 0.32 * scale, 0, 0}, points = {{0, 0.13 * scale}, {0.3 * scale, 0}, {0, -0.13 * scale}}, color = "ink" },
-      stroke { points = {{to, 0.22 * scale}, {to, -0.22 * scale}}, width = 0.07 * scale, color = "ink" },
-      stroke { points = {{from, 0.22 * scale}, {under, edge - z}}, width = 0.035 * scale, color = "ink" } } }
+-- Painted on the wall behind each domino, the stroke that stands it: from the ring on its face as it lies at first,
+-- where the finger goes down, straight to a bar where the finger lets go, as long on the screen as the finger must go.
+-- One that leans has a short stroke; the first, which lies flat, a longer one.
+local function dominoPull(x, value)
+  local foot, lean = dominoPose(value)
+  local ring = {x + foot[1] + dominoHeight / 2 * sin(lean), dais + foot[2] + dominoHeight / 2 * cos(lean), -1.22}
+  local k = (wallFace - eye[3]) / (ring[3] - eye[3])
+  local from = {eye[1] + k * (ring[1] - eye[1]), math.max(dais + 0.35, eye[2] + k * (ring[2] - eye[2]))}
+  local scale = depth({from[1], from[2], wallFace}) / 6
+  local to = from[1] + fingerFor(0.5 - value) * scale
+  local y, bar = from[2], 0.36 * scale
+  return group { at = {0, 0, wallFace - 0.02},
+    stroke { points = {{from[1], y}, {to - 0.3 * scale, y}}, width = 0.06 * scale, color = "ink" },
+    patch { at = {to - 0.32 * scale, y, 0}, points = {{0, 0.13 * scale}, {0.3 * scale, 0}, {0, -0.13 * scale}}, color = "ink" },
+    stroke { points = {{to, y + bar}, {to, y - bar}}, width = 0.07 * scale, color = "ink" } }
 end
 
 group { at = {-50, 0, 13}, turn = -128,
   block { at = {0, 0, 0.5}, size = {30, dais, 8}, color = "stone" },
   frieze { at = {0, dais / 2, -3.56}, length = 28, height = 0.9 },
-  wall { at = {0, dais, 4}, size = {30, 5, 1.6} },
+  -- The wall stands right behind the dominoes, so that one that stands stands in its place on it.
+  wall { at = {0, dais, 2.1}, size = {30, 5, 1.6} },
   domino("gravPuz1", -1.5 * dominoStep), domino("gravPuz2", -0.5 * dominoStep),
   domino("gravPuz3", 0.5 * dominoStep), domino("gravPuz4", 1.5 * dominoStep),
   each({-1.5, -0.5, 0.5, 1.5}, function(at) return dominoPost(at * dominoStep) end),
-  dominoLane(1.5 * dominoStep, 0.13, 0), dominoLane(0.5 * dominoStep, 0.13, 1),
-  dominoLane(-0.5 * dominoStep, 0.13, 2), dominoLane(-1.5 * dominoStep, 0, 3),
+  dominoPull(1.5 * dominoStep, 0.13), dominoPull(0.5 * dominoStep, 0.13),
+  dominoPull(-0.5 * dominoStep, 0.13), dominoPull(-1.5 * dominoStep, 0),
   -- The hatch in the floor before the middle two, and the note under it.
   group { at = {0, dais, -2.6},
     flat { patch { points = rectangle(2.4, 1.8), color = "black" } },
@@ -137,14 +133,14 @@ group { at = {-46, 0, 44}, turn = -45,
         local function head(at, angle)
           return patch { at = {at[1], at[2], -0.2}, turn = {0, 0, -angle}, points = {{0, 0.3}, {-0.26, -0.12}, {0.26, -0.12}}, color = "ink" }
         end
-        -- The one that leans, on the right.
-        local leans, lying = 2.3, -60
+        -- The one that leans, on the left, for one that leans is stood first.
+        local leans, lying = -0.6, -60
         local function onFoot(angle, r) return {leans + r * sin(angle), floor + r * cos(angle)} end
         local leaningTip = onFoot(lying, length)
         local swing = each(0, 12, function(i) return onFoot(lying + 8 + (-12 - lying - 8) * i / 12, length + 0.32) end)
-        -- The one that lies flat, on the left: the way its top is drawn is as long as the flat one itself and the half
+        -- The one that lies flat, on the right: the way its top is drawn is as long as the flat one itself and the half
         -- of it again.
-        local lies = -0.85
+        local lies = 1.75
         local flatTip = {lies - length, floor + width / 2 + 0.02}
         local pull = { {flatTip[1] + 0.3, floor + 0.58}, {flatTip[1] + 1.6 * length - 0.28, floor + 0.58} }
         return { stroke { at = {0, 0, -0.1}, points = {{-2.8, floor - 0.04}, {2.8, floor - 0.04}}, width = 0.08, color = "dark" },
@@ -156,14 +152,19 @@ group { at = {-46, 0, 44}, turn = -45,
                  head({pull[2][1] + 0.12, pull[2][2]}, 90) }
       end)(),
       -- Below, the order: the one marked 1 first, for each of the others leans on the one to its right. Each is drawn in
-      -- outline as it lies at first, the first flat to the left and the others leaning to the left, and standing.
+      -- outline as it lies at first, the first flat to the left and the others leaning to the left, and standing. Its
+      -- number sits in a ring, and an arrow leads from each ring to the next one's, from 1 to 4.
       each(1, 4, function(k)
         local x = -1.8 + (k - 1) * 1.4
         local lies = k == 1 and 90 or -leaning
+        local arrow = k > 1 and {
+          stroke { at = {0, 0, -0.12}, points = {{x - 0.44, -1.15}, {x - 0.9, -1.15}}, width = 0.09, color = "ink" },
+          patch { at = {x - 1.0, -1.15, -0.12}, points = {{0, 0}, {0.2, 0.15}, {0.2, -0.15}}, color = "ink" } } or {}
         return { plate { at = {x, -2.25, -0.1}, size = {0.3, 1.2}, depth = 0.15, color = "bronze" },
                  group { at = {x - 0.15, -2.85, -0.12}, turn = {0, 0, lies},
                    stroke { points = {{0, 0}, {0, 1.2}, {0.3, 1.2}, {0.3, 0}}, closed = true, width = 0.06, color = "ink" } },
-                 glyph { at = {x, -1.15, -0.1}, sign = 5 - k, size = 0.6, color = "ink" } }
+                 stroke { at = {x, -1.15, -0.12}, points = regular(16, 0.36), closed = true, width = 0.07, color = "ink" },
+                 glyph { at = {x, -1.15, -0.1}, sign = 5 - k, size = 0.5, color = "ink" }, arrow }
       end) },
   },
   group { at = {4.2, 0, -1.2},
