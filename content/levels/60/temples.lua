@@ -139,8 +139,28 @@ group { at = {t2[1] + 60, floor + 17, t2[3] - 4}, turn = 90,
     bar = function(at)
       return object "puzzle3RotatingPlaster" { at = at(2, 2, -1.2), axis = "-y", from = "camTemple2Puzzle",
         box { size = {3.6, 27.6, 1.5}, bevel = 0.3, color = "gold" },
-        disc { at = {0, 0, -0.9}, radius = 2.4, depth = 0.6, sides = 12, color = "turquoise" } }
-    end },
+        disc { at = {0, 0, -0.9}, radius = 2.4, depth = 0.6, sides = 12, color = "turquoise" },
+        glyph { at = {0, 0, -1.55}, sign = "clockwise", size = 3.4, color = "ink" } }
+    end,
+    -- Its ends swing clockwise through the two quarters drawn in gold, to lie along the middle row where the outline
+    -- is: a block standing anywhere in those quarters stops it, so the free cells there are struck through.
+    extra = {
+      each({0, 180}, function(from)
+        local tip = from + 90
+        return group {
+          stroke { at = {0, 0, -0.6}, points = arc(13.8, from + 6, tip - 8), width = 0.9, color = "gold", glow = 0.45 },
+          glyph { at = {13.4 * sin(tip - 6), 13.4 * cos(tip - 6), -0.62}, sign = "arrow", turn = {0, 0, 180 - from}, size = 3.2, color = "gold", glow = 0.45 } }
+      end),
+      stroke { at = {0, 0, -0.58}, points = rectangle(27.6, 3.6, 0.3), closed = true, width = 0.35, color = "gold", glow = 0.3 },
+      each({ {2, 0}, {3, 0}, {3, 1}, {4, 1}, {1, 4}, {2, 4} }, function(cell)
+        local x, y = (cell[2] - 2) * 6, (2 - cell[1]) * 6
+        return group { at = {x, y, -0.1},
+          each({-1.6, 0, 1.6}, function(d)
+            local a = 2.1 - math.abs(d) / 2
+            return stroke { points = { {d / 2 - a, d / 2 + a}, {d / 2 + a, d / 2 - a} }, width = 0.3, color = "gold", glow = 0.2 }
+          end) }
+      end) },
+  },
 }
 -- The ladders at the back, behind their two doors, rise when the board is solved.
 object "ladderDoor1" { at = {t2[1] + 10.4, floor, t2[3] + 5}, slides = {0, 0, -2.2}, box { at = {0, 4.5, 1.1}, size = {0.4, 9, 2.2}, color = "bronze" } }

@@ -82,13 +82,16 @@ function rails.pit(at)
 end
 
 -- The face beside a handle that works only while it is held pulled down: the hourglass of a lever that works only
--- while it is held, as on the cart's and the big door's, then chevrons one after another, and an arrow.
-function rails.heldPull(at, turn)
+-- while it is held, as on the cart's and the big door's, then chevrons one after another, and an arrow. For a handle
+-- held pushed up, `up`, the face is the other way up: the arrow on top, pointing up.
+function rails.heldPull(at, turn, up)
+  local s = up and -1 or 1
+  local point = up and 0 or 180
   return group { at = at, turn = turn or 0,
     box { at = {0, 0, 0.2}, size = {1.9, 3.8, 0.4}, color = "dark" },
-    glyph { at = {0, 1.25, -0.02}, sign = "hourglass", size = 0.85, weight = 0.16, color = "pale" },
-    each({0.3, -0.3}, function(y) return glyph { at = {0, y, -0.02}, turn = {0, 0, 180}, sign = "chevron", size = 0.85, weight = 0.16, color = "pale" } end),
-    glyph { at = {0, -1.25, -0.02}, turn = {0, 0, 180}, sign = "arrow", size = 0.85, color = "pale" } }
+    glyph { at = {0, s * 1.25, -0.02}, sign = "hourglass", size = 0.85, weight = 0.16, color = "pale" },
+    each({0.3, -0.3}, function(y) return glyph { at = {0, y, -0.02}, turn = {0, 0, point}, sign = "chevron", size = 0.85, weight = 0.16, color = "pale" } end),
+    glyph { at = {0, -s * 1.25, -0.02}, turn = {0, 0, point}, sign = "arrow", size = 0.85, color = "pale" } }
 end
 
 -- A turntable of radius 5 that carries one length of rail across it, the half that leads on marked in gold. Its value is a fraction of a

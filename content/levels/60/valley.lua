@@ -104,12 +104,17 @@ object "platformDownSecret" { at = {0, floor, 110}, slides = {0, -20, 0}, frames
   each({-3.4, 3.4}, function(x) return box { at = {x, 0.03, 11}, size = {1.2, 0.1, 9}, color = "pale" } end),
   rails.rails({0, 0, -20}, {0, 0, 20}) }
 group {
-  -- The shaft's walls, glittering with ice.
+  -- The shaft's walls of dark rock, glittering with veins of ice.
   box { at = {0, floor - 21, 110}, size = {12, 1, 42}, color = "rock" },
-  box { at = {-5.5, floor - 11, 110}, size = {1, 20, 42}, color = "ice", glow = 0.15 },
-  box { at = {5.5, floor - 11, 110}, size = {1, 20, 42}, color = "ice", glow = 0.15 },
-  box { at = {0, floor - 11, 89.5}, size = {12, 20, 1}, color = "ice", glow = 0.15 },
-  box { at = {0, floor - 11, 130.5}, size = {12, 20, 1}, color = "ice", glow = 0.15 },
+  box { at = {-5.5, floor - 11, 110}, size = {1, 20, 42}, color = "rock", tone = 0.6 },
+  box { at = {5.5, floor - 11, 110}, size = {1, 20, 42}, color = "rock", tone = 0.6 },
+  box { at = {0, floor - 11, 89.5}, size = {12, 20, 1}, color = "rock", tone = 0.6 },
+  box { at = {0, floor - 11, 130.5}, size = {12, 20, 1}, color = "rock", tone = 0.6 },
+  each({ {-4.95, -15, 100, 0}, {-4.95, -7, 118, 0}, {4.95, -12, 104, 0}, {4.95, -5, 124, 0}, {-3.5, -9, 129.95, 1}, {3.4, -4, 129.95, 1} }, function(v)
+    local across = v[4] == 1
+    return box { at = {v[1], floor + v[2], v[3]}, turn = {across and 0 or 25, 0, across and 25 or 0},
+                 size = across and {2.4, 0.25, 0.1} or {0.1, 0.25, 5}, color = "ice", glow = 0.2 }
+  end),
   box { at = {-12, floor + 6, 110}, size = {4, 14, 42}, color = "rock", top = "snow" },
 }
 object "secretHint" { at = {-9.8, floor + 7.5, 121}, turn = -90, scale = 2.2,
@@ -117,7 +122,14 @@ object "secretHint" { at = {-9.8, floor + 7.5, 121}, turn = -90, scale = 2.2,
   glyph { at = {-1.2, 0, -0.2}, sign = "eye", size = 1.8, color = "ink" },
   glyph { at = {1.2, 0, -0.2}, sign = "arrow", turn = {0, 0, 180}, size = 2, color = "ink" } }
 note "note3" { at = {2.4, floor - 16.2, 129.8}, scale = 1.8, from = "camCart" }
-object "noteBlocker" { at = {2.2, floor - 17.6, 129.6}, box { size = {2, 0.3, 0.8}, color = "stone" } }
+-- The note lies on a stone shelf on the end wall, held by a bracket under it.
+object "noteBlocker" { at = {2.2, floor - 17.6, 129.6}, box { size = {2, 0.3, 0.8}, color = "stone" },
+  box { at = {0, -0.6, 0.3}, size = {0.3, 1.0, 0.2}, color = "iron" } }
+-- Beside the lever at the bottom: it brings the floor back up while it is held pushed up.
+rails.heldPull({0.2, floor - 17.4, 129.75}, 0, true)
+-- The lever's own plate, fixed to the wall behind it, and the stone post it stands on.
+box { at = {-2.2, floor - 18, 129.9}, size = {1.4, 1.4, 0.3}, color = "dark" }
+box { at = {-2.2, floor - 19.3, 129.5}, size = {0.9, 2.4, 0.9}, color = "stone", tone = 0.8 }
 
 -- The first stop and the stair up ---------------------------------------------------------------------------------
 
