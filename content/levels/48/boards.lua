@@ -49,8 +49,8 @@ function boards.tiles(o)
     left = function(line, k) return {-edge - k * lampStep, cellAt(line, 0, n, step)[2]} end,
     right = function(line, k) return {edge + k * lampStep, cellAt(line, 0, n, step)[2]} end,
   }
-  for side, lines in pairs(o.lamps) do
-    for line, names in pairs(lines) do
+  for side, lines in inOrder(o.lamps) do
+    for line, names in inOrder(lines) do
       for k, name in ipairs(names) do table.insert(looks, lamp(name, sides[side](line, k - 1))) end
     end
   end
@@ -60,6 +60,19 @@ function boards.tiles(o)
       cylinder { turn = {-90, 0, 0}, radius = 0.22, height = 0.15, sides = 8, color = "iron" } })
   end
   return (o.name and object(o.name) or group) { at = o.at, turn = o.turn, looks, o.extra }
+end
+
+-- Round a brick's pin, an arrow that bends over it with a head at each end: the finger circles to turn it either way.
+function boards.turnMark(step)
+  local r, w = step * 0.3, step * 0.085
+  local looks = { stroke { points = arc(r, -112, 112), width = w, color = "white", glow = 0.45 } }
+  for _, way in ipairs({-1, 1}) do
+    -- A head at the arc's end, pointing on round the pin.
+    local function at(angle, radius) local p = clock(angle, radius) return {p[1], p[2]} end
+    local tip, back1, back2 = at(way * 150, r), at(way * 108, r - w * 1.9), at(way * 108, r + w * 1.9)
+    table.insert(looks, patch { points = way > 0 and {tip, back1, back2} or {tip, back2, back1}, color = "white", glow = 0.45 })
+  end
+  return looks
 end
 
 -- A panel of bricks. `nodes` is the stem of its nodes, numbered row by row from 1. Each brick is {name, cells, ...}:
@@ -119,7 +132,7 @@ function boards.bricks(o)
     else
       -- The cell it turns about carries a pin, and round the pin the two ways a finger swings the rest of it.
       table.insert(parts, cylinder { at = {0, 0, -step * 0.33}, turn = {-90, 0, 0}, radius = step * 0.1, height = step * 0.08, sides = 10, color = "iron" })
-      table.insert(parts, glyph { at = {0, 0, -step * 0.31}, sign = "bothWays", size = step * 0.86, weight = 0.16, color = "gold", glow = 0.45 })
+      table.insert(parts, group { at = {0, 0, -step * 0.31}, boards.turnMark(step) })
       table.insert(looks, object(brick.name) { at = p, localTurn = space.zero, from = o.from, touch = "mesh", parts })
     end
   end
@@ -163,6 +176,35 @@ function boards.targets(name, o)
   return object(name) { at = o.at, turn = o.turn,
     mural { size = {o.side * 0.9 + 1, o.side * 0.9 + 1}, face = "slate", border = "bronze" },
     pattern { rows = rows, step = 0.9, corners = 4 } }
+end
+
+-- A small tablet of how a brick's turn is stopped: the brick swings its arm round its pin along the dotted ring, and a
+-- block that stands in the way of the ring, though not where the arm is to end, stops it short.
+function boards.sweepSign(o)
+  local cell, pin, arm, block = 1.5, {-0.75, -0.75}, {-0.75, 0.75}, {0.75, 0.75}
+  local function cube(at, color)
+    return plate { at = {at[1], at[2], -0.08}, points = rectangle(cell * 0.9, cell * 0.9, 0.1), depth = 0.1, color = color }
+  end
+  local looks = {
+    mural { size = {4.6, 4.6}, face = "slate", border = "bronze" },
+    patch { at = {0.75, -0.75, -0.05}, points = rectangle(cell * 0.9, cell * 0.9, 0.1), color = "ink", tone = 1.1 },
+    cube(pin, "bronze"), cube(arm, "bronze"),
+    box { at = {pin[1], (pin[2] + arm[2]) / 2, -0.12}, size = {0.5, 0.5, 0.1}, color = "bronze" },
+    cube(block, "turquoise"),
+    glyph { at = {block[1], block[2], -0.2}, sign = "plus", size = 0.8, color = "white", glow = 0.4 },
+    group { at = {pin[1], pin[2], -0.2}, scale = 0.5, boards.turnMark(cell * 2) },
+  }
+  -- The ring that the arm's end keeps to, as dots, and the way it would go, as far as the block: there it is crossed out.
+  for i = 0, 6 do
+    local at = clock(90 * i / 6, cell * 1.05)
+    table.insert(looks, patch { at = {pin[1] + at[1], pin[2] + at[2], -0.22}, points = regular(6, 0.11), color = "white", glow = 0.3 })
+  end
+  table.insert(looks, group { at = {0, 0, -0.24}, curvedArrow(cell * 1.05, 6, 36, pin, "white", 1.5) })
+  local cross = {pin[1] + clock(45, cell * 1.05)[1], pin[2] + clock(45, cell * 1.05)[2]}
+  for _, angle in ipairs({45, -45}) do
+    table.insert(looks, box { at = {cross[1], cross[2], -0.3}, turn = {0, 0, angle}, size = {1.3, 0.24, 0.06}, color = "red", glow = 0.4 })
+  end
+  return group { at = o.at, turn = o.turn, scale = o.scale, looks }
 end
 
 -- What raises the tower out of its pit: with the basement's cover of two panels slid away, its lever pulled down, the

@@ -14,22 +14,29 @@ local function sinking(name, width, height, holder)
   return object(name) { slides = {0, -height - 0.4, 0}, eased = true, block { size = {width, height, 1.2}, color = "dark", tone = 1.25 }, holder }
 end
 
--- What the lamps beside a line ask: as many tiles turned up in it as there are lamps, here one and then two, and
--- all of them lit once it has them.
+-- What the lamps beside a line ask, drawn as two small doors of this kind: as many tiles turned up in a row as it has
+-- lamps at each end, one in the first door's middle row and two in the second's top row, and those lamps lit. The rows
+-- without lamps are left as they are.
 local function legend(at)
-  local function line(y, faces, lamps)
-    local parts = {}
-    for i, up in ipairs(faces) do
-      table.insert(parts, box { at = {(i - 2) * 0.9, y, -0.1}, size = {0.78, 0.78, 0.16}, color = up and 0x8CC4F6 or "bronze", glow = up and 0.3 or 0 })
+  local step = 0.62
+  local function door(x, row, lamps, up)
+    local parts = { box { at = {x, 0, -0.08}, size = {3 * step + 0.2, 3 * step + 0.2, 0.1}, color = "ink" } }
+    for r = 0, 2 do
+      for c = 0, 2 do
+        local lit = r == row and up[c + 1]
+        table.insert(parts, box { at = {x + (c - 1) * step, (1 - r) * step, -0.14}, size = {step * 0.82, step * 0.82, 0.1},
+          color = lit and 0x8CC4F6 or "bronze", glow = lit and 0.3 or 0 })
+      end
     end
     for k = 1, lamps do
       for _, side in ipairs({-1, 1}) do
-        table.insert(parts, ball { at = {side * (1.35 + (k - 1) * 0.5), y, -0.15}, radius = 0.17, sides = 8, color = 0x4C8CE8, glow = 0.6 })
+        table.insert(parts, ball { at = {x + side * (1.5 * step + 0.32 + (k - 1) * 0.42), (1 - row) * step, -0.15}, radius = 0.16, sides = 8, color = 0x4C8CE8, glow = 0.6 })
       end
     end
     return parts
   end
-  return group { at = at, mural { size = {5.6, 2.6}, face = "slate", border = "bronze" }, line(0.55, {false, true, false}, 1), line(-0.55, {true, false, true}, 2) }
+  return group { at = at, mural { size = {8.4, 3}, face = "slate", border = "bronze" },
+    door(-2.1, 1, 1, {true, false, false}), door(2.1, 0, 2, {true, false, true}) }
 end
 
 group { at = {-46, 6, -28}, turn = -90,
@@ -45,7 +52,7 @@ group { at = {-46, 6, -28}, turn = -90,
         lamps = { left = { [1] = {"p1Show1_1"} }, right = { [1] = {"p1Show1_2"} } } } }) },
   legend({0, 14, -1.05}),
   view "camUp3" { at = {0, 8, -17}, look = {0, 7.5, 0} },
-  view "camPuzzle1" { at = {0, 6.2, -11.5}, look = {0, 6, 0} },
+  view "camPuzzle1" { at = {0, 7.6, -13.5}, look = {0, 7.4, 0} },
   zoom "letHelpZoom" { at = {0, 6, -1.4}, size = {9, 9, 1}, from = "camUp3" },
   zoom "leftTowerDoorZoom" { at = {0, 6, 1}, size = {9, 11, 1}, from = "camPuzzle1" },
   view "camTowerDoor1Via" { at = {0, 6.5, 2}, look = {0, 6, 22} },

@@ -8,6 +8,18 @@ local boards = include "levels/48/boards"
 local depth = 60
 local low = -depth
 
+-- Its slot is the arc that the lever's knob swings along, from level to 40 degrees down, about the lever's pin.
+local function swingSlot(pin, radius, from, to)
+  local line = arc(radius, from, to, pin[1], pin[2])
+  local looks = { stroke { points = line, width = 0.75, color = "bronze" }, stroke { points = line, width = 0.45, coat = 2, color = "black" } }
+  for _, angle in ipairs({from, to}) do
+    local p = clock(angle, radius)
+    table.insert(looks, group { at = {pin[1] + p[1], pin[2] + p[2], 0}, patch { points = regular(10, 0.6), color = "bronze" },
+      patch { points = regular(10, 0.45), coat = 2, color = "black" } })
+  end
+  return group { at = {0, 0, -0.4}, looks }
+end
+
 -- The path from the yard.
 zoom "goUpRightZoom" { at = {20, 3, -12}, size = {10, 6, 10}, from = "camStart" }
 view "camRightVia0" { at = {3, 7, -30}, look = {10, 7, -10} }
@@ -49,6 +61,7 @@ group { at = {56, 0, -10}, turn = 90,
         extra = object "Cylinder" { at = {7.2, -7.2, 0}, cylinder { turn = {-90, 0, 0}, radius = 0.4, height = 0.4, sides = 8, color = "iron" } } } } },
   -- Beside the door, the cells that its bricks must fill, those under the bricks too.
   boards.targets("p1TetrisHint", { at = {-10.1, 11, -1.05}, side = 3, targets = {{0, 0}, {0, 1}, {1, 0}, {1, 1}} }),
+  boards.sweepSign { at = {10.1, 11, -1.05}, scale = 0.8 },
   view "camRightVia2" { at = {0, 8, -46}, look = {0, 8, 0} },
   zoom "rightHelpZoom" { at = {0, 8, -1}, size = {16, 16, 1}, from = "camRightVia2" },
   -- As far from the bricks as lets them keep up with the finger.
@@ -155,6 +168,7 @@ group { at = {56, 0, -10}, turn = 90,
         { name = "p2Square2", cells = {{2, 3}}, grip = "sliderClick3" },
       },
       extra = { boards.targets("p2TetrisHint", { at = {-13.5, 0, 0}, side = 4, targets = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}} }),
+                boards.sweepSign { at = {-13.5, -5.9, 0}, scale = 1.25 },
                 view "camTetris2" { at = {-2.5, 1, -36}, look = {-2.5, 0, 0} },
                 view "camActionBottom1" { at = {-8, -0.5, -25.8}, look = {11, -4.5, -21.8} } } } },
   group { at = {43.8, low + 9.5, 58}, turn = 90,
@@ -167,12 +181,13 @@ group { at = {56, 0, -10}, turn = 90,
         { name = "p3Square2", cells = {{3, 3}}, grip = "sliderClick5" },
       },
       extra = { boards.targets("p3TetrisHint", { at = {13.5, 0, 0}, side = 4, targets = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}} }),
+                boards.sweepSign { at = {13.5, -5.9, 0}, scale = 1.25 },
                 view "camTetris3" { at = {2.5, 1, -36}, look = {2.5, 0, 0} },
                 view "camActionBottom2" { at = {8, -0.5, -25.8}, look = {-11, -4.5, -21.8} } } } },
   -- The lever behind its cover in the far wall.
   view "camBasementMid" { at = {22, low + 7, 57}, look = {22, low + 5, 70} },
   -- Above the lever, what it does: it raises the tower in the yard.
-  object "leverHolder" { at = {22, low + 5, 70.4}, box { size = {8, 8, 0.6}, color = "dark" }, track { at = {2.2, 0, -0.4}, to = {0, -2.6}, stops = 2 },
+  object "leverHolder" { at = {22, low + 5, 70.4}, box { size = {8, 8, 0.6}, color = "dark" }, swingSlot({-1.8, 0}, 3.2, 90, 130),
     boards.towerSign { at = {0, 2.45, -0.72}, scale = 0.78 } },
   lever "leverBottom" { at = {20.2, low + 5, 69.8}, turn = {0, 0, -90}, turns = {0, 0, -40}, length = 3.2, from = "camBasementMid" },
   object "bottomHider" { at = {22, low + 5, 69.2}, slides = {8.6, 0, 0}, frames = 48,
@@ -220,8 +235,9 @@ group { at = {56, 0, -10}, turn = 90,
   object "rightRiser" { at = {-10, low + 3.2, 52}, slides = {0, 3.6, 0}, eased = true,
     box { at = {0, 1.3, 0.6}, size = {7.3, 2.6, 1.8}, color = "stone" },
     frame { at = {0, 1.3, -0.32}, size = {7.1, 2.2}, width = 0.2, depth = 0.1, color = "bronze" },
-    -- The mark that the face to be read stands at.
-    each(1, 4, function(i) return prism { at = {wheelX(i), 2.25, -1.35}, turn = {90, 0, 0}, points = {{-0.2, 0}, {0.2, 0}, {0, -0.3}}, depth = 0.1, color = "gold" } end),
+    -- The window round the faces that are read, the row that looks straight out, and at its left end a mark at it.
+    frame { at = {-0.05, 1.3, -1.32}, size = {6.5, 0.64}, width = 0.09, depth = 0.06, color = "gold" },
+    prism { at = {-3.5, 1.3, -1.32}, turn = {0, 0, 90}, points = {{-0.2, 0}, {0.2, 0}, {0, -0.3}}, depth = 0.1, color = "gold" },
     -- Beside each wheel, how far the finger goes for one face: a notch a face, up or down, the wheel's own height a
     -- whole round. A drag of less than half a notch lets it settle back where it was.
     each(1, 4, function(i)

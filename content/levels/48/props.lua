@@ -6,7 +6,7 @@ jar "pot16" { at = {4, 0, -18}, shards = {"pot16_4", "pot16_3", "pot16_2", "pot1
 jar "pot13" { at = {-19, 0, -8}, shards = {"pot13_3", "pot13_2", "pot13_1"}, from = "camPlank" }
 -- In the left tower's hall, and on its top floor.
 jar "pot14" { at = {-65, 6, -32.5}, shards = {"pot14_4", "pot14_3", "pot14_2", "pot14_1"}, from = "camPuzzle2" }
-jar "pot15" { at = {-133, 28, -34}, shards = {"pot15_3", "pot15_2", "pot15_1"}, from = "camTop" }
+jar "pot15" { at = {-122, 28, -25}, shards = {"pot15_3", "pot15_2", "pot15_1"}, from = "camTop" }
 -- In the basement.
 jar "pot10" { at = {102, -60, -36}, shards = {"pot10_3", "pot10_2", "pot10_1"}, from = "camBasement" }
 jar "pot6" { at = {98, -60, 8}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camMiddleBasement" }
