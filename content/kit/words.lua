@@ -57,6 +57,22 @@ function each(first, last, make)
   return made
 end
 
+-- A table's keys and values in the order of its keys, numbers first: a table keeps names in no order of its own, and a
+-- scene built by walking one must come out the same on every run.
+function inOrder(things)
+  local keys = {}
+  for key in pairs(things) do keys[#keys + 1] = key end
+  table.sort(keys, function(a, b)
+    if type(a) ~= type(b) then return type(a) == "number" end
+    return a < b
+  end)
+  local i = 0
+  return function()
+    i = i + 1
+    return keys[i], things[keys[i]]
+  end
+end
+
 -- The corners of a regular outline, the first one straight up, or `start` degrees clockwise from there.
 function regular(corners, radius, start)
   return each(0, corners - 1, function(i)

@@ -58,7 +58,7 @@ function waterWall(number, reward, slides)
   local function point(letter) return {net.points[letter][1] * net.step, (net.points[letter][2] + (net.lift or 0)) * net.step, 0} end
 
   local routeOf = {}
-  for color, route in pairs(net.routes or {}) do
+  for color, route in inOrder(net.routes or {}) do
     for _, ends in ipairs(words(route)) do routeOf[ends] = color end
   end
   local channels = each(words(net.segments), function(ends, k)
@@ -89,7 +89,7 @@ function waterWall(number, reward, slides)
       end
     end
     -- The outlet drains both runs where they cross over its mouth.
-    for letter in pairs(at) do
+    for letter in inOrder(at) do
       parts[#parts + 1] = patch { at = point(letter), points = regular(6, 0.13), coat = 7, color = net.bridges.drain == letter and "pale" or net.bridges.over, glow = 0.3 }
     end
     return parts

@@ -121,7 +121,7 @@ local fronts = {
   D = { from = {"camBallD"} },
 }
 
-for letter, ball in pairs(balls) do
+for letter, ball in inOrder(balls) do
   local x, z = ball.at[1], ball.at[2]
   plinth(ball)
   laserBall("ball" .. letter, ball)

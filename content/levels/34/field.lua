@@ -21,7 +21,7 @@ local climbs = {
 }
 
 -- The stand of a pillar, in which it sinks.
-for place, at in pairs(pillarAt) do
+for place, at in inOrder(pillarAt) do
   local name = "pillar" .. place
   local holder = place == "MiddleRight" and "empPillarMIddleRight" or "empPillar" .. place
   local extra = {}
@@ -62,7 +62,7 @@ local corners = {
   pillarsTopLeftZoom = { at = {-18, 46}, view = "camPillarsTopLeft", from = {"camPillarsBottomLeft", "camPillarsTopRight", "camPillarsTopLeft"} },
   pillarsTopRightZoom = { at = {14, 50}, view = "camPillarsTopRight", from = {"camPillarsBottomRight", "camPillarsTopLeft", "camPillarsTopRight"} },
 }
-for name, corner in pairs(corners) do
+for name, corner in inOrder(corners) do
   local x, z = corner.at[1], corner.at[2]
   group { at = {x, 0, z},
     block { size = {4.4, 0.4, 4.4}, color = "pale", bevel = 0.1 },
@@ -73,7 +73,7 @@ for name, corner in pairs(corners) do
   view(corner.view) { at = {x, 7.4, z}, look = {0, 3, 27} }
 end
 -- Across the field from one corner to the other, along its near and its far edge.
-for name, z in pairs({ pillarsBottomFromRToLZoom = 15.2, pillarsTopFromRToLZoom = 38.8 }) do
+for name, z in inOrder({ pillarsBottomFromRToLZoom = 15.2, pillarsTopFromRToLZoom = 38.8 }) do
   trail { points = {{-10, z}, {10, z}}, width = 2 }
   zoom(name) { at = {0, 0.6, z}, size = {16, 1.2, 2}, from = {"camPillarsBottomLeft", "camPillarsBottomRight", "camPillarsTopLeft", "camPillarsTopRight"} }
 end

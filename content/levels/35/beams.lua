@@ -21,7 +21,7 @@ local function ray(name, from, to, radius)
   return object(name) { tube { path = {from, to}, radius = radius or 0.18, sides = 6, material = "light", color = "red" } }
 end
 
-for _, s in pairs(sides) do
+for _, s in inOrder(sides) do
   local ringAt = {s.sign * 50, beamHeight, -36}
   local crystalAt = {s.sign * 7.5, beamHeight, 6}
   local way = space.sub(crystalAt, ringAt)

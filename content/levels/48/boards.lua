@@ -49,8 +49,8 @@ function boards.tiles(o)
     left = function(line, k) return {-edge - k * lampStep, cellAt(line, 0, n, step)[2]} end,
     right = function(line, k) return {edge + k * lampStep, cellAt(line, 0, n, step)[2]} end,
   }
-  for side, lines in pairs(o.lamps) do
-    for line, names in pairs(lines) do
+  for side, lines in inOrder(o.lamps) do
+    for line, names in inOrder(lines) do
       for k, name in ipairs(names) do table.insert(looks, lamp(name, sides[side](line, k - 1))) end
     end
   end

@@ -77,6 +77,13 @@ local function machine(k, at, turn, view, options)
   return object(name) { at = at, turn = turn, parts }
 end
 
+-- The raw glass that the stamper presses into a lens: a lump of the lens's own turquoise, with a glint, in a gold cup.
+local lensGlass = piece({}, function()
+  return { cylinder { at = {0, -0.25, 0}, radius = 0.6, height = 0.3, taper = 0.8, sides = 12, color = "gold" },
+           ball { at = {0, 0.15, 0}, radius = 0.45, sides = 10, color = "turquoise", glow = 0.5 },
+           ball { at = {-0.16, 0.34, -0.3}, radius = 0.1, sides = 6, color = "white", glow = 1 } }
+end)
+
 -- The outer court ----------------------------------------------------------------------------------------------------------
 
 local outer = {
@@ -245,7 +252,7 @@ local stamper = group { at = {-24, 0, 13}, turn = -66,
     object "lensMachine" { at = {0, 0, -0.4}, block { size = {4.4, 3.2, 2.6}, color = "pale", bevel = 0.2 },
       block { at = {0, 3.2, 0}, size = {3, 0.3, 2}, color = "iron" } },
     socket "placeMaterial" { at = {0, 3.52, -0.4}, turn = {90, 0, 0}, size = 1.3, sign = "circle", from = "camInsideLeft", touch = 0.4 },
-    object "lensMaterial" { at = {0, 3.7, -0.4}, cylinder { radius = 0.55, height = 0.35, sides = 10, color = "sand" } },
+    object "lensMaterial" { at = {0, 3.7, -0.4}, lensGlass {} },
     item "item_lensPickup" { at = {0, 3.9, -0.4}, pose = {0, -0.07, 0.06, -33.765, 310.96, -382.405, 19.24}, from = "camInsideLeft",
       disc { radius = 0.6, depth = 0.2, sides = 14, color = "turquoise", glow = 0.3, material = "glass" }, disc { radius = 0.68, hole = 0.56, depth = 0.24, sides = 14, color = "gold" } },
     object "lensPickupExtender" { at = {0, 4.2, -0.4}, touch = { size = {2.2, 1.6, 2.2} }, from = "camInsideLeft" },
@@ -281,11 +288,17 @@ local cover = group { at = {24, 0, 13}, turn = 66,
   object "coverRight" { at = {0, 2.4, -1.75}, slides = {0, -3.4, 0}, eased = true, from = "camInsideRight",
     plate { points = rectangle(5, 3.2, 0.2), depth = 0.4, color = "stone" } },
   cluePlate({0, 8.4, -1.05}, {{3, 3}, {4, 2}}),
-  object "flap" { at = {3.7, 2.6, -1.05}, turns = {0, -110, 0}, about = {-1, 0, 0}, eased = true, from = "camInsideRight",
+  -- The flap closes a shallow niche in a box on the stele's face; the niche is lined in pale stone and lit, so that
+  -- the page standing at its mouth is seen as soon as the flap swings open.
+  object "flap" { at = {3.7, 2.6, -1.75}, turns = {0, -110, 0}, about = {-1, 0, 0}, eased = true, from = "camInsideRight",
     plate { points = rectangle(2, 2.8, 0.2), depth = 0.25, color = "pale" },
     each(1, 4, function(i) return glyph { at = {0, 1.8 - 0.7 * i, -0.26}, sign = signs[i], size = 0.55, color = "trim" } end) },
-  group { at = {3.7, 2.6, -1.02}, plate { points = rectangle(1.8, 2.6), depth = 0.05, color = "ink" } },
-  note "note3" { at = {3.7, 2.6, -0.85}, from = "camInsideRight" },
+  group { at = {3.7, 2.6, -1},
+    plate { points = rectangle(1.8, 2.6), depth = 0.05, color = "sand", glow = 0.35 },
+    block { at = {0, -1.4, -0.35}, size = {2.2, 0.2, 0.7}, bevel = 0, color = "stone" },
+    block { at = {0, 1.2, -0.35}, size = {2.2, 0.2, 0.7}, bevel = 0, color = "stone" },
+    each({-1, 1}, function(side) return block { at = {side * 1, -1.3, -0.35}, size = {0.2, 2.7, 0.7}, bevel = 0, color = "stone" } end) },
+  note "note3" { at = {3.7, 2.6, -1.5}, turn = {-8, 0, 0}, scale = 0.95, from = "camInsideRight" },
   view "camInsideRight" { at = {0, 7, -12.5}, look = {0, 5, 0} },
 }
 local coverZoom = zoom "insideRightZoom" { at = {24, 6, 13}, turn = 66, size = {12, 12, 4}, from = "camInside" }
@@ -405,18 +418,21 @@ local rightTower = group { at = {22, 0, 44},
     -- Straight in front, so that a knob and the marks beside it line up as they look.
     view "camRightTowerTopConduit" { at = {2, 3.6, -9.4}, look = {0.6, 2.6, 0} },
     -- Each knob's groove is as long as it runs under the finger from this viewpoint, so that it keeps up with the
-    -- finger; its needle, flat on the panel left of the knob, is what says where it stands. Where a knob lets the
-    -- blocker go, within three hundredths of the way either side of its mark, a red bracket holds the needle's reach.
+    -- finger; its needle, a black hairline on the panel left of the knob, is what says where it stands. Where a knob lets
+    -- the blocker go, within three hundredths of the way either side of its mark, a red notch is cut, its two edges
+    -- white: the needle is home only between them, and a needle on or past an edge is not.
     each(conduitKnobs, function(k)
       local top, bottom = conduitTop - conduitTravel * (k[3] - 0.03), conduitTop - conduitTravel * (k[3] + 0.03)
       return group { at = {k[2], 0, -0.31},
         track { at = {0, conduitTop - conduitTravel, 0}, to = {0, conduitTravel}, stops = 0, width = 0.3 },
-        stroke { points = {{-0.44, top}, {-0.68, top}, {-0.68, bottom}, {-0.44, bottom}}, width = 0.05, coat = 3, color = "red", glow = 0.5 },
-        patch { points = {{-0.44, top}, {-0.68, top}, {-0.68, bottom}, {-0.44, bottom}}, coat = 2, color = "red", glow = 0.2 } }
+        patch { points = {{-0.42, top}, {-0.92, top}, {-0.92, bottom}, {-0.42, bottom}}, coat = 2, color = "red", glow = 0.2 },
+        each({top, bottom}, function(y)
+          return stroke { points = {{-0.38, y}, {-0.96, y}}, width = 0.035, coat = 3, color = "white", glow = 0.6 }
+        end) }
     end),
     each(conduitKnobs, function(k)
       return slider(k[1]) { at = {k[2], conduitTop, -0.35}, slides = {0, -conduitTravel, 0}, size = 0.7, from = "camRightTowerTopConduit",
-        plate { at = {0, 0, 0.02}, points = {{-0.2, 0.035}, {-0.56, 0.035}, {-0.72, 0}, {-0.56, -0.035}, {-0.2, -0.035}}, depth = 0.04, bevel = 0, color = "white", glow = 0.3 } }
+        plate { at = {0, 0, -0.03}, points = {{-0.2, 0.03}, {-0.84, 0.03}, {-0.96, 0}, {-0.84, -0.03}, {-0.2, -0.03}}, depth = 0.04, bevel = 0, color = "black" } }
     end) },
   object "laserBlocker" { at = {-5.2, towerTop, 0}, block { size = {0.6, 1.2, 3}, color = "stone" } },
   object "sign2" { at = {0, 13, -7.1} },
@@ -496,9 +512,12 @@ local towerZooms = {
   object "falling7" { at = {25.4, 9.2, 36.6}, slides = {0, -9.2, -3}, turns = {-30, 0, 20}, from = "camRightTowerDoor", boulder { size = {1.8, 1.2, 1.4} } },
   object "falling8" { at = {-19.4, 0.7, 36.4}, slides = {0, -0.7, -2.4}, turns = {70, 0, 0}, from = "camLeftTowerDoor", boulder { size = {1.8, 1.2, 1.4} } },
   jar "pot13" { at = {19.2, 0, 35}, shards = {"pot13_2", "pot13_1", "pot13_3"}, from = "camRightTowerDoor" },
-  item "item_lensMaterialPickup" { at = {-24.6, 0.5, 34.6}, pose = {-0.05, 0.17, -0.39, -37.032, 173.572, 123.643, 7.713497}, from = "camLeftTowerDoor",
-    cylinder { radius = 0.55, height = 0.35, sides = 10, color = "gold" } },
-  object "lensMaterialPickFw" { at = {-24.6, 0.8, 34.6}, forward = "item_lensMaterialPickup", from = "camLeftTowerDoor", touch = { size = {1.6, 1.2, 1.6} } },
+  -- The raw glass of the lens, in its gold cup, left on a flat pale slab of its own before the door, away
+  -- from the fallen stones: a thing to take, not one of the stones.
+  block { at = {-23.1, 0, 35.4}, size = {2, 0.3, 1.6}, bevel = 0.06, color = "pale" },
+  item "item_lensMaterialPickup" { at = {-23.1, 0.6, 35.4}, pose = {-0.05, 0.17, -0.39, -37.032, 173.572, 123.643, 7.713497}, from = "camLeftTowerDoor",
+    lensGlass {} },
+  object "lensMaterialPickFw" { at = {-23.1, 0.8, 35.4}, forward = "item_lensMaterialPickup", from = "camLeftTowerDoor", touch = { size = {1.6, 1.2, 1.6} } },
 }
 
 -- The world around ------------------------------------------------------------------------------------------------------------

@@ -22,7 +22,8 @@ function boards.slide(o)
       local mark = o.layout[r][c]
       local p = at(r - 1, c - 1)
       if mark & 2 ~= 0 then
-        table.insert(looks, patch { at = p, points = rectangle(step * 0.92, step * 0.92, step * 0.1), color = "ink", tone = 1.4 })
+        -- Lifted off the plate's face, so that the two never fight for the same depth.
+        table.insert(looks, patch { at = {p[1], p[2], -0.04}, points = rectangle(step * 0.92, step * 0.92, step * 0.1), color = "ink", tone = 1.4 })
       elseif mark & 4 ~= 0 then
         -- Only the slider's way: a wall cut by a narrow groove of its colour, too narrow for a block. The groove runs on
         -- into the cells on either side, and the slider's own outline and white mark on it say whose way it is.
@@ -37,7 +38,7 @@ function boards.slide(o)
         table.insert(looks, box { at = {p[1], p[2], -0.25}, size = {step, step, 0.5}, color = "pale" })
       end
       if mark & 8 ~= 0 then
-        table.insert(looks, disc { at = {p[1], p[2], -0.02}, radius = step * 0.44, hole = step * 0.34, depth = 0.06, sides = 16, color = "gold", glow = 0.35 })
+        table.insert(looks, disc { at = {p[1], p[2], -0.08}, radius = step * 0.44, hole = step * 0.34, depth = 0.06, sides = 16, color = "gold", glow = 0.35 })
       end
       local name = o.marker(r - 1, c - 1)
       if name then table.insert(looks, object(name) { at = p }) end

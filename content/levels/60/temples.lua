@@ -154,7 +154,7 @@ group { at = {t2[1] + 60, floor + 17, t2[3] - 4}, turn = 90,
       stroke { at = {0, 0, -0.58}, points = rectangle(27.6, 3.6, 0.3), closed = true, width = 0.35, color = "gold", glow = 0.3 },
       each({ {2, 0}, {3, 0}, {3, 1}, {4, 1}, {1, 4}, {2, 4} }, function(cell)
         local x, y = (cell[2] - 2) * 6, (2 - cell[1]) * 6
-        return group { at = {x, y, -0.03},
+        return group { at = {x, y, -0.1},
           each({-1.6, 0, 1.6}, function(d)
             local a = 2.1 - math.abs(d) / 2
             return stroke { points = { {d / 2 - a, d / 2 + a}, {d / 2 + a, d / 2 - a} }, width = 0.3, color = "gold", glow = 0.2 }
