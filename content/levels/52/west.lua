@@ -90,12 +90,18 @@ local ringRadii = {2, 1.55, 1.1}
 local function around(yaw, r, y) return space.rotate(space.rotation {0, yaw, 0}, {0, y or 0, -r}) end
 local function gripOf(k)
   local r, yaw = ringRadii[k], 45 * (k - 1)
-  return { object("rG" .. k) { at = around(yaw, r), from = "camGrabbers", touch = 0.25, ball { radius = 0.34, sides = 8, color = "turquoise", glow = 0.3 } },
-           plate { at = around(yaw, r - 0.1, 0.2), turn = {90, yaw, 0}, points = {{-0.3, 0.5}, {0, -0.45}, {0.3, 0.5}}, depth = 0.08, color = "red", glow = 0.35 } }
+  return { object("rG" .. k) { at = around(yaw + 22.5, r), from = "camGrabbers", touch = 0.25, ball { radius = 0.34, sides = 8, color = "turquoise", glow = 0.3 } },
+           -- The pointer: a red arrow lying on the ring beside its grip, its tip out toward the mark.
+           plate { at = around(yaw, r + 0.07, 0.22), turn = {90, yaw, 0}, points = {{-0.26, 0.17}, {0, -0.17}, {0.26, 0.17}}, depth = 0.08, color = "red", glow = 0.5 } }
 end
+-- The mark: a gold notch, open toward the middle, that the arrow's tip comes to rest in.
 local function markFor(k)
-  local yaw = 45 * (k - 2)
-  return box { at = around(yaw, ringRadii[k] + 0.1, 0.3), turn = yaw, size = {0.22, 0.3, 0.7}, color = "gold", glow = 0.55 }
+  local yaw, r = 45 * (k - 2), ringRadii[k]
+  local function aside(x, z) return space.rotate(space.rotation {0, yaw, 0}, {x, 0.2, -z}) end
+  return group {
+    box { at = aside(-0.31, r + 0.22), turn = yaw, size = {0.1, 0.3, 0.24}, color = "gold", glow = 0.6 },
+    box { at = aside(0.31, r + 0.22), turn = yaw, size = {0.1, 0.3, 0.24}, color = "gold", glow = 0.6 },
+    box { at = aside(0, r + 0.36), turn = yaw, size = {0.72, 0.3, 0.1}, color = "gold", glow = 0.6 } }
 end
 local function hoop(k, color)
   local r = ringRadii[k]
@@ -117,8 +123,21 @@ group { at = {ringAt[1], 0, ringAt[3]},
   cylinder { at = {0, 5.2, 0}, radius = 0.5, height = 0.4, sides = 8, color = "trim" },
   disc { at = {0, 0.3, 0}, turn = {90, 0, 0}, radius = 3.4, depth = 0.3, sides = 24, color = "stone" },
   group { at = {0, 5.5, 0}, markFor(1) } }
+-- A tablet beside the stand draws the rings set: each arrow in its notch, all in one line from the crystal out.
+group { at = {ringAt[1] + 2.95, 0, ringAt[3] - 0.6},
+  cylinder { radius = 0.25, height = 4.6, sides = 6, color = "stone" },
+  box { at = {0, 4.65, 0}, size = {1.2, 0.1, 2.1}, color = "dark" },
+  gem { at = {0, 4.8, 0.75}, size = 0.3, color = "ice", glow = 0.45 },
+  each(1, 3, function(k)
+    local z = 0.75 - 0.48 * k
+    return group { at = {0, 4.74, z},
+      plate { turn = {90, 0, 0}, points = {{-0.18, 0.12}, {0, -0.12}, {0.18, 0.12}}, depth = 0.04, color = "red", glow = 0.5 },
+      box { at = {-0.24, 0, -0.06}, size = {0.06, 0.06, 0.2}, color = "gold", glow = 0.6 },
+      box { at = {0.24, 0, -0.06}, size = {0.06, 0.06, 0.2}, color = "gold", glow = 0.6 },
+      box { at = {0, 0, -0.19}, size = {0.54, 0.06, 0.06}, color = "gold", glow = 0.6 } }
+  end) }
 zoom "towerRotoZoom" { at = ringAt, size = {6, 6, 6}, from = "camTowerInterior" }
-view "camGrabbers" { at = {ringAt[1], 9.8, ringAt[3] - 9.2}, look = {ringAt[1], 5.2, ringAt[3]} }
+view "camGrabbers" { at = {ringAt[1] + 0.9, 11.6, ringAt[3] - 2.4}, look = {ringAt[1] + 0.9, 5.5, ringAt[3] - 0.3} }
 
 -- The laser, on the ledge: dark until the rings are set. The lever swings it from the stone before it to the window.
 local laserAt = {tower[1] + 6.5, 12, tower[3]}
