@@ -6,7 +6,6 @@
 #include <unordered_map>
 
 #include "platform/scene/life_cycle.h"
-#include "platform/scene/shapes.h"
 
 namespace vellaro {
 namespace {
@@ -39,7 +38,6 @@ public:
             roots.push_back(GameObject::create("", parent));
             shape(*roots.back(), description);
         }
-        const MeshesAhead meshes(shapesOfComponents());
         for (GameObject* object : inOrder_) complete(*object);
     }
 
@@ -84,17 +82,6 @@ private:
                 type->second(object, fields, *this);
             }
         });
-    }
-
-    // Components describe their meshes as `shapes`.
-    std::vector<const Value*> shapesOfComponents() const {
-        std::vector<const Value*> shapes;
-        for (GameObject* object : inOrder_) {
-            for (const Value& fields : (*incomplete_.at(object))["components"].items()) {
-                if (const Value& given = fields["shapes"]; given.isTable()) shapes.push_back(&given);
-            }
-        }
-        return shapes;
     }
 
     ObjectRef follow(std::string_view path) const {

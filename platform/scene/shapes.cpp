@@ -2,12 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <exception>
 #include <numeric>
 #include <span>
-#include <thread>
-#include <unordered_map>
 
 #include "platform/core/arena.h"
 #include "platform/core/random.h"
@@ -393,103 +389,13 @@ private:
     Random mottling_;
 };
 
-// A mesh's corners and triangles, before they are a Mesh, which only the main thread makes. Or why there are none.
-struct Parts {
-    std::vector<Vertex> vertices;
-    std::vector<uint32_t> indices;
-    std::exception_ptr error;
-};
-
-Parts partsOf(const Value& shapes) {
-    Parts parts;
-    try {
-        MeshBuilder builder;
-        builder.add(shapes, {});
-        parts.vertices.assign(builder.vertices.begin(), builder.vertices.end());
-        parts.indices.assign(builder.indices.begin(), builder.indices.end());
-    } catch (...) {
-        parts.error = std::current_exception();
-    }
-    return parts;
-}
-
-// Fewer are not worth the threads.
-constexpr size_t fewestAhead = 24;
-constexpr unsigned mostHelpers = 3;
-
 }  // namespace
-
-// Each of the shapes is waiting, being built, or built. Whoever comes to one first builds it: a helper, or the main
-// thread when it needs the mesh before any helper has come so far.
-struct MeshesAhead::Work {
-    enum State : int { waiting, building, built };
-
-    std::vector<const Value*> shapes;
-    std::vector<Parts> parts;
-    std::unique_ptr<std::atomic<int>[]> states;
-    // Of what the main thread has not taken yet.
-    std::unordered_map<const Value*, size_t> places;
-    std::atomic<size_t> next = 0;
-    std::atomic<bool> stopping = false;
-    std::vector<std::thread> helpers;
-
-    bool claim(size_t i) {
-        int expected = waiting;
-        return states[i].compare_exchange_strong(expected, building);
-    }
-
-    void help() {
-        for (size_t i = next++; i < shapes.size() && !stopping; i = next++) {
-            if (!claim(i)) continue;
-            parts[i] = partsOf(*shapes[i]);
-            states[i] = built;
-            states[i].notify_all();
-        }
-    }
-
-    // On the main thread.
-    Parts take(const Value& given) {
-        const auto place = places.find(&given);
-        if (place == places.end()) return partsOf(given);
-        const size_t i = place->second;
-        places.erase(place);
-        if (claim(i)) return partsOf(given);
-        states[i].wait(building);
-        return std::move(parts[i]);
-    }
-};
-
-namespace {
-
-// Of the main thread.
-MeshesAhead::Work* ahead = nullptr;
-
-}  // namespace
-
-MeshesAhead::MeshesAhead(std::vector<const Value*> shapes) {
-    const unsigned helpers = std::min(std::max(std::thread::hardware_concurrency(), 1u) - 1, mostHelpers);
-    if (ahead || shapes.size() < fewestAhead || helpers == 0) return;
-    work_ = std::make_unique<Work>();
-    Work& work = *work_;
-    work.parts.resize(shapes.size());
-    work.states = std::make_unique<std::atomic<int>[]>(shapes.size());
-    for (size_t i = 0; i < shapes.size(); ++i) work.places.emplace(shapes[i], i);
-    work.shapes = std::move(shapes);
-    for (unsigned i = 0; i < helpers; ++i) work.helpers.emplace_back([&work] { work.help(); });
-    ahead = &work;
-}
-
-MeshesAhead::~MeshesAhead() {
-    if (!work_) return;
-    work_->stopping = true;
-    for (std::thread& helper : work_->helpers) helper.join();
-    ahead = nullptr;
-}
 
 std::shared_ptr<const Mesh> buildMesh(const Value& shapes) {
-    Parts parts = ahead ? ahead->take(shapes) : partsOf(shapes);
-    if (parts.error) std::rethrow_exception(parts.error);
-    return std::make_shared<const Mesh>(std::move(parts.vertices), std::move(parts.indices));
+    MeshBuilder builder;
+    builder.add(shapes, {});
+    return std::make_shared<const Mesh>(std::vector(builder.vertices.begin(), builder.vertices.end()),
+                                        std::vector(builder.indices.begin(), builder.indices.end()));
 }
 
 Bounds measureShapes(const Value& shapes) {

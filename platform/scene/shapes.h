@@ -21,7 +21,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "platform/scene/mesh.h"
 #include "platform/scene/value.h"
@@ -31,20 +30,5 @@ namespace vellaro {
 // Both raise FormatError.
 std::shared_ptr<const Mesh> buildMesh(const Value& shapes);
 Bounds measureShapes(const Value& shapes);
-
-// While it lives, the meshes of these shapes are built on a few other threads, in their order, and buildMesh() takes
-// each from there, once, or builds it itself if no thread has come to it yet: a level's scenery is some hundreds of
-// meshes that need nothing from one another. Made and ended on the main thread; a second one meanwhile does nothing.
-class MeshesAhead {
-public:
-    explicit MeshesAhead(std::vector<const Value*> shapes);
-    ~MeshesAhead();
-    MeshesAhead(const MeshesAhead&) = delete;
-
-    struct Work;
-
-private:
-    std::unique_ptr<Work> work_;
-};
 
 }  // namespace vellaro

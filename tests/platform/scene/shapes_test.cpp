@@ -1,7 +1,4 @@
-#include <fmt/core.h>
-
 #include "platform/scene/mesh.h"
-#include "platform/scene/scenes.h"
 #include "tests/support/runtime_test.h"
 
 namespace vellaro {
@@ -76,40 +73,6 @@ TEST_F(ShapesTest, AShapeMeasuresAsTheBoundsOfItsMesh) {
         EXPECT_EQ(GameObject::find("low")->position(), mesh->bounds().min) << shape;
         EXPECT_EQ(GameObject::find("high")->position(), mesh->bounds().max) << shape;
     }
-}
-
-// A scene of many meshes has them built on other threads: each comes out as it does alone, and a fault in any of them
-// is named as it is when it is built alone.
-TEST_F(ShapesTest, MeshesOfAWholeSceneComeOutAsEachDoesAlone) {
-    std::vector<std::string> shapes;
-    for (int i = 0; i < 60; ++i) {
-        shapes.push_back(
-            fmt::format("{{ kind = 'rock', size = {}, detail = {}, mottle = 0.3, seed = {} }}", 1 + i % 4, i % 3, i));
-    }
-    std::string scene = "return {";
-    for (size_t i = 0; i < shapes.size(); ++i) {
-        scene +=
-            fmt::format("{{ name = 'm{}', components = {{{{ type = 'MeshRenderer', shapes = {} }}}} }},", i, shapes[i]);
-    }
-    loadSceneText(scene + "}");
-    std::vector<std::shared_ptr<const Mesh>> built;
-    for (size_t i = 0; i < shapes.size(); ++i)
-        built.push_back(GameObject::find(fmt::format("m{}", i))->get<MeshRenderer>()->mesh);
-    for (size_t i = 0; i < shapes.size(); ++i) {
-        const auto& together = built[i];
-        const auto alone = meshOf(shapes[i]);
-        ASSERT_EQ(together->indices(), alone->indices()) << i;
-        ASSERT_EQ(together->vertices().size(), alone->vertices().size()) << i;
-        for (size_t v = 0; v < alone->vertices().size(); ++v) {
-            ASSERT_EQ(together->vertices()[v].position, alone->vertices()[v].position) << i;
-            ASSERT_EQ(together->vertices()[v].color, alone->vertices()[v].color) << i;
-        }
-    }
-
-    loadSceneText(scene + "{ name = 'egg', components = {{ type = 'MeshRenderer', shapes = { kind = 'egg' } }} } }");
-    EXPECT_THAT(Scenes::failure(), testing::HasSubstr("egg: there is no shape \"egg\""));
-    EXPECT_TRUE(GameObject::roots().empty());
-    expectedErrors = 1;
 }
 
 TEST_F(ShapesTest, ALargeMeshIsChunkedWithoutLosingATriangle) {
