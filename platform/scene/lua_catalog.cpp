@@ -183,14 +183,18 @@ int exists(lua_State* lua) {
     return 1;
 }
 
+// The places of the scripts that are running, innermost first, as "file:line". Given the start of a path, only the
+// innermost place in a file whose path starts otherwise: every named thing asks for its line, from deep in the kit.
 int where(lua_State* lua) {
+    const char* skipped = luaL_optstring(lua, 1, nullptr);
+    const size_t skippedLength = skipped ? std::strlen(skipped) : 0;
     int count = 0;
     lua_Debug frame;
     for (int level = 1; lua_getstack(lua, level, &frame) && lua_checkstack(lua, 1); ++level) {
         lua_getinfo(lua, "Sl", &frame);
-        if (frame.currentline < 0) continue;
+        if (frame.currentline < 0 || (skipped && std::strncmp(frame.short_src, skipped, skippedLength) == 0)) continue;
         lua_pushfstring(lua, "%s:%d", frame.short_src, frame.currentline);
-        ++count;
+        if (++count == 1 && skipped) break;
     }
     return count;
 }
