@@ -10,6 +10,7 @@
 #include <cstring>
 #include <lua.hpp>
 #include <map>
+#include <memory_resource>
 #include <unordered_map>
 
 #include "platform/core/arena.h"
@@ -202,7 +203,9 @@ int where(lua_State* lua) {
 // Pushes the two corners, or a message.
 bool pushCorners(lua_State* lua) {
     try {
-        const Bounds bounds = measureShapes(*readLuaValue(lua, std::make_shared<Arena>()));
+        // Mostly a thing's few shapes, asked for hundreds of times a load: an arena's first block would cost more.
+        const Bounds bounds =
+            measureShapes(*readLuaValue(lua, std::make_shared<std::pmr::monotonic_buffer_resource>()));
         for (const Vector3 corner : {bounds.center() - bounds.extents(), bounds.center() + bounds.extents()}) {
             lua_createtable(lua, 3, 0);
             for (int axis = 0; axis < 3; ++axis) {
