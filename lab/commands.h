@@ -29,7 +29,12 @@ struct LookOptions {
     std::optional<Vector3> from, at;
 };
 
+class Walk;
+struct WalkResult;
+
 void walkLevel(int levelId, const StageOptions& stageOptions, const WalkOptions& options);
+// Plays the walk on its stage and draws it into the folder of the options' pictures.
+WalkResult playWithPictures(Walk& walk, const WalkOptions& options);
 void walkCampaign(const StageOptions& stageOptions);
 // "episode3": the episode's levels in their order of play, on one progress record.
 void walkEpisode(int episode, const StageOptions& stageOptions);

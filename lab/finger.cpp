@@ -79,21 +79,23 @@ void Finger::glide(Vector2 to, float seconds) {
     for (int i = 1; i <= steps; ++i) moveTo(lerp(from, to, static_cast<float>(i) / steps));
 }
 
-void Finger::slide(const List<Vector2>& stops, std::optional<float> seconds) {
+void Finger::slide(const List<Vector2>& stops, std::optional<float> seconds,
+                   const std::function<void(int stop)>& atStop) {
     float length = 0;
     for (int i = 0; i < stops.size(); ++i) length += distance(i == 0 ? pixel_ : stops[i - 1], stops[i]);
     // The menus have no screen quad to measure by.
     const float easySpeed =
         stage_.levelId() != 0 ? dragUnitsPerSecond * pixelsPerDragUnit() : screenHeightsPerSecond * Screen::size().y;
 
-    for (const Vector2 stop : stops) {
-        const float leg = distance(pixel_, stop);
+    for (int i = 0; i < stops.size(); ++i) {
+        const float leg = distance(pixel_, stops[i]);
         if (seconds && length > 0) {
-            glide(stop, *seconds * leg / length);
+            glide(stops[i], *seconds * leg / length);
         } else {
-            glide(stop, std::max(shortestStroke, leg / easySpeed));
+            glide(stops[i], std::max(shortestStroke, leg / easySpeed));
             stage_.run(restTime);
         }
+        if (atStop) atStop(i + 1);
     }
 }
 

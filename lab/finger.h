@@ -18,8 +18,10 @@ public:
     void lift();
     void tap(Vector2 pixel);
 
-    // Straight to each of the pixels in turn. Without a time it goes at an easy speed and rests at each.
-    void slide(const List<Vector2>& stops, std::optional<float> seconds = {});
+    // Straight to each of the pixels in turn. Without a time it goes at an easy speed and rests at each. At each stop,
+    // before it goes on or lifts, it tells which that is, from 1.
+    void slide(const List<Vector2>& stops, std::optional<float> seconds = {},
+               const std::function<void(int stop)>& atStop = {});
     // Anticlockwise about a pixel that may itself move, as near to the hub as the screen's edge demands.
     void circle(const std::function<Vector2()>& hub, float turns, std::optional<float> seconds = {});
 

@@ -281,7 +281,7 @@ void Player::dragUntil(const Step& step) {
 
 void Player::drag(const Step& step) {
     grab(step.target, [&] { return Grip{pathAlong(step.legs)}; });
-    finger_.slide(shifted(pathAlong(step.legs), CameraControls::customMouseInput()), step.seconds);
+    finger_.slide(shifted(pathAlong(step.legs), CameraControls::customMouseInput()), step.seconds, whileHeld);
     finger_.release();
 }
 
@@ -289,7 +289,7 @@ void Player::dragTo(const Step& step) {
     grab(step.target);
     List<Vector2> stops;
     for (const std::string& place : step.places) stops.push_back(stopAt(elementNamed(place)));
-    finger_.slide(stops, step.seconds);
+    finger_.slide(stops, step.seconds, whileHeld);
     finger_.release();
 }
 
@@ -308,6 +308,7 @@ void Player::turn(const Step& step) {
 void Player::hold(const Step& step) {
     grab(step.target);
     stage_.runUntil([] { return false; }, *step.seconds);
+    if (whileHeld) whileHeld(1);
     finger_.release();
 }
 

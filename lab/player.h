@@ -18,6 +18,9 @@ public:
     void perform(const Step& step);
     // While a note's card lies open to be read, before it is closed.
     std::function<void()> whileCardOpen;
+    // While the finger rests at a corner of a drag, or at the end of a hold, before it lifts: which leg it has come to
+    // the end of, from 1.
+    std::function<void(int leg)> whileHeld;
 
     void pressWidget(const GameObject& widget);
     void press(const std::string& widgetName);

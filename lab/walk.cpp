@@ -85,6 +85,7 @@ void Walk::playStep(const Step& step) {
     if (stage_.ended() && acts) fail("the level has ended before this step");
     if (beforeStep) beforeStep(step);
     player_.whileCardOpen = whileCardOpen;
+    player_.whileHeld = whileHeld;
     player_.perform(step);
     if (!step.now && step.kind != Step::Kind::ExpectView) stage_.settle();
     noteQuests(step.line);

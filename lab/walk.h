@@ -28,6 +28,8 @@ public:
     std::function<void(const Step&)> beforeStep, afterStep;
     // While a note's card lies open to be read.
     std::function<void()> whileCardOpen;
+    // While the finger rests at a corner of a drag, or at the end of a hold, before it lifts: the leg, from 1.
+    std::function<void(int leg)> whileHeld;
 
     // A Failure names the file, the line and the reason, and leaves the stage as it was at that moment. A finished
     // level is still on the stage afterwards, about to be left.

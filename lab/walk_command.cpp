@@ -23,15 +23,24 @@ void keepLastViews(const std::map<std::string, std::pair<std::string, std::share
     album.closeAndList();
 }
 
+}  // namespace
+
 WalkResult playWithPictures(Walk& walk, const WalkOptions& options) {
     Album album(options.shots);
     if (options.taps) album.touchUp = paintTaps;
     std::map<std::string, std::pair<std::string, std::shared_ptr<Texture>>> lastViews;
     int stepNumber = 0;
-    // A note is read while its card is open, so that is drawn too.
-    std::string cardCaption;
-    walk.beforeStep = [&](const Step& step) { cardCaption = fmt::format("{}: {} (the card)", step.line, step.text); };
-    walk.whileCardOpen = [&] { album.shoot(fmt::format("step{:03}card", stepNumber + 1), cardCaption); };
+    // A note is read while its card is open, and how far a pull has come shows only while the finger is down: so the
+    // card, and each corner where the finger rests before it lifts, are drawn too.
+    const Step* current = nullptr;
+    const auto shootDuring = [&](const std::string& suffix, const std::string& what) {
+        if (current->line < options.firstLine || current->line > options.lastLine) return;
+        album.shoot(fmt::format("step{:03}{}", stepNumber + 1, suffix),
+                    fmt::format("{}: {} ({})", current->line, current->text, what));
+    };
+    walk.beforeStep = [&](const Step& step) { current = &step; };
+    walk.whileCardOpen = [&] { shootDuring("card", "the card"); };
+    walk.whileHeld = [&](int leg) { shootDuring(fmt::format("-leg{}", leg), fmt::format("held, leg {}", leg)); };
     walk.afterStep = [&](const Step& step) {
         ++stepNumber;
         if (step.line < options.firstLine || step.line > options.lastLine || step.kind == Step::Kind::ExpectView)
@@ -53,8 +62,6 @@ WalkResult playWithPictures(Walk& walk, const WalkOptions& options) {
         fail("{}\nthat moment: {}", failure.what(), picture);
     }
 }
-
-}  // namespace
 
 void walkLevel(int levelId, const StageOptions& stageOptions, const WalkOptions& options) {
     const Stopwatch stopwatch;

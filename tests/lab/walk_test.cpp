@@ -2,7 +2,12 @@
 
 #include "engine/camera_stack.h"
 #include "frontend/in_game_widgets.h"
+#include "lab/commands.h"
 #include "platform/core/clock.h"
+#include "platform/core/device.h"
+#include "platform/core/files.h"
+#include "platform/core/input.h"
+#include "platform/render/offscreen.h"
 #include "tests/lab/vault_test.h"
 
 namespace vellaro::Lab {
@@ -84,6 +89,45 @@ TEST_F(WalkTest, ANoteIsSeenWhileItsCardIsOpen) {
     walk.whileCardOpen = [&] { cardsSeen += InGameUI::noteShown(); };
     walk.play();
     EXPECT_EQ(cardsSeen, 1);
+}
+
+// So that a picture can be taken of how far a pull has come before the finger lifts, which is gone once it has.
+TEST_F(WalkTest, ADragIsSeenAtEachCornerAndAHoldAtItsEndWithTheFingerDown) {
+    alsoProcess = [](InteractionEventType type) {
+        // The lever springs back to its foot unless it was pulled all the way.
+        if (type == InteractionEventType::DragEnd && element("lever")->commited < 1)
+            stateSet(element("lever"), 0, true);
+    };
+    open();
+    const Walkthrough walkthrough = Walkthrough::parse(
+        solutionWith("drag lever 0 1.5", "drag lever 0 0.4 0 -0.2\nhold lever 0.3\ndrag lever 0 1.5"), "vault");
+    Walk walk(*stage, walkthrough);
+    List<std::pair<int, float>> seen;
+    walk.whileHeld = [&](int leg) {
+        EXPECT_TRUE(Input::held());
+        seen.push_back({leg, element("lever")->current});
+    };
+    EXPECT_EQ(walk.play().summary(), success);
+    ASSERT_EQ(seen.size(), 4);
+    const std::pair<int, float> wanted[] = {{1, 0.4f}, {2, 0.2f}, {1, 0}, {1, 1}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(seen[i].first, wanted[i].first) << i;
+        EXPECT_NEAR(seen[i].second, wanted[i].second, 0.01f) << i;
+    }
+}
+
+TEST_F(WalkTest, ATwoLegDragIsDrawnAtBothCornersWithinItsLines) {
+    open();
+    const Walkthrough walkthrough = Walkthrough::parse(solutionWith("0 1.5", "0 0.75 0 0.75"), "vault");
+    Walk walk(*stage, walkthrough);
+    // Only the drag's line, the seventh, which is the fifth step.
+    const WalkOptions options{.shots = Files::join(Device::dataFolder, "pictures"), .firstLine = 7, .lastLine = 7};
+    EXPECT_EQ(playWithPictures(walk, options).summary(), success);
+    Offscreen::close();
+    for (const char* name : {"step005-leg1", "step005-leg2", "step005"})
+        EXPECT_TRUE(Files::exists(Files::join(options.shots, std::string(name) + ".png"))) << name;
+    for (const char* name : {"step005-leg3", "step004", "step003card"})
+        EXPECT_FALSE(Files::exists(Files::join(options.shots, std::string(name) + ".png"))) << name;
 }
 
 TEST_F(WalkTest, ATargetThatAPersonCouldNotPressIsRefused) {

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "engine/archive.h"
 #include "engine/camera_stack.h"
 #include "engine/level_base.h"
@@ -55,9 +57,10 @@ TEST(Level52, TheSecretDoorCountsFourOpeningsAndNoMore) {
     level.play(
         "back to camCentral\n look -2.5 0\n tap courtRightZoom\n drag shaker1_1 0 -1.6\n drag shaker1_2 0 1.6\n"
         "tap insideLaddersZoom\n tap topBridgeZoom");
+    // Each push is made on the band of the leaf that it takes away: a press on a leaf behind goes to the front one.
     const char* const leaves[] = {"doorSecret4", "doorSecret3", "doorSecret2", "doorSecret1"};
     for (int push = 1; push <= 4; ++push) {
-        level.play("drag doorSecret1 0 -0.8");
+        level.play(std::string("drag ") + leaves[push - 1] + " 0 -0.8");
         EXPECT_EQ(state.solvedSecretCount, push);
         EXPECT_FALSE(level[leaves[push - 1]]->visible) << push;
         EXPECT_EQ(level["secretZoom"]->usable, push == 4) << push;
@@ -133,6 +136,22 @@ TEST(Level52, APlateTurnsItsPillarOnlyForASidewaysMoveAndAPillarWraps) {
     EXPECT_EQ(LevelBase::selectedHotspot(tube, row.hotspots5), 0);
     EXPECT_FALSE(row.animating);
     EXPECT_FALSE(row.solved);
+}
+
+// A finger anywhere on a pillar has its plate, whichever way the plate faces: the third plate starts on the far side,
+// out of sight, and still slides and turns its pillar.
+TEST(Level52, APressAnywhereOnAPillarTakesItsPlate) {
+    PlayedLevel level(52);
+    level.play(
+        "tap startClick1Zoom\n tap startClick2Zoom\n tap startClick3Zoom\n tap startUpZoom\n tap startLeftZoom\n"
+        "drag gateStartLeft 0 -1.6\n tap startLeftInsideZoom");
+    const ElementRef tube = level["leftPuzzleRot3"], plate = level["startLefttRotator3"];
+    ASSERT_EQ(tube->current, 0.5f);
+    level.play("drag leftPuzzleRot3 0 -1 over 1");
+    EXPECT_EQ(plate->current, 1);
+    level.play("drag leftPuzzleRot3 -0.46 0 over 0.5");
+    EXPECT_EQ(tube->current, 0.25f);
+    EXPECT_EQ(plate->current, 1);
 }
 
 // A riser let go between two heights glides to the nearer one, and the box is done only with every riser at its own.

@@ -1,5 +1,6 @@
 #include <bit>
 #include <memory>
+#include <utility>
 
 #include "engine/archive.h"
 #include "engine/camera_stack.h"
@@ -111,6 +112,26 @@ TEST(Level57, SolvedOnItsOwnViewTheMiddleBoardLeavesIt) {
     EXPECT_EQ(CameraControls::getCurrentCamera(), level["camPlatform1"]);
 }
 
+bool reaches(PlayedLevel& level, const char* name) { return contains(PlayedLevel::reachableOnScreen(), level[name]); }
+
+// The first note leans on the sundial's column and the third lies behind the stone: no tap reaches either, through the
+// dial or past the stone, from any view that shows them, before the column rises or the stone comes out.
+TEST(Level57, NoTapReachesTheHiddenNotesBeforeTheyAreEarned) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2340}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        PlayedLevel level(57, {.width = width, .height = height});
+        level.playThrough("UseKey");
+        level.play("tap fork2Zoom sundialZoom");
+        EXPECT_FALSE(reaches(level, "note1")) << "the column is down";
+        level.play("back\n tap tele2Zoom");
+        EXPECT_FALSE(reaches(level, "note3")) << "from the way to the second telescope";
+        level.play("tap tele2PuzzleZoom");
+        EXPECT_FALSE(reaches(level, "note3")) << "from the second telescope";
+        level.play("back 2\n tap sundialZoom\n turn sundialR1 1/3\n turn sundialR2 -1/3\n turn sundialR3 -1/3");
+        EXPECT_TRUE(reaches(level, "note1")) << "the column has risen";
+    }
+}
+
 constexpr const char* tenSwings =
     "drag tele2HandlePull -1.3 0 1.6 0 -1.6 0 1.6 0 -1.6 0 1.6 0 -1.6 0 1.6 0 -1.6 0 1.6 0 -1.6 0 over 1.6";
 
@@ -143,6 +164,7 @@ TEST(Level57, TenSwingsWithinTwoSecondsEndingHighPullTheStoneOut) {
     EXPECT_FALSE(state.setSecretRope);
     for (const ElementRef piece : LevelBase57::placedSecretList) EXPECT_FALSE(piece->visible);
     for (const ElementRef piece : LevelBase57::breakList) EXPECT_TRUE(piece->visible && wasStamped(piece));
+    EXPECT_TRUE(reaches(level, "note3")) << "the stone is out of its hollow";
 }
 
 bool portalEffectShows() {

@@ -1,7 +1,8 @@
 -- An oasis court of three circles behind a gate in the sand. On the right circle a lever slides out a slab with a stone
--- screw on it. In the middle the screw opens the lid over a disc of 25 buttons; set to the pattern on the stele beside it,
--- the disc turns round to its lever wheel, whose turns sink the round wall before the portal. On the left circle three
--- handles lift three pillars: set as the tablet shows, they open the lid over the key; set as a stair, a niche.
+-- screw, a T handle, on it. In the middle the screw opens the lid over a disc of 25 buttons; set to the pattern on the
+-- stele beside it, the disc turns round to its lever wheel, whose turns sink the round wall before the portal. On the left
+-- circle three handles lift three pillars: set as the tablet shows, they open the lid over the key; set as a stair, a
+-- niche.
 
 theme "oasis"
 
@@ -16,6 +17,22 @@ local pillarRise = 6
 local leverView, leverLength = 11, 4.2
 -- The grip stands a little further off than the view's distance to the circle, so it swings a little less.
 local leverSwing = math.deg(2 * leverView / 6 / leverLength) / 1.15
+
+-- The buttons of the board to press in: all but the corners and the middle. Wherever it is drawn, it is drawn in the
+-- buttons' own colours, a button to press in as a pressed one glows and the others plain bronze, so that it reads the
+-- same way as the board itself.
+local boardRows = {".###.", "#####", "##.##", "#####", ".###."}
+local function boardPicture(step)
+  local pressed, plain = {}, {}
+  for i = 0, 24 do
+    local on = boardRows[i // 5 + 1]:sub(i % 5 + 1, i % 5 + 1) == "#"
+    -- A pressed button sits lower than one that stands out.
+    local stone = plate { at = cell(i, 5, 5, step, on and 0 or -0.05 * step), points = regular(14, step * 0.4),
+                          depth = (on and 0.14 or 0.3) * step, bevel = 0.04, color = "bronze" }
+    table.insert(on and pressed or plain, stone)
+  end
+  return { group { material = { floats = { _Highlight = 2 } }, pressed }, plain }
+end
 
 -- The land ------------------------------------------------------------------------------------------------------------
 
@@ -62,23 +79,37 @@ grove { points = {{-33, -30, 18}, {33, -28, 18}, {-33, 30, 22}, {34, 34, 20}} }
 object "Cylinder" { at = {-30, 0, -42}, column { height = 5, broken = true } }
 jar "pot45" { at = {5, 0, -30}, shards = {"pot45_1", "pot45_2", "pot45_3"}, from = "camMiddle" }
 
+-- The sun banners of the gate mark the places to go to: each round floor at the sides of the court has one too, on a
+-- pole at its back and right, where the court sees it over the screen and beside what stands on the floor, turned to
+-- the way in.
+local function placeBanner(x, z, turn)
+  return group { at = {x, 0.4, z}, turn = turn,
+    block { size = {1.1, 0.5, 1.1}, color = "dark" },
+    tube { path = {{0, 0, 0}, {0, 10.6, 0}}, radius = 0.16, color = "bark" },
+    banner { at = {0, 10, -0.3}, size = {2.4, 5.6}, sign = "sun" } }
+end
+
 -- The right circle: the lever and the slab -----------------------------------------------------------------------------
 
 local rightAt = {18, 0, -20}
--- The screw stands on the slab, and the script later stands it in its socket at scale 1: so the slab that carries it
--- is held at the screw's own scale, and the socket turns its axes as the screw's are turned.
-local screwOn = {0, 1.6, -0.6}
-local screw = item "item_puzzlePieceOne" { at = screwOn, pose = {0, 0, 0, -28.3, 203.48, -28.64, 34.58},
-  cylinder { radius = 0.28, height = 1.1, sides = 8, color = "gold" },
-  cylinder { at = {0, 1.1, 0}, radius = 0.55, height = 0.35, sides = 8, color = "bronze" },
-  box { at = {0, 1.45, 0}, size = {0.8, 0.06, 0.16}, color = "dark" } }
+-- The screw is a gold T handle that lies loose on a little desk on the slab, tipped up to the viewer; the script later
+-- stands it upright in its socket at scale 1. Its looks are drawn upright about the point that sits in the
+-- socket's mouth, the shaft below it, and the slab that carries it is held at the screw's own scale.
+local screw = item "item_puzzlePieceOne" { pose = {0, 0, 0, -28.3, 203.48, -28.64, 34.58},
+  cylinder { at = {0, -0.85, 0}, radius = 0.22, height = 1.2, sides = 8, color = "gold" },
+  each({-0.6, -0.25}, function(y)
+    return disc { at = {0, y, 0}, turn = {-90, 0, 0}, radius = 0.3, depth = 0.08, sides = 8, color = "bronze" }
+  end),
+  tube { path = {{-0.8, 0.5, 0}, {0.8, 0.5, 0}}, radius = 0.19, sides = 8, color = "gold" },
+  gem { at = {0, 0.5, -0.18}, turn = {90, 0, 0}, size = 0.4 } }
 -- From where its looks are placed to where the screw's origin is.
-local screwShift = space.sub(screw.options.at, screwOn)
+local screwShift = screw.options.at
 view "camRightCircle" { at = {16.8, 6.5, -20 - leverView - 1}, look = {16.8, 4, -19} }
 group { at = rightAt,
   cylinder { radius = 8, height = 0.4, sides = 20, color = "pale" },
   -- A screen of stone closes the circle at its back.
   wall { at = {0, 0, 9}, size = {16, 9, 1.2} },
+  placeBanner(4.6, 5.5, 38),
   sandDrift { at = {0, 0, 8.4}, length = 15, height = 1.4, reach = 2.6 },
   -- The housing that the slab slides out of, and the bed that it slides along.
   block { at = {1.5, 0.4, 3}, size = {7, 4.2, 4}, color = "stone" },
@@ -88,10 +119,11 @@ group { at = rightAt,
   end) },
   object "Empty99" { at = {1.5, 0.7, 3},
     object "empHint" { slides = {0, 0, -3.2}, localScale = screw.options.heldScale,
-      screw,
+      lectern { at = {0.2, 2.5, -0.5}, size = {2.3, 2}, height = 0.9, slope = 45, face = "dark",
+        group { at = {0, 0.1, -0.35}, turn = -12, screw } },
       block { at = {0, 0, 0}, size = {4.6, 1.6, 3.4}, color = "pale" },
       -- The slab bears the board's pattern on its front.
-      group { at = {0, 0.8, -1.72}, pattern { step = 0.28, rows = {".###.", "#####", "##.##", "#####", ".###."} } },
+      group { at = {0, 0.8, -1.72}, boardPicture(0.28) },
     },
   },
   -- The lever stands to the left of the housing, pulled over to the right along its slot.
@@ -112,7 +144,7 @@ group { at = rightAt,
 }
 zoom "camRightCircleZoom" { at = {18, 3, -20}, size = {14, 6, 8}, from = "camMiddle" }
 
-zoom "puzzlePieceOnePickup" { at = {19.5, 3, -20.8}, size = {1.8, 2.2, 1.8}, from = "camRightCircle" }
+zoom "puzzlePieceOnePickup" { at = {19.7, 3.1, -20.9}, size = {2.2, 2, 1.6}, from = "camRightCircle" }
 
 -- The middle circle: the board, its lever wheel and the round wall ----------------------------------------------------
 
@@ -144,7 +176,7 @@ group { at = boardAt,
       patch { at = {0, -0.25, 0}, points = rectangle(0.28, 0.75), color = "gold" },
       patch { at = {0, 0.22, 0}, points = rectangle(0.9, 0.22), color = "gold" } },
     group { at = {0, 2.71, 0},
-      flat { socket { size = 1.3 } },
+      flat { socket { size = 1.5 } },
       object "puzzlePieceOnePlacement" { at = screwShift, basis = screw.options.basis, from = "camMiddleCircle", touch = {at = space.times(screwShift, -1), size = {1.9, 0.6, 1.9}} } } },
   object "empti75" { at = {0, discY, 0},
     object "empButtonsWheel" { turns = {0, 180, 0}, eased = true,
@@ -165,10 +197,10 @@ group { at = boardAt,
     },
   },
   zoom "boardZoom" { at = {0, discY, -1}, size = {9.6, 9.6, 1}, from = "camMiddleCircle" },
-  -- The stele beside the board shows the buttons to push in: all but the corners and the middle.
+  -- The stele beside the board shows the buttons to push in, on a face of the stand's stone.
   group { at = {9, 0, -1},
     stele { size = {5, 7, 1.2} },
-    mural { at = {0, 4.2, -0.62}, size = {4, 4}, pattern { step = 0.72, rows = {".###.", "#####", "##.##", "#####", ".###."} } },
+    mural { at = {0, 4.2, -0.62}, size = {4, 4}, face = "stone", boardPicture(0.72) },
   },
 }
 
@@ -206,11 +238,12 @@ function handleInSlot(name, k)
 end
 view "camLeftCircle" { at = {-18, 6.8, -20 - handleView}, look = {-18, 4.4, -19} }
 view "camLeftCircleAction" { at = {-10.4, 6.2, -29}, look = {-12.8, 3.6, -20} }
-view "camActionNote3" { at = {-22.9, 2.3, -25.8}, look = {-23.6, 1.3, -20.6} }
+view "camActionNote3" { at = {-22.6, 2.3, -25.8}, look = {-23.3, 1.3, -20.6} }
 zoom "camLeftCircleZoom" { at = {-18, 3, -20}, size = {14, 6, 8}, from = "camMiddle" }
 group { at = leftAt,
   cylinder { radius = 8.5, height = 0.4, sides = 20, color = "pale" },
   wall { at = {0, 0, 9}, size = {16, 9, 1.2} },
+  placeBanner(4.4, 7.4, -22),
   sandDrift { at = {0, 0, 8.4}, length = 15, height = 1.4, reach = 2.6 },
   -- The low wall of the handles, each in its slot.
   wall { at = {0, 0.4, 0}, size = {7.4, 4.2, 1} },
@@ -225,16 +258,19 @@ group { at = leftAt,
   each(0, 4, function(q)
     return stroke { at = {0, pillarTop + pillarRise * q / 4, 4.05}, points = {{-3.7, 0}, {3.7, 0}}, width = 0.12, color = "gold" }
   end),
-  -- The tablet that tells the handles' heights, on a stele with the niche of the third note in its foot.
-  group { at = {-5.6, 0.4, 0},
-    stele { size = {3.2, 7.8, 1.4} },
-    mural { at = {0, 5.1, -0.72}, size = {2.8, 3.6},
-      each(0, 4, function(q) return stroke { at = {0, -1.3 + 0.65 * q, 0}, points = {{-1.15, 0}, {1.15, 0}}, width = 0.05, color = "gold" } end),
-      each({{"h1", 3}, {"h2", 2}, {"h3", 4}}, function(bar, k)
-        return object(bar[1]) { at = {-0.75 + (k - 1) * 0.75, -1.3 + 0.325 * bar[2], -0.1},
-          plate { size = {0.55, 0.65 * bar[2]}, depth = 0.12, color = "rock" } }
+  -- The tablet that tells the handles' heights, tall on a stele with the niche of the third note in its foot: each bar
+  -- stands against bold quarter lines a unit apart, so that three quarters, a half and the whole are read at a glance.
+  group { at = {-5.3, 0.4, 0},
+    stele { size = {3.2, 10.2, 1.4} },
+    mural { at = {0, 6.4, -0.72}, size = {2.8, 5.6},
+      each(0, 4, function(q)
+        return stroke { at = {0, -2.2 + q, -0.02}, points = {{-1.2, 0}, {1.2, 0}}, width = 0.11, color = "ink" }
       end),
-      glyph { at = {0, 1.35, -0.12}, sign = "key", size = 0.45, color = "trim" } },
+      each({{"h1", 3}, {"h2", 2}, {"h3", 4}}, function(bar, k)
+        return object(bar[1]) { at = {-0.8 + (k - 1) * 0.8, -2.2 + 0.5 * bar[2], -0.1},
+          plate { size = {0.62, bar[2]}, depth = 0.12, color = "rock" } }
+      end),
+      glyph { at = {0, 2.25, -0.12}, sign = "key", size = 0.55, color = "trim" } },
     box { at = {0, 0.25, -0.66}, size = {1.9, 1.5, 0.2}, color = "black" },
     -- The niche's hatch, hung on its left edge, bears the stair that opens it: three pillars rising a quarter at a time,
     -- in the pillars' own stone.
@@ -252,6 +288,6 @@ group { at = leftAt,
     object "gateKeyLid" { turns = {105, 0, 0}, about = {0, 1.9, 0.95}, block { size = {1.9, 1.9, 1.9}, color = "stone" } } },
   jar "pot33" { at = {3.2, 0.4, -5.5}, shards = {"pot33_1", "pot33_2", "pot33_3"}, from = "camLeftCircle" },
 }
-note "note3" { at = {-23.6, 1.3, -20.35}, turn = {-10, 0, 0}, scale = 0.55, from = "camLeftCircle" }
+note "note3" { at = {-23.3, 1.3, -20.35}, turn = {-10, 0, 0}, scale = 0.55, from = "camLeftCircle" }
 item "item_portalKey" { at = {-12.6, 3.95, -20}, pose = {0.001, 0.009, 0.02, -23.796, 1.413, -67.871, 16.305}, from = "camLeftCircle", scale = 0.6, portalKey {} }
 note "note2" { at = {-4.5, 0.3, -32}, turn = {80, 20, 0}, from = "camMiddle" }

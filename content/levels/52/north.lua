@@ -85,7 +85,11 @@ zoom "goRotators1Zoom" { at = {9, up + 4, 118}, size = {6, 8, 2}, from = "camTop
 view "camInsideTop" { at = {-3, up + 7, 110.5}, look = {-5, up + 5, 130} }
 zoom "goRotatorsZoom" { at = box1, size = {9, 6, 9}, from = "camInsideTop" }
 object "empDoorTempleLeft" { at = {-5, up, 129.1},
-  door "doorTempleLeft" { size = {6, 9, 0.8}, slides = {0, -9.2, 0}, eased = false, from = "camInsideTop", touch = 0.2 } }
+  door "doorTempleLeft" { size = {6, 9, 0.8}, slides = {0, -9.2, 0}, eased = false, from = "camInsideTop", touch = 0.2,
+    -- A grip over a plate with the way down: the door sinks with the finger.
+    grip { at = {0, 7.4, -0.4}, length = 2.6 },
+    plate { at = {0, 4.6, -0.4}, points = rectangle(1.8, 2.6, 0.3), depth = 0.2, bevel = 0.05, color = "bronze" },
+    glyph { at = {0, 4.6, -0.62}, turn = {0, 0, 180}, sign = "arrow", size = 1.7, color = "turquoise", glow = 0.4 } } }
 group { at = {-0.9, up, 128.9}, group { at = {0, 8, 0}, track { to = {0, -6.4}, stops = 2 } }, glyph { at = {0, 0.6, -0.05}, turn = {0, 0, 180}, sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } }
 zoom "hint1TopGoZoom" { at = {-5, up + 4.5, 130}, size = {6, 9, 2}, from = "camInsideTop" }
 group { at = {-5, up, 137},
@@ -170,8 +174,8 @@ object "bell" { at = {bellTower[1], high + 21.6, bellTower[3]}, from = "camBell"
 object "bellBell" { at = {bellTower[1], high + 21.6, bellTower[3]}, frames = 48,
   motion = function(t) return {0, 0, 0}, {28 * sin(720 * t) * (1 - t) - 14 * sin(720 * t + 60) * (1 - t), 0, 0} end,
   tube { path = {{0, -0.6, 0}, {0, -6.4, 0}}, radius = 0.12, color = "iron" }, ball { at = {0, -6.8, 0}, radius = 0.45, sides = 8, color = "iron" } }
--- Three strokes of the bell, on the beam.
-group { at = {bellTower[1], high + 22.8, bellTower[3] - 0.5}, each(1, 3, function(i) return ball { at = {(i - 2) * 1.1, 0, 0}, radius = 0.35, sides = 8, color = "gold", glow = 0.4 } end) }
+-- Three strokes of the bell, on the wall behind it, beside the ladder.
+group { at = {bellTower[1] + 2.45, high + 15.9, bellTower[3] + 6.9}, each(1, 3, function(i) return ball { at = {(i - 2) * 0.75, 0, 0}, radius = 0.3, sides = 8, color = "gold", glow = 0.4 } end) }
 
 -- The end door, which the bell opens a little after each of its first two strokes and all the way after the third.
 local endZ = 112

@@ -150,8 +150,8 @@ end
 
 -- A row of pillars, each turning on its foot and with a plate that slides up and down its face. `answer` gives, for
 -- each, the quarter turn at which it must rest and the plate's place (0 top, 1 middle, 2 bottom): a red arrow on the
--- foot marks the way the plate must face. The plate runs in a groove with a notch at each of its three rests; its
--- arrows say that it slides up and down, and the collar's that a drag across turns the pillar.
+-- foot marks the way the plate must face. The plate runs in a groove with a line round the pillar at each of its three
+-- rests; its arrows say that it slides up and down, and the collar's that a drag across turns the pillar.
 function parts.pillars(o)
   local r, h, slide = o.radius, o.height, o.slide
   local looks = {}
@@ -175,19 +175,22 @@ function parts.pillars(o)
       end),
       -- A red arrow on the foot, out from the pillar the way its plate must face.
       plate { at = {face[1] * 1.25, 0.52, face[3] * 1.25}, turn = {90, -90 * quarter, 0}, points = {{-0.45, -0.35}, {0, 0.45}, {0.45, -0.35}}, depth = 0.08, color = "red", glow = 0.4 },
-      object(pillar.tube) { at = {0, 0.5, 0}, turns = {0, -360, 0}, frames = 96,
+      -- A press anywhere on the pillar goes to its plate, wherever the plate stands.
+      object(pillar.tube) { at = {0, 0.5, 0}, turns = {0, -360, 0}, frames = 96, from = o.from, forward = pillar.plate, touch = 0.2,
         box { at = {0, h / 2, 0}, size = {2 * r, h, 2 * r}, bevel = 0.08, color = "pale", top = "snow" },
-        -- The groove of the plate, and its three rests.
+        -- The groove of the plate, and its three rests, each a line round the pillar.
         box { at = {0, 1.8 + slide / 2, -r - 0.01}, size = {0.3, slide + 0.5, 0.04}, color = "ink" },
-        each(0, 2, function(k) return box { at = {0, 1.8 + k * slide / 2, -r - 0.02}, size = {2 * r - 0.1, 0.12, 0.05}, color = "ink" } end),
+        each(0, 2, function(k) return box { at = {0, 1.8 + k * slide / 2, 0}, size = {2 * r + 0.04, 0.12, 2 * r + 0.04}, color = "ink" } end),
         -- The collar that turns it, marked with the way across on each side.
         box { at = {0, h - 0.75, 0}, size = {2 * r + 0.14, 0.7, 2 * r + 0.14}, bevel = 0.05, color = "bronze" },
         each(0, 3, function(k)
           return group { turn = 90 * k, twoWay({0, h - 0.75}, 90, 0.42, -r - 0.09) }
         end),
-        object(pillar.plate) { at = {0, 0.9 + slide, -r}, slides = {0, -slide, 0}, frames = 48, from = o.from,
-          touch = { at = {0, h / 2 - 0.9 - slide / 2, r}, size = {2 * r + 0.5, h - 0.4, 2 * r + 0.5} },
+        -- A gold band round the pillar goes up and down with the plate, so that it is seen to move whichever way it
+        -- faces.
+        object(pillar.plate) { at = {0, 0.9 + slide, -r}, slides = {0, -slide, 0}, frames = 48, from = o.from, touch = 0.25,
           plate { at = {0, 0.9, 0}, points = rectangle(1.4 * r, 1.8, 0.2), depth = 0.25, bevel = 0.06, color = "gold" },
+          box { at = {0, 0.9, r}, size = {2 * r + 0.16, 0.3, 2 * r + 0.16}, color = "gold", glow = 0.2 },
           twoWay({0, 0.9}, 0, 0.62, -0.26) } } })
   end
   -- The answer again, on a tablet on the wall behind: each pillar seen from above, front down, with the way its plate

@@ -6,6 +6,8 @@ local kitWall, kitPaving = wall, paving
 local function wall(o) o.course = o.course or 6; return kitWall(o) end
 local function paving(o) o.stone = math.max(o.stone or 4, 7); return kitPaving(o) end
 
+local parts = include "levels/52/parts"
+
 -- The door of two handles ---------------------------------------------------------------------------------------------
 
 local doorX, doorZ = 50, -60
@@ -46,11 +48,17 @@ group {
 view "camLaddersUp1" { at = {58, 6, -58}, look = {58, 12, -46} }
 view "camLaddersUp2" { at = {58, top + 7, -46}, look = {58, top + 5, -14} }
 zoom "topBridgeZoom" { at = {58, top + 3, -20}, size = {7, 6, 3}, from = "camLaddersUp2" }
-view "camDoorSecret" { at = {58, top + 5.5, -34}, look = {58, top + 3.4, -14} }
+view "camDoorSecret" { at = {58, top + 6.6, -31}, look = {58, top + 3.9, -14} }
 
--- The secret door: four leaves one behind the other. Pushed half-way down, a leaf runs to the top and falls back, and
--- the one behind it is gone; after the fourth push the doorway stands open.
-local secretZ = -13
+-- The secret door: four leaves one behind the other, each a band taller than the one before it, so that over the
+-- bronze front leaf stand the bands of the three behind it. Every leaf has a gold dot, one under the other. Pushed
+-- down until the red pointers at its top reach the gold notches on the frame, the front leaf runs on down by itself
+-- and comes back, and the top band with its dot is gone; after the fourth push the doorway stands open. A tablet over
+-- the door says so.
+local secretZ, band = -13, 0.7
+local function leafHeight(i) return 6.5 - (4 - i) * band end
+-- A pushed leaf runs down this far; half-way it lets go.
+local leafTravel = 3.05
 group {
   box { at = {58, top / 2 - 0.5, -4}, size = {16, top + 1, 20}, color = "rock", top = "snow" },
   group { at = {58, top, secretZ}, wall { size = {16, 10, 2}, openings = {{5, 6.5}} } },
@@ -58,16 +66,35 @@ group {
   wall { at = {65.5, top, -4}, turn = 90, size = {18, 10, 1.5} },
   wall { at = {58, top, 5}, size = {16, 10, 1.5} },
   paving { at = {58, top + 0.04, -4}, size = {14, 16}, stone = 3 },
-  -- Four marks over the door, one for each push, and a groove beside it with its half-way mark.
-  group { at = {58, top + 7.4, secretZ - 1.1}, each(1, 4, function(i) return ball { at = {(i - 2.5) * 0.9, 0, 0}, radius = 0.3, sides = 8, color = "gold", glow = 0.4 } end) },
-  group { at = {61.4, top + 6, secretZ - 1.1}, track { to = {0, -3}, stops = 3 }, glyph { at = {0, -3.9, -0.05}, turn = {0, 0, 180}, sign = "arrow", size = 0.7, color = "gold", glow = 0.3 } },
+  -- The tablet: the bronze leaf pushed down, four times, opens the doorway.
+  group { at = {58, top, secretZ - 1.15}, parts.opens(8.45, 1.6, {
+    patch { at = {-1.75, 0, 0}, points = rectangle(0.8, 1.05), color = "bronze" },
+    glyph { at = {-1.75, 0, -0.01}, turn = {0, 0, 180}, sign = "arrow", size = 0.6, color = "gold", glow = 0.3 },
+    each(1, 4, function(k) return patch { at = {-1.05, 0.45 - (k - 1) * 0.3, -0.01}, points = regular(10, 0.1), color = "gold" } end),
+    glyph { at = {-0.35, 0, -0.01}, sign = 4, size = 0.85, color = "gold", glow = 0.3 },
+    glyph { at = {0.55, 0, -0.01}, turn = {0, 0, -90}, sign = "arrow", size = 0.7, color = "gold", glow = 0.3 },
+    patch { at = {1.65, 0, 0}, points = rectangle(0.8, 1.05), color = "black" },
+    stroke { at = {1.65, 0, 0}, points = {{-0.48, -0.6}, {-0.48, 0.6}, {0.48, 0.6}, {0.48, -0.6}}, width = 0.12, coat = 2, color = "trim" } }) },
 }
-object "doorSecretStatic" { at = {58, top, secretZ - 1.2}, frame { at = {0, 3.3, 0}, size = {5.6, 6.8}, width = 0.4, depth = 0.4, color = "trim" } }
+-- The frame, with a gold notch on each post that the red pointers must come down into.
+local notch = leafHeight(1) - 0.24 - leafTravel / 2
+object "doorSecretStatic" { at = {58, top, secretZ - 1.2}, frame { at = {0, 3.3, 0}, size = {5.6, 6.8}, width = 0.4, depth = 0.4, color = "trim" },
+  each({-1, 1}, function(side)
+    return group { at = {side * 2.95, notch, -0.25},
+      box { at = {0.2 * side, 0, 0}, size = {0.16, 0.7, 0.1}, color = "gold", glow = 0.5 },
+      each({-1, 1}, function(edge) return box { at = {-0.1 * side, edge * 0.29, 0}, size = {0.75, 0.12, 0.1}, color = "gold", glow = 0.5 } end) }
+  end) }
 each(1, 4, function(i)
-  return object("doorSecret" .. i) { at = {58, top, secretZ - 0.8 + (i - 1) * 0.45}, slides = {0, -3.05, 0}, frames = 48,
-    from = i == 1 and "camDoorSecret" or nil, touch = i == 1 and 0.2 or nil,
-    box { at = {0, 3.25, 0}, size = {5, 6.5, 0.4}, color = i == 1 and "bronze" or "dark", tone = 1 + i * 0.05 },
-    i == 1 and glyph { at = {0, 4.2, -0.22}, turn = {0, 0, 180}, sign = "arrow", size = 1.6, color = "gold", glow = 0.3 } }
+  local h = leafHeight(i)
+  return object("doorSecret" .. i) { at = {58, top, secretZ - 0.8 + (i - 1) * 0.45}, slides = {0, -leafTravel, 0}, frames = 48,
+    from = "camDoorSecret", touch = i == 1 and 0.2 or nil, forward = i > 1 and "doorSecret1" or nil,
+    box { at = {0, h / 2, 0}, size = {5, h, 0.4}, color = "bronze", tone = 1.15 - i * 0.15 },
+    disc { at = {1.85, h - band / 2, -0.2}, radius = 0.22, depth = 0.06, bevel = 0.02, sides = 10, color = "gold", glow = 0.4 },
+    i == 1 and { glyph { at = {-0.2, 2.2, -0.22}, turn = {0, 0, 180}, sign = "arrow", size = 1.8, color = "gold", glow = 0.3 },
+                 each({-1, 1}, function(side)
+                   return plate { at = {side * 2.3, h - 0.24, -0.24}, points = {{-0.22 * side, 0.24}, {0.2 * side, 0}, {-0.22 * side, -0.24}},
+                                  depth = 0.06, bevel = 0.02, color = "red", glow = 0.5 }
+                 end) } or nil }
 end)
 zoom "secretZoom" { at = {58, top + 3.25, secretZ}, size = {5, 6.5, 2}, from = "camDoorSecret" }
 

@@ -74,7 +74,10 @@ group {
   group { at = {tower[1] + radius - 1.1, 10.5, tower[3]}, turn = -90, frame { at = {0, 1.5, 0}, size = {3.4, 3.4}, width = 0.35, depth = 0.5, color = "trim" } },
 }
 view "camTowerOut" { at = {x, 7, 34}, look = {x, 5, tower[3] - radius} }
-door "towerOutDoors" { at = {x, 0, tower[3] - radius - 0.8}, size = {6, 6.5, 0.8}, slides = {0, -6.6, 0}, eased = false, from = "camTowerOut", touch = 0.2 }
+door "towerOutDoors" { at = {x, 0, tower[3] - radius - 0.8}, size = {6, 6.5, 0.8}, slides = {0, -6.6, 0}, eased = false, from = "camTowerOut", touch = 0.2,
+  grip { at = {0, 5.3, -0.4}, length = 2.6 },
+  plate { at = {0, 3, -0.4}, points = rectangle(1.8, 2.4, 0.3), depth = 0.2, bevel = 0.05, color = "bronze" },
+  glyph { at = {0, 3, -0.62}, turn = {0, 0, 180}, sign = "arrow", size = 1.6, color = "turquoise", glow = 0.4 } }
 group { at = {x + 4.2, 0, tower[3] - radius - 1.4}, group { at = {0, 5.6, 0}, track { to = {0, -4.6}, stops = 2 } }, glyph { at = {0, 0.5, -0.05}, turn = {0, 0, 180}, sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } }
 zoom "towerInZoom" { at = {x, 3.3, tower[3] - radius}, size = {6, 6.5, 2}, from = "camTowerOut" }
 view "camTowerOutVia" { at = {x, 4.5, tower[3] - radius - 2}, look = {x, 5, tower[3]} }
@@ -151,7 +154,8 @@ object "laserBigHolder" { at = {laserAt[1] - 1.6, laserAt[2] - 2, laserAt[3] + 1
   box { at = {0, 0.3, 0}, size = {1.4, 0.6, 2}, color = "trim" },
   -- The groove it swings along, with a gold mark at its end.
   group { at = {-0.8, 0.6, 0}, turn = {0, -90, 0}, box { at = {0, 0, 0}, size = {2.6, 0.1, 0.3}, color = "ink" },
-    ball { at = {-1.5, 0, 0}, radius = 0.2, sides = 8, color = "gold", glow = 0.5 } },
+    ball { at = {-1.5, 0, 0}, radius = 0.2, sides = 8, color = "gold", glow = 0.5 },
+    glyph { at = {-0.8, 0.06, 0.4}, turn = {90, 0, 90}, sign = "arrow", size = 0.55, color = "gold", glow = 0.3 } },
   lever "leverLaserLeft" { at = {0, 0.6, 0}, length = 2.6, turns = {-60, 0, 0}, frames = 48, from = "camLaserTower" } }
 zoom "towerInLaserZoom" { at = {laserAt[1], laserAt[2] - 1, laserAt[3] + 0.6}, size = {4, 5, 6}, from = "camTowerInterior" }
 view "camLaserTower" { at = {laserAt[1] - 7, laserAt[2] + 2, laserAt[3] + 1}, look = {laserAt[1], laserAt[2] - 1.2, laserAt[3] + 0.8} }

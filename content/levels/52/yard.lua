@@ -51,13 +51,17 @@ object "empBoxes" { at = {yard[1], 0.6, yard[3]}, motion = function(t) return {0
     return object("column" .. i) { at = {x, 0, 0}, turns = {0, 360, 0}, frames = 96, from = "camColumn", touch = 0.1,
       block { size = {2.4, 8, 2.4}, color = "pale", top = "snow" },
       block { at = {0, 8, 0}, size = {3, 0.8, 3}, color = "stone", top = "snow" },
-      -- Held, a column turns so that its faces pass to the left. The sun is on one face; each other face shows, in
-      -- chevrons to the left, how many quarters it is from the sun; every face has the sign of turning.
+      -- Held, a column turns so that its faces pass to the left, a quarter in a little over a second. The sun is on
+      -- one face; each other face shows, in chevrons to the left, how many quarters it is from the sun. Every face has,
+      -- where the finger goes, the hourglass of holding and a long arrow the way the face goes while it is held.
       each(0, 3, function(k)
         return group { turn = 90 * k,
           k == 0 and glyph { at = {0, 5.4, -1.22}, sign = "sun", size = 1.5, color = "gold", glow = 0.4 }
             or each(1, k, function(j) return glyph { at = {(j - (k + 1) / 2) * 0.62, 5.4, -1.22}, turn = {0, 0, 90}, sign = "chevron", size = 0.9, weight = 0.16, color = "gold", glow = 0.4 } end),
-          glyph { at = {0, 2.2, -1.22}, sign = "clockwise", size = 1, color = "turquoise", glow = 0.3 } }
+          group { at = {0, 3.0, -1.22},
+            glyph { at = {0.8, 0, 0}, sign = "hourglass", size = 0.75, weight = 0.15, color = "turquoise", glow = 0.3 },
+            stroke { points = {{0.36, 0}, {-0.8, 0}}, width = 0.2, color = "turquoise", glow = 0.3 },
+            patch { points = {{-1.12, 0}, {-0.74, 0.3}, {-0.74, -0.3}}, color = "turquoise", glow = 0.3 } } }
       end) }
   end) }
 zoom "columnCenterZoom" { at = {yard[1], 4.5, yard[3]}, size = {18, 9, 5}, from = "camCentral" }

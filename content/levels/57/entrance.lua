@@ -4,20 +4,21 @@
 
 local boardAt = {-11, 0, 31}
 -- The buttons by their number, and the grooves between those that toggle together.
-local p1Places = { {-2.4, 1.3}, {-0.8, 1.3}, {0.8, 1.3}, {2.4, 1.3}, {2.4, -0.3}, {0.8, -0.3}, {-0.8, -0.3}, {-2.4, -0.3} }
+-- They stand far enough apart that every groove shows between them from the view's slant.
+local p1Places = { {-2.625, 1.15}, {-0.875, 1.15}, {0.875, 1.15}, {2.625, 1.15}, {2.625, -0.65}, {0.875, -0.65}, {-0.875, -0.65}, {-2.625, -0.65} }
 local p1Grooves = { {1, 2}, {2, 3}, {3, 4}, {4, 5}, {4, 6}, {5, 6}, {6, 7}, {7, 8} }
 
 object "empP1" { at = boardAt, turn = 20,
   stele { at = {0, 0, 1.5}, size = {9, 11, 1.6} },
-  -- The goal, over the worked example, where it shows before the board turns.
-  allLitPlaque { at = {0, 10.5, 0.65}, count = 4, scale = 0.6 },
+  -- The goal, over the worked example, where it shows before the board turns: this board, dark, then all lit.
+  allLitPlaque { at = {0, 10.5, 0.65}, places = p1Places, grooves = p1Grooves, scale = 0.6 },
   object "p1Board" { at = {0, 5.2, 0.4}, turns = {180, 0, 0}, eased = true, frames = 48,
     box { size = {7.4, 4.8, 0.6}, bevel = 0.08, color = "slate" },
     frame { at = {0, 0, -0.3}, size = {7.4, 4.8}, width = 0.3, depth = 0.1, color = "bronze" },
     object "p1Line" { at = {0, 0.4, -0.3}, each(p1Grooves, function(g) return groove(p1Places[g[1]], p1Places[g[2]]) end) },
     object "empP1Buttons" { at = {0, 0.4, -0.3},
       each(1, 8, function(i)
-        return object("empP1B" .. i) { at = {p1Places[i][1], p1Places[i][2], 0}, boardButton("p1B" .. i, {0, 0, 0}, "camP1", 1.05) }
+        return object("empP1B" .. i) { at = {p1Places[i][1], p1Places[i][2], 0}, boardButton("p1B" .. i, {0, 0, 0}, "camP1", 0.8) }
       end) },
     object "empP1Reset" { at = {0, -1.75, -0.3},
       socket { size = 0.8, corners = 4 },

@@ -24,7 +24,9 @@ local function ring(r, i)
         each(0, 5, function(j) return group { turn = {0, j * 60 + 30, 0}, box { at = {0, ringDepth + 0.02, middle}, size = {0.14, 0.05, r.outer - r.inner - 0.06}, color = "dark" } } end) } } }
 end
 
-object "empSundial" { at = {0, 0, 57},
+-- The dial's body, under its rings, takes the taps that would pass between them: the card at the column's side lies in it
+-- until the column rises.
+object "empSundial" { at = {0, 0, 57}, from = "camSundial", touch = { at = {0, 0.5, 0}, size = {10, 1, 10} },
   cylinder { radius = 5, height = top - 0.3, sides = 24, color = "stone", top = "snow" },
   cylinder { at = {0, top - 0.3, 0}, radius = 4.6, height = 0.05, sides = 24, color = "dark" },
   -- The window over the part of each ring that counts: a frame of iron held over the rings, round the sixth under the
@@ -37,11 +39,12 @@ object "empSundial" { at = {0, 0, 57},
   ring(rings[1], 1), ring(rings[2], 2), ring(rings[3], 3),
   object "empSundialBase" { at = {0, 0, 0},
     object "sundialBase" { slides = {0, 2.4, 0}, eased = true,
-      cylinder { radius = 1.1, height = top + 0.02, sides = 16, color = "pale" },
+      -- Dark, so that the pale card propped against it shows once it has risen.
+      cylinder { radius = 1.2, height = top + 0.02, sides = 16, color = "dark", top = "pale" },
       group { at = {0, top + 0.03, 0}, turn = {90, 0, 0}, glyph { sign = "sun", size = 1.4, coat = 2, color = "trim" } },
       item "item_obsHandle" { at = {0, 0.0, -1.25}, turn = {0, 0, 0}, pose = {0, 0, 0, 15.9, -55.4, -134.6, 20}, grip { length = 1.4 } },
       object "obsHandlePickup" { at = {0, 0.1, -1.6}, touch = { size = {2.2, 1.4, 1.2} }, from = "camSundial" },
-      note "note1" { at = {0.9, 0.4, 0.9}, turn = {0, -135, 0}, scale = 0.5, from = "camSundial" },
+      note "note1" { at = {1.3, 0.55, -0.75}, turn = {50, 20, 0}, scale = 0.5, touch = 0.05, from = "camSundial" },
     } },
 }
 
@@ -54,28 +57,31 @@ local far = 88
 group { at = {-far, 7, 66}, turn = -90,
   block { at = {0, -14.5, 3.5}, size = {29, 29, 6}, color = "rock" },
   mural { size = {27, 27}, depth = 1, face = "pale", border = "dark" },
-  -- The rings in their colours on the dial, in their six parts, and in the window under the pointer the pips that each
-  -- must show there.
-  each({ {12, 9, 3, "bronze"}, {9, 6, 2, "gold"}, {6, 3, 4, "bronze"} }, function(r)
-    return { disc { at = {0, 0, -1}, radius = r[1], hole = r[2] + 0.2, depth = 0.2, sides = 36, color = r[4] },
-             group { at = {0, (r[1] + r[2]) / 2, -1.25}, pips { count = r[3], size = 3.6, coat = 2, color = "ink" } } }
+  -- The rings in their colours on the dial, in their six parts, parted by dark grooves; in the window under the pointer
+  -- each ring bears a pale tablet with the pips that it must show there, well inside the ring's own band.
+  disc { at = {0, 0, -0.9}, radius = 13.1, hole = 1.8, depth = 0.2, sides = 36, color = "dark" },
+  each({ {12.9, 9.3, 3, "bronze"}, {9.3, 5.7, 2, "gold"}, {5.7, 2.1, 4, "bronze"} }, function(r)
+    local middle = (r[1] + r[2]) / 2
+    return { disc { at = {0, 0, -1}, radius = r[1] - 0.15, hole = r[2] + 0.15, depth = 0.2, sides = 36, color = r[4] },
+             patch { at = {0, middle, -1.25}, points = rectangle(3.1, 3, 0.5), color = "pale" },
+             group { at = {0, middle, -1.3}, pips { count = r[3], size = 2.7, coat = 2, color = "ink" } } }
   end),
   each(0, 5, function(j)
     local a = j * 60 + 30
-    return stroke { at = {0, 0, -1.2}, points = {{3.1 * sin(a), 3.1 * cos(a)}, {12 * sin(a), 12 * cos(a)}}, width = 0.3, color = "dark" }
+    return stroke { at = {0, 0, -1.22}, points = {{2.1 * sin(a), 2.1 * cos(a)}, {12.9 * sin(a), 12.9 * cos(a)}}, width = 0.3, color = "dark" }
   end),
-  stroke { at = {0, 0, -1.3}, points = {{2.9 * sin(-30), 2.9 * cos(30)}, {12.4 * sin(-30), 12.4 * cos(30)}, {12.4 * sin(30), 12.4 * cos(30)},
-                                        {2.9 * sin(30), 2.9 * cos(30)}}, closed = true, width = 0.6, coat = 3, color = "iron" },
-  group { at = {0, 12.6, -1.4}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 1.2, coat = 2, color = "ink" } },
-  disc { at = {0, 0, -1}, radius = 2.8, depth = 0.2, sides = 20, color = "pale", tone = 0.9 },
-  group { at = {0, 0, -1.25}, glyph { sign = "sun", size = 3.4, coat = 2, color = "trim" } },
+  stroke { at = {0, 0, -1.35}, points = {{1.9 * sin(-30), 1.9 * cos(30)}, {13.1 * sin(-30), 13.1 * cos(30)}, {13.1 * sin(30), 13.1 * cos(30)},
+                                         {1.9 * sin(30), 1.9 * cos(30)}}, closed = true, width = 0.5, coat = 3, color = "iron" },
+  group { at = {0, 13.3, -1.4}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.9, coat = 2, color = "ink" } },
+  disc { at = {0, 0, -1}, radius = 1.9, depth = 0.2, sides = 20, color = "pale", tone = 0.9 },
+  group { at = {0, 0, -1.25}, glyph { sign = "sun", size = 2.5, coat = 2, color = "trim" } },
 }
 -- West, high: only the pale moon over the peaks, as a telescope would show it; nothing on it to be read.
 ball { at = {-150, 120, 66}, radius = 9, sides = 16, color = "pale", glow = 0.6, castsShadow = false }
 -- East, low: every board is solved with all its lamps lit.
-group { at = {far, 7, 66}, turn = 90, scale = 4.5, allLitPlaque { count = 4 } }
--- East, high: the rope tied from the telescope's end to the ring on its post, and the telescope swung up and down ten
--- times, the last time up.
+group { at = {far, 7, 66}, turn = 90, scale = 3.5, allLitPlaque { count = 4 } }
+-- East, high: the rope tied from the telescope's end to the ring on the stone in its rock, and the telescope swung up
+-- and down ten times, the last time up.
 group { at = {far, 46, 66}, turn = 90,
   block { at = {0, -12, 3.5}, size = {28, 24, 6}, color = "rock" },
   mural { size = {26, 20}, depth = 1, face = "pale", border = "dark" },
@@ -83,9 +89,10 @@ group { at = {far, 46, 66}, turn = 90,
     box { at = {0, -2.5, 0}, size = {0.7, 5, 0.2}, color = "stone", tone = 0.7 },
     group { turn = {0, 0, 22}, box { at = {2.6, 0.3, 0}, size = {7.4, 1.3, 0.2}, color = "dark", tone = 1.15 },
       box { at = {2.6, -0.45, -0.05}, size = {7.4, 0.14, 0.1}, color = "white" } },
-    box { at = {5.6, -5.6, 0}, size = {0.6, 3.2, 0.2}, color = "stone", tone = 0.7 },
-    disc { at = {5.6, -4, -0.05}, radius = 0.55, hole = 0.32, depth = 0.1, sides = 12, color = "iron" },
-    stroke { at = {0, 0, -0.12}, points = {{5.6, -4}, {6.4, -1}, {6.4, 2.9}}, width = 0.3, color = "rope" },
+    box { at = {5.6, -5.2, 0.02}, size = {3, 2.6, 0.2}, color = "rock" },
+    box { at = {5.6, -5, 0}, size = {1.6, 1.6, 0.2}, color = "stone", tone = 0.7 },
+    disc { at = {5.6, -5, -0.05}, radius = 0.55, hole = 0.32, depth = 0.1, sides = 12, color = "gold" },
+    stroke { at = {0, 0, -0.12}, points = {{5.6, -4.5}, {6.6, -1.5}, {6.4, 2.9}}, width = 0.3, color = "rope" },
     group { at = {8.2, 2.6, -0.12}, glyph { sign = "arrow", size = 1.8, coat = 2, color = "ink" } },
     group { at = {8.2, 0.4, -0.12}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 1.8, coat = 2, color = "ink" } } },
   group { at = {6, 4, -1.1}, glyph { sign = 10, size = 5.5, coat = 2, color = "ink" } },

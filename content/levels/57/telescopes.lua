@@ -19,9 +19,10 @@ local function ring(name, x, sense, from)
     object("tele" .. name) { turns = {sense * 360, 0, 0}, frames = 96, from = from, touch = 0.1,
       group { turn = {0, 90, 0}, disc { at = {0, 0, 0.35}, radius = ringRadius, hole = 0.43, depth = 0.7, sides = 28,
                                         arc = {90 + window / 2, 450 - window / 2}, color = "gold" } },
-      -- Ribs across it, as on a wheel that is rolled, and a turquoise lip either side of the window.
-      each(0, 5, function(k)
-        return group { turn = {k * 60 + 30, 0, 0}, box { at = {0, 0, -ringRadius - 0.01}, size = {0.66, 0.06, 0.05}, color = "bronze", tone = 0.7 } }
+      -- A rib across it at each of the other five places where it clicks to rest, so that one can count how far the window
+      -- is from the front; and a turquoise lip either side of the window.
+      each(1, 5, function(k)
+        return group { turn = {k * 60, 0, 0}, box { at = {0, 0, -ringRadius - 0.01}, size = {0.66, 0.1, 0.06}, color = "bronze", tone = 0.6 } }
       end),
       each({-1, 1}, function(s)
         return group { turn = {s * window / 2, 0, 0}, box { at = {0, 0, -ringRadius + 0.07}, size = {0.76, 0.08, 0.18}, color = "turquoise", glow = 0.35 } }
@@ -33,6 +34,14 @@ local function lamp(x, side)
   local face = halfWidth(x, side)
   local front = ringRadius - 0.04
   return box { at = {x, 0, -(face - 0.05 + front) / 2}, size = {0.56, 0.42, front - face + 0.05}, color = "yellow", glow = 0.9 }
+end
+
+-- The catch beside a ring, on the white line: the ring clicks to rest with a rib, or its window, facing it.
+local function catch(x, side)
+  local face = halfWidth(x, side)
+  return each({-1, 1}, function(s)
+    return box { at = {x + s * 0.45, 0, -(face + ringRadius + 0.16) / 2}, size = {0.14, 0.2, ringRadius + 0.16 - face}, color = "white", glow = 0.5 }
+  end)
 end
 
 -- The white line along the front of the barrel, on which both windows must stand.
@@ -58,7 +67,7 @@ local function telescope(n, side)
         tube { path = {{-side * 3.3, 0, 0}, {-side * 2.6, 0, 0}}, radius = 0.52, sides = 16, color = "trim" },
         tube { path = {{side * 4.8, 0, 0}, {side * 5.1, 0, 0}}, radius = 0.92, sides = 16, color = "trim" },
         line(side * -0.2, side * 2.9, side),
-        lamp(side * 0.6, side), lamp(side * 2.3, side),
+        lamp(side * 0.6, side), lamp(side * 2.3, side), catch(side * 0.6, side), catch(side * 2.3, side),
         ring(n .. "R1", side * 0.6, side == -1 and 1 or -1, from),
         ring(n .. "R2", side * 2.3, side == -1 and 1 or -1, from),
         -- The lens in the eyepiece, which looks back at the player.
@@ -124,28 +133,42 @@ view "camTele2ViewUp" { at = {-20.5, pivotY + 2.4, 66}, look = {-104, pivotY + 7
 view "camTele1ViewDown" { at = {20.5, pivotY, 66}, look = {104, pivotY + 2, 66} }
 view "camTele1View" { at = {20.5, pivotY + 2.4, 66}, look = {104, pivotY + 41, 66} }
 
--- The secret. The rope, tied to the iron ring on the post before the second telescope, runs up to its objective; one
--- piece of it shows at a time, the one that reaches the objective at the telescope's present tilt. Swung hard enough,
--- it pulls the stone out of the rock, and the ice on the stone breaks off.
-local ringAt = {21.5, 2.6, 61.5}
-object "secretPost" { at = {21.5, 0, 61.5},
-  box { at = {0, 1.3, 0.2}, size = {0.7, 2.6, 0.7}, color = "stone", top = "snow" },
-  group { at = {0, 2.6, -0.2}, disc { radius = 0.45, hole = 0.28, depth = 0.12, sides = 12, color = "bronze" } } }
-zoom "secretPlaceZoom" { at = ringAt, size = {1.6, 1.6, 1.4}, from = {"camTele2Via3", "camTele2Puzzle"} }
+-- The secret. A stone is set in the rock before the second telescope, with a ring on its face that a rope has worn, and
+-- the third note lies in the hollow behind it. The rope, tied to the ring, runs up to the telescope's objective; one
+-- piece of it shows at a time, the one that reaches the objective at the telescope's present tilt. Swung hard enough, it
+-- pulls the stone out onto the snow, ice breaks off the rock, and the hollow shows the note. Until then the stone takes
+-- every tap that would reach the note, and hands it to the ring.
+local stoneAt = {18.3, 1.5, 62.7}
+local ringAt = space.add(stoneAt, {0, 0.1, -0.5})
+group { at = {stoneAt[1], 0, stoneAt[3]},
+  -- The rock it is set in, and the hollow's dark back.
+  box { at = {-1.05, 1.4, 0.45}, size = {0.5, 2.8, 1.2}, color = "rock", top = "snow" },
+  box { at = {1.05, 1.4, 0.45}, size = {0.5, 2.8, 1.2}, color = "rock", top = "snow" },
+  box { at = {0, 2.6, 0.45}, size = {1.6, 0.4, 1.2}, color = "rock", top = "snow" },
+  box { at = {0, 0.35, 0.45}, size = {1.6, 0.7, 1.2}, color = "rock", top = "snow" },
+  box { at = {0, 1.5, 1.12}, size = {1.6, 1.8, 0.1}, color = "dark", tone = 0.6 },
+}
+object "note3Pullout" { at = stoneAt, slides = {0.3, -1.1, -2.1}, turns = {-80, 20, 0}, eased = true,
+  from = {"camTele2Via3", "camTele2Puzzle"}, forward = "secretPlaceZoom",
+  -- It fills the hollow back to the note, so that nothing reaches the note past it.
+  box { at = {0, 0, 0.25}, size = {1.6, 1.8, 1.3}, bevel = 0.06, color = "stone", tone = 1.05 },
+  -- The ring, on a staple, that the rope is tied to.
+  box { at = {0, 0.42, -0.42}, size = {0.3, 0.16, 0.12}, color = "iron" },
+  group { at = {0, 0.1, -0.44}, disc { radius = 0.4, hole = 0.25, depth = 0.1, sides = 14, color = "gold", glow = 0.2 } } }
+zoom "secretPlaceZoom" { at = ringAt, size = {1.3, 1.3, 0.8}, from = {"camTele2Via3", "camTele2Puzzle"} }
 each(1, 12, function(k)
   local t = (12 - k + 0.5) / 12
   local a = tilt * t
   local tip = {15 + 5.2 * cos(a), pivotY + 5.2 * sin(a), 66}
-  return object("placedSecret" .. k) { tube { path = {ringAt, space.add(space.between(ringAt, tip, 0.5), {0, -0.5, 0}), tip}, radius = 0.09, color = "rope" } }
+  -- Up from the ring in front of the stone, over the rock it is set in, to the objective.
+  local over = space.add(ringAt, {0.3, 1.6, -0.3})
+  return object("placedSecret" .. k) { tube { path = {ringAt, over, tip}, radius = 0.09, color = "rope" } }
 end)
-object "note3Pullout" { at = {19, 2.5, 63}, slides = {1.8, -0.5, -1.6}, eased = true,
-  block { at = {0, -0.9, 0}, size = {1.6, 1.8, 1.2}, color = "stone", tone = 1.1 },
-  box { at = {0, 0, -0.62}, size = {0.8, 0.2, 0.08}, color = "rope" } }
-note "note3" { at = {19, 2.5, 63.3}, scale = 0.6, from = {"camTele2Via3", "camTele2Puzzle"} }
+note "note3" { at = {stoneAt[1], stoneAt[2], stoneAt[3] + 0.95}, scale = 0.5, touch = 0.1, from = {"camTele2Via3", "camTele2Puzzle"} }
 each(1, 4, function(i)
-  local x, y = 19 + ({-0.6, 0.6, -0.4, 0.5})[i], 2.5 + ({0.4, 0.5, -0.5, -0.4})[i]
-  return object("break" .. i) { at = {x, y, 62.3}, frames = 24, motion = function(t)
+  local x, y = stoneAt[1] + ({-0.6, 0.6, -0.5, 0.55})[i], stoneAt[2] + ({0.8, 0.75, -0.8, -0.75})[i]
+  return object("break" .. i) { at = {x, y, stoneAt[3] - 0.45}, frames = 24, motion = function(t)
       return {({-1, 1, -1, 1})[i] * 1.5 * t, 1.2 * sin(180 * t) - 1.6 * t, -1.2 * t}, {200 * t, 90 * t, 0} end,
-    iceBlock { size = {0.5, 0.5, 0.4}, cracks = 0 } }
+    iceBlock { size = {0.5, 0.45, 0.35}, cracks = 0 } }
 end)
-note "note2" { at = {17, 0.25, 60}, turn = {-70, 20, 0}, scale = 0.75, from = "camTele2Via3" }
+note "note2" { at = {16.6, 0.25, 59.6}, turn = {-70, 20, 0}, scale = 0.75, from = "camTele2Via3" }

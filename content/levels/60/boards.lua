@@ -8,7 +8,8 @@ local function cellAt(row, column, rows, columns, step)
 end
 
 -- A board of sliding blocks. `layout` holds each cell's marks (1 wall, 2 free, 4 the slider's way, 8 its goal, 16 a
--- bar); `marker(row, column)` names the cell's marker or is false; `pieces` lists {name, row, column, slider}. The
+-- bar); `marker(row, column)` names the cell's marker or is false, and `marked(row, column)` gives what it carries;
+-- `pieces` lists {name, row, column, slider}. The
 -- board is held so that its y grows with the column and its x falls with the row, at the scale of a hundred.
 function boards.slide(o)
   local rows, columns, step = #o.layout, #o.layout[1], o.step or 2
@@ -41,7 +42,9 @@ function boards.slide(o)
         table.insert(looks, disc { at = {p[1], p[2], -0.08}, radius = step * 0.44, hole = step * 0.34, depth = 0.06, sides = 16, color = "gold", glow = 0.35 })
       end
       local name = o.marker(r - 1, c - 1)
-      if name then table.insert(looks, object(name) { at = p }) end
+      -- What a marker carries stands over its cell, so it casts no shadow down onto the board.
+      local carried = name and o.marked and o.marked(r - 1, c - 1)
+      if name then table.insert(looks, object(name) { at = p, castsShadow = not carried, carried }) end
     end
   end
   for _, piece in ipairs(o.pieces) do
@@ -56,7 +59,7 @@ function boards.slide(o)
 end
 
 -- A board of discs, each with its pointer, and its buttons round the grid: one above and one below each column, one
--- left and one right of each row. Beside every disc a gold notch on its ring shows where its pointer must come to.
+-- left and one right of each row. A gilded stretch of every disc's ring shows where its pointer must come to.
 -- The sign on a disc is the way it turns when a clockwise button is pressed: `inverse` marks those that turn against
 -- the button.
 function boards.discs(o)
@@ -80,10 +83,10 @@ function boards.discs(o)
       local target = o.targets[r][c]
       table.insert(looks, disc { at = p, radius = step * 0.46, hole = step * 0.38, depth = 0.1, sides = 24, color = "pale" })
       -- Rising values turn a disc clockwise, as it is seen.
-      -- The mark is a gold wedge on the ring, its point toward the disc's middle: the pointer comes to it. A wedge
-      -- belongs to its own disc and faces no neighbour.
+      -- The mark is a gilded stretch of the disc's own ring: the pointer comes to it. It follows the ring, so that it
+      -- belongs to its disc, and it points nowhere, so that it is not read as a way to go.
       table.insert(looks, group { at = p, turn = {0, 0, -360 * target},
-        plate { at = {0, 0, -0.12}, points = {{0, step * 0.37}, {step * 0.09, step * 0.5}, {-step * 0.09, step * 0.5}}, depth = 0.14, color = "gold", glow = 0.5 } })
+        disc { at = {0, 0, -0.03}, radius = step * 0.49, hole = step * 0.36, depth = 0.16, arc = {-24, 24}, sides = 6, color = "gold", glow = 0.5 } })
       local inverse = o.inverse and o.inverse[r][c]
       table.insert(looks, object(o.discs[r][c]) { at = p, axis = "-z", touch = 0,
         disc { radius = step * 0.36, depth = 0.35, bevel = 0.08, sides = 20, color = inverse and "dark" or "stone" },

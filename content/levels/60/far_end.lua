@@ -30,7 +30,7 @@ local function handleDrawn(at)
     patch { at = {0, -0.1, -0.04}, points = rectangle(0.18, 0.7, 0.04), color = "gold", coat = 4 },
     patch { at = {0, 0.3, -0.05}, points = rectangle(0.5, 0.18, 0.05), color = "turquoise", coat = 5 } }
 end
-group { at = {28.6, 1, 358.1}, turn = {50, -75, 0}, scale = 0.8,
+group { at = {28.9, 1, 358.3}, turn = {50, -75, 0}, scale = 0.72,
   group { at = {0, 3.2, 0}, mural { size = {6.8, 6.2}, depth = 0.3, face = "slate", border = "wood",
     -- And how the levers turn them, as on the ledge over the first ones: up clockwise, down the other way, in a band
     -- of its own along the foot, large enough to read from the levers.
@@ -85,6 +85,17 @@ object "platforms2Holder" {
     return box { at = {p[1], p[2] - 0.35, p[3]}, size = {1.5, 0.7, 1.5}, bevel = 0.1, color = colours[k], glow = 0.3 }
   end),
 }
+-- Leaning on the near side of each plinth, in the lever's colour, how that lever turns its own table: pushed up
+-- clockwise, pulled down the other way, for as long as it is held; as on the ledge over the first tables.
+each({5, 4, 2, 1, 3}, function(k)
+  local p = leverAt(k)
+  return group { at = {p[1] + 1.6, p[2] + 0.45, p[3]}, turn = {50, -90, 0},
+    plate { at = {0, 0, 0.16}, size = {1.7, 1.45}, depth = 0.16, bevel = 0.04, color = "slate" },
+    each({ {0.34, 0, "clockwise"}, {-0.36, 180, "anticlockwise"} }, function(row)
+      return { glyph { at = {-0.4, row[1], -0.01}, turn = {0, 0, row[2]}, sign = "arrow", size = 0.5, color = colours[k], glow = 0.35 },
+               glyph { at = {0.3, row[1], -0.01}, sign = row[3], size = 0.62, weight = 0.17, color = colours[k], glow = 0.35 } }
+    end) }
+end)
 socket "handlePlace" { at = {leverAt(5)[1] - 0.1, leverAt(5)[2] - 0.6, leverAt(5)[3]}, turn = {0, -90, -90}, size = 1.2, from = "camPlatforms2", touch = 0.5 }
 object "rightThing" { at = leverAt(5), box { at = {0, -0.3, 0}, size = {0.8, 0.5, 0.8}, color = "dark" } }
 
@@ -102,12 +113,14 @@ local g2 = {-43.3, floor, 430}
 object "doorBig2" { at = g2, slides = {0, 11, 0},
   object "bigGate2Holder" { at = {0, 6, -0.8},
     block { at = {0, 0, 0.8}, size = {10, 12, 1}, color = "dark", tone = 1.25 },
+    -- The gate stands open from the start, and its board's discs and buttons were never fitted: the gate shows only
+    -- its plain face, so that nothing on it is taken for a clue.
     each({"p4rotLeft", "p4rotRight1", "p4rotRight2", "p4rotRight3", "p4rotRight4"}, function(name, i)
-      return object(name) { at = {-3 + 1.5 * (i - 1), 3, 0}, disc { radius = 0.6, depth = 0.2, sides = 12, color = "stone" } }
+      return object(name) { at = {-3 + 1.5 * (i - 1), 3, 0} }
     end),
     each({"p4bTop1", "p4bTop2", "p4bTop3", "p4bBot1", "p4bBot2", "p4bBot3", "p4bLeft1", "p4bLeft2", "p4bLeft3",
           "p4bRight1", "p4bRight2", "p4bRight3"}, function(name, i)
-      return object(name) { at = {-4 + 0.7 * (i - 1), -3, 0}, box { size = {0.4, 0.4, 0.2}, color = "stone" } }
+      return object(name) { at = {-4 + 0.7 * (i - 1), -3, 0} }
     end) } }
 group { at = g2,
   box { at = {-8, 8, 0}, size = {6, 16, 3}, color = "stone" },
@@ -164,6 +177,10 @@ object "elevator" { at = {0, floor, 582}, slides = {0, top - floor, 0}, frames =
     -- Held over to the right the floor rises, to the left it sinks.
     glyph { at = {1.15, 0, -0.32}, sign = "arrow", size = 0.5, color = "pale" },
     glyph { at = {-1.15, 0, -0.32}, sign = "arrow", turn = {0, 0, 180}, size = 0.5, color = "pale" },
+    -- Over its swing, on a plate of its own: the hourglass of a lever that works only while it is held, as by the
+    -- cart and the big door.
+    box { at = {0, 4.35, 0.75}, size = {1.5, 1.6, 0.2}, color = "dark" },
+    glyph { at = {0, 4.35, 0.63}, sign = "hourglass", size = 1.05, weight = 0.17, color = "pale" },
     lever "leverElevator" { turn = {0, 0, 40}, turns = {0, 0, -80}, length = 2.6, from = "camElevator" } } }
 view "camElevatorVia1" { at = {0, floor + 7, 570}, look = {0, floor + 5, 582} }
 zoom "elevatorZoom" { at = {0, floor + 5, 580}, size = {12, 10, 1}, from = "camCart" }

@@ -142,11 +142,12 @@ object "startRoParent" { rails.turntable("roPlatformStart", {0, 0, 0}, 0, 1, car
 door "doorBig1" { at = {0, 0, 14}, size = {10, 12, 1.2}, slides = {0, 11.5, 0}, from = "camCart",
   box { at = {0, 0.4, -0.7}, size = {10, 0.5, 0.2}, color = "gold", glow = 0.3 },
   box { at = {-5.55, 0.4, -1.05}, size = {1.2, 0.5, 1.0}, color = "gold", glow = 0.3 } }
--- The door's travel, on the jamb at the lever's side: a mark for every half unit that its gold foot rises, the first
--- just over the foot at rest, so that even a short pull shows; and the gold mark where the door stays up.
+-- The door's travel, on the jamb at the lever's side: the iron rack that its gold foot climbs, a tooth every half unit,
+-- the first just over the foot at rest, so that even a short pull shows; and the gold mark where the door stays up.
+-- The teeth are all alike and face the door, as a rack's do, so that nobody counts them for a code.
 group { at = {-5.9, 0, 12.9},
-  box { at = {0, 5.5, 0}, size = {0.8, 11, 0.2}, color = "slate" },
-  each(0, 17, function(k) return box { at = {0, 0.9 + k / 2, -0.15}, size = {k % 2 == 1 and 1.1 or 0.6, 0.12, 0.1}, color = "pale" } end),
+  box { at = {0, 5.5, 0}, size = {0.6, 11, 0.3}, color = "iron", tone = 0.8 },
+  each(0, 17, function(k) return box { at = {0.38, 0.9 + k / 2, -0.05}, size = {0.3, 0.22, 0.3}, color = "iron" } end),
   box { at = {0, 10.2, -0.15}, size = {1.3, 0.5, 0.12}, color = "gold", glow = 0.3 } }
 -- The lever's chain: up the wall from its holder, over a wheel and along to the head of the door's frame.
 group { at = {-7.3, 0, 12.85},

@@ -134,13 +134,32 @@ group { at = {t2[1] + 60, floor + 17, t2[3] - 4}, turn = 90,
                       { [1] = "empPuzzle3_8", [2] = "empPuzzle3_10", [3] = "empPuzzle3_14" } }
       return names[r][c] or false
     end,
+    -- The free cells in the bar's way are struck through. The one that a block stands on at the start has its strokes
+    -- proud of the block, so that the block is seen to stand in the bar's way.
+    marked = function(r, c)
+      local struck = { [1] = { [4] = true }, [2] = { [0] = true, [4] = true }, [3] = { [0] = true, [1] = true }, [4] = { [1] = true } }
+      if not (struck[r] and struck[r][c]) then return nil end
+      return group { at = {0, 0, (r == 4 and c == 1) and -2.5 or -0.1},
+        each({-1.6, 0, 1.6}, function(d)
+          local a = 2.1 - math.abs(d) / 2
+          return stroke { points = { {d / 2 - a, d / 2 + a}, {d / 2 + a, d / 2 - a} }, width = 0.3, color = "gold", glow = 0.2 }
+        end) }
+    end,
     pieces = { {"puzzle3GoalMover", 0, 0, true}, {"puzzle3Mover1", 4, 1}, {"puzzle3Mover2", 4, 3} },
     -- The bar turns about the middle cell and bars the column, or the row, that it lies along.
     bar = function(at)
+      -- Its collider is the bar and its hub alone, without the collar: the board sweeps it to find what stops the bar.
       return object "puzzle3RotatingPlaster" { at = at(2, 2, -1.2), axis = "-y", from = "camTemple2Puzzle",
+        touch = { at = {0, 0, -0.4}, size = {4.8, 27.6, 2.3} },
         box { size = {3.6, 27.6, 1.5}, bevel = 0.3, color = "gold" },
         disc { at = {0, 0, -0.9}, radius = 2.4, depth = 0.6, sides = 12, color = "turquoise" },
-        glyph { at = {0, 0, -1.55}, sign = "clockwise", size = 3.4, color = "ink" } }
+        glyph { at = {0, 0, -1.55}, sign = "clockwise", size = 3.4, color = "ink" },
+        -- Round the hub, the way a finger goes to turn it: a fingertip set down on the collar, and a long arrow round
+        -- from there, clockwise.
+        disc { at = {0, 0, -0.75}, radius = 4.1, hole = 2.45, depth = 0.3, sides = 24, color = "turquoise", tone = 0.6 },
+        group { at = {0, 0, -1.07},
+          curvedArrow(3.3, 40, 320, {0, 0}, "white", 3.6),
+          patch { at = {3.3 * sin(40), 3.3 * cos(40), 0}, points = regular(12, 0.55), coat = 3, color = "white" } } }
     end,
     -- Its ends swing clockwise through the two quarters drawn in gold, to lie along the middle row where the outline
     -- is: a block standing anywhere in those quarters stops it, so the free cells there are struck through.
@@ -152,14 +171,7 @@ group { at = {t2[1] + 60, floor + 17, t2[3] - 4}, turn = 90,
           glyph { at = {13.4 * sin(tip - 6), 13.4 * cos(tip - 6), -0.62}, sign = "arrow", turn = {0, 0, 180 - from}, size = 3.2, color = "gold", glow = 0.45 } }
       end),
       stroke { at = {0, 0, -0.58}, points = rectangle(27.6, 3.6, 0.3), closed = true, width = 0.35, color = "gold", glow = 0.3 },
-      each({ {2, 0}, {3, 0}, {3, 1}, {4, 1}, {1, 4}, {2, 4} }, function(cell)
-        local x, y = (cell[2] - 2) * 6, (2 - cell[1]) * 6
-        return group { at = {x, y, -0.1},
-          each({-1.6, 0, 1.6}, function(d)
-            local a = 2.1 - math.abs(d) / 2
-            return stroke { points = { {d / 2 - a, d / 2 + a}, {d / 2 + a, d / 2 - a} }, width = 0.3, color = "gold", glow = 0.2 }
-          end) }
-      end) },
+    },
   },
 }
 -- The ladders at the back, behind their two doors, rise when the board is solved.

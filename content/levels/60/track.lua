@@ -99,6 +99,15 @@ end
 -- round it mark its six rests; the one where the track goes on is a gold arrow, and the gold arrow at the rail's end
 -- must come to it. `post` is the colour of the lever that turns it, shown on a post beside it; `branch` is the sixth of
 -- a second way on, to a side branch, marked as the first is.
+-- A table with a post also stands a tall gold vane either side of its rail, pointing the way on, and a gold post beside
+-- each way on for the vanes to point at: seen from a ledge far off, a flat arrow shrinks to a line, and a vane does not.
+local vaneLength, vaneHeight, vaneHead = 6, 2.6, 2.2
+local function vane(x)
+  local l, h, d = vaneLength / 2, vaneHeight / 2, vaneHead
+  return plate { at = {x, 0.6 + h, 0.4}, turn = -90, depth = 0.3, bevel = 0.06, color = "gold", glow = 0.5,
+                 points = { {-l, -h * 0.45}, {-l, h * 0.45}, {l - d, h * 0.45}, {l - d, h}, {l, 0}, {l - d, -h}, {l - d, -h * 0.45} } }
+end
+
 function rails.turntable(name, at, exit, need, extra, post, branch)
   local start = exit - 60 * need
   return group { at = at,
@@ -108,7 +117,10 @@ function rails.turntable(name, at, exit, need, extra, post, branch)
       if k == need or k == branch then
         return group { turn = heading,
           box { at = {0, 0.06, 5.5}, size = {3.2, 0.14, 1.2}, color = "gold", glow = 0.5 },
-          each({-3, 3}, function(x) return glyph { at = {x, 0.16, 6.8}, turn = {90, 0, 0}, sign = "arrow", size = 2, color = "gold", glow = 0.5 } end) }
+          each({-3, 3}, function(x) return glyph { at = {x, 0.16, 6.8}, turn = {90, 0, 0}, sign = "arrow", size = 2, color = "gold", glow = 0.5 } end),
+          post and each({-3.4, 3.4}, function(x)
+            return box { at = {x, 1.4, 6.7}, size = {0.7, 2.8, 0.7}, bevel = 0.1, color = "gold", glow = 0.5 }
+          end) or nil }
       end
       return group { turn = heading, box { at = {0, 0.06, 5.45}, size = {0.35, 0.14, 0.8}, color = "pale" } }
     end),
@@ -122,8 +134,11 @@ function rails.turntable(name, at, exit, need, extra, post, branch)
       rails.rails({0, 0, -5}, {0, 0, 5}),
       -- The way on is the half with the gold arrow and gold rails; the other half is where the cart comes on. The arrow
       -- is large enough to read from the ledge over the tables, as the map there draws it.
-      glyph { at = {0, 0.75, 2.6}, turn = {90, 0, 0}, sign = "arrow", size = 3.6, color = "gold", glow = 0.5 },
+      -- It is long and narrow, so that it lies between the rails and is not lost in their gold.
+      plate { at = {0, 0.78, 0}, turn = {90, 0, 0}, depth = 0.12, bevel = 0.03, color = "gold", glow = 0.55,
+              points = { {-0.35, -0.8}, {-0.35, 2.4}, {-0.95, 2.4}, {0, 4.6}, {0.95, 2.4}, {0.35, 2.4}, {0.35, -0.8} } },
       each({-1.1, 1.1}, function(x) return box { at = {x, 0.72, 2.5}, size = {0.3, 0.1, 5}, color = "gold", glow = 0.4 } end),
+      post and { vane(-3.4), vane(3.4) } or nil,
       extra },
   }
 end

@@ -39,9 +39,8 @@ local function domino(name, x)
     group { at = {0, dominoHeight / 2, -1.22}, stroke { points = regular(16, 0.26), closed = true, width = 0.07, color = "gold" } } }
 end
 
--- Painted on the wall behind each domino: the outline of it standing, which it covers once it stands, and a pin at the
--- corner of the foot that it turns about. Each is drawn where it falls behind its domino as seen from the terrace's
--- viewpoint, so that the standing domino fills its outline.
+-- Painted on the wall behind each domino: the outline of it standing, which it covers once it stands. Each is drawn
+-- where it falls behind its domino as seen from the terrace's viewpoint, so that the standing domino fills its outline.
 -- The viewpoint stands back far enough to see the whole row with the first lying flat to the left and the last lying
 -- flat to the right, so that either can always be taken again and drawn back up.
 local eye, look, wallFace = {0, 9.6, -27.5}, {0, dais + 1.2, 0}, 1.25
@@ -61,27 +60,31 @@ local function fingerFor(value) return value / 0.3 end
 local function dominoPost(x)
   local half = dominoThickness / 2
   local outline = each({{x - half - 0.1, dais}, {x - half - 0.1, dais + dominoHeight + 0.1}, {x + half + 0.1, dais + dominoHeight + 0.1}, {x + half + 0.1, dais}}, onWall)
-  local pivot = onWall({x - half, dais})
-  return group { at = {0, 0, wallFace},
-    patch { at = {pivot[1], pivot[2] + 0.05, 0}, points = regular(10, 0.34), color = "ink" },
-    patch { points = outline, color = "dark", tone = 0.8 } }
+  return group { at = {0, 0, wallFace}, patch { points = outline, color = "dark", tone = 0.8 } }
 end
 
--- Painted on the wall behind each domino, the stroke that stands it: from the ring on its face as it lies at first,
--- where the finger goes down, straight to a bar where the finger lets go, as long on the screen as the finger must go.
--- One that leans has a short stroke; the first, which lies flat, a longer one.
+-- Painted on the wall above the row, for each domino, where the finger lets it go: a fingertip, a ring with a dot in
+-- it, and a trail of dots up to it from the ring on the domino's face as it lies at first. The finger goes down on that
+-- ring and up at the fingertip, and the domino stands: the trail is as wide on the screen as the finger must go. The
+-- domino's top does not keep up with the finger, which goes further, so the mark is the finger's and not the top's.
+-- One that leans has a short trail; the first, which lies flat, one that reaches a third as far again. They all end in
+-- a row above the outlines, where nothing stands in front of them.
+local markHeight = dais + dominoHeight + 0.75
 local function dominoPull(x, value)
   local foot, lean = dominoPose(value)
   local ring = {x + foot[1] + dominoHeight / 2 * sin(lean), dais + foot[2] + dominoHeight / 2 * cos(lean), -1.22}
   local k = (wallFace - eye[3]) / (ring[3] - eye[3])
-  local from = {eye[1] + k * (ring[1] - eye[1]), math.max(dais + 0.35, eye[2] + k * (ring[2] - eye[2]))}
-  local scale = depth({from[1], from[2], wallFace}) / 6
-  local to = from[1] + fingerFor(0.5 - value) * scale
-  local y, bar = from[2], 0.36 * scale
+  local from = {eye[1] + k * (ring[1] - eye[1]), eye[2] + k * (ring[2] - eye[2])}
+  local scale = depth({from[1], markHeight, wallFace}) / 6
+  local to = {from[1] + fingerFor(0.5 - value) * scale, markHeight}
+  local length = math.sqrt((to[1] - from[1]) ^ 2 + (to[2] - from[2]) ^ 2)
+  local dots = math.floor(length / (0.15 * scale))
   return group { at = {0, 0, wallFace - 0.02},
-    stroke { points = {{from[1], y}, {to - 0.3 * scale, y}}, width = 0.06 * scale, color = "ink" },
-    patch { at = {to - 0.32 * scale, y, 0}, points = {{0, 0.13 * scale}, {0.3 * scale, 0}, {0, -0.13 * scale}}, color = "ink" },
-    stroke { points = {{to, y + bar}, {to, y - bar}}, width = 0.07 * scale, color = "ink" } }
+    each(1, dots - 1, function(i)
+      return patch { at = {lerp(from[1], to[1], i / dots), lerp(from[2], to[2], i / dots), 0}, points = regular(6, 0.025 * scale), color = "ink" }
+    end),
+    stroke { at = {to[1], to[2], 0}, points = regular(18, 0.09 * scale), closed = true, width = 0.025 * scale, color = "ink" },
+    patch { at = {to[1], to[2], 0}, points = regular(8, 0.025 * scale), coat = 2, color = "ink" } }
 end
 
 group { at = {-50, 0, 13}, turn = -128,
@@ -112,44 +115,34 @@ group { at = {-46, 0, 44}, turn = -45,
   group { at = {-1.2, 0, 0},
     stele { size = {7.4, 8.4, 1.6} },
     mural { at = {0, 4.6, -0.2}, size = {6.2, 6.2}, depth = 0.3,
-      -- Above, how one is stood up, for each way one lies. The finger takes its top and brings it along the arrow, in
-      -- the way the arrow goes and as far, until it stands straight in its place between the two marks: one that leans
-      -- on its neighbour is swung round its foot, and one that lies flat on the floor is drawn the longer way along it,
-      -- past its foot, for it has further to come up. Where it began it is drawn in outline.
+      -- Above, how one is stood up, for each way one lies, as on the wall by the row: it lies in outline where it
+      -- began, with the ring on its face where the finger goes down, and dots lead from that ring up to the fingertip
+      -- where the finger lets go, as wide against the domino as on the wall; there it stands in its place. The one that
+      -- leans, above, is stood first, and its way is the shorter; the one that lies flat, below, goes a third as far again.
       (function()
-        local floor, length, width = -0.35, 1.62, 0.36
-        local function outline(foot, lean, color)
-          return group { at = {foot, floor, -0.12}, turn = {0, 0, -lean},
-            stroke { points = {{-width / 2, 0}, {-width / 2, length}, {width / 2, length}, {width / 2, 0}}, closed = true, width = 0.07, color = color } }
+        local length, width = 1.2, 0.3
+        -- How tall a domino stands on the screen at the row, in screen units, as the finger's way is measured.
+        local seenTall = dominoHeight * 6 / depth({0, dais + dominoHeight / 2, 0})
+        local function example(foot, floor, value)
+          -- It turns about the corner of its foot that it leans towards, and its ring is in the middle of its face.
+          local lean = (value - 0.5) * 180
+          local corner = {foot - width / 2, floor}
+          local ring = {corner[1] + width / 2 * cos(lean) - length / 2 * sin(-lean), corner[2] + width / 2 * sin(-lean) + length / 2 * cos(lean)}
+          local tip = {ring[1] + fingerFor(0.5 - value) / seenTall * length, floor + length + 0.3}
+          local dots = math.floor(math.sqrt((tip[1] - ring[1]) ^ 2 + (tip[2] - ring[2]) ^ 2) / 0.2)
+          return { stroke { at = {0, 0, -0.04}, points = {{foot - 2.5, floor - 0.04}, {foot + 2.2, floor - 0.04}}, width = 0.07, color = "dark" },
+                   patch { at = {foot, floor + length / 2 + 0.03, -0.02}, points = rectangle(width + 0.12, length + 0.06), color = "dark", tone = 0.8 },
+                   group { at = {corner[1], corner[2], -0.06}, turn = {0, 0, -lean},
+                     stroke { points = {{0, 0}, {0, length}, {width, length}, {width, 0}}, closed = true, width = 0.06, color = "ink" } },
+                   stroke { at = {ring[1], ring[2], -0.06}, points = regular(14, 0.12), closed = true, width = 0.05, color = "ink" },
+                   each(1, dots - 1, function(i)
+                     return patch { at = {lerp(ring[1], tip[1], i / dots), lerp(ring[2], tip[2], i / dots), -0.04}, points = regular(6, 0.045), color = "ink" }
+                   end),
+                   stroke { at = {tip[1], tip[2], -0.06}, points = regular(16, 0.18), closed = true, width = 0.05, color = "ink" },
+                   patch { at = {tip[1], tip[2], -0.06}, points = regular(8, 0.05), coat = 2, color = "ink" },
+                   group { at = {foot, floor, -0.1}, plate { at = {0, length / 2, 0}, size = {width, length}, depth = 0.15, color = "bronze" } } }
         end
-        local function standing(foot)
-          return { group { at = {foot, floor, -0.1}, plate { at = {0, length / 2, 0}, size = {width, length}, depth = 0.15, color = "bronze" } },
-                   patch { at = {foot, floor, -0.2}, points = regular(10, 0.11), color = "ink" },
-                   each({-1, 1}, function(side)
-                     return stroke { at = {0, 0, -0.12}, points = {{foot + side * 0.36, floor + length - 0.6}, {foot + side * 0.36, floor + length - 0.05}}, width = 0.08, color = "ink" }
-                   end) }
-        end
-        local function fingertip(at) return stroke { at = {at[1], at[2], -0.2}, points = regular(14, 0.24), closed = true, width = 0.07, color = "ink" } end
-        local function head(at, angle)
-          return patch { at = {at[1], at[2], -0.2}, turn = {0, 0, -angle}, points = {{0, 0.3}, {-0.26, -0.12}, {0.26, -0.12}}, color = "ink" }
-        end
-        -- The one that leans, on the left, for one that leans is stood first.
-        local leans, lying = -0.6, -60
-        local function onFoot(angle, r) return {leans + r * sin(angle), floor + r * cos(angle)} end
-        local leaningTip = onFoot(lying, length)
-        local swing = each(0, 12, function(i) return onFoot(lying + 8 + (-12 - lying - 8) * i / 12, length + 0.32) end)
-        -- The one that lies flat, on the right: the way its top is drawn is as long as the flat one itself and the half
-        -- of it again.
-        local lies = 1.75
-        local flatTip = {lies - length, floor + width / 2 + 0.02}
-        local pull = { {flatTip[1] + 0.3, floor + 0.58}, {flatTip[1] + 1.6 * length - 0.28, floor + 0.58} }
-        return { stroke { at = {0, 0, -0.1}, points = {{-2.8, floor - 0.04}, {2.8, floor - 0.04}}, width = 0.08, color = "dark" },
-                 outline(leans, lying, "ink"), standing(leans), fingertip(leaningTip),
-                 group { at = {0, 0, -0.02}, stroke { points = swing, width = 0.16, color = "ink" } },
-                 head(onFoot(-6, length + 0.32), 84),
-                 outline(lies, -90, "ink"), standing(lies), fingertip(flatTip),
-                 stroke { at = {0, 0, -0.22}, points = pull, width = 0.16, color = "ink" },
-                 head({pull[2][1] + 0.12, pull[2][2]}, 90) }
+        return { example(-0.4, 1.05, 0.13), example(-0.3, -0.45, 0) }
       end)(),
       -- Below, the order: the one marked 1 first, for each of the others leans on the one to its right. Each is drawn in
       -- outline as it lies at first, the first flat to the left and the others leaning to the left, and standing. Its
