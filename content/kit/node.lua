@@ -21,12 +21,7 @@ local made = {}
 local nesting = 0
 
 -- The line of the scene file that is being run.
-function sceneLine()
-  for _, line in ipairs { where() } do
-    if not line:find("^kit/") then return line end
-  end
-  return "?"
-end
+function sceneLine() return where("kit/") or "?" end
 
 function fail(message, ...) error(sceneLine() .. ": " .. message:format(...), 0) end
 

@@ -90,6 +90,31 @@ bool mayHoldMiddles(const std::array<Clipped, 8>& corners, const std::array<floa
     return true;
 }
 
+// Twice the area of the triangle on the screen, positive if it turns anticlockwise.
+double doubleArea(Vector3 a, Vector3 b, Vector3 c) {
+    return (static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
+           (static_cast<double>(b.y) - a.y) * (static_cast<double>(c.x) - a.x);
+}
+
+// How the depth changes across the screen in the plane of a triangle, from its first corner.
+struct DepthPlane {
+    Vector3 origin;
+    double alongX, alongY;
+
+    DepthPlane(Vector3 a, Vector3 b, Vector3 c) : origin(a) {
+        const double area = doubleArea(a, b, c);
+        const double du = b.z - static_cast<double>(a.z), dv = c.z - static_cast<double>(a.z);
+        alongX = (du * (static_cast<double>(c.y) - a.y) - dv * (static_cast<double>(b.y) - a.y)) / area;
+        alongY = (dv * (static_cast<double>(b.x) - a.x) - du * (static_cast<double>(c.x) - a.x)) / area;
+    }
+    // The farthest depth over the first cell of a row, whose pixels' middles run from `first` to `last` across and
+    // from `low` to `high` up; each column on adds alongX times its width.
+    double atRow(double first, double last, double low, double high) const {
+        return origin.z + alongY * ((alongY > 0 ? high : low) - origin.y) +
+               alongX * ((alongX > 0 ? last : first) - origin.x);
+    }
+};
+
 }  // namespace
 
 TriangleCulling::Planes::Planes(const Mesh& mesh) : original(mesh) {
@@ -378,7 +403,7 @@ void TriangleCulling::collect(const Run& run, const Planes& prepared, const Mesh
                        std::abs(p.y) <= occluderReach * p.w;
             };
             if (right - left >= occluderSize && top - bottom >= occluderSize && within(a) && within(b) && within(c))
-                block.occluders.push_back({nearest, margin, {{{ax, ay, ad}, {bx, by, bd}, {cx, cy, cd}}}});
+                block.occluders.push_back({nearest, margin, {{{ax, ay, ad}, {bx, by, bd}, {cx, cy, cd}, {}}}});
         }
         out[0] = ia, out[1] = ib, out[2] = ic;
         out += 3;
@@ -388,8 +413,15 @@ void TriangleCulling::collect(const Run& run, const Planes& prepared, const Mesh
 
 bool TriangleCulling::layOccluders() {
     occluders_.clear();
-    for (const Block& block : blocks_)
-        occluders_.insert(occluders_.end(), block.occluders.begin(), block.occluders.end());
+    // The two halves of a face come one after the other.
+    for (const Block& block : blocks_) {
+        const std::vector<Occluder>& found = block.occluders;
+        for (size_t i = 0; i < found.size(); ++i) {
+            const auto quad = i + 1 < found.size() ? joined(found[i], found[i + 1]) : std::nullopt;
+            occluders_.push_back(quad ? *quad : found[i]);
+            if (quad) ++i;
+        }
+    }
     if (occluders_.empty()) return false;
     const auto nearer = [](const Occluder& a, const Occluder& b) { return a.nearest < b.nearest; };
     if (occluders_.size() > occluderCount) {
@@ -407,27 +439,68 @@ bool TriangleCulling::layOccluders() {
     return std::ranges::any_of(cells_, [](float depth) { return std::isfinite(depth); });
 }
 
+std::optional<TriangleCulling::Occluder> TriangleCulling::joined(const Occluder& a, const Occluder& b) {
+    // Only corners that are the same to the last bit leave no crack between the halves when the driver draws them.
+    const auto same = [](Vector3 p, Vector3 q) { return p.x == q.x && p.y == q.y && p.z == q.z; };
+    // The corner of each that the other lacks; the other two are the side that they share.
+    const auto ownCorner = [&](const Occluder& one, const Occluder& other) {
+        int own = -1;
+        for (int i = 0; i < 3; ++i) {
+            const Vector3 corner = one.corners[i];
+            if (std::ranges::any_of(std::span(other.corners).first(3), [&](Vector3 q) { return same(corner, q); }))
+                continue;
+            if (own >= 0) return -1;
+            own = i;
+        }
+        return own;
+    };
+    const int aOwn = ownCorner(a, b), bOwn = ownCorner(b, a);
+    if (aOwn < 0 || bOwn < 0) return std::nullopt;
+    // Round the quad: a's own corner, the shared one after it in a's turn, b's own, the other shared one. The side
+    // between the halves then runs from the second corner to the fourth.
+    const std::array<Vector3, 4> quad{a.corners[aOwn], a.corners[(aOwn + 1) % 3], b.corners[bOwn],
+                                      a.corners[(aOwn + 2) % 3]};
+    if (!(std::abs(doubleArea(quad[0], quad[1], quad[3])) > 1 && std::abs(doubleArea(quad[2], quad[3], quad[1])) > 1))
+        return std::nullopt;
+    // Convex: every corner turns the same way, and none is straight.
+    int left = 0, right = 0;
+    for (int i = 0; i < 4; ++i) {
+        const double turn = doubleArea(quad[i], quad[(i + 1) % 4], quad[(i + 2) % 4]);
+        left += turn > 0 ? 1 : 0;
+        right += turn < 0 ? 1 : 0;
+    }
+    if (left != 4 && right != 4) return std::nullopt;
+    return Occluder{std::min(a.nearest, b.nearest), std::max(a.margin, b.margin), quad, 4,
+                    std::max(a.nearest, b.nearest)};
+}
+
 void TriangleCulling::lay(const Occluder& occluder, size_t& budget) {
     // In doubles, so that corners far off the screen still place the edges finely.
-    std::array<Vector3, 3> p = occluder.corners;
+    const int count = occluder.count;
+    std::array<Vector3, 4> p = occluder.corners;
     const auto x = [&](int i) { return static_cast<double>(p[i].x); };
     const auto y = [&](int i) { return static_cast<double>(p[i].y); };
-    double area = (x(1) - x(0)) * (y(2) - y(0)) - (y(1) - y(0)) * (x(2) - x(0));
+    double area = 0;
+    for (int i = 1; i + 1 < count; ++i) area += doubleArea(p[0], p[i], p[i + 1]);
     if (!(std::abs(area) > 1)) return;
-    if (area < 0) std::swap(p[1], p[2]), area = -area;
-    // How the depth changes across the screen, as it is interpolated in the plane of the triangle.
-    const double du = p[1].z - static_cast<double>(p[0].z), dv = p[2].z - static_cast<double>(p[0].z);
-    const double alongX = (du * (y(2) - y(0)) - dv * (y(1) - y(0))) / area,
-                 alongY = (dv * (x(1) - x(0)) - du * (x(2) - x(0))) / area;
-    const float farthest = std::max(std::max(p[0].z, p[1].z), p[2].z);
+    if (area < 0) std::reverse(p.begin() + 1, p.begin() + count);
+    // How the depth changes across the screen, as it is interpolated in the plane of each triangle. A quad's halves
+    // meet along the side from its second corner to its fourth; over a cell, the farther of the two is taken.
+    const DepthPlane firstPlane = count == 4 ? DepthPlane(p[0], p[1], p[3]) : DepthPlane(p[0], p[1], p[2]);
+    const std::optional<DepthPlane> otherPlane =
+        count == 4 ? std::optional(DepthPlane(p[2], p[3], p[1])) : std::nullopt;
+    float farthest = p[0].z, leftmost = p[0].x, rightmost = p[0].x, lowest = p[0].y, highest = p[0].y;
+    for (int i = 1; i < count; ++i) {
+        farthest = std::max(farthest, p[i].z);
+        leftmost = std::min(leftmost, p[i].x), rightmost = std::max(rightmost, p[i].x);
+        lowest = std::min(lowest, p[i].y), highest = std::max(highest, p[i].y);
+    }
 
     const auto cellOf = [](float pixels, int count) {
         return clamp(static_cast<int>(std::floor(clamp(pixels, -1.0f, 1e6f) / cellSize)), 0, count - 1);
     };
-    const int firstColumn = cellOf(std::min(std::min(p[0].x, p[1].x), p[2].x), columns_),
-              lastColumn = cellOf(std::max(std::max(p[0].x, p[1].x), p[2].x), columns_),
-              firstRow = cellOf(std::min(std::min(p[0].y, p[1].y), p[2].y), rows_),
-              lastRow = cellOf(std::max(std::max(p[0].y, p[1].y), p[2].y), rows_);
+    const int firstColumn = cellOf(leftmost, columns_), lastColumn = cellOf(rightmost, columns_),
+              firstRow = cellOf(lowest, rows_), lastRow = cellOf(highest, rows_);
     budget -= std::min(budget, static_cast<size_t>(lastRow - firstRow + 1));
 
     // A cell is covered if the middles of its first and its last pixels, both ways, lie inside every edge by the
@@ -437,9 +510,10 @@ void TriangleCulling::lay(const Occluder& occluder, size_t& budget) {
     // that changes by a step a column; from a row to the next, the start changes by another.
     struct Edge {
         double atStart, perRow, least, perColumn;
-    } edges[3];
-    for (int i = 0; i < 3; ++i) {
-        const int j = (i + 1) % 3;
+    };
+    std::array<Edge, 4> edges{};
+    for (int i = 0; i < count; ++i) {
+        const int j = (i + 1) % count;
         const double across = y(i) - y(j), up = x(j) - x(i);
         // The middle of the cell's pixel that lies the least inside.
         const double worstX = (across > 0 ? first : last) - x(i),
@@ -450,7 +524,7 @@ void TriangleCulling::lay(const Occluder& occluder, size_t& budget) {
     for (int row = firstRow; row <= lastRow; ++row) {
         const double low = row * cellSize + first, high = row * cellSize + last;
         double from = firstColumn, to = lastColumn;
-        for (Edge& edge : edges) {
+        for (Edge& edge : std::span(edges).first(count)) {
             const double atFirst = edge.atStart;
             edge.atStart += edge.perRow;
             if (edge.perColumn > 0) {
@@ -465,12 +539,15 @@ void TriangleCulling::lay(const Occluder& occluder, size_t& budget) {
         const auto begin = static_cast<int>(from), end = static_cast<int>(to);
         budget -= std::min(budget, static_cast<size_t>(end - begin + 1));
         // The farthest depth over each cell is at one of its corners.
-        const double atRow =
-            p[0].z + alongY * ((alongY > 0 ? high : low) - p[0].y) + alongX * ((alongX > 0 ? last : first) - p[0].x);
+        const double atRow = firstPlane.atRow(first, last, low, high);
+        const double otherAtRow = otherPlane ? otherPlane->atRow(first, last, low, high) : 0;
         float* const cells = cells_.data() + static_cast<size_t>(row) * columns_;
         for (int column = begin; column <= end; ++column) {
-            const auto depth = static_cast<float>(atRow + alongX * cellSize * column);
-            cells[column] = std::min(cells[column], std::min(depth, farthest) + depthMargin);
+            auto depth = static_cast<float>(atRow + firstPlane.alongX * cellSize * column);
+            if (otherPlane) {
+                depth = std::max(depth, static_cast<float>(otherAtRow + otherPlane->alongX * cellSize * column));
+            }
+            cells[column] = std::min(cells[column], std::max(std::min(depth, farthest), occluder.floor) + depthMargin);
         }
     }
 }

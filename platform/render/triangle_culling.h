@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <thread>
 #include <unordered_map>
@@ -103,13 +104,21 @@ private:
         float nearest;
     };
     static constexpr Footprint unknown{0, 0, 0, 0, -std::numeric_limits<float>::infinity()};
-    // A triangle large enough to hide others, in pixels and depth from the view's corner.
+    // A triangle large enough to hide others, in pixels and depth from the view's corner; or two that share a side
+    // and together make a convex quad, with their corners in turn round it. Halves of one face hide what lies behind
+    // the side between them, which neither does alone.
     struct Occluder {
         float nearest;
         // How far inside its edges a cell must lie, for the driver's rounding.
         float margin;
-        std::array<Vector3, 3> corners;
+        std::array<Vector3, 4> corners;
+        int count = 3;
+        // Of a quad, the farther of its halves' nearest depths: no cell is laid nearer, so that neither half hides
+        // itself.
+        float floor = -std::numeric_limits<float>::infinity();
     };
+    // The two as one quad, if they share a side and are convex together.
+    static std::optional<Occluder> joined(const Occluder& a, const Occluder& b);
     // A run of parts, and what of them can show; in a long list, with each triangle's footprint.
     struct Block {
         size_t begin = 0, end = 0;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <lua.hpp>
 #include <map>
+#include <memory_resource>
 #include <unordered_map>
 
 #include "platform/core/arena.h"
@@ -183,14 +184,18 @@ int exists(lua_State* lua) {
     return 1;
 }
 
+// The places of the scripts that are running, innermost first, as "file:line". Given the start of a path, only the
+// innermost place in a file whose path starts otherwise: every named thing asks for its line, from deep in the kit.
 int where(lua_State* lua) {
+    const char* skipped = luaL_optstring(lua, 1, nullptr);
+    const size_t skippedLength = skipped ? std::strlen(skipped) : 0;
     int count = 0;
     lua_Debug frame;
     for (int level = 1; lua_getstack(lua, level, &frame) && lua_checkstack(lua, 1); ++level) {
         lua_getinfo(lua, "Sl", &frame);
-        if (frame.currentline < 0) continue;
+        if (frame.currentline < 0 || (skipped && std::strncmp(frame.short_src, skipped, skippedLength) == 0)) continue;
         lua_pushfstring(lua, "%s:%d", frame.short_src, frame.currentline);
-        ++count;
+        if (++count == 1 && skipped) break;
     }
     return count;
 }
@@ -198,7 +203,9 @@ int where(lua_State* lua) {
 // Pushes the two corners, or a message.
 bool pushCorners(lua_State* lua) {
     try {
-        const Bounds bounds = measureShapes(*readLuaValue(lua, std::make_shared<Arena>()));
+        // Mostly a thing's few shapes, asked for hundreds of times a load: an arena's first block would cost more.
+        const Bounds bounds =
+            measureShapes(*readLuaValue(lua, std::make_shared<std::pmr::monotonic_buffer_resource>()));
         for (const Vector3 corner : {bounds.center() - bounds.extents(), bounds.center() + bounds.extents()}) {
             lua_createtable(lua, 3, 0);
             for (int axis = 0; axis < 3; ++axis) {

@@ -131,5 +131,43 @@ TEST_F(TriangleCullingTest, RunsSendWhatTestingEachTriangleSends) {
     EXPECT_GT(sentCounts.size(), std::size(eyes) * 2);
 }
 
+// A wall made of two triangles hides what stands behind the side between them, which neither half covers alone; what
+// stands before it, and the wall itself, are still sent.
+TEST_F(TriangleCullingTest, BothHalvesOfAFaceHideWhatLiesBehindTheirJoin) {
+    // Each face both ways round, so that one of its two sides faces the eye.
+    const auto faces = [](std::vector<Vector3> corners, std::vector<uint32_t> triangles) {
+        std::vector<Vertex> vertices;
+        for (const Vector3 corner : corners) vertices.push_back({corner, Vector3::back, {}, {}});
+        std::vector<uint32_t> indices = triangles;
+        for (size_t i = 0; i < triangles.size(); i += 3)
+            indices.insert(indices.end(), {triangles[i], triangles[i + 2], triangles[i + 1]});
+        return std::make_shared<const Mesh>(std::move(vertices), std::move(indices));
+    };
+    const auto wall = faces({{-10, -10, 10}, {10, -10, 10}, {10, 10, 10}, {-10, 10, 10}}, {0, 1, 2, 0, 2, 3});
+    // On the diagonal of the wall, one behind it and one before it.
+    const auto speck = [&](Vector3 at) {
+        return faces({at + Vector3{-0.5f, -0.3f, 0}, at + Vector3{0.5f, -0.3f, 0}, at + Vector3{0, 0.5f, 0}},
+                     {0, 1, 2});
+    };
+    const auto behind = speck({0, 0, 20}), before = speck({2, 2, 5});
+    // Out of sight behind the eye: a long list is what has hidden triangles looked for.
+    const auto land = ground(90, 120);
+
+    const Rect pixels{0, 0, 720, 1280};
+    TriangleCulling culling;
+    culling.beginView(lookingFrom({}, {}, pixels), {}, pixels);
+    std::vector<TriangleCulling::Placement> placements{culling.place(Matrix::of({}, Quaternion{})),
+                                                       culling.place(Matrix::of({0, 0, -300}, Quaternion{}))};
+    std::vector<TriangleCulling::Part> parts;
+    for (const auto& mesh : {wall, behind, before}) parts.push_back({mesh.get(), &mesh->chunks()[0], 0});
+    for (const Mesh::Chunk& chunk : land->chunks()) parts.push_back({land.get(), &chunk, 1});
+    std::vector<uint32_t> indices, starts;
+    culling.collect(parts, placements, indices, starts);
+    const auto sent = [&](size_t part) { return (starts[part + 1] - starts[part]) / 3; };
+    EXPECT_EQ(sent(0), 2u);
+    EXPECT_EQ(sent(1), 0u);
+    EXPECT_EQ(sent(2), 1u);
+}
+
 }  // namespace
 }  // namespace vellaro
