@@ -44,15 +44,16 @@ object "p2Holder" { at = {0, 0, 108}, slides = {0, -15, 0}, eased = true,
 zoom "obsP1Zoom" { at = {0, 5, 107.6}, size = {6.8, 6.8, 1.4}, from = "camPlatform1" }
 object "empObsP1" { at = {0, 5, 108}, view "camObsP1" { at = {0, 1.6, -8.4}, look = {0, 0.5, 0} } }
 
--- The left platform: its board, the stone that lowers with its reset button, the riser with the key, and the socket on
--- the post where the key lowers the portal.
+-- The left platform: its board, the stone that sinks with its reset button into the floor, out of sight, the riser that
+-- brings the key up from deep enough under the floor that none of it shows before, and the socket on the post where the
+-- key lowers the portal.
 object "p3Holder" { at = {-16, 0, 102},
   block { at = {0, 0, 0.35}, size = {1.8, 2.2, 1.2}, color = "stone" },
   hallBoard { name = "obsP2Skeleton", at = {0, 5, 0}, size = {8, 6, 0.7}, places = hook, grooves = hookGrooves, stem = "obsP2B", from = "camObsP2" } }
-object "buttonLeftHolder" { at = {-16, 0, 99.6}, slides = {0, -1.4, 0}, eased = true,
+object "buttonLeftHolder" { at = {-16, 0, 99.6}, slides = {0, -2.4, 0}, eased = true,
   box { at = {0, 0.7, 0}, size = {1.6, 1.4, 1}, color = "stone" },
   group { at = {0, 1.2, -0.5}, resetButton("leftResetButton", "camObsP2") } }
-object "keyRiserLeft" { at = {-13.6, -3.8, 99.6}, slides = {0, 3.8, 0}, eased = true,
+object "keyRiserLeft" { at = {-13.6, -5.4, 99.6}, slides = {0, 5.4, 0}, eased = true,
   cylinder { at = {0, -1, 0}, radius = 0.7, height = 3.2, sides = 10, color = "pale" },
   item "item_key2" { at = {0, 3, 0}, pose = {0, 0, 0, -53.5, -105.6, -77.5, 21}, scale = 0.8, key { stone = "turquoise" } } }
 zoom "KeyItem" { at = {-13.6, 3, 99.6}, size = {1.8, 2.8, 1.2}, from = "camObsP2" }
@@ -74,10 +75,10 @@ object "hider1" { at = {-16, 0, 101}, slides = {0, 22, 0}, eased = true,
 -- The right platform, the same without the socket: its riser holds the portal key.
 object "p4Holder" { at = {16, 0, 102}, block { at = {0, 0, 0.35}, size = {1.8, 2.2, 1.2}, color = "stone" } }
 hallBoard { name = "obsP3Skeleton", at = {16, 5, 102}, size = {7, 7, 0.7}, places = ring, grooves = ringGrooves, stem = "obsP3B", from = "camObsP3", button = 0.9 }
-object "buttonRightHolder" { at = {16, 0, 99.6}, slides = {0, -1.4, 0}, eased = true,
+object "buttonRightHolder" { at = {16, 0, 99.6}, slides = {0, -2.4, 0}, eased = true,
   box { at = {0, 0.7, 0}, size = {1.6, 1.4, 1}, color = "stone" },
   group { at = {0, 1.2, -0.5}, resetButton("rightResetButton", "camObsP3") } }
-object "keyRiserRight" { at = {18.4, -3.8, 99.6}, slides = {0, 3.8, 0}, eased = true,
+object "keyRiserRight" { at = {18.4, -5.4, 99.6}, slides = {0, 5.4, 0}, eased = true,
   cylinder { at = {0, -1, 0}, radius = 0.7, height = 3.2, sides = 10, color = "pale" },
   item "item_portalKey" { at = {0, 3.2, 0}, pose = {0, 0, 0, 36.03, -156.369, -98.072, 21}, scale = 0.9, portalKey {} } }
 zoom "portalKeyPickupArea" { at = {18.4, 3.2, 99.6}, size = {2.2, 2.8, 1.2}, from = "camObsP3" }

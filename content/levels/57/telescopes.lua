@@ -49,6 +49,48 @@ local function line(from, to, side)
   return box { at = {(from + to) / 2, 0, -halfWidth((from + to) / 2, side) - 0.01}, size = {math.abs(to - from), 0.12, 0.06}, color = "white", glow = 0.4 }
 end
 
+-- The sign beside the slot: how the eyepiece opens. The barrel is drawn the way the telescope lies, its eyepiece on the
+-- same side, with both rings' windows lit on the white line and an eye at the eyepiece; under each ring, the way it
+-- rolls. Nothing on it points at the handle, which has a sign of its own.
+local function lookSign(o)
+  local e = -o.side
+  local middle, half = -e * 0.2, 0.7
+  local ringAt = {middle + e * 0.35, middle - e * 0.35}
+  return group { at = o.at, mural { size = {2.2, 1.8}, depth = 0.1, face = "pale", border = "dark" },
+    box { at = {middle, 0.3, -0.1}, size = {2 * half, 0.34, 0.05}, color = "dark", tone = 1.15 },
+    box { at = {middle, 0.3, -0.14}, size = {2 * half, 0.06, 0.03}, color = "white", glow = 0.4 },
+    box { at = {middle + e * (half + 0.04), 0.3, -0.1}, size = {0.08, 0.42, 0.05}, color = "trim" },
+    group { at = {middle + e * (half + 0.3), 0.3, -0.12}, glyph { sign = "eye", size = 0.42, coat = 2, color = "ink" } },
+    each(ringAt, function(x)
+      return { box { at = {x, 0.3, -0.15}, size = {0.26, 0.6, 0.06}, color = "gold" },
+               box { at = {x, 0.3, -0.19}, size = {0.18, 0.16, 0.03}, color = "yellow", glow = 0.9 },
+               group { at = {x, -0.28, -0.12}, glyph { sign = "arrow", size = 0.26, coat = 2, color = "ink" } },
+               group { at = {x, -0.6, -0.12}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.26, coat = 2, color = "ink" } } }
+    end) }
+end
+
+-- The handle's sign, under its slot: pushed along its slot, the handle tips the telescope, its objective up. On the
+-- second, a rope runs from the objective down to a ring.
+local function leverSign(o)
+  local d = -o.side
+  local width, height = 1.9, 1
+  local scope = {d * 0.5, 0.02}
+  local objective = {scope[1] + o.side * 0.4 * cos(22), scope[2] + 0.4 * sin(22)}
+  return group { at = o.at, box { at = {0, 0, 0.03}, size = {width, height, 0.06}, color = "pale" },
+    stroke { at = {0, 0, -0.01}, points = rectangle(width, height), closed = true, width = 0.07, color = "dark" },
+    -- The handle, and the way it goes.
+    box { at = {o.side * 0.62, 0, -0.04}, size = {0.3, 0.3, 0.06}, color = "gold" },
+    box { at = {o.side * 0.62, 0, -0.08}, size = {0.14, 0.14, 0.03}, color = "turquoise", glow = 0.3 },
+    group { at = {o.side * 0.22, 0, -0.04}, turn = {0, 0, o.side * 90}, glyph { sign = "arrow", size = 0.34, coat = 2, color = "ink" } },
+    -- The telescope on its post, tipped.
+    box { at = {scope[1], -0.22, -0.03}, size = {0.07, 0.42, 0.04}, color = "stone", tone = 0.7 },
+    group { at = {scope[1], scope[2], -0.05}, turn = {0, 0, o.side * 22},
+      box { size = {0.8, 0.14, 0.04}, color = "dark", tone = 1.15 },
+      box { at = {o.side * 0.4, 0, -0.01}, size = {0.06, 0.2, 0.04}, color = "trim" } },
+    o.rope and { stroke { at = {0, 0, -0.07}, points = {objective, {objective[1] + o.side * 0.05, -0.3}}, width = 0.05, color = "rope" },
+                 group { at = {objective[1] + o.side * 0.05, -0.36, -0.07}, disc { radius = 0.08, hole = 0.045, depth = 0.03, sides = 10, color = "gold" } } } or nil }
+end
+
 -- One telescope. `side` is -1 on the left, whose objective points west, and 1 on the right.
 local function telescope(n, side)
   local x0 = side * 15
@@ -81,19 +123,8 @@ local function telescope(n, side)
       } },
     -- The handle's slot, with a mark at each end, on a plinth before the rock.
     block { at = {x0 - side * 1.35, 0, 61.6}, size = {handleRun + 4.2, 2.6, 1.2}, color = "stone", top = "snow" },
-    -- How the eyepiece opens: both windows on the white line.
-    group { at = {x0 - side * 2.7, 1.4, 60.95}, mural { size = {2.2, 1.8}, depth = 0.1, face = "pale", border = "dark" },
-      -- The barrel with its two rings, each with its window lit on the white line, and the way they roll.
-      box { at = {-0.15, 0.4, -0.1}, size = {1.6, 0.34, 0.05}, color = "dark", tone = 1.15 },
-      box { at = {-0.15, 0.4, -0.14}, size = {1.6, 0.06, 0.03}, color = "white", glow = 0.4 },
-      each({-0.65, 0.15}, function(x)
-        return { box { at = {x, 0.4, -0.15}, size = {0.3, 0.64, 0.06}, color = "gold" },
-                 box { at = {x, 0.4, -0.19}, size = {0.2, 0.18, 0.03}, color = "yellow", glow = 0.9 } }
-      end),
-      group { at = {0.8, 0.58, -0.12}, glyph { sign = "arrow", size = 0.28, coat = 2, color = "ink" } },
-      group { at = {0.8, 0.22, -0.12}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.28, coat = 2, color = "ink" } },
-      group { at = {-0.3, -0.45, -0.12}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.45, coat = 2, color = "ink" } },
-      group { at = {0.4, -0.45, -0.12}, glyph { sign = "eye", size = 0.6, coat = 2, color = "ink" } } },
+    lookSign { at = {x0 - side * 2.7, 1.4, 60.95}, side = side },
+    leverSign { at = {x0 + side * 0.25, 0.56, 60.95}, side = side, rope = n == 2 },
     group { at = {x0 + side * handleRun / 2, 2, 60.95}, track { to = {-side * handleRun, 0}, stops = 2, width = 0.4 } },
     object("tele" .. n .. "HandleBase") { at = {x0 + side * handleRun / 2, 2, 60.9},
       -- The knob hands its presses to the pull, a catch inside the plinth that only the knob reaches.
@@ -136,7 +167,7 @@ view "camTele1View" { at = {20.5, pivotY + 2.4, 66}, look = {104, pivotY + 41, 6
 -- The secret. A stone is set in the rock before the second telescope, with a ring on its face that a rope has worn, and
 -- the third note lies in the hollow behind it. The rope, tied to the ring, runs up to the telescope's objective; one
 -- piece of it shows at a time, the one that reaches the objective at the telescope's present tilt. Swung hard enough, it
--- pulls the stone out onto the snow, ice breaks off the rock, and the hollow shows the note. Until then the stone takes
+-- pulls the stone out onto the snow, snow falls off the rock, and the hollow shows the note. Until then the stone takes
 -- every tap that would reach the note, and hands it to the ring.
 local stoneAt = {18.3, 1.5, 62.7}
 local ringAt = space.add(stoneAt, {0, 0.1, -0.5})
@@ -152,6 +183,8 @@ object "note3Pullout" { at = stoneAt, slides = {0.3, -1.1, -2.1}, turns = {-80, 
   from = {"camTele2Via3", "camTele2Puzzle"}, forward = "secretPlaceZoom",
   -- It fills the hollow back to the note, so that nothing reaches the note past it.
   box { at = {0, 0, 0.25}, size = {1.6, 1.8, 1.3}, bevel = 0.06, color = "stone", tone = 1.05 },
+  -- Under the ring, a coil of rope cut into the face: what the ring takes, as a keyhole shows its key.
+  each({0.2, 0.12}, function(r) return stroke { at = {0, -0.52, -0.42}, points = arc(r, 0, 360), width = 0.05, color = "dark" } end),
   -- The ring, on a staple, that the rope is tied to.
   box { at = {0, 0.42, -0.42}, size = {0.3, 0.16, 0.12}, color = "iron" },
   group { at = {0, 0.1, -0.44}, disc { radius = 0.4, hole = 0.25, depth = 0.1, sides = 14, color = "gold", glow = 0.2 } } }
@@ -169,6 +202,6 @@ each(1, 4, function(i)
   local x, y = stoneAt[1] + ({-0.6, 0.6, -0.5, 0.55})[i], stoneAt[2] + ({0.8, 0.75, -0.8, -0.75})[i]
   return object("break" .. i) { at = {x, y, stoneAt[3] - 0.45}, frames = 24, motion = function(t)
       return {({-1, 1, -1, 1})[i] * 1.5 * t, 1.2 * sin(180 * t) - 1.6 * t, -1.2 * t}, {200 * t, 90 * t, 0} end,
-    iceBlock { size = {0.5, 0.45, 0.35}, cracks = 0 } }
+    lump { size = {0.55, 0.3, 0.45}, color = "snow", rough = 0.2 } }
 end)
-note "note2" { at = {16.6, 0.25, 59.6}, turn = {-70, 20, 0}, scale = 0.75, from = "camTele2Via3" }
+note "note2" { at = {16.6, 0.25, 59.6}, turn = {-70, 20, 0}, scale = 0.75, from = {"camTele2Via3", "camTele2Puzzle"} }
