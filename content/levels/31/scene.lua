@@ -55,13 +55,14 @@ zoom "gateZoomMain" { at = {0, 5, -37.5}, size = {8, 10, 2.4}, from = "camMain" 
 zoom "gateZoomBridge" { at = {0, 5, -37.5}, size = {8, 10, 2.4}, from = "camBridgeCon1" }
 jar "pot29" { at = {5.8, 0, -48.5}, shards = {"pot29_1", "pot29_2", "pot29_3"}, from = "camBridgeCon1" }
 
--- A straight bar with a head at each end: it reads the same both ways.
+-- A straight bar with a head at each end: it reads the same both ways. Its heads are nearly as wide as an arrow's, so
+-- that both of them show even when it is small and seen aslant.
 local function barSign(size, o)
   local h = size / 2
   return group { at = o.at, turn = o.turn,
-    stroke { points = {{0, -h * 0.62}, {0, h * 0.62}}, width = size * 0.16, color = o.color, glow = o.glow },
+    stroke { points = {{0, -h * 0.5}, {0, h * 0.5}}, width = size * 0.22, color = o.color, glow = o.glow },
     each({-1, 1}, function(way)
-      return patch { points = {{-h * 0.42, way * h * 0.55}, {0, way * h}, {h * 0.42, way * h * 0.55}}, color = o.color, glow = o.glow }
+      return patch { points = {{-h * 0.66, way * h * 0.42}, {0, way * h}, {h * 0.66, way * h * 0.42}}, color = o.color, glow = o.glow }
     end) }
 end
 
@@ -70,49 +71,67 @@ local function barWheel(k) return k == 2 or k == 5 end
 
 -- The chest on the shore shows both rows of wheels drawn alike: every wheel as it stands there, row over row.
 local function wheelMark(turns, bar, o)
-  return group { at = o.at, turn = {0, 0, turns * 360},
-    disc { radius = 0.42, depth = 0.05, color = "dark" },
+  return group { at = o.at, turn = {0, 0, turns * 360}, scale = o.scale,
+    disc { radius = 0.42, depth = 0.05, bevel = 0.02, sides = 12, color = "dark" },
     bar and barSign(0.62, { at = {0, 0, -0.06}, color = "gold", glow = 0.3 })
         or glyph { at = {0, 0, -0.06}, sign = "arrow", size = 0.62, color = "gold", glow = 0.3 } }
 end
--- A carved picture of a row, as it should be turned, over its wheels.
+-- A carved picture of a row, as it should be turned, over its wheels. Seen from afar, its marks may be drawn larger.
 local function rowPicture(turns, o)
   return mural { at = o.at, size = {4.8, 2.3}, depth = 0.15, face = "pale", border = "dark",
     each(1, 6, function(k)
       local x, y = ((k - 1) % 3 - 1) * 1.45, k <= 3 and 0.5 or -0.5
-      return wheelMark(turns[k], barWheel(k), { at = {x, y, -0.1} })
+      return wheelMark(turns[k], barWheel(k), { at = {x, y, -0.1}, scale = o.marks })
     end) }
 end
 
 local secretTurns = {0.75, 0.25, 0.25, 0.75, 0.25, 0.25}
-group { at = {-2.4, 0, -59.5}, turn = 10,
-  block { size = {4.6, 2.2, 2.4}, color = "stone" },
+-- The chest faces the first view, and is hollow, a shallow well under its lid, so that what lies in it shows once the lid
+-- is pushed back.
+local chestWidth, chestDepth, chestHeight, chestWell = 5.4, 2.4, 2.2, 0.3
+group { at = {-2.4, 0, -59.5}, turn = -3,
+  block { size = {chestWidth, chestHeight - chestWell, chestDepth}, color = "stone" },
+  each({-1, 1}, function(side)
+    return { block { at = {0, chestHeight - chestWell, side * (chestDepth - 0.3) / 2}, size = {chestWidth, chestWell, 0.3}, color = "stone" },
+             block { at = {side * (chestWidth - 0.3) / 2, chestHeight - chestWell, 0}, size = {0.3, chestWell, chestDepth - 0.6}, color = "stone" } }
+  end),
   -- Both rows, the shore's and the pier's, side by side and alike.
   each({-1, 1}, function(side)
-    return group { at = {side * 1.15, 1.1, -1.21}, scale = 0.45, rowPicture(secretTurns, { at = {0, 0, 0} }) }
+    return group { at = {side * 1.4, 1.05, -chestDepth / 2 - 0.01}, scale = 0.52, rowPicture(secretTurns, { at = {0, 0, 0}, marks = 1.15 }) }
   end),
-  object "note3Lid" { at = {0, 2.2, 0}, slides = {0, 0.3, 2.6}, eased = true, block { size = {4.8, 0.45, 2.6}, color = "pale" } },
-  note "note3" { at = {0, 1.95, 0}, turn = {90, 0, 0}, scale = 0.8, from = "camMain" },
+  object "note3Lid" { at = {0, chestHeight, 0}, slides = {0, 0.3, 2.6}, eased = true, block { size = {chestWidth + 0.2, 0.45, chestDepth + 0.2}, color = "pale" } },
+  note "note3" { at = {0, chestHeight - chestWell + 0.05, 0.1}, turn = {90, 0, 0}, scale = 0.8, from = "camMain" },
 }
-view "camActionNote3" { at = {0, 6, -66.5}, look = {-2.4, 1.5, -59.5} }
+view "camActionNote3" { at = {-2.1, 6, -66}, look = {-2.4, 1.4, -59.5} }
 
 -- The shrine of the first row ------------------------------------------------------------------------------------------
 
--- A wheel: an arrow, or a bar that reads the same both ways, on a disc that turns in the wall.
+-- A wheel: an arrow, or a bar that reads the same both ways, on a disc that turns in the wall. Its rim is ribbed like a
+-- knob's, for the fingers to take it round.
 local function wheel(name, at, bar, from)
   return object(name) { at = at, axis = "y", from = from, touch = 0.3,
-    disc { radius = 0.95, depth = 0.3, bevel = 0.1, sides = 16, color = "bronze" },
-    disc { at = {0, 0, -0.3}, radius = 0.8, depth = 0.06, sides = 16, color = "dark" },
-    bar and barSign(1.3, { at = {0, 0, -0.37}, color = "gold", glow = 0.3 })
-        or glyph { at = {0, 0, -0.37}, sign = "arrow", size = 1.3, weight = 0.2, color = "gold", glow = 0.3 } }
+    disc { radius = 0.86, depth = 0.3, bevel = 0.1, sides = 16, color = "bronze" },
+    each(0, 7, function(i) return box { at = clock(i * 45 + 22.5, 0.86, -0.15), turn = {0, 0, -i * 45 - 22.5}, size = {0.22, 0.18, 0.24}, color = "bronze", tone = 0.7 } end),
+    patch { at = {0, 0, -0.3}, points = regular(16, 0.72), color = "dark" },
+    bar and barSign(1.18, { at = {0, 0, -0.31}, color = "gold", glow = 0.3 })
+        or glyph { at = {0, 0, -0.31}, sign = "arrow", size = 1.18, weight = 0.2, color = "gold", glow = 0.3 } }
 end
 
 -- Where a row's wheels stand: two rows of three, the first three over the last.
 local function wheelAt(k) return {((k - 1) % 3 - 1) * 2.4, k <= 3 and 5.4 or 3.0, -0.05} end
--- Under a row, carved: its wheels are turned round with the finger, either way.
-local function turnMarks(at)
-  return each({"anticlockwise", "clockwise"}, function(sign, i)
-    return group { at = {at[1] + (i - 1.5) * 1.3, at[2], at[3]}, glyph { sign = sign, size = 1, coat = 2, color = "gold", glow = 0.3 } }
+-- Carved under each wheel, hugging it: a round arrow with a head at each end, for a wheel is turned round with the
+-- finger, either way.
+local function turnMarks(x)
+  local radius, reach, head = 1.24, 58, 15
+  local function halfArrow(way)
+    local tip, base = 180 - way * reach, 180 - way * (reach - head)
+    local point, p, q = arc(radius, tip, tip)[1], arc(radius - 0.21, base, base)[1], arc(radius + 0.21, base, base)[1]
+    return { stroke { points = arc(radius, 180, base), width = 0.13, color = "gold", glow = 0.3 },
+             patch { points = way > 0 and {point, q, p} or {point, p, q}, color = "gold", glow = 0.3 } }
+  end
+  return each(1, 6, function(k)
+    local at = wheelAt(k)
+    return group { at = {x + at[1], at[2], -0.06}, halfArrow(1), halfArrow(-1) }
   end)
 end
 
@@ -124,7 +143,7 @@ group { at = {9, 0, -43}, turn = -25,
   rowPicture({0, 0, 0, 0, 0, 0}, { at = {-1.2, 7.9, -0.05} }),
   object "Empty4" { at = {-1.2, 0, 0}, each(1, 3, function(k) return wheel("LRotation" .. k, wheelAt(k), barWheel(k), "camBridgeCon1") end) },
   object "Empty8" { at = {-1.2, 0, 0}, each(4, 6, function(k) return wheel("LRotation" .. k, wheelAt(k), barWheel(k), "camBridgeCon1") end) },
-  turnMarks({-1.2, 1.3, -0.1}),
+  turnMarks(-1.2),
   -- The slider in its groove, which is drawn down to the bridge's sign; a lid covers it until the row is set.
   group { at = {3.8, 5.6, -0.05},
     track { to = {0, -slideLength}, stops = 2, width = 0.5 },
@@ -156,7 +175,7 @@ group { at = {-9, 0, -19}, turn = -90,
   rowPicture({0.75, 0, 0.25, 0.75, 0, 0.25}, { at = {-1.2, 7.9, -0.05} }),
   object "empL2" { at = {-1.2, 0, 0},
     each(1, 6, function(k) return wheel("L2Rotation" .. k, wheelAt(k), barWheel(k), "camBridgeCon2") end) },
-  turnMarks({-1.2, 1.3, -0.1}),
+  turnMarks(-1.2),
   -- The niche of the portal key, behind its door.
   group { at = {3.8, 3.9, -0.05},
     box { at = {0, 0, 0.2}, size = {1.9, 2.4, 0.5}, color = "black" },
@@ -171,7 +190,8 @@ zoom "gateZoomBridgeLeftPuzzle" { at = {-9, 5, -19}, turn = -90, size = {12, 10,
 -- The island's forecourt ------------------------------------------------------------------------------------------------
 
 view "camBottom" { at = {0, 8, 4}, look = {0, 6, 40} }
-paving { at = {0, 0.05, 16}, size = {40, 44}, worn = 0.1 }
+-- Its flags, and the temple's courses, are large: both are seen from the shore as well, across the lake.
+paving { at = {0, 0.05, 16}, size = {40, 44}, stone = 5, worn = 0.1 }
 grove { points = {{-30, 2, 20}, {30, 0, 22}, {-40, 40, 24}, {40, 42, 21}, {-18, 84, 25}, {22, 86, 23}} }
 each({{-16, 2}, {16, 6}, {-5, 32}, {24, 34}}, function(p) return drift { at = {p[1], 0, p[2]}, size = {7, 1, 3.6}, color = sand } end)
 -- Three springs pour out of the island's front into the lake.
@@ -215,6 +235,21 @@ view "camActionRightColumn" { at = {13, 7, 24}, look = {6.2, 4, 34.5} }
 
 -- The wings ---------------------------------------------------------------------------------------------------------------
 
+-- Over each gate a tablet shows where the second key of the two-key gate comes from: the key of the one-key gate, taken
+-- out again and carried over. Its gates are drawn as the gates are, dark with pale keys, and the key carried is gold.
+local function keyWayTablet(at)
+  local function gate(x, keys)
+    return group { at = {x, 0, -0.02},
+      patch { points = rectangle(0.5 + keys * 0.35, 0.95), color = "dark", tone = 1.2 },
+      each(1, keys, function(k) return glyph { at = {(k - (keys + 1) / 2) * 0.4, 0, 0}, sign = "key", size = 0.7, weight = 0.16, coat = 2, color = "pale" } end) }
+  end
+  return mural { at = at, size = {3.9, 0.95}, depth = 0.15, face = "pale", border = "dark",
+    gate(-1.45, 1),
+    glyph { at = {-0.45, 0, -0.02}, turn = {0, 0, -90}, sign = "key", size = 0.85, weight = 0.2, color = "gold", glow = 0.3 },
+    glyph { at = {0.35, 0, -0.02}, turn = {0, 0, -90}, sign = "arrow", size = 0.8, color = "gold", glow = 0.3 },
+    gate(1.35, 2) }
+end
+
 -- A wing: a terrace with a stairway cut into its front, shut by a gate that slides into the wall. Written facing +z with
 -- the gate at the origin; the stairs climb from it towards +z.
 local function wing(o)
@@ -229,6 +264,8 @@ local function wing(o)
     -- The gate's frame and lintel, with the sand on it that the gate shakes down.
     each({-1, 1}, function(side) return block { at = {side * 3, 0, -0.4}, size = {1, wingHeight + 1, 1.2}, color = "pale" } end),
     block { at = {0, wingHeight, -0.4}, size = {7, 1.2, 1.4}, color = "pale" },
+    block { at = {0, wingHeight + 1.2, -0.4}, size = {5.2, 1.9, 1}, color = "pale" },
+    keyWayTablet({0, wingHeight + 2.15, -0.92}),
     sandDrop(o.sand) { at = {0, wingHeight - 0.2, -0.9}, width = 5 },
     object(o.door) { at = {0, 0, -0.3}, slides = {-5.4, 0, 0}, eased = true,
       block { size = {5, wingHeight, 0.5}, color = "dark", tone = 1.2 },
@@ -298,7 +335,7 @@ group { at = {25, wingHeight, 27.5}, turn = -90, leverStand("l2", "camBottomRigh
 
 -- The temple, its door and the portal -----------------------------------------------------------------------------------
 
-house { at = {0, 0, 56}, size = {34, 14, 32}, front = {{8, 11}}, roof = "pyramid" }
+house { at = {0, 0, 56}, size = {34, 14, 32}, front = {{8, 11}}, roof = "pyramid", course = 2.8 }
 each({-1, 1}, function(side)
   return { sandDrift { at = {side * 13, 0, 39.9}, length = 7 },
            sandDrift { at = {side * 17.1, 0, 56}, turn = side * 90, length = 24, height = 1.6 } }
@@ -314,7 +351,10 @@ zoom "gateZoomTempleFront" { at = {0, 5.5, 39}, size = {8, 11, 2}, from = "camBo
 door "door" { at = {0, 0, 40.5}, size = {8, 11, 1}, slides = {0, -11.2, 0},
   object "empButtons" { at = {0, 5.6, -0.5},
     each(0, 4, function(k)
-      return button("g" .. k) { at = {(k - 2) * 1.5, 0, 0}, size = 1.25, depth = 0.35, color = "bronze", from = "camGateOutside" }
+      -- Drawn as the blocks draw them: up, a pale face in a dark ring; pressed in and lit, a gold one.
+      return button("g" .. k) { at = {(k - 2) * 1.5, 0, 0}, size = 1.25, depth = 0.35, color = "pale", from = "camGateOutside",
+        patch { at = {0, 0, -0.35}, points = regular(16, 0.56), color = "dark" },
+        patch { at = {0, 0, -0.35}, points = regular(16, 0.37), coat = 2, color = "pale" } }
     end) } }
 zoom "portalZoom" { at = {0, 5.5, 40}, size = {8, 11, 2}, from = "camGateOutside" }
 

@@ -11,9 +11,10 @@ local colours = {"red", "orange", "yellow", "green", "blue"}
 local places = { at(342), at(372), {-43.3, floor, 347}, at(402), at(446) }
 -- The second table also sends the cart left, onto the branch to the gate of the handle.
 local exits = { {0, 1}, {0, 1, 5}, {0, 1}, {0, 5}, {0, 0} }
+-- The two far ones have larger vanes and arrows, to be read from the ledge as well as the near ones.
 for k = 1, 5 do
   local p = places[k]
-  group { rails.turntable("ro2Platform" .. k, p, exits[k][1], exits[k][2], nil, colours[k], exits[k][3]) }
+  group { rails.turntable("ro2Platform" .. k, p, exits[k][1], exits[k][2], nil, colours[k], exits[k][3], k >= 4 and 1.5 or nil) }
 end
 
 -- The balcony: five levers in a row, the fifth missing until its handle is put in place.
@@ -86,12 +87,14 @@ object "platforms2Holder" {
   end),
 }
 -- Leaning on the near side of each plinth, in the lever's colour, how that lever turns its own table: pushed up
--- clockwise, pulled down the other way, for as long as it is held; as on the ledge over the first tables.
+-- clockwise, pulled down the other way, for as long as it is held; as on the ledge over the first tables. Over them,
+-- the hourglass of a lever that works only while it is held, as by the trench and the lift.
 each({5, 4, 2, 1, 3}, function(k)
   local p = leverAt(k)
   return group { at = {p[1] + 1.6, p[2] + 0.45, p[3]}, turn = {50, -90, 0},
-    plate { at = {0, 0, 0.16}, size = {1.7, 1.45}, depth = 0.16, bevel = 0.04, color = "slate" },
-    each({ {0.34, 0, "clockwise"}, {-0.36, 180, "anticlockwise"} }, function(row)
+    plate { at = {0, 0.22, 0.16}, size = {1.7, 1.9}, depth = 0.16, bevel = 0.04, color = "slate" },
+    glyph { at = {0, 0.87, -0.01}, sign = "hourglass", size = 0.5, weight = 0.16, color = "pale" },
+    each({ {0.3, 0, "clockwise"}, {-0.36, 180, "anticlockwise"} }, function(row)
       return { glyph { at = {-0.4, row[1], -0.01}, turn = {0, 0, row[2]}, sign = "arrow", size = 0.5, color = colours[k], glow = 0.35 },
                glyph { at = {0.3, row[1], -0.01}, sign = row[3], size = 0.62, weight = 0.17, color = colours[k], glow = 0.35 } }
     end) }
@@ -139,10 +142,14 @@ view "camBigGateInside" { at = {g2[1] - 1, floor + 6, g2[3] + 9}, look = {g2[1] 
 group { at = {g2[1], floor + 5, g2[3] + 20},
   object "empKeyHolder" {
     object "portalBase" { box { at = {0, 0, 0.3}, size = {4.4, 4.4, 0.6}, color = "dark" },
-      -- They close over each other, so that nothing shows behind them until the bar has parted them.
-      object "handlePort2" { at = {1.05, 0, -0.1}, slides = {2, 0, 0}, box { at = {0, 0, -0.04}, size = {2.0, 4, 0.3}, color = "iron", tone = 1.3 },
-        box { at = {-0.97, 0, -0.2}, size = {0.1, 4, 0.04}, color = "black" } },
-      object "handlePort1" { at = {-1.05, 0, -0.1}, slides = {-2, 0, 0}, box { at = {0.1, 0, 0.04}, size = {2.2, 4, 0.3}, color = "iron", tone = 1.3 } } },
+      -- They close over each other, so that nothing shows behind them until the bar has parted them. Shut, they are
+      -- the black box of the maps by the levers, the handle drawn on it across both, half on each.
+      object "handlePort2" { at = {1.05, 0, -0.1}, slides = {2, 0, 0}, box { at = {0, 0, -0.04}, size = {2.0, 4, 0.3}, color = "black" },
+        box { at = {-0.83, -0.3, -0.21}, size = {0.35, 2.1, 0.04}, color = "gold", glow = 0.3 },
+        box { at = {-0.5, 0.9, -0.22}, size = {1.0, 0.55, 0.04}, color = "turquoise", glow = 0.3 } },
+      object "handlePort1" { at = {-1.05, 0, -0.1}, slides = {-2, 0, 0}, box { at = {0.1, 0, 0.04}, size = {2.2, 4, 0.3}, color = "black" },
+        box { at = {0.93, -0.3, -0.13}, size = {0.35, 2.1, 0.04}, color = "gold", glow = 0.3 },
+        box { at = {0.6, 0.9, -0.14}, size = {1.0, 0.55, 0.04}, color = "turquoise", glow = 0.3 } } },
     -- The bar rides a groove to the right, the way its arrow points.
     group { at = {-1.3, -2.8, 0},
       box { at = {0, 0, 0.05}, size = {4.2, 0.5, 0.1}, color = "black" },

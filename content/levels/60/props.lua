@@ -22,5 +22,6 @@ jar "pot5" { at = {-36, floor, 446}, shards = {"pot5_1", "pot5_2", "pot5_3"}, fr
 jar "pot6" { at = {-38, floor, 448}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camBigGateInside" }
 
 object "Plane" { at = {-9, floor, 60}, box { at = {0, 0.05, 0}, size = {6, 0.1, 14}, color = "paving" } }
-crate "Cube" { at = {-6, floor, 330} }
+-- A boulder beside the track before the second tables: only the rock of the valley, nothing to open or break.
+boulder "Cube" { at = {-6, floor, 330} }
 column "Cylinder" { at = {-8, floor, 250}, height = 10, broken = true }

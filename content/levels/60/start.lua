@@ -126,13 +126,17 @@ local cart = object "cart" { basis = {0, -90, 0}, touch = 0,
   lever "cartControl" { at = {1.2, 3.3, 1.2}, scale = 0.6, turn = {-35, 0, 0}, turns = {70, 0, 0}, length = 2.2, from = "camCart" },
   glyph { at = {0.55, 3.47, 0.6}, turn = {90, 0, 180}, sign = "arrow", size = 0.6, color = "gold", tone = 0.8 },
   -- It rolls for as long as the lever is held over, and stops where it is let go, unless it was pushed right over: a
-  -- short push held is a short ride (the hourglass and one small arrow, near), a push right over runs on by itself to
-  -- the next stop (two gold arrows up to a bar, far).
-  glyph { at = {-0.25, 3.47, 1.75}, turn = {90, 0, 0}, sign = "hourglass", size = 0.5, weight = 0.14, color = "pale" },
+  -- short push held is a short ride (the hourglass between one small arrow each way, near), a push right over runs on
+  -- by itself to the next stop (two gold arrows up to a bar, far, on the right), and a pull right over runs back by
+  -- itself, all the way to the stop before (two gold arrows down to a bar, on the left).
+  glyph { at = {-0.05, 3.47, 1.75}, turn = {90, 0, 0}, sign = "hourglass", size = 0.5, weight = 0.14, color = "pale" },
   glyph { at = {0.55, 3.47, 1.75}, turn = {90, 0, 0}, sign = "arrow", size = 0.45, color = "pale" },
-  box { at = {0.15, 3.46, 2.2}, size = {1.6, 0.02, 0.05}, color = "pale", tone = 0.8 },
+  glyph { at = {-0.65, 3.47, 1.75}, turn = {90, 0, 180}, sign = "arrow", size = 0.45, color = "pale" },
+  box { at = {-0.05, 3.46, 2.12}, size = {2.0, 0.02, 0.05}, color = "pale", tone = 0.8 },
   each({2.45, 2.95}, function(z) return glyph { at = {0.55, 3.47, z}, turn = {90, 0, 0}, sign = "arrow", size = 0.42, color = "gold", glow = 0.4 } end),
   box { at = {0.55, 3.47, 3.3}, size = {0.8, 0.02, 0.1}, color = "gold", glow = 0.4 },
+  each({2.72, 3.15}, function(z) return glyph { at = {-0.65, 3.47, z}, turn = {90, 0, 180}, sign = "arrow", size = 0.42, color = "gold", glow = 0.4 } end),
+  box { at = {-0.65, 3.47, 2.36}, size = {0.8, 0.02, 0.1}, color = "gold", glow = 0.4 },
 }
 
 object "startRoParent" { rails.turntable("roPlatformStart", {0, 0, 0}, 0, 1, cart) }

@@ -101,7 +101,8 @@ group { at = t2,
 }
 view "camTemple2Door" { at = {t2[1] - 22, floor + 7, t2[3]}, look = {t2[1] - 11, floor + 5, t2[3]} }
 zoom "temple2OutZoom" { at = {t2[1] - 12, floor + 6, t2[3]}, size = {1, 10, 12}, from = "camCart" }
-object "gateTemple2" { at = {t2[1] - 11.2, floor, t2[3]}, turn = 90, slides = {0, 9.5, 0},
+-- It sinks into its slot in the threshold, levers and all, so that nothing of it stands over the roof afterwards.
+object "gateTemple2" { at = {t2[1] - 11.2, floor, t2[3]}, turn = 90, slides = {0, -9.5, 0},
   box { at = {0, 4.5, 0}, size = {9, 9, 0.6}, color = "iron" },
   -- Behind each lever, the way it swings: out, away from the other.
   glyph { at = {-3, 4.5 + 0.26 * 3.6, -0.32}, sign = "quarterAnticlockwise", size = 3.6, color = "pale" },
@@ -154,6 +155,11 @@ group { at = {t2[1] + 60, floor + 17, t2[3] - 4}, turn = 90,
         box { size = {3.6, 27.6, 1.5}, bevel = 0.3, color = "gold" },
         disc { at = {0, 0, -0.9}, radius = 2.4, depth = 0.6, sides = 12, color = "turquoise" },
         glyph { at = {0, 0, -1.55}, sign = "clockwise", size = 3.4, color = "ink" },
+        -- A knob, not a button: the ridges of its grip stand out all round its edge, where the fingers take it.
+        each(0, 11, function(k)
+          local a = 30 * k + 15
+          return box { at = {2.55 * sin(a), 2.55 * cos(a), -1.15}, turn = {0, 0, -a}, size = {0.7, 0.95, 1.1}, bevel = 0.12, color = "turquoise", tone = 1.15 }
+        end),
         -- Round the hub, the way a finger goes to turn it: a fingertip set down on the collar, and a long arrow round
         -- from there, clockwise.
         disc { at = {0, 0, -0.75}, radius = 4.1, hole = 2.45, depth = 0.3, sides = 24, color = "turquoise", tone = 0.6 },

@@ -101,28 +101,33 @@ end
 -- a second way on, to a side branch, marked as the first is.
 -- A table with a post also stands a tall gold vane either side of its rail, pointing the way on, and a gold post beside
 -- each way on for the vanes to point at: seen from a ledge far off, a flat arrow shrinks to a line, and a vane does not.
+-- `large` scales the vanes and the arrow of a table that is seen from far off.
 local vaneLength, vaneHeight, vaneHead = 6, 2.6, 2.2
-local function vane(x)
-  local l, h, d = vaneLength / 2, vaneHeight / 2, vaneHead
+local function vane(x, s)
+  local l, h, d = vaneLength * s / 2, vaneHeight * s / 2, vaneHead * s
   return plate { at = {x, 0.6 + h, 0.4}, turn = -90, depth = 0.3, bevel = 0.06, color = "gold", glow = 0.5,
                  points = { {-l, -h * 0.45}, {-l, h * 0.45}, {l - d, h * 0.45}, {l - d, h}, {l, 0}, {l - d, -h}, {l - d, -h * 0.45} } }
 end
 
-function rails.turntable(name, at, exit, need, extra, post, branch)
+-- Its rests are wide white teeth on the dark ring round it, one at each sixth of a turn where it comes to a stop,
+-- so that from the ledge one counts how far the table has come and how far it has still to go.
+function rails.turntable(name, at, exit, need, extra, post, branch, large)
   local start = exit - 60 * need
+  local s = large or 1
+  local w = s > 1 and 0.6 or 0.35
   return group { at = at,
-    cylinder { at = {0, -1.2, 0}, radius = 5.9, height = 1.3, sides = 24, color = "dark" },
+    cylinder { at = {0, -1.2, 0}, radius = 6.5, height = 1.3, sides = 24, color = "dark" },
     each(0, 5, function(k)
       local heading = start + 60 * k
       if k == need or k == branch then
         return group { turn = heading,
-          box { at = {0, 0.06, 5.5}, size = {3.2, 0.14, 1.2}, color = "gold", glow = 0.5 },
+          box { at = {0, 0.06, 5.75}, size = {3.2, 0.14, 1.5}, color = "gold", glow = 0.5 },
           each({-3, 3}, function(x) return glyph { at = {x, 0.16, 6.8}, turn = {90, 0, 0}, sign = "arrow", size = 2, color = "gold", glow = 0.5 } end),
           post and each({-3.4, 3.4}, function(x)
             return box { at = {x, 1.4, 6.7}, size = {0.7, 2.8, 0.7}, bevel = 0.1, color = "gold", glow = 0.5 }
           end) or nil }
       end
-      return group { turn = heading, box { at = {0, 0.06, 5.45}, size = {0.35, 0.14, 0.8}, color = "pale" } }
+      return group { turn = heading, box { at = {0, 0.06, 5.75}, size = {1.3, 0.14, 1.5}, color = "white", glow = 0.45 } }
     end),
     post and group { turn = exit - 90,
       cylinder { at = {0, 0, 7.4}, radius = 0.8, height = 8, sides = 10, color = post, glow = 0.25 },
@@ -135,10 +140,10 @@ function rails.turntable(name, at, exit, need, extra, post, branch)
       -- The way on is the half with the gold arrow and gold rails; the other half is where the cart comes on. The arrow
       -- is large enough to read from the ledge over the tables, as the map there draws it.
       -- It is long and narrow, so that it lies between the rails and is not lost in their gold.
-      plate { at = {0, 0.78, 0}, turn = {90, 0, 0}, depth = 0.12, bevel = 0.03, color = "gold", glow = 0.55,
-              points = { {-0.35, -0.8}, {-0.35, 2.4}, {-0.95, 2.4}, {0, 4.6}, {0.95, 2.4}, {0.35, 2.4}, {0.35, -0.8} } },
+      plate { at = {0, s > 1 and 0.9 or 0.78, 0}, turn = {90, 0, 0}, depth = 0.12, bevel = 0.03, color = "gold", glow = 0.55,
+              points = { {-w, -0.8}, {-w, 2.4}, {-0.95 * s, 2.4}, {0, 4.6}, {0.95 * s, 2.4}, {w, 2.4}, {w, -0.8} } },
       each({-1.1, 1.1}, function(x) return box { at = {x, 0.72, 2.5}, size = {0.3, 0.1, 5}, color = "gold", glow = 0.4 } end),
-      post and { vane(-3.4), vane(3.4) } or nil,
+      post and { vane(-3.4, s), vane(3.4, s) } or nil,
       extra },
   }
 end

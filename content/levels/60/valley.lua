@@ -149,14 +149,16 @@ view "camFirstRotators" { at = {6, 12, 192}, look = {1, floor, 160} }
 zoom "leftRotatorsTopZoom" { at = {7.67, 3, 181.2}, size = {5, 6, 4}, from = "camTopPlatformVia2" }
 box { at = {7.67, 1.75, 181.2}, turn = 15, size = {4, 3.5, 1.2}, color = "stone", top = "snow" }
 -- On the front of the ledge under each lever, in its colour: pushed up it turns its table clockwise, as seen from here,
--- and pulled down the other way, for as long as it is held.
+-- and pulled down the other way, for as long as it is held; over them, the hourglass of a lever that works only while
+-- it is held, as by the trench.
 group { at = {7.67, 1.75, 181.8}, turn = 195,
   each({ {-0.97, "violet"}, {0.97, "green"} }, function(l)
     return group { at = {l[1], 0, -0.03},
-      glyph { at = {-0.5, 0.8, 0}, sign = "arrow", size = 0.7, color = l[2], glow = 0.3 },
-      glyph { at = {0.35, 0.8, 0}, sign = "clockwise", size = 1.05, weight = 0.16, color = l[2], glow = 0.3 },
-      glyph { at = {-0.5, -0.75, 0}, sign = "arrow", turn = {0, 0, 180}, size = 0.7, color = l[2], glow = 0.3 },
-      glyph { at = {0.35, -0.75, 0}, sign = "anticlockwise", size = 1.05, weight = 0.16, color = l[2], glow = 0.3 } }
+      glyph { at = {0, 1.22, 0}, sign = "hourglass", size = 0.7, weight = 0.16, color = "ink" },
+      glyph { at = {-0.5, 0.25, 0}, sign = "arrow", size = 0.7, color = l[2], glow = 0.3 },
+      glyph { at = {0.35, 0.25, 0}, sign = "clockwise", size = 1.05, weight = 0.16, color = l[2], glow = 0.3 },
+      glyph { at = {-0.5, -1.0, 0}, sign = "arrow", turn = {0, 0, 180}, size = 0.7, color = l[2], glow = 0.3 },
+      glyph { at = {0.35, -1.0, 0}, sign = "anticlockwise", size = 1.05, weight = 0.16, color = l[2], glow = 0.3 } }
   end) }
 -- A map of the track below, drawn as it lies from here: the tunnel at the top, each turntable in the colour of its
 -- lever with its gold arrow pointing the way the cart goes on, and the short branch to the buffer crossed out.
