@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/camera_stack.h"
 #include "engine/level_base.h"
 #include "engine/level_data.h"
 #include "engine/level_flow.h"
@@ -296,10 +297,14 @@ void Player::dragTo(const Step& step) {
 void Player::turn(const Step& step) {
     const ElementRef hub = elementNamed(step.places.front());
     grab(step.target, [&] { return Grip{.hub = pixelOf(hub->gameObject->position())}; });
+    // The finger follows the hub as it is seen. While an action camera shows something else the game has let go of
+    // the press, and the finger, which cannot know where the hub went, goes on about the place it last saw it.
+    Vector2 lastSeen;
     const auto hubPixel = [&] {
+        if (CameraControls::actionCamera) return lastSeen;
         const std::optional<Vector2> pixel = pixelOf(hub->gameObject->position());
         if (!pixel) fail("the origin of {}, which is the hub, is behind the camera", hub->name);
-        return *pixel;
+        return lastSeen = *pixel;
     };
     finger_.circle(hubPixel, step.turns, step.seconds);
     finger_.release();

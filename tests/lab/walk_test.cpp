@@ -193,6 +193,24 @@ TEST_F(WalkTest, DragsAndTurnsAreExactEvenAtTheEdgeOfTheScreen) {
     EXPECT_NEAR(CameraControls::escapeCamera->commitedAxisX, 30, 0.05f);
 }
 
+// The game lets go of a press while it shows something else; the finger, which cannot know, goes on circling where
+// it saw the hub instead of chasing it into the other view.
+TEST_F(WalkTest, ATurnGoesOnAboutTheHubItSawWhenTheViewIsTakenAway) {
+    alsoInit = [] { CameraControls::setElementAxis(element("dial"), Vector3::back, RepeatMode::Clamp, -5, 5); };
+    alsoProcess = [](InteractionEventType type) {
+        const ElementRef dial = element("dial");
+        if (dial->focused) dragRotate(type, dial);
+        if (dial->current > 0.25f && !wasStamped(element("gate"))) {
+            stampNow(element("gate"), 1);
+            CameraControls::showActionCamera(element("camVault"), 1, 0, 0.5f);
+        }
+    };
+    open(R"(thing "dial" { at = {0, -8, 0}, size = 3 }, thing "gate" { solid = false })");
+
+    EXPECT_NO_THROW(play("turn dial 1/2"));
+    EXPECT_NEAR(element("dial")->commited, 0.25f, 0.05f);
+}
+
 TEST_F(WalkTest, WaitsForDelayedAndSlowRunsButNotForWhatNeverStops) {
     alsoProcess = [](InteractionEventType type) {
         stateSet(element("buoy"), 0.5f + 0.4f * std::sin(LevelTime::time), true);

@@ -35,6 +35,11 @@ basin { at = {0, 0, -40}, size = {8, 5} }
 note "note1" { at = {-1.4, 0.3, -47.6}, turn = {-80, 10, 0}, scale = 0.8, from = "camMain" }
 object "noteRock" { at = {4.2, 0, -47.5}, from = "camMain", touch = 0.2, turns = {0, 0, -70}, slides = {2.6, 0, 0}, eased = true,
   boulder { size = {3.2, 2.4, 2.6}, color = "rock" } }
+-- The way that the rock rolls aside, scraped into the sand beside it.
+group { at = {5.2, 0.23, -47.5}, turn = {90, 0, 0},
+  each({{-0.8, 3.4}, {-0.25, 3.9}, {0.35, 3.2}, {0.85, 2.6}}, function(s)
+    return stroke { points = {{0, s[1]}, {s[2], s[1] + 0.1}}, width = 0.3, color = "dark" }
+  end) }
 note "note2" { at = {4.2, 0.25, -47.5}, turn = {-85, -30, 0}, scale = 0.75, from = "camMain" }
 
 jar "pot6" { at = {-4.6, 0, -47}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camMain" }
@@ -56,7 +61,7 @@ function pumpHouse(o)
     object(o.holder) { at = {0, 0, front + 0.4},
       door(o.door) { size = {5.2, 8.2, 0.8}, slides = {0, -8.3, 0}, sign = o.sign } },
     object(o.set) { at = {o.side * -4.3, 1.2, front - 0.1},
-      pumpPanel { buttons = o.buttons, sliders = o.sliders, windows = o.windows, from = o.camera } },
+      pumpPanel { buttons = o.buttons, sliders = o.sliders, windows = o.windows, sinks = o.sinks, order = o.order, from = o.camera } },
     view(o.camera) { at = {o.side * -2.2, 6.2, front - 11}, look = {o.side * -2.6, 4.8, front} },
     zoom(o.zoom) { at = {0, 5, front}, size = {width, height, 2}, from = "camMain" },
     zoom(o.insideZoom) { at = {0, 4, front + 1.2}, size = {5, 8, 1}, from = o.camera },
@@ -67,7 +72,8 @@ end
 -- The left house: the cylinder on its stand at the back, and on the right wall the chart of what the pieces raise.
 pumpHouse { at = {-20, 0, -30}, side = -1, set = "empPumps1", holder = "empDoorLeft", door = "doorLeft", sign = "circle", camera = "camDoorLeft",
               zoom = "doorLeftZoom", insideZoom = "doorLeftInsideZoom", insideCamera = "camDoorLeftInside",
-              buttons = {"pumpButtonA1", "pumpButtonA2"}, sliders = {"pumpSliderA1", "pumpSliderA2"}, windows = {{0.6, 0.97}, {0.6, 0.97}} }
+              buttons = {"pumpButtonA1", "pumpButtonA2"}, sliders = {"pumpSliderA1", "pumpSliderA2"}, windows = {{0.6, 0.97}, {0.6, 0.97}},
+              sinks = {true, true} }
 
 -- What the left house keeps.
 group { at = {-20, 0, -30},
@@ -92,7 +98,8 @@ group { at = {-20, 0, -30},
 -- The right house, with the cube on its stand.
 pumpHouse { at = {20, 0, -30}, side = 1, set = "empPumps2", holder = "empDoorRight", door = "doorRight", sign = "square", camera = "camDoorRight",
               zoom = "doorRightZoom", insideZoom = "doorRightInsideZoom", insideCamera = "camDoorRightInside",
-              buttons = {"pumpButtonB1", "pumpButtonB2"}, sliders = {"pumpSliderB1", "pumpSliderB2"}, windows = {{0.77, 0.96}, {0.41, 0.52}} }
+              buttons = {"pumpButtonB1", "pumpButtonB2"}, sliders = {"pumpSliderB1", "pumpSliderB2"}, windows = {{0.77, 0.96}, {0.41, 0.52}},
+              sinks = {true, false}, order = {1, 2} }
 group { at = {20, 0, -30},
   view "camDoorRightInsideVia1" { at = {0, 7, -9}, look = {0, 5, 0} },
   group { at = {0, 0, 3.4},

@@ -84,30 +84,42 @@ end
 -- The pumps -----------------------------------------------------------------------------------------------------------
 
 -- A panel of pumps: under each slider's groove, the button that drives it a quarter up. Each groove has its window
--- marked in gold; the sliders must stand in their windows all at once.
+-- marked in gold; the sliders must stand in their windows all at once. What counts is the line across the knob, so the
+-- band is exactly as tall as the window, and pale ticks mark the quarters that the taps climb by. Beside a window that
+-- is best reached from above (`sinks[i]`), an hourglass at the top of the groove and an arrow down into the gold say to
+-- drive the slider past it and let it sink in; `order[i]`, where given, is painted under the button.
 local trackLength = 4
 function pumpPanel(o)
   local count = #o.buttons
   local spacing = o.spacing or 1.7
   local width = count * spacing + 0.8
+  local sinks, order = o.sinks or {}, o.order or {}
   return group { at = o.at,
-    mural { at = {0, 3.3, 0}, size = {width, 7}, depth = 0.4, face = "slate", border = "bronze" },
+    mural { at = {0, 3.8, 0}, size = {width, 8}, depth = 0.4, face = "slate", border = "bronze" },
     each(1, count, function(i)
       local x = (i - (count + 1) / 2) * spacing
       local low, high = o.windows[i][1], o.windows[i][2]
+      local bandMiddle = 2 + trackLength * (low + high) / 2
       return group { at = {x, 1.2, -0.05},
         -- The window: a gold band along the groove, with a bar at each end.
-        plate { at = {0, 2 + trackLength * (low + high) / 2, -0.02}, size = {1.15, trackLength * (high - low)}, depth = 0.05, color = "gold", glow = 0.5 },
+        plate { at = {0, bandMiddle, -0.02}, size = {1.15, trackLength * (high - low)}, depth = 0.05, color = "gold", glow = 0.5 },
         each({low, high}, function(t) return box { at = {0, 2 + trackLength * t, -0.1}, size = {1.4, 0.1, 0.12}, color = "gold", glow = 0.5 } end),
         group { at = {0, 2, -0.08}, track { to = {0, trackLength}, stops = 2, width = 0.35 } },
-        slider(o.sliders[i]) { at = {0, 2, -0.12}, size = 0.8, depth = 0.35, slides = {0, trackLength, 0}, frames = 96 },
+        each({0.25, 0.5, 0.75}, function(t) return box { at = {0, 2 + trackLength * t, -0.2}, size = {0.6, 0.07, 0.05}, color = "pale" } end),
+        slider(o.sliders[i]) { at = {0, 2, -0.12}, size = 0.8, depth = 0.35, slides = {0, trackLength, 0}, frames = 96,
+          box { at = {0, 0, -0.72}, size = {1.3, 0.11, 0.06}, color = "dark" } },
         socket { at = {0, 0, -0.02}, size = 1.1 },
         button(o.buttons[i]) { at = {0, 0, -0.05}, size = 1.0, color = "turquoise", slides = false, from = o.from,
                                touch = { size = {1.3, 1.3, 1} } },
         group { at = {0, 0.95, -0.06}, glyph { sign = "arrow", size = 0.55, coat = 2, color = "gold", glow = 0.3 } },
+        order[i] and group { at = {0, -1.0, -0.06}, glyph { sign = order[i], size = 0.4, coat = 2, color = "gold", glow = 0.3 } },
         -- Beside the foot of the groove, painted: with time the slider sinks back.
         group { at = {-0.56, 3.05, -0.06}, glyph { sign = "hourglass", size = 0.36, coat = 2, color = "pale" } },
         group { at = {-0.56, 2.5, -0.06}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.36, coat = 2, color = "pale" } },
+        sinks[i] and group { at = {-0.6, 0, -0.06},
+          glyph { at = {0, 2 + trackLength + 0.25, 0}, sign = "hourglass", size = 0.4, coat = 2, color = "pale" },
+          stroke { points = {{0, 2 + trackLength - 0.05}, {0, bandMiddle + 0.25}}, width = 0.08, coat = 2, color = "pale" },
+          group { at = {0, bandMiddle, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.45, coat = 2, color = "pale" } } },
       }
     end),
   }

@@ -132,6 +132,18 @@ group { at = {board[1], 0, 50.4},
   pieceRule("cube", { at = {-2.2, 20.6, -0.05} }),
   pieceRule("cylinder", { at = {2.2, 20.6, -0.05} }),
 }
+-- Right of the board, two painted plaques. Level with the covered picture, the flame that the centre's case shows for
+-- a burning lamp: that picture lights the hall. Level with the board, the red page of the far wall's pictures over a
+-- turn round: made here, those open the case of the note on the wall behind.
+group { at = {board[1] + 6.1, 0, 50.4},
+  group { at = {0, 15.3, 0},
+    mural { size = {1.5, 1.7}, depth = 0.2, face = "dark", border = "bronze" },
+    glyph { at = {0, 0, -0.25}, sign = "flame", size = 1.0, coat = 2, color = "yellow", glow = 0.6 } },
+  group { at = {0, board[2], 0},
+    mural { size = {1.5, 3.0}, depth = 0.2, face = "pale", border = "bronze" },
+    glyph { at = {0, 0.65, -0.25}, sign = "page", size = 1.0, coat = 2, color = "red", glow = 0.3 },
+    glyph { at = {0, -0.7, -0.25}, sign = "turnBack", size = 1.0, coat = 2, color = "dark" } },
+}
 view "camTempleRightPuzzleA2" { at = {10, 11.5, 34.2}, look = {10, 12.2, 50} }
 -- Round the place the board is played from, as the door's is.
 zoom "templeRightPuzzleA2Zoom" { at = {10, 11.5, 42.2}, size = {2.4, 17, 16.4}, from = "camTempleMiddle" }
@@ -206,7 +218,8 @@ group { at = {-2.6, 0, 69},
   object "empPumps3" { at = {0, 1.1, -0.75},
     pumpPanel { buttons = {"pumpButtonC1", "pumpButtonC2", "pumpButtonC3", "pumpButtonC4"},
                 sliders = {"pumpSliderC1", "pumpSliderC2", "pumpSliderC3", "pumpSliderC4"}, spacing = 1.6,
-                windows = {{0.3, 0.57}, {0.46, 0.75}, {0.46, 0.75}, {0.85, 1.0}}, from = "camTempleLadders" } },
+                windows = {{0.3, 0.57}, {0.46, 0.75}, {0.46, 0.75}, {0.85, 1.0}},
+                sinks = {false, true, true, true}, order = {2, 1, 1, 3}, from = "camTempleLadders" } },
 }
 group { at = {3.4, 0, 68.4},
   block { size = {2.6, 3.4, 1.6}, color = "pale" },

@@ -46,7 +46,9 @@ for _, s in inOrder(sides) do
   ray(s.rear2, space.sub(face, space.times(d, 0.1)), face, 0.34)
   -- Through the window the beam goes on to the crystal, which burns while it is struck.
   object(s.rear) { tube { path = {circleAt, crystalAt}, radius = 0.18, sides = 6, material = "light", color = "red" },
-    ball { at = crystalAt, radius = 1.3, sides = 10, material = "light", color = "orange", castsShadow = false } }
+    ball { at = crystalAt, radius = 1.3, sides = 10, material = "light", color = "orange", castsShadow = false },
+    -- and the crystal for this beam on the middle temple's pylon burns with it.
+    gem { at = {s.sign * 7.2, 9.5, place.middle.at[3] - 2.05}, size = 1.3, material = "light", color = "orange", castsShadow = false } }
   object(s.hit) { at = face, components = { particles.sparkle { rate = 30, box = 0.6, color = 0xFF6030 } } }
 
   -- The circle on its post, with its window cut out, its stops marked on the rim around it, and its eye at the hub.

@@ -61,25 +61,27 @@ group { at = {9, 0, -34}, turn = 0,
   object "empWheelLid" { at = {-3, 5.2, -0.05},
     object "Circle" {
       disc { radius = 3.25, depth = 0.12, sides = 24, color = "slate" },
-      -- The way to turn it and its stop, round the wheel's rim: an arrow clockwise from the top round to a red bar.
-      stroke { at = {0, 0, -0.14}, points = arc(2.75, 8, 312), width = 0.24, coat = 2, color = "pale", glow = 0.3 },
-      group { at = {0, 0, -0.14}, turn = {0, 0, -312}, plate { at = {0, 2.75, 0}, points = {{0.1, 0.5}, {0.7, 0}, {0.1, -0.5}}, depth = 0.05, color = "pale", glow = 0.3 } },
-      box { at = clock(328, 2.75, -0.2), turn = {0, 0, -328}, size = {0.24, 0.9, 0.2}, color = "red", glow = 0.3 },
-      box { at = clock(0, 2.75, -0.2), size = {0.16, 0.7, 0.14}, color = "pale" } },
-    wheel "wheelLid" { at = {0, 0, -0.15}, radius = 2, spokes = 6, axis = "x", from = "camWheel", touch = "mesh" },
+      dialFace { radius = 2.75, width = 0.24, color = "pale" } },
+    wheel "wheelLid" { at = {0, 0, -0.15}, radius = 2, spokes = 6, axis = "x", from = "camWheel", touch = "mesh",
+      dialPointer(2.1, 3.15) },
   },
   object "gateKeyLid" { at = {3, 3, -0.9}, slides = {0, 4.2, 0},
     block { size = {4.2, 4.4, 0.6}, color = "dark", tone = 1.2 },
     glyph { at = {0, 2.2, -0.31}, sign = "key", size = 2, color = "pale" } },
   item "item_GateKeyPickup" { at = {3, 5.2, -0.4}, from = "camWheel", pose = {0, 0, 0, 30.602, -147.76, -112.318, 16.305},
     portalKey {} },
-  -- The ivy over the case: three stages, each cut by one stroke.
-  object "ivy" { at = {3, 8.4, -1.2}, vines { size = {4.8, 1.4} } },
+  -- The ivy over the case: three stages, each cut by one stroke. What the last stroke leaves are the stalks it cut, with
+  -- no leaf on them.
+  object "ivy" { at = {3, 7.9, -1.3},
+    each(1, 7, function(i)
+      local x = (i - 4) * 0.68 + jitter(0.15)
+      return tube { path = {{x, 0.2, 0}, {x + jitter(0.1), -0.25 - random(0, 0.25), 0}}, radius = 0.06, sides = 3, color = "leafDark" }
+    end) },
   object "ivyCutFw" { at = {3, 5.2, -1.6}, from = "camWheel", touch = { size = {4.6, 4.6, 1} } },
 }
 
--- The ivy's three stages hang over the case, the first in front and longest; a stroke drops its stage, and each
--- stroke bares more of the case.
+-- The ivy's three stages hang over the case, the first in front and longest; a stroke drops its stage. Each stage
+-- alone hangs over the gate key, so that it looks free only once the last is cut, when it can be taken.
 local ivyAt = {9 + 3, 0, -34}
 local function ivyStage(stage, names, depth, color, length)
   return each(names, function(name, i)
@@ -90,9 +92,9 @@ local function ivyStage(stage, names, depth, color, length)
       vines { size = {4.6 / n + 0.5, length}, color = color } }
   end)
 end
-ivyStage(1, {"ivyCut1_1", "ivyCut1_2", "ivyCut1_3", "ivyCut1_4", "ivyCut1_5", "ivyCut1_6", "ivyCut1_7", "ivyCut1_8", "ivyCut1_9", "ivyCut1_10"}, 0.6, "leaf", 5)
-ivyStage(2, {"ivyCut2_1", "ivyCut2_2", "ivyCut2_3", "ivyCut2_4", "ivyCut2_5", "ivyCut2_6", "ivyCut2_7", "ivyCut2_8"}, 0.3, "leafDark", 3.7)
-ivyStage(3, {"ivyCut3_1", "ivyCut3_2", "ivyCut3_3", "ivyCut3_4", "ivyCut3_5", "ivyCut3_6"}, 0, "leafLight", 2.4)
+ivyStage(1, {"ivyCut1_1", "ivyCut1_2", "ivyCut1_3", "ivyCut1_4", "ivyCut1_5", "ivyCut1_6", "ivyCut1_7", "ivyCut1_8", "ivyCut1_9", "ivyCut1_10"}, 0.6, "leaf", 6)
+ivyStage(2, {"ivyCut2_1", "ivyCut2_2", "ivyCut2_3", "ivyCut2_4", "ivyCut2_5", "ivyCut2_6", "ivyCut2_7", "ivyCut2_8"}, 0.3, "leafDark", 5.6)
+ivyStage(3, {"ivyCut3_1", "ivyCut3_2", "ivyCut3_3", "ivyCut3_4", "ivyCut3_5", "ivyCut3_6"}, 0, "leafLight", 5.2)
 
 -- Palms and drifts of sand about the crossing.
 object "aa" { at = {0, 0, 0},

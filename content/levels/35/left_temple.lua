@@ -18,13 +18,19 @@ local function rules()
   local function verdict(y, ok)
     return group { at = {1.35, y, -0.2}, glyph { sign = ok and "circle" or "cross", size = 0.6, color = ok and "green" or "red", glow = 0.5 } }
   end
-  -- Over the first pair, the order of the two taps that join it.
-  local function tapMark(x, n)
-    return group { at = {x, 3.85, -0.2}, glyph { sign = n, size = 0.5, coat = 2, color = "pale" } }
+  -- On the first pair, the two taps that join it: a fingertip on each point, with the bows that a touch leaves under it
+  -- and the order of the taps beside it.
+  local function tapMark(x, y, n)
+    return group { at = {x, y, -0.32},
+      stroke { points = {{0.08, 0.16}, {0.4, 1.0}}, width = 0.38, coat = 3, color = "white" },
+      patch { at = {0.08, 0.16, 0}, points = regular(12, 0.19), coat = 3, color = "white" },
+      patch { at = {0.12, 0.26, -0.01}, points = regular(8, 0.09), coat = 4, color = "pale" },
+      each({0.48, 0.6}, function(r) return stroke { points = arc(r, 135, 225), width = 0.06, coat = 3, color = "pale", glow = 0.3 } end),
+      glyph { at = {-0.42, 0.78, 0}, sign = n, size = 0.45, coat = 3, color = "pale" } }
   end
   return group {
     mural { at = {0, 0.4, 0}, size = {3.6, 8.4}, depth = 0.3, face = "slate", border = "bronze" },
-    tapMark(-1.1, 1), tapMark(0.4, 2),
+    tapMark(-1.1, 2.9, 1), tapMark(0.4, 2.9, 2),
     dot(-1.1, 2.9, 0), dot(0.4, 2.9, 0), line({-1.1, 2.9}, {0.4, 2.9}), verdict(2.9, true),
     dot(-1.1, 1.2, 1), dot(0.4, 1.2, 1), line({-1.1, 1.2}, {0.4, 1.2}), verdict(1.2, true),
     dot(-1.1, -0.5, 0), dot(0.4, -0.5, 1), line({-1.1, -0.5}, {0.4, -0.5}), verdict(-0.5, false),

@@ -5,15 +5,12 @@
 local width, height, depth = 30, 13, 46
 local pool = { near = 7, far = 19, rim = 1.6 }
 
--- A valve on a wall: the wheel, and around it the way it turns and the red stop that it is turned to.
+-- A valve on a wall: the wheel, and around it the way it turns and the red band at its stop that it is turned to.
 local function valve(holder, name, axis, from)
   return object(holder) {
     disc { radius = 2.7, depth = 0.14, sides = 20, color = "slate" },
-    stroke { at = {0, 0, -0.16}, points = arc(2.4, 8, 318), width = 0.16, color = "gold", glow = 0.4 },
-    group { at = {0, 0, -0.16}, turn = {0, 0, -318}, plate { at = {0, 2.4, 0}, points = {{-0.3, 0.35}, {0.3, 0}, {-0.3, -0.35}}, depth = 0.05, color = "gold", glow = 0.4 } },
-    box { at = clock(324, 2.4, -0.2), turn = {0, 0, -324}, size = {0.22, 0.9, 0.22}, color = "red", glow = 0.3 },
-    box { at = clock(0, 2.4, -0.2), size = {0.14, 0.6, 0.14}, color = "pale" },
-    wheel(name) { at = {0, 0, -0.2}, radius = 2, spokes = 4, axis = axis, from = from, touch = "mesh" },
+    dialFace { radius = 2.4, width = 0.16, color = "gold" },
+    wheel(name) { at = {0, 0, -0.2}, radius = 2, spokes = 4, axis = axis, from = from, touch = "mesh", dialPointer(2.05, 2.8) },
   }
 end
 
@@ -37,7 +34,11 @@ end
 group { at = place.middle.at, turn = place.middle.turn,
   templeShell { size = {width, height, depth}, door = {10, 11}, back = {{18, 13}} },
   object "empTempleDoor_Middle" { at = {0, 0, 0},
-    door "templeDoor_Middle" { at = {0, 0, -0.2}, size = {10, 11, 1.2}, slides = {0, 11.6, 0}, sign = "eye" } },
+    door "templeDoor_Middle" { at = {0, 0, -0.2}, size = {10, 11, 1.2}, slides = {0, 11.6, 0}, sign = "eye",
+      -- Under its eye, the two crystals that open it, one for each beam.
+      each({-1, 1}, function(side) return glyph { at = {side * 1.5, 4.4, -0.62}, sign = "diamond", size = 1.5, color = "red", tone = 0.8 } end) } },
+  -- High on the pylons either side of the door, a crystal of each beam, dark until that beam reaches its own crystal.
+  each({-1, 1}, function(side) return gem { at = {side * 7.2, 9.5, -1.95}, size = 1.1, color = "red", tone = 0.45, glow = 0 } end),
   view "camTempleMiddle" { at = {0, 7, -26}, look = {0, 6, 0} },
   view "camTempleMiddleAction" { at = {0, 6.5, -15}, look = {0, 6.5, 0} },
   zoom "templeMiddleEnterZoom" { at = {0, 5.5, 1}, size = {9, 10, 1.5}, from = "camTempleMiddle" },

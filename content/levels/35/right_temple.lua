@@ -44,16 +44,16 @@ local function board(o)
   local bottom = math.min(6.5 - panel[2] / 2 - 1.9, o.secret and 3.5 - drawn[2] / 2 - 1.2 or 7.2 - drawn[2] / 2)
   return group { at = {0, 0, -0.5},
     boardView(o.camera, -panel[1] / 2 - 0.45, panel[1] / 2 + 2.4 + drawn[1] / 2, bottom, top),
-    -- Under the panel, how its pieces are played: each is turned round with the finger, either way.
-    each({"anticlockwise", "clockwise"}, function(sign, i)
-      return group { at = {(i - 1.5) * 1.5, 6.5 - panel[2] / 2 - 1.15, -0.05}, glyph { sign = sign, size = 1.2, coat = 2, color = "gold", glow = 0.3 } }
-    end),
     object(o.holder) { at = {0, 6.5, 0}, mural { size = panel, depth = 0.35, face = "slate", border = "bronze" },
       each(o.pieces, function(name, i)
         local p = spot(i, columns, rows, pitch)
         return object(name) { at = {p[1], p[2], -0.4}, axis = "y", from = o.camera, touch = 0.05,
           plate { size = {size, size}, depth = 0.3, bevel = 0.08, color = "bronze" },
-          group { at = {0, 0, -0.3}, turn = {0, 0, o.drawnTurned and 180 or 0}, picture(o.signs[i]) } }
+          group { at = {0, 0, -0.3}, turn = {0, 0, o.drawnTurned and 180 or 0}, picture(o.signs[i]) },
+          -- Either side of its sign, how it is played: it is turned round with the finger, either way.
+          each({"anticlockwise", "clockwise"}, function(sign, k)
+            return group { at = {(k * 2 - 3) * size * 0.42, -size * 0.1, -0.32}, glyph { sign = sign, size = 0.38, coat = 2, color = "gold", glow = 0.3 } }
+          end) }
       end) },
     drawing(o.signs, o.upright, columns, rows, { at = {panel[1] / 2 + 2.4, 7.2, 0} }),
     o.secret and drawing(o.signs, o.secret, columns, rows, { at = {panel[1] / 2 + 2.4, 3.5, 0}, face = "sand", mark = "page" }),

@@ -56,6 +56,26 @@ function boardCover(name, panel, sign, z)
     glyph { at = {0, 0, -0.47}, sign = sign, size = 2.5, color = "pale", tone = 0.8 } }
 end
 
+-- The face behind a wheel that is turned clockwise nearly once round, from its knob at the top to its stop: the way it
+-- turns, from a tick at the top round to a red band that ends at the stop, and the stop. A wheel counts as turned from
+-- 0.9 of a turn on, and stops at 0.92, so the band spans just that: the knob's pointer on the band is a wheel turned.
+local turned, stop = 360 * 0.9, 360 * 0.92
+function dialFace(o)
+  local r = o.radius
+  local head = turned - 1.5 - math.deg(0.6 / r)
+  return group { at = {0, 0, -0.14},
+    stroke { points = arc(r, 8, head), width = o.width, coat = 2, color = o.color, glow = 0.3 },
+    group { turn = {0, 0, -head}, plate { at = {0, r, 0}, points = {{0, 0.4}, {0.6, 0}, {0, -0.4}}, depth = 0.05, color = o.color, glow = 0.3 } },
+    stroke { at = {0, 0, -0.02}, points = arc(r, turned, stop), width = 0.7, coat = 3, color = "red", glow = 0.4 },
+    box { at = clock(stop + math.deg(0.11 / r), r, -0.1), turn = {0, 0, -stop - math.deg(0.11 / r)}, size = {0.22, 1.1, 0.3}, color = "ink" },
+    box { at = clock(0, r, -0.06), size = {0.14, 0.6, 0.14}, color = "pale" } }
+end
+
+-- The pointer that a dial's wheel carries out from its knob across the track, from radius `from` to `to`.
+function dialPointer(from, to)
+  return box { at = {0, (from + to) / 2, -0.3}, size = {0.16, to - from, 0.08}, color = "turquoise" }
+end
+
 -- The view of a board with what explains it beside it, which together span `left` to `right` and `bottom` to `top` on
 -- their wall: square before them, whole, in the middle of the screen and clear of its buttons.
 function boardView(name, left, right, bottom, top)

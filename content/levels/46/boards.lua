@@ -39,8 +39,14 @@ function M.mineField(o)
       if math.abs(d - reach) < 0.75 then fail(("button %d is on the edge of ring %d (%.2f from %.2f)"):format(b, r, d, reach)) end
     end
   end
+  -- A button that no ring reaches is a stud of the field's stone, low and plain, so that it is not taken for a part
+  -- of the rule. It still goes down when it is pressed.
+  local centres = each(o.rings, function(ring) return middle(each(ring, function(lamp) return lamp[2] end)) end)
   for b, place in ipairs(o.buttons) do
-    parts[#parts + 1] = button(o.prefix .. b) { at = {place[1], place[2], 0}, size = 1.15, depth = 0.5, color = "bronze", from = o.from }
+    local counted = false
+    for _, centre in ipairs(centres) do counted = counted or dist(place, centre) < reach end
+    parts[#parts + 1] = button(o.prefix .. b) { at = {place[1], place[2], 0}, size = counted and 1.15 or 0.9, depth = counted and 0.5 or 0.2,
+                                                color = counted and "bronze" or "stone", tone = counted and 1 or 0.85, from = o.from }
   end
   return parts
 end
@@ -133,14 +139,50 @@ local function aimAt(v) return {-cos(360 * v), -sin(360 * v)} end
 
 local capsuleStep = 1.5
 
--- A pointer: a hub and an arrow along -x, turning about the vertical, and the beam that it throws along the table as
--- far as its farthest capsule, so that what it aims at is seen.
+-- How far from its arrow a pointer still aims at a capsule's middle, in degrees either way.
+local aimWidth = 9.25
+
+-- The light of a pointer: a beam along its arrow, as far as its farthest capsule, and round it the fan of its aim,
+-- as wide as the aim is. A capsule fills when its middle, the gold mark at its foot, lies in the fan; a beam that
+-- only grazes its glass does not fill it.
+local fanLight = { name = "AimFan", shader = "Glow", _Color = {0xFFD860, 0.22} }
+
+local function aimLight(reach)
+  local function at(r, a) return {r * sin(-90 + a), r * cos(-90 + a)} end
+  local near, far = 2.25, reach
+  return {
+    box { at = {-2.1 - (reach - 2.1) / 2, 0, -0.38}, size = {reach - 2.1, 0.1, 0.05}, color = "yellow", glow = 0.7, castsShadow = false },
+    plate { at = {0, 0, -0.33}, points = {at(near, -aimWidth), at(far, -aimWidth), at(far, aimWidth), at(near, aimWidth)}, depth = 0.02, bevel = 0,
+            material = fanLight, castsShadow = false },
+    each({-aimWidth, aimWidth}, function(a)
+      return stroke { at = {0, 0, -0.36}, points = {at(near, a), at(far, a)}, width = 0.05, color = "yellow", glow = 0.35, castsShadow = false }
+    end),
+  }
+end
+
+-- Where the finger goes: on the arrow's head, round the hub either way. Two bent arrows on the head, along the circle
+-- that it runs on.
+local function dragMarks()
+  local r = 1.62
+  local function head(a, towards)
+    local tip, back = a + towards * 14, a
+    local function at(rr, aa) return {rr * sin(aa), rr * cos(aa)} end
+    return plate { at = {0, 0, -0.36}, points = {at(r + 0.2, back), at(r, tip), at(r - 0.2, back)}, depth = 0.03, bevel = 0, color = "turquoise", glow = 0.5 }
+  end
+  return {
+    stroke { at = {0, 0, -0.34}, points = arc(r, -90 - 12, -90 - 34), width = 0.1, color = "turquoise", glow = 0.5 },
+    stroke { at = {0, 0, -0.34}, points = arc(r, -90 + 12, -90 + 34), width = 0.1, color = "turquoise", glow = 0.5 },
+    head(-90 - 34, -1), head(-90 + 34, 1),
+  }
+end
+
+-- A pointer: a hub and an arrow along -x, turning about the vertical, and its light along the table.
 local function pointer(name, o, reach)
-  local beam = math.max(1, reach - 2.2)
   return object(name) { turn = {90, 0, 0}, frames = 96, turns = {0, 0, 360}, from = o.from, touch = { at = {-0.9, 0, -0.3}, size = {3.4, 1.6, 1.2} },
     cylinder { at = {0, 0, -0.5}, turn = {90, 0, 0}, radius = 0.55, height = 0.5, sides = 12, color = "bronze" },
     plate { points = {{-2.2, 0}, {-1.3, 0.55}, {-1.3, 0.22}, {0.3, 0.22}, {0.3, -0.22}, {-1.3, -0.22}, {-1.3, -0.55}}, depth = 0.3, bevel = 0.08, color = "gold" },
-    box { at = {-2.1 - beam / 2, 0, -0.38}, size = {beam, 0.1, 0.05}, color = "yellow", glow = 0.7, castsShadow = false },
+    dragMarks(),
+    aimLight(math.max(3.2, reach)),
     ball { at = {0, 0, -0.7}, radius = 0.35, sides = 8, color = "turquoise" } }
 end
 
@@ -149,6 +191,8 @@ local function capsule(name, height)
   local tall = capsuleStep * height
   return {
     cylinder { at = {0, 0, 0}, radius = 0.95, height = 0.3, sides = 12, color = "dark" },
+    -- Its middle, which a pointer's fan must take in.
+    disc { at = {0, 0.31, 0}, turn = {90, 0, 0}, radius = 0.2, depth = 0.04, sides = 10, color = "gold", glow = 0.6 },
     each(1, height, function(k)
       return disc { at = {0, capsuleStep * k, 0}, turn = {90, 0, 0}, radius = 0.78, hole = 0.6, depth = 0.12, sides = 12, color = "bronze" }
     end),
@@ -158,6 +202,36 @@ local function capsule(name, height)
     -- Its pips, on the table before it, say how many pointers fill it.
     group { at = {0, 0.02, -1.45}, turn = {90, 0, 0}, pips { count = height, size = 1.2, color = "gold", glow = 0.3 } },
   }
+end
+
+-- What every board with tall capsules must show at once to lift a slab: each of its pointers throwing its beam into a
+-- tall capsule, the nearest one; the short capsules left empty. `plans` are boards as `aimBoard` takes them, drawn
+-- one under the other, from the viewer's side.
+function M.allOnTall(o)
+  local rows, n = {}, #o.plans
+  local wide, high = o.width or 3.1, (o.height or 3.1) / n
+  for i, plan in ipairs(o.plans) do
+    local sx, sz = wide / plan.size[1], high * 0.8 / plan.size[2]
+    local function at(p) return {p[1] * sx, p[2] * sz} end
+    local parts = {}
+    for _, c in ipairs(plan.capsules) do
+      local p, tall = at(c), c[3] == 2
+      parts[#parts + 1] = frame { at = {p[1], p[2], -0.03}, size = {0.2, tall and 0.36 or 0.22}, width = 0.04, depth = 0.04, color = "pale" }
+      if tall then parts[#parts + 1] = box { at = {p[1], p[2], -0.02}, size = {0.14, 0.3, 0.04}, color = "violet", glow = 0.5 } end
+    end
+    for _, r in ipairs(plan.rotators) do
+      local best
+      for _, c in ipairs(plan.capsules) do
+        if c[3] == 2 and (not best or dist(r, c) < dist(r, best)) then best = c end
+      end
+      local from, to = at(r), at(best)
+      parts[#parts + 1] = stroke { points = {from, to}, width = 0.05, coat = 2, color = "yellow", glow = 0.5 }
+      parts[#parts + 1] = disc { at = {from[1], from[2], -0.03}, turn = {90, 0, 0}, radius = 0.08, depth = 0.04, sides = 8, color = "gold" }
+    end
+    rows[#rows + 1] = group { at = {0, ((n + 1) / 2 - i) * high, 0}, parts }
+    if i < n then rows[#rows + 1] = box { at = {0, ((n + 1) / 2 - i - 0.5) * high, -0.02}, size = {wide, 0.03, 0.03}, color = "stone" } end
+  end
+  return group { at = o.at, rows }
 end
 
 -- `rotators` are {x, z, start value}, `capsules` {x, z, height}, numbered in order; names are `prefix` .. "R1" and
@@ -182,8 +256,6 @@ function M.aimBoard(o)
     for _, c in ipairs(o.capsules) do reach = math.max(reach, dist(r, c) + 0.3) end
     parts[#parts + 1] = object(holder .. "R" .. i) { at = {r[1], top, r[2]},
       disc { turn = {90, 0, 0}, radius = plate, depth = 0.08, sides = 16, color = "trim" },
-      -- Round the hub, wider than it, the sign that the pointer is turned by circling it either way.
-      group { at = {0, 0.09, 0}, turn = {90, 0, 0}, glyph { sign = "bothWays", size = plate * 2, weight = 0.16, coat = 2, color = "turquoise", glow = 0.4 } },
       pointer(o.prefix .. "R" .. i, o, reach) }
   end
   for i, c in ipairs(o.capsules) do

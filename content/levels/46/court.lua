@@ -4,6 +4,19 @@
 
 local boards = include "levels/46/boards"
 
+-- The three boards of pointers that have tall capsules: their tables, pointers and capsules, which the slab of the
+-- third note draws as well.
+local plan2 = { size = {10, 7.5}, rotators = {{-3.5, -2}, {0, -2}, {3.5, -2}}, capsules = {{-2, 2.5, 1}, {2, 2.5, 2}} }
+local plan3 = { size = {9.5, 9}, rotators = {{-3, -3}, {3, -3}}, capsules = {{-1.5, 0, 1}, {1.5, 0, 1}, {0, 3, 2}} }
+local plan4 = { size = {17, 12}, rotators = {{-6, -4}, {-4, -4}, {-2, -4}, {0, -4}, {2, -4}, {4, -4}, {6, -4}},
+                capsules = {{-3, 0, 1}, {1.5, 0, 1}, {-7, 1, 2}, {0, 4, 2}, {3, 0, 1}, {7, 1, 2}} }
+
+-- A board's plan with the rest of what `aimBoard` takes.
+local function plan(board, more)
+  for k, v in pairs(board) do more[k] = v end
+  return more
+end
+
 -- Walls, floor and roof around {x0 .. x1} by {z0 .. z1}, with the door `opening` {width, height} in the middle of the
 -- front (-z) wall.
 local function room(x0, x1, z0, z1, height, opening)
@@ -97,6 +110,11 @@ group {
               box { at = {-0.975, 0, 0}, size = {1.95, 0.24, 0.24}, color = "gold" } },
             object "doorMechR" { at = {0.35, -0.25, -0.87}, slides = {2.1, 0, 0}, frames = 24,
               box { at = {0.975, 0, 0}, size = {1.95, 0.24, 0.24}, color = "gold" } } },
+          -- A window on the face that is turned to the player, with lips over the faces above and below it, so that
+          -- a face half rolled in, sun and bolts, stays out of sight until it stands square in the window.
+          each({-1, 1}, function(side)
+            return box { at = {0, side * 0.86, -1.05}, size = {4.7, 0.66, 0.3}, color = "stone", tone = 0.9, bevel = 0.06 }
+          end),
           -- The mark that the sun must come to, the roll at each end, and the way each bolt is then drawn out.
           group { at = {0, 1.5, -0.3}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.7, coat = 2, color = "turquoise", glow = 0.4 } },
           each({-1, 1}, function(side)
@@ -134,7 +152,7 @@ group {
     view "camHouseLItem" { at = {0.8, 5.5, 14.2}, look = {0.8, 4.6, 21.4} },
     view "camP3aAction" { at = {3.5, 6.5, 12}, look = {0.8, 4.6, 21.4} },
     -- The rule of the fields over each, clear of the board's frame.
-    group { at = {-7.5, 12.65, 21.17}, scale = 0.72, boards.mineLegend {} }, group { at = {7.5, 12.9, 21.17}, scale = 0.72, boards.mineLegend {} },
+    group { at = {-7.5, 12.75, 21.17}, scale = 0.92, boards.mineLegend {} }, group { at = {7.5, 12.75, 21.17}, scale = 0.92, boards.mineLegend {} },
     object "empP2a" { at = {-7.5, 6.5, 21.18}, object "p2aBase" { mural { size = {13.6, 10}, depth = 0.4, face = "stone", border = "pale" } } },
     object "empP3a" { at = {7.5, 6.5, 21.18},
       object "p3aBase" { mural { size = {10.4, 10.4}, depth = 0.4, face = "stone", border = "pale" },
@@ -186,8 +204,7 @@ group {
   view "camP2bVia1" { at = {55, 7.5, 48}, look = {55, 3, 61} },
   object "p2bBoard" { at = {55, 0, 61},
     (function()
-      local table, parts = boards.aimBoard { prefix = "p2b", from = "camP2b", size = {10, 7.5}, view = "camP2b", viewFrom = {5, 10.5},
-        rotators = {{-3.5, -2}, {0, -2}, {3.5, -2}}, capsules = {{-2, 2.5, 1}, {2, 2.5, 2}} }
+      local table, parts = boards.aimBoard(plan(plan2, { prefix = "p2b", from = "camP2b", view = "camP2b", viewFrom = {5, 10.5} }))
       return { object "p2Bottom" { table }, parts }
     end)() },
   zoom "roomRItemZoom" { at = {55, 5, 71}, size = {5, 5, 1}, from = "camP2b" },
@@ -197,7 +214,9 @@ group {
     niche({0, 0, 0}, "hexItemDoor", item "item_hex" { at = {0, -0.2, -0.4}, pose = {0, 0, 0, 36.13, -122.2, -0.7, 20},
       tile { corners = 6, size = 2.2, depth = 0.4, color = "turquoise" } }, boards.fullCapsules { heights = {1, 2} }),
     object "hexPickup" { at = {0, -0.2, -0.6}, from = "camRoomRItem", touch = { size = {2.6, 2.6, 1} } } },
-  note "note2" { at = {61, 0.3, 67.5}, turn = {-80, -30, 0}, from = "camP2b" },
+  -- The second note, on a dark stone beside the table, where it stands out from the snow.
+  block { at = {61.2, 0, 67.4}, size = {2.8, 0.6, 2.2}, color = "dark", bevel = 0.12, top = false },
+  note "note2" { at = {61.2, 0.65, 67.4}, turn = {-80, -30, 0}, from = "camP2b" },
 
   -- The right house: two boards of pointers, the fourth risen from under the floor, and the portal key.
   object "house2" { at = {26, 0, 54},
@@ -218,8 +237,7 @@ group {
     view "camP3bAction" { at = {-7, 15, 11}, look = {0, 3, 30} },
     object "p3bBoard" { at = {0, 0, 11},
       (function()
-        local table, parts = boards.aimBoard { prefix = "p3b", from = "camP3b", size = {9.5, 9}, view = "camP3b", viewFrom = {5, 11},
-          rotators = {{-3, -3}, {3, -3}}, capsules = {{-1.5, 0, 1}, {1.5, 0, 1}, {0, 3, 2}} }
+        local table, parts = boards.aimBoard(plan(plan3, { prefix = "p3b", from = "camP3b", view = "camP3b", viewFrom = {5, 11} }))
         return { table, parts }
       end)() },
     -- The screen before the fourth board, which sinks into the floor once the third is done; then the board rises
@@ -246,9 +264,7 @@ group {
     object "empP4bBase" { at = {0, -7.5, 32}, slides = {0, 7.5, 0}, frames = 48, eased = true,
       object "p4bBoard" {
         (function()
-          local table, parts = boards.aimBoard { prefix = "p4b", from = "camP4b", size = {17, 12}, view = "camP4b", viewFrom = {9.5, 17},
-            rotators = {{-6, -4}, {-4, -4}, {-2, -4}, {0, -4}, {2, -4}, {4, -4}, {6, -4}},
-            capsules = {{-3, 0, 1}, {1.5, 0, 1}, {-7, 1, 2}, {0, 4, 2}, {3, 0, 1}, {7, 1, 2}} }
+          local table, parts = boards.aimBoard(plan(plan4, { prefix = "p4b", from = "camP4b", view = "camP4b", viewFrom = {9.5, 17} }))
           return { table, parts }
         end)() } },
     object "portalKeyBase" { at = {3, 4.6, 45.18},
@@ -256,19 +272,15 @@ group {
         boards.fullCapsules { heights = {1, 1, 2, 2, 1, 2} }),
       object "portalKeyPickup" { at = {0, -0.2, -0.6}, from = "camHouseRItem", touch = { size = {2.6, 2.6, 1} } } },
     group { at = {-10, 4.6, 45.17}, scale = 0.8, boards.aimLegend {} },
-    -- The note sealed in the niche beside the portal key's, under a slab carved with what lifts it: every pointer,
-    -- on every board, on a tall capsule at once. Plain stone, with no handle: nothing on it is pressed or dragged.
+    -- The note sealed in the niche beside the portal key's, under a slab carved with what lifts it: the three boards
+    -- that have tall capsules, each with every one of its pointers on a tall capsule, all at once; the short ones
+    -- stand empty. Plain stone, with no handle: nothing on it is pressed or dragged.
     group { at = {-3, 4.6, 45.18}, mural { size = {4.4, 4.4}, depth = 0.5, face = "dark", border = "pale" } },
     object "noteHider" { at = {-3, 2.8, 44.4}, slides = {0, 3.8, 0}, frames = 24, from = "camHouseRItem",
       block { size = {3.6, 3.6, 0.4}, color = "stone", tone = 1.1 },
       group { at = {0, 1.8, -0.21},
-        mural { size = {3, 3}, depth = 0.04, face = "slate", border = "stone" },
-        box { at = {0, 0.55, -0.04}, size = {0.45, 1.3, 0.05}, color = "violet", glow = 0.3 },
-        each({-0.3, 0.3}, function(x) return group { at = {x, -0.3, -0.04}, glyph { sign = "dot", size = 0.3, coat = 2, color = "pale" } } end),
-        each({ {-1, -29}, {0, 0}, {1, 29} }, function(a)
-          return group { at = {a[1], -1 + (a[1] == 0 and 0.1 or 0), -0.04}, turn = {0, 0, a[2]},
-            glyph { sign = "arrow", size = 0.55, coat = 2, color = "pale" } }
-        end) } },
+        mural { size = {3.4, 3.4}, depth = 0.04, face = "slate", border = "stone" },
+        boards.allOnTall { at = {0, 0, -0.04}, plans = {plan2, plan3, plan4} } } },
   },
   jar "pot47" { at = {14, 0, 92}, shards = {"pot47_1", "pot47_2", "pot47_3"}, from = "camHouseR" },
   note "note3" { at = {23, 4.6, 98.9}, turn = {0, 0, 8}, from = "camHouseRItem" },

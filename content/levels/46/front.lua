@@ -80,7 +80,7 @@ group {
   view "camPuzzleOne" { at = {0, H + 6.1, 0.6}, look = {0, H + 5.9, 14.4} },
   view "camP1Action" { at = {-2, H + 6, 3}, look = {9, H + 3, 11.5} },
   -- The rule, under the field and clear of its frame.
-  group { at = {0, H + 1.3, 14.35}, scale = 0.72, boards.mineLegend {} },
+  group { at = {0, H + 1.4, 14.35}, scale = 0.95, boards.mineLegend {} },
   object "empP1" { at = {0, H + 7.4, 14.35},
     object "mine1Holder" {
       boards.mineField { prefix = "mine1b", from = "camPuzzleOne", size = {12.4, 8.8}, inks = {"red", "blue"},

@@ -49,6 +49,12 @@ group { at = {0, 0, 24},
         group { at = {-0.85, 0.75, 0}, glyph { sign = "arrow", size = 0.55, coat = 2, color = "turquoise", glow = 0.4 } },
         group { at = {-0.85, -0.75, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.55, coat = 2, color = "turquoise", glow = 0.4 } },
         group { at = {0.9, 0, 0}, glyph { sign = "hourglass", size = 0.6, coat = 2, color = "pale" } } },
+      -- Over the lever, what takes one out at the top: at the portal, up once more.
+      group { at = {3.2, 5.9, 4.75},
+        mural { size = {2.6, 1.2}, depth = 0.12, face = "slate", border = "pale" },
+        group { at = {-0.6, 0, -0.08}, glyph { sign = "portal", size = 0.85, coat = 2, color = "pale", glow = 0.3 } },
+        group { at = {0.1, 0, -0.08}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.45, coat = 2, color = "pale" } },
+        group { at = {0.7, 0, -0.08}, glyph { sign = "arrow", size = 0.6, coat = 2, color = "turquoise", glow = 0.4 } } },
       slider "leverElevator" { at = {3.2, 4.85, 4.3}, slides = {0, -1.5, 0}, frames = 48, from = "camInElevator", size = 0.9, touch = 0.5 } } },
 
   -- The ledge, and the portal on it.

@@ -89,8 +89,8 @@ object "empDoorTempleLeft" { at = {-5, up, 129.1},
     -- A grip over a plate with the way down: the door sinks with the finger.
     grip { at = {0, 7.4, -0.4}, length = 2.6 },
     plate { at = {0, 4.6, -0.4}, points = rectangle(1.8, 2.6, 0.3), depth = 0.2, bevel = 0.05, color = "bronze" },
-    glyph { at = {0, 4.6, -0.62}, turn = {0, 0, 180}, sign = "arrow", size = 1.7, color = "turquoise", glow = 0.4 } } }
-group { at = {-0.9, up, 128.9}, group { at = {0, 8, 0}, track { to = {0, -6.4}, stops = 2 } }, glyph { at = {0, 0.6, -0.05}, turn = {0, 0, 180}, sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } }
+    glyph { at = {0, 4.6, -0.62}, turn = {0, 0, 180}, sign = "arrow", size = 1.7, color = "turquoise", glow = 0.4 },
+    glyph { at = {0, 2.6, -0.42}, turn = {0, 0, 180}, sign = "chevron", size = 0.9, color = "turquoise", glow = 0.4 } } }
 zoom "hint1TopGoZoom" { at = {-5, up + 4.5, 130}, size = {6, 9, 2}, from = "camInsideTop" }
 group { at = {-5, up, 137},
   parts.riserModel { at = {0, 0.8, 0}, step = 0.9, depth = 1.7, heights = {3, 1, 3, 3, 1, 3, 3, 1, 3} },
@@ -101,6 +101,12 @@ view "canHintBack" { at = {-5, up + 4.6, 131.8}, look = {-5, up + 1.4, 137} }
 local box2 = {41, up, 124}
 parts.risers { name = "riserp2Holder", at = box2, stem = "riserP2_", step = 2.4, depth = 6, from = "camRisers2" }
 object "empRiser2CamCrane" { at = {box2[1], box2[2] + 2, box2[3]}, view "camRisers2" { at = {0, 10, -8.5}, look = {0, 0, 0} } }
+-- A plaque behind the box: what it opens is the niche of the key, across the hall to the west.
+group { at = {box2[1], up, box2[3] + 6.5},
+  cylinder { radius = 0.2, height = 5.4, sides = 6, color = "stone" },
+  group { at = {0, 6.2, 0}, mural { size = {3.6, 1.8}, face = "slate", border = "trim" },
+    glyph { at = {-0.8, 0, -0.05}, turn = {0, 0, 90}, sign = "arrow", size = 1.1, color = "gold", glow = 0.3 },
+    glyph { at = {0.8, 0, -0.05}, sign = "key", size = 1.1, color = "gold", glow = 0.3 } } }
 object "empDoorTempleInRight" { at = {31, up, 130}, turn = -90,
   door "doorTempleInRight" { size = {8, 10, 0.8}, slides = {0, 10.2, 0} } }
 zoom "goRotators2Zoom" { at = {31, up + 5, 130}, size = {2, 10, 8}, from = "camTopIn" }
@@ -174,8 +180,11 @@ object "bell" { at = {bellTower[1], high + 21.6, bellTower[3]}, from = "camBell"
 object "bellBell" { at = {bellTower[1], high + 21.6, bellTower[3]}, frames = 48,
   motion = function(t) return {0, 0, 0}, {28 * sin(720 * t) * (1 - t) - 14 * sin(720 * t + 60) * (1 - t), 0, 0} end,
   tube { path = {{0, -0.6, 0}, {0, -6.4, 0}}, radius = 0.12, color = "iron" }, ball { at = {0, -6.8, 0}, radius = 0.45, sides = 8, color = "iron" } }
--- Three strokes of the bell, on the wall behind it, beside the ladder.
-group { at = {bellTower[1] + 2.45, high + 15.9, bellTower[3] + 6.9}, each(1, 3, function(i) return ball { at = {(i - 2) * 0.75, 0, 0}, radius = 0.3, sides = 8, color = "gold", glow = 0.4 } end) }
+-- Three strokes of the bell, on the wall behind it, beside the ladder, with an hourglass between each two: a stroke
+-- counts once the bell has stopped swinging from the one before.
+group { at = {bellTower[1] + 2.4, high + 15.7, bellTower[3] + 6.9},
+  each(1, 3, function(i) return ball { at = {0, (2 - i) * 1.2, 0}, radius = 0.3, sides = 6, color = "gold", glow = 0.4 } end),
+  each(1, 2, function(i) return glyph { at = {0, (1.5 - i) * 1.2, -0.02}, sign = "hourglass", size = 0.55, color = "pale" } end) }
 
 -- The end door, which the bell opens a little after each of its first two strokes and all the way after the third.
 local endZ = 112
@@ -184,7 +193,12 @@ group { at = {-36, high, endZ},
   doorway { opening = {12, 13}, depth = 4, sign = "portal" },
   -- Three strokes of the bell, beside the door that they open.
   each(1, 3, function(i) return ball { at = {-7 - (i - 1) * 1.5, 11, -1.9}, radius = 0.5, sides = 8, color = "bronze" } end) }
-door "doorEnd" { at = {-36, high, endZ}, size = {12, 13, 1.2}, slides = {0, 13.4, 0}, frames = 48 }
+door "doorEnd" { at = {-36, high, endZ}, size = {12, 13, 1.2}, slides = {0, 13.4, 0}, eased = false, frames = 48 }
+-- Behind it, a post with a lit ball for each stroke, one over the other: the door rises evenly, and at each stroke
+-- that counts it lifts far enough to show one more under its edge.
+group { at = {-39.5, high, endZ + 1},
+  box { at = {0, 2, 0.4}, size = {0.5, 4, 0.3}, color = "stone" },
+  each(1, 3, function(i) return ball { at = {0, 0.75 + (i - 1) * 1.34, 0}, radius = 0.4, sides = 6, color = "gold", glow = 0.6 } end) }
 view "camBigDoor" { at = {-36, high + 7, endZ - 24}, look = {-36, high + 6, endZ} }
 zoom "goTopDoorZoom" { at = {-36, high + 6.5, endZ - 2}, size = {12, 13, 2}, from = "camUp2" }
 zoom "portalZoom" { at = {-36, high + 8.6, endZ + 30}, size = {9, 9, 2}, from = "camBigDoor" }

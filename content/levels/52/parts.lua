@@ -32,8 +32,15 @@ local quarters = { a = {1, -1}, b = {-1, -1}, c = {1, 1}, d = {-1, 1} }   -- upp
 local function pieceLooks(kind, s)
   local looks = { box { size = {s * 0.9, s * 0.9, s * 0.7}, bevel = s * 0.08, color = "pale", tone = 1.05 } }
   for _, side in ipairs(joins[kind] or {}) do
-    -- A bar's pin, half on each of the two pieces that meet: together they read as one bar.
-    table.insert(looks, box { at = {side * s * 0.3, 0, -s * 0.36}, size = {s * 0.42, s * 0.22, 0.06}, color = "red", glow = 0.3 })
+    -- A half disc against each side that meets a neighbour of the bar, kept inside the piece's own face: every piece
+    -- falls by itself, and two that come to rest side by side make a whole disc.
+    local cx = side * s * 0.43
+    local points = {}
+    for k = 0, 8 do
+      local angle = (side > 0 and 180 or 0) + k * 22.5
+      points[#points + 1] = {cx + s * 0.2 * sin(angle), s * 0.2 * cos(angle)}
+    end
+    table.insert(looks, patch { at = {0, 0, -s * 0.36}, points = points, color = "red", glow = 0.3 })
   end
   local q = quarters[kind]
   if q then
@@ -227,18 +234,21 @@ local function gauge(at, depth, thick)
 end
 
 -- Nine risers in a box, three rows of three from the front, numbered row by row from the front left. A riser stands up
--- low at its start and rises in thirds as its value does.
+-- low at its start and rises in thirds as its value does. Each row has its own gauge beside it, so that a riser is
+-- measured against rings as far away as itself, and each riser carries a dark band under each of its thirds: as many
+-- bands show above the floor as the thirds it stands up.
 function parts.risers(o)
   local s, depth = o.step, o.depth
   local looks = { box { at = {0, -0.3, 0}, size = {3 * s + 1.4, 0.6, 3 * s + 1.4}, color = "stone", top = "snow" },
-                  gauge({1.5 * s + 1.2, 0, 0}, depth, 0.25),
+                  each(-1, 1, function(row) return gauge({1.5 * s + 1.2, 0, row * s}, depth, 0.2) end),
                   frame { at = {0, 0.05, 0}, turn = {90, 0, 0}, size = {3 * s + 1.2, 3 * s + 1.2}, width = 0.5, depth = 0.4, color = "trim" } }
   for i = 1, 9 do
     local row, column = (i - 1) // 3, (i - 1) % 3
     local p = {(column - 1) * s, 0, (row - 1) * s}
     table.insert(looks, box { at = {p[1], -depth - 0.1, p[3]}, size = {s * 0.92, 0.2, s * 0.92}, color = "ink" })
     table.insert(looks, object(o.stem .. i) { at = p, slides = {0, depth, 0}, frames = 36, from = o.from, touch = 0.05,
-      box { at = {0, (0.5 - depth) / 2, 0}, size = {s * 0.84, depth + 0.5, s * 0.84}, bevel = 0.08, color = "bronze", top = "gold" } })
+      box { at = {0, (0.5 - depth) / 2, 0}, size = {s * 0.84, depth + 0.5, s * 0.84}, bevel = 0.08, color = "bronze", top = "gold" },
+      each(1, 3, function(k) return box { at = {0, 1.5 - k * depth / 3, 0}, size = {s * 0.86, 0.28, s * 0.86}, color = "ink" } end) })
   end
   return object(o.name) { at = o.at, looks }
 end
@@ -252,7 +262,7 @@ function parts.riserModel(o)
   for i = 1, 9 do
     local row, column = (i - 1) // 3, (i - 1) % 3
     local top = o.heights[i] / 3 * depth + 0.5
-    table.insert(looks, box { at = {(column - 1) * s, top / 2, (row - 1) * s}, size = {s * 0.84, top, s * 0.84}, bevel = 0.04, color = "gold", glow = 0.2 })
+    table.insert(looks, box { at = {(column - 1) * s, top / 2, (row - 1) * s}, size = {s * 0.84, top, s * 0.84}, color = "gold", glow = 0.2 })
   end
   return group { at = o.at, turn = o.turn, looks }
 end

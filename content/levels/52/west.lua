@@ -77,15 +77,17 @@ view "camTowerOut" { at = {x, 7, 34}, look = {x, 5, tower[3] - radius} }
 door "towerOutDoors" { at = {x, 0, tower[3] - radius - 0.8}, size = {6, 6.5, 0.8}, slides = {0, -6.6, 0}, eased = false, from = "camTowerOut", touch = 0.2,
   grip { at = {0, 5.3, -0.4}, length = 2.6 },
   plate { at = {0, 3, -0.4}, points = rectangle(1.8, 2.4, 0.3), depth = 0.2, bevel = 0.05, color = "bronze" },
-  glyph { at = {0, 3, -0.62}, turn = {0, 0, 180}, sign = "arrow", size = 1.6, color = "turquoise", glow = 0.4 } }
-group { at = {x + 4.2, 0, tower[3] - radius - 1.4}, group { at = {0, 5.6, 0}, track { to = {0, -4.6}, stops = 2 } }, glyph { at = {0, 0.5, -0.05}, turn = {0, 0, 180}, sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } }
+  glyph { at = {0, 3, -0.62}, turn = {0, 0, 180}, sign = "arrow", size = 1.6, color = "turquoise", glow = 0.4 },
+  -- A chevron down the panel under it: the panel itself is what goes down.
+  glyph { at = {0, 1.45, -0.42}, turn = {0, 0, 180}, sign = "chevron", size = 0.8, color = "turquoise", glow = 0.4 } }
 zoom "towerInZoom" { at = {x, 3.3, tower[3] - radius}, size = {6, 6.5, 2}, from = "camTowerOut" }
 view "camTowerOutVia" { at = {x, 4.5, tower[3] - radius - 2}, look = {x, 5, tower[3]} }
 view "camTowerInterior" { at = {x - 0.5, 7, tower[3] - 9}, look = {x + 2.5, 8.5, tower[3] + 0.5} }
 door "doorSecond" { at = {x, 0, tower[3] + radius - 1.2}, size = {5, 7, 0.6} }
 
--- The rings: each carries the next, and each has a turquoise grip and a pointer; each pointer must meet the gold mark
--- on what holds it. A ring turns an eighth of a way for each mark.
+-- The rings: each carries the next on its spokes, and each has a turquoise grip and a pointer; each pointer must meet
+-- the gold mark on what holds it. A ring turns an eighth of a way for each mark, and it follows the finger across the
+-- view, not round the ring, so its grip shows a way across.
 local ringAt = {tower[1] - 1, 5.5, tower[3] + 1}
 local ringRadii = {2, 1.55, 1.1}
 -- A ring's grip and pointer sit where the rings outside it, once set, bring them to the front; each pointer's mark, on
@@ -93,7 +95,13 @@ local ringRadii = {2, 1.55, 1.1}
 local function around(yaw, r, y) return space.rotate(space.rotation {0, yaw, 0}, {0, y or 0, -r}) end
 local function gripOf(k)
   local r, yaw = ringRadii[k], 45 * (k - 1)
-  return { object("rG" .. k) { at = around(yaw + 22.5, r), from = "camGrabbers", touch = 0.25, ball { radius = 0.34, sides = 8, color = "turquoise", glow = 0.3 } },
+  return { object("rG" .. k) { at = around(yaw + 22.5, r), from = "camGrabbers", touch = 0.25, ball { radius = 0.34, sides = 8, color = "turquoise", glow = 0.3 },
+             -- Two heads, left and right across the view, lying on the grip: leaning a little against the ring's own
+             -- turn, so that they lie across while it turns.
+             group { at = {0, 0.36, 0}, turn = 8, group { turn = {90, 0, 0},
+               each({-1, 1}, function(side)
+                 return glyph { at = {side * 0.5, 0, 0}, turn = {0, 0, -90 * side}, sign = "arrow", size = 0.5, color = "turquoise", glow = 0.5 }
+               end) } } },
            -- The pointer: a red arrow lying on the ring beside its grip, its tip out toward the mark.
            plate { at = around(yaw, r + 0.07, 0.22), turn = {90, yaw, 0}, points = {{-0.26, 0.17}, {0, -0.17}, {0.26, 0.17}}, depth = 0.08, color = "red", glow = 0.5 } }
 end
@@ -110,14 +118,22 @@ local function hoop(k, color)
   local r = ringRadii[k]
   return tube { path = each(0, 24, function(i) return {r * sin(i * 15), 0, r * cos(i * 15)} end), radius = 0.13, sides = 6, color = color }
 end
+-- The spokes of a ring, reaching in under the next ring, which rides on them: turn a ring and those inside go with it.
+local function spokes(k)
+  local outer, inner = ringRadii[k], ringRadii[k + 1] or 0.5
+  return each({135, 270}, function(a)
+    local yaw = 45 * (k - 1) + 22.5 + a
+    return box { at = around(yaw, (outer + inner) / 2 - 0.05, -0.12), turn = yaw, size = {0.16, 0.1, outer - inner + 0.2}, color = "bronze" }
+  end)
+end
 object "empR1" { at = ringAt, turns = {0, -90, 0}, frames = 48,
-  object "r1" { hoop(1, "trim"),
+  object "r1" { hoop(1, "trim"), spokes(1),
     object "rG11" { gripOf(1), markFor(2),
       object "empR2" { turns = {0, -90, 0}, frames = 48,
-        object "r2" { hoop(2, "pale"),
+        object "r2" { hoop(2, "pale"), spokes(2),
           object "rG22" { gripOf(2), markFor(3),
             object "empR3" { turns = {0, -90, 0}, frames = 48,
-              object "r3" { hoop(3, "trim"),
+              object "r3" { hoop(3, "trim"), spokes(3),
                 object "rG33" { gripOf(3),
                   object "r4" { gem { size = 0.8, color = "ice", glow = 0.45 } } } } } } } } } } }
 -- The stand of the rings, with the mark of the outer one.
@@ -125,7 +141,16 @@ group { at = {ringAt[1], 0, ringAt[3]},
   cylinder { radius = 1, height = 5.3, sides = 10, color = "stone", top = "snow" },
   cylinder { at = {0, 5.2, 0}, radius = 0.5, height = 0.4, sides = 8, color = "trim" },
   disc { at = {0, 0.3, 0}, turn = {90, 0, 0}, radius = 3.4, depth = 0.3, sides = 24, color = "stone" },
-  group { at = {0, 5.5, 0}, markFor(1) } }
+  group { at = {0, 5.5, 0}, markFor(1),
+    -- A dark table under the rings, with a lit line from the crystal out to the stand's mark: where every pointer
+    -- comes to rest in its notch, and where the beam will run.
+    disc { at = {0, -0.22, 0}, turn = {90, 0, 0}, radius = 2.45, depth = 0.08, sides = 16, color = "slate" },
+    -- Its lip at the front, under the grips, with the way a finger moves them: across, whichever way a grip faces.
+    box { at = {0, -0.26, -2.6}, size = {2.6, 0.08, 1}, color = "slate" },
+    each({-1, 1}, function(side)
+      return glyph { at = {side * 0.55, -0.2, -2.65}, turn = {90, 0, -90 * side}, sign = "arrow", size = 0.7, color = "gold", glow = 0.4 }
+    end),
+    group { turn = -45, box { at = {0, -0.15, -1.5}, size = {0.16, 0.04, 1.8}, color = "gold", glow = 0.8 } } } }
 -- A tablet beside the stand draws the rings set: each arrow in its notch, all in one line from the crystal out.
 group { at = {ringAt[1] + 2.95, 0, ringAt[3] - 0.6},
   cylinder { radius = 0.25, height = 4.6, sides = 6, color = "stone" },
@@ -148,14 +173,16 @@ object "laserDoorHolder" { at = laserAt, turns = {0, 90, 0}, frames = 48,
   cylinder { at = {0, -1.6, 0}, radius = 0.8, height = 1.2, sides = 10, color = "trim" },
   object "laserSecondDoorSphere" {
     ball { radius = 0.7, sides = 10, color = "ice", glow = 0.4 },
-    beam "laserDoorBig" { turn = {0, -90, 0} } } }
+    beam "laserDoorBig" { turn = {0, -90, 0}, radius = 0.24 } } }
 object "blocker" { at = {laserAt[1], laserAt[2], laserAt[3] + 7}, solid = true, box { size = {2.4, 2.4, 1}, color = "dark" } }
 object "laserBigHolder" { at = {laserAt[1] - 1.6, laserAt[2] - 2, laserAt[3] + 1.4},
   box { at = {0, 0.3, 0}, size = {1.4, 0.6, 2}, color = "trim" },
-  -- The groove it swings along, with a gold mark at its end.
+  -- The groove it swings along, with an arrow to its end.
   group { at = {-0.8, 0.6, 0}, turn = {0, -90, 0}, box { at = {0, 0, 0}, size = {2.6, 0.1, 0.3}, color = "ink" },
-    ball { at = {-1.5, 0, 0}, radius = 0.2, sides = 8, color = "gold", glow = 0.5 },
     glyph { at = {-0.8, 0.06, 0.4}, turn = {90, 0, 90}, sign = "arrow", size = 0.55, color = "gold", glow = 0.3 } },
+  -- Its stop: a gold cup on a post at the end of the swing, where the knob comes to rest when it is all the way over.
+  cylinder { at = {0, -0.5, -2.25}, radius = 0.16, height = 1.55, sides = 6, color = "bronze" },
+  disc { at = {0, 1.1, -2.25}, turn = {90, 0, 0}, radius = 0.66, hole = 0.42, depth = 0.16, sides = 12, color = "gold", glow = 0.5 },
   lever "leverLaserLeft" { at = {0, 0.6, 0}, length = 2.6, turns = {-60, 0, 0}, frames = 48, from = "camLaserTower" } }
 zoom "towerInLaserZoom" { at = {laserAt[1], laserAt[2] - 1, laserAt[3] + 0.6}, size = {4, 5, 6}, from = "camTowerInterior" }
 view "camLaserTower" { at = {laserAt[1] - 7, laserAt[2] + 2, laserAt[3] + 1}, look = {laserAt[1], laserAt[2] - 1.2, laserAt[3] + 0.8} }
