@@ -188,7 +188,18 @@ object "elevator" { at = {0, floor, 582}, slides = {0, top - floor, 0}, frames =
     -- cart and the big door.
     box { at = {0, 4.35, 0.75}, size = {1.5, 1.6, 0.2}, color = "dark" },
     glyph { at = {0, 4.35, 0.63}, sign = "hourglass", size = 1.05, weight = 0.17, color = "pale" },
-    lever "leverElevator" { turn = {0, 0, 40}, turns = {0, 0, -80}, length = 2.6, from = "camElevator" } } }
+    lever "leverElevator" { turn = {0, 0, 40}, turns = {0, 0, -80}, length = 2.6, from = "camElevator" },
+    -- Its gold finger reaches out over the gauge of the ride, and rides up it with the floor.
+    box { at = {-1.75, 0, 0.25}, size = {1.2, 0.35, 0.3}, color = "gold", glow = 0.3 } } }
+-- The ride's gauge, on a mast beside the lever: the iron rack that the finger climbs, a tooth at every unit and a wide
+-- bar at each quarter of the way, the bars narrowing toward the top, and the gold mark where the floor comes to rest
+-- at the top, so that at any height one sees how far the floor has come and that it must be held on up to the mark.
+-- The teeth are all alike and face the lever, as a rack's do, so that nobody counts them for a code.
+group { at = {1.1, floor + 3, 586.9},
+  box { at = {0, (top - floor) / 2, 0}, size = {0.6, top - floor + 1.5, 0.3}, color = "iron", tone = 0.8 },
+  each(1, top - floor - 1, function(k) return box { at = {0.38, k, -0.05}, size = {0.3, 0.22, 0.3}, color = "iron" } end),
+  each(1, 3, function(k) return box { at = {0, k * (top - floor) / 4, -0.15}, size = {1.6 - 0.3 * k, 0.22, 0.12}, color = "pale", tone = 0.9 } end),
+  box { at = {0, top - floor, -0.15}, size = {1.4, 0.6, 0.12}, color = "gold", glow = 0.3 } }
 view "camElevatorVia1" { at = {0, floor + 7, 570}, look = {0, floor + 5, 582} }
 zoom "elevatorZoom" { at = {0, floor + 5, 580}, size = {12, 10, 1}, from = "camCart" }
 view "camElevatorOut" { at = {0, top + 7, 586}, look = {0, top + 5, 604} }

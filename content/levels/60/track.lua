@@ -139,9 +139,15 @@ function rails.turntable(name, at, exit, need, extra, post, branch, large)
       rails.rails({0, 0, -5}, {0, 0, 5}),
       -- The way on is the half with the gold arrow and gold rails; the other half is where the cart comes on. The arrow
       -- is large enough to read from the ledge over the tables, as the map there draws it.
-      -- It is long and narrow, so that it lies between the rails and is not lost in their gold.
+      -- It is long and narrow, so that it lies between the rails and is not lost in their gold. On the far tables it
+      -- runs the table's whole width, with a broad head, so that it reads even when it points back at the ledge and
+      -- the vanes are seen edge on.
       plate { at = {0, s > 1 and 0.9 or 0.78, 0}, turn = {90, 0, 0}, depth = 0.12, bevel = 0.03, color = "gold", glow = 0.55,
-              points = { {-w, -0.8}, {-w, 2.4}, {-0.95 * s, 2.4}, {0, 4.6}, {0.95 * s, 2.4}, {w, 2.4}, {w, -0.8} } },
+              points = s > 1 and { {-w, -4.2}, {-w, 1.9}, {-2.1, 1.9}, {0, 4.8}, {2.1, 1.9}, {w, 1.9}, {w, -4.2} }
+                       or { {-w, -0.8}, {-w, 2.4}, {-0.95 * s, 2.4}, {0, 4.6}, {0.95 * s, 2.4}, {w, 2.4}, {w, -0.8} } },
+      -- Under it there, a dark edge round it, to part it from the gold rails.
+      s > 1 and plate { at = {0, 0.8, 0}, turn = {90, 0, 0}, depth = 0.1, color = "dark",
+                        points = { {-w - 0.35, -4.5}, {-w - 0.35, 1.55}, {-2.7, 1.55}, {0, 5.3}, {2.7, 1.55}, {w + 0.35, 1.55}, {w + 0.35, -4.5} } } or nil,
       each({-1.1, 1.1}, function(x) return box { at = {x, 0.72, 2.5}, size = {0.3, 0.1, 5}, color = "gold", glow = 0.4 } end),
       post and { vane(-3.4, s), vane(3.4, s) } or nil,
       extra },
