@@ -29,9 +29,28 @@ local function crossWall(z, x)
   return wall { at = {0, 0, z}, size = {W + 2, H, 2}, openings = x and {{8, 10.5, x = x, y = 0}} or {} }
 end
 
--- A door in an opening: a slab that sinks into the floor as its value rises.
-local function slidingDoor(name, at, turn)
-  return group { at = at, turn = turn or 0, door(name) { size = {8, 10.5, 0.9}, slides = {0, -10.6, 0}, color = "dark" } }
+-- A point of a room, as seen from a thing that stands at `at` turned by `turn` in the same room.
+local function seenFrom(point, at, turn)
+  local x, y, z = point[1] - at[1], point[2] - at[2], point[3] - at[3]
+  return {x * cos(turn) - z * sin(turn), y, x * sin(turn) + z * cos(turn)}
+end
+
+-- A door in an opening: a slab that sinks into the floor as its value rises. `tell` is the slot in its button's stand
+-- (a place and a turn in the same room): the door carries the stone that shuts that slot, so that the stone sinks
+-- into the stand with the door and the slot's light shows the door open.
+local function slidingDoor(name, at, turn, tell)
+  turn = turn or 0
+  local shutter = tell and box { at = seenFrom(tell.at, at, turn), turn = tell.turn - turn, size = {1.9, 0.9, 0.25},
+    color = "stone", tone = 0.8 }
+  return group { at = at, turn = turn, door(name) { size = {8, 10.5, 0.9}, slides = {0, -10.6, 0}, color = "dark", shutter } }
+end
+
+-- The height of a stand's slots, and the slot of a door in a stand at `at`, turned by `turn`, at x across its face:
+-- the face is 2 before the stand's place, and the stone stands a hair behind it.
+local slotY = 7.35
+local function tellOf(at, turn, x)
+  local p = seenFrom({x, slotY, -2 + 0.145}, {0, 0, 0}, -turn)
+  return { at = {at[1] + p[1], p[2], at[3] + p[3]}, turn = turn }
 end
 
 -- A place to walk to through an opening: an unseen box in it.
@@ -51,13 +70,28 @@ local function rhythm(marks, at, color)
   return group { at = at, plate { size = {#marks * 1.1 + 0.6, 0.9}, depth = 0.1, color = "ink" }, pieces }
 end
 
--- Two small grooves that show where the pullers must stand: the knob at the top for 0, at the bottom for 1.
+-- A rest of a puller's groove: a pale ring at each end, on the hint wall and in the marks alike.
+local function rest(at, radius)
+  return disc { at = at, radius = radius, hole = radius * 0.6, depth = 0.04, sides = 12, color = "pale" }
+end
+
+-- A small picture of the two pullers that shows where they must stand for this board: each groove with its two
+-- rests, and the knob drawn at the top (0) or at the bottom (1), as the pullers' knobs stand in their own grooves.
 local function pullerMark(at, p1, p2)
-  return group { at = at, plate { size = {2.2, 2.2}, depth = 0.1, color = "ink" },
+  return group { at = at, plate { size = {2.2, 2.4}, depth = 0.1, color = "ink" },
     each({{-0.5, p1}, {0.5, p2}}, function(m)
-      return { box { at = {m[1], 0, -0.08}, size = {0.16, 1.6, 0.05}, color = "dark" },
-               disc { at = {m[1], 0.6 - 1.2 * m[2], -0.12}, radius = 0.25, depth = 0.08, color = "gold", glow = 0.3 } }
+      return { box { at = {m[1], 0, -0.11}, size = {0.18, 1.7, 0.02}, color = "black" },
+               rest({m[1], 0.7, -0.12}, 0.2), rest({m[1], -0.7, -0.12}, 0.2),
+               plate { at = {m[1], 0.7 - 1.4 * m[2], -0.12}, points = rectangle(0.55, 0.55, 0.14), depth = 0.06, color = "pale", glow = 0.3 },
+               disc { at = {m[1], 0.7 - 1.4 * m[2], -0.18}, radius = 0.14, depth = 0.04, sides = 10, color = "trim" } }
     end) }
+end
+
+-- The plank, along z: pale boards with their grain, and a bronze strap at each end.
+local function plank()
+  return { block { size = {1.3, 0.35, 6}, color = "wood", tone = 1.35 },
+    each({-0.33, 0.33}, function(x) return box { at = {x, 0.36, 0}, size = {0.05, 0.02, 5.6}, color = "wood", tone = 0.8 } end),
+    each({-2.4, 2.4}, function(z) return box { at = {0, 0.17, z}, size = {1.45, 0.5, 0.4}, color = "bronze", glow = 0.4 } end) }
 end
 
 -- A board of nine stones on a panel, three rows of three counted from the top left, under its puller mark.
@@ -72,18 +106,49 @@ local function board(name, stem, view, p1, p2)
   }
 end
 
--- A button in its housing, with the housing's turning disc and its two lamps, short on the left and long on the right.
-local function buttonStand(name, buttonName, hint, lamps, view, rhythms)
-  return { object(lamps[1]) { at = {-1.3, 2.8, -2.05}, ball { radius = 0.45, color = "pale", glow = 0.7 } },
-    object(lamps[2]) { at = {1.3, 2.8, -2.05}, box { size = {1.1, 0.55, 0.4}, color = "pale", glow = 0.7 } },
-    object(name) { at = {0, 0, -1.2},
-    block { at = {0, 0, 0}, size = {5, 7.5, 1.6}, color = "stone" },
-    disc { at = {0, 5, -0.85}, radius = 1.5, depth = 0.1, color = "dark" },
-    button(buttonName) { at = {0, 5, -0.9}, size = 1.7, color = "gold", from = view },
-    object(hint) { at = {0, 7.9, 0}, axis = "y", cylinder { radius = 1.1, height = 0.5, sides = 12, color = "pale" },
-      box { at = {0, 0.6, 0.8}, size = {0.25, 0.3, 0.6}, color = "trim" } },
-    group { at = {0, 1.4, -0.85}, rhythms },
-  } }
+-- A button in its stand, with the stand's turning disc on top. Below the button two lamps sit deep in hooded housings
+-- behind bars, the round one for a short press and the long one for a long press, as the rhythm strip draws them.
+-- Above it, one slot for each door that the button opens, shut by a stone of that door; `slots` are their x across
+-- the face and the colours of their rhythms.
+local function buttonStand(o)
+  local function housing(w, h)
+    return { box { at = {0, 0, -0.02}, size = {w + 0.5, h + 0.5, 0.04}, color = "ink" },
+      each({-1, 1}, function(side) return box { at = {side * (w / 2 + 0.32), 0, -0.2}, size = {0.15, h + 0.5, 0.4}, color = "stone", tone = 0.8 } end),
+      box { at = {0, h / 2 + 0.33, -0.32}, size = {w + 0.9, 0.2, 0.64}, color = "stone", tone = 0.8 },
+      box { at = {0, -(h / 2 + 0.25), -0.2}, size = {w + 0.6, 0.12, 0.4}, color = "stone", tone = 0.8 },
+      each({-0.22, 0.22}, function(y) return box { at = {0, y * h, -0.36}, size = {w + 0.5, 0.07, 0.07}, color = "dark" } end) }
+  end
+  -- A lamp's glass is dull until a press lights it blue.
+  local lampY, top, front, lensColor = 2.9, 8.3, -0.8, 0x8A8C90
+  local edges, fills = {-2.5}, {}
+  for _, slot in ipairs(o.slots) do edges[#edges + 1] = slot.x - 1; edges[#edges + 1] = slot.x + 1 end
+  edges[#edges + 1] = 2.5
+  for i = 1, #edges, 2 do
+    if edges[i + 1] > edges[i] then
+      fills[#fills + 1] = box { at = {(edges[i] + edges[i + 1]) / 2, slotY, -0.55}, size = {edges[i + 1] - edges[i], 0.9, 0.5}, color = "stone" }
+    end
+  end
+  return { object(o.lamps[1]) { at = {-1.5, lampY, -2.1}, disc { radius = 0.36, depth = 0.05, sides = 16, color = lensColor, glow = 0.5 } },
+    object(o.lamps[2]) { at = {1.5, lampY, -2.1}, plate { size = {0.9, 0.4}, depth = 0.05, color = lensColor, glow = 0.5 } },
+    object(o.housings[1]) { at = {-1.5, lampY, -2.0}, housing(0.72, 0.72) },
+    object(o.housings[2]) { at = {1.5, lampY, -2.0}, housing(0.9, 0.4) },
+    object(o.name) { at = {0, 0, -1.2},
+      block { size = {5, slotY - 0.45, 1.6}, color = "stone" },
+      block { at = {0, slotY + 0.45, 0}, size = {5, top - slotY - 0.45, 1.6}, color = "stone" },
+      box { at = {0, slotY, 0.25}, size = {5, 0.9, 1.1}, color = "stone" },
+      fills,
+      -- Behind its stone, each slot holds a light in a frame of its rhythm's colour.
+      each(o.slots, function(slot)
+        return { box { at = {slot.x, slotY, -0.31}, size = {2, 0.9, 0.02}, color = "ink" },
+          frame { at = {slot.x, slotY, -0.32}, size = {1.6, 0.62}, width = 0.14, depth = 0.06, color = slot.color, glow = 0.6 },
+          plate { at = {slot.x, slotY, -0.32}, size = {1.3, 0.34}, depth = 0.04, material = "light" } }
+      end),
+      disc { at = {0, 5, front - 0.05}, radius = 1.5, depth = 0.1, color = "dark" },
+      button(o.button) { at = {0, 5, front - 0.1}, size = 1.7, color = "gold", from = o.view },
+      object(o.hint) { at = {0, top + 0.4, 0}, axis = "y", cylinder { radius = 1.1, height = 0.5, sides = 12, color = "pale" },
+        box { at = {0, 0.6, 0.8}, size = {0.25, 0.3, 0.6}, color = "trim" } },
+      group { at = {0, 1.4, front - 0.05}, o.rhythms },
+    } }
 end
 
 -- The court -------------------------------------------------------------------------------------------------------------
@@ -129,12 +194,12 @@ local hall2 = {
   room { depth = 24, openRight = 12 }, crossWall(24, -4),
   way("step3", {-4, 5, 24}, "camStep2"),
   group { at = {5.5, 0, 22.9},
-    buttonStand("go", "button", "rotatorHint", {"blinkShort1", "blinkLong1"}, "camSimon1", rhythm("SLSS", {0, 0, 0})),
-    object "goShortBlinkInactive" { at = {-1.3, 2.8, -2.1}, disc { radius = 0.55, depth = 0.1, color = "dark" } },
-    object "containerblink" { at = {1.3, 2.8, -2.1}, box { size = {1.3, 0.7, 0.1}, color = "dark" } },
+    buttonStand { name = "go", button = "button", hint = "rotatorHint", lamps = {"blinkShort1", "blinkLong1"},
+      housings = {"goShortBlinkInactive", "containerblink"}, view = "camSimon1", rhythms = rhythm("SLSS", {0, 0, 0}),
+      slots = {{x = 0, color = "trim"}} },
     view "camSimon1" { at = {0, 5, -8}, look = {0, 4.2, 0} },
     zoom "sim1" { at = {0, 4, -2}, size = {5.4, 8, 2}, from = "camStep2" } },
-  slidingDoor("doorRight1", {W / 2, 0, 12}, 90),
+  slidingDoor("doorRight1", {W / 2, 0, 12}, 90, tellOf({5.5, 0, 22.9}, 0, 0)),
   way("stepRight1", {W / 2 + 0.5, 5, 12}, "camStep2", {2, 9, 7}),
   jar "pot4" { at = {-7, 0, 18}, shards = {"pot4_1", "pot4_2", "pot4_3"}, from = "camStep2" },
 }
@@ -167,12 +232,12 @@ local right1 = {
   view "camRight1" { at = {0, 8, 2}, look = {0, 5.5, 20} },
   room { depth = 24 }, crossWall(24, 4),
   group { at = {-5, 0, 22.9},
-    buttonStand("ggg", "button3", "rotatorHint3", {"blinkShort2", "blinkLong2"}, "camSimon3", rhythm("SSLS", {0, 0, 0})),
-    object "gggShortBlinkInactive" { at = {-1.3, 2.8, -2.1}, disc { radius = 0.55, depth = 0.1, color = "dark" } },
-    object "gggLongBlinkInactive" { at = {1.3, 2.8, -2.1}, box { size = {1.3, 0.7, 0.1}, color = "dark" } },
+    buttonStand { name = "ggg", button = "button3", hint = "rotatorHint3", lamps = {"blinkShort2", "blinkLong2"},
+      housings = {"gggShortBlinkInactive", "gggLongBlinkInactive"}, view = "camSimon3", rhythms = rhythm("SSLS", {0, 0, 0}),
+      slots = {{x = 0, color = "trim"}} },
     view "camSimon3" { at = {0, 5, -8}, look = {0, 4.2, 0} },
     zoom "sim3" { at = {0, 4, -2}, size = {5.4, 8, 2}, from = "camRight1" } },
-  slidingDoor("doorRight2", {4, 0, 24}),
+  slidingDoor("doorRight2", {4, 0, 24}, 0, tellOf({-5, 0, 22.9}, 0, 0)),
   way("stepRight2", {4, 5, 23.5}, "camRight1", {7, 9, 2}),
   jar "pot6" { at = {7, 0, 8}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camRight1" },
 }
@@ -187,20 +252,20 @@ local right2 = {
     each(1, 9, function(i)
       local c = cell(i - 1, 3, 3, 2.2)
       return { box { at = {c[1], 7.2 + c[2] - 0.5, -0.3}, size = {0.5, 1.6, 0.1}, color = "black" },
-               object("b" .. i) { at = {c[1], 7.2 + c[2] - 1, -0.4}, slides = {0, 1.1, 0}, box { at = {0, 0.4, 0}, size = {0.5, 0.8, 0.3}, color = "turquoise", glow = 0.4 } },
-               -- A bar pushed up slides behind the face above its window, out of sight.
-               box { at = {c[1], 7.2 + c[2] + 0.65, -0.65}, size = {0.8, 0.7, 0.1}, color = "slate" } }
+               object("b" .. i) { at = {c[1], 7.2 + c[2] - 0.7, -0.4}, slides = {0, 1.15, 0}, box { at = {0, 0.225, 0}, size = {0.5, 0.45, 0.3}, color = "turquoise", glow = 0.4 } },
+               -- A bar pushed up slides wholly behind the face above its window, out of sight.
+               box { at = {c[1], 7.2 + c[2] + 0.55, -0.65}, size = {0.8, 0.7, 0.1}, color = "slate" } }
     end),
     each({{"puller1", -1.5}, {"puller2", 1.5}}, function(p)
       return { box { at = {p[2], 2.4, -0.3}, size = {0.4, 3.2, 0.1}, color = "black" },
+               rest({p[2], 3.6, -0.36}, 0.55), rest({p[2], 1.2, -0.36}, 0.55),
                slider(p[1]) { at = {p[2], 3.6, -0.4}, slides = {0, -2.4, 0}, color = "bronze", from = "camHint" } }
     end),
     view "camHint" { at = {0, 5.6, -8.6}, look = {0, 5.4, 0} },
     zoom "zoomHint" { at = {0, 5, -1}, size = {9, 9, 2}, from = "camRight2" } },
-  -- The plank lies out on the floor before the bars, bound with bronze straps at its ends.
-  item "item_plank" { at = {2, 0.3, 37.5}, turn = 80, pose = {0, 0, 0, -64, 136.09, -85.3, 16}, from = "camRight2",
-    block { size = {0.9, 0.3, 6}, color = "wood" },
-    each({-2.3, 2.3}, function(z) return box { at = {0, 0, z}, size = {1.1, 0.45, 0.5}, color = "bronze", glow = 0.4 } end) },
+  -- The plank lies across two low stones before the bars, bound with bronze straps at its ends.
+  each({-2, 2}, function(x) return block { at = {2 + x, 0, 37.5 + x * 0.18}, turn = 80, size = {1.6, 0.8, 0.9}, color = "stone", tone = 0.85 } end),
+  item "item_plank" { at = {2, 0.8, 37.5}, turn = 80, pose = {0, 0, 0, -64, 136.09, -85.3, 16}, from = "camRight2", plank() },
 }
 
 -- Its third room: the second button, with a rhythm for each of its two doors.
@@ -208,17 +273,17 @@ local right3 = {
   view "camRight3" { at = {-4, 8, 53}, look = {-2, 5.5, 72} },
   room { start = 48, depth = 24, openLeft = 66 }, crossWall(72, 0),
   group { at = {W / 2 - 1, 0, 64}, turn = 90,
-    buttonStand("bbb", "button2", "rotatorHint2", {"blinkShort3", "blinkLong3"}, "camSimon2",
-      { rhythm("SLLS", {0, 0.5, 0}), rhythm("LSSSL", {0, -0.5, 0}, "gold") }),
-    object "bbbShortBlinkInactive" { at = {-1.3, 2.8, -2.1}, disc { radius = 0.55, depth = 0.1, color = "dark" } },
-    object "bbbLongBlinkInactive" { at = {1.3, 2.8, -2.1}, box { size = {1.3, 0.7, 0.1}, color = "dark" } },
+    buttonStand { name = "bbb", button = "button2", hint = "rotatorHint2", lamps = {"blinkShort3", "blinkLong3"},
+      housings = {"bbbShortBlinkInactive", "bbbLongBlinkInactive"}, view = "camSimon2",
+      rhythms = { rhythm("SLLS", {0, 0.35, 0}), rhythm("LSSSL", {0, -0.65, 0}, "gold") },
+      slots = {{x = -1.2, color = "trim"}, {x = 1.2, color = "gold"}} },
     view "camSimon2" { at = {0, 5, -8}, look = {0, 4.2, 0} },
     zoom "sim2" { at = {0, 4, -2}, size = {5.4, 8, 2}, from = "camRight3" } },
   -- The mark of each door beside it, the same as the rhythm's colour on the stand.
-  slidingDoor("doorRight3", {-W / 2, 0, 66}, -90),
+  slidingDoor("doorRight3", {-W / 2, 0, 66}, -90, tellOf({W / 2 - 1, 0, 64}, 90, -1.2)),
   group { at = {-W / 2 + 1.1, 11.2, 66}, turn = -90, plate { size = {3, 0.6}, depth = 0.1, color = "trim", glow = 0.3 } },
   way("stepRight4", {-W / 2 - 0.5, 5, 66}, "camRight3", {2, 9, 7}),
-  slidingDoor("doorRight4", {0, 0, 72}),
+  slidingDoor("doorRight4", {0, 0, 72}, 0, tellOf({W / 2 - 1, 0, 64}, 90, 1.2)),
   group { at = {0, 11.2, 70.9}, plate { size = {3, 0.6}, depth = 0.1, color = "gold", glow = 0.3 } },
   way("stepRight5", {0, 5, 71.5}, "camRight3", {7, 9, 2}),
   object "stepRight6" { at = {0, 0.05, 69}, block { size = {7, 0.2, 3}, color = "paving" } },
@@ -243,7 +308,9 @@ local ramp = {
       object "pp2" { at = {2.6, 0, 1.2}, slides = {0, 1.5, 0}, block { at = {0, 0.9, 0}, size = {0.9, 1.8, 0.9}, color = "pale" } },
       item "item_chestKeyFloor" { at = {2.6, 2.4, 0.6}, slides = {0, 1.6, 0}, pose = {0, 0, 0, 165.1, 127.2, 42.8, 12}, from = "camRamp", portalKey {} },
     },
-    object "matica" { at = {-4, 0.3, 2}, cylinder { radius = 0.4, height = 0.3, sides = 6, color = "dark" } },
+    -- The lever's nut is kept only as a place: a nub on the floor here read as a thing to press, and nothing at the
+    -- ramp is pressed but the plank across the pole.
+    object "matica" { at = {-4, 0.3, 2} },
     object "polefw" {},
   },
 }
@@ -330,18 +397,30 @@ local left2 = {
       end)
     end) },
   box { at = {-1, 0.1, 17.5}, size = {2.4, 0.1, 1.4}, color = "black" },
-  -- Two stone guides stand either side of its slot, as tall as the risen receiver, with the grooves it runs up in.
+  -- Two stone guides stand either side of its slot, with the grooves it runs up in, and a lintel across them. Between
+  -- them above the risen receiver, a board carries on the receiver's arrows up to a bar: the finger that pulls the
+  -- handle up to the bar raises the receiver all the way.
   each({-2.35, 0.35}, function(x)
-    return { block { at = {x, 1.4, 17.5}, size = {0.4, 2.8, 0.6}, color = "pale" },
-             box { at = {x + (x < -1 and 0.21 or -0.21), 1.4, 17.5}, size = {0.05, 2.8, 0.2}, color = "black" } }
+    return { block { at = {x, 0, 17.5}, size = {0.4, 7.5, 0.6}, color = "pale" },
+             box { at = {x + (x < -1 and 0.21 or -0.21), 2.8, 17.5}, size = {0.05, 5.6, 0.2}, color = "black" } }
   end),
+  block { at = {-1, 7.5, 17.5}, size = {3.3, 0.4, 0.7}, color = "pale" },
+  group { at = {-1, 0, 17.9},
+    box { at = {0, 5.8, 0.05}, size = {2.3, 2.8, 0.1}, color = "slate" },
+    each({4.75, 5.4, 6.05}, function(y)
+      return each({-1, 1}, function(side)
+        return box { at = {side * 0.3, y, -0.02}, turn = {0, 0, -side * 40}, size = {0.85, 0.24, 0.06}, color = "trim", glow = 0.4 }
+      end)
+    end),
+    box { at = {0, 6.85, -0.02}, size = {1.7, 0.2, 0.06}, color = "trim", glow = 0.4 } },
   -- Two clamps hold the pole on its bracket until the beam strikes them.
   object "holder" { at = {-7.5, 8.2, 22.9},
     block { size = {6, 1, 0.8}, color = "stone" },
     object "clamp1" { at = {-2, 0.6, -0.5}, turns = {0, 0, 80}, block { size = {0.5, 1.2, 0.4}, color = "dark" } },
     object "clamp2" { at = {2, 0.6, -0.5}, turns = {0, 0, -80}, block { size = {0.5, 1.2, 0.4}, color = "dark" } },
-    item "item_pole" { at = {0, 0.8, -0.6}, slides = {0, -7.6, -3.4}, pose = {0.03, 0.1, 0, -124.247, -138.624, -3.96499, 26}, from = "camLeft2",
-      cylinder { turn = {0, 0, 90}, radius = 0.22, height = 5, color = "gold" } },
+    -- Let go, the pole drops out of its clamps and rolls out onto the floor between the socket and the receiver.
+    item "item_pole" { at = {0, 0.8, -0.6}, slides = {3.5, -8.5, -8.3}, turns = {0, 70, 0}, pose = {0.03, 0.1, 0, -124.247, -138.624, -3.96499, 26}, from = "camLeft2",
+      cylinder { at = {2.5, 0, 0}, turn = {0, 0, 90}, radius = 0.22, height = 5, color = "gold" } },
   },
   -- The ladder up to the lookout on top of the wall.
   group { at = {7.2, 0, 22.5},
@@ -399,7 +478,7 @@ local world = {
   -- What the pole and the plank look like in the bag.
   item "item_poleInventory" { at = {0, -8, 0}, pose = {0.03, 0.1, 0, -124.247, -138.624, -3.96499, 26},
     cylinder { turn = {0, 0, 90}, radius = 0.22, height = 5, color = "gold" } },
-  item "item_plankInventory" { at = {0, -8, 4}, pose = {0, 0, 0, -64, 136.09, -85.3, 16}, block { size = {0.9, 0.3, 6}, color = "wood" } },
+  item "item_plankInventory" { at = {0, -8, 4}, pose = {0, 0, 0, -64, 136.09, -85.3, 16}, plank() },
   object "Plane" { horizon { at = {0, -5, 40}, floor = "sand", hills = 16, distance = 420, height = 60, dunes = true } },
   pyramid { at = {-100, -5, 260}, size = {120, 78}, steps = 7 },
   pyramid { at = {120, -5, 300}, size = {80, 50}, steps = 5 },

@@ -10,19 +10,19 @@ local tilt = {270, 0, 0}
 local lidRise = 2.4
 
 local balls = {
-  A = { at = {20.45, 3.74}, yaw = 134, sign = "sun", slots = {"2"}, lid = "ballALid", holder = "empballALid",
+  A = { at = {20.45, 3.74}, yaw = 134, range = {125, 280}, sign = "sun", slots = {"2"}, lid = "ballALid", holder = "empballALid",
         item = function(at) return laserKey("item_laserKey4", { at = {at[1] - 0.3, at[2] - 0.35, at[3] + 0.1}, turn = {-20, 0, 0}, from = "camBallAFront" }) end,
         targets = {"ballAHit"}, frames = {"ballaframe"}, jar = "pot15", jarAt = {23.0, 0.6} },
-  B = { at = {0.75, -22.19}, yaw = 116, sign = "moon", slots = {"1", "2", "4"}, lid = "ballBLid", holder = "empballBLid",
+  B = { at = {0.75, -22.19}, yaw = 116, range = {110, 312}, sign = "moon", slots = {"1", "2", "4"}, lid = "ballBLid", holder = "empballBLid",
         item = function(at)
           return item "item_keyPickup" { at = at, turn = {0, 0, 90}, pose = {0.02, 0.2, 0, 22.916, 9.06, -10.291, 30.5},
                                          from = "camBallBFront", scale = 0.5, key {} }
         end,
         targets = {"ballBHitLeft", "ballBHitRight"}, frames = {"ballBHitframe", "ballbhitframe1"}, jar = "pot29", jarAt = {3.4, -25.4} },
-  C = { at = {9.08, -2.44}, yaw = 53, sign = "star", slots = {"3"}, lid = "ballCLid", holder = "empballCLid",
+  C = { at = {9.08, -2.44}, yaw = 53, range = {47, 250}, sign = "star", slots = {"3"}, lid = "ballCLid", holder = "empballCLid",
         item = function(at) return wheelItem("item_wheelTriPickup", 3, at, "camBallCFront") end,
         targets = {"ballCHitLeft", "ballCHitRight"}, frames = {"ballCHitframe1", "ballCHitframe2"}, jar = "pot33", jarAt = {11.7, -5.6} },
-  D = { at = {-0.67, 20.77}, yaw = 77, sign = "eye", slots = {"1", "4"}, lid = "ballDLid", holder = "empballDLid",
+  D = { at = {-0.67, 20.77}, yaw = 77, range = {65, 232}, sign = "eye", slots = {"1", "4"}, lid = "ballDLid", holder = "empballDLid",
         item = function(at) return wheelItem("item_wheelSquarePickup", 4, at, "camBallDFront") end,
         targets = {"ballDHitLeft", "ballDHitRight"}, frames = {"ballDHitframe1", "ballDHitframe2"}, jar = "pot35", jarAt = {-3.9, 17.4} },
 }
@@ -35,6 +35,19 @@ local holders = {
   ballDHitLeft = {"A", "C", "D"}, ballDHitRight = {"A", "C", "D"}, ballCHitLeft = {"B", "D"}, ballCHitRight = {"B", "D"},
   ballMiddleHit1 = {"D"}, ballMiddleHit2 = {"B", "C"}, ballMiddleHit3 = {"B", "C"}, ballMiddleHit4 = {"A"},
 }
+
+-- Where each ball's beam must lie, as the lids ask: on its own target, on those of other balls, on the middle ball's.
+local aims = {
+  A = {"ballAHit", "ballBHitLeft", "ballDHitLeft", "ballMiddleHit4"},
+  B = {"ballCHitLeft", "ballMiddleHit2"},
+  C = {"ballBHitRight", "ballDHitRight", "ballMiddleHit3"},
+  D = {"ballCHitRight", "ballMiddleHit1"},
+}
+-- The sign of the ball whose lid a target holds; a ring for the middle ball's.
+local function servedSign(target)
+  local letter = target:match("^ball(%u)Hit")
+  return letter and signOf[letter] or "circle"
+end
 
 -- The signs of a target's holders, stacked on a face of its post.
 local function holderSigns(target, top, size)
@@ -77,6 +90,40 @@ local function plinthFront(ball)
   }
 end
 
+-- The dial on the plinth's top, round the ball's foot, and read by the pointer on the ball. Its ticks stand 15 degrees
+-- apart, which is what one unit of a finger's drag turns the ball in its view, counted from where the ball stands at first,
+-- and long bars end its turn. A red notch with a sign is where the pointer stands when the beam lies on a target: the
+-- sign of the ball whose lid the target holds, or a ring for the middle ball.
+local plinthTop = beamHeight - 1.1
+-- The pointer stands this far round from the beam, on the side that the ball's own view sees.
+pointerTurn = 60
+local function flatClock(degrees, radius) local p = clock(degrees, radius) return {p[1], p[2]} end
+local function dial(ball)
+  local x, z = ball.at[1], ball.at[2]
+  -- A yaw of the ball as a bearing on the dial, clockwise from the +z of the level.
+  local function bearing(yaw) return yaw + pointerTurn + 90 end
+  local first = ball.yaw - 15 * math.floor((ball.yaw - ball.range[1]) / 15)
+  local ticks = {}
+  for yaw = first, ball.range[2], 15 do ticks[#ticks + 1] = yaw end
+  return group { at = {0, plinthTop, 0},
+    disc { turn = {90, 0, 0}, radius = 1.56, hole = 1.0, depth = 0.12, bevel = 0, sides = 16, color = "dark", tone = 0.8 },
+    group { at = {0, 0.125, 0}, turn = {90, 0, 0},
+      each(ticks, function(yaw)
+        return stroke { points = { clock(bearing(yaw), 1.36), clock(bearing(yaw), 1.54) }, width = 0.06, color = "pale" }
+      end),
+      each(ball.range, function(yaw)
+        return stroke { points = { clock(bearing(yaw), 1.05), clock(bearing(yaw), 1.55) }, width = 0.1, color = "pale" }
+      end),
+      each(aims[ball.letter], function(target)
+        local t = targets[target]
+        local yaw = math.deg(math.atan(-(t[2] - z), t[1] - x)) % 360
+        local b = bearing(yaw)
+        return group {
+          patch { points = { flatClock(b, 1.33), flatClock(b - 4, 1.56), flatClock(b + 4, 1.56) }, coat = 2, color = "red", glow = 0.6 },
+          group { at = clock(b, 1.16), turn = {0, 0, -b}, glyph { sign = servedSign(target), size = 0.28, coat = 2, color = "gold", glow = 0.4 } } }
+      end) } }
+end
+
 -- A plinth, its niche with the item, and the lid over it that slides aside.
 local function plinth(ball)
   local x, z = ball.at[1], ball.at[2]
@@ -85,6 +132,7 @@ local function plinth(ball)
       block { at = {0, 0, 0}, size = {3.2, beamHeight - 1.1, 3.2}, color = "pale" },
       block { at = {0, 0.2, -1.45}, size = {1.9, 1.2, 0.4}, color = "black" },
       plinthFront(ball),
+      dial(ball),
       ball.item({0, 0.75, -1.35}),
       sandDrift { at = {0, 0, 1.8}, turn = 180, length = 3, height = 0.5, reach = 1.2 },
     },
@@ -110,7 +158,23 @@ local function laserBall(name, place)
     object(name .. "Center") { disc { at = {-1.1, 0, 0}, turn = {0, 90, 0}, radius = 0.3, depth = 0.1, sides = 8, color = "dark" } },
     beam(name .. "Laser") { radius = 0.12 },
     object(name .. "collider") { solid = true, touch = { radius = 1.5 } },
-    view("camBall" .. name:sub(5)) { at = {-6.5, 3.4, -2.3}, look = {14, 1.8, -2.3} },
+    -- The pointer of its dial, lying on the dial beside the foot of the ball.
+    group { at = {0, plinthTop + 0.13 - beamHeight, 0}, turn = pointerTurn,
+      plate { turn = {90, 0, 0}, points = {{0.62, 0.16}, {1.62, 0}, {0.62, -0.16}}, depth = 0.06, color = "gold", glow = 0.35 } },
+    -- A tablet on the ball's back, facing its view: a drag as wide as the arrow on it turns the ball on by one tick of
+    -- its dial.
+    group { at = {-0.68, 0.85, -0.49}, turn = {22.7, 72.7, 0},
+      plate { size = {1.4, 1.0}, depth = 0.08, color = "dark", tone = 0.7 },
+      group { at = {0, 0, -0.1},
+        stroke { points = {{-0.4, 0.22}, {0.4, 0.22}}, width = 0.07, coat = 2, color = "pale" },
+        patch { points = {{-0.5, 0.22}, {-0.36, 0.31}, {-0.36, 0.13}}, coat = 2, color = "pale" },
+        patch { points = {{0.5, 0.22}, {0.36, 0.31}, {0.36, 0.13}}, coat = 2, color = "pale" },
+        stroke { points = {{-0.22, -0.42}, {-0.22, -0.18}}, width = 0.05, coat = 2, color = "pale" },
+        stroke { points = {{0.22, -0.42}, {0.22, -0.18}}, width = 0.05, coat = 2, color = "pale" },
+        patch { points = {{-0.22, -0.16}, {-0.3, -0.02}, {-0.14, -0.02}}, coat = 2, color = "gold", glow = 0.4 },
+        stroke { points = {{-0.12, -0.3}, {0.08, -0.3}}, width = 0.04, coat = 2, color = "gold", glow = 0.4 },
+        patch { points = {{0.14, -0.3}, {0.06, -0.24}, {0.06, -0.36}}, coat = 2, color = "gold", glow = 0.4 } } },
+    view("camBall" .. name:sub(5)) { at = {-6.5, 3.4, -2.3}, look = {14, -2.4, -2.3} },
   }
 end
 
@@ -123,6 +187,7 @@ local fronts = {
 
 for letter, ball in inOrder(balls) do
   local x, z = ball.at[1], ball.at[2]
+  ball.letter = letter
   plinth(ball)
   laserBall("ball" .. letter, ball)
   zoom("ball" .. letter .. "Zoom") { at = {x, 2.6, z}, size = {4.4, 5.4, 4.4}, from = "camMain" }
@@ -166,8 +231,8 @@ for i = 1, 4 do
   object(name) { at = {t[1], beamHeight, t[2]}, touch = { radius = 0.42 }, solid = true, gem { size = 0.6, color = "red", glow = 0.6 } }
 end
 zoom "ballMiddleFrontZoom" { at = {0, 2.6, 0}, size = {4.6, 5.6, 4.6}, from = {"camBallA", "camBallB", "camBallC"} }
-view "camBallMiddleFront" { at = {-1.2, 4.4, -7.6}, look = {0, 1.8, -1} }
-jar "pot88" { at = {-5.2, 0, -4.2}, shards = {"pot88_1", "pot88_2", "pot88_3"}, from = "camBallMiddleFront" }
+view "camBallMiddleFront" { at = {-1.2, 4.4, -7.6}, look = {-0.5, 1.8, -1} }
+jar "pot88" { at = {-2.6, 0, -0.4}, shards = {"pot88_1", "pot88_2", "pot88_3"}, from = "camBallMiddleFront" }
 
 -- The ways round the yard to the far fronts.
 view "camBallCVia" { at = {14, 6, -14}, look = {9, 2, -2} }

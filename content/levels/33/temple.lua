@@ -105,7 +105,7 @@ basin { at = {0, 0, frontZ + 25}, size = {7, 5} }
 each({-1, 1}, function(side)
   return group {
     brazier { at = {side * 13.5, 0, frontZ + 12} },
-    brazier { at = {side * 13.5, 0, frontZ + 29} },
+    brazier { at = {side * 13.5, 0, frontZ + 31.5} },
     tree { at = {side * 13, 0, frontZ + 3.5}, height = 15 },
     banner { at = {side * 6, 12.2, courtBack - 0.1}, size = {2.4, 6}, sign = "sun" },
   }
@@ -118,7 +118,10 @@ local function sideDoor(o)
       door(o.door) { size = {10, 11, 1}, slides = {0, -11.4, 0}, color = "dark",
         object(o.board) { at = {0, 6.2, -0.62}, boardTiles(o.prefix, 9, 3, 2.1, o.signs, o.fixed, o.view) } } },
     each({-1, 1}, function(side) return pillar { at = {side * 6.8, 0, -0.8}, size = {3, height + 1, 1.8}, color = "pale" } end),
-    group { at = {o.goalSide * 6.8, 8, -1.75}, boardGoal(3, 9, 0.78, o.signs, o.fixed) },
+    -- The goal stands on a stele before the pillar, as large as the view can hold beside the board.
+    group { at = {o.goalSide * 6.2, 0, -2.4},
+      block { size = {4.4, 4.2, 0.9}, color = "pale" },
+      group { at = {0, 8, -0.25}, boardGoal(3, 9, 1.25, o.signs, o.fixed) } },
     -- The room behind.
     paving { at = {0, 0.04, 9}, size = {16, 16}, worn = 0.1 },
     wall { at = {0, 0, 17.5}, size = {20, height, 2}, course = 2.6 },
@@ -131,8 +134,8 @@ local function sideDoor(o)
 end
 
 local leftAt, rightAt = {-(courtWidth / 2 + 1), 0, frontZ + 20}, {courtWidth / 2 + 1, 0, frontZ + 20}
-view "camTempleDoorLeft" { at = {leftAt[1] + 15, 6.6, leftAt[3] + 3.2}, look = {leftAt[1], 6.2, leftAt[3] + 3.2} }
-view "camTempleDoorRight" { at = {rightAt[1] - 15, 6.6, rightAt[3] + 3.2}, look = {rightAt[1], 6.2, rightAt[3] + 3.2} }
+view "camTempleDoorLeft" { at = {leftAt[1] + 16.5, 6.6, leftAt[3] + 2.9}, look = {leftAt[1], 6.4, leftAt[3] + 2.9} }
+view "camTempleDoorRight" { at = {rightAt[1] - 16.5, 6.6, rightAt[3] + 2.9}, look = {rightAt[1], 6.4, rightAt[3] + 2.9} }
 view "camTempleDoorLeftAction" { at = {-4, 8, frontZ + 10}, look = {leftAt[1], 5, leftAt[3]} }
 view "camTempleDoorRightAction" { at = {4, 8, frontZ + 10}, look = {rightAt[1], 5, rightAt[3]} }
 zoom "templeDoorLeftZoom" { at = {leftAt[1] + 0.5, 6, leftAt[3]}, size = {2.4, 11, 10}, from = "camTempleEnter" }
@@ -161,7 +164,7 @@ sideDoor { at = leftAt, turn = -90, holder = "empLeftGate", door = "LeftGate", b
       object "note3Lid" { at = {0, 1.05, 0}, slides = {0, 0, 2.2}, block { size = {2.8, 0.5, 2.2}, color = "dark", tone = 1.2 },
         group { at = {0, 0.52, 0}, flat { glyph { sign = "page", size = 1.1, color = "pale" } } } },
       note "note3" { at = {0, 1.1, 0}, turn = {-90, 0, 0}, scale = 0.6, from = "camTempleDoorLeftInside" } },
-    jar "pot45" { at = {5, 0, 6}, shards = {"pot45_1", "pot45_2", "pot45_3"}, from = "camTempleDoorLeftInside" },
+    jar "pot45" { at = {1.9, 0, 8.4}, shards = {"pot45_1", "pot45_2", "pot45_3"}, from = "camTempleDoorLeftInside" },
   } }
 
 -- The right room: two sockets on the far wall for the wheels, and the box that they open.
@@ -182,7 +185,7 @@ sideDoor { at = rightAt, turn = 90, holder = "empRightGate", door = "RightGate",
       block { size = {4, 2.2, 3}, color = "pale" },
       object "rightInsideBoxLid" { at = {0, 2.2, 0}, slides = {0, 0, 2.6}, block { size = {4.2, 0.4, 3.2}, color = "stone" } } },
     laserKey("item_laserKey3", { at = {0, 2, 12}, turn = {-70, 0, 0}, from = "camTempleDoorRightInside" }),
-    jar "pot36" { at = {5.5, 0, 8}, shards = {"pot36_1", "pot36_2", "pot36_3", "pot35_4"}, from = "camTempleDoorRightInside" },
+    jar "pot36" { at = {-2.1, 0, 9}, shards = {"pot36_1", "pot36_2", "pot36_3", "pot35_4"}, from = "camTempleDoorRightInside" },
   } }
 
 -- The hidden first quarter key, which no one ever finds: the level's first slot starts with the second.

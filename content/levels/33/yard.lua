@@ -43,24 +43,45 @@ laserKeyPose = {0, 0, 0, 0, 0, 0, 15}
 function laserKey(name, options)
   local o = options or {}
   return item(name) { at = o.at, turn = o.turn, pose = laserKeyPose, alike = "laserKey", from = o.from, touch = 0.4,
-    disc { radius = 1, arc = {0, 90}, depth = 0.3, sides = 8, color = "turquoise", glow = 0.45 },
+    disc { radius = 1, arc = {0, 90}, depth = 0.3, sides = 8, color = "green", glow = 0.35 },
     disc { at = {0, 0, -0.05}, radius = 0.45, arc = {0, 90}, depth = 0.32, sides = 4, color = "gold" } }
 end
 
-group { at = {-3, 0, -38}, turn = -6,
-  lectern { at = {0, 2.4, 0}, size = {10, 3.2}, height = 2.4, slope = 58, face = "slate",
+-- Below the slots, behind a bar, the altar's rule: for each ball's sign, the four slots drawn small with a stone in every
+-- one that its laser needs, and its beam. A beam burns only when all of its slots are full: at the start the sun burns on
+-- the one stone in slot 2, while the moon, which needs 1, 2 and 4, stays dark.
+local ruleOf = { {"sun", {2}}, {"moon", {1, 2, 4}}, {"star", {3}}, {"eye", {1, 4}} }
+local function ruleCell(sign, needs)
+  local full = {}
+  for _, n in ipairs(needs) do full[n] = true end
+  return group {
+    glyph { at = {-0.55, 0.42, 0}, sign = sign, size = 0.62, color = "gold", glow = 0.3 },
+    stroke { points = {{-0.12, 0.42}, {0.95, 0.42}}, width = 0.16, coat = 2, color = "red", glow = 0.8 },
+    each(1, 4, function(k)
+      local x = (k - 2.5) * 0.52
+      return group { at = {x, -0.42, 0},
+        stroke { points = regular(8, 0.21), closed = true, width = 0.07, color = "bronze" },
+        full[k] and patch { points = {{-0.1, -0.1}, {-0.1, 0.12}, {0.0, 0.1}, {0.08, 0.04}, {0.12, -0.1}}, coat = 2, color = "green", glow = 0.35 } or nil }
+    end) }
+end
+
+group { at = {-1.9, 0, -38}, turn = -8,
+  -- The face runs further down towards the viewer than the slots need, to hold the rule.
+  lectern { at = {0, 1.82, -0.93}, size = {10, 5.4}, height = 1.82, slope = 58, face = "slate",
     each(1, 4, function(i)
       local x = (i - 2.5) * 2.3
       return group {
-        socket("laserKeySlot" .. i) { at = {x, -0.15, 0}, size = 1.7, corners = 16, from = "camMain", touch = 0.3 },
-        laserKey("item_laserKeyPlaced" .. i, { at = {x - 0.4, -0.55, -0.2}, from = "camMain" }),
-        glyph { at = {x, 1.05, -0.05}, sign = tostring(i), size = 0.7, color = "gold", glow = 0.3 },
+        socket("laserKeySlot" .. i) { at = {x, 0.95, 0}, size = 1.7, corners = 16, from = "camMain", touch = 0.3 },
+        laserKey("item_laserKeyPlaced" .. i, { at = {x - 0.4, 0.55, -0.2}, from = "camMain" }),
+        glyph { at = {x, 2.15, -0.05}, sign = tostring(i), size = 0.7, color = "gold", glow = 0.3 },
       }
-    end) },
+    end),
+    box { at = {0, -0.42, -0.04}, size = {9.4, 0.12, 0.08}, color = "pale" },
+    each(ruleOf, function(rule, i) return group { at = {(i - 2.5) * 2.45, -1.55, -0.05}, ruleCell(rule[1], rule[2]) } end) },
 }
 view "camMain" { at = {-3, 8.4, -53}, look = {3, 3.2, -14} }
 
-note "note1" { at = {4.6, 0.25, -40.5}, turn = {-85, 20, 0}, from = "camMain" }
+note "note1" { at = {5.4, 0.25, -41.2}, turn = {-85, 20, 0}, from = "camMain" }
 
 jar "pot3" { at = {-6, 0, -31}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camMain" }
 jar "pot12" { at = {7, 0, -38}, shards = {"pot12_1", "pot12_2", "pot12_3"}, from = "camMain" }

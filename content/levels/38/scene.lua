@@ -19,6 +19,54 @@ function digitStone(digit, size, color)
   }
 end
 
+-- The sign of a press that is held: a slot's ring, and in it the hourglass of the while that the finger stays there.
+function holdSign(size, color)
+  return group {
+    stroke { points = arc(size * 0.5, 0, 360), width = size * 0.09, closed = true, coat = 3, color = color },
+    glyph { at = {0, 0, -0.01}, sign = "hourglass", size = size * 0.6, weight = 0.16, coat = 3, color = color },
+  }
+end
+
+-- How every ring of stones plays, on a strip of slate beside it: watched a while (the eye and the hourglass) its stones
+-- move on round it by themselves (the turning arrow); a finger kept on a slot (the hourglass in a slot's ring) keeps
+-- that slot's stone while the others pass it. Painted, with no frame and no stones, so that nobody takes it for a goal.
+function ringRule(width)
+  local step = width / 5.6
+  local function sign(x, name) return group { at = {x * step, 0, -0.06}, glyph { sign = name, size = 0.62, weight = 0.14, coat = 2, color = "pale" } } end
+  return group {
+    plate { size = {width, 1.25}, depth = 0.1, bevel = 0.03, color = "slate" },
+    sign(-2.2, "eye"), sign(-1.3, "hourglass"), sign(-0.4, "clockwise"),
+    box { at = {0.35 * step, 0, -0.06}, size = {0.06, 0.9, 0.04}, color = "pale" },
+    group { at = {1.75 * step, 0, -0.06}, holdSign(0.9, "pale") },
+  }
+end
+
+-- The goal of a ring: lit, in a green frame beside the ring, with its stones drawn where the ring's slots are, from the
+-- top clockwise; with two arrangements, either will do. Where the order from a certain slot counts, that slot's stone
+-- lies on a gold star, as on the ring.
+function ringGoal(o)
+  local n, count = #o.digits[1], #o.digits
+  local cell = o.radius * 2 + 1.3
+  return group { at = o.at,
+    mural { size = {cell * count, cell}, depth = 0.25, face = "paper", border = "green", glow = 0.35 },
+    each(o.digits, function(digits, k)
+      return group { at = {(k - (count + 1) / 2) * cell, 0, -0.26},
+        o.marked and group { at = clock(0, o.radius, 0), patch { points = starPoints(o.stone * 1.9), color = "gold", glow = 0.4 } } or nil,
+        each(digits, function(digit, i) return group { at = clock((i - 1) * 360 / n, o.radius, 0), digitStone(digit, o.stone, "stone") } end),
+        o.check and glyph { sign = "circle", size = o.check, coat = 2, color = "green", glow = 0.4 } or nil,
+        k > 1 and box { at = {-cell / 2, 0, 0}, size = {0.08, cell * 0.8, 0.05}, color = "green" } or nil }
+    end),
+  }
+end
+
+-- The points of a five-pointed star of that radius, one point straight up.
+function starPoints(radius)
+  return each(0, 9, function(i)
+    local r = i % 2 == 0 and radius or radius * 0.45
+    return {r * sin(36 * i), r * cos(36 * i)}
+  end)
+end
+
 -- A domino of the kit of this tower: a slab on its origin, with pips on its face so that it reads as one.
 function dominoLooks(size, counts)
   local width, height, depth = table.unpack(size)

@@ -72,7 +72,7 @@ local function slabs(k, names)
 end
 
 -- A ring of slots on a wall, each with the stone that starts in it. `slots` and `stones` are names in slot order, and
--- slot 1 is at the top; the stones move on clockwise. A star marks slot 1 where the order of the slots matters.
+-- slot 1 is at the top; the stones move on clockwise. Where the order from slot 1 counts, its stone lies on a gold star.
 local function ring(o)
   local n = #o.slots
   local function place(i) return clock((i - 1) * 360 / n, o.radius) end
@@ -81,7 +81,7 @@ local function ring(o)
     stroke { at = {0, 0, -0.32}, points = arc(o.radius, 0, 360), width = 0.16, closed = true, coat = 2, color = "bronze" },
     group { at = clock(180 / n, o.radius + 0.1, -0.34), turn = {0, 0, -(180 / n) - 90},
       glyph { sign = "arrow", size = 0.55, coat = 3, color = "gold", glow = 0.3 } },
-    o.marked and group { at = clock(0, o.radius + 1.05, -0.34), glyph { sign = "star", size = 0.55, coat = 2, color = "gold", glow = 0.4 } },
+    o.marked and group { at = clock(0, o.radius, -0.2), patch { points = starPoints(o.stone * 2), color = "gold", glow = 0.4 } } or nil,
     each(o.slots, function(slot, i)
       return object(slot) { at = place(i), from = o.from, touch = { at = {0, 0, -0.25}, size = {o.stone * 2.3, o.stone * 2.3, 1.3} },
         disc { at = {0, 0, -0.3}, radius = o.stone + 0.18, hole = o.stone - 0.02, depth = 0.12, sides = 16, color = "turquoise", glow = 0.25 } }
@@ -92,37 +92,26 @@ local function ring(o)
   }
 end
 
--- The goal of a ring, drawn as the ring is: digits slot by slot from the top, clockwise, with the star at slot 1.
-local function target(o)
-  local n = #o.digits
-  return group { at = o.at,
-    mural { size = {o.radius * 2 + 1.8, o.radius * 2 + 1.8}, depth = 0.25, face = "pale", border = "bronze" },
-    o.marked and group { at = clock(0, o.radius + 0.55, -0.26), glyph { sign = "star", size = 0.36, coat = 2, color = "gold", glow = 0.4 } },
-    each(o.digits, function(digit, i)
-      return group { at = clock((i - 1) * 360 / n, o.radius, -0.26), digitStone(digit, o.stone, "stone") }
-    end),
-    o.check and group { at = {0, 0, -0.26}, glyph { sign = "circle", size = 0.8, coat = 2, color = "green", glow = 0.4 } },
-  }
-end
-
--- How a ring is played, in two pictures: a finger held on a slot keeps its stone while the others move on round it.
+-- How a ring is played, worked with four signs: a finger kept on the top slot (the hourglass in its ring) keeps the sun
+-- there while the ring turns on (the turning arrow), and the other three have each moved on clockwise, the leaf past
+-- the held slot.
 local function holdRule(at)
-  local signs = {"sun", "moon", "star", "leaf"}
-  local function small(order, held, x)
-    return group { at = {x, 0, -0.26},
+  local function small(order, x)
+    return group { at = {x, -0.45, -0.06},
+      stroke { points = arc(0.72, 0, 360), width = 0.06, closed = true, color = "pale", tone = 0.7 },
       each(order, function(sign, i)
-        local p = clock((i - 1) * 90, 0.85)
-        return group { at = p,
-          disc { radius = 0.42, depth = 0.1, sides = 12, color = "pale" },
-          glyph { at = {0, 0, -0.11}, sign = sign, size = 0.5, coat = 2, color = "ink" },
-          held == i and disc { at = {0, 0, -0.02}, radius = 0.56, hole = 0.44, depth = 0.06, sides = 14, color = "gold", glow = 0.5 } or nil }
-      end) }
+        return group { at = clock((i - 1) * 90, 0.72, -0.02), patch { points = regular(12, 0.32), coat = 2, color = "slate", tone = 1.3 },
+          glyph { at = {0, 0, -0.02}, sign = sign, size = 0.44, coat = 3, color = "pale" } }
+      end),
+      group { at = {0, 1.62, -0.02}, holdSign(0.8, "pale") },
+      stroke { at = {0, 0, -0.02}, points = {{0, 1.06}, {0, 1.2}}, width = 0.06, color = "pale" } }
   end
   return group { at = at,
-    mural { size = {6.2, 3}, depth = 0.25, face = "slate", border = "bronze" },
-    small({signs[1], signs[2], signs[3], signs[4]}, 2, -1.9),
-    group { at = {0, 0, -0.27}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.8, coat = 2, color = "gold", glow = 0.3 } },
-    small({signs[4], signs[2], signs[1], signs[3]}, 2, 1.9),
+    plate { size = {5.6, 3}, depth = 0.1, bevel = 0.03, color = "slate" },
+    small({"sun", "moon", "star", "leaf"}, -1.75),
+    group { at = {0, 0.35, -0.08}, glyph { sign = "clockwise", size = 0.6, weight = 0.14, coat = 2, color = "pale" } },
+    group { at = {0, -0.45, -0.08}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.7, coat = 2, color = "pale" } },
+    small({"sun", "leaf", "moon", "star"}, 1.75),
   }
 end
 
@@ -158,12 +147,11 @@ group { at = landingAt(1),
   landingViews(1, "camStep1", "camW1D1", -1),
   view "camWindow1Action" { at = {4, 7.5, d - 10}, look = {0, 4.5, d - 1.5} },
   windowNiche { side = -1, zoom = "window1Zoom", view = "camWindow1", from = "camStep1", distance = 11, content = {
-    ring { holder = "p1Parent", at = {0, 6.2, -0.1}, radius = 1.75, stone = 0.68, from = "camWindow1",
+    ring { holder = "p1Parent", at = {0, 6.6, -0.1}, radius = 1.75, stone = 0.68, from = "camWindow1",
            slots = {"p1_1", "p1_2", "p1_3", "p1_4"}, stones = {"p1_e1", "p1_e3", "p1_e2", "p1_e4"} },
-    holdRule({0, 10.9, -0.1}),
-    group { at = {0, 1.6, -0.1}, each({-1, 1}, function(way)
-      return target { at = {way * 1.65, 0, 0}, radius = 0.7, stone = 0.28, digits = way < 0 and {1, 2, 3, 4} or {4, 3, 2, 1}, check = true }
-    end) },
+    -- Over it the goal, either way round; under it, how it is played.
+    ringGoal { at = {0, 11.6, -0.1}, radius = 0.66, stone = 0.27, digits = {{1, 2, 3, 4}, {4, 3, 2, 1}}, check = 0.6 },
+    holdRule({0, 2, -0.1}),
   } },
   climbZoom("step2Zoom", {"camStep1", "camW1D1"}),
   zoom "step1Zoom" { at = {0, 4, 9}, size = {16, 8, 3}, from = "camTowerEnter" },
@@ -178,28 +166,31 @@ group { at = landingAt(2),
   view "camStep2Via1" { at = {0, 9, -5}, look = {0, 6, d} },
   view "camWindow2Action" { at = {-4, 7.5, d - 10}, look = {0, 4.5, d - 1.5} },
   windowNiche { side = 1, zoom = "window2Zoom", view = "camWindow2", from = "camStep2", distance = 11, content = {
-    ring { holder = "p2Parent", at = {0, 5.6, -0.1}, radius = 2.1, stone = 0.62, from = "camWindow2",
+    ring { holder = "p2Parent", at = {0, 6.3, -0.1}, radius = 2.1, stone = 0.62, from = "camWindow2",
            slots = {"p2_1", "p2_2", "p2_3", "p2_4", "p2_5", "p2_6"}, stones = {"p2_e2", "p2_e1", "p2_e5", "p2_e4", "p2_e3", "p2_e6"} },
-    group { at = {0, 10.6, -0.1}, each({-1, 1}, function(way)
-      return target { at = {way * 1.65, 0, 0}, radius = 0.72, stone = 0.24, digits = way < 0 and {1, 2, 3, 4, 5, 6} or {6, 5, 4, 3, 2, 1}, check = true }
-    end) },
+    ringGoal { at = {0, 11.75, -0.1}, radius = 0.7, stone = 0.24, digits = {{1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1}}, check = 0.6 },
+    group { at = {0, 1.9, -0.1}, ringRule(5.4) },
   } },
   climbZoom("step3Zoom", {"camStep2", "camW2D1"}),
 }
 slabs(2, { holder = "w2Dominos", first = "w2d1", second = "w2d2", push = "w2dominoPush", cover = "w2dominoCover",
            unblock = "w2DominoUnblock", view = "camW2D1", sign = "circle" })
 
--- Landing 3: no slabs, only a rock by the wall with something under it.
+-- Landing 3: no slabs, only a loose rock by the wall with something under it: the corner of the page shows from under
+-- it, towards whoever comes up the stair. Beside it a block has come down from the wall's coping and lies half in
+-- the sand, too big to shift.
 group { at = landingAt(3),
   shell(3),
   landingViews(3, "camStep3", nil, -1),
   view "camStep3Via1" { at = {0, 9, -5}, look = {0, 6, d} },
   climbZoom("step4Zoom", "camStep3"),
   object "dada" { at = {-5.5, 0, 12},
-    object "rock" { boulder { at = {-1.8, 0, 1.4}, size = {2, 1.4, 1.8}, color = "stone" } },
+    object "rock" { at = {-2.6, 0, 2.2},
+      block { at = {0, -0.35, 0}, turn = {4, 28, -6}, size = {3.2, 1.5, 1.6}, color = "stone", bevel = 0.1 },
+      sandDrift { at = {0, 0, -0.9}, length = 3.4, height = 0.6, reach = 1 } },
     object "noteRock" { slides = {2.6, 0, -0.6}, turns = {0, 0, -20}, eased = true, from = "camStep3", touch = 0.2,
       boulder { size = {2.6, 1.8, 2.2}, color = "rock" } },
-    note "note2" { at = {0, 0.12, 0}, turn = {-88, 30, 0}, scale = 0.7, from = "camStep3" },
+    note "note2" { at = {0.4, 0.12, -0.7}, turn = {-88, 30, 0}, scale = 0.75, from = "camStep3" },
   },
   jar "pot29" { at = {3.2, 0, 12}, shards = {"pot29_1", "pot29_2", "pot29_3"}, from = "camStep3" },
 }
@@ -210,11 +201,12 @@ group { at = landingAt(4),
   landingViews(4, "camStep4", "camW4D1", -1),
   view "camStep4Via1" { at = {0, 9, -5}, look = {0, 6, d} },
   view "camWindow4Action" { at = {4, 7.5, d - 10}, look = {0, 4.5, d - 1.5} },
-  windowNiche { side = -1, zoom = "window4Zoom", view = "camWindow4", from = "camStep4", distance = 12, eye = 6.8, content = {
-    ring { holder = "p3Parent", at = {0, 5, -0.1}, radius = 2.3, stone = 0.56, from = "camWindow4", marked = true,
+  windowNiche { side = -1, zoom = "window4Zoom", view = "camWindow4", from = "camStep4", distance = 12, eye = 7.4, content = {
+    ring { holder = "p3Parent", at = {0, 6.4, -0.1}, radius = 2.3, stone = 0.56, from = "camWindow4", marked = true,
            slots = {"p3_1", "p3_2", "p3_3", "p3_4", "p3_5", "p3_6", "p3_7", "p3_8"},
            stones = {"p3_e42", "p3_e81", "p3_e51", "p3_e71", "p3_e32", "p3_e22", "p3_e12", "p3_e61"} },
-    target { at = {0, 11, -0.1}, radius = 1.15, stone = 0.3, digits = {1, 2, 2, 2, 2, 1, 1, 1}, marked = true },
+    ringGoal { at = {0, 12.5, -0.1}, radius = 1.15, stone = 0.3, digits = {{1, 2, 2, 2, 2, 1, 1, 1}}, marked = true },
+    group { at = {0, 1.8, -0.1}, ringRule(5.4) },
   } },
   climbZoom("step5Zoom", {"camStep4", "camW4D1"}),
   jar "pot3" { at = {8, 0, 4}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camStep4" },
@@ -222,7 +214,8 @@ group { at = landingAt(4),
 slabs(4, { holder = "w4Dominos", first = "w4d1", second = "w4d2", push = "w4dominoPush", cover = "w4dominoCover",
            unblock = "w3DominoUnblock", view = "camW4D1", sign = "circle" })
 
--- Landing 5: a round lid in the wall, wheeled open clockwise.
+-- Landing 5: a round lid in the wall, wheeled open clockwise, and a green lamp on its rim that shows once it is open.
+local lampAngle = 158
 group { at = landingAt(5),
   shell(5),
   landingViews(5, "camStep5", "camW5D1", 1),
@@ -231,12 +224,16 @@ group { at = landingAt(5),
   windowNiche { side = 1, zoom = "window5Zoom", view = "camWindow5", from = "camStep5", distance = 10, content = {
     object "empWheelLid" { at = {0, 6, -0.1},
       object "Circle" { panel { at = {0, 0, 0.1}, size = {5.8, 5.8}, depth = 0.4 },
-        disc { at = {0, 0, -0.3}, radius = 2.5, hole = 2.1, depth = 0.2, sides = 24, color = "bronze" },
+        disc { at = {0, 0, -0.3}, radius = 2.55, hole = 1.9, depth = 0.2, sides = 24, color = "bronze" },
         -- Which way it turns: clockwise, as the signs round the rim say.
         each({45, 225}, function(a)
-          return group { at = clock(a, 2.75, -0.35), glyph { sign = "clockwise", size = 0.8, coat = 2, color = "gold", glow = 0.3 } }
-        end) },
-      wheel "wheelLid" { at = {0, 0, -0.4}, radius = 2, turns = {0, 0, -127}, slides = {0, 0, -0.6}, from = "camWindow5", touch = 0.3 },
+          return group { at = clock(a, 3.3, -0.35), glyph { sign = "clockwise", size = 0.75, coat = 2, color = "gold", glow = 0.3 } }
+        end),
+        -- The lamp that shows it open: it lies under the wheel's sleeve until the wheel has gone all the way round.
+        disc { at = clock(lampAngle, 2.2, -0.5), radius = 0.3, depth = 0.06, sides = 12, color = 0x8CFF70, glow = 1 } },
+      wheel "wheelLid" { at = {0, 0, -0.4}, radius = 1.75, turns = {0, 0, -127}, slides = {0, 0, -0.6}, from = "camWindow5", touch = 0.3,
+        -- The sleeve on the rim that covers the lamp, and uncovers it only in the last tenth of the turn.
+        disc { at = {0, 0, -0.12}, radius = 2.6, hole = 1.8, depth = 0.14, sides = 24, arc = {lampAngle - 118, lampAngle + 14}, color = "dark", tone = 0.8 } },
     },
   } },
   climbZoom("step6Zoom", {"camStep5", "camW5D1"}),

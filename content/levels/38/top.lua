@@ -84,20 +84,21 @@ group { at = top,
     room { size = {18, 24}, shift = doorShift },
     object "empDoorLeft" { at = {9.6, 0, -doorShift}, turn = 90, doorway { opening = {6, 9}, depth = 2.6 } },
     object "Empty" {
-      group { at = {-9, 0, 8}, turn = -90,
-        object "p5Parent" { at = {0, 0, 0},
-          panel { at = {0, 6.3, 0.1}, size = {8, 10.8}, depth = 0.4 },
-          -- The two rings are solved together: the bar between them says so.
-          object "p5Static" { at = {-1.6, 6.3, -0.34}, box { size = {0.5, 1.4, 0.12}, color = "gold", glow = 0.3 } },
-          object "p5_1" { at = {-1.6, 6.3, -0.4}, disc { radius = 0.45, depth = 0.1, sides = 12, color = "bronze" } },
-          group { at = {-1.6, 0, 0},
+      group { at = {-9, 0, 7}, turn = -90,
+        object "p5Parent" { at = {0, 0, -0.35},
+          panel { at = {-1.7, 6.3, 0.1}, size = {5.4, 10.8}, depth = 0.4 },
+          -- The two rings are solved together, as the iron link between them and the plus between their goals say.
+          object "p5Static" { at = {-1.7, 6.3, -0.34}, box { size = {0.4, 1.4, 0.12}, color = "iron" } },
+          object "p5_1" { at = {-1.7, 6.3, -0.4}, disc { radius = 0.4, depth = 0.1, sides = 12, color = "iron", tone = 0.8 } },
+          group { at = {-1.7, 0, 0},
             each({{"p5", 9}, {"p6", 3.6}}, function(r)
               local prefix, y = r[1], r[2]
               local starts = {prefix .. "_e22", prefix .. "_e33", prefix .. "_e52", prefix .. "_e43"}
               return group { at = {0, y, 0},
                 stroke { at = {0, 0, -0.32}, points = arc(1.55, 0, 360), width = 0.14, closed = true, coat = 2, color = "bronze" },
                 group { at = clock(45, 1.65, -0.34), turn = {0, 0, -135}, glyph { sign = "arrow", size = 0.5, coat = 3, color = "gold", glow = 0.3 } },
-                group { at = clock(0, 2.5, -0.34), glyph { sign = "star", size = 0.5, coat = 2, color = "gold", glow = 0.4 } },
+                -- The order counts from the top slot, whose stone lies on a star.
+                group { at = clock(0, 1.55, -0.2), patch { points = starPoints(1.15), color = "gold", glow = 0.4 } },
                 each({2, 3, 4, 5}, function(s, i)
                   return object(prefix .. "_" .. s) { at = clock((i - 1) * 90, 1.55), from = "camLeftInsideRight",
                     touch = { at = {0, 0, -0.25}, size = {1.5, 1.5, 1.3} },
@@ -110,14 +111,12 @@ group { at = top,
             end),
           },
         },
-        -- What both rings must read, slot by slot from the star, at once.
+        -- What both rings must read at once, slot by slot from the star, lit beside them; over it all, how a ring plays.
         each({9, 3.6}, function(y)
-          return group { at = {3, y, 0},
-            mural { size = {2.8, 2.8}, depth = 0.25, face = "pale", border = "bronze" },
-            group { at = clock(0, 1.25, -0.26), glyph { sign = "star", size = 0.3, coat = 2, color = "gold", glow = 0.4 } },
-            each({2, 3, 3, 2}, function(d, i) return group { at = clock((i - 1) * 90, 0.8, -0.26), digitStone(d, 0.3, "stone") } end) }
+          return ringGoal { at = {3, y, -0.35}, radius = 0.75, stone = 0.3, digits = {{2, 3, 3, 2}}, marked = true }
         end),
-        group { at = {3, 6.3, -0.1}, glyph { sign = "plus", size = 0.7, coat = 2, color = "gold", glow = 0.3 } },
+        group { at = {3, 6.3, -0.45}, glyph { sign = "plus", size = 0.8, weight = 0.16, coat = 2, color = "green", glow = 0.3 } },
+        group { at = {-1.7, 12.35, -0.35}, ringRule(5.4) },
       },
       -- The left key's niche, under its cover.
       group { at = {-9, 0, 0}, turn = -90,
@@ -128,10 +127,10 @@ group { at = top,
       },
       zoom "leftInsideLeftZoom" { at = {-8.5, 5, -8}, size = {1.5, 9, 6}, from = "camLeftInside" },
       zoom "leftInsideMiddleZoom" { at = {-8.5, 4.5, 0}, size = {1.5, 6, 4.5}, from = "camLeftInside" },
-      zoom "leftInsideRightZoom" { at = {-8.5, 6, 8}, size = {1.5, 10, 7}, from = "camLeftInside" },
+      zoom "leftInsideRightZoom" { at = {-8.5, 6, 7}, size = {1.5, 10, 7}, from = "camLeftInside" },
       view "camLeftInsideLeft" { at = {-0.5, 6.5, -8}, look = {-9, 5, -8} },
       view "camLeftInsideMiddle" { at = {-2.5, 6.5, 0}, look = {-9, 4.6, 0} },
-      view "camLeftInsideRight" { at = {1.5, 6.4, 8}, look = {-9, 6.2, 8} },
+      view "camLeftInsideRight" { at = {4.2, 7, 7.4}, look = {-9, 6.8, 7.4} },
       view "camLeftInsideRightAction" { at = {-1, 7, -3}, look = {-9, 4.5, 0} },
     },
     item "leftKey" { at = {-8.8, 4.3, 0}, turn = -90, pose = {0, 0, 0, -136.21, 17.54, -27.42, 35}, from = "camLeftInsideMiddle",

@@ -187,7 +187,9 @@ void updateWall() {
 
 // The handles, the key and the note ------------------------------------------------------------------------------
 
-// A handle and its pillar go up with the finger and settle on the nearest quarter when let go.
+// A handle and its pillar go up with the finger and settle on the nearest quarter when let go. The drag's offset runs
+// from the press, so they are committed only at the release: committed on every frame, the offset would be added
+// again each frame and race them to an end.
 void dragHandles(InteractionEventType type) {
     for (const HandlePillar& pair : handles) {
         if (!pair.handle->focused) continue;
