@@ -6,16 +6,18 @@ local y = floors.first
 deck { at = {0, y, 28}, size = {32, 16}, down = y,
        rails = { {at = {-11, 0, 20.6}, length = 10}, {at = {11, 0, 20.6}, length = 10}, {at = {-15.4, 0, 28}, turn = 90, length = 14} } }
 
-object "empCamFirstFloorMain" { at = {0, y, 17.5},
-  view "camFirstFloorMain" { at = {0, 7, 0}, look = {-0.4, 4.6, 16} } }
-zoom "laddersGoGroundZoom" { at = {0, y + 1, 20.4}, size = {4, 2, 1.2}, from = "camFirstFloorMain" }
+-- It swings round the floor's edge, where the ladder comes up; it stands back from it, so that the head of the ladder
+-- down shows at the foot of the screen.
+object "empCamFirstFloorMain" { at = {0, y, 21},
+  view "camFirstFloorMain" { at = {0, 6.5, -8}, look = {-0.4, 1.6, 12.6} } }
+zoom "laddersGoGroundZoom" { at = {0, y + 0.8, 19.4}, size = {3.4, 2.2, 1.2}, from = "camFirstFloorMain" }
 
 -- The second board: the same rotator and six movers, three ringed in gold that must stand out together, three in dark
 -- that must stay in. The rotator starts between the third and the fourth.
 group { at = {-5.9, y, 33.6}, turn = -14,
-  stele { size = {10, 13.4, 1.6} },
-  holdRule { at = {0, 2.2, -0.15} },
-  group { at = {0, 8.4, -0.1},
+  stele { size = {10, 14.4, 1.6} },
+  holdRule { at = {0, 2.85, -0.15}, width = 7.4, height = 3.7 },
+  group { at = {0, 9.4, -0.1},
     panel { size = {9, 9}, depth = 0.4 },
     -- The sweep that the gold ones ask for, in one hold: from a rest past the fourth, round over the top to beyond the
     -- first, with a bar where it begins.
@@ -33,7 +35,7 @@ group { at = {-5.9, y, 33.6}, turn = -14,
     end),
   },
 }
-view "camFirstFloorPuzzle" { at = {-3.1, y + 7.4, 21.6}, look = {-5.9, y + 6.8, 33.6} }
+view "camFirstFloorPuzzle" { at = {-3.1, y + 7.6, 21.4}, look = {-5.9, y + 7.3, 33.6} }
 zoom "firstFloorPuzzleZoom" { at = {-6.2, y + 6.7, 32.6}, size = {10, 13.4, 2.4}, from = "camFirstFloorMain" }
 view "camFirstFloorPuzzleAction" { at = {1, y + 7.5, 25}, look = {6, y + 4, 34} }
 
@@ -54,16 +56,17 @@ zoom "camFirstFloorWalkUpstairsZoom" { at = {6, y + 3.2, 35}, size = {3.2, 6.4, 
 view "camFirstFloorGoUpstairsHelp1" { at = {5.6, y + 6.4, 27.6}, look = {6.5, y + 4, 38} }
 view "camFirstFloorGoUpstairsHelp2" { at = {11, y + 8, 35}, look = {21.5, y + 8.4, 40.8} }
 
--- The ladder up the trunk to the second floor.
-ladder { at = {0, y, 34.3}, height = floors.second - y + 1 }
-zoom "ladderFirstFloorGoUpZoom" { at = {0, y + 5, 34}, size = {4, 10, 1.6}, from = "camFirstFloorMain" }
+-- The ladder up beside the trunk to the second floor's edge. Its head stands up over that edge, where it is seen from up
+-- there looking back past the trunk as the way down.
+ladder { at = {0, y, 35.8}, height = floors.second - y + 2.6 }
+zoom "ladderFirstFloorGoUpZoom" { at = {0, y + 5, 35.5}, size = {4, 10, 1.6}, from = "camFirstFloorMain" }
 -- Up the ladder: its top against the trunk and the edge of the second floor over it.
 view "camLadderHelp1" { at = {5, y + 8, 27}, look = {0, y + 11, 36} }
 view "camLadderHelp2" { at = {6.5, floors.second + 5, 40}, look = {0, floors.second + 6, 52} }
 
 -- The branch over the first floor, east of the trunk: the second key in a hollow of it, and on its top a clump of leaves.
 group { at = {0, 0, 0},
-  tube { path = {{3, y + 6.5, 39}, {12, y + 6.8, 40}, {21, y + 7.2, 41.5}, {32, y + 7.8, 42.5}}, radii = {1.6, 1.3, 1.0, 0.7}, sides = 10, color = "bark" },
+  tube { path = {{-2, y + 6.5, 39.5}, {12, y + 6.8, 40}, {21, y + 7.2, 41.5}, {32, y + 7.8, 42.5}}, radii = {1.6, 1.3, 1.0, 0.7}, sides = 10, color = "bark" },
   deck { at = {13, y + 5, 38}, size = {6, 6} },
 }
 item "item_Key2" { at = {21.5, y + 8.6, 40.8}, turn = {0, 0, 20}, from = "camFirstFloorBranch", pose = {0.18, -0.17, 0.01, -11.47, -29.6, -62.39, 15},

@@ -44,8 +44,8 @@ object "Cylinder" { at = {13.5, 0, 9}, column { height = 6, broken = true } }
 -- The first board: a rotator and six movers. Held and turned, the rotator raises each mover that its pointer passes;
 -- let go, all sink. With all six standing out at once, the case below opens on the first ladder piece.
 group { at = {-8, 0, 14}, turn = -12,
-  stele { size = {10, 13, 1.8} },
-  group { at = {0, 8.1, -0.1},
+  stele { size = {10, 14, 1.8} },
+  group { at = {0, 9.1, -0.1},
     panel { size = {9, 9}, depth = 0.4 },
     -- The way the rotator turns, round its rim.
     stroke { at = {0, 0, -0.45}, points = arc(2.05, 20, 320), width = 0.12, color = "gold", glow = 0.3 },
@@ -61,21 +61,21 @@ group { at = {-8, 0, 14}, turn = -12,
     end),
   },
   -- The case under the board, the first ladder piece seen through its glass; its lid sinks once the board is solved.
-  group { at = {-2.5, 1.2, -0.1},
-    block { at = {0, 0, 0.4}, size = {4.4, 2.0, 0.6}, color = "dark" },
+  group { at = {-3.15, 1.2, -0.1},
+    block { at = {0, 0, 0.4}, size = {3.4, 2.0, 0.6}, color = "dark" },
     item "item_ladderPiecePickup1" { at = {0, 1.0, -0.3}, from = "camPuzzleGroundFloor", pose = {-0.06, 0, 0, 0, 0, 0, 6},
       box { size = {2.4, 0.24, 0.36}, color = "wood", tone = 0.9 },
       each({-1, 1}, function(s) return box { at = {s * 1.05, 0, 0}, size = {0.2, 0.3, 0.44}, color = "bronze" } end) },
     object "empBranchDoorOpener" { at = {0, 0, -0.6},
       object "branchDoorOpener" { slides = {0, -2.3, 0},
-        block { at = {0, 1.9, 0}, size = {4.6, 0.3, 0.4}, color = "stone" },
-        block { at = {0, 0, 0}, size = {4.6, 0.3, 0.4}, color = "stone" },
-        each({-1, 1}, function(s) return block { at = {s * 2.15, 0, 0}, size = {0.3, 2.2, 0.4}, color = "stone" } end),
-        box { at = {0, 1.1, 0}, size = {4.0, 1.6, 0.05}, material = "glass" } } },
+        block { at = {0, 1.9, 0}, size = {3.6, 0.3, 0.4}, color = "stone" },
+        block { at = {0, 0, 0}, size = {3.6, 0.3, 0.4}, color = "stone" },
+        each({-1, 1}, function(s) return block { at = {s * 1.65, 0, 0}, size = {0.3, 2.2, 0.4}, color = "stone" } end),
+        box { at = {0, 1.1, 0}, size = {3.0, 1.6, 0.05}, material = "glass" } } },
   },
-  holdRule { at = {2.5, 2.25, -0.15} },
+  holdRule { at = {1.85, 2.6, -0.15}, width = 6.0, height = 3.5 },
 }
-view "camPuzzleGroundFloor" { at = {-5.5, 7.4, 1.8}, look = {-8, 6.8, 14} }
+view "camPuzzleGroundFloor" { at = {-5.5, 7.6, 1.6}, look = {-8, 7.3, 14} }
 zoom "puzzleGroundFloorZoom" { at = {-8, 6, 13}, turn = -12, size = {10, 12, 3}, from = "camGroundFloor" }
 
 -- The stone where the three keys join: a round socket with three holders round it, each with its claw that swings in.
@@ -114,8 +114,9 @@ object "keyPlacerConnector" { at = {8.5, -2, 14} }
 view "camKeyConnector" { at = {6.6, 6.2, 4.8}, look = {8.5, 3.9, 14} }
 zoom "keyConnectorZoom" { at = {8.5, 3, 13}, turn = 12, size = {7, 6, 4}, from = "camGroundFloor" }
 
--- The ladder to the first floor, two of its rungs gone.
-ladder { at = {0, 0, 19.2}, height = floors.first, missing = {3, 5} }
+-- The ladder to the first floor, two of its rungs gone. Its head stands up over the floor's edge, so that it is seen
+-- from up there as the way down.
+ladder { at = {0, 0, 19.2}, height = floors.first + 1.6, missing = {3, 5} }
 object "laddersFixHit1" { at = space.add({0, 0, 19}, rungAt(3)), from = "camLadderGround", touch = { size = {2.6, 1, 1} } }
 object "laddersFixHit2" { at = space.add({0, 0, 19}, rungAt(5)), from = "camLadderGround", touch = { size = {2.6, 1, 1} } }
 object "ladderWoodReveal1" { at = space.add({0, 0, 19.2}, rungAt(3)), box { size = {2.4, 0.24, 0.36}, color = "wood", tone = 1.1 } }

@@ -7,7 +7,7 @@ theme "oasis" { sun = {200, 60} }
 particles = import "kit/particles"
 
 floors = { first = 10, second = 20, top = 32 }
-trunkAt = {0, 0, 40}
+trunkAt = {-6, 0, 40}
 
 -- A ladder from its foot, `height` high, leaning on nothing: two rails and a rung every 1.25, except the rungs `missing`.
 function ladder(o)
@@ -58,34 +58,55 @@ function goalRing(up, size, width)
                 color = up and "gold" or "ink", glow = up and 0.45 or 0 }
 end
 
--- How a board of movers is worked, in two pictures on a plaque `size` wide: held by its pointer and turned, the stones
--- that the pointer rests on a moment stand out gold and stay out while it goes on; let go, they all sink again. So the
--- gold-ringed ones must each be waited on in one hold.
+-- A rod of `width` with a round end at the origin, `length` long up the y axis.
+local function rod(width, length, y)
+  local points = arc(width / 2, 90, 270, 0, (y or 0) + width / 2)
+  points[#points + 1] = {-width / 2, (y or 0) + length}
+  points[#points + 1] = {width / 2, (y or 0) + length}
+  return points
+end
+
+-- A finger, its tip at the origin and pointing down, with its nail.
+local function finger(color)
+  return group { turn = {0, 0, -20},
+    patch { points = rod(0.4, 1.0), color = color },
+    patch { at = {0, 0, -0.01}, points = rod(0.2, 0.3, 0.06), color = "pale" } }
+end
+
+-- How a board of movers is worked, in two pictures on a plaque `width` by `height`. Left: the finger holds the pointer
+-- down and sweeps it round; each stone that it passes has turned over gold, and stays so while the finger stays down.
+-- Right: the finger has lifted, and every stone has sunk back pale. So the gold-ringed stones are all swept in one hold,
+-- and the finger keeps down until they stand out together.
 function holdRule(o)
-  local w = o.width or 4.2
-  local h = w / 2
+  local w, h = o.width or 4.6, o.height or 3
+  -- A picture is 3 across and 2.9 high, inside the frame.
+  local k = math.min((w - 1) / 2 / 3, (h - 1) / 2.9)
+  local function stone(a, up)
+    return group { at = clock(a, 0.85, -0.01),
+      patch { points = regular(12, 0.3), color = up and "gold" or "pale", glow = up and 0.5 or 0 },
+      up and patch { at = {0, 0, -0.01}, points = regular(8, 0.12), color = "trim" } or nil,
+      stroke { points = arc(0.31, 0, 360), width = 0.07, closed = true, color = up and "bronze" or "ink" },
+    }
+  end
   local function picture(x, held)
-    return group { at = {x, 0, -0.02},
-      stroke { points = arc(0.38, 0, 360), width = 0.07, closed = true, color = "ink" },
-      stroke { points = {{0, 0}, {0.33 * sin(45), 0.33 * cos(45)}}, width = 0.09, color = "ink" },
-      -- Three stones round it, at the angles that the pointer has passed and has yet to pass.
-      each({-60, 0, 90}, function(a, i)
-        local up = held and i < 3
-        return group {
-          plate { at = clock(a, 0.64, -0.01), points = regular(10, up and 0.17 or 0.13), depth = 0.03,
-                  color = up and "gold" or "pale", glow = up and 0.4 or 0 },
-          -- Beside each that stood out, an hourglass: the pointer rested on it a moment before it rose.
-          up and group { at = clock(a, 0.95, -0.01), glyph { sign = "hourglass", size = 0.3, color = "ink" } } or nil }
-      end),
-      held and { disc { at = {0.27, 0.27, -0.03}, radius = 0.15, depth = 0.04, sides = 10, color = "ink" },
-                 group { at = {-0.62, -0.62, -0.01}, glyph { sign = "clockwise", size = 0.42, color = "ink" } } }
-        or group { at = {0.45, 0.62, -0.01}, glyph { sign = "arrow", size = 0.34, color = "ink" } },
+    local last = 0
+    return group { at = {x, -0.15 * k, -0.02}, scale = {k, k, 1},
+      stroke { points = arc(0.46, 0, 360), width = 0.07, closed = true, color = "ink" },
+      stroke { points = {{0, 0}, {0.4 * sin(last), 0.4 * cos(last)}}, width = 0.12, color = "turquoise" },
+      each({-150, -90, -35}, function(a) return stone(a, held) end),
+      -- The way the pointer went in the one hold, from the bar where the finger pressed to where it holds now.
+      held and { curvedArrow(1.3, -195, last - 8, {0, 0}, "ink", 0.8),
+                 group { turn = {0, 0, 195}, box { at = {0, 1.3, 0}, size = {0.09, 0.4, 0.02}, color = "ink" } } } or nil,
+      -- The finger on the pointer's tip, or lifted away from it.
+      group { at = clock(last, 0.4, -0.03), turn = {0, 0, -last},
+        held and finger("ink") or
+        group { at = {0, 0.3, 0}, finger("ink"), group { at = {-0.45, 0.55, 0}, turn = {0, 0, -20}, glyph { sign = "arrow", size = 0.5, color = "ink" } } } },
     }
   end
   return group { at = o.at,
     mural { size = {w, h}, depth = 0.12, face = "sand", border = "bronze" },
     picture(-w / 4, true), picture(w / 4, false),
-    stroke { at = {0, 0, -0.02}, points = {{0, -h * 0.38}, {0, h * 0.38}}, width = 0.05, color = "dark" },
+    stroke { at = {0, 0, -0.02}, points = {{0, -h * 0.4}, {0, h * 0.4}}, width = 0.05, color = "dark" },
   }
 end
 

@@ -9,10 +9,11 @@ local y = floors.second
 deck { at = {0, y, 50}, size = {32, 26}, down = y - floors.first, piers = {{-1, -1}, {1, -0.52}, {-1, 1}, {1, 1}},
        rails = { {at = {-15.4, 0, 50}, turn = 90, length = 22}, {at = {15.4, 0, 50}, turn = 90, length = 22} } }
 
--- The view of the second floor swings round a point in its middle, so that looking back it stands clear of the trunk.
+-- The view of the second floor swings round a point in its middle, so that looking back it stands clear of the trunk
+-- and sees past it the head of the ladder down.
 object "empCamSecondFloor" { at = {0, y, 52},
   view "camSecondFloor" { at = {0, 7, -4.4}, look = {0, 5, 8.6} } }
-zoom "laddersGoGroundFloorZoom" { at = {0, y + 1, 36.5}, size = {4, 2, 1.4}, from = "camSecondFloor" }
+zoom "laddersGoGroundFloorZoom" { at = {0, y + 1.3, 35.9}, size = {3.4, 2.6, 1.2}, from = "camSecondFloor" }
 
 -- The door on the left, and behind it the stair up to the branch.
 group { at = {-6, y, 60},
@@ -30,21 +31,38 @@ view "camSecondFloorClmbHelp" { at = {-6, y + 5.4, 62.1}, look = {-7.8, y + 7.4,
 jar "pot45" { at = {12.5, y, 41}, shards = {"pot45_1", "pot45_2", "pot45_3"}, from = "camSecondFloor" }
 
 -- The slider's board: the slider runs in its groove under seven movers, each over its own mark. Four, five and six are
--- ringed in gold.
-local board = {at = {6.6, y, 61}, travel = 8.7}
+-- ringed in gold. Each mark is as wide as the stretch of the groove where the slider's notch raises its mover, with a
+-- tick at either end; under the groove a gold band runs between two dark notches, from the end of the third mark to
+-- the start of the seventh: a hold that stays on the band and crosses the three gold marks raises those three alone.
+local board = {at = {6.6, y, 61}, travel = 8.7, reach = 0.02}
+local function alongGroove(value) return -board.travel / 2 + value * board.travel end
 group { at = board.at,
   stele { size = {11.4, 9, 1.4} },
   group { at = {0, 5, -0.1},
     panel { size = {10.6, 6.4}, depth = 0.4 },
     group { at = {-board.travel / 2, -1.6, -0.42}, track { to = {board.travel, 0}, stops = 2, width = 0.42 } },
-    -- Each mover is joined by a gold line to its mark over the groove.
     each({{0.24, false}, {0.34, false}, {0.43, false}, {0.51, true}, {0.59, true}, {0.68, true}, {0.79, false}}, function(m, i)
-      local x, at = -board.travel / 2 + m[1] * board.travel, (i - 4) * 1.3
+      local x, at = alongGroove(m[1]), (i - 4) * 1.3
+      local half = board.reach * board.travel
+      local color = m[2] and "gold" or "pale"
       return { group { at = {at, 1.7, -0.05}, goalRing(m[2], 0.9, 0.22), object("empPuzzle3Mover" .. i) { moverStone("puzzle3Mover" .. i, 0.9) } },
-               stroke { at = {0, 0, -0.43}, points = {{x, -1.05}, {x, -0.5}, {at, 0.9}}, width = 0.1, color = "gold", glow = 0.35 } }
+               stroke { at = {0, 0, -0.43}, points = {{x, -0.95}, {x, -0.5}, {at, 0.9}}, width = 0.1, color = color, glow = m[2] and 0.35 or 0 },
+               group { at = {x, -1.06, -0.43},
+                 box { size = {2 * half, 0.14, 0.04}, color = color, glow = m[2] and 0.35 or 0 },
+                 each({-1, 1}, function(side) return box { at = {side * half, -0.12, 0}, size = {0.07, 0.36, 0.04}, color = color } end) } }
     end),
+    -- The band that a solving hold keeps to, and its two notches.
+    group { at = {0, -2.22, -0.43}, (function()
+      local from, to = alongGroove(0.43 + board.reach), alongGroove(0.79 - board.reach)
+      return { box { at = {(from + to) / 2, 0, 0}, size = {to - from, 0.2, 0.04}, color = "gold", glow = 0.35 },
+               each({from, to}, function(at) return box { at = {at, 0.2, -0.01}, size = {0.1, 0.7, 0.05}, color = "ink" } end) }
+    end)() },
     object "empPuzzle3Interactable" { at = {-board.travel / 2, -1.6, -0.45},
-      slider "puzzle3Interactable" { size = 1.2, slides = {board.travel, 0, 0}, frames = 120, from = "camPuzzleSecondFloor" } },
+      slider "puzzle3Interactable" { size = 1.2, slides = {board.travel, 0, 0}, frames = 120, from = "camPuzzleSecondFloor",
+        -- Its notch: the point of the groove that it reads, above and below the knob.
+        each({-1, 1}, function(side)
+          return plate { at = {0, side * 0.8, -0.1}, points = {{-0.22, side * 0.18}, {0.22, side * 0.18}, {0, -side * 0.14}}, depth = 0.08, color = "ink" }
+        end) } },
   },
   -- On the stele's top, a slot behind a stone lip, and the liana that hangs out of it. The note lies in the liana's
   -- tangle behind the lip; when the liana slips down out of the slot it brings the note out below the lip.
@@ -63,16 +81,17 @@ view "camPuzzleSecondFloor" { at = {6.6, y + 7.4, 47.8}, look = {6.6, y + 6.6, 6
 zoom "secondFloorPuzzleZoom" { at = {6.6, y + 5, 60}, size = {11.4, 9, 2}, from = "camSecondFloor" }
 
 -- The ladder to the top terrace.
-ladder { at = {0, y, 61.4}, height = floors.top - y + 1 }
+-- Its head stands up over the terrace's edge, the way down from up there.
+ladder { at = {0, y, 61.4}, height = floors.top - y + 1.6 }
 zoom "laddersTopFloorZoom" { at = {0, y + 5, 61.2}, size = {3.6, 10, 1.6}, from = "camSecondFloor" }
-view "camTopFloor1" { at = {0, floors.top + 6, 59}, look = {4, floors.top + 6, 72} }
+view "camTopFloor1" { at = {0, floors.top + 2, 55}, look = {1, floors.top + 3, 70} }
 
 -- Up the stair: the landing on the branch, with the first key on a ledge of it.
 local branchY = y + 6
 group { at = {0, 0, 0},
   -- Its piers stand clear of the stair up to it.
   deck { at = {-8, branchY, 69}, size = {8, 8}, down = 6, piers = {{-1, -1}, {-1, 1}, {1, 1}} },
-  tube { path = {{-3, branchY + 6, 42}, {-10, branchY + 2.5, 56}, {-13, branchY + 1.5, 68}, {-15, branchY + 1.8, 73}}, radii = {1.6, 1.3, 1.1, 0.8}, sides = 10, color = "bark" },
+  tube { path = {{-4.5, branchY + 6, 41.5}, {-10, branchY + 2.5, 56}, {-13, branchY + 1.5, 68}, {-15, branchY + 1.8, 73}}, radii = {1.6, 1.3, 1.1, 0.8}, sides = 10, color = "bark" },
   block { at = {-8, branchY, 72.7}, size = {2.6, 1.2, 1.4}, color = "stone" },
 }
 item "item_Key1" { at = {-8, branchY + 1.9, 72.5}, turn = {0, 0, -15}, from = "camSecondFloorBranch", pose = {0, 0.08, 0, -27.6, -6.22, -62.52, 13},
@@ -93,12 +112,13 @@ zoom "secondBranchShakeBranchZoom" { at = {-9, branchY + 9, 72}, size = {5, 3, 3
 
 -- The column on its round floor beyond the landing. Holding its handle and drawing the finger aside turns it, the
 -- faster the farther; the view turns with it. Twelve movers stand round it; each rises as the handle faces it.
-local column = {at = {-18, branchY, 82}, radius = 6.5}
+local column = {at = {-18, branchY, 82}, radius = 6.5, reach = 0.02, keepDown = {0.31, 0.52},
+  marks = {{0.66, true}, {0.58, true}, {0.5, false}, {0.41, false}, {0.33, false}, {0.25, true}, {0.16, true}, {0.08, true},
+           {1.0, true}, {0.91, true}, {0.83, true}, {0.75, true}}}
 group { at = column.at,
   cylinder { at = {0, -6, 0}, radius = column.radius + 2.2, height = 6, sides = 24, color = "stone", shade = 0.25 },
   disc { turn = {90, 0, 0}, at = {0, 0.03, 0}, radius = column.radius + 2.1, depth = 0.06, sides = 24, color = "paving" },
-  each({{0.66, true}, {0.58, true}, {0.5, false}, {0.41, false}, {0.33, false}, {0.25, true}, {0.16, true}, {0.08, true},
-        {1.0, true}, {0.91, true}, {0.83, true}, {0.75, true}}, function(m, i)
+  each(column.marks, function(m, i)
     return group { turn = m[1] * 360,
       group { at = {0, 0, column.radius},
         block { at = {0, 0, 0}, size = {1.8, 0.3, 1.8}, color = m[2] and "gold" or "ink", glow = m[2] and 0.4 or 0 },
@@ -107,13 +127,30 @@ group { at = column.at,
             block { at = {0, -2.4, 0}, size = {1.2, 2.4, 1.2}, color = "trim", glow = 0.25 },
             block { at = {0, 0, 0}, size = {1.3, 1.2, 1.3}, color = "pale", bevel = 0.12 } } } } }
   end),
+  -- On the floor between the handle and the movers, a ring that the column's pointer reads. Under each mover its mark,
+  -- as wide as the turn that raises it, gold for those that must stand up and dark for the three that must stay down;
+  -- inside the marks a gold band, dark where those three lie, with a notch at either end of the dark: in one hold the
+  -- pointer goes all round the gold and never onto the dark, turning back at a notch.
+  each(column.marks, function(m)
+    return group { turn = m[1] * 360,
+      box { at = {0, 0.08, column.radius - 1.45}, size = {2 * (column.radius - 1.45) * sin(column.reach * 360), 0.1, 0.5},
+            color = m[2] and "gold" or "ink", glow = m[2] and 0.35 or 0 } }
+  end),
+  group { turn = {90, 0, 0}, at = {0, 0.07, 0},
+    stroke { points = arc(column.radius - 2.1, column.keepDown[2] * 360, column.keepDown[1] * 360 + 360), width = 0.34, color = "gold", glow = 0.25 },
+    stroke { points = arc(column.radius - 2.1, column.keepDown[1] * 360, column.keepDown[2] * 360), width = 0.34, color = "ink" } },
+  each(column.keepDown, function(v)
+    return group { turn = v * 360, box { at = {0, 0.1, column.radius - 1.8}, size = {0.18, 0.12, 1.5}, color = "ink" } }
+  end),
   object "empP4Int" { turns = {0, 360, 0}, frames = 240,
     cylinder { radius = 1.3, height = 2.6, sides = 12, color = "stone", bevel = 0.15 },
     disc { turn = {90, 0, 0}, at = {0, 2.62, 0}, radius = 1.3, hole = 0.6, depth = 0.1, sides = 12, color = "bronze" },
     -- The handle points at the mover that the column faces; it sinks into the column once the column is solved.
     object "puzzle4Interactable" { at = {0, 1.5, 1.2}, slides = {0, -1.2, 0}, from = "camColumnPuzzle", touch = { at = {0, 0, 1.2}, size = {2.6, 1.6, 3.2} },
       tube { path = {{0, 0, -0.3}, {0, 0, 2.2}}, radius = 0.24, sides = 8, color = "gold" },
-      ball { at = {0, 0, 2.3}, radius = 0.5, sides = 10, color = "turquoise" } },
+      ball { at = {0, 0, 2.3}, radius = 0.5, sides = 10, color = "turquoise" },
+      -- Its pointer, out over the ring, at the mark that it reads.
+      plate { turn = {90, 0, 0}, at = {0, 0, 2.6}, points = {{-0.34, 0}, {0, 1.5}, {0.34, 0}}, depth = 0.08, color = "bronze" } },
     -- From over the column's back, so that the handle and the mover it faces stand clear of the column.
     view "camColumnPuzzle" { at = {0, 10.5, -3}, look = {0, 0.5, 5.5} },
   },

@@ -1,6 +1,6 @@
 -- The top terrace and the portal door. On the door three connectors turn; set all three pointing up at their gold
 -- notches, they open the place for the joined key, and the key opens the door: it rises, and behind it stands the gate.
--- Under the lintel the door carries a lever, and the lintel five movers of the lever's own.
+-- Across its foot the door carries a lever's slot, which it lifts to just under the lintel and its five movers.
 
 local y, x = floors.top, 9
 local doorZ = 76
@@ -8,11 +8,12 @@ local doorZ = 76
 terrace { at = {x, y, 80}, size = {26, 36}, depth = y }
 sandDrift { at = {x - 6, y, 63.4}, turn = 180, length = 8, height = 0.8, reach = 1.8 }
 
-view "camTopFloor" { at = {x - 3, y + 11, 57.5}, look = {x, y + 5, doorZ} }
+-- From over the head of the ladder up, which shows at the foot of the screen as the way down.
+view "camTopFloor" { at = {-2, y + 8, 50}, look = {x - 3, y + 4, doorZ} }
 zoom "portalZoom" { at = {x, y + 5, doorZ - 0.8}, size = {10, 11, 1.6}, from = "camTopFloor" }
-zoom "laddersTopLevelGoDownZoom" { at = {0, y + 0.8, 62.4}, size = {3.6, 1.6, 1.2}, from = "camTopFloor" }
+zoom "laddersTopLevelGoDownZoom" { at = {0, y + 0.6, 61.6}, size = {3.4, 2.4, 1.2}, from = "camTopFloor" }
 view "camPortalDoor" { at = {x, y + 7.4, 60.6}, look = {x, y + 6.8, doorZ} }
-jar "pot80" { at = {x + 8, y, 66}, shards = {"pot80_1", "pot80_2", "pot80_3"}, from = "camTopFloor" }
+jar "pot80" { at = {x - 7.5, y, 71}, shards = {"pot80_1", "pot80_2", "pot80_3"}, from = "camTopFloor" }
 
 -- The wall with the doorway, its lintel and the five movers set in it.
 group { at = {x, y, doorZ},
@@ -21,11 +22,14 @@ group { at = {x, y, doorZ},
   sandDrift { at = {8, 0, -0.1}, length = 5, height = 1.2, reach = 2.2 },
   block { at = {0, 10.5, -2.3}, size = {10.4, 2.4, 1}, color = "pale", bevel = 0.15 },
 }
-local leverTravel = 4.4
-each({{0, false}, {0.25, false}, {0.5, true}, {0.75, true}, {1, false}}, function(m, i)
-  return group { at = {x - leverTravel / 2 + m[1] * leverTravel, y + 11.4, doorZ - 2.82},
-    goalRing(m[2], 0.62, 0.18), moverStone("puzzle5Mover" .. i, 0.62),
-    m[2] and glyph { at = {0, 0.85, -0.02}, sign = "sun", size = 0.55, color = "gold", glow = 0.4 } or nil }
+-- The lever's travel, a stop under each mover, and how near a stop it must come to raise its mover.
+local leverTravel, leverReach = 4.8, 0.02
+local leverMarks = {{0, false}, {0.25, false}, {0.5, true}, {0.75, true}, {1, false}}
+local function alongSlot(value) return -leverTravel / 2 + value * leverTravel end
+each(leverMarks, function(m, i)
+  return group { at = {x + alongSlot(m[1]), y + 11.5, doorZ - 2.82},
+    goalRing(m[2], 0.7, 0.16), moverStone("puzzle5Mover" .. i, 0.7),
+    m[2] and glyph { at = {0, 0.95, -0.02}, sign = "sun", size = 0.55, color = "gold", glow = 0.4 } or nil }
 end)
 
 object "empDoorPortal" { at = {x, y, doorZ - 0.4},
@@ -42,11 +46,26 @@ object "empDoorPortal" { at = {x, y, doorZ - 0.4},
     },
     socket "keyPlacerHit" { at = {0, 8.4, -0.5}, size = 1.5, corners = 16, sign = "key", signColor = "turquoise", from = "camPortalDoor", touch = 0.3 },
     object "keyPlacer1" { at = {0, 8.4, -0.7}, scale = 0.55, key { stone = "turquoise" } },
-    -- The lever under the lintel, and its slot with a mark under each mover.
-    group { at = {-leverTravel / 2, 0.9, -0.32},
-      track { to = {leverTravel, 0}, stops = 5, width = 0.3 } },
-    object "empDoorLever" { at = {-leverTravel / 2, 0.9, -0.4},
-      lever "doorLever" { length = 0.9, slides = {leverTravel, 0, 0}, frames = 96, from = "camPortalDoor" } },
+    -- The lever's knob in its slot across the foot of the door. Once the door is up, the slot lies just under the
+    -- lintel, a stop under each of its movers: each stop's mark is as wide as the stretch that raises its mover, and a
+    -- gold band runs between two dark notches from the second's mark to the fifth's, where a hold must stay.
+    group { at = {0, 1.7, -0.32},
+      group { at = {-leverTravel / 2, 0, 0}, track { to = {leverTravel, 0}, stops = 5, width = 0.3 } },
+      each(leverMarks, function(m)
+        local color = m[2] and "gold" or "pale"
+        return box { at = {alongSlot(m[1]), -0.5, -0.02}, size = {2 * leverReach * leverTravel, 0.34, 0.04}, color = color, glow = m[2] and 0.4 or 0 }
+      end),
+      group { at = {0, -0.82, -0.02}, (function()
+        local from, to = alongSlot(leverMarks[2][1] + leverReach), alongSlot(leverMarks[5][1] - leverReach)
+        return { box { at = {(from + to) / 2, 0, 0}, size = {to - from, 0.16, 0.04}, color = "gold", glow = 0.35 },
+                 each({from, to}, function(at) return box { at = {at, 0.12, -0.01}, size = {0.08, 0.5, 0.05}, color = "ink" } end) }
+      end)() } },
+    object "empDoorLever" { at = {-leverTravel / 2, 1.7, -0.4},
+      slider "doorLever" { size = 0.8, depth = 0.45, slides = {leverTravel, 0, 0}, frames = 120, from = "camPortalDoor",
+        -- It slides either way along the slot.
+        each({-1, 1}, function(side)
+          return plate { at = {side * 0.62, 0, 0.05}, points = {{0, 0.2}, {side * 0.22, 0}, {0, -0.2}}, depth = 0.06, color = "bronze" }
+        end) } },
   } }
 
 -- The gate behind the door, with the stand of its key just inside the doorway.

@@ -9,22 +9,45 @@ local function paving(o) o.stone = math.max(o.stone or 4, 7); return kitPaving(o
 
 local parts = include "levels/52/parts"
 
+-- A flight of plain steps climbing from its origin towards +z by `rise` over `run`.
+local function flight(width, rise, run)
+  local count = math.max(1, math.floor(rise / 0.85 + 0.5))
+  return each(1, count, function(i)
+    local front = run * (i - 1) / count
+    return box { at = {0, rise * (i - 0.5) / count, (front + run) / 2}, size = {width, rise / count, run - front}, color = "paving", top = "snow" }
+  end)
+end
+
+-- A path of wide flags through points {x, z}, one flag across.
+local function path(points, width)
+  return each(1, #points - 1, function(i)
+    local a, b = {points[i][1], i % 2 * 0.02, points[i][2]}, {points[i + 1][1], i % 2 * 0.02, points[i + 1][2]}
+    local along = space.sub(b, a)
+    return kitPaving { at = space.between(a, b, 0.5), turn = space.heading(along), size = {width, space.length(along)}, stone = width,
+                       length = 3.2, worn = 0.05, color = "paving" }
+  end)
+end
+
 local up = 12
+-- The stairs climb east along the first temple's front, so that their foot stands in the yard's view, between two
+-- braziers at the end of a path from the columns; the ledge at their top runs north to the terrace behind the temple.
+local stairFoot, stairZ = 21, -31
 group {
-  -- The stairs from the yard to the ledge, and the ledge to the terrace behind the temple.
-  group { at = {44, 0, -47}, stairs { size = {8, up, 30} } },
-  box { at = {44, up / 2 - 0.5, -1}, size = {12, up + 1, 30}, color = "rock", top = "snow" },
+  group { at = {stairFoot, 0, stairZ}, turn = 90, flight(8, up, 20) },
+  each({-1, 1}, function(side) return brazier { at = {stairFoot - 1.5, 0, stairZ + side * 6.5} } end),
+  path({{6, -51}, {9, -42}, {stairFoot - 2, stairZ}}, 5),
+  box { at = {45.5, up / 2 - 0.5, -10.5}, size = {9, up + 1, 49}, color = "rock", top = "snow" },
   box { at = {-5, up / 2 - 0.5, 30}, size = {110, up + 1, 32}, color = "rock", top = "snow" },
   balustrade { at = {14, up, 14.6}, length = 60, height = 2.4 },
-  each({{30, up, 20}, {-2, up, 42}, {40, up, 40}}, function(d) return drift { at = {d[1], d[2] + 0.2, d[3]}, size = {6, 1.4, 4} } end),
+  each({{-2, up, 42}, {44, up, 36}}, function(d) return drift { at = {d[1], d[2] + 0.2, d[3]}, size = {6, 1.4, 4} } end),
 }
-zoom "upStairsStartZoom" { at = {44, 4, -44}, size = {8, 8, 4}, from = "camCentral" }
-view "camUp1" { at = {41, up + 7, 4}, look = {22, up + 5, 44} }
+zoom "upStairsStartZoom" { at = {stairFoot + 1, 3, stairZ}, size = {8, 6, 15}, from = "camCentral" }
+view "camUp1" { at = {36, up + 7, 24}, look = {22, up + 4, 46} }
 object "Cylinder" { at = {34, up, 40}, column { height = 12, radius = 1 } }
 
 -- The middle gate and the inner temple's yard ----------------------------------------------------------------------------
 
-local gateX, south = 22, 46
+local gateX, south, doorZ = 22, 46, 93
 group { at = {0, up, 0},
   box { at = {19, -0.5, 72}, size = {64, 1, 54}, color = "rock", top = "snow" },
   group { at = {19, 0, south}, wall { size = {64, 16, 3}, openings = {{10, 12, x = gateX - 19}} } },
@@ -34,17 +57,36 @@ group { at = {0, up, 0},
   paving { at = {19, 0.03, 70}, size = {60, 46}, stone = 5, worn = 0.2 },
   each({{0, 60}, {40, 58}, {8, 84}}, function(d) return drift { at = {d[1], 0.2, d[2]}, size = {6, 1.4, 4} } end),
 }
-door "largeGateMid" { at = {gateX, up, south}, size = {10, 12, 1.2}, slides = {0, 12.4, 0}, sign = "bolt" }
--- The receiver of the tower's beam, over the gate, lights when the gate is held open.
-glyph { at = {gateX, up + 13.4, south - 1.7}, sign = "bolt", size = 1.6, color = "gold", glow = 0.35 }
+-- The gate sinks into the ground while the tower's beam holds it open, so that nothing of it stands over the wall. Its
+-- top is a lit band with the bolt, hidden in the wall over the opening while it is shut; sunk, it is the gate's lit sill.
+object "largeGateMid" { at = {gateX, up, south}, slides = {0, -12.2, 0}, frames = 48, eased = true,
+  door { size = {10, 12, 1.2}, sign = "bolt" },
+  box { at = {0, 12.5, 0}, size = {10, 1, 1.2}, color = "gold", glow = 0.6 },
+  each({-3, 0, 3}, function(x) return glyph { at = {x, 12.5, -0.62}, turn = {0, 0, 90}, sign = "bolt", size = 0.8, color = "pale", glow = 0.4 } end) }
+-- A path across the terrace to the gate, between two braziers, and on beyond it to the inner temple's door.
+group { at = {0, up, 0},
+  path({{32, 24}, {gateX, south - 3}}, 4.5),
+  path({{gateX, south + 2}, {gateX, doorZ - 6}}, 5),
+  each({-1, 1}, function(side) return brazier { at = {gateX + side * 8.5, 0, south - 4} } end),
+}
 zoom "goTempleYardZoom" { at = {gateX, up + 6, south}, size = {10, 12, 2}, from = "camUp1" }
 view "camTempleInsideVia" { at = {gateX, up + 6.5, south - 3}, look = {gateX, up + 6, south + 20} }
 view "camTempleInside" { at = {gateX, up + 8, 70}, look = {gateX, up + 8, 93} }
 jar "pot8" { at = {gateX + 7, up, 84}, shards = {"pot8_1", "pot8_2", "pot8_3"}, from = "camTempleInside" }
 
 -- The inner temple's door, with the board of six bars on it.
-local doorZ = 93
 group { at = {19, up, doorZ}, wall { size = {64, 20, 3}, openings = {{18, 17, x = gateX - 19}} } }
+-- Its doorway: two posts, each with a red band under its head, and a lintel over them.
+group { at = {gateX, up, doorZ - 1.5}, shade = 0.18,
+  each({-1, 1}, function(side)
+    return group { at = {side * 10, 0, 0},
+      box { at = {0, 0.4, 0}, size = {2.7, 0.8, 4.7}, color = "dark", tone = 1.15 },
+      box { at = {0, 8.5, 0}, size = {2, 17, 4}, color = "pale" },
+      box { at = {0, 15.9, 0}, size = {2.1, 0.35, 4.1}, color = "trim" } }
+  end),
+  box { at = {0, 18.1, 0}, size = {23.4, 2.2, 4.6}, color = "pale" },
+  box { at = {0, 18.1, -2.32}, size = {21, 0.3, 0.05}, color = "trim" },
+  box { at = {0, 19.55, 0}, size = {24.4, 0.7, 5.2}, color = "stone" } }
 local board5 = parts.dropBoard { name = "p5Holder", at = {-2.4, 0, -0.6}, step = 1.4, from = "camTempleInside", cells = "empP5_",
     cell = function(r, c) return 6 * r + c + 1 end, reset = "p5eset", cover = "reset5Hider", coverAt = {gateX - 2.4, up, doorZ - 0.6},
     layout = { "SSSSSS", "SSSSSB", "SSSSSS", "BSSBRS", "LSLLSS", "SSSMRS", "LBLSSS", "SRRRBR", "SMSLMS" },
@@ -52,9 +94,14 @@ local board5 = parts.dropBoard { name = "p5Holder", at = {-2.4, 0, -0.6}, step =
     supports = each(1, 34, function(i) return "p5Dropper" .. i end),
     pieces = { "p5Solution3", "p5Solution1", "p5Solution4", "p5Solution5", "p5Solution2", "p5Solution6", "p5Solution10",
                "p5Solution11", "p5Solution7", "p5Solution8", "p5Solution9", "p5Solution14", "p5Solution13", "p5Solution12",
-               "p5Solution15" } }
+               "p5Solution15" },
+    -- It slides its door aside, into the wall.
+    extra = parts.opens(16.3, 1.2, {
+      patch { at = {0.7, 0, 0}, points = rectangle(1.1, 0.95), color = "dark", tone = 1.25 },
+      glyph { at = {-0.8, 0, -0.01}, turn = {0, 0, 90}, sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } }) }
+-- A slab of the temple's own doors, its trim round its edge: shut until the board on it is done.
 object "doorOutTemple" { at = {gateX, up, doorZ}, slides = {-19, 0, 0}, frames = 48, eased = true,
-  block { size = {18, 17, 1}, color = "dark", tone = 1.2 }, board5[1] }
+  door { size = {18, 17, 1} }, board5[1] }
 group { board5[2] }
 zoom "goInTopZoom" { at = {gateX, up + 7, doorZ}, size = {18, 14, 2}, from = "camTempleInside" }
 

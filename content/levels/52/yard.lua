@@ -1,6 +1,6 @@
 -- The central yard behind the front wall: the four turning columns in its middle, the side temple to the west, the
--- door of two handles to the east and the stairs up to the terrace in its north-east corner. The first temple closes
--- it to the north.
+-- door of two handles to the east. The first temple closes it to the north, and stairs climb east along its front to
+-- the terrace.
 
 -- Big stones: the monastery is built of long blocks, and its floors of wide slabs.
 local kitWall, kitPaving = wall, paving
@@ -18,15 +18,15 @@ group {
   wall { at = {-50, 0, -32}, turn = 90, size = {24, 14, 3} },
   wall { at = {50, 0, -88}, turn = 90, size = {24, 14, 3} },
   wall { at = {50, 0, -32}, turn = 90, size = {24, 14, 3} },
-  each({{-40, -50}, {38, -84}, {-36, -28}, {30, -24}}, function(d) return drift { at = {d[1], 0.2, d[2]}, size = {7, 1.6, 4} } end),
+  each({{-40, -50}, {38, -84}, {-36, -28}, {26, -46}}, function(d) return drift { at = {d[1], 0.2, d[2]}, size = {7, 1.6, 4} } end),
 }
-view "camCentral" { at = {0, 11, -92}, look = {0, 6, -50} }
+view "camCentral" { at = {0, 15, -88}, look = {0, 5, -50} }
 view "camCourt" { at = {-30, 22, -96}, look = {0, 4, -50} }
 zoom "centerZoom" { at = {0, 4, -60}, size = {1, 1, 1} }
 
 -- A seated guardian watches the columns.
 statue "Buddha_Statue" { at = {-22, 0, -44}, turn = 140, height = 10 }
-each({{34, -38, 20}, {-38, -84, -15}}, function(b) return iceBlock { at = {b[1], 0, b[2]}, turn = b[3], size = {5, 5, 5} } end)
+each({{38, -46, 20}, {-38, -84, -15}}, function(b) return iceBlock { at = {b[1], 0, b[2]}, turn = b[3], size = {5, 5, 5} } end)
 
 -- The four columns ----------------------------------------------------------------------------------------------------
 
