@@ -115,13 +115,14 @@ TEST(Level35, ARestoredValveKeepsItsFallStoppedAndTheOtherValveDrainsThePool) {
     EXPECT_FALSE(playing("Waterfall35/Particle System"));
 }
 
-// A drag whose last move alone takes the valve past its end has no later move to fire on: the valve fires once let go.
-TEST(Level35, AValveLetGoOfAtItsEndStopsItsFallAndSolvesItsQuest) {
+// A save taken just after a move brought the valve past its end, before the next event fired it, brings it back at its
+// end with its fall running: it fires as the level comes back, and does not merely stop its fall.
+TEST(Level35, AValveRestoredAtItsEndUnfiredStopsItsFallAndSolvesItsQuest) {
     PlayedLevel level(35);
     level.playThrough("SolveMiddlePuzzleLeft");
     ASSERT_TRUE(isQuestOpen("SolveMiddlePuzzleRight"));
     LevelBase::stateSet(level["valveRight"], -0.91f, true);
-    level.stage.settle();
+    level.resume();
     EXPECT_FALSE(isQuestOpen("SolveMiddlePuzzleRight"));
     EXPECT_FALSE(playing("Waterfall35/Particle System"));
     EXPECT_TRUE(wasStamped(level["water"])) << "the second valve drains the pool";

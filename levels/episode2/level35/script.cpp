@@ -202,8 +202,9 @@ void turnValves(InteractionEventType type) {
 }
 
 // No save knows of the water's effects: a valve left at its end keeps its fall stopped, and a drained pool has no foam.
-// One still in the hand is the drag's to stop, with all that stopping does; and one let go of at its end by the very
-// last move of a drag fires here, since no drag is left to see it there.
+// One still in the hand is the drag's to stop, with all that stopping does. One found at its end with its quest still
+// open, as a save taken between the move that brought it there and the next one gives it back, fires here: stopping
+// only its fall would leave its quest open and the pool full, and the valve would never turn again.
 void keepWaterfallsStopped() {
     for (const Valve& valve : valves) {
         if (valve.valve->focused || valve.valve->current >= turnedFully || !falls(effects.*valve.fall)) continue;
