@@ -2,10 +2,41 @@
 -- lit stones whose picture changes about once a second. The board keeps one layout for each rest of its slider: laid
 -- out rest by rest as the panel's pictures follow one another, in the panel's own order, it is solved. A worked example
 -- beside each board shows the rule with another figure. The first floor's board lowers the screen before the column
--- that turns the top level; the other two raise a gate key out of the floor at the back.
+-- that turns the top level; the other two raise a gate key out of the floor at the back. What does so also lights a
+-- green lamp in a window over the board, so that a board shows when it is done.
 
 local cz = centre[3]
 local pitch = 1.9
+
+-- The board's stele is kept low enough under the ceiling to bear the window of its lamp, whose middle stands here
+-- on the board's wall, over its buttons.
+local steleHeight = 8
+local lampAt = {1.3, steleHeight + 0.95, 0.25}
+local function lamp() return plate { points = regular(10, 0.3), depth = 0.12, bevel = 0.03, color = 0x8CFF70, glow = 1 } end
+
+-- The board of floor `f`, in the floor, and where a point of it lies in the floor.
+local function boardAt(f)
+  local h = tiers[f].half
+  return {-(h - 2), 0, h * 0.3}
+end
+local function onBoard(f, p)
+  local b = boardAt(f)
+  return {b[1] - p[3], b[2] + p[2], b[3] + p[1]}
+end
+
+-- The lamp, as it looks from a thing at `holder` in the floor that moves it by `rise` into its window.
+local function lampOn(f, holder, rise)
+  local at = onBoard(f, lampAt)
+  return group { at = {at[1] - holder[1], at[2] - holder[2] - rise, at[3] - holder[3]}, turn = -90,
+    lamp() }
+end
+
+-- The first floor's lamp stands in its window from the start, behind a dark shutter that the screen takes down with it.
+local function shutterOn(f, holder)
+  local at = onBoard(f, {lampAt[1], lampAt[2], lampAt[3] - 0.2})
+  return group { at = {at[1] - holder[1], at[2] - holder[2], at[3] - holder[3]}, turn = -90,
+    box { size = {0.72, 0.7, 0.06}, color = "black" } }
+end
 
 -- Cell k of a 3 x 3 grid, row by row from the top left.
 local function cellAt(k, step)
@@ -26,7 +57,7 @@ end
 -- picture of a sequence, and the last leads round to the first.
 local function workedExample(sequence)
   local n = #sequence
-  local gap = 1.75
+  local gap = 1.7
   local top = (n - 1) / 2 * gap
   return group {
     mural { size = {2.8, n * gap + 1.2}, depth = 0.25, face = "sand", border = "bronze" },
@@ -54,22 +85,27 @@ local function board(o)
   -- much travel keeps it under the finger.
   local travel = 5.4
   return group {
-    stele { at = {-0.6, 0, 0.2}, size = {11, 9.2, 1.6}, color = "stone" },
+    stele { at = {-0.6, 0, 0.2}, size = {11, steleHeight, 1.6}, color = "stone" },
     group { at = {1.3, 0, 0},
-      panel { at = {0, 5.45, -0.05}, size = {6.4, 6.9} },
+      panel { at = {0, 4.55, -0.05}, size = {6.4, 6.9} },
       each(1, 9, function(k)
         local x, y = cellAt(k, 1.7)
-        return object("empG" .. k .. "Floor" .. f) { at = {x, 6.2 + y, -0.35},
+        return object("empG" .. k .. "Floor" .. f) { at = {x, 5.3 + y, -0.35},
           button("floor" .. f .. "g" .. k) { size = 1.4, corners = 4, color = "bronze", from = o.from } }
       end),
-      group { at = {-travel / 2, 3.0, -0.35},
+      group { at = {-travel / 2, 2.1, -0.35},
         track { to = {travel, 0}, stops = rests + 1, width = 0.4 },
         each(0, rests, function(i)
           return pips { at = {travel * i / rests, -0.62, 0}, count = i + 1, size = 0.36, color = "pale" }
         end),
         object("empSliderFloor" .. f) { at = {0, 0, -0.1},
           slider("sliderFloor" .. f) { size = 0.95, depth = 0.5, slides = {travel, 0, 0}, from = o.from, touch = 0.35 } } } },
-    group { at = {-3.9, 5.45, -0.05}, workedExample(o.example) },
+    group { at = {-3.9, 4.75, -0.05}, workedExample(o.example) },
+    -- The lamp's window on the stele's top: dark until the board is solved.
+    group { at = {lampAt[1], steleHeight + 0.6, 0},
+      each({-1, 1}, function(s) return block { at = {s * 0.5, 0, 0.25}, size = {0.3, 0.7, 0.9}, bevel = 0.04, color = "pale" } end),
+      block { at = {0, 0.7, 0.25}, size = {1.3, 0.14, 0.9}, bevel = 0.04, color = "pale" },
+      box { at = {0, 0.35, 0.55}, size = {0.72, 0.72, 0.1}, color = "black" } },
     o.extra,
   }
 end
@@ -85,10 +121,14 @@ local function hintPanel(o)
       return object(o.stem .. k) { at = {x, y + dy, -0.35},
         plate { points = regular(12, 0.68), depth = 0.25, bevel = 0.08, color = "pale", glow = 0.05 } }
     end),
+    -- A stone that has cracked and gone dull lights no more: the picture that would light it shows without it.
     each(o.missing or {}, function(k)
       local x, dy = cellAt(k, 1.7)
-      return group { at = {x, y + dy, -0.32}, patch { points = regular(12, 0.68), color = "black" },
-        lump { at = {0.35, -0.45, -0.1}, size = 0.4, color = "stone" } }
+      return group { at = {x, y + dy, -0.35},
+        plate { points = regular(12, 0.68), depth = 0.25, bevel = 0.08, color = "stone", tone = 0.8 },
+        stroke { at = {0, 0, -0.26}, points = k % 2 == 0 and {{-0.55, 0.3}, {-0.2, 0.08}, {0.02, 0.22}, {0.3, -0.12}, {0.6, -0.22}}
+                                                      or {{-0.3, 0.58}, {-0.05, 0.2}, {-0.2, -0.1}, {0.12, -0.35}, {0.2, -0.62}},
+                 width = 0.08, coat = 2, color = "ink" } }
     end),
     -- Which way the picture goes round.
     o.clockwise and group { at = {0, y, -0.3},
@@ -111,6 +151,7 @@ local function keyRiser(o)
     object(o.holder) { at = {0, 0, 0},
       object(o.riser) { slides = {0, 3.6, 0},
         block { at = {0, 0, 0}, size = {2, 0.3, 2}, color = "stone" },
+        o.lamp,
         item(o.key) { at = {0, 1.5, 0}, scale = 0.9, pose = {0, 0, 0, -28.3, 203.48, -28.64, 14}, from = o.from, alike = "gateKey",
           key { stone = "red" } } } },
   }
@@ -135,9 +176,9 @@ local function floor(o)
     f == 1 and paving { at = {0, 0.04, 0}, size = {h * 2 - 2.4, h * 2 - 2.4}, worn = 0.05 } or shaftKerb(),
     each({-1, 1}, function(s) return brazier { at = {s * (h - 3), 0, -(h - 4)} } end),
     view(mid) { at = {0, 6, -(h - 2.2)}, look = {0, 4.5, h} },
-    group { at = {-(h - 2), 0, along}, turn = -90,
+    group { at = boardAt(f), turn = -90,
       board { floor = f, rests = o.rests, from = left, example = o.example, extra = o.boardExtra },
-      view(left) { at = {-0.4, 6, -11.5}, look = {-0.4, 5.5, 0} },
+      view(left) { at = {-0.4, 5.6, -11.5}, look = {-0.4, 4.8, 0} },
       zoom(o.leftZoom) { at = {-0.6, 4.8, -1.2}, size = {11, 9, 1.6}, from = mid } },
     group { at = {h - 2, 0, along}, turn = 90,
       hintPanel { stem = o.panel, cells = o.cells or {1, 2, 3, 4, 5, 6, 7, 8, 9}, missing = o.missing, clockwise = o.clockwise,
@@ -153,12 +194,15 @@ floor { floor = 1, rests = 2, panel = "level1HintPanelButton", leftZoom = "floor
   example = {{1, 4, 7}, {2, 5, 8}, {3, 6, 9}},
   -- Aside from the way through the middle, which the stairs down from the top take.
   backAt = {-8, 0, 13},
+  -- Its lamp is lit from the start, behind the shutter.
+  boardExtra = group { at = lampAt, lamp() },
   back = group {
     -- The column that turns the top level, behind a screen that sinks away once the board is solved.
     turningColumn { at = {0, 0, 0.5}, level = 4, name = "columnFloorRotate4", holder = "empColumnFloor4Rotate", from = "camTempleFloor1InsideColumn" },
     object "empFloor1ColumnRevealer" { at = {0, 0, -2.8},
       object "floor1ColumnRevealer" { slides = {0, -8.2, 0}, eased = true,
-        block { size = {6, 8, 0.8}, color = "stone" }, glyph { at = {0, 4.6, -0.42}, sign = "sun", size = 2.4, color = "pale", tone = 0.8 } } },
+        block { size = {6, 8, 0.8}, color = "stone" }, glyph { at = {0, 4.6, -0.42}, sign = "sun", size = 2.4, color = "pale", tone = 0.8 },
+        shutterOn(1, {-8, 0, 10.2}) } },
     zoom "floor1InsideMiddleZoom" { at = {0, 4, -2}, size = {6, 8, 2}, from = "camTempleFloor1InsideMid" },
     view "camTempleFloor1InsideColumn" { at = {0, 7.2, -11}, look = {0, 5, 0.5} },
     view "camActionColumn" { at = {5, 7.5, -13}, look = {0, 4, -2.8} },
@@ -168,7 +212,8 @@ floor { floor = 1, rests = 2, panel = "level1HintPanelButton", leftZoom = "floor
 floor { floor = 2, rests = 3, panel = "level3HintPanelButton", leftZoom = "floor2InsideLeftZoom", rightZoom = "floor2InsideRightZoom",
   example = {{1, 2}, {3, 6}, {8, 9}, {4, 7}}, clockwise = true,
   back = group {
-    keyRiser { holder = "empLevel2KeyRiser", riser = "level2KeyRiser", key = "key1", from = "camTempleFloor2InsideMidKey" },
+    keyRiser { holder = "empLevel2KeyRiser", riser = "level2KeyRiser", key = "key1", from = "camTempleFloor2InsideMidKey",
+               lamp = lampOn(2, {0, 0, tiers[2].half - 4}, 3.6) },
     zoom "floor2InsideMidZoom" { at = {0, 3, 0}, size = {5, 6, 5}, from = "camTempleFloor2InsideMid" },
     view "camTempleFloor2InsideMidKey" { at = {0, 7, -7.5}, look = {0, 4.2, 0} },
     view "camTempleFloor2InsideLeftAction" { at = {-6, 7, -8}, look = {0, 2.5, 0} },
@@ -178,11 +223,12 @@ floor { floor = 2, rests = 3, panel = "level3HintPanelButton", leftZoom = "floor
 floor { floor = 3, rests = 3, panel = "level2HintPanelButton", leftZoom = "floor3InsideLeftZoom", rightZoom = "floor3InsideRightZoom",
   example = {{1, 2}, {3, 6}, {8, 9}, {4, 7}}, clockwise = true, cells = {1, 2, 4, 5, 7, 8, 9}, missing = {3, 6},
   boardExtra = group {
-    each({{-2.2, 8.6}, {4.8, 8.6}, {-2.2, 2.3}, {4.8, 2.3}}, function(p, i)
+    each({{-2.2, 7.7}, {4.8, 7.7}, {-2.2, 1.4}, {4.8, 1.4}}, function(p, i)
       return object("floor3ActivePuzzle" .. i) { at = {p[1], p[2], -0.1}, block { size = {0.6, 0.5, 0.3}, color = "stone" } }
     end) },
   back = group {
-    keyRiser { holder = "empLevel3KeyRiser", riser = "level3KeyRiser", key = "key2", from = "camTempleFloor3InsideMidKey" },
+    keyRiser { holder = "empLevel3KeyRiser", riser = "level3KeyRiser", key = "key2", from = "camTempleFloor3InsideMidKey",
+               lamp = lampOn(3, {0, 0, tiers[3].half - 4}, 3.6) },
     zoom "floor3InsideMiddleZoom" { at = {0, 3, 0}, size = {5, 6, 5}, from = "camTempleFloor3InsideMid" },
     view "camTempleFloor3InsideMidKey" { at = {0, 7, -6.5}, look = {0, 4.2, 0} },
     view "camTempleFloor3InsideLeftAction" { at = {-4, 7, -6.5}, look = {0, 2.5, 0} },

@@ -19,7 +19,7 @@ local function roofWithShaft(half, y, t)
   }
 end
 
--- The shell of level `i`: walls, roof, stair and doorway, and the bar that the secret raises.
+-- The shell of level `i`: walls, roof, stair and doorway, and the slot of the bar that the secret raises.
 local function shell(i)
   local t = tiers[i]
   local half, h = t.half, t.height
@@ -44,10 +44,8 @@ local function shell(i)
     pips { at = {-half * 0.5, h * 0.4, -half - 0.03}, count = i, size = 2.6, color = "dark" },
     group { at = {0, 0, half + 0.03}, turn = 180, pips { at = {-half * 0.5, h * 0.4, 0}, count = i, size = 2.6, color = "dark" } },
     roofWithShaft(half, h - 0.6, 0.6),
-    -- The bar rises in a dark groove of its own, a gauge and nothing to take.
-    plate { at = {half * 0.5, h * 0.3, -half - 0.05}, size = {1.3, 2.6 + h * 0.3}, depth = 0.1, color = "black" },
-    object("bar" .. i) { at = {half * 0.5, h * 0.15, -half - 0.3}, slides = {0, h * 0.3, 0},
-      box { size = {0.8, 2.2, 0.4}, color = "gold", glow = 0.1 } },
+    -- The slot that its bar climbs, a gauge and nothing to take.
+    barSlot { name = "bar" .. i, at = {half * 0.5, 0, -half}, width = 1, height = 3.8, color = "stone" },
   }
 end
 
@@ -65,8 +63,7 @@ object "pyramidLevel4" { at = {cx, tiers[4].base, cz}, basis = aboutTheVertical,
   group { at = {0, 0, 6}, box { at = {0, 2.8, -0.02}, size = {3.6, 5.6, 0.1}, color = "black" } },
   each({-1, 1}, function(s) return block { at = {s * 5.4, 0, 0}, size = {1.2, 7, 9.6}, color = "stone" } end),
   roofWithShaft(6, 6.4, 0.6),
-  plate { at = {3, 2, -6.05}, size = {1.3, 4.6}, depth = 0.1, color = "black" },
-  object "bar4" { at = {3, 1, -6.3}, slides = {0, 2, 0}, box { size = {0.8, 2.2, 0.4}, color = "gold", glow = 0.1 } },
+  barSlot { name = "bar4", at = {3, 0, -6}, width = 1, height = 3, color = "stone" },
 }
 
 -- The climb up the front, tapped from the terrace: it goes up every stair that faces it and into the first doorway.
