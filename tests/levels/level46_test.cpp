@@ -98,7 +98,7 @@ TEST(Level46, TheNoteWantsEveryPointerOfTheTallBoardsAtOnce) {
     level.playThrough("SolveAim4GetKey");
     EXPECT_FALSE(canBePressed(level["note3"])) << "behind its slab";
     EXPECT_TRUE(state.aimPuzzle3.allPointedAtTwos) << "the third board's answer is all on its tall capsule";
-    level.play("back to camHouseR\n tap p4bZoom\n turn p4bR4 0.0634");
+    level.play("back to camHouseR\n tap p4bZoom\n turn p4bR3 0.099");
     EXPECT_TRUE(state.aimPuzzle4.allPointedAtTwos);
     EXPECT_FALSE(wasStamped(level["noteHider"])) << "the second board has a pointer on its short capsule";
     EXPECT_TRUE(state.aimPuzzle4.solved);

@@ -14,24 +14,28 @@ jar "pot29" { at = {7.5, 0, -66}, shards = {"pot29_1", "pot29_2", "pot29_3"}, fr
 object "Cube" { at = {-8, 0, -66}, crate { size = 2.2 } }
 basin { at = {0, 0, -52}, size = {6, 4} }
 
--- A stone that turns: a square pillar whose four faces all show the same picture of the wheel, with the arrow of its
--- canal on top.
+-- A stone that turns: a six-sided pillar whose faces all show the same picture of the wheel under the arrow of its
+-- canal, so that from anywhere two or three of them are seen alike and its turning tells nothing more.
+local hintSide, hintHeight = 2.8, 6.4
 function hintStone(holder, name, at, lit, arrow, camera)
+  local flat = hintSide * math.sqrt(3) / 2
+  local function hexagon(r, y0, y1, color)
+    return lathe { sides = 6, arc = {30, 390}, profile = {{0, y0}, {r, y0}, {r, y1}, {0, y1}}, color = color }
+  end
   return group { at = at,
-    block { size = {4.4, 1, 4.4}, color = "dark", tone = 1.1 },
+    lathe { sides = 6, arc = {30, 390}, profile = {{0, 0}, {hintSide + 0.7, 0}, {hintSide + 0.7, 1}, {0, 1}}, color = "dark", tone = 1.1 },
     object(holder) { at = {0, 1, 0},
       object(name) {
-        block { size = {3.2, 6.4, 3.2}, color = "pale", bevel = 0.15 },
-        each(0, 3, function(i)
-          return group { turn = i * 90, group { at = {0, 3.6, -1.62}, wheelPicture(lit, { scale = 0.3, corners = 6, sides = 16 }) } }
-        end),
-        block { at = {0, 6.4, 0}, size = {3.6, 0.4, 3.6}, color = "stone" },
-        each(0, 3, function(i)
-          return group { turn = i * 90, group { at = {0, 5.6, -1.62}, glyph { turn = {0, 0, arrow}, sign = "arrow", size = 0.8, coat = 2, color = "trim" } } }
+        hexagon(hintSide, 0, hintHeight, "pale"),
+        hexagon(hintSide + 0.25, hintHeight, hintHeight + 0.4, "stone"),
+        each(0, 5, function(i)
+          return group { turn = i * 60,
+            group { at = {0, 3.3, -flat - 0.02}, wheelPicture(lit, { scale = 0.25, corners = 6, sides = 16 }) },
+            group { at = {0, 5.55, -flat - 0.02}, glyph { turn = {0, 0, arrow}, sign = "arrow", size = 0.75, coat = 2, color = "trim" } } }
         end),
       } },
-    zoom(holder == "empHintStartLeft" and "startLeftZoom" or "startRightZoom") { at = {0, 4, 0}, size = {5, 8, 5}, from = "camMain" },
-    view(camera) { at = {0, 6.6, -9}, look = {0, 4.3, 0} },
+    zoom(holder == "empHintStartLeft" and "startLeftZoom" or "startRightZoom") { at = {0, 4, 0}, size = {6, 8, 6}, from = "camMain" },
+    view(camera) { at = {0, 6.6, -10}, look = {0, 4.3, 0} },
   }
 end
 hintStone("empHintStartLeft", "hintStartLeft", {-9, 0, -46}, {12, 14, 17, 18, 19}, 90, "camStartLeft")

@@ -113,22 +113,23 @@ local function temple(side, o)
 end
 
 -- The right temple: ten dials, each to be turned until its arrow points up at the gold mark; above them the carving of
--- all ten pointing up. The crank handle rises from the floor once they all do.
-local dialStep = 2.2
+-- all ten pointing up. The crank handle rises from the floor once they all do. A finger turns a dial by going round it,
+-- either way, as the arrow under each says.
+local dialStep, rowStep = 2.5, 2.8
 temple(1, { sign = "sun", zoom = "rightTempleinsideZoom", from = "camRightLogs4", view = "camRightTempleInside", inside = {
-  panel { at = {0, 6.5, 8.35}, size = {12.4, 5.6}, depth = 0.3 },
+  panel { at = {0, 6.5, 8.35}, size = {13.2, 6.4}, depth = 0.3 },
   object "a" { at = {0, 6.5, 8.0},
     each(1, 10, function(i)
-      local at = cell(i - 1, 5, 2, dialStep)
-      local order = {3, 6, 10, 8, 2, 4, 7, 5, 9, 1}
+      local at = {((i - 1) % 5 - 2) * dialStep, i <= 5 and rowStep / 2 or -rowStep / 2, 0}
       return group { at = at,
         ticks { at = {0, 0, -0.05}, count = 6, radius = 1.0, length = 0.2, width = 0.1, color = "dark" },
+        group { at = {0, 0, -0.05}, curvedArrow(1.38, 180, 126, {0, 0}, "white", 0.8), curvedArrow(1.38, 180, 234, {0, 0}, "white", 0.8) },
         box { at = {0, 1.0, -0.08}, size = {0.22, 0.35, 0.12}, color = "gold", glow = 0.5 },
         dial("rightTemplePuzzle" .. i) { at = {0, 0, -0.1}, radius = 0.82, depth = 0.35, axis = "-x", from = "camRightTempleInside" } }
     end) },
   -- The carving: ten arrows, all up.
-  mural { at = {0, 10.4, 8.35}, size = {12, 1.6}, depth = 0.2, face = "dark", border = "bronze" },
-  each(1, 10, function(i) return glyph { at = {(i - 5.5) * 1.1, 10.4, 8.1}, sign = "arrow", size = 0.7, coat = 2, color = "gold", glow = 0.4 } end),
+  mural { at = {0, 10.7, 8.35}, size = {12, 1.6}, depth = 0.2, face = "dark", border = "bronze" },
+  each(1, 10, function(i) return glyph { at = {(i - 5.5) * 1.1, 10.7, 8.1}, sign = "arrow", size = 0.7, coat = 2, color = "gold", glow = 0.4 } end),
   object "empRightTempleRiser" { at = {0, 0, 0.5},
     object "rightTempleRiser" { at = {0, -5.2, 0}, slides = {0, 5.2, 0}, eased = true,
       block { size = {2.2, 1.4, 2.2}, color = "pale" },
@@ -140,7 +141,10 @@ temple(1, { sign = "sun", zoom = "rightTempleinsideZoom", from = "camRightLogs4"
 
 -- The left temple: three drums, each to be turned until its arrow points right at the gold mark. They turn only through
 -- the gear on the turning shaft below them: slid over a drum's collar the gear turns that drum, anticlockwise over the
--- collar that shows the anticlockwise arrow, clockwise over the other. A gauge at the right counts the drums set.
+-- collar that shows the anticlockwise arrow, clockwise over the other, for as long as the gear stands there, as the
+-- hourglass on each collar's plate says; off the collars every drum settles on its nearest tick. A pointer over the
+-- drums counts those set, from the red: over the red once it is set, over the blue once the blue is too, over the green
+-- once all three are.
 -- The control moves a quarter of its way for each unit of drag; seen from the temple's view, this way keeps the gear
 -- under the finger.
 local shaftY, shaftZ, gearWay = 3.0, 7.2, 10
@@ -151,14 +155,13 @@ local function gearAt(g) return gearWay / 2 - gearWay * g end
 local collars = { {1, 0.15, "anticlockwise"}, {2, 0.25, "anticlockwise"}, {3, 0.32, "anticlockwise"},
                   {3, 0.46, "clockwise"}, {2, 0.55, "clockwise"}, {1, 0.65, "clockwise"} }
 temple(-1, { sign = "spiral", zoom = "leftTempleInsideZoom", from = "camLeftLogs4", view = "camLeftTempleInside", inside = {
-  panel { at = {0, 6.8, 8.35}, size = {11.6, 5}, depth = 0.3 },
+  panel { at = {0, 7.1, 8.35}, size = {11.6, 5.6}, depth = 0.3 },
   object "empLeftTemplePuzzle" { at = {0, 7, 8.0},
     each(1, 3, function(i)
       return group { at = {drumX[i], 0, 0},
         disc { at = {0, 0, -0.02}, radius = 1.75, depth = 0.06, sides = 20, color = drumColor[i] },
         ticks { at = {0, 0, -0.1}, count = 16, radius = 1.45, length = 0.18, width = 0.07, color = "dark" },
         box { at = {1.55, 0, -0.12}, size = {0.42, 0.24, 0.12}, color = "gold", glow = 0.5 },
-        group { at = {0, 2.25, -0.1}, pips { count = i, size = 0.8, coat = 2, color = "gold" } },
         object("leftTemplePuzzle" .. i) { at = {0, 0, -0.14}, axis = "x",
           disc { radius = 1.2, depth = 0.35, bevel = 0.1, sides = 20, color = "pale" },
           plate { at = {0, 0, -0.35}, points = {{0, 1.1}, {0.3, 0}, {0, -0.4}, {-0.3, 0}}, depth = 0.2, bevel = 0.08, color = "ink" } } }
@@ -184,15 +187,25 @@ temple(-1, { sign = "spiral", zoom = "leftTempleInsideZoom", from = "camLeftLogs
     mural { at = {0, -0.5, 0}, size = {gearWay + 1.4, 1.9}, depth = 0.15, face = "slate", border = "bronze" },
     each(collars, function(c)
       return group { at = {gearAt(c[2]), 0, -0.16},
-        plate { at = {0, 0.1, 0}, points = rectangle(0.06 * gearWay, 0.5), depth = 0.06, color = drumColor[c[1]], glow = 0.3 },
+        plate { at = {0, 0.1, 0}, points = rectangle(0.06 * gearWay, 0.62), depth = 0.06, color = drumColor[c[1]], glow = 0.3 },
+        group { at = {0, 0.1, -0.07}, glyph { sign = "hourglass", size = 0.46, weight = 0.16, coat = 2, color = "white" } },
         group { at = {0, -0.85, 0}, glyph { sign = c[3], size = 0.5, coat = 2, color = drumColor[c[1]], glow = 0.2 } } }
     end) },
-  -- The gauge: its bronze slider climbs a mark for each drum set.
-  group { at = {7.2, 4.6, 8.3},
-    mural { at = {0, 2.4, 0.1}, size = {1.8, 6}, depth = 0.2, face = "slate", border = "bronze" },
-    group { at = {0, 0, -0.05}, track { to = {0, 4.6}, stops = 4, width = 0.3 } },
-    object "empLeftPuzzleRiser" { at = {0, 0, -0.15},
-      object "leftPuzzleRiser" { slides = {0, 4.6, 0}, slider { size = 0.8, depth = 0.3 } } } },
+  -- The count of the drums set: a pale pointer in a groove over them, from its rest at the left to a stop over each
+  -- drum. The script moves it to a third, two thirds and the whole of its way.
+  group { at = {0, 9.45, 8.18},
+    stroke { points = {{-5.2, 0}, {drumX[3], 0}}, width = 0.5, color = "dark" },
+    stroke { points = {{-5.2, 0}, {drumX[3], 0}}, width = 0.3, coat = 2, color = "black" },
+    each({-5.2, drumX[1], drumX[2], drumX[3]}, function(x) return group { at = {x, 0, 0},
+      patch { points = regular(10, 0.34), color = "dark" }, patch { points = regular(10, 0.24), coat = 2, color = "black" } } end) },
+  object "empLeftPuzzleRiser" { at = {-5.2, 9.45, 8.0},
+    object "leftPuzzleRiser" { frames = 99, motion = function(t)
+        local stops = {-5.2, drumX[1], drumX[2], drumX[3]}
+        local k = math.min(2, math.floor(t * 3))
+        return {lerp(stops[k + 1], stops[k + 2], t * 3 - k) + 5.2, 0, 0}, {0, 0, 0}
+      end,
+      plate { points = {{-0.32, 0.22}, {0.32, 0.22}, {0, -0.5}}, depth = 0.2, bevel = 0.05, color = "pale" },
+      disc { at = {0, 0.05, -0.2}, radius = 0.12, depth = 0.06, sides = 8, color = "ink" } } },
   object "empLeftTempleRiser" { at = {0, 0, 0.5},
     object "leftTempleRiser" { at = {0, -5.2, 0}, slides = {0, 5.2, 0}, eased = true,
       block { size = {2.2, 1.4, 2.2}, color = "pale" },

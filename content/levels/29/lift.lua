@@ -65,7 +65,8 @@ local function crank(o)
       group { at = {0, 0, -0.12}, turn = {0, 0, -335}, plate { at = {0, 2.15, 0}, points = {{-0.3, 0.35}, {0.3, 0}, {-0.3, -0.35}}, depth = 0.05, color = "gold", glow = 0.4 } },
       box { at = {0, 2.15, -0.15}, size = {0.16, 0.6, 0.16}, color = "red" } },
     object(o.holder) { at = {0, 4.5, -1.0},
-      object(o.crank) { turns = {0, 0, -360}, frames = 96, from = o.view,
+      -- A finger that goes round anywhere on the wheel works its grip.
+      object(o.crank) { turns = {0, 0, -360}, frames = 96, from = o.view, forward = o.gripName,
         wheel { radius = 1.6, spokes = 4, crank = false },
         o.grip and object(o.gripName) { at = {0, 1.35, -0.6}, from = o.view, touch = 0.35,
           tube { path = {{0, 0, 0}, {0, 0, -0.9}}, radius = 0.16, color = "bronze" },

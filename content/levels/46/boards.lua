@@ -39,14 +39,14 @@ function M.mineField(o)
       if math.abs(d - reach) < 0.75 then fail(("button %d is on the edge of ring %d (%.2f from %.2f)"):format(b, r, d, reach)) end
     end
   end
-  -- A button that no ring reaches is a stud of the field's stone, low and plain, so that it is not taken for a part
-  -- of the rule. It still goes down when it is pressed.
+  -- A button that no ring reaches would count for nothing, so it is sunk into the field's stone, where nothing of it
+  -- shows and no finger reaches it.
   local centres = each(o.rings, function(ring) return middle(each(ring, function(lamp) return lamp[2] end)) end)
   for b, place in ipairs(o.buttons) do
     local counted = false
     for _, centre in ipairs(centres) do counted = counted or dist(place, centre) < reach end
-    parts[#parts + 1] = button(o.prefix .. b) { at = {place[1], place[2], 0}, size = counted and 1.15 or 0.9, depth = counted and 0.5 or 0.2,
-                                                color = counted and "bronze" or "stone", tone = counted and 1 or 0.85, from = o.from }
+    parts[#parts + 1] = counted and button(o.prefix .. b) { at = {place[1], place[2], 0}, size = 1.15, depth = 0.5, color = "bronze", from = o.from }
+                        or button(o.prefix .. b) { at = {place[1], place[2], 0.35}, size = 0.9, depth = 0.2, color = "stone" }
   end
   return parts
 end
@@ -236,7 +236,8 @@ end
 
 -- `rotators` are {x, z, start value}, `capsules` {x, z, height}, numbered in order; names are `prefix` .. "R1" and
 -- so on, in holders "emp" .. the prefix with a capital; `crane` and `view` name the turning holder of the view and the
--- view, which looks down from `viewFrom` = {back, up}.
+-- view, which looks down at its middle from `viewFrom` = {distance, pitch}: steep, so that an arrow's way on the table is
+-- its way on the screen nearly enough to aim by, and not so steep that the tall capsules stop looking tall.
 function M.aimBoard(o)
   local holder = "emp" .. o.prefix:sub(1, 1):upper() .. o.prefix:sub(2)
   local w, d = o.size[1], o.size[2]
@@ -261,7 +262,7 @@ function M.aimBoard(o)
   for i, c in ipairs(o.capsules) do
     parts[#parts + 1] = object(holder .. "C" .. i) { at = {c[1], top, c[2]}, capsule(o.prefix .. "C" .. i, c[3]) }
   end
-  local back, up = o.viewFrom[1], o.viewFrom[2]
+  local back, up = o.viewFrom[1] * cos(o.viewFrom[2]), o.viewFrom[1] * sin(o.viewFrom[2])
   parts[#parts + 1] = object(holder) { at = {0, top, 0},
     view(o.view) { at = {0, up, -back}, look = {0, 0, 0} } }
   return table, parts

@@ -8,8 +8,17 @@ local boards = include "levels/46/boards"
 -- third note draws as well.
 local plan2 = { size = {10, 7.5}, rotators = {{-3.5, -2}, {0, -2}, {3.5, -2}}, capsules = {{-2, 2.5, 1}, {2, 2.5, 2}} }
 local plan3 = { size = {9.5, 9}, rotators = {{-3, -3}, {3, -3}}, capsules = {{-1.5, 0, 1}, {1.5, 0, 1}, {0, 3, 2}} }
-local plan4 = { size = {17, 12}, rotators = {{-6, -4}, {-4, -4}, {-2, -4}, {0, -4}, {2, -4}, {4, -4}, {6, -4}},
+-- The long board's pointers stand in two staggered rows, so that none of them, pointed along the row as some start, lies
+-- over its neighbour's hub.
+local plan4 = { size = {17, 12}, rotators = {{-6, -3.2}, {-4, -4.7}, {-2, -3.2}, {0, -4.7}, {2, -3.2}, {4, -4.7}, {6, -3.2}},
                 capsules = {{-3, 0, 1}, {1.5, 0, 1}, {-7, 1, 2}, {0, 4, 2}, {3, 0, 1}, {7, 1, 2}} }
+
+-- The heights of a board's capsules from left to right, as a player at its front sees them.
+local function heightsFromLeft(board)
+  local capsules = { table.unpack(board.capsules) }
+  table.sort(capsules, function(a, b) return a[1] < b[1] end)
+  return each(capsules, function(c) return c[3] end)
+end
 
 -- A board's plan with the rest of what `aimBoard` takes.
 local function plan(board, more)
@@ -40,6 +49,92 @@ local function niche(at, doorName, inside, face)
     inside,
     door(doorName) { at = {0, -1.7, -0.75}, size = {3.4, 3.4, 0.4}, slides = {0, 3.6, 0}, color = "stone", tone = 1.1,
       group { at = {0, 1.7, -0.34}, face } } }
+end
+
+-- The drum that holds the left house's door: six faces round its length, one with the sun and the two bolts under
+-- it, the other five with a plain ring. Its ends are gold wheels, which are what the finger takes: drawn up or down,
+-- they roll it; with the sun at the front they draw the bolts out sideways instead. Its origin is its axis, `drumAt`
+-- in the house, seen from `drumView`, a little to the left so that its round end shows.
+local drumLength, drumWheel = 4.4, 1.2
+local drumAt, drumView = {0, 6.5, -2.3}, { at = {-3.2, 8, -10.5}, look = {0, 6.5, -2.2} }
+-- A roll of one face takes a third of a unit of drag, and a portrait screen is 10.4 units high and 60 degrees: how long
+-- that drag is at a point by the drum, as far from its view.
+local function faceDrag(at)
+  local ahead, to = space.sub(drumView.look, drumView.at), space.sub(space.add(drumAt, at), drumView.at)
+  local depth = (ahead[1] * to[1] + ahead[2] * to[2] + ahead[3] * to[3]) / space.length(ahead)
+  return 1 / 3 * 2 * depth * math.tan(math.rad(30)) / 10.4
+end
+-- A short arrow that bows out to `side` as the drum's end does and runs up it, `length` from its foot to its top, on a
+-- dark badge so that it stands out, small as it is.
+local function rollArrow(length, side)
+  local r, head = length / 2, length * 0.4
+  local from, to = 170, 25
+  local function mirrored(p) return {side * p[1], p[2]} end
+  local along = {-cos(to), sin(to)}
+  local tip = {r * sin(to) + along[1] * head * 0.5, r * cos(to) + along[2] * head * 0.5}
+  local back = {tip[1] - along[1] * head, tip[2] - along[2] * head}
+  local across = {along[2] * head * 0.55, -along[1] * head * 0.55}
+  return { disc { at = {side * r * 0.4, 0, 0.01}, radius = length * 0.78, depth = 0.05, bevel = 0.02, sides = 16, color = "dark" },
+           stroke { points = each(arc(r, from, to), mirrored), width = length * 0.15, coat = 2, color = "turquoise", glow = 0.4 },
+           patch { points = each({tip, {back[1] + across[1], back[2] + across[2]}, {back[1] - across[1], back[2] - across[2]}}, mirrored),
+                   coat = 2, color = "turquoise", glow = 0.4 } }
+end
+
+local function drumLock(o)
+  local ends = drumLength / 2
+  local function faceMark(k, mark) return group { turn = {60 * k, 0, 0}, group { at = {0, 0, -0.88}, mark } } end
+  return object "doorMechBase" { at = o.at,
+    object "doorMech" { frames = 96, turns = {-360, 0, 0},
+      prism { turn = {0, 90, 0}, points = regular(6, 1, 0), depth = drumLength, color = "bronze" },
+      -- Ribs along its edges, and on each wheel a knob at every edge, so that a roll is seen as one.
+      each(0, 5, function(k)
+        return group { turn = {60 * k, 0, 0},
+          box { at = {0, 1, 0}, size = {drumLength, 0.13, 0.13}, color = "bronze", tone = 0.7 },
+          each({-1, 1}, function(side) return ball { at = {side * (ends + 0.13), drumWheel, 0}, radius = 0.17, sides = 8, color = "gold", tone = 0.85 } end) }
+      end),
+      each({-1, 1}, function(side)
+        return group { at = {side * ends, 0, 0}, turn = {0, 0, -side * 90}, cylinder { radius = drumWheel, height = 0.26, sides = 18, color = "gold" } }
+      end),
+      faceMark(0, { group { at = {0, 0.18, 0}, glyph { sign = "sun", size = 0.62, coat = 2, color = "gold", glow = 0.4 } },
+                    each({-1, 1}, function(side)
+                      return group { at = {side * 1.35, 0.2, 0}, turn = {0, 0, -side * 90}, glyph { sign = "arrow", size = 0.4, coat = 2, color = "turquoise", glow = 0.4 } }
+                    end) }),
+      each(1, 5, function(k) return faceMark(k, group { at = {0, 0.18, 0}, glyph { sign = "circle", size = 0.5, coat = 2, color = "dark" } }) end),
+      object "doorMechL" { at = {-0.35, -0.25, -0.87}, slides = {-2.1, 0, 0}, frames = 24,
+        box { at = {-0.975, 0, 0}, size = {1.95, 0.24, 0.24}, color = "gold" } },
+      object "doorMechR" { at = {0.35, -0.25, -0.87}, slides = {2.1, 0, 0}, frames = 24,
+        box { at = {0.975, 0, 0}, size = {1.95, 0.24, 0.24}, color = "gold" } } },
+    -- The axle's bearings on the door, and over each wheel the way the drum rolls, as long as the drag of one face.
+    each({-1, 1}, function(side)
+      local arrowAt = {side * (ends + 0.3), drumWheel + 0.45, 0.64}
+      return { group { at = {side * (ends + 0.26), 0, 0}, turn = {0, 0, -side * 90}, cylinder { radius = 0.22, height = 0.5, sides = 8, color = "iron" } },
+               box { at = {side * (ends + 0.8), 0, 0.2}, size = {0.6, 1.1, 1.0}, color = "stone", tone = 0.9, bevel = 0.08 },
+               group { at = arrowAt, rollArrow(faceDrag(arrowAt), side) } }
+    end),
+    -- Each half of the drum, out to its wheel, takes the finger.
+    object "doorMechLMove" { at = {-2.6, -0.1, -0.5}, from = "camHouseLDoor", touch = { at = {0.4, 0.1, 0}, size = {4.4, 2.7, 2} } },
+    object "doorMechRMove" { at = {2.6, -0.1, -0.5}, from = "camHouseLDoor", touch = { at = {-0.4, 0.1, 0}, size = {4.4, 2.7, 2} } } }
+end
+
+-- The drum's rule: its end rolled by the drag of one face after another until the sun is at the front; then the
+-- bolts drawn out of it.
+local function drumSign(o)
+  local function drum(x, mark)
+    return group { at = {x, -0.1, 0},
+      box { at = {0, 0, -0.16}, size = {1.3, 0.62, 0.06}, color = "bronze" },
+      each({-1, 1}, function(side) return box { at = {side * 0.7, 0, -0.18}, size = {0.12, 0.8, 0.06}, color = "gold" } end),
+      mark }
+  end
+  return group { at = o.at,
+    mural { size = {6, 2}, depth = 0.1, face = "pale", border = "dark" },
+    drum(-2.0, { group { at = {0, 0.05, -0.2}, glyph { sign = "circle", size = 0.36, coat = 2, color = "dark" } },
+                 group { at = {0.92, 0, -0.14}, rollArrow(0.5, 1) } }),
+    group { at = {-0.25, -0.1, -0.14}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.5, coat = 2, color = "ink" } },
+    drum(1.45, { group { at = {0, 0.07, -0.2}, glyph { sign = "sun", size = 0.4, coat = 2, color = "gold" } },
+                 each({-1, 1}, function(side)
+                   return { box { at = {side * 1.05, -0.17, -0.18}, size = {0.55, 0.14, 0.06}, color = "gold" },
+                            group { at = {side * 1.05, 0.25, -0.14}, turn = {0, 0, -side * 90}, glyph { sign = "arrow", size = 0.32, coat = 2, color = "ink" } } }
+                 end) }) }
 end
 
 group {
@@ -76,7 +171,7 @@ group {
   object "empHelper" { at = {-55, 0, 61},
     zoom "p1bZoom" { at = {0, 3, 0}, size = {9, 6, 8} },
     (function()
-      local table, parts = boards.aimBoard { prefix = "p1b", from = "camP1b", size = {8, 7.5}, view = "camP1b", viewFrom = {4.5, 9.5},
+      local table, parts = boards.aimBoard { prefix = "p1b", from = "camP1b", size = {8, 7.5}, view = "camP1b", viewFrom = {10.5, 72},
         rotators = {{-2.5, -1.5}, {2.5, -1.5}}, capsules = {{1.5, 2.5, 1}, {-1.5, 2.5, 1}} }
       return { object "p1bBoard" { table }, parts }
     end)() },
@@ -94,54 +189,13 @@ group {
   -- The left house: its door held by a drum and two bolts.
   object "house1" { at = {-25, 0, 54},
     room(-15, 15, 0, 22, 14, {8.4, 12.4}),
-    view "camHouseLDoor" { at = {0, 7, -11}, look = {0, 6.5, 0} },
+    view "camHouseLDoor" { at = drumView.at, look = drumView.look },
     object "empDoorHouse1" { at = {0, 0, -0.8},
       door "doorHouse1" { size = {8.2, 12.2, 0.8}, slides = {0, 12.4, 0}, color = "dark",
-        object "doorMechBase" { at = {0, 6.5, -1.5},
-          -- The drum. One face bears the sun and, under it, the two bolts in their groove; the other five a plain ring,
-          -- so that rolling it shows a new face each time. It rolls when either half is drawn up or down.
-          object "doorMech" { frames = 96, turns = {-360, 0, 0},
-            prism { turn = {0, 90, 0}, points = regular(6, 1, 0), depth = 4.6, color = "bronze" },
-            group { at = {0, 0.18, -0.88}, glyph { sign = "sun", size = 0.62, coat = 2, color = "gold", glow = 0.4 } },
-            each(1, 5, function(k)
-              return group { turn = {60 * k, 0, 0}, group { at = {0, 0.18, -0.88}, glyph { sign = "circle", size = 0.5, coat = 2, color = "dark" } } }
-            end),
-            object "doorMechL" { at = {-0.35, -0.25, -0.87}, slides = {-2.1, 0, 0}, frames = 24,
-              box { at = {-0.975, 0, 0}, size = {1.95, 0.24, 0.24}, color = "gold" } },
-            object "doorMechR" { at = {0.35, -0.25, -0.87}, slides = {2.1, 0, 0}, frames = 24,
-              box { at = {0.975, 0, 0}, size = {1.95, 0.24, 0.24}, color = "gold" } } },
-          -- A window on the face that is turned to the player, with lips over the faces above and below it, so that
-          -- a face half rolled in, sun and bolts, stays out of sight until it stands square in the window.
-          each({-1, 1}, function(side)
-            return box { at = {0, side * 0.86, -1.05}, size = {4.7, 0.66, 0.3}, color = "stone", tone = 0.9, bevel = 0.06 }
-          end),
-          -- The mark that the sun must come to, the roll at each end, and the way each bolt is then drawn out.
-          group { at = {0, 1.5, -0.3}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.7, coat = 2, color = "turquoise", glow = 0.4 } },
-          each({-1, 1}, function(side)
-            return { group { at = {side * 2.72, 0.72, -0.3}, glyph { sign = "arrow", size = 0.55, coat = 2, color = "turquoise", glow = 0.4 } },
-                     group { at = {side * 2.72, -0.72, -0.3}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.55, coat = 2, color = "turquoise", glow = 0.4 } },
-                     group { at = {side * 1.6, -1.45, -0.3}, turn = {0, 0, -side * 90}, glyph { sign = "arrow", size = 0.7, coat = 2, color = "turquoise", glow = 0.4 } } }
-          end),
-          object "doorMechLMove" { at = {-2.6, -0.1, -0.5}, from = "camHouseLDoor", touch = { size = {2.8, 2.4, 2} } },
-          object "doorMechRMove" { at = {2.6, -0.1, -0.5}, from = "camHouseLDoor", touch = { size = {2.8, 2.4, 2} } } },
-        -- How it opens, on a tablet over it: roll the drum, face after face, until the sun is under the mark; then draw
-        -- both bolts out.
-        group { at = {0, 9.75, -0.5},
-          mural { size = {6, 2}, depth = 0.1, face = "pale", border = "dark" },
-          group { at = {-2.05, -0.1, 0},
-            box { at = {0, 0, -0.16}, size = {1.4, 0.62, 0.06}, color = "bronze" },
-            group { at = {0, 0.05, -0.2}, glyph { sign = "circle", size = 0.36, coat = 2, color = "dark" } },
-            group { at = {0.95, 0.3, -0.14}, glyph { sign = "arrow", size = 0.36, coat = 2, color = "ink" } },
-            group { at = {0.95, -0.3, -0.14}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.36, coat = 2, color = "ink" } } },
-          group { at = {-0.45, -0.1, -0.14}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.5, coat = 2, color = "ink" } },
-          group { at = {1.35, -0.1, 0},
-            box { at = {0, 0, -0.16}, size = {1.3, 0.62, 0.06}, color = "bronze" },
-            group { at = {0, 0.07, -0.2}, glyph { sign = "sun", size = 0.4, coat = 2, color = "gold" } },
-            group { at = {0, 0.62, -0.14}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.34, coat = 2, color = "ink" } },
-            each({-1, 1}, function(side)
-              return { box { at = {side * 0.93, -0.17, -0.18}, size = {0.55, 0.14, 0.06}, color = "gold" },
-                       group { at = {side * 0.95, 0.3, -0.14}, turn = {0, 0, -side * 90}, glyph { sign = "arrow", size = 0.32, coat = 2, color = "ink" } } }
-            end) } } } },
+        drumLock { at = {0, drumAt[2], drumAt[3] + 0.8} },
+        -- How it opens, on a tablet over it: roll the drum until the sun comes round to the front, then draw both
+        -- bolts out.
+        group { at = {0, 9.75, -0.5}, drumSign {} } } },
     zoom "houseLZoom" { at = {0, 6, 1}, size = {8, 12, 2}, from = "camHouseLDoor" },
     view "camHouseL" { at = {0, 8.5, 3.5}, look = {0, 6, 22} },
     zoom "p2aZoom" { at = {-7.5, 6.5, 21}, size = {12.4, 8.8, 1}, from = "camHouseL" },
@@ -159,12 +213,8 @@ group {
         -- The screen over the right field, which sinks into the floor once the left one is done.
         object "p3aCover" { at = {0, 0, -1.05}, slides = {0, -11.6, 0}, frames = 24,
           block { at = {0, -5, 0}, size = {10, 10, 0.6}, color = "stone", tone = 1.1 },
-          -- What lowers it: the field to the left with every crystal of its rings lit. A trail of dots, not an arrow,
-          -- leads that way, since the screen itself is not moved by hand.
-          group { at = {0, 1, -0.31}, scale = 2.2, boards.litRings { rings = {{"red", 1}, {"blue", 2}, {"green", 2}}, width = 3, height = 1.3 } },
-          each(0, 4, function(i)
-            return group { at = {3.6 - 1.8 * i, -2.2, -0.31}, glyph { sign = "dot", size = 0.5 - 0.06 * i, coat = 2, color = "pale" } }
-          end) } } },
+          -- What lowers it: the field to the left with every crystal of its rings lit.
+          group { at = {0, 1, -0.31}, scale = 2.2, boards.litRings { rings = {{"red", 1}, {"blue", 2}, {"green", 2}}, width = 3, height = 1.3 } } } } },
     object "triangleBase" { at = {0.8, 4.6, 21.18},
       niche({0, 0, 0}, "triangleDoor", item "item_triangle" { at = {0, -0.2, -0.4}, pose = {0, 0, 0, -38.6, 24.6, -150.1, 16.5},
         tile { corners = 3, size = 2.2, depth = 0.4, color = "gold" } },
@@ -204,7 +254,7 @@ group {
   view "camP2bVia1" { at = {55, 7.5, 48}, look = {55, 3, 61} },
   object "p2bBoard" { at = {55, 0, 61},
     (function()
-      local table, parts = boards.aimBoard(plan(plan2, { prefix = "p2b", from = "camP2b", view = "camP2b", viewFrom = {5, 10.5} }))
+      local table, parts = boards.aimBoard(plan(plan2, { prefix = "p2b", from = "camP2b", view = "camP2b", viewFrom = {11.6, 72} }))
       return { object "p2Bottom" { table }, parts }
     end)() },
   zoom "roomRItemZoom" { at = {55, 5, 71}, size = {5, 5, 1}, from = "camP2b" },
@@ -212,7 +262,7 @@ group {
   view "camRoomRItem" { at = {55, 6.5, 63}, look = {55, 4.6, 71} },
   object "hexBase" { at = {55, 4.6, 71.18},
     niche({0, 0, 0}, "hexItemDoor", item "item_hex" { at = {0, -0.2, -0.4}, pose = {0, 0, 0, 36.13, -122.2, -0.7, 20},
-      tile { corners = 6, size = 2.2, depth = 0.4, color = "turquoise" } }, boards.fullCapsules { heights = {1, 2} }),
+      tile { corners = 6, size = 2.2, depth = 0.4, color = "turquoise" } }, boards.fullCapsules { heights = heightsFromLeft(plan2) }),
     object "hexPickup" { at = {0, -0.2, -0.6}, from = "camRoomRItem", touch = { size = {2.6, 2.6, 1} } } },
   -- The second note, on a dark stone beside the table, where it stands out from the snow.
   block { at = {61.2, 0, 67.4}, size = {2.8, 0.6, 2.2}, color = "dark", bevel = 0.12, top = false },
@@ -237,7 +287,7 @@ group {
     view "camP3bAction" { at = {-7, 15, 11}, look = {0, 3, 30} },
     object "p3bBoard" { at = {0, 0, 11},
       (function()
-        local table, parts = boards.aimBoard(plan(plan3, { prefix = "p3b", from = "camP3b", view = "camP3b", viewFrom = {5, 11} }))
+        local table, parts = boards.aimBoard(plan(plan3, { prefix = "p3b", from = "camP3b", view = "camP3b", viewFrom = {13.5, 70} }))
         return { table, parts }
       end)() },
     -- The screen before the fourth board, which sinks into the floor once the third is done; then the board rises
@@ -264,12 +314,12 @@ group {
     object "empP4bBase" { at = {0, -7.5, 32}, slides = {0, 7.5, 0}, frames = 48, eased = true,
       object "p4bBoard" {
         (function()
-          local table, parts = boards.aimBoard(plan(plan4, { prefix = "p4b", from = "camP4b", view = "camP4b", viewFrom = {9.5, 17} }))
+          local table, parts = boards.aimBoard(plan(plan4, { prefix = "p4b", from = "camP4b", view = "camP4b", viewFrom = {19.5, 72} }))
           return { table, parts }
         end)() } },
     object "portalKeyBase" { at = {3, 4.6, 45.18},
       niche({0, 0, 0}, "portalKeyItemDoor", item "item_portalKey" { at = {0, -0.2, -0.4}, pose = {0, 0, 0, -13, -10.5, -45.3, 15}, portalKey {} },
-        boards.fullCapsules { heights = {1, 1, 2, 2, 1, 2} }),
+        boards.fullCapsules { heights = heightsFromLeft(plan4) }),
       object "portalKeyPickup" { at = {0, -0.2, -0.6}, from = "camHouseRItem", touch = { size = {2.6, 2.6, 1} } } },
     group { at = {-10, 4.6, 45.17}, scale = 0.8, boards.aimLegend {} },
     -- The note sealed in the niche beside the portal key's, under a slab carved with what lifts it: the three boards

@@ -2,6 +2,8 @@
 -- lever is pushed up to drive the lift up and down to drive it down, for as long as it is held there.
 
 local rise = 36
+-- Where the gauge's rack stands across the shaft.
+local rackX = 1.1
 
 -- Behind the houses, so that the ledge stands clear of them.
 group { at = {0, 0, 24},
@@ -12,17 +14,22 @@ group { at = {0, 0, 24},
   group { at = {0, 0, 80}, turn = 180, wall { size = {16, rise, 1.6}, coping = false, course = 3.6 } },
   box { at = {0, rise + 12.4, 72}, size = {17.6, 0.8, 17.6}, color = "pale", top = "snow" },
   box { at = {0, -0.5, 72}, size = {15, 1, 15}, color = "dark" },
-  -- The gauge of the climb on the back of the shaft, which slides past the cabin as it rises: a plate at every sixth of
-  -- the way up, its dots the stretches still to go, and the portal where the shaft ends at the ledge.
-  group { at = {0.2, 0, 79.1},
-    box { at = {0, rise / 2, 0}, size = {0.3, rise, 0.1}, color = "pale", tone = 0.9 },
-    each(0, 5, function(k)
-      return group { at = {0, 5 + 6 * k, -0.06},
+  -- The gauge of the climb on the back of the shaft, beside the lever: an iron rack with a tooth at every unit, which
+  -- the gold finger at the foot of the cabin climbs; a plate at every sixth of the way up, its dots the stretches still
+  -- to go once the finger is level with it; and at the top of the shaft, where the finger stops with the cabin's floor
+  -- at the ledge, a gold mark under the portal. Its teeth are all alike, so that they read as a rack's and not as a
+  -- number.
+  group { at = {0, 0, 79.1},
+    box { at = {rackX, rise / 2, 0}, size = {0.4, rise, 0.12}, color = "iron", tone = 0.8 },
+    each(1, rise - 1, function(k) return box { at = {rackX + 0.3, k, -0.04}, size = {0.3, 0.22, 0.2}, color = "iron" } end),
+    box { at = {rackX + 0.15, rise - 0.25, -0.1}, size = {1.0, 0.5, 0.12}, color = "gold", glow = 0.3 },
+    each(1, 5, function(k)
+      return group { at = {rackX - 1.5, rise * k / 6, -0.06},
         mural { size = {2.2, 1.9}, depth = 0.08, face = "slate", border = "pale" },
         group { at = {0, 0.35, -0.06}, glyph { sign = "chevron", size = 0.8, coat = 2, color = "pale" } },
         pips { at = {0, -0.4, -0.06}, count = 6 - k, size = 0.5, color = "pale" } }
     end),
-    group { at = {0, rise - 1.4, -0.06}, glyph { sign = "portal", size = 1.8, coat = 2, color = "pale", glow = 0.3 } } },
+    group { at = {rackX - 1.5, rise - 1.4, -0.06}, glyph { sign = "portal", size = 1.8, coat = 2, color = "pale", glow = 0.3 } } },
   icicles { at = {0, rise + 11.8, 62.2}, length = 14, size = 1.1 },
   view "camDoorElev" { at = {0, 7.5, 52}, look = {0, 6, 64} },
   zoom "goElevatorZoom" { at = {0, 5, 63}, size = {9, 10, 2}, from = "camMid" },
@@ -47,14 +54,31 @@ group { at = {0, 0, 24},
         track { at = {0, -0.75, 0}, to = {0, 1.5}, stops = 3 },
         -- Up drives the lift up, down drives it down, for as long as the lever is held there.
         group { at = {-0.85, 0.75, 0}, glyph { sign = "arrow", size = 0.55, coat = 2, color = "turquoise", glow = 0.4 } },
-        group { at = {-0.85, -0.75, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.55, coat = 2, color = "turquoise", glow = 0.4 } },
-        group { at = {0.9, 0, 0}, glyph { sign = "hourglass", size = 0.6, coat = 2, color = "pale" } } },
-      -- Over the lever, what takes one out at the top: at the portal, up once more.
-      group { at = {3.2, 5.9, 4.75},
-        mural { size = {2.6, 1.2}, depth = 0.12, face = "slate", border = "pale" },
-        group { at = {-0.6, 0, -0.08}, glyph { sign = "portal", size = 0.85, coat = 2, color = "pale", glow = 0.3 } },
-        group { at = {0.1, 0, -0.08}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.45, coat = 2, color = "pale" } },
-        group { at = {0.7, 0, -0.08}, glyph { sign = "arrow", size = 0.6, coat = 2, color = "turquoise", glow = 0.4 } } },
+        group { at = {-0.85, -0.75, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.55, coat = 2, color = "turquoise", glow = 0.4 } } },
+      -- On a plate of its own at the post's side, large: the hourglass of a lever that works only while it is held.
+      box { at = {4.9, 4.1, 4.45}, size = {1.0, 0.3, 0.3}, color = "iron" },
+      group { at = {5.65, 4.1, 4.3},
+        mural { size = {1.3, 1.7}, depth = 0.15, face = "slate", border = "pale" },
+        group { at = {0, 0, -0.1}, glyph { sign = "hourglass", size = 1.2, weight = 0.16, coat = 2, color = "pale" } } },
+      -- Its gold finger, on the floor at the foot of the post, reaches back to the gauge's rack and rides up it.
+      box { at = {1.75, 0.28, 5}, size = {0.5, 0.36, 0.36}, color = "gold", glow = 0.2 },
+      box { at = {rackX + 0.42, 0.28, 5.9}, size = {0.36, 0.36, 1.8}, color = "gold", glow = 0.2 },
+      -- Over the lever, what holding it up does: its knob held at the top of its groove, a while; then the finger at the
+      -- top of the rack, under the portal.
+      group { at = {3.2, 5.95, 4.75},
+        mural { size = {3.2, 1.3}, depth = 0.12, face = "slate", border = "pale" },
+        group { at = {-1.15, 0, -0.08},
+          stroke { points = {{0, -0.42}, {0, 0.42}}, width = 0.26, color = "bronze" },
+          stroke { points = {{0, -0.42}, {0, 0.42}}, width = 0.16, coat = 2, color = "black" },
+          disc { at = {0, 0.34, 0}, radius = 0.19, depth = 0.08, sides = 10, color = "gold" } },
+        group { at = {-0.6, 0, -0.08}, glyph { sign = "hourglass", size = 0.6, coat = 2, color = "pale" } },
+        group { at = {0, 0, -0.08}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.4, coat = 2, color = "pale" } },
+        group { at = {0.6, 0, -0.08},
+          box { at = {0, -0.1, 0}, size = {0.14, 0.9, 0.04}, color = "iron", tone = 0.8 },
+          each(0, 3, function(k) return box { at = {0.1, -0.45 + 0.22 * k, -0.02}, size = {0.1, 0.08, 0.04}, color = "iron" } end),
+          box { at = {0.05, 0.35, -0.03}, size = {0.36, 0.1, 0.04}, color = "gold", glow = 0.3 },
+          box { at = {0.32, 0.35, -0.05}, size = {0.3, 0.12, 0.04}, color = "gold" },
+          group { at = {0.75, 0.1, 0}, glyph { sign = "portal", size = 0.55, coat = 2, color = "pale", glow = 0.3 } } } },
       slider "leverElevator" { at = {3.2, 4.85, 4.3}, slides = {0, -1.5, 0}, frames = 48, from = "camInElevator", size = 0.9, touch = 0.5 } } },
 
   -- The ledge, and the portal on it.

@@ -61,6 +61,8 @@ group { at = {0, up, 0},
 -- top is a lit band with the bolt, hidden in the wall over the opening while it is shut; sunk, it is the gate's lit sill.
 object "largeGateMid" { at = {gateX, up, south}, slides = {0, -12.2, 0}, frames = 48, eased = true,
   door { size = {10, 12, 1.2}, sign = "bolt" },
+  -- The tower window's red frame round its bolt: the beam from that window holds it open.
+  frame { at = {0, 9.1, -0.66}, size = {4.4, 4.4}, width = 0.35, depth = 0.12, color = "trim", glow = 0.2 },
   box { at = {0, 12.5, 0}, size = {10, 1, 1.2}, color = "gold", glow = 0.6 },
   each({-3, 0, 3}, function(x) return glyph { at = {x, 12.5, -0.62}, turn = {0, 0, 90}, sign = "bolt", size = 0.8, color = "pale", glow = 0.4 } end) }
 -- A path across the terrace to the gate, between two braziers, and on beyond it to the inner temple's door.
@@ -95,10 +97,13 @@ local board5 = parts.dropBoard { name = "p5Holder", at = {-2.4, 0, -0.6}, step =
     pieces = { "p5Solution3", "p5Solution1", "p5Solution4", "p5Solution5", "p5Solution2", "p5Solution6", "p5Solution10",
                "p5Solution11", "p5Solution7", "p5Solution8", "p5Solution9", "p5Solution14", "p5Solution13", "p5Solution12",
                "p5Solution15" },
-    -- It slides its door aside, into the wall.
+    -- It slides its door aside, into the wall: the door with its board, then the doorway open.
     extra = parts.opens(16.3, 1.2, {
-      patch { at = {0.7, 0, 0}, points = rectangle(1.1, 0.95), color = "dark", tone = 1.25 },
-      glyph { at = {-0.8, 0, -0.01}, turn = {0, 0, 90}, sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } }) }
+      patch { at = {-1.3, 0, 0}, points = rectangle(1.1, 0.95), color = "dark", tone = 1.25 },
+      patch { at = {-1.3, 0, -0.01}, points = rectangle(0.45, 0.55), color = "pale" },
+      glyph { at = {0, 0, -0.01}, turn = {0, 0, -90}, sign = "arrow", size = 0.7, color = "gold", glow = 0.3 },
+      patch { at = {1.3, 0, 0}, points = rectangle(1.1, 0.95), color = "black" },
+      stroke { at = {1.3, 0, -0.01}, points = {{-0.5, -0.48}, {-0.5, 0.48}, {0.5, 0.48}, {0.5, -0.48}}, width = 0.1, coat = 2, color = "trim" } }) }
 -- A slab of the temple's own doors, its trim round its edge: shut until the board on it is done.
 object "doorOutTemple" { at = {gateX, up, doorZ}, slides = {-19, 0, 0}, frames = 48, eased = true,
   door { size = {18, 17, 1} }, board5[1] }
@@ -148,12 +153,15 @@ view "canHintBack" { at = {-5, up + 4.6, 131.8}, look = {-5, up + 1.4, 137} }
 local box2 = {41, up, 124}
 parts.risers { name = "riserp2Holder", at = box2, stem = "riserP2_", step = 2.4, depth = 6, from = "camRisers2" }
 object "empRiser2CamCrane" { at = {box2[1], box2[2] + 2, box2[3]}, view "camRisers2" { at = {0, 10, -8.5}, look = {0, 0, 0} } }
--- A plaque behind the box: what it opens is the niche of the key, across the hall to the west.
+-- A plaque behind the box: what it opens is the niche of the key, across the hall to the west. Its key is lit behind a
+-- leaf like the niche's own, which goes aside into the plaque's sleeve as the niche opens: the box is done.
+local plaque = {box2[1], up + 6.2, box2[3] + 6.5}
 group { at = {box2[1], up, box2[3] + 6.5},
   cylinder { radius = 0.2, height = 5.4, sides = 6, color = "stone" },
-  group { at = {0, 6.2, 0}, mural { size = {3.6, 1.8}, face = "slate", border = "trim" },
-    glyph { at = {-0.8, 0, -0.05}, turn = {0, 0, 90}, sign = "arrow", size = 1.1, color = "gold", glow = 0.3 },
-    glyph { at = {0.8, 0, -0.05}, sign = "key", size = 1.1, color = "gold", glow = 0.3 } } }
+  group { at = {0, 6.2, 0}, mural { size = {6.6, 1.8}, face = "slate", border = "trim" },
+    glyph { at = {-2.4, 0, -0.05}, turn = {0, 0, 90}, sign = "arrow", size = 1.1, color = "gold", glow = 0.3 },
+    glyph { at = {-0.8, 0, -0.05}, sign = "key", size = 1.1, color = "gold", glow = 0.6 },
+    box { at = {1.85, 0, -0.5}, size = {3.5, 2.2, 0.5}, color = "stone", top = "snow" } } }
 object "empDoorTempleInRight" { at = {31, up, 130}, turn = -90,
   door "doorTempleInRight" { size = {8, 10, 0.8}, slides = {0, 10.2, 0} } }
 zoom "goRotators2Zoom" { at = {31, up + 5, 130}, size = {2, 10, 8}, from = "camTopIn" }
@@ -174,8 +182,13 @@ object "empHandle3Holder" { at = {gateX, up, 138.2},
   object "handle3Base" { at = {0, 4.5, 0},
     object "handle3door1" { at = {-1.5, 2, 0}, slides = {-3, 0, 0}, frames = 24, box { size = {3, 4, 0.4}, color = "dark", tone = 1.2 },
       glyph { at = {0.6, 0, -0.22}, sign = "key", size = 1.2, color = "pale" } },
-    object "handle3door2" { at = {1.5, 2, 0}, slides = {3, 0, 0}, frames = 24, box { size = {3, 4, 0.4}, color = "dark", tone = 1.2 },
-      glyph { at = {-0.6, 0, -0.22}, sign = "key", size = 1.2, color = "pale" } } } }
+    object "handle3door2" { at = {1.5, 2, 0}, slides = {3, 0, 0}, frames = 24, touch = {at = {0, 0, 0}, size = {3, 4, 0.4}},
+      box { size = {3, 4, 0.4}, color = "dark", tone = 1.2 },
+      glyph { at = {-0.6, 0, -0.22}, sign = "key", size = 1.2, color = "pale" },
+      -- Its small likeness over the lit key of the plaque by the second box.
+      group { at = {plaque[1] - 0.8 - (gateX + 1.5), plaque[2] - (up + 6.5), plaque[3] - 0.16 - 138.2},
+        box { size = {1.5, 1.5, 0.1}, color = "dark", tone = 1.2 },
+        glyph { at = {0, 0, -0.06}, sign = "key", size = 0.9, color = "pale" } } } } }
 item "item_keyBell" { at = {gateX, up + 6.4, 139}, pose = {0, 0, 0, 29.936, -74.747, -131.158, 20}, from = "camTopKey", key { } }
 zoom "keyMidTopZoom" { at = {gateX, up + 6, 137.4}, size = {7, 6, 1}, from = "camTopIn" }
 view "camTopKey" { at = {gateX, up + 6.5, 127}, look = {gateX, up + 6.2, 139} }
@@ -231,21 +244,30 @@ object "bellBell" { at = {bellTower[1], high + 21.6, bellTower[3]}, frames = 48,
 -- counts once the bell has stopped swinging from the one before.
 group { at = {bellTower[1] + 2.4, high + 15.7, bellTower[3] + 6.9},
   each(1, 3, function(i) return ball { at = {0, (2 - i) * 1.2, 0}, radius = 0.3, sides = 6, color = "gold", glow = 0.4 } end),
-  each(1, 2, function(i) return glyph { at = {0, (1.5 - i) * 1.2, -0.02}, sign = "hourglass", size = 0.55, color = "pale" } end) }
+  each(1, 2, function(i) return glyph { at = {0, (1.5 - i) * 1.2, -0.02}, sign = "hourglass", size = 0.55, color = "pale" } end),
+  -- Four seconds, as pips beside each hourglass: the bell swings for a little over three.
+  each(1, 2, function(i) return pips { at = {0.6, (1.5 - i) * 1.2, -0.02}, count = 4, size = 0.6, color = "gold" } end) }
 
 -- The end door, which the bell opens a little after each of its first two strokes and all the way after the third.
 local endZ = 112
 group { at = {-36, high, endZ},
   wall { size = {44, 18, 3}, openings = {{12, 13}} },
-  doorway { opening = {12, 13}, depth = 4, sign = "portal" },
-  -- Three strokes of the bell, beside the door that they open.
-  each(1, 3, function(i) return ball { at = {-7 - (i - 1) * 1.5, 11, -1.9}, radius = 0.5, sides = 8, color = "bronze" } end) }
-door "doorEnd" { at = {-36, high, endZ}, size = {12, 13, 1.2}, slides = {0, 13.4, 0}, eased = false, frames = 48 }
+  doorway { opening = {12, 13}, depth = 4, sign = "portal" } }
+-- It bears the bell's sign: three strokes with an hourglass between each two.
+door "doorEnd" { at = {-36, high, endZ}, size = {12, 13, 1.2}, slides = {0, 13.4, 0}, eased = false, frames = 48,
+  group { at = {0, 6.5, -0.68},
+    each(1, 3, function(i) return ball { at = {0, (2 - i) * 2.4, 0}, radius = 0.6, sides = 6, color = "gold", glow = 0.4 } end),
+    each(1, 2, function(i) return glyph { at = {0, (1.5 - i) * 2.4, 0}, sign = "hourglass", size = 1.1, color = "pale" } end) } }
 -- Behind it, a post with a lit ball for each stroke, one over the other: the door rises evenly, and at each stroke
 -- that counts it lifts far enough to show one more under its edge.
-group { at = {-39.5, high, endZ + 1},
+group { at = {-31.5, high, endZ + 1},
   box { at = {0, 2, 0.4}, size = {0.5, 4, 0.3}, color = "stone" },
   each(1, 3, function(i) return ball { at = {0, 0.75 + (i - 1) * 1.34, 0}, radius = 0.4, sides = 6, color = "gold", glow = 0.6 } end) }
+-- On the left behind it, a doorway of two posts and a lintel: the way into the antechamber.
+group { at = {-40.5, high, endZ + 2.5},
+  each({-1, 1}, function(side) return box { at = {side * 2.05, 4, 0}, size = {0.7, 8, 1}, color = "pale" } end),
+  box { at = {0, 8.4, 0}, size = {4.8, 0.8, 1.1}, color = "pale" },
+  box { at = {0, 7.85, -0.56}, size = {3.4, 0.25, 0.05}, color = "trim" } }
 view "camBigDoor" { at = {-36, high + 7, endZ - 24}, look = {-36, high + 6, endZ} }
 zoom "goTopDoorZoom" { at = {-36, high + 6.5, endZ - 2}, size = {12, 13, 2}, from = "camUp2" }
 zoom "portalZoom" { at = {-36, high + 8.6, endZ + 30}, size = {9, 9, 2}, from = "camBigDoor" }
@@ -259,8 +281,9 @@ group { at = {-36, high, 0},
 view "camPrePortal" { at = {-40, high + 6, endZ + 8}, look = {-55, high + 3, endZ + 8} }
 group { at = {-56.4, high, endZ + 8}, turn = -90,
   box { at = {0, 2.5, 0.6}, size = {6, 5, 1}, color = "stone", top = "snow" },
-  jar "pot6" { at = {0, 0, -1.2}, shards = {"pot6_2", "pot6_1", "pot6_3", "pot6_4"}, from = "camPrePortal",
-    holds = note "note2" { at = {0, 1, 0.4}, turn = 0, scale = 0.6, from = "camPrePortal" } },
+  -- The note rides a piece of the jar down, and is left standing where the jar stood.
+  jar "pot6" { at = {0, 0, -1.2}, shards = {"pot6_2", "pot6_1", "pot6_3", "pot6_4"}, from = "camPrePortal", shows = true,
+    holds = note "note2" { at = {0, 1.3, 0}, scale = 0.8, from = "camPrePortal" } },
   object "note2Hider" { at = {0, 0, -3.2}, slides = {0, -4.6, 0}, frames = 24, box { at = {0, 2.3, 0}, size = {4.6, 4.6, 0.6}, color = "stone", top = "snow" } },
   group { at = {3.6, 2.4, -3.4}, socket { size = 1.5 }, button "note2Button" { at = {0, 0, -0.1}, size = 1.2, sign = "hourglass", ink = "gold", color = "turquoise", from = "camPrePortal" } } }
 view "camPortal" { at = {-36, high + 7, endZ + 12}, look = {-36, high + 6, endZ + 28} }

@@ -248,7 +248,9 @@ function parts.risers(o)
     table.insert(looks, box { at = {p[1], -depth - 0.1, p[3]}, size = {s * 0.92, 0.2, s * 0.92}, color = "ink" })
     table.insert(looks, object(o.stem .. i) { at = p, slides = {0, depth, 0}, frames = 36, from = o.from, touch = 0.05,
       box { at = {0, (0.5 - depth) / 2, 0}, size = {s * 0.84, depth + 0.5, s * 0.84}, bevel = 0.08, color = "bronze", top = "gold" },
-      each(1, 3, function(k) return box { at = {0, 1.5 - k * depth / 3, 0}, size = {s * 0.86, 0.28, s * 0.86}, color = "ink" } end) })
+      each(1, 3, function(k) return box { at = {0, 1.5 - k * depth / 3, 0}, size = {s * 0.86, 0.28, s * 0.86}, color = "ink" } end),
+      -- An arrow up the view on its top: it is pulled up, not tapped.
+      glyph { at = {0, 0.52, 0}, turn = {90, 0, 0}, sign = "arrow", size = s * 0.4, color = "ink" } })
   end
   return object(o.name) { at = o.at, looks }
 end

@@ -18,7 +18,7 @@ include "levels/52/secret"
 group {
   horizon { at = {0, -60, -40}, floor = "snow", hills = 16, distance = 620, height = 220, peak = "snow" },
   group { at = {0, 40, -60}, components = { particles.snow { box = {260, 6, 320}, rate = 60 } } },
-  each({{-170, -220, 70}, {170, -200, 80}, {-210, -40, 70}, {220, 20, 90}, {-150, 180, 80}, {140, 220, 90}, {0, 280, 120}}, function(c)
+  each({{-170, -220, 70}, {170, -200, 80}, {-150, 180, 80}, {140, 220, 90}, {0, 280, 120}}, function(c)
     return crag { at = {c[1], -60, c[2]}, size = {c[3], 150, c[3]}, cap = "snow" }
   end),
 }

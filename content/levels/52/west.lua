@@ -71,7 +71,9 @@ group {
   box { at = {tower[1] + 7.2, 4.75, tower[3] + 1}, size = {4, 9.5, 7}, color = "stone", top = "snow" },
   group { at = {tower[1] + 6.2, 0, tower[3] - 8.4}, stairs { size = {2.6, 9.5, 5.9} } },
   -- The window frame the beam goes out of.
-  group { at = {tower[1] + radius - 1.1, 10.5, tower[3]}, turn = -90, frame { at = {0, 1.5, 0}, size = {3.4, 3.4}, width = 0.35, depth = 0.5, color = "trim" } },
+  -- Beside it the bolt of the middle gate, which the beam holds open.
+  group { at = {tower[1] + radius - 1.1, 10.5, tower[3]}, turn = -90, frame { at = {0, 1.5, 0}, size = {3.4, 3.4}, width = 0.35, depth = 0.5, color = "trim" },
+    glyph { at = {-2.7, 1.5, 0.3}, turn = 180, sign = "bolt", size = 1.3, color = "pale", glow = 0.4 } },
 }
 view "camTowerOut" { at = {x, 7, 34}, look = {x, 5, tower[3] - radius} }
 door "towerOutDoors" { at = {x, 0, tower[3] - radius - 0.8}, size = {6, 6.5, 0.8}, slides = {0, -6.6, 0}, eased = false, from = "camTowerOut", touch = 0.2,
