@@ -39,6 +39,8 @@ local signs = {
   cross = function() return { {{-0.34, -0.34}, {0.34, 0.34}}, {{-0.34, 0.34}, {0.34, -0.34}} } end,
   plus = function() return { {{-0.4, 0}, {0.4, 0}}, {{0, 0.4}, {0, -0.4}} } end,
   minus = function() return { {{-0.4, 0}, {0.4, 0}} } end,
+  -- This or that.
+  slash = function() return { {{-0.2, -0.44}, {0.2, 0.44}} } end,
   equals = function() return { {{-0.36, 0.16}, {0.36, 0.16}}, {{-0.36, -0.16}, {0.36, -0.16}} } end,
   star = function() return { filled(star(5, 0.5, 0.21)) } end,
   sun = function()

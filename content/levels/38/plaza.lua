@@ -18,15 +18,16 @@ local function chainStone(name, x, i)
   }
 end
 
--- The button at the end of a chain, on its plinth, and the picture of the rule on the tower's wall behind it.
+-- The button at the end of a chain, on its plinth. It is of plain stone, for only the chain presses it, and so is its
+-- picture in the rule beside the door.
 local function chainButton(holder, name, x)
   return group {
     block { at = {x, 0, chainStart + chainStep * 6 + 0.6}, size = {3.6, 0.6, 3.6}, color = "dark", tone = 1.15 },
     object(holder) { at = {x, 0.6, chainStart + chainStep * 6 + 0.6},
       object(name) { slides = {0, -0.45, 0},
-        flat { cylinder { radius = 1.2, height = 0.3, sides = 16, color = "bronze" } },
-        cylinder { radius = 1.2, height = 0.5, sides = 16, color = "bronze" },
-        cylinder { at = {0, 0.5, 0}, radius = 0.8, height = 0.1, sides = 16, color = "turquoise", glow = 0.3 } } },
+        flat { cylinder { radius = 1.2, height = 0.3, sides = 16, color = "stone" } },
+        cylinder { radius = 1.2, height = 0.5, sides = 16, color = "stone", tone = 0.85 },
+        cylinder { at = {0, 0.5, 0}, radius = 0.8, height = 0.1, sides = 16, color = "pale" } } },
   }
 end
 
@@ -38,7 +39,7 @@ local function ruleMural(side)
   return group {
     mural { size = {5.4, 3.6}, depth = 0.3, face = "slate", border = "bronze" },
     stone(-side * 2, 0, "gold"), stone(-side * 1.3, 35), stone(-side * 0.6, 62), stone(side * 0.1, 80),
-    group { at = {side * 1.6, -1.45, -0.22}, disc { radius = 0.55, depth = 0.05, color = "turquoise", glow = 0.4 } },
+    group { at = {side * 1.6, -1.45, -0.22}, disc { radius = 0.55, depth = 0.05, color = "pale" } },
     group { at = {side * 1.6, 0.3, -0.22}, turn = {0, 0, 90}, glyph { sign = "arrow", size = 0.9, coat = 2, color = "gold", glow = 0.3 } },
     group { at = {side * 1.6, 1.2, -0.22}, glyph { sign = "plus", size = 0.6, coat = 2, color = "pale" } },
   }

@@ -42,20 +42,29 @@ function ringRule(width)
 end
 
 -- The goal of a ring: lit, in a green frame beside the ring, with its stones drawn where the ring's slots are, from the
--- top clockwise; with two arrangements, either will do. Where the order from a certain slot counts, that slot's stone
--- lies on a gold star, as on the ring.
+-- top clockwise. With two arrangements each has a card of its own, and the stroke between them says that either will
+-- do. Where the order from the top slot counts, that slot's stone lies on a gold star in a gold ring, as on the ring.
 function ringGoal(o)
   local n, count = #o.digits[1], #o.digits
-  local cell = o.radius * 2 + 1.3
+  local cell, gap = o.radius * 2 + 1.3, 1.6
   return group { at = o.at,
-    mural { size = {cell * count, cell}, depth = 0.25, face = "paper", border = "green", glow = 0.35 },
     each(o.digits, function(digits, k)
-      return group { at = {(k - (count + 1) / 2) * cell, 0, -0.26},
-        o.marked and group { at = clock(0, o.radius, 0), patch { points = starPoints(o.stone * 1.9), color = "gold", glow = 0.4 } } or nil,
-        each(digits, function(digit, i) return group { at = clock((i - 1) * 360 / n, o.radius, 0), digitStone(digit, o.stone, "stone") } end),
-        o.check and glyph { sign = "circle", size = o.check, coat = 2, color = "green", glow = 0.4 } or nil,
-        k > 1 and box { at = {-cell / 2, 0, 0}, size = {0.08, cell * 0.8, 0.05}, color = "green" } or nil }
+      return group { at = {(k - (count + 1) / 2) * (cell + gap), 0, 0},
+        mural { size = {cell, cell}, depth = 0.25, face = "paper", border = "green", glow = 0.35 },
+        group { at = {0, 0, -0.26},
+          o.marked and group { at = clock(0, o.radius, 0), topMark(o.stone) } or nil,
+          each(digits, function(digit, i) return group { at = clock((i - 1) * 360 / n, o.radius, 0), digitStone(digit, o.stone, "stone") } end),
+          o.check and glyph { sign = "circle", size = o.check, coat = 2, color = "green", glow = 0.4 } or nil },
+        k > 1 and group { at = {-(cell + gap) / 2, 0, -0.1}, glyph { sign = "slash", size = 1.2, weight = 0.2, coat = 2, color = "green", glow = 0.3 } } or nil }
     end),
+  }
+end
+
+-- The mark of the slot that the order is read from: a gold star behind its stone, in a gold ring round it.
+function topMark(stone)
+  return group {
+    patch { points = starPoints(stone * 2.5), color = "gold", glow = 0.45 },
+    stroke { at = {0, 0, -0.01}, points = arc(stone * 1.8, 0, 360), width = stone * 0.2, closed = true, coat = 2, color = "gold", glow = 0.45 },
   }
 end
 

@@ -47,13 +47,11 @@ local function slabs(k, names)
         dominoLooks({9.6, 9, 1.2}, {k % 6 + 1, (k + 2) % 6 + 1}),
         -- The ledge, the domino and its case.
         block { at = {0, 2.6, -1.3}, size = {3.4, 0.4, 1.6}, color = "dark", tone = 1.2 },
+        -- The domino, and on its face which way it goes and how far: the arrow is as long as the pull that tips it.
         object(names.push) { at = {0, 3, -1.2}, turns = {-48, 0, 0}, about = {0, 0, -0.25}, from = names.view, touch = 0.35,
           block { size = {1.4, 2.4, 0.5}, color = "gold", glow = 0.12 },
-          group { at = {0, 1.7, -0.27}, pips { count = 1, size = 0.6, coat = 2, color = "dark" } },
-          group { at = {0, 0.7, -0.27}, pips { count = 5, size = 0.6, coat = 2, color = "dark" } } },
-                -- Which way it goes, and how far: the groove reaches as far down as the finger must.
-        group { at = {2.2, 5, -0.62}, track { to = {0, -1.6}, stops = 2, width = 0.3 },
-          group { at = {0.8, -0.8, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } } },
+          group { at = {0, 2.02, -0.27}, pips { count = 1, size = 0.6, coat = 2, color = "dark" } },
+          group { at = {0, 0.98, -0.27}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 1.25, coat = 2, color = "dark" } } },
         object(names.cover) { at = {0, 2.8, -1.3}, slides = {0, 3.6, 0}, eased = true,
           box { at = {0, 1.35, -0.75}, size = {2.4, 2.9, 0.2}, color = "stone" },
           box { at = {-1.1, 1.35, 0}, size = {0.2, 2.9, 1.7}, color = "stone" },
@@ -81,7 +79,7 @@ local function ring(o)
     stroke { at = {0, 0, -0.32}, points = arc(o.radius, 0, 360), width = 0.16, closed = true, coat = 2, color = "bronze" },
     group { at = clock(180 / n, o.radius + 0.1, -0.34), turn = {0, 0, -(180 / n) - 90},
       glyph { sign = "arrow", size = 0.55, coat = 3, color = "gold", glow = 0.3 } },
-    o.marked and group { at = clock(0, o.radius, -0.2), patch { points = starPoints(o.stone * 2), color = "gold", glow = 0.4 } } or nil,
+    o.marked and group { at = clock(0, o.radius, -0.2), topMark(o.stone) } or nil,
     each(o.slots, function(slot, i)
       return object(slot) { at = place(i), from = o.from, touch = { at = {0, 0, -0.25}, size = {o.stone * 2.3, o.stone * 2.3, 1.3} },
         disc { at = {0, 0, -0.3}, radius = o.stone + 0.18, hole = o.stone - 0.02, depth = 0.12, sides = 16, color = "turquoise", glow = 0.25 } }
@@ -150,7 +148,7 @@ group { at = landingAt(1),
     ring { holder = "p1Parent", at = {0, 6.6, -0.1}, radius = 1.75, stone = 0.68, from = "camWindow1",
            slots = {"p1_1", "p1_2", "p1_3", "p1_4"}, stones = {"p1_e1", "p1_e3", "p1_e2", "p1_e4"} },
     -- Over it the goal, either way round; under it, how it is played.
-    ringGoal { at = {0, 11.6, -0.1}, radius = 0.66, stone = 0.27, digits = {{1, 2, 3, 4}, {4, 3, 2, 1}}, check = 0.6 },
+    ringGoal { at = {0, 11.6, -0.1}, radius = 0.58, stone = 0.25, digits = {{1, 2, 3, 4}, {4, 3, 2, 1}}, check = 0.6 },
     holdRule({0, 2, -0.1}),
   } },
   climbZoom("step2Zoom", {"camStep1", "camW1D1"}),
@@ -168,7 +166,7 @@ group { at = landingAt(2),
   windowNiche { side = 1, zoom = "window2Zoom", view = "camWindow2", from = "camStep2", distance = 11, content = {
     ring { holder = "p2Parent", at = {0, 6.3, -0.1}, radius = 2.1, stone = 0.62, from = "camWindow2",
            slots = {"p2_1", "p2_2", "p2_3", "p2_4", "p2_5", "p2_6"}, stones = {"p2_e2", "p2_e1", "p2_e5", "p2_e4", "p2_e3", "p2_e6"} },
-    ringGoal { at = {0, 11.75, -0.1}, radius = 0.7, stone = 0.24, digits = {{1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1}}, check = 0.6 },
+    ringGoal { at = {0, 11.75, -0.1}, radius = 0.66, stone = 0.22, digits = {{1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1}}, check = 0.6 },
     group { at = {0, 1.9, -0.1}, ringRule(5.4) },
   } },
   climbZoom("step3Zoom", {"camStep2", "camW2D1"}),
@@ -214,8 +212,11 @@ group { at = landingAt(4),
 slabs(4, { holder = "w4Dominos", first = "w4d1", second = "w4d2", push = "w4dominoPush", cover = "w4dominoCover",
            unblock = "w3DominoUnblock", view = "camW4D1", sign = "circle" })
 
--- Landing 5: a round lid in the wall, wheeled open clockwise, and a green lamp on its rim that shows once it is open.
-local lampAngle = 158
+-- Landing 5: a round lid in the wall, wheeled open clockwise. A window is cut in the lid between two spokes, and behind
+-- the lid, under the top of the wheel, a green lamp burns: the window comes over the lamp only once the lid has gone
+-- all the way round, so that a lid that is open shows its light, and one that is shut shows a dark socket.
+local notchAt, notchHalf, lampRadius, lampFrom = 225, 35, 0.58, 1.12
+local lampAt = (notchAt + 127) % 360
 group { at = landingAt(5),
   shell(5),
   landingViews(5, "camStep5", "camW5D1", 1),
@@ -223,17 +224,21 @@ group { at = landingAt(5),
   view "camWindow5Action" { at = {-4, 7.5, d - 10}, look = {0, 4.5, d - 1.5} },
   windowNiche { side = 1, zoom = "window5Zoom", view = "camWindow5", from = "camStep5", distance = 10, content = {
     object "empWheelLid" { at = {0, 6, -0.1},
-      object "Circle" { panel { at = {0, 0, 0.1}, size = {5.8, 5.8}, depth = 0.4 },
-        disc { at = {0, 0, -0.3}, radius = 2.55, hole = 1.9, depth = 0.2, sides = 24, color = "bronze" },
+      object "Circle" { panel { at = {0, 0, 0.1}, size = {6.6, 6.6}, depth = 0.4 },
+        disc { at = {0, 0, -0.3}, radius = 2.9, hole = 2.3, depth = 0.2, sides = 24, color = "stone", tone = 0.8 },
         -- Which way it turns: clockwise, as the signs round the rim say.
         each({45, 225}, function(a)
-          return group { at = clock(a, 3.3, -0.35), glyph { sign = "clockwise", size = 0.75, coat = 2, color = "gold", glow = 0.3 } }
+          return group { at = clock(a, 3.75, -0.35), glyph { sign = "clockwise", size = 0.75, coat = 2, color = "gold", glow = 0.3 } }
         end),
-        -- The lamp that shows it open: it lies under the wheel's sleeve until the wheel has gone all the way round.
-        disc { at = clock(lampAngle, 2.2, -0.5), radius = 0.3, depth = 0.06, sides = 12, color = 0x8CFF70, glow = 1 } },
-      wheel "wheelLid" { at = {0, 0, -0.4}, radius = 1.75, turns = {0, 0, -127}, slides = {0, 0, -0.6}, from = "camWindow5", touch = 0.3,
-        -- The sleeve on the rim that covers the lamp, and uncovers it only in the last tenth of the turn.
-        disc { at = {0, 0, -0.12}, radius = 2.6, hole = 1.8, depth = 0.14, sides = 24, arc = {lampAngle - 118, lampAngle + 14}, color = "dark", tone = 0.8 } },
+        -- The lamp behind the lid, and the dark socket that the window shows while the lid is shut.
+        disc { at = clock(lampAt, lampFrom, 0.06), radius = lampRadius, depth = 0.06, sides = 16, color = 0x8CFF70, glow = 1 },
+        disc { at = clock(lampAt, lampFrom, 0.09), radius = lampRadius + 0.12, depth = 0.02, sides = 16, color = "ink" },
+        disc { at = clock(notchAt, lampFrom, 0.06), radius = lampRadius, depth = 0.06, sides = 16, color = "ink", tone = 1.6 },
+        disc { at = clock(notchAt, lampFrom, 0.09), radius = lampRadius + 0.12, depth = 0.02, sides = 16, color = "ink" } },
+      wheel "wheelLid" { at = {0, 0, -0.4}, radius = 2.2, spokes = 4, turns = {0, 0, -127}, slides = {0, 0, -0.6}, from = "camWindow5", touch = 0.3,
+        -- The lid itself, with its window, ringed in gold.
+        disc { at = {0, 0, -0.02}, radius = 2.05, depth = 0.12, sides = 28, arc = {notchAt + notchHalf, notchAt - notchHalf + 360}, color = "bronze", tone = 0.85 },
+        group { at = clock(notchAt, lampFrom, -0.16), disc { radius = lampRadius + 0.2, hole = lampRadius + 0.04, depth = 0.08, sides = 16, color = "gold", glow = 0.2 } } },
     },
   } },
   climbZoom("step6Zoom", {"camStep5", "camW5D1"}),
@@ -251,20 +256,31 @@ group { at = landingAt(6),
     wall { at = {-8, 0, 1}, size = {10, 16, 2}, course = 2.6 },
     wall { at = {8, 0, 1}, size = {10, 16, 2}, course = 2.6 },
     block { at = {0, 10.5, 1}, size = {6, 5.5, 2}, color = "pale" },
-    object "empDoorInside" { door "towerDoorInsideTop" { at = {0, 0, 0.2}, size = {6, 10.5, 1}, slides = {0, 10.3, 0} } },
+    -- The door carries a stile down its right edge, which covers the four lamps of its count while it is shut. Each
+    -- quarter of the way up that the door is held open bares one more of them, and with the fourth lit it stays open.
+    object "empDoorInside" { door "towerDoorInsideTop" { at = {0, 0, 0.2}, size = {6, 10.5, 1}, slides = {0, 10.3, 0},
+      box { at = {3.55, 3.8, -0.4}, size = {1.1, 7.6, 0.2}, color = "dark", tone = 1.1 } },
+      each(1, 4, function(k)
+        return group { at = {3.55, 1.8 * k - 0.35, 0},
+          patch { at = {0, 0, -0.03}, points = regular(12, 0.36), color = 0x8CFF70, glow = 1 },
+          stroke { at = {0, 0, -0.34}, points = arc(0.42, 0, 360), width = 0.2, closed = true, color = "stone", tone = 0.9 } }
+      end) },
     -- The ledge that the key lies on, over the door.
     block { at = {-4, 9.8, -0.9}, size = {2, 0.4, 1.8}, color = "dark" },
     item "item_portalKey" { at = {-4, 10.7, -0.9}, pose = {0, 0, 0, -20, -36, -50, 13}, slides = {0, -10.1, 0},
       portalKey { scale = 0.6 } },
-    object "portalKey" { at = {-4, 0.8, -1}, touch = { size = {2, 2, 2} }, from = "camTowerDoorInsideTop" },
+    -- The dish on the floor under the ledge, that the key drops into and is taken from.
+    object "portalKey" { at = {-4, 0.8, -1}, touch = { size = {2, 2, 2} }, from = "camTowerDoorInsideTop",
+      cylinder { at = {0, -0.8, 0}, radius = 1, height = 0.22, sides = 16, color = "bronze" },
+      cylinder { at = {0, -0.8, 0}, radius = 0.78, height = 0.26, sides = 16, color = "dark" } },
     -- The lever: held down, it opens the door; let go, it springs back up.
-    group { at = {3.9, 4.2, -0.6},
+    group { at = {4.9, 4.2, -0.6},
       block { at = {0, -0.8, 0.2}, size = {1.4, 1.6, 0.8}, color = "dark" },
-      lever "leverTopDoor" { turn = {0, 0, -60}, turns = {0, 0, -50}, length = 2.2, from = "camTowerDoorInsideTop", touch = 0.6 },
-      group { at = {2.6, 0.2, -0.1}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.7, color = "gold", glow = 0.3 } },
+      lever "leverTopDoor" { turn = {0, 0, -60}, turns = {0, 0, -50}, length = 2, from = "camTowerDoorInsideTop", touch = 0.6 },
+      group { at = {1.3, -1.7, -0.1}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.7, color = "gold", glow = 0.3 } },
     },
     zoom "topOutsideZoom" { at = {0, 5, 1}, size = {6, 9, 1.6}, from = "camTowerDoorInsideTop" },
   },
   zoom "towerDoorInsideTopZoom" { at = {0, 6, d - 1}, size = {14, 11, 2}, from = "camStep6" },
-  view "camTowerDoorInsideTop" { at = {0.8, 6.6, d - 15}, look = {0.8, 5.6, d} },
+  view "camTowerDoorInsideTop" { at = {1.1, 6.6, d - 15}, look = {1.1, 5.6, d} },
 }
