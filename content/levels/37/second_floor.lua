@@ -139,7 +139,10 @@ group { at = column.at,
   end),
   group { turn = {90, 0, 0}, at = {0, 0.07, 0},
     stroke { points = arc(column.radius - 2.1, column.keepDown[2] * 360, column.keepDown[1] * 360 + 360), width = 0.34, color = "gold", glow = 0.25 },
-    stroke { points = arc(column.radius - 2.1, column.keepDown[1] * 360, column.keepDown[2] * 360), width = 0.34, color = "ink" } },
+    stroke { points = arc(column.radius - 2.1, column.keepDown[1] * 360, column.keepDown[2] * 360), width = 0.34, color = "ink" },
+    -- Inside the band, the one hold: from the handle's rest on to the near notch, then back all the way round to the far one.
+    curvedArrow(column.radius - 2.75, 6, column.keepDown[1] * 360 - 8, {0, 0}, "ink", 1.4),
+    curvedArrow(column.radius - 3.35, column.keepDown[1] * 360 - 8, column.keepDown[2] * 360 - 360 + 8, {0, 0}, "ink", 1.4) },
   each(column.keepDown, function(v)
     return group { turn = v * 360, box { at = {0, 0.1, column.radius - 1.8}, size = {0.18, 0.12, 1.5}, color = "ink" } }
   end),
@@ -152,8 +155,9 @@ group { at = column.at,
       ball { at = {0, 0, 2.3}, radius = 0.5, sides = 10, color = "turquoise" },
       -- Its pointer, out over the ring, at the mark that it reads.
       plate { turn = {90, 0, 0}, at = {0, 0, 2.6}, points = {{-0.34, 0}, {0, 1.5}, {0.34, 0}}, depth = 0.08, color = "bronze" } },
-    -- From over the column's back, so that the handle and the mover it faces stand clear of the column.
-    view "camColumnPuzzle" { at = {0, 10.5, -3}, look = {0, 0.5, 5.5} },
+    -- High over the column's back, so that the whole ring and its marks show, with the handle and the mover it faces
+    -- clear of the column.
+    view "camColumnPuzzle" { at = {0, 19, -6.5}, look = {0, 0, 2.2} },
   },
 }
 item "item_PortalKey" { at = {column.at[1], column.at[2] + 1.2, column.at[3]}, slides = {0, 2.6, 0}, from = "camColumnPuzzle",
