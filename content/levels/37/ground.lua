@@ -75,9 +75,7 @@ group { at = {-8, 0, 14}, turn = -12,
         box { at = {0, 1.1, 0}, size = {3.0, 1.6, 0.05}, material = "glass" },
         -- The lamp over the case: a sun that waits behind the board and comes down into its ring as the glass sinks.
         glyph { at = {0, 5.0, 0.42}, sign = "sun", size = 0.8, color = "gold", glow = 0.8 } } },
-    group { at = {0, 2.7, -0.12},
-      disc { radius = 0.55, hole = 0.45, depth = 0.06, sides = 16, color = "bronze" },
-      disc { at = {0, 0, 0.02}, radius = 0.46, depth = 0.04, sides = 16, color = "ink" } },
+    lampRing { at = {0, 2.7, -0.12} },
   },
   holdRule { at = {1.85, 2.6, -0.15}, width = 6.0, height = 3.5 },
 }

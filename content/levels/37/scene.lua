@@ -84,6 +84,22 @@ function parkAndSweep(o)
     line(o.park, o.to, "gold", 0.4) }
 end
 
+-- A lamp on a board: a pale ring, dark inside until a sun lights in it.
+function lampRing(o)
+  return group { at = o.at,
+    disc { radius = 0.55, hole = 0.45, depth = 0.06, sides = 16, color = "pale" },
+    disc { at = {0, 0, 0.02}, radius = 0.46, depth = 0.04, sides = 16, color = "ink" } }
+end
+
+-- The sun of a lamp, which shows with the way that solving its board opens: it hangs from that way's zoom at `way`,
+-- and stands at `at` on a board placed at `board.at` and turned `board.turn`.
+function wayLamp(name, way, board, at)
+  local turn = board.turn or 0
+  local inLevel = space.add(board.at, space.rotate(space.rotation({0, turn, 0}), at))
+  return object(name) { at = space.sub(inLevel, way), turn = turn,
+    glyph { sign = "sun", size = 0.8, color = "gold", glow = 0.8 } }
+end
+
 -- The ring behind a mover: gold where the mover must stand out, dark where it must stay in.
 function goalRing(up, size, width)
   return disc { at = {0, 0, -0.02}, radius = size / 2 + (width or 0.3) + 0.08, hole = size / 2 + 0.08, depth = 0.1,

@@ -24,7 +24,6 @@ group { at = {-6, y, 60},
 }
 view "camSecondFloorDoor" { at = {-6, y + 6.5, 52.5}, look = {-6, y + 4, 60} }
 zoom "secondFloorDoorZoom" { at = {-6, y + 4, 59}, size = {7.6, 8, 2}, from = "camSecondFloor" }
-zoom "secondFloorDoorGoUpZoom" { at = {-6, y + 3.2, 61}, size = {3.2, 6.4, 1.5}, from = "camSecondFloorDoor" }
 view "camSecondFloorAction" { at = {-0.5, y + 7.5, 51}, look = {-6, y + 4, 60} }
 -- On the way up, through the doorway: the stair and the landing with the key at its top.
 view "camSecondFloorClmbHelp" { at = {-6, y + 5.4, 62.1}, look = {-7.8, y + 7.4, 72} }
@@ -34,9 +33,12 @@ jar "pot45" { at = {12.5, y, 41}, shards = {"pot45_1", "pot45_2", "pot45_3"}, fr
 -- ringed in gold. Each mark is as wide as the stretch of the groove where the slider's notch raises its mover, with a
 -- tick at either end; under the groove, arrows show the two holds that raise those three alone.
 local board = {at = {6.6, y, 61}, travel = 8.7, reach = 0.02}
+-- Its lamp, in the panel's top right corner; it lights with the way up behind the door.
+local lampAt = {4.7, 5 + 2.6, -0.1}
 local function alongGroove(value) return -board.travel / 2 + value * board.travel end
 group { at = board.at,
   stele { size = {11.4, 9, 1.4} },
+  lampRing { at = space.add(lampAt, {0, 0, -0.46}) },
   group { at = {0, 5, -0.1},
     panel { size = {10.6, 6.4}, depth = 0.4 },
     group { at = {-board.travel / 2, -1.6, -0.42}, track { to = {board.travel, 0}, stops = 2, width = 0.42 } },
@@ -73,6 +75,9 @@ group { at = board.at,
       object "empNote3" { at = {0, -1.55, 0.05}, note "note3" { turn = {0, 0, 8}, scale = 0.75, from = "camPuzzleSecondFloor" } } },
   },
 }
+local upstairs = {-6, y + 3.2, 61}
+zoom "secondFloorDoorGoUpZoom" { at = upstairs, size = {3.2, 6.4, 1.5}, from = "camSecondFloorDoor",
+  wayLamp("secondFloorBoardLamp", upstairs, board, space.add(lampAt, {0, 0, -0.52})) }
 view "camPuzzleSecondFloor" { at = {6.6, y + 7.4, 47.8}, look = {6.6, y + 6.6, 61} }
 zoom "secondFloorPuzzleZoom" { at = {6.6, y + 5, 60}, size = {11.4, 9, 2}, from = "camSecondFloor" }
 
