@@ -19,11 +19,9 @@ group { at = {-5.9, y, 33.6}, turn = -14,
   holdRule { at = {0, 2.85, -0.15}, width = 7.4, height = 3.7 },
   group { at = {0, 9.4, -0.1},
     panel { size = {9, 9}, depth = 0.4 },
-    -- The sweep that the gold ones ask for, in one hold: from a rest past the fourth, round over the top to beyond the
-    -- first, with a bar where it begins.
-    stroke { at = {0, 0, -0.45}, points = arc(2.05, 313, 462), width = 0.14, color = "gold", glow = 0.4 },
-    group { at = {0, 0, -0.45}, turn = {0, 0, -462}, plate { at = {0, 2.05, 0}, points = {{-0.25, 0.3}, {0.25, 0}, {-0.25, -0.3}}, depth = 0.05, color = "gold", glow = 0.4 } },
-    group { at = {0, 0, -0.45}, turn = {0, 0, -313}, box { at = {0, 2.05, 0}, size = {0.12, 0.6, 0.08}, color = "gold", glow = 0.4 } },
+    -- The sweep that the gold ones ask for, in one hold: from a rest past the fourth, round over the top and on beyond
+    -- the first to a head in the gap after it, which is where the finger goes: the pointer stops a little behind it.
+    holdTrack { at = {0, 0, -0.45}, from = 300, to = 490 },
     object "empPuzzle2Rotator" { at = {0, 0, -0.4},
       dial "puzzle2Rotator" { radius = 1.6, turns = {0, 0, -360}, frames = 144, from = "camFirstFloorPuzzle" } },
     each({{0.25, true}, {0.42, false}, {0.59, false}, {0.75, false}, {0.91, true}, {0.09, true}}, function(m, i)

@@ -32,8 +32,7 @@ jar "pot45" { at = {12.5, y, 41}, shards = {"pot45_1", "pot45_2", "pot45_3"}, fr
 
 -- The slider's board: the slider runs in its groove under seven movers, each over its own mark. Four, five and six are
 -- ringed in gold. Each mark is as wide as the stretch of the groove where the slider's notch raises its mover, with a
--- tick at either end; under the groove a gold band runs between two dark notches, from the end of the third mark to
--- the start of the seventh: a hold that stays on the band and crosses the three gold marks raises those three alone.
+-- tick at either end; under the groove, arrows show the two holds that raise those three alone.
 local board = {at = {6.6, y, 61}, travel = 8.7, reach = 0.02}
 local function alongGroove(value) return -board.travel / 2 + value * board.travel end
 group { at = board.at,
@@ -51,12 +50,9 @@ group { at = board.at,
                  box { size = {2 * half, 0.14, 0.04}, color = color, glow = m[2] and 0.35 or 0 },
                  each({-1, 1}, function(side) return box { at = {side * half, -0.12, 0}, size = {0.07, 0.36, 0.04}, color = color } end) } }
     end),
-    -- The band that a solving hold keeps to, and its two notches.
-    group { at = {0, -2.22, -0.43}, (function()
-      local from, to = alongGroove(0.43 + board.reach), alongGroove(0.79 - board.reach)
-      return { box { at = {(from + to) / 2, 0, 0}, size = {to - from, 0.2, 0.04}, color = "gold", glow = 0.35 },
-               each({from, to}, function(at) return box { at = {at, 0.2, -0.01}, size = {0.1, 0.7, 0.05}, color = "ink" } end) }
-    end)() },
+    -- Under the groove, the two holds that solve it: off the rest to the gap before the fourth mark and let go, then
+    -- across the three gold marks to the gap after the sixth.
+    parkAndSweep { at = {0, -2.3, -0.43}, rest = alongGroove(0), park = alongGroove(0.47), to = alongGroove(0.735) },
     object "empPuzzle3Interactable" { at = {-board.travel / 2, -1.6, -0.45},
       slider "puzzle3Interactable" { size = 1.2, slides = {board.travel, 0, 0}, frames = 120, from = "camPuzzleSecondFloor",
         -- Its notch: the point of the groove that it reads, above and below the knob.
@@ -107,6 +103,11 @@ object "empShakerBranch" { at = {-10.5, branchY + 9.5, 72},
     object "empKey3Inbranch" { at = {2.4, -1.1, -0.5} },
     item "item_Key3" { at = {2.4, -1.3, -0.7}, slides = {-0.8, -8.1, -0.4}, from = "camSecondFloorBranchShake",
       pose = {0.06, 0, 0, -29.8, 102.6, 48.3, 13.5}, key { stone = "green" } } } }
+-- Beside it, three marks apart on a plaque: three taps, each once the branch has come to rest.
+group { at = {-5.6, branchY, 75}, turn = -15,
+  block { at = {0, 1.2, 0.3}, size = {3, 2.4, 0.6}, color = "stone" },
+  mural { at = {0, 3.2, 0.1}, size = {3, 1.4}, depth = 0.1, face = "sand", border = "bronze" },
+  each({-0.9, 0, 0.9}, function(x) return group { at = {x, 3.2, -0.03}, pips { count = 1, size = 0.6, color = "ink" } } end) }
 view "camSecondFloorBranchShake" { at = {-6.5, branchY + 6, 64.5}, look = {-8.5, branchY + 4.8, 72} }
 zoom "secondBranchShakeBranchZoom" { at = {-9, branchY + 9, 72}, size = {5, 3, 3}, from = "camSecondFloorBranch" }
 

@@ -97,10 +97,13 @@ local board5 = parts.dropBoard { name = "p5Holder", at = {-2.4, 0, -0.6}, step =
     pieces = { "p5Solution3", "p5Solution1", "p5Solution4", "p5Solution5", "p5Solution2", "p5Solution6", "p5Solution10",
                "p5Solution11", "p5Solution7", "p5Solution8", "p5Solution9", "p5Solution14", "p5Solution13", "p5Solution12",
                "p5Solution15" },
-    -- It slides its door aside, into the wall.
+    -- It slides its door aside, into the wall: the door with its board, then the doorway open.
     extra = parts.opens(16.3, 1.2, {
-      patch { at = {0.7, 0, 0}, points = rectangle(1.1, 0.95), color = "dark", tone = 1.25 },
-      glyph { at = {-0.8, 0, -0.01}, turn = {0, 0, 90}, sign = "arrow", size = 0.8, color = "gold", glow = 0.3 } }) }
+      patch { at = {-1.3, 0, 0}, points = rectangle(1.1, 0.95), color = "dark", tone = 1.25 },
+      patch { at = {-1.3, 0, -0.01}, points = rectangle(0.45, 0.55), color = "pale" },
+      glyph { at = {0, 0, -0.01}, turn = {0, 0, -90}, sign = "arrow", size = 0.7, color = "gold", glow = 0.3 },
+      patch { at = {1.3, 0, 0}, points = rectangle(1.1, 0.95), color = "black" },
+      stroke { at = {1.3, 0, -0.01}, points = {{-0.5, -0.48}, {-0.5, 0.48}, {0.5, 0.48}, {0.5, -0.48}}, width = 0.1, coat = 2, color = "trim" } }) }
 -- A slab of the temple's own doors, its trim round its edge: shut until the board on it is done.
 object "doorOutTemple" { at = {gateX, up, doorZ}, slides = {-19, 0, 0}, frames = 48, eased = true,
   door { size = {18, 17, 1} }, board5[1] }
