@@ -38,7 +38,7 @@ group { at = {-1.6, 2.1, 8.2}, turn = -10,
     note "note1" { at = {0, 0, -0.05}, scale = 0.75, from = "camGroundFloor" } } }
 jar "pot9" { at = {-10, 0, 2}, shards = {"pot9_1", "pot9_2", "pot9_3", "pot9_4"}, from = {"camMain", "camGroundFloor"} }
 jar "pot11" { at = {12, 0, 4}, shards = {"pot11_1", "pot11_2", "pot11_3"}, from = "camGroundFloor" }
-object "Cube" { at = {-13, 0, 9}, rubble { size = {3, 2.4}, count = 5 } }
+object "Cube" { at = {-13, 0, 9}, rubble { size = {3, 2.4}, count = 3 } }
 object "Cylinder" { at = {13.5, 0, 9}, column { height = 6, broken = true } }
 
 -- The first board: a rotator and six movers. Held and turned, the rotator raises each mover that its pointer passes;
@@ -68,13 +68,14 @@ group { at = {-8, 0, 14}, turn = -12,
       box { size = {2.4, 0.24, 0.36}, color = "wood", tone = 0.9 },
       each({-1, 1}, function(s) return box { at = {s * 1.05, 0, 0}, size = {0.2, 0.3, 0.44}, color = "bronze" } end) },
     object "empBranchDoorOpener" { at = {0, 0, -0.6},
-      object "branchDoorOpener" { slides = {0, -2.3, 0},
+      object "branchDoorOpener" { slides = {0, -2.3, -0.5},
         block { at = {0, 1.9, 0}, size = {3.6, 0.3, 0.4}, color = "stone" },
         block { at = {0, 0, 0}, size = {3.6, 0.3, 0.4}, color = "stone" },
         each({-1, 1}, function(s) return block { at = {s * 1.65, 0, 0}, size = {0.3, 2.2, 0.4}, color = "stone" } end),
         box { at = {0, 1.1, 0}, size = {3.0, 1.6, 0.05}, material = "glass" },
-        -- The lamp over the case: a sun that waits behind the board and comes down into its ring as the glass sinks.
-        glyph { at = {0, 5.0, 0.42}, sign = "sun", size = 0.8, color = "gold", glow = 0.8 } } },
+        -- The lamp over the case: a sun that waits inside the stone and comes out and down into its ring as the
+        -- glass sinks.
+        glyph { at = {0, 5.0, 0.85}, sign = "sun", size = 0.8, color = "gold", glow = 0.8 } } },
     lampRing { at = {0, 2.7, -0.12} },
   },
   holdRule { at = {1.85, 2.6, -0.15}, width = 6.0, height = 3.5 },

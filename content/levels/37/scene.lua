@@ -57,7 +57,7 @@ end
 -- passing its own start.
 function holdTrack(o)
   local inner, outer = o.inner or 2.05, o.outer or o.inner or 2.05
-  local steps = math.ceil(math.abs(o.to - o.from) / 10)
+  local steps = math.ceil(math.abs(o.to - o.from) / 15)
   local function radius(a) return lerp(inner, outer, (a - o.from) / (o.to - o.from)) end
   local points = each(0, steps, function(i)
     local a = lerp(o.from, o.to - 8, i / steps)
@@ -87,8 +87,8 @@ end
 -- A lamp on a board: a pale ring, dark inside until a sun lights in it.
 function lampRing(o)
   return group { at = o.at,
-    disc { radius = 0.55, hole = 0.45, depth = 0.06, sides = 16, color = "pale" },
-    disc { at = {0, 0, 0.02}, radius = 0.46, depth = 0.04, sides = 16, color = "ink" } }
+    disc { radius = 0.55, hole = 0.45, depth = 0.06, sides = 12, color = "pale" },
+    disc { at = {0, 0, 0.02}, radius = 0.46, depth = 0.04, sides = 12, color = "ink" } }
 end
 
 -- The sun of a lamp, which shows with the way that solving its board opens: it hangs from that way's zoom at `way`,

@@ -108,11 +108,13 @@ object "empShakerBranch" { at = {-10.5, branchY + 9.5, 72},
     object "empKey3Inbranch" { at = {2.4, -1.1, -0.5} },
     item "item_Key3" { at = {2.4, -1.3, -0.7}, slides = {-0.8, -8.1, -0.4}, from = "camSecondFloorBranchShake",
       pose = {0.06, 0, 0, -29.8, 102.6, 48.3, 13.5}, key { stone = "green" } } } }
--- Beside it, three marks apart on a plaque: three taps, each once the branch has come to rest.
-group { at = {-5.6, branchY, 75}, turn = -15,
-  block { at = {0, 1.2, 0.3}, size = {3, 2.4, 0.6}, color = "stone" },
-  mural { at = {0, 3.2, 0.1}, size = {3, 1.4}, depth = 0.1, face = "sand", border = "bronze" },
-  each({-0.9, 0, 0.9}, function(x) return group { at = {x, 3.2, -0.03}, pips { count = 1, size = 0.6, color = "ink" } } end) }
+-- Beside it, a plaque of three marks with an hourglass between each two: three taps, each once the branch has come
+-- to rest.
+group { at = {-6.5, branchY, 75.4}, turn = -15,
+  block { at = {0, 1.4, 0.3}, size = {3.2, 2.8, 0.6}, color = "stone" },
+  mural { at = {0, 3.5, 0.1}, size = {3.2, 1.3}, depth = 0.1, face = "sand", border = "bronze" },
+  each({-1.1, 0, 1.1}, function(x) return glyph { at = {x, 3.5, -0.03}, sign = "dot", size = 0.45, color = "ink" } end),
+  each({-0.55, 0.55}, function(x) return glyph { at = {x, 3.5, -0.03}, sign = "hourglass", size = 0.45, color = "ink" } end) }
 view "camSecondFloorBranchShake" { at = {-6.5, branchY + 6, 64.5}, look = {-8.5, branchY + 4.8, 72} }
 zoom "secondBranchShakeBranchZoom" { at = {-9, branchY + 9, 72}, size = {5, 3, 3}, from = "camSecondFloorBranch" }
 
