@@ -349,7 +349,8 @@ TEST(Level33, ARestoredGateWithItsKeyInIsLitAndOpen) {
 TEST(Level33, TheMiddleDoorOpensOnlyOnceLetGoOfPastItsMark) {
     PlayedLevel level(33);
     level.playUntil("OpenPortalDoor");
-    level.play("back to camMain\n tap templeEnterZoom\n tap templeDoorMiddleZoom\n drag CenterGate 0 -0.7");
+    level.play(
+        "back to camMain\n tap templeEnterZoom\n look -9/2 0\n tap templeDoorMiddleZoom\n drag CenterGate 0 -0.7");
     level.stage.run(1);
     EXPECT_TRUE(isQuestOpen("OpenPortalDoor"));
     EXPECT_NEAR(level["CenterGate"]->current, 0.35f, 1e-4f);

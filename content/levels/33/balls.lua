@@ -1,16 +1,17 @@
 -- The four laser balls and the middle ball. A ball turns about its vertical axis from its own view, held at the tilt
 -- that its crane keeps (270 about x), so its laser, which runs along its x axis, sweeps the yard level at beam height.
 -- Each ball stands on a plinth whose front bears its sign and the numbers of the key slots that its laser needs; in the
--- front is the niche of its item under a lid, and beside it stand the targets that hold the lid up, tied to it by lines
--- in the paving. The places and aims were worked out together, so that each pair of beams that opens a lid can reach
--- its targets within the turns of the balls, and no other thing stands in those beams.
+-- front is the niche of its item under a lid that shows what lies in it, and beside it stand the targets that hold the
+-- lid up, tied to it by channels in the paving that light once it is open. The places and aims were worked out together,
+-- so that each pair of beams that opens a lid can reach its targets within the turns of the balls, and no other thing
+-- stands in those beams. The sun ball starts with its own target in sight, a little to the right of its beam.
 
 local tilt = {270, 0, 0}
 -- How far a lid rises: clear of its niche, and its posts' green gems clear of their red ones.
 local lidRise = 2.4
 
 local balls = {
-  A = { at = {20.45, 3.74}, yaw = 134, range = {125, 280}, sign = "sun", slots = {"2"}, lid = "ballALid", holder = "empballALid",
+  A = { at = {20.45, 3.74}, yaw = 250, range = {125, 280}, sign = "sun", slots = {"2"}, lid = "ballALid", holder = "empballALid",
         item = function(at) return laserKey("item_laserKey4", { at = {at[1] - 0.3, at[2] - 0.35, at[3] + 0.1}, turn = {-20, 0, 0}, from = "camBallAFront" }) end,
         targets = {"ballAHit"}, frames = {"ballaframe"}, jar = "pot15", jarAt = {23.0, 0.6} },
   B = { at = {0.75, -22.19}, yaw = 116, range = {110, 312}, sign = "moon", slots = {"1", "2", "4"}, lid = "ballBLid", holder = "empballBLid",
@@ -27,14 +28,8 @@ local balls = {
         targets = {"ballDHitLeft", "ballDHitRight"}, frames = {"ballDHitframe1", "ballDHitframe2"}, jar = "pot35", jarAt = {-3.9, 17.4} },
 }
 
--- The balls by their signs, and for each target the balls whose beams on it hold its lid up: their signs are carved on
--- its post, facing the yard.
+-- The balls by their signs.
 local signOf = { A = "sun", B = "moon", C = "star", D = "eye" }
-local holders = {
-  ballAHit = {"A", "B", "D"}, ballBHitLeft = {"A", "C", "D"}, ballBHitRight = {"A", "C", "D"},
-  ballDHitLeft = {"A", "C", "D"}, ballDHitRight = {"A", "C", "D"}, ballCHitLeft = {"B", "D"}, ballCHitRight = {"B", "D"},
-  ballMiddleHit1 = {"D"}, ballMiddleHit2 = {"B", "C"}, ballMiddleHit3 = {"B", "C"}, ballMiddleHit4 = {"A"},
-}
 
 -- Where each ball's beam must lie, as the lids ask: on its own target, on those of other balls, on the middle ball's.
 local aims = {
@@ -43,24 +38,31 @@ local aims = {
   C = {"ballBHitRight", "ballDHitRight", "ballMiddleHit3"},
   D = {"ballCHitRight", "ballMiddleHit1"},
 }
--- The sign of the ball whose lid a target holds; a ring for the middle ball's.
+-- The ball whose beam each target waits for.
+local shooterOf = {}
+for letter, list in pairs(aims) do
+  for _, target in ipairs(list) do shooterOf[target] = letter end
+end
+-- The sign of the ball whose drawer a target opens; a ring for the middle ball's.
 local function servedSign(target)
   local letter = target:match("^ball(%u)Hit")
   return letter and signOf[letter] or "circle"
 end
 
--- The signs of a target's holders, stacked on a face of its post.
-local function holderSigns(target, top, size)
-  return each(holders[target], function(letter, k)
-    return glyph { at = {0, top - (k - 1) * size * 1.3, 0}, sign = signOf[letter], size = size, color = "gold", glow = 0.35 }
-  end)
+-- A target's picture: the sign of the drawer that it opens on a red gem. It stands large on the target's post and
+-- small on the dial of the ball that must hit it, at the notch that aims there.
+local function emblem(target, size, coat)
+  local h = size * 0.62
+  return group {
+    patch { points = {{0, h}, {h * 0.82, 0}, {0, -h}, {-h * 0.82, 0}}, coat = coat, color = "red", glow = 0.5 },
+    group { at = {0, 0, -0.02}, glyph { sign = servedSign(target), size = size * 0.62, weight = 0.16, coat = coat, color = "gold", glow = 0.4 } } }
 end
 
 -- A line in the paving from one point to another.
-local function groundLine(from, to)
+local function groundLine(from, to, width, y, color, glow)
   local dx, dz = to[1] - from[1], to[2] - from[2]
-  return box { at = {(from[1] + to[1]) / 2, 0.12, (from[2] + to[2]) / 2}, turn = math.deg(math.atan(dx, dz)),
-               size = {0.22, 0.08, math.sqrt(dx * dx + dz * dz)}, color = "trim" }
+  return box { at = {(from[1] + to[1]) / 2, y, (from[2] + to[2]) / 2}, turn = math.deg(math.atan(dx, dz)),
+               size = {width, 0.08, math.sqrt(dx * dx + dz * dz)}, color = color, glow = glow }
 end
 
 -- Where the targets stand, as the aims were worked out.
@@ -71,6 +73,13 @@ local targets = {
   ballDHitLeft = {2.93, 20.77}, ballDHitRight = {-3.79, 22.57},
   ballMiddleHit1 = {-0.06, 1.7}, ballMiddleHit2 = {0.06, -1.7}, ballMiddleHit3 = {1.64, -0.44}, ballMiddleHit4 = {1.67, 0.31},
 }
+
+-- What each drawer holds, cut in its lid: a quarter stone, the left room's key, or one of the right room's two wheels.
+local function lidPicture(letter)
+  if letter == "A" then return quarterOutline() end
+  local sign = ({ B = "key", C = "triangle", D = "square" })[letter]
+  return glyph { sign = sign, size = 0.9, weight = 0.14, color = "ink" }
+end
 
 -- A wheel for the right room's sockets: square (4) or triangular (3).
 function wheelItem(name, corners, at, from)
@@ -92,8 +101,8 @@ end
 
 -- The dial on the plinth's top, round the ball's foot, and read by the pointer on the ball. Its ticks stand 15 degrees
 -- apart, which is what one unit of a finger's drag turns the ball in its view, counted from where the ball stands at first,
--- and long bars end its turn. A red notch with a sign is where the pointer stands when the beam lies on a target: the
--- sign of the ball whose lid the target holds, or a ring for the middle ball.
+-- and long bars end its turn. A red notch is where the pointer stands when the beam lies on a target, and beside it is
+-- that target's picture, as its post bears it.
 local plinthTop = beamHeight - 1.1
 -- The pointer stands this far round from the beam, on the side that the ball's own view sees.
 pointerTurn = 60
@@ -120,7 +129,7 @@ local function dial(ball)
         local b = bearing(yaw)
         return group {
           patch { points = { flatClock(b, 1.33), flatClock(b - 4, 1.56), flatClock(b + 4, 1.56) }, coat = 2, color = "red", glow = 0.6 },
-          group { at = clock(b, 1.16), turn = {0, 0, -b}, glyph { sign = servedSign(target), size = 0.28, coat = 2, color = "gold", glow = 0.4 } } }
+          group { at = clock(b, 1.16), turn = {0, 0, -b}, emblem(target, 0.42, 2) } }
       end) } }
 end
 
@@ -140,11 +149,15 @@ local function plinth(ball)
     -- of each of its posts, above the red one that the beams light, and stays up once the lid is open.
     object(ball.holder) { at = {x, 0, z - 1.7},
       object(ball.lid) { slides = {0, lidRise, 0}, block { at = {0, 0.1, 0}, size = {2.1, 1.3, 0.3}, color = "stone", tone = 0.85 },
+        group { at = {0, 0.75, -0.17}, lidPicture(ball.letter) },
         each(ball.targets, function(target)
           local t = targets[target]
-          return group { at = {t[1] - x, 0, t[2] - (z - 1.7)},
-            cylinder { at = {0, 1.3, 0}, radius = 0.1, height = 2, sides = 6, color = "leafDark" },
-            gem { at = {0, 2.4, 0}, size = 0.5, color = "leafLight", glow = 0.7 } }
+          return group {
+            group { at = {t[1] - x, 0, t[2] - (z - 1.7)},
+              cylinder { at = {0, 1.1, 0}, radius = 0.16, height = 2, sides = 6, color = "green", glow = 0.6 },
+              gem { at = {0, 2.2, 0}, size = 0.7, color = "leafLight", glow = 0.8 } },
+            -- Its channel lights green, flush with the paving, once the lid is up.
+            groundLine({0, -0.4}, {t[1] - x, t[2] - (z - 1.7)}, 0.36, 0.2 - lidRise, "green", 0.9) }
         end) } },
   }
 end
@@ -178,6 +191,13 @@ local function laserBall(name, place)
   }
 end
 
+-- Which of a post's four faces, as turns of 0, 90, 180 and 270, looks most nearly towards a place. A face of turn 0 looks
+-- towards -z.
+local function faceTowards(from, to)
+  local bearing = math.deg(math.atan(to[1] - from[1], to[2] - from[2]))
+  return (math.floor((bearing - 180) / 90 + 0.5) * 90) % 360
+end
+
 local fronts = {
   A = { from = {"camBallA", "camBallB"} },
   B = { from = {"camBallA", "camBallB", "camBallC"} },
@@ -198,36 +218,44 @@ for letter, ball in inOrder(balls) do
   for i, target in ipairs(ball.targets) do
     local t = targets[target]
     object(ball.frames[i]) { at = {t[1], 0, t[2]},
-      pillar { size = {0.9, beamHeight - 0.7, 0.9}, color = "stone" },
+      pillar { size = {1.1, beamHeight - 0.7, 1.1}, color = "stone" },
       disc { at = {0, beamHeight, 0}, turn = {90, 0, 0}, radius = 0.85, hole = 0.7, depth = 0.2, sides = 14, color = "gold" },
-      -- The signs face south, as the front views look.
-      group { at = {0, 0, -0.47}, block { at = {0, 0.5, 0.1}, size = {1.3, 2.1, 0.2}, color = "dark", tone = 1.2 },
-        group { at = {0, 0, -0.02}, holderSigns(target, 2.2, 0.5) } } }
+      -- On every face the target's picture; below it, on the face towards the ball whose beam it waits for, that ball's
+      -- sign.
+      each({0, 90, 180, 270}, function(turn)
+        return group { turn = turn, group { at = {0, 1.75, -0.57}, emblem(target, 1.05) },
+          turn == faceTowards(t, balls[shooterOf[target]].at) and
+            glyph { at = {0, 0.55, -0.57}, sign = signOf[shooterOf[target]], size = 0.5, color = "gold", glow = 0.35 } or nil }
+      end) }
     object(target) { at = {t[1], beamHeight, t[2]}, touch = { radius = 0.7 }, solid = true,
       gem { size = 1, color = "red", glow = 0.6 } }
-    groundLine({x, z}, t)
+    -- The channel in the paving from the target to the drawer that it opens.
+    groundLine({x, z - 2.1}, t, 0.5, 0.14, "dark", nil)
   end
 end
 
--- The middle ball, on the yard's round, with its four targets, each marked with the sign of the ball that must light it.
+-- The middle ball, on the yard's round, with its four targets, each marked with the sign of the ball that must light it,
+-- and the gate's key under its lid, whose picture every dial carries at the notches that aim here.
 object "Puzzle" { at = {0, 0, 0},
   block { size = {3.4, beamHeight - 1.2, 3.4}, color = "pale" },
   ball { at = {0, beamHeight, 0}, radius = 1.3, sides = 14, color = "stone", tone = 1.1 },
   block { at = {0, 0.2, -1.55}, size = {1.9, 1.2, 0.4}, color = "black" },
+  each({0, 90, 180, 270}, function(turn)
+    return group { turn = turn, group { at = {turn == 0 and 1.25 or 0, 1.1, -1.72}, emblem("ballMiddleHit1", 0.9) } }
+  end),
 }
 item "item_gateKeyPickup" { at = {0, 0.9, -1.45}, scale = 0.35, pose = {0, 0, 0, 25.185, -119.876, -69.019, 16.305},
                             from = "camBallMiddleFront", portalKey {} }
 object "empballMiddleLid" { at = {0, 0, -1.8},
-  object "ballMiddleLid" { slides = {2, 0, 0}, block { at = {0, 0.1, 0}, size = {2.1, 1.4, 0.3}, color = "stone", tone = 0.85 } } }
+  object "ballMiddleLid" { slides = {2, 0, 0}, block { at = {0, 0.1, 0}, size = {2.1, 1.4, 0.3}, color = "stone", tone = 0.85 },
+    glyph { at = {0, 0.8, -0.17}, sign = "portal", size = 0.9, weight = 0.14, color = "ink" } } }
 for i = 1, 4 do
   local name = "ballMiddleHit" .. i
   local t = targets[name]
   local out = {t[1] / 1.7, 0, t[2] / 1.7}
   object("ballMiddleframe" .. i) { at = {t[1], beamHeight, t[2]}, turn = math.deg(math.atan(out[1], out[3])),
     disc { turn = {0, 0, 0}, radius = 0.62, hole = 0.48, depth = 0.15, sides = 12, color = "gold" },
-    group { at = {0, 0.95, 0.05}, turn = {0, 180, 0}, each(holders[name], function(letter, k)
-      return glyph { at = {(k - (#holders[name] + 1) / 2) * 0.55, 0, 0}, sign = signOf[letter], size = 0.45, color = "gold", glow = 0.35 }
-    end) } }
+    group { at = {0, 0.95, 0.05}, turn = {0, 180, 0}, glyph { sign = signOf[shooterOf[name]], size = 0.5, color = "gold", glow = 0.35 } } }
   object(name) { at = {t[1], beamHeight, t[2]}, touch = { radius = 0.42 }, solid = true, gem { size = 0.6, color = "red", glow = 0.6 } }
 end
 zoom "ballMiddleFrontZoom" { at = {0, 2.6, 0}, size = {4.6, 5.6, 4.6}, from = {"camBallA", "camBallB", "camBallC"} }

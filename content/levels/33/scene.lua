@@ -10,8 +10,8 @@ particles = import "kit/particles"
 beamHeight = 3.4
 
 island { at = {0, 0, 10}, size = {200, 230}, depth = 20, squareness = 6, growth = 0, surface = "sand" }
-horizon { at = {0, -20, 0}, floor = "sand", dunes = true, hills = 14, distance = 420, height = 60 }
-pyramid { at = {70, -1, 210}, size = {90, 54} }
+horizon { at = {0, -20, 0}, floor = "sand", dunes = true, hills = 12, distance = 420, height = 60 }
+pyramid { at = {70, -1, 210}, size = {90, 54}, steps = 7 }
 pyramid { at = {-120, -1, 160}, size = {50, 30}, steps = 6 }
 dune { at = {-70, 0, -60}, size = {90, 9, 30}, turn = 30 }
 dune { at = {80, 0, -50}, size = {80, 8, 26}, turn = -25 }

@@ -29,7 +29,8 @@ local function boardTiles(prefix, count, rows, side, signs, fixed, from)
   end)
 end
 
--- The goal of a board, drawn small on the wall beside it, and below it two tiles and the sign of their exchange.
+-- The goal of a board, drawn small on the wall beside it, and below it how the tiles are put there: a tap on one tile
+-- and a tap on another, and the two change places.
 local function boardGoal(rows, count, side, signs, fixed)
   local top = rows * side * math.sqrt(3) / 2 / 2
   return group {
@@ -43,13 +44,18 @@ local function boardGoal(rows, count, side, signs, fixed)
     end),
     group { at = {0, -top - 1.4, -0.05},
       plate { at = {-1.3, 0, 0}, points = regular(3, 0.55), depth = 0.06, color = "gold" },
-      plate { at = {1.3, 0, 0}, turn = {0, 0, 180}, points = regular(3, 0.55), depth = 0.06, color = "gold" },
-      glyph { at = {0, 0.05, -0.07}, sign = "clockwise", size = 0.9, color = "dark" } },
+      glyph { at = {-1.3, -0.1, -0.07}, sign = "star", size = 0.4, color = "ink" },
+      plate { at = {1.3, 0, 0}, points = regular(3, 0.55), depth = 0.06, color = "gold" },
+      glyph { at = {1.3, -0.1, -0.07}, sign = "moon", size = 0.4, color = "ink" },
+      -- A finger on each, and an arrow each way between them.
+      each({-1.3, 1.3}, function(x) return patch { at = {x + 0.22, -0.5, -0.08}, points = regular(10, 0.13), color = "dark" } end),
+      group { at = {0, 0, -0.07}, curvedArrow(0.75, -60, 60, {0, -0.35}, "dark", 0.8) },
+      group { at = {0, 0, -0.07}, curvedArrow(0.75, 120, 240, {0, 0.35}, "dark", 0.8) } },
   }
 end
 
 local frontSigns = {"sun", "moon", "star", "sun"}
-local leftSigns = {"eye", "leaf", "drop", "bird", "fish", "flame", "tree", "moon", "star"}
+local leftSigns = {"eye", "leaf", "drop", "bird", "fish", "snowflake", "tree", "moon", "star"}
 local leftFixed = {false, true, false, true, false, false, true, false, false}
 local rightSigns = {"sun", "key", "waves", "heart", "mountain", "flower", "spiral", "bolt", "sun"}
 local rightFixed = {false, true, false, true, false, false, false, false, false}
@@ -85,13 +91,16 @@ end)
 group { at = {0, 0, courtBack},
   wall { at = {0, 0, 1}, size = {courtWidth + 4, height + 1, 2}, openings = {{8, 7}}, course = 2.6 },
   each({-1, 1}, function(side) return sandDrift { at = {side * 10, 0, -0.2}, length = 9, height = 1.2, reach = 2.2 } end),
-  object "empTempleMirror" { at = {0, 10.5, -0.2}, disc { radius = 1.6, depth = 0.2, sides = 18, color = "bronze" },
-    disc { at = {0, 0, -0.12}, radius = 1.1, depth = 0.1, sides = 18, color = "pale", tone = 1.3 } },
+  -- A rosette carved in the wall's own stone over the middle door.
+  object "empTempleMirror" { at = {0, 10.5, -0.2}, disc { radius = 1.6, depth = 0.2, sides = 18, color = "stone", tone = 0.9 },
+    disc { at = {0, 0, -0.12}, radius = 1.1, depth = 0.1, sides = 18, color = "stone" } },
   object "empCenterGate" { at = {0, 0, 0.2},
     door "CenterGate" { size = {8, 7, 1}, slides = {0, -7.1, 0}, color = "dark", from = "camTempleDoorMiddle",
       group { at = {0, 3.5, -0.55}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 2.6, coat = 2, color = "turquoise", glow = 0.4 } } } },
 }
-view "camTempleEnter" { at = {0, 7.4, frontZ + 12}, look = {0, 5.4, frontZ + 32} }
+-- The court's view stands in its middle, between the side doors, and faces the left one: whoever comes in from the yard
+-- door's own view is turned about and faces the right one.
+view "camTempleEnter" { at = {0, 8.2, frontZ + 20}, look = {-17, 6.2, frontZ + 20} }
 zoom "goBackStartZoom" { at = {0, 6, frontZ + 1.5}, size = {10, 11, 1.5}, from = "camTempleEnter" }
 zoom "templeDoorMiddleZoom" { at = {0, 4, courtBack - 0.5}, size = {9, 8, 2}, from = "camTempleEnter" }
 view "camTempleDoorMiddle" { at = {0, 4.4, courtBack - 11}, look = {0, 3.8, courtBack} }
@@ -107,7 +116,7 @@ each({-1, 1}, function(side)
     brazier { at = {side * 13.5, 0, frontZ + 12} },
     brazier { at = {side * 13.5, 0, frontZ + 31.5} },
     tree { at = {side * 13, 0, frontZ + 3.5}, height = 15 },
-    banner { at = {side * 6, 12.2, courtBack - 0.1}, size = {2.4, 6}, sign = "sun" },
+    banner { at = {side * 6, 12.2, courtBack - 0.1}, size = {2.4, 6} },
   }
 end)
 
@@ -156,6 +165,7 @@ sideDoor { at = leftAt, turn = -90, holder = "empLeftGate", door = "LeftGate", b
       object "item_keyPlaced" { at = {0, 1.4, -1.6}, turns = {0, 0, -90}, from = "camTempleDoorLeftInside", touch = 0.6,
         key { scale = 0.5, turn = {0, 0, 90} } },
       group { at = {-1.3, 1.4, -1.55}, glyph { sign = "clockwise", size = 0.8, color = "gold", glow = 0.3 } },
+      group { at = {1.35, 1.4, -1.52}, quarterOutline(0.7) },
       object "leftInsideBoxLid" { at = {0, 2.6, 0}, slides = {0, 0, 2.6}, block { size = {4.2, 0.4, 3.2}, color = "stone" } },
     },
     laserKey("item_laserKey2", { at = {-1.5, 2.4, 11}, turn = {-70, 0, 0}, from = "camTempleDoorLeftInside" }),
@@ -183,6 +193,7 @@ sideDoor { at = rightAt, turn = 90, holder = "empRightGate", door = "RightGate",
       plate { points = regular(3, 1.1), depth = 0.3, bevel = 0.08, color = "bronze" }, disc { at = {0, 0, -0.2}, radius = 0.35, depth = 0.2, sides = 10, color = "gold" } },
     object "empRightInsideBox" { at = {0, 0, 12},
       block { size = {4, 2.2, 3}, color = "pale" },
+      group { at = {0, 1.1, -1.52}, quarterOutline(0.8) },
       object "rightInsideBoxLid" { at = {0, 2.2, 0}, slides = {0, 0, 2.6}, block { size = {4.2, 0.4, 3.2}, color = "stone" } } },
     laserKey("item_laserKey3", { at = {0, 2, 12}, turn = {-70, 0, 0}, from = "camTempleDoorRightInside" }),
     jar "pot36" { at = {-2.1, 0, 9}, shards = {"pot36_1", "pot36_2", "pot36_3", "pot35_4"}, from = "camTempleDoorRightInside" },

@@ -47,6 +47,14 @@ function laserKey(name, options)
     disc { at = {0, 0, -0.05}, radius = 0.45, arc = {0, 90}, depth = 0.32, sides = 4, color = "gold" } }
 end
 
+-- A quarter stone's outline, cut in the lid or the face of whatever holds one.
+function quarterOutline(size)
+  local r = size or 0.75
+  local quarter = arc(r, 0, 90, -r * 0.47, -r * 0.47)
+  table.insert(quarter, 1, {-r * 0.47, -r * 0.47})
+  return stroke { points = quarter, closed = true, width = 0.12, color = "ink" }
+end
+
 -- Below the slots, behind a bar, the altar's rule: for each ball's sign, the four slots drawn small with a stone in every
 -- one that its laser needs, and its beam. A beam burns only when all of its slots are full: at the start the sun burns on
 -- the one stone in slot 2, while the moon, which needs 1, 2 and 4, stays dark.
