@@ -122,28 +122,23 @@ pot = piece({ style = false, color = "clay" }, function(o) return potWall(vessel
 
 -- A pot that a tap breaks. `shards` lists the names of its pieces, or counts them: they are then named `stem` and a number
 -- from 0, where the stem is the jar's name and "_" unless given. What it `holds` goes into the first piece. Its band is
--- turquoise, as what can be touched is; a whole pot's is plain. With `shows`, what it holds rides its piece down and is
--- left standing as it is written in the jar, where the jar stood, once the pieces lie on the ground.
+-- turquoise, as what can be touched is; a whole pot's is plain. With `shows`, the first piece is no more than what it
+-- holds, which never moves: the wall is shared among the other pieces, and once they lie on the ground what it held is
+-- left standing as it is written in the jar, where the jar stood.
 jar = piece({ shards = 4, stem = false, style = false, holds = false, shows = false, breakable = true, color = "clay" }, function(o, name)
   local outside = vessels[o.style] or pick(vessels)
   local names = type(o.shards) == "table" and o.shards or each(0, o.shards - 1, function(i) return (o.stem or name .. "_") .. i end)
-  return each(names, function(shard, i)
-    local share = 360 / #names
+  local kept = o.holds and o.shows and object(names[1]) { o.holds }
+  local walls = kept and { table.unpack(names, 2) } or names
+  return { kept, each(walls, function(shard, i)
+    local share = 360 / #walls
     local throw, spin = random(0.5, 1.3), jitter(40)
-    local function fallen(t)
-      local fall = phase(t, 0, 0.45)
-      return {0, (outside[3][1] + 0.05) * fall + 0.5 * sin(180 * fall), throw * fall}, {92 * fall, spin * fall, 0}
-    end
-    local held = i == 1 and o.holds
-    if held and o.shows then
-      -- The piece's last pose undone, and its turn in the jar: the piece ends where it is written.
-      local offset, angles = fallen(1)
-      local undo = space.inverse(space.rotation(angles))
-      held = group { at = space.times(space.rotate(undo, offset), -1),
-                     turn = space.compose(undo, space.rotation(-(i - 0.5) * share)), held }
-    end
-    return object(shard) { turn = (i - 0.5) * share, potWall(outside, -share / 2, share / 2, "turquoise"), held, frames = 16, motion = fallen }
-  end)
+    return object(shard) { turn = (i - 0.5) * share, potWall(outside, -share / 2, share / 2, "turquoise"), not kept and i == 1 and o.holds,
+      frames = 16, motion = function(t)
+        local fall = phase(t, 0, 0.45)
+        return {0, (outside[3][1] + 0.05) * fall + 0.5 * sin(180 * fall), throw * fall}, {92 * fall, spin * fall, 0}
+      end }
+  end) }
 end)
 
 crate = piece({ size = 3, color = "wood" }, function(o)

@@ -358,6 +358,21 @@ TEST(Level27, AChargerLetGoShortOfWoundShootsNothing) {
     EXPECT_LT(level["crossbowArrow"]->current, 0.01f);
 }
 
+// A tap's box is no obstacle to the bolt: a target behind one is struck all the same.
+TEST(Level27, ATapsBoxInTheLineOfFireDoesNotShieldTheTarget) {
+    PlayedLevel level(27);
+    level.playUntil("Crossbow");
+    const GameObject& arrow = *level["crossbowArrow"]->gameObject;
+    const Vector3 from = arrow.position(), along = arrow.up();
+    GameObject& box = *level["overCrossbowWalkZoom"]->gameObject;
+    box.setLocalScale({0.1f, 0.1f, 0.1f});
+    box.setPosition(from + along * 2);
+    level["Target"]->gameObject->setPosition(from + along * 4);
+    level.stage.step();
+    EXPECT_TRUE(wasStamped(level["Target"]));
+    EXPECT_FALSE(isQuestOpen("Crossbow"));
+}
+
 TEST(Level27, ARestoredGateWithItsKeyInIsLitAndOpen) {
     PlayedLevel level(27);
     EXPECT_FALSE(active("portalV3Effect"));

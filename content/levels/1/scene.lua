@@ -47,7 +47,6 @@ local approach = {
   zoom "bridgeZoom" { at = {0, 6, 2.5}, size = {8, 12, 3}, from = "camMain" },
 
   jar "pot1" { at = {-5.6, 0, -8.5}, shards = {"pot1_1", "pot1_2", "pot1_3", "pot1_4"}, from = "camMain" },
-  boulder { at = {5.2, 0, -9}, size = {2.8, 1.8, 2}, color = "stone" },
   note "note1" { at = {5.1, 1.9, -9.3}, turn = {-58, -8, 0}, from = "camMain" },
   group { at = {-16, 0, -20}, turn = 30, column { height = 8, broken = true, color = "stone" } },
   group { at = {15, 0, -24}, column { height = 5, broken = true, color = "stone" } },
@@ -80,9 +79,10 @@ local court = {
                sandDrift { at = {side * 3.96, 0, -1.1}, length = 3.2, height = 0.8, reach = 1.4 } }
     end),
     bar("doorLockL", -1), bar("doorLockR", 1),
-    -- Larger places to take hold of each bar by.
-    object "fwL" { at = {-1.18, 2.5, -0.4}, touch = { size = {2.34, 2.6, 1.6} }, forward = "doorLockL", from = "camBridge" },
-    object "fwR" { at = {1.18, 2.5, -0.4}, touch = { size = {2.34, 2.6, 1.6} }, forward = "doorLockR", from = "camBridge" },
+    -- Larger places to take hold of each bar by. Each stands at the bar's outer end, with its hold over the bar, so
+    -- that the hand that shows the drag sets off on the bar and slides out into the post.
+    object "fwL" { at = {-2.18, 2.5, -0.4}, touch = { at = {1, 0, 0}, size = {2.34, 2.6, 1.6} }, forward = "doorLockL", from = "camBridge" },
+    object "fwR" { at = {2.18, 2.5, -0.4}, touch = { at = {-1, 0, 0}, size = {2.34, 2.6, 1.6} }, forward = "doorLockR", from = "camBridge" },
   },
   jar "pot2" { at = {-3.6, 0, 10.6}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camBridge" },
   object "a" { at = {-9, 0, 12} }, object "b" { at = {9, 0, 12} },
@@ -107,8 +107,64 @@ local chasm = {
 
 -- The temple's court ----------------------------------------------------------------------------------------------
 
--- The knights' maze, carved on the flap that keeps their page: the stones of the grid that stand for its walls.
+-- The knights' maze, carved on the flap that keeps their page: its walls stand on the places of the grid's stones that
+-- must be pressed, its corridors are the places left empty. It is cut in the grid's own frame, five by five at the
+-- grid's step, so that each stud of a wall is one stone of the grid.
 local maze = {"#####", "#...#", "#.#.#", "..#.#", "#.###"}
+
+local function isWall(row, column)
+  return maze[row] ~= nil and maze[row]:sub(column, column) == "#"
+end
+
+-- Where the cell of that row and column lies on the grid's face.
+local function mazeCell(row, column) return gridCell((row - 1) * 5 + column) end
+
+-- The walls as ribs: each straight run of two or more wall cells is one rib, and a wall cell that stands alone is a
+-- post. Upright ribs stand a hair prouder, so that where two runs cross their faces do not meet in the same plane.
+local function mazeWalls()
+  local rib, parts = 1.05, {}
+  local function add(from, to, depth)
+    local a, b = mazeCell(from[1], from[2]), mazeCell(to[1], to[2])
+    parts[#parts + 1] = plate { at = {(a[1] + b[1]) / 2, (a[2] + b[2]) / 2, 0}, depth = depth, bevel = 0.1,
+                                size = {math.abs(b[1] - a[1]) + rib, math.abs(b[2] - a[2]) + rib}, color = "pale" }
+  end
+  -- `at(line, k)` gives the row and column of the kth cell along a line; the line's runs of walls become ribs.
+  local inRun = {}
+  local function ribsAlong(at, depth)
+    for line = 1, 5 do
+      local first = nil
+      for k = 1, 6 do
+        local wall = k <= 5 and isWall(at(line, k))
+        if wall and not first then first = k end
+        if not wall and first then
+          if k - first >= 2 then
+            add({at(line, first)}, {at(line, k - 1)}, depth)
+            for j = first, k - 1 do local row, column = at(line, j); inRun[row * 10 + column] = true end
+          end
+          first = nil
+        end
+      end
+    end
+  end
+  ribsAlong(function(row, k) return row, k end, 0.34)
+  ribsAlong(function(column, k) return k, column end, 0.36)
+  for row = 1, 5 do
+    for column = 1, 5 do
+      local at = mazeCell(row, column)
+      if isWall(row, column) then
+        if not inRun[row * 10 + column] then add({row, column}, {row, column}, 0.36) end
+        -- The stone of the grid that this piece of wall stands for, lit as the chart on the other wall lights its own.
+        parts[#parts + 1] = disc { at = {at[1], at[2], -0.36}, radius = 0.36, depth = 0.08, bevel = 0.04, sides = 12,
+                                   color = "gold", glow = 0.45 }
+      else
+        -- A corridor cell: the empty socket of a stone.
+        parts[#parts + 1] = disc { at = {at[1], at[2], -0.02}, radius = 0.78, hole = 0.62, depth = 0.1, sides = 16, color = "dark" }
+        parts[#parts + 1] = patch { at = {at[1], at[2], -0.02}, points = regular(16, 0.64), color = "black" }
+      end
+    end
+  end
+  return parts
+end
 
 local temple = {
   terrace { at = {0, 0, 70}, size = {100, 80}, depth = 1.2, edge = "masonry" },
@@ -124,7 +180,7 @@ local temple = {
                patch { at = {at[1], at[2], -0.05}, points = regular(16, 0.64), color = "black" },
                button("g" .. i) { at = {at[1], at[2], -0.05}, size = 1.25, color = "bronze", from = "camDevice" } }
     end) },
-  group { at = {0, 0, 44.6}, frustum { size = {5, 3.3, 3}, taper = 0.75, color = "stone", shade = 0.25 } },
+  group { at = {0, 0, 44.6}, frustum { size = {5, 2.7, 3}, taper = 0.75, color = "stone", shade = 0.25 } },
   view "camDevice" { at = {0, 11.4, 37.5}, look = {0, 3.6, 44} },
   zoom "deviceZoom" { at = {0, 3.6, 44}, turn = {50, 0, 0}, size = {9.6, 9.6, 2}, from = "camOverBridge" },
 
@@ -141,18 +197,18 @@ local temple = {
   },
   zoom "rightWall" { at = {12.5, 6.6, 47}, turn = 55, size = {9, 11, 3}, from = "camOverBridge" },
 
-  -- On the left, the flap over the order's page, with the maze that opens it carved on its face.
+  -- On the left, the flap over the order's page, with the maze that opens it carved on its face. It is framed as the
+  -- grid is, and when the grid holds the maze it sinks out of the way and bares the page.
   group { at = {-12.5, 0, 47}, turn = -55,
     wall { size = {12, 12, 2} },
-    group { at = {0, 6.8, -1.05},
+    group { at = {0, 6.6, -1.05},
       plate { size = {6.4, 6.4}, depth = 0.3, color = "ink" },
       note "note3" { at = {0, 0, -0.4}, turn = {0, 0, -5}, from = "camWallLeft" },
-      object "flap" { at = {0, 0, -0.7}, slides = {0, -7, 0}, eased = true,
-        mural { size = {6.8, 6.8}, depth = 0.45, face = "stone", border = "dark",
-          gridChart(maze, { step = 1.1, off = "dark" }) } } },
-    frieze { at = {0, 11, -1.05}, length = 10 },
-    view "camWallLeft" { at = {0, 6.8, -10.5}, look = {0, 6.4, 0} },
-    view "camActionFlap" { at = {3, 7.5, -13}, look = {0, 7.6, 0} },
+      object "flap" { at = {0, 0, -0.7}, slides = {0, -8.6, 0}, eased = true,
+        mural { size = {9, 9}, depth = 0.45, face = "slate", border = "pale" },
+        group(mazeWalls()) } },
+    view "camWallLeft" { at = {-0.8, 7.2, -13.4}, look = {0, 6.3, 0} },
+    view "camActionFlap" { at = {2.4, 8.6, -14}, look = {0, 5.8, 0} },
     sandDrift { at = {0, 0, -1}, length = 11, height = 1.2, reach = 2.5 },
     object "hintLeft" { at = {0, 6, -1} },
   },

@@ -71,5 +71,6 @@ view "camUGDown" { at = {8, 10, 90}, turn = -10 }
 view "camUGRock01" { at = {8, 8, 95}, look = {3, 5, 112} }
 zoom "Rock02Zoom" { at = {5.5, 6, 128}, size = {9, 12, 4}, from = "camUGRock01" }
 view "camUGRock02" { at = {6, 8, 117}, look = {4.4, 5, 132} }
-jar "Pot41" { at = {8.4, 0.2, 129}, turn = -45, style = 1, from = "camUGRock02",
-  holds = note "note1" { at = {0, 1.25, 0.3}, scale = 0.7, from = "camUGRock02" } }
+-- Its note is left standing where it stood once it breaks, turned to the view.
+jar "Pot41" { at = {8.4, 0.2, 129}, turn = -45, style = 1, from = "camUGRock02", shows = true,
+  holds = note "note1" { at = {0, 0.72, 0}, turn = 45, scale = 0.65, from = "camUGRock02" } }

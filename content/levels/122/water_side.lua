@@ -33,7 +33,9 @@ group { at = {22, 0, 70},
   view "camPool" { at = {0, 8, 39}, look = {0, 5.5, 62} },
   boulder { at = {-2, 0, 51}, size = {3, 1.6, 2.6}, top = "moss" },
   item "wellHandlePickup" { at = {-1.2, 1.3, 50}, turn = {20, -20, 50}, pose = {0.15, -0.07, -0.35, 158, -9, 20, 9}, from = "camPool", crank {} },
-  jar "Pot41" { at = {3.6, 0.15, 52}, turn = -45, style = 1, from = "camPool", holds = note "note1" { at = {0, 1.25, 0.3}, scale = 0.7, from = "camPool" } },
+  -- Its note is left standing where it stood once it breaks, turned to the view.
+  jar "Pot41" { at = {3.6, 0.15, 52}, turn = -45, style = 1, from = "camPool", shows = true,
+    holds = note "note1" { at = {0, 0.72, 0}, turn = 45, scale = 0.65, from = "camPool" } },
 
   block { at = {0, 0, 86}, size = {22, rim, 32}, color = "stone" }, paving { at = {0, rim, 86}, size = {22, 32}, stone = 5 },
   zoom "zoomPortal" { at = {0, 12, 70}, size = {16, 18, 2}, from = "camPool" },

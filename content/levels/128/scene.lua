@@ -80,10 +80,9 @@ group { at = {-17, 0, 20}, turn = -22,
     vaultLock("A", -1), vaultLock("B", 1),
   },
   brazier { at = {-6.4, 0, 16} }, brazier { at = {6.4, 0, 16} },
-  jar "Pot40" { at = {0.4, 0.1, 13.4}, style = 2, from = "camRoom",
-    -- A corner of the page inside shows over its rim.
-    holds = { note "note1" { at = {0, 1, 0.5}, turn = 0, scale = 0.65, from = "camRoom" },
-              plate { at = {0.15, 2.05, 0.1}, turn = {-24, 20, 12}, size = {0.8, 0.6}, depth = 0.04, color = "white" } } },
+  -- The page lies low in the pot, out of sight through its mouth, and is left standing where the pot stood.
+  jar "Pot40" { at = {0.4, 0.1, 13.4}, style = 2, from = "camRoom", shows = true,
+    holds = note "note1" { at = {0, 0.8, 0}, turn = {35, 0, 0}, scale = 0.54, from = "camRoom" } },
 }
 
 -- The acropolis ---------------------------------------------------------------------------------------------------------

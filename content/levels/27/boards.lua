@@ -20,11 +20,22 @@ local function alongB(rail, fromTop, rest, count)
   return { railsB[rail], fromTop and bottomB + upright - t or bottomB + t, 0 }
 end
 
--- The grooves, each with its rests marked.
+-- The grooves, each with a hole at every rest, and holes small enough to stay apart, so that a move can be counted in
+-- holes: seven along the top rails, five up and down.
+local function groove(to, stops)
+  local spacing = math.sqrt(to[1] ^ 2 + to[2] ^ 2) / (stops - 1)
+  local r = math.min(0.28, spacing * 0.38)
+  return { stroke { points = {{0, 0}, to}, width = 0.24, color = "bronze" }, stroke { points = {{0, 0}, to}, width = 0.1, coat = 2, color = "black" },
+           each(1, stops, function(i)
+             local t = (i - 1) / (stops - 1)
+             return group { at = {to[1] * t, to[2] * t, 0}, patch { points = regular(10, r + 0.06), coat = 2, color = "bronze" },
+                            patch { points = regular(10, r), coat = 3, color = "black" } }
+           end) }
+end
 local function grooves()
   return {
-    each(railsA, function(y) return group { at = {-across / 2, y, -0.3}, track { to = {across, 0}, stops = 7, width = 0.32 } } end),
-    each(railsB, function(x) return group { at = {x, bottomB, -0.3}, track { to = {0, upright}, stops = 5, width = 0.32 } } end),
+    each(railsA, function(y) return group { at = {-across / 2, y, -0.3}, groove({across, 0}, 7) } end),
+    each(railsB, function(x) return group { at = {x, bottomB, -0.3}, groove({0, upright}, 5) } end),
   }
 end
 

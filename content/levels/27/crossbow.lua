@@ -1,5 +1,5 @@
 -- The second tower's terrace and the court of the gate beyond it. The crossbow on the terrace is aimed from the view
--- that rides its mount: its sight is set so that the target above the court's door sits on the bead when the bolt
+-- that rides its mount: its sight is set so that the target above the court's door sits in its ring when the bolt
 -- will strike it. Its charging wheel, turned clockwise, draws the bow, and let go it shoots; a bolt that misses is
 -- wound back by the reloading wheel at the terrace's edge. The bolt trails a cord that lies out behind it.
 -- Once the target is struck the door sinks, and the walk leads over to the gate.
@@ -16,11 +16,12 @@ local function windingWheel(r)
     cylinder { at = {0, r * 0.9, -0.1}, turn = {-90, 0, 0}, radius = 0.12, height = 0.4, sides = 6, color = "turquoise" },
   }
 end
-local function clockwiseArrow(r)
-  return { stroke { points = arc(r, 20, 300), width = 0.1, coat = 2, color = "red" },
-           group { at = clock(300, r), turn = {0, 0, -210}, glyph { sign = "arrow", size = 0.4, coat = 2, color = "red" } } }
+-- Painted round a wheel, clockwise as the wheel must be wound, and as far round as it must go: nine tenths of a turn,
+-- its head where the winding ends.
+local function clockwiseArrow(r, size)
+  return curvedArrow(r, 100, 100 + 0.9 * 360, {0, 0}, "red", size)
 end
--- A slab of three pictures: the wheel wound clockwise, then the bolt, flown to the target, or drawn back.
+-- A slab of pictures, read from the left.
 local function plaque(pictures)
   local n = #pictures
   return { block { at = {0, -0.35, 0.06}, size = {0.62 * n + 0.1, 0.7, 0.1}, color = "pale" },
@@ -29,17 +30,46 @@ end
 local function target(size)
   return { glyph { sign = "circle", size = size, coat = 2, color = "red" }, glyph { sign = "dot", size = size * 0.35, coat = 2, color = "red" } }
 end
+-- A bolt in flight, pointing right: its shaft, its head and its feathers.
+local function boltPicture(length, turn)
+  local l = length / 2
+  return group { turn = {0, 0, turn or 0},
+    stroke { points = {{-l, 0}, {l - 0.08, 0}}, width = 0.05, coat = 2, color = "ink" },
+    patch { points = {{l + 0.06, 0}, {l - 0.12, 0.08}, {l - 0.12, -0.08}}, coat = 2, color = "ink" },
+    stroke { points = {{-l, 0}, {-l - 0.08, 0.08}}, width = 0.04, coat = 2, color = "ink" },
+    stroke { points = {{-l, 0}, {-l - 0.08, -0.08}}, width = 0.04, coat = 2, color = "ink" } }
+end
+-- The crossbow seen from above, loaded: its bow, its string and the bolt on it, pointing right.
+local function loadedPicture()
+  return { stroke { points = arc(0.34, 20, 160, -0.2, 0), width = 0.05, coat = 2, color = "ink" },
+           stroke { points = {{0.12, 0.32}, {-0.14, 0}, {0.12, -0.32}}, width = 0.03, coat = 2, color = "ink" },
+           group { at = {0.04, 0, 0}, boltPicture(0.4) } }
+end
+-- Wound clockwise, the charger shoots the bolt along its red line to the target.
 local function shootPlaque()
   return plaque {
     glyph { sign = "clockwise", size = 0.5, coat = 2, color = "red" },
-    glyph { turn = {0, 0, -90}, sign = "arrow", size = 0.42, coat = 2, color = "ink" },
+    { boltPicture(0.34), each(0, 1, function(k) return stroke { points = {{0.24 + k * 0.1, 0}, {0.29 + k * 0.1, 0}}, width = 0.05, coat = 2, color = "red" } end) },
     target(0.5) }
 end
+-- After a bolt has flown past the target, the reloading wheel, wound clockwise, brings it back onto the bow.
 local function reloadPlaque()
   return plaque {
+    { group { at = {0.05, 0.05, 0}, target(0.36) }, group { at = {-0.02, -0.16, 0}, boltPicture(0.4, 20) } },
     glyph { sign = "clockwise", size = 0.5, coat = 2, color = "red" },
-    glyph { turn = {0, 0, 90}, sign = "arrow", size = 0.42, coat = 2, color = "ink" },
-    block { size = {0.12, 0.5, 0.04}, color = "wood" } }
+    loadedPicture() }
+end
+-- The view along the crossbow aims it, up and down and from side to side, until the target sits in the red ring.
+local function fourWays(size)
+  return each(0, 3, function(k)
+    return group { at = clock(k * 90, size * 0.32), turn = {0, 0, -k * 90}, glyph { sign = "arrow", size = size * 0.38, coat = 2, color = "ink" } }
+  end)
+end
+local function sightPicture()
+  return { disc { radius = 0.24, hole = 0.19, depth = 0.02, sides = 16, color = "red" }, glyph { sign = "dot", size = 0.22, coat = 2, color = "red" } }
+end
+local function aimPlaque()
+  return plaque { glyph { sign = "eye", size = 0.5, color = "ink" }, fourWays(0.54), sightPicture() }
 end
 -- The mount's pivot, and how far ahead of it the bolt's tip rests.
 local pivot = {0, h + 3.5, 52.5}
@@ -71,8 +101,10 @@ object "empCrossbowRotator" { at = pivot, turn = 180,
         -- The stock, the sight and the bow's two arms.
         block { at = {0, -0.45, 0.4}, size = {0.7, 0.5, 4.2}, color = "wood" },
         box { at = {0, -0.55, -1.6}, size = {0.5, 0.7, 1}, color = "wood" },
-        tube { path = {{0, -0.2, 3.3}, {0, 1.85, 3.3}}, radius = 0.06, sides = 5, color = "bronze" },
-        ball { at = {0, 1.91, 3.3}, radius = 0.14, sides = 8, color = "gold", glow = 0.5 },
+        -- The sight: a red ring on a post. Seen from the view along the crossbow, the target fits the ring when the bolt
+        -- will strike it.
+        tube { path = {{0, -0.2, 3.3}, {0, 1.5, 3.3}}, radius = 0.05, sides = 5, color = "iron" },
+        disc { at = {0, 1.95, 3.3}, radius = 0.46, hole = 0.38, depth = 0.06, sides = 20, color = "red", glow = 0.3 },
         object "bow" { at = {0, 0, 2.4}, turns = {0, -22, 0},
           tube { path = {{0, 0, 0}, {-1.2, 0, -0.25}, {-2.3, 0, -0.8}}, radii = {0.16, 0.12, 0.08}, sides = 6, color = "bronze" },
           tube { path = {{-2.3, 0, -0.8}, {0, 0, -1.6}}, radius = 0.03, sides = 4, color = "rope" } },
@@ -106,7 +138,7 @@ object "empCrossbowRotator" { at = pivot, turn = 180,
         -- It leans back towards the view along the crossbow, so that it is seen face on.
         object "crossbowArrowCharger" { at = {1.1, 0.35, 1.5}, turn = {24, 12, 0}, turns = {0, 0, -360}, frames = 48,
           from = "camCrossbowLook", windingWheel(0.62) },
-        group { at = {1.1, 0.35, 1.5}, turn = {24, 12, 0}, group { at = {0, 0, 0.1}, clockwiseArrow(0.8) } },
+        group { at = {1.1, 0.35, 1.5}, turn = {24, 12, 0}, group { at = {0, 0, 0.1}, clockwiseArrow(0.8, 1.1) } },
         view "camCrossbowLook" { at = {0, 2.6, -3.5}, look = {0, 2.6, 10} },
         -- The sighting cord: a dashed red line from the bolt's tip to where it will fly, so that the aim can be read
         -- from beside the crossbow as well as along it.
@@ -115,14 +147,16 @@ object "empCrossbowRotator" { at = pivot, turn = 180,
                         color = "red", glow = 0.5 }
         end),
         -- How to shoot, by the charging wheel: wind it round, and the bolt flies to the target.
-        group { at = {1.1, 1.45, 1.55}, turn = {24, 12, 0}, shootPlaque() },
+        group { at = {1.25, 1.45, 1.55}, turn = {24, 12, 0}, scale = 0.9, shootPlaque() },
+        -- How to aim, on the other side: look along it, every way, until the target sits in the ring.
+        group { at = {-1.25, 1.45, 1.55}, turn = {24, -12, 0}, scale = 0.9, aimPlaque() },
       } } } }
 
 -- The reloading wheel on the terrace's parapet before the crossbow, and the view down onto it.
 object "empCrossbowPuller" { at = {-2.3, h + 2.2, 55.2},
   object "crossbowPuller" { turns = {0, 0, -360}, frames = 48, from = {"camCrossbowDown", "camCrossbow"},
     windingWheel(0.9) },
-  group { at = {0, 0, 0.1}, clockwiseArrow(1.1) },
+  group { at = {0, 0, 0.1}, clockwiseArrow(1.1, 1.4) },
   -- Wound round, it draws a bolt that missed back to the bow.
   group { at = {0, 1.55, 0}, turn = {-20, 0, 0}, reloadPlaque() } }
 block { at = {-2.3, h, 55.8}, size = {2.2, 1.6, 1}, color = "pale" }

@@ -9,8 +9,8 @@ theme "oasis" { sun = {200, 60} }
 
 -- What the player carries: a block of turquoise stone with a gold sun, and the portal key.
 blockPose = {0, 0, -0.05, -155.1, -106.6, -18.2, 17}
-function blockLooks()
-  return { block { at = {0, -0.42, 0}, size = {0.84, 0.84, 0.84}, bevel = 0.1, color = "turquoise" },
+function blockLooks(glow)
+  return { block { at = {0, -0.42, 0}, size = {0.84, 0.84, 0.84}, bevel = 0.1, color = "turquoise", glow = glow },
            glyph { at = {0, 0, -0.43}, sign = "sun", size = 0.55, coat = 2, color = "gold", glow = 0.3 } }
 end
 -- A block placed in a slot takes only the presses on itself, not its neighbours'.
@@ -19,7 +19,7 @@ function placedBlock(name, o)
   return blockItem(name, o)
 end
 function blockItem(name, o)
-  return item(name) { at = o.at, turn = o.turn, pose = blockPose, from = o.from, alike = "block", touch = o.touch, blockLooks() }
+  return item(name) { at = o.at, turn = o.turn, pose = blockPose, from = o.from, alike = "block", touch = o.touch, blockLooks(o.glow) }
 end
 
 -- The seven slots of a board: three above, four below, numbered from the top left. The same layout, small, is how the

@@ -201,10 +201,16 @@ local function faceSlab(bottom, height)
   return block { at = {0, bottom, -apothem + 0.3}, size = {faceWidth, height, 0.6}, bevel = 0.1, color = "pale" }
 end
 
+-- A triangle round the column, `apothem` from its middle to each side, its sides under the faces.
+local function triangular(apothem, o)
+  o.radius, o.sides, o.turn = apothem * 2, 3, 30
+  return cylinder(o)
+end
+
 local column = group { at = {0, 30, 36.5},
-  cylinder { radius = 4, height = 0.8, sides = 12, color = "dark", tone = 1.1 },
+  triangular(2.35, { height = 0.8, color = "dark", tone = 1.1 }),
   object "empHold2" {
-    object "blocker3" { at = {0, 4.7, 0}, cylinder { radius = 2.5, height = 0.2, sides = 12, color = "dark" } },
+    object "blocker3" { at = {0, 4.7, 0}, triangular(1.7, { height = 0.2, color = "dark" }) },
     object "holder" { touch = {at = {0, 2.5, 0}, size = {0.1, 0.1, 0.1}},
       each(1, 3, function(k)
         return facing(k, { faceSlab(0.8, 4), group { at = {0, 1.9, -apothem - 0.02}, slotPattern(faces[k].shows, 0.4) },
@@ -222,7 +228,7 @@ local column = group { at = {0, 30, 36.5},
     touch = 0.05, group { scale = 0.55, portalKey {} } },
   object "empPortalKeyOpener" {
     object "portalKeyOpener" { slides = {0, 5.2, 0}, eased = true, touch = {at = {0, 6, 0}, size = {0.1, 0.1, 0.1}},
-      object "blocker4" { at = {0, 7.2, 0}, cylinder { radius = 3.7, height = 0.7, sides = 12, color = "stone" },
+      object "blocker4" { at = {0, 7.2, 0}, triangular(2.1, { height = 0.7, color = "stone" }),
         glyph { at = {0, 0.72, 0}, turn = {90, 0, 0}, sign = "sun", size = 1.6, color = "trim" } },
       each(1, 3, function(k)
         return facing(k, { faceSlab(4.85, 2.35),
@@ -232,8 +238,8 @@ local column = group { at = {0, 30, 36.5},
                      placedBlock(faces[k].blocks .. i, { at = {p[1], p[2], p[3] - 0.35}, from = "camRotatingTower3" }) }
           end) })
       end) } },
-  -- The third block, in the last slot of the second face.
-  facing(2, blockItem("item_keyPiece3", { at = {slotOnFace(7)[1], slotOnFace(7)[2], slotOnFace(7)[3] - 0.35}, from = "camRotatingTower3" })),
+  -- The third block, left standing out of the last slot of the second face, lit as a thing to take.
+  facing(2, blockItem("item_keyPiece3", { at = {slotOnFace(7)[1], slotOnFace(7)[2], slotOnFace(7)[3] - 0.8}, from = "camRotatingTower3", glow = 0.35 })),
   object "empCamRotatingTower3" { at = {0, 4.6, 0}, turn = -90,
     view "camRotatingTower3" { at = {0, 0.6, -8.6}, look = {0, -0.4, 0} } },
 }

@@ -13,17 +13,19 @@ object "empCamFirstFloorMain" { at = {0, y, 21},
 zoom "laddersGoGroundZoom" { at = {0, y + 0.8, 19.4}, size = {3.4, 2.2, 1.2}, from = "camFirstFloorMain" }
 
 -- The second board: the same rotator and six movers, three ringed in gold that must stand out together, three in dark
--- that must stay in. The rotator starts between the third and the fourth.
-group { at = {-5.9, y, 33.6}, turn = -14,
+-- that must stay in. The rotator starts between the third and the fourth. Its lamp lights with the way up behind the door.
+local board = {at = {-5.9, y, 33.6}, turn = -14}
+-- Its lamp, in the panel's top right corner.
+local lampAt = {3.65, 9.4 + 3.65, -0.1}
+group { at = board.at, turn = board.turn,
+  lampRing { at = space.add(lampAt, {0, 0, -0.46}) },
   stele { size = {10, 14.4, 1.6} },
   holdRule { at = {0, 2.85, -0.15}, width = 7.4, height = 3.7 },
   group { at = {0, 9.4, -0.1},
     panel { size = {9, 9}, depth = 0.4 },
-    -- The sweep that the gold ones ask for, in one hold: from a rest past the fourth, round over the top to beyond the
-    -- first, with a bar where it begins.
-    stroke { at = {0, 0, -0.45}, points = arc(2.05, 313, 462), width = 0.14, color = "gold", glow = 0.4 },
-    group { at = {0, 0, -0.45}, turn = {0, 0, -462}, plate { at = {0, 2.05, 0}, points = {{-0.25, 0.3}, {0.25, 0}, {-0.25, -0.3}}, depth = 0.05, color = "gold", glow = 0.4 } },
-    group { at = {0, 0, -0.45}, turn = {0, 0, -313}, box { at = {0, 2.05, 0}, size = {0.12, 0.6, 0.08}, color = "gold", glow = 0.4 } },
+    -- The sweep that the gold ones ask for, in one hold: from a rest past the fourth, round over the top and on beyond
+    -- the first to a head in the gap after it, which is where the finger goes: the pointer stops a little behind it.
+    holdTrack { at = {0, 0, -0.45}, from = 300, to = 490 },
     object "empPuzzle2Rotator" { at = {0, 0, -0.4},
       dial "puzzle2Rotator" { radius = 1.6, turns = {0, 0, -360}, frames = 144, from = "camFirstFloorPuzzle" } },
     each({{0.25, true}, {0.42, false}, {0.59, false}, {0.75, false}, {0.91, true}, {0.09, true}}, function(m, i)
@@ -51,7 +53,9 @@ jar "pot12" { at = {-12.5, y, 24}, shards = {"pot12_1", "pot12_2", "pot12_3"}, f
 jar "pot13" { at = {13, y, 25}, shards = {"pot13_1", "pot13_2", "pot13_3"}, from = "camFirstFloorMain" }
 view "camFirstFloorDoor" { at = {6, y + 6.5, 26.5}, look = {6, y + 4, 34} }
 zoom "firstFloorDoorZoom" { at = {6, y + 4, 33}, size = {7.6, 8, 2}, from = "camFirstFloorMain" }
-zoom "camFirstFloorWalkUpstairsZoom" { at = {6, y + 3.2, 35}, size = {3.2, 6.4, 1.5}, from = "camFirstFloorDoor" }
+local upstairs = {6, y + 3.2, 35}
+zoom "camFirstFloorWalkUpstairsZoom" { at = upstairs, size = {3.2, 6.4, 1.5}, from = "camFirstFloorDoor",
+  wayLamp("firstFloorBoardLamp", upstairs, board, space.add(lampAt, {0, 0, -0.52})) }
 -- On the way up: over the hut's wall, the stair behind the door and the branch it climbs to; then along the branch.
 view "camFirstFloorGoUpstairsHelp1" { at = {5.6, y + 6.4, 27.6}, look = {6.5, y + 4, 38} }
 view "camFirstFloorGoUpstairsHelp2" { at = {11, y + 8, 35}, look = {21.5, y + 8.4, 40.8} }

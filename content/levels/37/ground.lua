@@ -38,7 +38,7 @@ group { at = {-1.6, 2.1, 8.2}, turn = -10,
     note "note1" { at = {0, 0, -0.05}, scale = 0.75, from = "camGroundFloor" } } }
 jar "pot9" { at = {-10, 0, 2}, shards = {"pot9_1", "pot9_2", "pot9_3", "pot9_4"}, from = {"camMain", "camGroundFloor"} }
 jar "pot11" { at = {12, 0, 4}, shards = {"pot11_1", "pot11_2", "pot11_3"}, from = "camGroundFloor" }
-object "Cube" { at = {-13, 0, 9}, crate { size = 2.4 } }
+object "Cube" { at = {-13, 0, 9}, rubble { size = {3, 2.4}, count = 3 } }
 object "Cylinder" { at = {13.5, 0, 9}, column { height = 6, broken = true } }
 
 -- The first board: a rotator and six movers. Held and turned, the rotator raises each mover that its pointer passes;
@@ -47,9 +47,9 @@ group { at = {-8, 0, 14}, turn = -12,
   stele { size = {10, 14, 1.8} },
   group { at = {0, 9.1, -0.1},
     panel { size = {9, 9}, depth = 0.4 },
-    -- The way the rotator turns, round its rim.
-    stroke { at = {0, 0, -0.45}, points = arc(2.05, 20, 320), width = 0.12, color = "gold", glow = 0.3 },
-    group { at = {0, 0, -0.45}, turn = {0, 0, -320}, plate { at = {0, 2.05, 0}, points = {{-0.25, 0.3}, {0.25, 0}, {-0.25, -0.3}}, depth = 0.05, color = "gold", glow = 0.3 } },
+    -- The sweep that solves it, in one hold: from a bar at the pointer's rest all the way round, widening as it goes
+    -- so that it passes outside its own start, and on beyond the first stone to a head in the gap after it.
+    holdTrack { at = {0, 0, -0.45}, from = 0, to = 420, inner = 1.82, outer = 2.12 },
     object "empPuzzle1Rotator" { at = {0, 0, -0.4},
       dial "puzzle1Rotator" { radius = 1.6, turns = {0, 0, -360}, frames = 144, from = "camPuzzleGroundFloor" } },
     each({0.25, 0.42, 0.59, 0.75, 0.91, 0.09}, function(mark, i)
@@ -60,18 +60,23 @@ group { at = {-8, 0, 14}, turn = -12,
         object("empPuzzle1Mover" .. i) { moverStone("puzzle1Mover" .. i, 1.1) } }
     end),
   },
-  -- The case under the board, the first ladder piece seen through its glass; its lid sinks once the board is solved.
+  -- The case under the board, the first ladder piece seen through its glass; its lid sinks once the board is solved,
+  -- and a sun lights over it.
   group { at = {-3.15, 1.2, -0.1},
     block { at = {0, 0, 0.4}, size = {3.4, 2.0, 0.6}, color = "dark" },
     item "item_ladderPiecePickup1" { at = {0, 1.0, -0.3}, from = "camPuzzleGroundFloor", pose = {-0.06, 0, 0, 0, 0, 0, 6},
       box { size = {2.4, 0.24, 0.36}, color = "wood", tone = 0.9 },
       each({-1, 1}, function(s) return box { at = {s * 1.05, 0, 0}, size = {0.2, 0.3, 0.44}, color = "bronze" } end) },
     object "empBranchDoorOpener" { at = {0, 0, -0.6},
-      object "branchDoorOpener" { slides = {0, -2.3, 0},
+      object "branchDoorOpener" { slides = {0, -2.3, -0.5},
         block { at = {0, 1.9, 0}, size = {3.6, 0.3, 0.4}, color = "stone" },
         block { at = {0, 0, 0}, size = {3.6, 0.3, 0.4}, color = "stone" },
         each({-1, 1}, function(s) return block { at = {s * 1.65, 0, 0}, size = {0.3, 2.2, 0.4}, color = "stone" } end),
-        box { at = {0, 1.1, 0}, size = {3.0, 1.6, 0.05}, material = "glass" } } },
+        box { at = {0, 1.1, 0}, size = {3.0, 1.6, 0.05}, material = "glass" },
+        -- The lamp over the case: a sun that waits inside the stone and comes out and down into its ring as the
+        -- glass sinks.
+        glyph { at = {0, 5.0, 0.85}, sign = "sun", size = 0.8, color = "gold", glow = 0.8 } } },
+    lampRing { at = {0, 2.7, -0.12} },
   },
   holdRule { at = {1.85, 2.6, -0.15}, width = 6.0, height = 3.5 },
 }
@@ -105,9 +110,9 @@ group { at = {8.5, 0, 14}, turn = 12,
       key { stone = "turquoise" },
       each({0, 120, 240}, function(a) return group { turn = {0, 0, -a}, gem { at = {0, 0.8, -0.1}, size = 0.3, color = "gold" } } end) },
   },
-  -- Three keys drawn on the stone: the red, the blue and the green go in here together.
-  each({{-1.8, "red"}, {0, "blue"}, {1.8, "green"}}, function(k)
-    return group { at = {k[1], 1.5, -0.45}, scale = 0.4, key { stone = k[2] } }
+  -- Three keys drawn flat on the stone, in the colours of their gems: the red, the blue and the green go in here.
+  each({{-1.8, 0xc8483c}, {0, 0x3f78c0}, {1.8, 0x4c9a4a}}, function(k)
+    return glyph { at = {k[1], 1.0, -0.42}, turn = {0, 0, 90}, sign = "key", size = 0.9, color = k[2] }
   end),
 }
 object "keyPlacerConnector" { at = {8.5, -2, 14} }

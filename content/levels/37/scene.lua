@@ -52,6 +52,54 @@ function moverStone(name, size)
     disc { at = {0, 0, 0.17}, radius = size * 0.28, depth = 0.04, sides = 10, color = "trim", glow = 0.3 } }
 end
 
+-- The way a rotator's pointer must go in one hold, round its rim in degrees clockwise from up: a bar where the hold
+-- begins and a head where it ends, the line widening from `inner` to `outer` so that a sweep of more than a turn shows
+-- passing its own start.
+function holdTrack(o)
+  local inner, outer = o.inner or 2.05, o.outer or o.inner or 2.05
+  local steps = math.ceil(math.abs(o.to - o.from) / 15)
+  local function radius(a) return lerp(inner, outer, (a - o.from) / (o.to - o.from)) end
+  local points = each(0, steps, function(i)
+    local a = lerp(o.from, o.to - 8, i / steps)
+    return {radius(a) * sin(a), radius(a) * cos(a)}
+  end)
+  return group { at = o.at,
+    stroke { points = points, width = 0.14, color = "gold", glow = 0.4 },
+    group { turn = {0, 0, -o.from}, box { at = {0, radius(o.from), 0}, size = {0.12, 0.6, 0.08}, color = "gold", glow = 0.4 } },
+    group { turn = {0, 0, -o.to}, plate { at = {0, radius(o.to), 0}, points = {{-0.3, 0.3}, {0.25, 0}, {-0.3, -0.3}}, depth = 0.05, color = "gold", glow = 0.4 } } }
+end
+
+-- The two holds that a straight control asks for, drawn along its groove: first plainly (`first`, pale) from its rest
+-- to a bar where it is let go, then in gold from that bar on across the gold marks to a head where the finger waits
+-- until they all stand out.
+function parkAndSweep(o)
+  local h = o.size or 0.16
+  local function line(x1, x2, color, glow)
+    return { box { at = {(x1 + x2) / 2, 0, 0}, size = {math.abs(x2 - x1) - 2 * h, h, 0.04}, color = color, glow = glow },
+             plate { at = {x2 - h * 1.6, 0, -0.01}, points = {{-h * 1.6, h * 2}, {h * 1.6, 0}, {-h * 1.6, -h * 2}}, depth = 0.04, color = color, glow = glow } }
+  end
+  return group { at = o.at,
+    group { at = {0, o.rise or 0.42, 0}, line(o.rest, o.park, o.first or "pale") },
+    box { at = {o.park, 0.2, -0.01}, size = {0.1, 0.9, 0.05}, color = "gold", glow = 0.4 },
+    line(o.park, o.to, "gold", 0.4) }
+end
+
+-- A lamp on a board: a pale ring, dark inside until a sun lights in it.
+function lampRing(o)
+  return group { at = o.at,
+    disc { radius = 0.55, hole = 0.45, depth = 0.06, sides = 12, color = "pale" },
+    disc { at = {0, 0, 0.02}, radius = 0.46, depth = 0.04, sides = 12, color = "ink" } }
+end
+
+-- The sun of a lamp, which shows with the way that solving its board opens: it hangs from that way's zoom at `way`,
+-- and stands at `at` on a board placed at `board.at` and turned `board.turn`.
+function wayLamp(name, way, board, at)
+  local turn = board.turn or 0
+  local inLevel = space.add(board.at, space.rotate(space.rotation({0, turn, 0}), at))
+  return object(name) { at = space.sub(inLevel, way), turn = turn,
+    glyph { sign = "sun", size = 0.8, color = "gold", glow = 0.8 } }
+end
+
 -- The ring behind a mover: gold where the mover must stand out, dark where it must stay in.
 function goalRing(up, size, width)
   return disc { at = {0, 0, -0.02}, radius = size / 2 + (width or 0.3) + 0.08, hole = size / 2 + 0.08, depth = 0.1,

@@ -24,7 +24,6 @@ group { at = {-6, y, 60},
 }
 view "camSecondFloorDoor" { at = {-6, y + 6.5, 52.5}, look = {-6, y + 4, 60} }
 zoom "secondFloorDoorZoom" { at = {-6, y + 4, 59}, size = {7.6, 8, 2}, from = "camSecondFloor" }
-zoom "secondFloorDoorGoUpZoom" { at = {-6, y + 3.2, 61}, size = {3.2, 6.4, 1.5}, from = "camSecondFloorDoor" }
 view "camSecondFloorAction" { at = {-0.5, y + 7.5, 51}, look = {-6, y + 4, 60} }
 -- On the way up, through the doorway: the stair and the landing with the key at its top.
 view "camSecondFloorClmbHelp" { at = {-6, y + 5.4, 62.1}, look = {-7.8, y + 7.4, 72} }
@@ -32,12 +31,14 @@ jar "pot45" { at = {12.5, y, 41}, shards = {"pot45_1", "pot45_2", "pot45_3"}, fr
 
 -- The slider's board: the slider runs in its groove under seven movers, each over its own mark. Four, five and six are
 -- ringed in gold. Each mark is as wide as the stretch of the groove where the slider's notch raises its mover, with a
--- tick at either end; under the groove a gold band runs between two dark notches, from the end of the third mark to
--- the start of the seventh: a hold that stays on the band and crosses the three gold marks raises those three alone.
+-- tick at either end; under the groove, arrows show the two holds that raise those three alone.
 local board = {at = {6.6, y, 61}, travel = 8.7, reach = 0.02}
+-- Its lamp, in the panel's top right corner; it lights with the way up behind the door.
+local lampAt = {4.7, 5 + 2.6, -0.1}
 local function alongGroove(value) return -board.travel / 2 + value * board.travel end
 group { at = board.at,
   stele { size = {11.4, 9, 1.4} },
+  lampRing { at = space.add(lampAt, {0, 0, -0.46}) },
   group { at = {0, 5, -0.1},
     panel { size = {10.6, 6.4}, depth = 0.4 },
     group { at = {-board.travel / 2, -1.6, -0.42}, track { to = {board.travel, 0}, stops = 2, width = 0.42 } },
@@ -51,12 +52,9 @@ group { at = board.at,
                  box { size = {2 * half, 0.14, 0.04}, color = color, glow = m[2] and 0.35 or 0 },
                  each({-1, 1}, function(side) return box { at = {side * half, -0.12, 0}, size = {0.07, 0.36, 0.04}, color = color } end) } }
     end),
-    -- The band that a solving hold keeps to, and its two notches.
-    group { at = {0, -2.22, -0.43}, (function()
-      local from, to = alongGroove(0.43 + board.reach), alongGroove(0.79 - board.reach)
-      return { box { at = {(from + to) / 2, 0, 0}, size = {to - from, 0.2, 0.04}, color = "gold", glow = 0.35 },
-               each({from, to}, function(at) return box { at = {at, 0.2, -0.01}, size = {0.1, 0.7, 0.05}, color = "ink" } end) }
-    end)() },
+    -- Under the groove, the two holds that solve it: off the rest to the gap before the fourth mark and let go, then
+    -- across the three gold marks to the gap after the sixth.
+    parkAndSweep { at = {0, -2.3, -0.43}, rest = alongGroove(0), park = alongGroove(0.47), to = alongGroove(0.735) },
     object "empPuzzle3Interactable" { at = {-board.travel / 2, -1.6, -0.45},
       slider "puzzle3Interactable" { size = 1.2, slides = {board.travel, 0, 0}, frames = 120, from = "camPuzzleSecondFloor",
         -- Its notch: the point of the groove that it reads, above and below the knob.
@@ -77,6 +75,9 @@ group { at = board.at,
       object "empNote3" { at = {0, -1.55, 0.05}, note "note3" { turn = {0, 0, 8}, scale = 0.75, from = "camPuzzleSecondFloor" } } },
   },
 }
+local upstairs = {-6, y + 3.2, 61}
+zoom "secondFloorDoorGoUpZoom" { at = upstairs, size = {3.2, 6.4, 1.5}, from = "camSecondFloorDoor",
+  wayLamp("secondFloorBoardLamp", upstairs, board, space.add(lampAt, {0, 0, -0.52})) }
 view "camPuzzleSecondFloor" { at = {6.6, y + 7.4, 47.8}, look = {6.6, y + 6.6, 61} }
 zoom "secondFloorPuzzleZoom" { at = {6.6, y + 5, 60}, size = {11.4, 9, 2}, from = "camSecondFloor" }
 
@@ -107,6 +108,13 @@ object "empShakerBranch" { at = {-10.5, branchY + 9.5, 72},
     object "empKey3Inbranch" { at = {2.4, -1.1, -0.5} },
     item "item_Key3" { at = {2.4, -1.3, -0.7}, slides = {-0.8, -8.1, -0.4}, from = "camSecondFloorBranchShake",
       pose = {0.06, 0, 0, -29.8, 102.6, 48.3, 13.5}, key { stone = "green" } } } }
+-- Beside it, a plaque of three marks with an hourglass between each two: three taps, each once the branch has come
+-- to rest.
+group { at = {-6.5, branchY, 75.4}, turn = -15,
+  block { at = {0, 1.4, 0.3}, size = {3.2, 2.8, 0.6}, color = "stone" },
+  mural { at = {0, 3.5, 0.1}, size = {3.2, 1.3}, depth = 0.1, face = "sand", border = "bronze" },
+  each({-1.1, 0, 1.1}, function(x) return glyph { at = {x, 3.5, -0.03}, sign = "dot", size = 0.45, color = "ink" } end),
+  each({-0.55, 0.55}, function(x) return glyph { at = {x, 3.5, -0.03}, sign = "hourglass", size = 0.45, color = "ink" } end) }
 view "camSecondFloorBranchShake" { at = {-6.5, branchY + 6, 64.5}, look = {-8.5, branchY + 4.8, 72} }
 zoom "secondBranchShakeBranchZoom" { at = {-9, branchY + 9, 72}, size = {5, 3, 3}, from = "camSecondFloorBranch" }
 
@@ -138,7 +146,10 @@ group { at = column.at,
   end),
   group { turn = {90, 0, 0}, at = {0, 0.07, 0},
     stroke { points = arc(column.radius - 2.1, column.keepDown[2] * 360, column.keepDown[1] * 360 + 360), width = 0.34, color = "gold", glow = 0.25 },
-    stroke { points = arc(column.radius - 2.1, column.keepDown[1] * 360, column.keepDown[2] * 360), width = 0.34, color = "ink" } },
+    stroke { points = arc(column.radius - 2.1, column.keepDown[1] * 360, column.keepDown[2] * 360), width = 0.34, color = "ink" },
+    -- Inside the band, the one hold: from the handle's rest on to the near notch, then back all the way round to the far one.
+    curvedArrow(column.radius - 2.75, 6, column.keepDown[1] * 360 - 8, {0, 0}, "ink", 1.4),
+    curvedArrow(column.radius - 3.35, column.keepDown[1] * 360 - 8, column.keepDown[2] * 360 - 360 + 8, {0, 0}, "ink", 1.4) },
   each(column.keepDown, function(v)
     return group { turn = v * 360, box { at = {0, 0.1, column.radius - 1.8}, size = {0.18, 0.12, 1.5}, color = "ink" } }
   end),
@@ -151,8 +162,9 @@ group { at = column.at,
       ball { at = {0, 0, 2.3}, radius = 0.5, sides = 10, color = "turquoise" },
       -- Its pointer, out over the ring, at the mark that it reads.
       plate { turn = {90, 0, 0}, at = {0, 0, 2.6}, points = {{-0.34, 0}, {0, 1.5}, {0.34, 0}}, depth = 0.08, color = "bronze" } },
-    -- From over the column's back, so that the handle and the mover it faces stand clear of the column.
-    view "camColumnPuzzle" { at = {0, 10.5, -3}, look = {0, 0.5, 5.5} },
+    -- High over the column's back, so that the whole ring and its marks show, with the handle and the mover it faces
+    -- clear of the column.
+    view "camColumnPuzzle" { at = {0, 19, -6.5}, look = {0, 0, 2.2} },
   },
 }
 item "item_PortalKey" { at = {column.at[1], column.at[2] + 1.2, column.at[3]}, slides = {0, 2.6, 0}, from = "camColumnPuzzle",

@@ -22,8 +22,8 @@ group { at = {x, y, doorZ},
   sandDrift { at = {8, 0, -0.1}, length = 5, height = 1.2, reach = 2.2 },
   block { at = {0, 10.5, -2.3}, size = {10.4, 2.4, 1}, color = "pale", bevel = 0.15 },
 }
--- The lever's travel, a stop under each mover, and how near a stop it must come to raise its mover.
-local leverTravel, leverReach = 4.8, 0.02
+-- The lever's travel, and a stop under each mover.
+local leverTravel = 4.8
 local leverMarks = {{0, false}, {0.25, false}, {0.5, true}, {0.75, true}, {1, false}}
 local function alongSlot(value) return -leverTravel / 2 + value * leverTravel end
 each(leverMarks, function(m, i)
@@ -43,23 +43,21 @@ object "empDoorPortal" { at = {x, y, doorZ - 0.4},
                  dial(c[1]) { at = {c[2], c[3], -0.05}, radius = 1.1, depth = 0.4, turns = {0, 0, c[4]}, frames = 144, from = "camPortalDoor" } }
       end),
       object "keyPlacer" { at = {0, 8.4, 0}, socket { size = 1.7, corners = 16, sign = "key" } },
+      -- Rods from the three notches into the keyhole's rim: the keyhole opens once all three pointers stand on them.
+      stroke { at = {0, 0, -0.02}, points = {{-2.4, 7.85}, {-2.4, 8.4}, {-0.9, 8.4}}, width = 0.14, color = "ink" },
+      stroke { at = {0, 0, -0.02}, points = {{2.4, 7.85}, {2.4, 8.4}, {0.9, 8.4}}, width = 0.14, color = "ink" },
+      stroke { at = {0, 0, -0.02}, points = {{0, 5.35}, {0, 7.5}}, width = 0.14, color = "ink" },
     },
     socket "keyPlacerHit" { at = {0, 8.4, -0.5}, size = 1.5, corners = 16, sign = "key", signColor = "turquoise", from = "camPortalDoor", touch = 0.3 },
     object "keyPlacer1" { at = {0, 8.4, -0.7}, scale = 0.55, key { stone = "turquoise" } },
     -- The lever's knob in its slot across the foot of the door. Once the door is up, the slot lies just under the
-    -- lintel, a stop under each of its movers: each stop's mark is as wide as the stretch that raises its mover, and a
-    -- gold band runs between two dark notches from the second's mark to the fifth's, where a hold must stay.
+    -- lintel, a stop under each of its movers, and arrows
+    -- under them show the two holds that raise the third and the fourth alone.
     group { at = {0, 1.7, -0.32},
       group { at = {-leverTravel / 2, 0, 0}, track { to = {leverTravel, 0}, stops = 5, width = 0.3 } },
-      each(leverMarks, function(m)
-        local color = m[2] and "gold" or "pale"
-        return box { at = {alongSlot(m[1]), -0.5, -0.02}, size = {2 * leverReach * leverTravel, 0.34, 0.04}, color = color, glow = m[2] and 0.4 or 0 }
-      end),
-      group { at = {0, -0.82, -0.02}, (function()
-        local from, to = alongSlot(leverMarks[2][1] + leverReach), alongSlot(leverMarks[5][1] - leverReach)
-        return { box { at = {(from + to) / 2, 0, 0}, size = {to - from, 0.16, 0.04}, color = "gold", glow = 0.35 },
-                 each({from, to}, function(at) return box { at = {at, 0.12, -0.01}, size = {0.08, 0.5, 0.05}, color = "ink" } end) }
-      end)() } },
+      -- The two holds: off the first stop to the gap before the third and let go, then across the third and the
+      -- fourth to the gap before the fifth.
+      parkAndSweep { at = {0, -0.62, -0.06}, size = 0.1, rise = 0.3, first = "ink", rest = alongSlot(0), park = alongSlot(0.375), to = alongSlot(0.87) } },
     object "empDoorLever" { at = {-leverTravel / 2, 1.7, -0.4},
       slider "doorLever" { size = 0.8, depth = 0.45, slides = {leverTravel, 0, 0}, frames = 120, from = "camPortalDoor",
         -- It slides either way along the slot.

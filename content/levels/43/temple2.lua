@@ -57,7 +57,9 @@ group { at = {-14 - 66 * sin(37), 0, -6 + 66 * cos(37)}, turn = -37,
     zoom "t2InsideLeftZoom" { at = {-6.8, 5, 20}, size = {1.5, 10, 6}, from = "camTemple2Inside" },
     zoom "t2InsideRightZoom" { at = {6.8, 5, 20}, size = {1.5, 10, 6}, from = "camTemple2Inside" },
     zoom "t3HandleZoom" { at = {0, 4.8, 26}, size = {5, 5, 1.5}, from = "camTemple2Inside" },
-    jar "pot4" { at = {4.4, 0, 22}, shards = {"pot4_3", "pot4_1", "pot4_2"}, holds = note "note2" { at = {0, 0.6, 0}, scale = 0.6, from = "camTemple2Inside" }, from = "camTemple2Inside" },
+    -- Its note is left standing where it stood once it breaks.
+    jar "pot4" { at = {4.4, 0, 22}, shards = {"pot4_3", "pot4_1", "pot4_2"}, shows = true,
+      holds = note "note2" { at = {0, 0.75, 0}, scale = 0.6, from = "camTemple2Inside" }, from = "camTemple2Inside" },
 
     -- The left door, drawn down by hand.
     handDrawnDoor { view = "camTemple2LeftDoor", holder = "empDoorT2left", door = "doorT2left", through = "t2OpenZoom", z = hallSize.doorZ },

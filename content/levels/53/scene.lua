@@ -251,8 +251,9 @@ view "camObstacle2" { at = {0, 8, -2}, look = {5.4, 4.5, 18} }
 stand(2, { at = {6.5, 0, 15}, turn = 32, camera = "camP2", stones = stands[2].stones, rings = stands[2].rings, scale = stands[2].scale, crest = stands[2].crest })
 view "camP2" { facing = "p2", distance = 12.6, shift = {0, 1.1, 0} }
 zoom "p2Zoom" { around = "p2", from = "camObstacle2" }
-jar "pot6" { at = {2.5, 0, 7}, shards = {"pot6_2", "pot6_1", "pot6_3", "pot6_4"}, style = 2, from = "camObstacle2",
-  holds = note "note2" { at = {0, 1, 0.4}, turn = 0, scale = 0.65, from = "camObstacle2" } }
+-- The note lies low in the jar, out of sight through its mouth, and is left standing where the jar stood.
+jar "pot6" { at = {2.5, 0, 7}, shards = {"pot6_2", "pot6_1", "pot6_3", "pot6_4"}, style = 2, from = "camObstacle2", shows = true,
+  holds = note "note2" { at = {0, 0.8, 0}, turn = {35, 0, 0}, scale = 0.54, from = "camObstacle2" } }
 barrier("empBonesP2", {"bone21", "bone22"}, {0, 0, 24}, 0)
 zoom "obstacle3Zoom" { at = {0, 5, 24}, size = {16, 10, 6}, from = "camObstacle2" }
 view "camP2Action" { at = {-7, 10, 6}, look = {0, 2.5, 24} }

@@ -203,7 +203,9 @@ local court = {
     object "pentaPickup" { at = {0, 0, 0}, turn = {-90, 0, 0}, touch = { at = {0, 0.7, 0}, size = {4.6, 1.8, 3.6} }, from = "camMain" } },
   boulder { at = {7, 0, -28}, size = {2.6, 1.8, 2.2} },
   note "note1" { at = {7, 1.95, -28.2}, turn = {-60, 10, 0}, from = "camMain" },
-  jar "pot9" { at = {-4, 0, -35}, shards = {"pot9_2", "pot9_1", "pot9_3"}, holds = note "note2" { at = {0, 0.3, 0}, turn = {-90, 0, 0}, from = "camMain" }, from = "camMain" },
+  -- The note stands low inside the jar, out of sight, and is left standing where the jar stood once it breaks.
+  jar "pot9" { at = {-4, 0, -35}, shards = {"pot9_2", "pot9_1", "pot9_3"}, style = 2, shows = true,
+    holds = note "note2" { at = {0, 0.8, 0}, turn = {35, 0, 0}, scale = 0.54, from = "camMain" }, from = "camMain" },
   zoom "rightZoom" { at = {10, 4, -17}, size = {7, 8, 4}, from = "camMain" },
   arch { at = {10, 0, -16}, turn = -30, opening = {6, 8} },
   obelisk { at = {18, 0, -14}, height = 10 },

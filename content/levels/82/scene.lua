@@ -497,7 +497,10 @@ local extras3 = {
   jar "pot10" { at = {-4, terraceHeight, 26}, shards = {"pot10_1", "pot10_2", "pot10_3"}, from = "camTemple3Ladder" },
 }
 local extras4 = {
-  jar "pot7" { at = {-2.5, 0, 5.5}, shards = {"pot7_2", "pot7_1", "pot7_3"}, holds = note "note2" { at = {0, 0.3, 0}, turn = {-90, 0, 0}, from = "camTemple4" }, from = "camTemple4" },
+  -- On a low block before the terrace, in sight from below; its note is left standing where it stood once it breaks.
+  block { at = {-1, 0, 7.9}, size = {5, 3, 3.6}, color = "stone", bevel = 0.15 },
+  jar "pot7" { at = {-1, 3, 7.9}, shards = {"pot7_2", "pot7_1", "pot7_3"}, style = 2, shows = true,
+    holds = note "note2" { at = {0, 0.8, 0}, turn = {35, 0, 0}, scale = 0.54, from = "camTemple4" }, from = "camTemple4" },
 }
 
 -- The world ----------------------------------------------------------------------------------------------------------------

@@ -15,7 +15,7 @@ constexpr float reach = 15;
 // How far each part of the bow follows the charger while it is held.
 constexpr float drawn = 0.18f, shot = 0.5f;
 
-// The taps' boxes are no obstacle to an arrow.
+// The taps' boxes are no obstacle to an arrow, as they are none to a beam: one may stand in the line of fire.
 const LayerMask arrowLayers = LayerMask::allBut({"Area", "ScreenQuad"});
 
 void setArrow(float value, bool commit) {
