@@ -48,6 +48,23 @@ local function servedSign(target)
   local letter = target:match("^ball(%u)Hit")
   return letter and signOf[letter] or "circle"
 end
+-- The other ball whose beam must lie on a drawer's other target at the same time, for the drawers that two beams open.
+local function partnerOf(target)
+  local letter = target:match("^ball(%u)Hit")
+  local ball = letter and balls[letter]
+  if not ball or #ball.targets ~= 2 then return nil end
+  local other = ball.targets[1] == target and ball.targets[2] or ball.targets[1]
+  return shooterOf[other]
+end
+-- Two balls' signs side by side, joined by a plus: the first gold, the second pale, as the one that lights this target
+-- and the one that must light the other at once.
+local function pairSigns(first, second, size, coat)
+  local step = size * 1.05
+  return group {
+    glyph { at = {-step, 0, 0}, sign = signOf[first], size = size, coat = coat, color = "gold", glow = 0.4 },
+    glyph { sign = "plus", size = size * 0.55, weight = 0.2, coat = coat, color = "gold", glow = 0.4 },
+    glyph { at = {step, 0, 0}, sign = signOf[second], size = size, coat = coat, color = "pale", glow = 0.2 } }
+end
 
 -- A target's picture: the sign of the drawer that it opens on a red gem. It stands large on the target's post and
 -- small on the dial of the ball that must hit it, at the notch that aims there.
@@ -75,10 +92,14 @@ local targets = {
 }
 
 -- What each drawer holds, cut in its lid: a quarter stone, the left room's key, or one of the right room's two wheels.
+-- A drawer that two beams open bears, below that, the signs of the two balls joined by a plus.
 local function lidPicture(letter)
   if letter == "A" then return quarterOutline() end
   local sign = ({ B = "key", C = "triangle", D = "square" })[letter]
-  return glyph { sign = sign, size = 0.9, weight = 0.14, color = "ink" }
+  local ball = balls[letter]
+  return group {
+    glyph { at = {0, 0.2, 0}, sign = sign, size = 0.62, weight = 0.14, color = "ink" },
+    group { at = {0, -0.38, 0}, pairSigns(shooterOf[ball.targets[1]], shooterOf[ball.targets[2]], 0.36) } }
 end
 
 -- A wheel for the right room's sockets: square (4) or triangular (3).
@@ -127,8 +148,13 @@ local function dial(ball)
         local t = targets[target]
         local yaw = math.deg(math.atan(-(t[2] - z), t[1] - x)) % 360
         local b = bearing(yaw)
+        -- A target that one beam alone cannot finish has its notch only half filled, the rest drawn in outline.
+        local notch = { flatClock(b, 1.33), flatClock(b - 4, 1.56), flatClock(b + 4, 1.56) }
+        local whole = target == "ballAHit"
         return group {
-          patch { points = { flatClock(b, 1.33), flatClock(b - 4, 1.56), flatClock(b + 4, 1.56) }, coat = 2, color = "red", glow = 0.6 },
+          whole and patch { points = notch, coat = 2, color = "red", glow = 0.6 } or group {
+            patch { points = { flatClock(b, 1.33), flatClock(b, 1.56), flatClock(b + 4, 1.56) }, coat = 2, color = "red", glow = 0.6 },
+            stroke { points = notch, closed = true, width = 0.04, coat = 2, color = "red", glow = 0.6 } },
           group { at = clock(b, 1.16), turn = {0, 0, -b}, emblem(target, 0.42, 2) } }
       end) } }
 end
@@ -220,12 +246,18 @@ for letter, ball in inOrder(balls) do
     object(ball.frames[i]) { at = {t[1], 0, t[2]},
       pillar { size = {1.1, beamHeight - 0.7, 1.1}, color = "stone" },
       disc { at = {0, beamHeight, 0}, turn = {90, 0, 0}, radius = 0.85, hole = 0.7, depth = 0.2, sides = 14, color = "gold" },
-      -- On every face the target's picture; below it, on the face towards the ball whose beam it waits for, that ball's
-      -- sign.
+      -- A broad foot, whose faces towards the yard's way in and towards the ball that must light the target bear that
+      -- ball's sign; for a drawer that two beams open, beside it a plus and the sign of the ball that must light the
+      -- other target at once.
+      block { size = {2.1, 0.9, 2.1}, color = "stone", tone = 0.8 },
+      -- On every face, above the foot, the target's picture.
       each({0, 90, 180, 270}, function(turn)
+        local partner = partnerOf(target)
+        local signed = turn == 0 or turn == faceTowards(t, balls[shooterOf[target]].at)
         return group { turn = turn, group { at = {0, 1.75, -0.57}, emblem(target, 1.05) },
-          turn == faceTowards(t, balls[shooterOf[target]].at) and
-            glyph { at = {0, 0.55, -0.57}, sign = signOf[shooterOf[target]], size = 0.5, color = "gold", glow = 0.35 } or nil }
+          signed and group { at = {0, 0.45, -1.07},
+            partner and pairSigns(shooterOf[target], partner, 0.55)
+              or glyph { sign = signOf[shooterOf[target]], size = 0.62, color = "gold", glow = 0.4 } } or nil }
       end) }
     object(target) { at = {t[1], beamHeight, t[2]}, touch = { radius = 0.7 }, solid = true,
       gem { size = 1, color = "red", glow = 0.6 } }
