@@ -21,6 +21,36 @@ local function room(o)
   }
 end
 
+-- The lamp of the double window, in the wall's own space beside its rings, and how far the left key's cover rises: the
+-- cover carries the lamp, which comes up from behind the lower goal as the cover opens.
+pairLamp, pairLampRise = {3, 6.3}, 3
+
+-- Between the two goals of the double window, their green frame runs on down both sides, and the same paper lies round
+-- the lamp's rim, so that the two read as one goal.
+local function pairJoint()
+  local x, y = table.unpack(pairLamp)
+  local inner, strip, height, window = 1.4, 0.45, 1.7, 1.0
+  local fill = (height - window) / 2
+  local function paper(at, size) return box { at = {at[1], at[2], -0.475}, size = {size[1], size[2], 0.25}, color = "paper", glow = 0.35 } end
+  return group {
+    each({-1, 1}, function(side)
+      return { plate { at = {x + side * (inner + strip / 2), y, -0.35}, size = {strip, height}, depth = 0.47, color = "green", glow = 0.35 },
+               paper({x, y + side * (window + fill) / 2}, {inner * 2, fill}),
+               paper({x + side * (inner + window / 2) / 2, y}, {inner - window / 2, window}) }
+    end),
+  }
+end
+
+-- A place for a key on the bridge's first domino: a socket with the key drawn in gold, and in its bow the stone of the
+-- key that belongs there.
+local function keyPlace(stone)
+  return group {
+    socket { size = 1.5, corners = 6 },
+    group { at = {0, -0.12, -0.12}, glyph { sign = "key", size = 1.25, coat = 2, color = "gold", glow = 0.4 } },
+    gem { at = {0, 0.21, -0.22}, size = 0.36, color = stone },
+  }
+end
+
 group { at = top,
   -- The terrace on the tower's mass, its parapet and the pool under the bridge.
   box { at = {0, -12.5, 36}, size = {68, 25, 72}, color = "dark" },
@@ -39,6 +69,10 @@ group { at = top,
   view "camTopOutside" { at = {0, 7.5, 3}, look = {0, 6, 30} },
   zoom "topMiddleZoom" { at = {0, 3.5, 13}, size = {10, 7, 3}, from = "camTopOutside" },
   view "camTopMiddle" { at = {0, 7.6, 8}, look = {0, 4.5, 24} },
+  -- A path from the head of the bridge to each room's doorway, so that from the bridge both ways show at once.
+  each({-1, 1}, function(side)
+    return trail { at = {0, 0.03, 0}, points = {{side * 2, 16.2}, {side * 12.5, 18.4}}, width = 3, color = "pale" }
+  end),
   view "camTopMiddleAction" { at = {2.5, 6.5, 13}, look = {0, 4, 21} },
 
   -- The bridge and its three dominoes.
@@ -46,13 +80,13 @@ group { at = top,
     block { at = {0, -0.6, 10}, size = {8, 0.6, 20}, color = "pale" },
     each({-1, 1}, function(side) return block { at = {side * 4.3, -0.6, 10}, size = {0.6, 1.2, 20}, color = "stone" } end),
     object "topDomino1" { at = {0, 0, 3}, turns = {84, 0, 0}, about = {0, 0, 0.5}, eased = true,
-      dominoLooks({7, 7.5, 1}, {2, 4}),
-      -- The two places for the keys, either key in either.
-      object "keyOnePlacement" { at = {-1.7, 6.1, -0.52}, from = "camTopMiddle", touch = 0.4,
-        socket { size = 1.5, corners = 6, sign = "key" } },
-      object "keyTwoPlacement" { at = {1.7, 6.1, -0.52}, from = "camTopMiddle", touch = 0.4,
-        socket { size = 1.5, corners = 6, sign = "key" },
-        insertedKey "keyTwoPlaced" { turns = {0, 40, 0}, scale = 0.7 },
+      -- Blank, so that no spot of its own peeps out round the keys' places and the small domino like a socket.
+      dominoLooks({7, 7.5, 1}, {0, 0}),
+      -- The two places for the keys. Either key fits either, but each shows the key that was made for it, gold with
+      -- its own stone in the bow: the left room's red, the right room's turquoise. A key put in shows that stone too.
+      object "keyOnePlacement" { at = {-1.7, 6.1, -0.52}, from = "camTopMiddle", touch = 0.4, keyPlace("red") },
+      object "keyTwoPlacement" { at = {1.7, 6.1, -0.52}, from = "camTopMiddle", touch = 0.4, keyPlace("turquoise"),
+        insertedKey "keyTwoPlaced" { turns = {0, 40, 0}, scale = 0.7, stone = "turquoise" },
         insertedKey "keyOnePlaced" { at = {-3.4, 0, -0.12}, turns = {0, 40, 0}, scale = 0.7 } },
       object "dassda" { at = {0, 7.5, 0}, block { size = {7.4, 0.4, 1.4}, color = "stone" } },
       block { at = {0, 1.1, -1.3}, size = {3.4, 0.4, 1.6}, color = "dark", tone = 1.2 },
@@ -85,10 +119,9 @@ group { at = top,
     object "Empty" {
       group { at = {-9, 0, 7}, turn = -90,
         object "p5Parent" { at = {0, 0, -0.35},
-          panel { at = {-1.7, 6.3, 0.1}, size = {5.4, 10.8}, depth = 0.4 },
-          -- The two rings are solved together, as the iron link between them and the plus between their goals say.
-          object "p5Static" { at = {-1.7, 6.3, -0.34}, box { size = {0.4, 1.4, 0.12}, color = "iron" } },
-          object "p5_1" { at = {-1.7, 6.3, -0.4}, disc { radius = 0.4, depth = 0.1, sides = 12, color = "iron", tone = 0.8 } },
+          object "p5Static" { at = {-1.7, 6.3, 0.1}, panel { size = {5.4, 10.8}, depth = 0.4 } },
+          -- The lamp of the pair, between their goals: the rim that it shines through.
+          object "p5_1" { at = {pairLamp[1], pairLamp[2], -0.25}, disc { radius = 0.78, hole = 0.46, depth = 0.16, sides = 20, color = "ink" } },
           group { at = {-1.7, 0, 0},
             each({{"p5", 9}, {"p6", 3.6}}, function(r)
               local prefix, y = r[1], r[2]
@@ -96,6 +129,8 @@ group { at = top,
               return group { at = {0, y, 0},
                 stroke { at = {0, 0, -0.32}, points = arc(1.55, 0, 360), width = 0.14, closed = true, coat = 2, color = "bronze" },
                 group { at = clock(45, 1.65, -0.34), turn = {0, 0, -135}, glyph { sign = "arrow", size = 0.5, coat = 3, color = "gold", glow = 0.3 } },
+                -- A finger kept on a slot keeps its stone: the sign of the hold, as large as a slot, beside the left one.
+                group { at = clock(225, 2.2, -0.34), holdSign(1.3, "pale") },
                 -- The order counts from the top slot, whose stone lies on a star.
                 group { at = clock(0, 1.55, -0.2), topMark(0.58) },
                 each({2, 3, 4, 5}, function(s, i)
@@ -110,19 +145,24 @@ group { at = top,
             end),
           },
         },
-        -- What both rings must read at once, slot by slot from the star, lit beside them; over it all, how a ring plays.
+        -- What both rings must read at once, slot by slot from the star: one goal in one frame, the upper ring's over
+        -- the lower's, with the lamp between them that lights once both read so. Over it all, how a ring plays.
         each({9, 3.6}, function(y)
-          return ringGoal { at = {3, y, -0.35}, radius = 0.75, stone = 0.3, digits = {{2, 3, 3, 2}}, marked = true }
+          return ringGoal { at = {pairLamp[1], y, -0.6}, radius = 0.75, stone = 0.3, digits = {{2, 3, 3, 2}}, marked = true }
         end),
-        group { at = {3, 6.3, -0.45}, glyph { sign = "plus", size = 0.8, weight = 0.16, coat = 2, color = "green", glow = 0.3 } },
+        pairJoint(),
         group { at = {-1.7, 12.35, -0.35}, ringRule(5.4) },
       },
-      -- The left key's niche, under its cover.
+      -- The left key's niche, under its cover. The cover also carries the lamp of the pair, which it raises into the
+      -- lamp's rim as it opens, and the dark glass that the rim shows until then.
       group { at = {-9, 0, 0}, turn = -90,
         block { at = {0, 0, -0.3}, size = {3.6, 3.2, 0.6}, color = "dark" },
-        object "leftKeyCover" { at = {0, 3.2, -0.9}, slides = {0, 3, 0}, eased = true,
+        object "leftKeyCover" { at = {0, 3.2, -0.9}, slides = {0, pairLampRise, 0}, eased = true,
           block { size = {3.2, 2.6, 0.6}, color = "stone" },
-          group { at = {0, 1.3, -0.32}, glyph { sign = "key", size = 1.2, color = "trim", glow = 0.2 } } },
+          group { at = {0, 1.3, -0.32}, glyph { sign = "key", size = 1.2, color = "trim", glow = 0.2 } },
+          group { at = {pairLamp[1] + 7, pairLamp[2] - 3.2, 0.9},
+            disc { at = {0, 0, -0.15}, radius = 0.64, depth = 0.06, sides = 20, color = 0x34503A },
+            disc { at = {0, -pairLampRise, -0.15}, radius = 0.64, depth = 0.06, sides = 20, color = 0x8CFF70, glow = 1 } } },
       },
       zoom "leftInsideLeftZoom" { at = {-8.5, 5, -8}, size = {1.5, 9, 6}, from = "camLeftInside" },
       zoom "leftInsideMiddleZoom" { at = {-8.5, 4.5, 0}, size = {1.5, 6, 4.5}, from = "camLeftInside" },
@@ -140,27 +180,39 @@ group { at = top,
   },
   zoom "topLeftZoom" { at = {-12, 4.5, 21 - doorShift}, size = {2, 9, 6}, from = "camTopMiddle" },
 
-  -- The right room: the right key's niche, under a cover that is slid up.
+  -- The right room: the casket of the right key, and a jar.
   group { at = {22, 0, 21}, turn = 180,
     room { size = {18, 24}, shift = -doorShift },
     object "empDoorRight" { at = {9.6, 0, doorShift}, turn = 90, doorway { opening = {6, 9}, depth = 2.6 } },
+    -- A stone casket against the wall, its key lying across the hollow behind its front, and the key's sign over it.
+    -- The front is pulled down by its handle, a gold bar with turquoise ends, from which the gold arrow of the pull
+    -- hangs, as long as the pull that opens it.
     group { at = {-9, 0, 0}, turn = -90,
-      block { at = {0, 0, -0.3}, size = {3.6, 3.2, 0.6}, color = "dark" },
-      item "rightKey" { at = {0, 1.6, -0.4}, pose = {0, 0, 0, -136.21, 17.54, -27.42, 35}, from = {"camRightInsideMiddle", "camRightInside"},
-        key { scale = 0.9, stone = "turquoise" } },
-      object "vbvvb" { at = {0, 0, -0.95},
-        object "rightKeyCover" { at = {0, 0, 0}, slides = {0, -1.55, 0}, from = "camRightInsideMiddle", touch = 0.2,
-          block { size = {3.2, 2.9, 0.5}, color = "stone" },
-          group { at = {0, 2, -0.27}, grip { length = 1.6 } },
-          group { at = {0, 0.9, -0.27}, glyph { sign = "key", size = 1, color = "trim", glow = 0.2 } },
-          group { at = {2.1, 2.6, -0.1}, track { to = {0, -1.55}, stops = 2, width = 0.3 },
-            group { at = {0.7, -0.8, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.7, color = "gold", glow = 0.3 } } } },
+      block { at = {0, 0, -0.4}, size = {3.8, 1.9, 0.8}, color = "stone" },
+      block { at = {0, 3.4, -0.4}, size = {3.8, 0.9, 0.8}, color = "stone" },
+      each({-1, 1}, function(side) return block { at = {side * 1.55, 1.9, -0.4}, size = {0.7, 1.5, 0.8}, color = "stone" } end),
+      box { at = {0, 2.65, -0.1}, size = {2.4, 1.5, 0.2}, color = "dark" },
+      box { at = {0, 1.92, -0.5}, size = {2.4, 0.04, 0.6}, color = "dark" },
+      group { at = {0, 3.85, -0.81}, glyph { sign = "key", size = 0.75, color = "trim", glow = 0.2 } },
+      item "rightKey" { at = {0, 2.65, -0.45}, turn = {0, 0, 90}, pose = {0, 0, 0, -136.21, 17.54, -27.42, 35},
+        from = {"camRightInsideMiddle", "camRightInside"}, key { scale = 0.7, stone = "turquoise" } },
+      object "vbvvb" { at = {0, 0, -1.05},
+        object "rightKeyCover" { at = {0, 1.2, 0}, slides = {0, -1.65, 0}, from = "camRightInsideMiddle", touch = 0.2,
+          block { size = {3.4, 2.25, 0.4}, color = "stone" },
+          group { at = {0, 0, -0.2},
+            each({-1, 1}, function(side)
+              return { tube { path = {{side * 0.9, 2, 0}, {side * 0.9, 2, -0.4}}, radius = 0.12, sides = 8, color = "bronze" },
+                       ball { at = {side * 0.9, 2, -0.4}, radius = 0.26, sides = 8, color = "turquoise" } }
+            end),
+            tube { path = {{-0.9, 2, -0.4}, {0.9, 2, -0.4}}, radius = 0.17, sides = 8, color = "gold" },
+            patch { points = {{-0.16, 1.95}, {0.16, 1.95}, {0.16, 0.75}, {0.45, 0.75}, {0, 0.15}, {-0.45, 0.75}, {-0.16, 0.75}},
+                    coat = 2, color = "gold", glow = 0.3 } } },
       },
     },
     zoom "rightInsideMiddleZoom" { at = {-8.5, 3, 0}, size = {1.5, 6, 6}, from = "camRightInside" },
     view "camRightInsideMiddle" { at = {-2.4, 5.4, 0}, look = {-9, 2.4, 0} },
     view "camRightInside" { at = {7, 7, 0}, look = {-9, 4, 0} },
-    jar "pot69" { at = {-6.5, 0, 8}, shards = {"pot69_1", "pot69_2", "pot69_3"}, from = "camRightInside" },
+    jar "pot69" { at = {-6.5, 0, 5.5}, shards = {"pot69_1", "pot69_2", "pot69_3"}, from = "camRightInside" },
   },
   zoom "topRightZoom" { at = {12, 4.5, 21 - doorShift}, size = {2, 9, 6}, from = "camTopMiddle" },
 
