@@ -52,19 +52,26 @@ local columns = {
   { holder = "empColumnRight", x = -13, stem = "rightColumnRotate", order = {1, 2, 3}, buttons = {3, 6, 9} },
 }
 
--- Over each button, the pillar that it moves: a map of the field as the ball sees it, that pillar lit.
+-- Over each button, the pillar that it moves: a map of the field drawn as the goal by the path draws it, the near row
+-- at the bottom, that pillar lit; the key's pillar and the note's carry their signs beside it, as on the goal. Buttons
+-- 1 to 9 move the pillars from the near right to the far left, a row at a time.
 local function pillarMap(index)
   local rows = {"...", "...", "..."}
-  local r, c = (index - 1) // 3 + 1, (index - 1) % 3 + 1
+  local i = index - 1
+  local r, c = 3 - i // 3, 3 - i % 3
   rows[r] = rows[r]:sub(1, c - 1) .. "#" .. rows[r]:sub(c + 1)
-  return group { at = {0, 0.7, -0.02},
-    plate { size = {0.78, 0.72}, depth = 0.04, color = "ink" },
-    group { at = {0, 0, -0.04}, pattern { rows = rows, step = 0.22, on = "turquoise", off = "stone", corners = 4 } } }
+  local sign = index == 1 and "key" or index == 7 and "page" or nil
+  return group { at = {0, 0.88, -0.02},
+    plate { size = {0.7, 0.64}, depth = 0.04, color = "ink" },
+    group { at = {0, 0, -0.04}, pattern { rows = rows, step = 0.2, on = "gold", off = "stone", corners = 4 } },
+    -- The beam works a button only while it rests on it: the sand glass.
+    glyph { at = {-0.78, 0, -0.04}, sign = "hourglass", size = 0.5, weight = 0.16, color = "ink" },
+    sign and glyph { at = {0.78, 0, -0.04}, sign = sign, size = 0.5, color = "trim", tone = 0.8 } or nil }
 end
 
 local function pillarButton(name, lowers)
-  return button(name) { size = 1.3, corners = 12, color = lowers and "bronze" or "turquoise", solid = true,
-    glyph { at = {0, 0, -0.58}, turn = {0, 0, lowers and 180 or 0}, sign = "arrow", size = 0.9, coat = 2, color = "gold", glow = 0.5 } }
+  return button(name) { size = 1.7, corners = 12, color = lowers and "bronze" or "turquoise", solid = true,
+    glyph { at = {0, 0, -0.58}, turn = {0, 0, lowers and 180 or 0}, sign = "arrow", size = 1.1, coat = 2, color = "gold", glow = 0.5 } }
 end
 
 for _, column in ipairs(columns) do
@@ -74,11 +81,11 @@ for _, column in ipairs(columns) do
     each(1, 3, function(k)
       local number, index = column.order[k], column.buttons[k]
       local name = column.stem .. number
-      return object(name) { at = {0, segmentHeights[k] - 1.1, 0}, turns = {0, 180, 0}, solid = true,
-        block { size = {2.4, 2.2, 2.4}, color = "pale", bevel = 0.12 },
+      return object(name) { at = {0, segmentHeights[k] - 1.25, 0}, turns = {0, 180, 0}, solid = true,
+        block { size = {2.4, 2.5, 2.4}, color = "pale", bevel = 0.12 },
         -- Towards the ball at one end, and away from it at the other.
-        group { at = {0, 1.1, 1.25}, turn = 180, group { at = {0, -0.28, 0}, pillarButton("HitButton" .. index, true) }, pillarMap(index) },
-        group { at = {0, 1.1, -1.25}, group { at = {0, -0.28, 0}, pillarButton("HitButtonDown" .. index, false) }, pillarMap(index) },
+        group { at = {0, 1.25, 1.25}, turn = 180, group { at = {0, -0.32, 0}, pillarButton("HitButton" .. index, true) }, pillarMap(index) },
+        group { at = {0, 1.25, -1.25}, group { at = {0, -0.32, 0}, pillarButton("HitButtonDown" .. index, false) }, pillarMap(index) },
       }
     end),
   }
@@ -91,5 +98,8 @@ block { at = {-9, 12, columnZ}, size = {12.5, 1.2, 1.6}, color = "stone", bevel 
 each({-15, -3}, function(x) return block { at = {x, 0, columnZ}, size = {0.8, 12, 0.8}, color = "stone" } end)
 group { at = {-9, 12.6, columnZ + 0.85}, turn = 180,
   button "HitButtonUp" { size = 1.5, corners = 12, color = "gold", solid = true,
-    glyph { at = {0, 0, -0.58}, sign = "clockwise", size = 1, coat = 2, color = "ink" } } }
+    -- It turns every segment over, so that the other button of each faces the ball: raise, then lower, and back.
+    glyph { at = {0, 0, -0.58}, sign = "bothWays", size = 1.2, coat = 2, color = "ink" },
+    glyph { at = {-0.17, -0.04, -0.58}, sign = "arrow", size = 0.42, coat = 2, color = "ink" },
+    glyph { at = {0.17, -0.04, -0.58}, turn = {0, 0, 180}, sign = "arrow", size = 0.42, coat = 2, color = "ink" } } }
 view "camCenterTempleFrontAction" { at = {-0.5, 7, 60}, look = {0, 4, 68} }

@@ -1,8 +1,6 @@
 -- The field of nine pillars. Each rises out of the sand by sixths; a gold band round it marks each sixth, so that the
--- bands that show count its height. Obelisks at the four corners are the places to stand, and the two bridges, from
+-- bands that show count its height, as the blocks on the goal by the path do. Obelisks at the four corners are the places to stand, and the two bridges, from
 -- the south-middle and the north-middle pillar, lead to the roofs of the side temples.
-
-local bandColors = {"gold", "trim"}
 
 -- A pillar: its block, sunk while it is down, with a band at every sixth below its top.
 local function pillarLooks()
@@ -10,7 +8,7 @@ local function pillarLooks()
     block { at = {0, -rise, 0}, size = {4.4, rise + 0.6, 4.4}, color = "pale", bevel = 0.12 },
     block { at = {0, 0.3, 0}, size = {4.6, 0.3, 4.6}, color = "stone", bevel = 0.08 },
     each(1, 6, function(k)
-      return block { at = {0, 0.6 - k * step - 0.1, 0}, size = {4.5, 0.2, 4.5}, bevel = 0, color = bandColors[k % 2 + 1], glow = 0.2 }
+      return block { at = {0, 0.6 - k * step - 0.1, 0}, size = {4.5, 0.2, 4.5}, bevel = 0, color = "gold", glow = 0.2 }
     end),
   }
 end
@@ -37,9 +35,10 @@ for place, at in inOrder(pillarAt) do
                            from = "camPillarsBottomRight", key {} } },
     }
   elseif place == "BottomMiddle" or place == "TopMiddle" then
-    -- The top of a stair, and the way on from it: an arrow towards its bridge.
-    extra = { flat { at = {0, 0.63, 0}, turn = place == "BottomMiddle" and 225 or 45,
-                     glyph { sign = "arrow", size = 2.4, coat = 2, color = "trim" } } }
+    -- The top of a stair: a flight of steps painted on it, rising towards its bridge.
+    extra = { flat { at = {0, 0.63, 0}, turn = place == "BottomMiddle" and 270 or 90,
+                     stroke { points = {{-1.2, -1.2}, {-1.2, -0.4}, {-0.4, -0.4}, {-0.4, 0.4}, {0.4, 0.4}, {0.4, 1.2}, {1.2, 1.2}},
+                              width = 0.22, coat = 2, color = "trim" } } }
   elseif place == "TopRight" then
     -- The second note, in a niche of its east face; on its top, as on the goal's stone, a page painted.
     extra = {
@@ -107,15 +106,22 @@ bridgeDeck(-2.4, 26, 38.2, 3.6, { posts = {0.5, 0.85} })
 view "camGoingUpstairsLeftTempleOne" { at = {-5, 13.5, 14}, look = {-7, 4, 27} }
 view "camGoingUpstairsLeftTempleTwo" { at = {-7, 3.6 + 6.5, 28}, look = {-7, 7, 20} }
 view "camGoingUpstairsLeftTempleThree" { at = {-7, 6.6 + 6.5, 21}, look = {0, 10, 20} }
-view "camGoingUpstairsLeftTempleFour" { at = {0.5, bridgeHeight + 6.5, 19}, look = {-26, bridgeHeight + 3, 15.2} }
+view "camGoingUpstairsLeftTempleFour" { at = {0.5, bridgeHeight + 6.5, 19}, look = {-26, bridgeHeight - 1, 15.2} }
 view "camGoingUpstairsLeftTempleFourAction" { at = {-7, bridgeHeight + 6, 8}, look = {-26, bridgeHeight + 3, 15.2} }
 view "camGoingUpstairsRightTempleOne" { at = {13, 6.5, 27}, look = {7, 4, 27} }
 view "camGoingUpstairsRightTempleTwo" { at = {7, 3.6 + 6.5, 26}, look = {0, 7, 27} }
 view "camGoingUpstairsRightTempleThree" { at = {0, 6.6 + 6.5, 27}, look = {0, 10, 34} }
-view "camGoingUpstairsRightTempleFour" { at = {-0.5, bridgeHeight + 6.5, 34}, look = {26, bridgeHeight + 3, 38.2} }
+view "camGoingUpstairsRightTempleFour" { at = {-0.5, bridgeHeight + 6.5, 34}, look = {26, bridgeHeight - 1, 38.2} }
 view "camGoingUpstairsRightTempleFourAction" { at = {8, bridgeHeight + 6, 30}, look = {26, bridgeHeight + 3, 38.2} }
 
 -- The ways back down from the tops of the stairs: the field below.
 zoom "pillarsTopStairs" { at = {2, 5, 30}, size = {8, 10, 10}, from = {"camPillarsTopLeft", "camPillarsTopRight"} }
-zoom "pillarsTopStairsRightBack" { at = {-7, 1, 34}, size = {6, 2, 6}, from = "camGoingUpstairsLeftTempleFour" }
-zoom "pillarsTopStairsLeftBack" { at = {7, 1, 20}, size = {6, 2, 6}, from = "camGoingUpstairsRightTempleFour" }
+-- From the top of each stair, the way back down: a sign painted on the near end of its bridge, turn round and go down.
+for name, way in inOrder({
+  pillarsTopStairsRightBack = { x = -8.5, z = 15.2, turn = 90, from = "camGoingUpstairsLeftTempleFour" },
+  pillarsTopStairsLeftBack = { x = 8.5, z = 38.2, turn = -90, from = "camGoingUpstairsRightTempleFour" },
+}) do
+  flat { at = {way.x, bridgeHeight + 0.02, way.z}, turn = way.turn,
+         glyph { sign = "turnBack", size = 2.2, weight = 0.3, coat = 2, color = "gold", glow = 0.3 } }
+  zoom(name) { at = {way.x, bridgeHeight + 0.3, way.z}, size = {3.4, 0.8, 3.4}, from = way.from }
+end

@@ -53,8 +53,29 @@ group { at = {0, 0, back},
     boardPattern("1110110011", { at = {0, 3.0, -0.3}, scale = 0.4, face = "ink" }) },
 }
 
--- The red dot at the tip of a dial's pointer, so that a quarter turn one way is not taken for one the other way.
-function tipMark(radius) return disc { at = {0, radius * 0.74, -0.72}, radius = radius * 0.16, depth = 0.05, sides = 10, color = "red", glow = 0.4 } end
+-- A dial that a drag across it turns, an eighth for each quarter unit of the drag, with its eight rests marked round it.
+-- It is a flat disc, and its marks lie in the plane of its pointer, so that a pointer seen from aside is not read
+-- against the wrong mark. The red dot at the pointer's tip tells a quarter turn one way from one the other way.
+-- Under it, fixed, its grip: a bronze bar with notches one eighth's drag apart as the viewpoint `reach` away sees them,
+-- and a gold arrow either way across the middle notch, as long as the drag that turns it by one eighth.
+function dragDial(name, o)
+  local r, step = o.radius, 0.25 * o.reach / 6
+  local face = -0.3
+  local function head(side) return plate { at = {side * step / 2, 0, 0}, points = {{0, 0}, {-side * 0.16, 0.13}, {-side * 0.16, -0.13}}, depth = 0.04, bevel = 0, color = "gold", glow = 0.5 } end
+  return {
+    ticks { at = {0, 0, face}, count = 8, radius = r + 0.08, length = 0.22, width = 0.09, color = "gold" },
+    object(name) { turns = {0, 0, -360}, from = o.from, touch = 0.1,
+      disc { radius = r, depth = 0.2, bevel = 0.06, sides = 24, color = "gold" },
+      disc { at = {0, 0, -0.2}, radius = r * 0.86, depth = 0.02, sides = 24, color = "pale" },
+      plate { at = {0, 0, -0.22}, points = {{0, r * 0.9}, {r * 0.22, 0}, {0, -r * 0.3}, {-r * 0.22, 0}}, depth = 0.05, bevel = 0, color = "turquoise", glow = 0.3 },
+      disc { at = {0, r * 0.7, -0.27}, radius = r * 0.15, depth = 0.03, sides = 10, color = "red", glow = 0.4 } },
+    group { at = {0, o.grip, 0},
+      box { at = {0, 0, -0.08}, size = {4 * step + 0.3, 0.42, 0.16}, color = "bronze" },
+      each(-2, 2, function(k) return box { at = {k * step, 0, -0.17}, size = {0.05, 0.3, 0.04}, color = "ink" } end),
+      group { at = {0, 0, -0.2},
+        box { size = {step - 0.2, 0.09, 0.04}, color = "gold", glow = 0.5 }, head(-1), head(1) } },
+  }
+end
 
 -- The drawings of the two sets of dials upstairs, each dial's pointer at the eighth it must show.
 function dialDrawing(rests, o)
@@ -95,28 +116,21 @@ view "camCenterTempleLeftVia2" { at = {-11, 5.5, front + 13}, look = {-11, 9, fr
 view "camCenterTempleInsideMiddleUpstairs" { at = {4, floor + 4.6, back - 1.2}, look = {-3, floor + 3, front + 4} }
 view "camCenterTempleInsideMiddleUpstairsAction" { at = {1, floor + 5, front + 18}, look = {-9, floor + 4, front + 8} }
 
--- A set of three dials on its panel, each turned by a drag across it, with its rests marked.
+-- A set of three dials on its panel, each turned by a drag across it, with its rests marked and its grip under it.
 local function dialSet(o)
   return group { at = o.at, turn = o.turn,
-    mural { size = {(o.pitch or 2.3) * 3.2, 3.2}, depth = 0.4, face = "slate", border = "bronze" },
-    -- Under it, that a dial is turned by a drag across it, either way.
-    each({-1, 1}, function(side)
-      return glyph { at = {side * 0.7, -2.05, -0.05}, turn = {0, 0, -side * 90}, sign = "arrow", size = 0.6, color = "gold", glow = 0.3 }
-    end),
-    glyph { at = {0, 1.25, -0.45}, sign = o.sign, size = 0.6, color = "trim" },
+    mural { size = {(o.pitch or 2.3) * 3.2, 4.4}, depth = 0.4, face = "slate", border = "bronze" },
+    glyph { at = {0, 1.5, -0.45}, sign = o.sign, size = 0.5, color = "trim" },
     each(1, 3, function(i)
       local x = (i - 2) * (o.pitch or 2.3)
-      return {
-        ticks { at = {x, -0.2, -0.45}, count = 8, radius = 0.8, length = 0.2, width = 0.09, color = "gold" },
-        object(o.holders[i]) { at = {x, -0.2, -0.45},
-          dial(o.dials[i]) { radius = 0.6, depth = 0.3, turns = {0, 0, -360}, from = o.from, touch = 0.1, tipMark(0.6) } },
-      }
+      return object(o.holders[i]) { at = {x, 0.15, -0.45},
+        dragDial(o.dials[i], { radius = 0.6, from = o.from, reach = o.reach, grip = -1.3 }) }
     end) }
 end
-dialSet { at = {-4.9, floor + 3.4, front + 5.5}, turn = -90, pitch = 2.05, sign = "moon", from = "camCenterTempleInsideLeftPuzzleUpstairs",
+dialSet { at = {-4.9, floor + 3.4, front + 5.5}, turn = -90, pitch = 2.05, sign = "moon", from = "camCenterTempleInsideLeftPuzzleUpstairs", reach = 8.9,
           holders = {"empCenterTemplePuzzleTopLeftOne", "empCenterTemplePuzzleTopLeftTwo", "empCenterTemplePuzzleTopLeftThree"},
           dials = {"centerTemplePuzzleTopLeftOne", "centerTemplePuzzleTopLeftTwo", "centerTemplePuzzleTopLeftThree"} }
-dialSet { at = {5, floor + 3.4, front + 2.3}, turn = 180, sign = "sun", from = "camCenterTempleInsideRightPuzzleUpstairs",
+dialSet { at = {5, floor + 3.4, front + 2.3}, turn = 180, sign = "sun", from = "camCenterTempleInsideRightPuzzleUpstairs", reach = 8.9,
           holders = {"empCenterTemplePuzzleTopRightOne", "empCenterTemplePuzzleTopRightTwo", "empCenterTemplePuzzleTopRightThree"},
           dials = {"centerTemplePuzzleTopRightOne", "centerTemplePuzzleTopRightTwo", "centerTemplePuzzleTopRightThree"} }
 view "camCenterTempleInsideLeftPuzzleUpstairs" { at = {4.4, floor + 3.5, front + 5.5}, look = {-4.9, floor + 3.3, front + 5.5} }

@@ -17,17 +17,12 @@ group { at = {26, 0, 39}, turn = 90,
 
   -- The dials, and above them the drawing of where their pointers must stand.
   group { at = {0, 0, depth - 1.05},
-    dialDrawing({6, 2, 0}, { at = {0, 7, 0}, sign = "moon" }),
-    object "empTempleRightPuzzleAll" { at = {0, 3.4, 0},
-      mural { size = {7.4, 3.2}, depth = 0.4, face = "slate", border = "bronze" },
-      each({-1, 1}, function(side)
-        return glyph { at = {side * 0.7, -2.05, -0.05}, turn = {0, 0, -side * 90}, sign = "arrow", size = 0.6, color = "gold", glow = 0.3 }
-      end),
+    dialDrawing({6, 2, 0}, { at = {0, 7.2, 0}, sign = "moon" }),
+    object "empTempleRightPuzzleAll" { at = {0, 2.85, 0},
+      mural { size = {7.4, 4.2}, depth = 0.4, face = "slate", border = "bronze" },
       each({"One", "Two", "Three"}, function(word, i)
-        local x = (i - 2) * 2.3
-        return { ticks { at = {x, -0.2, -0.45}, count = 8, radius = 1.05, length = 0.22, width = 0.09, color = "gold" },
-                 object("empTempleRightPuzzle" .. word) { at = {x, -0.2, -0.45},
-                   dial("templeRightPuzzle" .. word) { radius = 0.85, depth = 0.3, turns = {0, 0, -360}, from = "camRightTempleInside", touch = 0.1, tipMark(0.85) } } }
+        return object("empTempleRightPuzzle" .. word) { at = {(i - 2) * 2.3, 0.35, -0.45},
+          dragDial("templeRightPuzzle" .. word, { radius = 0.75, from = "camRightTempleInside", reach = 11.1, grip = -1.65 }) }
       end) },
   },
   -- The riser beside them, and the key on it.

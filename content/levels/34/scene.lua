@@ -59,16 +59,16 @@ group { at = {12.5, 0, 21}, turn = -60,
   stele { size = {5.5, 4, 1} },
   group { at = {0, 2.2, -0.55}, mural { size = {4.8, 3.3}, depth = 0.2, face = "slate", border = "bronze",
     -- Seen as from here: the near row at the bottom, each pillar's height in steps counted in blocks. The turquoise one
-    -- holds a key.
+    -- holds a key; the far right one, drawn in the page's colour, the second note, high enough to reach.
     each(0, 8, function(i)
-      local heights = {4, 6, 5, 2, 4, 2, 0, 6, 0}
+      local heights = {4, 6, 5, 2, 4, 2, 0, 6, 5}
       local c, r, h = i % 3, i // 3, heights[i + 1]
       return group { at = {(c - 1) * 1.4, -1.3 + r * 1.05, -0.25},
         plate { size = {1, 0.12}, depth = 0.05, color = "stone" },
         i == 8 and glyph { at = {0, 0.4, -0.02}, sign = "page", size = 0.55, color = "trim", tone = 0.8 } or nil,
         i == 2 and glyph { at = {0.55, 0.45, -0.02}, sign = "key", size = 0.5, color = "trim", tone = 0.8 } or nil,
         each(1, h, function(k)
-          return plate { at = {0, k * 0.15, -0.02}, size = {0.8, 0.12}, depth = 0.05, color = i == 2 and "turquoise" or "gold", glow = 0.3 }
+          return plate { at = {0, k * 0.15, -0.02}, size = {0.8, 0.12}, depth = 0.05, color = i == 2 and "turquoise" or i == 8 and "trim" or "gold", glow = i == 8 and 0.1 or 0.3 }
         end) }
     end) } },
 }
