@@ -19,11 +19,17 @@ function digitStone(digit, size, color)
   }
 end
 
--- The sign of a press that is held: a slot's ring, and in it the hourglass of the while that the finger stays there.
-function holdSign(size, color)
+-- The sign of a press that is held, painted flat: a fingertip pressing down, and under it the hourglass of the while
+-- that it stays there. Open, with no ring round it, so that it never reads as one more stone or a button.
+function holdSign(size, color, tone)
+  local s = size
+  local paint = { coat = 3, color = color, tone = tone }
+  local function with(t) for k, v in pairs(paint) do t[k] = v end return t end
   return group {
-    stroke { points = arc(size * 0.5, 0, 360), width = size * 0.09, closed = true, coat = 3, color = color },
-    glyph { at = {0, 0, -0.01}, sign = "hourglass", size = size * 0.6, weight = 0.16, coat = 3, color = color },
+    stroke(with { points = {{0, s * 0.5}, {0, s * 0.16}}, width = s * 0.2 }),
+    patch(with { at = {0, s * 0.16, 0}, points = regular(12, s * 0.1) }),
+    stroke(with { points = {{-s * 0.22, s * 0.0}, {s * 0.22, s * 0.0}}, width = s * 0.05 }),
+    glyph(with { at = {0, -s * 0.28, -0.01}, sign = "hourglass", size = s * 0.42, weight = 0.16 }),
   }
 end
 
