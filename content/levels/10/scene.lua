@@ -40,7 +40,7 @@ end
 -- into the stand with the door and the slot's light shows the door open.
 local function slidingDoor(name, at, turn, tell)
   turn = turn or 0
-  local shutter = tell and box { at = seenFrom(tell.at, at, turn), turn = tell.turn - turn, size = {1.9, 0.9, 0.25},
+  local shutter = tell and box { at = seenFrom(tell.at, at, turn), turn = tell.turn - turn, size = tell.size or {1.9, 0.9, 0.25},
     color = "stone", tone = 0.8 }
   return group { at = at, turn = turn, door(name) { size = {8, 10.5, 0.9}, slides = {0, -10.6, 0}, color = "dark", shutter } }
 end
@@ -94,9 +94,18 @@ local function plank()
     each({-2.4, 2.4}, function(z) return box { at = {0, 0.17, z}, size = {1.45, 0.5, 0.4}, color = "bronze", glow = 0.4 } end) }
 end
 
+-- Beside a board's puller mark, its lamp: shut by a stone of the board's door, it shines once the door has gone down.
+-- An arrow beside it points the way to that door (`toward`, a turn of the arrow from straight up).
+local boardLamp = {5.5 + 4.5, -1.1 - 0.5}
+local function lampOf(at, x) return { at = {at[1] + x, boardLamp[1], at[3] + boardLamp[2]}, turn = 0, size = {1.3, 1.3, 0.2} } end
+
 -- A board of nine stones on a panel, three rows of three counted from the top left, under its puller mark.
-local function board(name, stem, view, p1, p2)
+local function board(name, stem, view, p1, p2, lampX, toward)
   return object(name) { at = {0, 5.5, -1.1},
+    box { at = {lampX, 4.5, -0.05}, size = {1.5, 1.5, 0.3}, color = "ink" },
+    frame { at = {lampX, 4.5, -0.22}, size = {1.1, 1.1}, width = 0.14, depth = 0.06, color = "pale" },
+    plate { at = {lampX, 4.5, -0.22}, size = {0.85, 0.85}, depth = 0.04, material = "light" },
+    glyph { at = {lampX + (lampX > 0 and 1.15 or -1.15), 4.5, -0.22}, turn = {0, 0, toward}, sign = "arrow", size = 0.8, color = "trim", glow = 0.3 },
     panel { size = {7, 7}, depth = 0.5, face = "slate", border = "pale" },
     each(1, 9, function(i)
       local c = cell(i - 1, 3, 3, 2)
@@ -106,20 +115,19 @@ local function board(name, stem, view, p1, p2)
   }
 end
 
--- A button in its stand, with the stand's turning disc on top. Below the button two lamps sit deep in hooded housings
--- behind bars, the round one for a short press and the long one for a long press, as the rhythm strip draws them.
--- Above it, one slot for each door that the button opens, shut by a stone of that door; `slots` are their x across
--- the face and the colours of their rhythms.
+-- A button in its stand, with the stand's turning disc on top. Below the button two lamps sit in hooded housings, the
+-- round one for a short press and the long one for a long press, as the rhythm strip draws them. Above it, one slot
+-- for each door that the button opens, shut by a stone of that door, with the way to that door over it; `slots` are
+-- their x across the face, the colours of their rhythms, and the arrow's turn from straight up or another sign.
 local function buttonStand(o)
   local function housing(w, h)
     return { box { at = {0, 0, -0.02}, size = {w + 0.5, h + 0.5, 0.04}, color = "ink" },
       each({-1, 1}, function(side) return box { at = {side * (w / 2 + 0.32), 0, -0.2}, size = {0.15, h + 0.5, 0.4}, color = "stone", tone = 0.8 } end),
       box { at = {0, h / 2 + 0.33, -0.32}, size = {w + 0.9, 0.2, 0.64}, color = "stone", tone = 0.8 },
-      box { at = {0, -(h / 2 + 0.25), -0.2}, size = {w + 0.6, 0.12, 0.4}, color = "stone", tone = 0.8 },
-      each({-0.22, 0.22}, function(y) return box { at = {0, y * h, -0.36}, size = {w + 0.5, 0.07, 0.07}, color = "dark" } end) }
+      box { at = {0, -(h / 2 + 0.25), -0.2}, size = {w + 0.6, 0.12, 0.4}, color = "stone", tone = 0.8 } }
   end
-  -- A lamp's glass is dull until a press lights it blue.
-  local lampY, top, front, lensColor = 2.9, 8.3, -0.8, 0x8A8C90
+  -- A lamp's glass is pale until a press lights it blue.
+  local lampY, top, front, lensColor = 2.9, 9.1, -0.8, 0xB8BABE
   local edges, fills = {-2.5}, {}
   for _, slot in ipairs(o.slots) do edges[#edges + 1] = slot.x - 1; edges[#edges + 1] = slot.x + 1 end
   edges[#edges + 1] = 2.5
@@ -141,10 +149,13 @@ local function buttonStand(o)
       each(o.slots, function(slot)
         return { box { at = {slot.x, slotY, -0.31}, size = {2, 0.9, 0.02}, color = "ink" },
           frame { at = {slot.x, slotY, -0.32}, size = {1.6, 0.62}, width = 0.14, depth = 0.06, color = slot.color, glow = 0.6 },
-          plate { at = {slot.x, slotY, -0.32}, size = {1.3, 0.34}, depth = 0.04, material = "light" } }
+          plate { at = {slot.x, slotY, -0.32}, size = {1.3, 0.34}, depth = 0.04, material = "light" },
+          -- Above it, the way to its door.
+          glyph { at = {slot.x, slotY + 0.95, front - 0.02}, turn = {0, 0, slot.toward or 0}, sign = slot.sign or "arrow",
+            size = 0.75, color = slot.color, glow = 0.4 } }
       end),
       disc { at = {0, 5, front - 0.05}, radius = 1.5, depth = 0.1, color = "dark" },
-      button(o.button) { at = {0, 5, front - 0.1}, size = 1.7, color = "gold", from = o.view },
+      button(o.button) { at = {0, 5, front - 0.1}, size = 1.7, color = "gold", glow = o.glow or 0.5, from = o.view },
       object(o.hint) { at = {0, top + 0.4, 0}, axis = "y", cylinder { radius = 1.1, height = 0.5, sides = 12, color = "pale" },
         box { at = {0, 0.6, 0.8}, size = {0.25, 0.3, 0.6}, color = "trim" } },
       group { at = {0, 1.4, front - 0.05}, o.rhythms },
@@ -176,11 +187,11 @@ local hall1 = {
   room { depth = 24, openLeft = 19 }, crossWall(24, 4),
   way("step2", {4, 5, 24}, "camStep1"),
   group { at = {-6, 0, 22.9},
-    board("c2", "j", "camC2", 0, 1),
-    view "camC2" { at = {0, 6, -9}, look = {0, 5.5, 0} },
+    board("c2", "j", "camC2", 0, 1, 2, 90),
+    view "camC2" { at = {0, 6.6, -9.4}, look = {0, 6.2, 0} },
     zoom "zoomC2" { at = {0, 5.5, -1.5}, size = {7.4, 7.4, 2}, from = "camStep1" } },
   view "camLookC2" { at = {3, 9, 8}, look = {-11, 5, 19} },
-  slidingDoor("doorLeft", {-W / 2, 0, 19}, -90),
+  slidingDoor("doorLeft", {-W / 2, 0, 19}, -90, lampOf({-6, 0, 22.9}, 2)),
   way("stepLeft1", {-W / 2 - 0.5, 5, 19}, "camStep1", {2, 9, 7}),
   banner { at = {W / 2 - 1.1, 10, 12}, turn = 90, size = {2.4, 6}, sign = "order" },
   object "stepLeft2" { at = {-W / 2 + 2, 0.05, 19}, block { size = {3, 0.2, 6}, color = "paving" } },
@@ -196,8 +207,8 @@ local hall2 = {
   group { at = {5.5, 0, 22.9},
     buttonStand { name = "go", button = "button", hint = "rotatorHint", lamps = {"blinkShort1", "blinkLong1"},
       housings = {"goShortBlinkInactive", "containerblink"}, view = "camSimon1", rhythms = rhythm("SLSS", {0, 0, 0}),
-      slots = {{x = 0, color = "trim"}} },
-    view "camSimon1" { at = {0, 5, -8}, look = {0, 4.2, 0} },
+      slots = {{x = 0, color = "trim", toward = -90}} },
+    view "camSimon1" { at = {0, 5.6, -8.8}, look = {0, 4.9, 0} },
     zoom "sim1" { at = {0, 4, -2}, size = {5.4, 8, 2}, from = "camStep2" } },
   slidingDoor("doorRight1", {W / 2, 0, 12}, 90, tellOf({5.5, 0, 22.9}, 0, 0)),
   way("stepRight1", {W / 2 + 0.5, 5, 12}, "camStep2", {2, 9, 7}),
@@ -209,11 +220,11 @@ local hall2 = {
 local hall3 = {
   view "camStep3" { at = {-2, 8, 2}, look = {0, 5.5, 20} },
   room { depth = 24 }, crossWall(24, 4),
-  group { at = {-5, 0, 23}, board("c1", "g", "camC1", 1, 0),
-    view "camC1" { at = {0, 6, -9}, look = {0, 5.5, 0} },
+  group { at = {-5, 0, 23}, board("c1", "g", "camC1", 1, 0, 2, -90),
+    view "camC1" { at = {0, 6.6, -9.4}, look = {0, 6.2, 0} },
     zoom "zoomC1" { at = {0, 5.5, -1.5}, size = {7.4, 7.4, 2}, from = "camStep3" } },
   view "camLookC1" { at = {-4, 9, 4}, look = {4, 5, 24} },
-  slidingDoor("doorStraight", {4, 0, 24}),
+  slidingDoor("doorStraight", {4, 0, 24}, 0, lampOf({-5, 0, 23}, 2)),
   way("step4", {4, 5, 23.5}, "camStep3", {7, 9, 2}),
   view "camStep4" { at = {4, 7.5, 24}, look = {4, 2, 34} },
   paving { at = {4, 0.06, 32}, size = {12, 14}, worn = 0.2 },
@@ -234,8 +245,8 @@ local right1 = {
   group { at = {-5, 0, 22.9},
     buttonStand { name = "ggg", button = "button3", hint = "rotatorHint3", lamps = {"blinkShort2", "blinkLong2"},
       housings = {"gggShortBlinkInactive", "gggLongBlinkInactive"}, view = "camSimon3", rhythms = rhythm("SSLS", {0, 0, 0}),
-      slots = {{x = 0, color = "trim"}} },
-    view "camSimon3" { at = {0, 5, -8}, look = {0, 4.2, 0} },
+      slots = {{x = 0, color = "trim", toward = -90}} },
+    view "camSimon3" { at = {0, 5.6, -8.8}, look = {0, 4.9, 0} },
     zoom "sim3" { at = {0, 4, -2}, size = {5.4, 8, 2}, from = "camRight1" } },
   slidingDoor("doorRight2", {4, 0, 24}, 0, tellOf({-5, 0, 22.9}, 0, 0)),
   way("stepRight2", {4, 5, 23.5}, "camRight1", {7, 9, 2}),
@@ -273,17 +284,18 @@ local right3 = {
   view "camRight3" { at = {-4, 8, 53}, look = {-2, 5.5, 72} },
   room { start = 48, depth = 24, openLeft = 66 }, crossWall(72, 0),
   group { at = {W / 2 - 1, 0, 64}, turn = 90,
-    buttonStand { name = "bbb", button = "button2", hint = "rotatorHint2", lamps = {"blinkShort3", "blinkLong3"},
+    -- This stand is in the wall's shade, so its button burns brighter to look as live as the others.
+    buttonStand { name = "bbb", button = "button2", hint = "rotatorHint2", lamps = {"blinkShort3", "blinkLong3"}, glow = 1,
       housings = {"bbbShortBlinkInactive", "bbbLongBlinkInactive"}, view = "camSimon2",
       rhythms = { rhythm("SLLS", {0, 0.35, 0}), rhythm("LSSSL", {0, -0.65, 0}, "gold") },
-      slots = {{x = -1.2, color = "trim"}, {x = 1.2, color = "gold"}} },
-    view "camSimon2" { at = {0, 5, -8}, look = {0, 4.2, 0} },
+      slots = {{x = 1.2, color = "trim", sign = "turnBack"}, {x = -1.2, color = "gold", toward = 90}} },
+    view "camSimon2" { at = {0, 5.6, -8.8}, look = {0, 4.9, 0} },
     zoom "sim2" { at = {0, 4, -2}, size = {5.4, 8, 2}, from = "camRight3" } },
   -- The mark of each door beside it, the same as the rhythm's colour on the stand.
-  slidingDoor("doorRight3", {-W / 2, 0, 66}, -90, tellOf({W / 2 - 1, 0, 64}, 90, -1.2)),
+  slidingDoor("doorRight3", {-W / 2, 0, 66}, -90, tellOf({W / 2 - 1, 0, 64}, 90, 1.2)),
   group { at = {-W / 2 + 1.1, 11.2, 66}, turn = -90, plate { size = {3, 0.6}, depth = 0.1, color = "trim", glow = 0.3 } },
   way("stepRight4", {-W / 2 - 0.5, 5, 66}, "camRight3", {2, 9, 7}),
-  slidingDoor("doorRight4", {0, 0, 72}, 0, tellOf({W / 2 - 1, 0, 64}, 90, 1.2)),
+  slidingDoor("doorRight4", {0, 0, 72}, 0, tellOf({W / 2 - 1, 0, 64}, 90, -1.2)),
   group { at = {0, 11.2, 70.9}, plate { size = {3, 0.6}, depth = 0.1, color = "gold", glow = 0.3 } },
   way("stepRight5", {0, 5, 71.5}, "camRight3", {7, 9, 2}),
   object "stepRight6" { at = {0, 0.05, 69}, block { size = {7, 0.2, 3}, color = "paving" } },
@@ -292,22 +304,33 @@ local right3 = {
 }
 
 -- The ramp behind the pole's door: where the pole and the plank make a lever that lifts the key out of its pillars.
+-- The post in the middle is the lever's rest: a round socket runs through it for the pole, and its top is notched as
+-- wide as the plank. Beyond the plank's right end the key stands sunk in a pit between two pillars.
 local ramp = {
-  view "camRamp" { at = {-W / 2 - 3, 7.5, 69.5}, look = {-W / 2 - 12, 2.4, 66} },
+  view "camRamp" { at = {-W / 2 - 2.6, 6.4, 69.2}, look = {-W / 2 - 12, 1.9, 66.5} },
   paving { at = {-W / 2 - 10, 0.06, 66}, size = {18, 12}, worn = 0.2 },
   wall { at = {-W / 2 - 19, 0, 66}, turn = -90, size = {12, H, 2} },
   wall { at = {-W / 2 - 10, 0, 60}, turn = 180, size = {18, H, 2} }, wall { at = {-W / 2 - 10, 0, 72}, size = {18, H, 2} },
   group { at = {-W / 2 - 12, 0, 66}, turn = -90,
-    object "placePole" { at = {0, 1, 0}, touch = { size = {6, 2.4, 3} }, from = "camRamp",
-      block { size = {1.2, 2, 1.2}, color = "stone" }, socket { at = {0, 1.05, 0}, turn = {90, 0, 0}, size = 1, sign = false } },
-    object "polePlaced" { at = {0, 2.2, 0}, cylinder { turn = {0, 0, 90}, radius = 0.25, height = 3, color = "gold" } },
+    object "placePole" { at = {-0.6, 1.3, 0}, touch = { size = {6, 2.8, 3} }, from = "camRamp",
+      block { at = {0, -1.3, 0}, size = {1.8, 2.4, 1.3}, color = "stone" },
+      each({-1, 1}, function(side)
+        return { block { at = {0, 1.1, side * 0.8}, size = {1.8, 0.45, 0.3}, color = "stone" },
+                 socket { at = {0, 0.7, side * 0.66}, turn = side > 0 and {0, 180, 0} or nil, size = 0.55, sign = false } }
+      end),
+      box { at = {0, 1.12, 0}, size = {1.7, 0.04, 1.3}, color = "black" } },
+    object "polePlaced" { at = {-0.6, 2.0, 0}, tube { path = {{0, 0, -1.7}, {0, 0, 1.7}}, radius = 0.27, sides = 10, color = "gold" } },
     object "Empty" { at = {0, 0, 0},
-      object "plankPlaced" { at = {0, 2.6, 0}, turns = {0, 0, 12}, from = "camRamp",
-        block { size = {6, 0.3, 0.9}, color = "wood" } },
-      object "pp1" { at = {2.6, 0, 0}, slides = {0, 1.5, 0}, block { at = {0, 0.9, 0}, size = {0.9, 1.8, 0.9}, color = "pale" } },
-      object "pp2" { at = {2.6, 0, 1.2}, slides = {0, 1.5, 0}, block { at = {0, 0.9, 0}, size = {0.9, 1.8, 0.9}, color = "pale" } },
-      item "item_chestKeyFloor" { at = {2.6, 2.4, 0.6}, slides = {0, 1.6, 0}, pose = {0, 0, 0, 165.1, 127.2, 42.8, 12}, from = "camRamp", portalKey {} },
+      -- Laid on the pole, the plank's long arm is pressed down at its left end, and its short arm lifts the pillars.
+      object "plankPlaced" { at = {-0.6, 2.45, 0}, turns = {0, 0, 12}, from = "camRamp",
+        group { at = {-0.5, 0, 0}, turn = 90, scale = 0.75, plank() },
+        group { at = {-2.5, 0.9, -0.8}, curvedArrow(0.7, 50, -120, {0, 0}, "gold", 1.2) } },
+      object "pp1" { at = {1.6, -1.4, 0}, slides = {0, 1.6, 0}, block { size = {0.8, 2.8, 0.9}, color = "pale" } },
+      object "pp2" { at = {4.0, -1.4, 0}, slides = {0, 1.6, 0}, block { size = {0.8, 2.8, 0.9}, color = "pale" } },
+      item "item_chestKeyFloor" { at = {2.8, 0.35, 0}, slides = {0, 1.6, 0}, pose = {0, 0, 0, 165.1, 127.2, 42.8, 12}, from = "camRamp", portalKey {} },
     },
+    -- The pit that the key and its pillars stand in.
+    box { at = {2.8, 0.08, 0}, size = {3.2, 0.04, 1.3}, color = "black" },
     -- The lever's nut is kept only as a place: a nub on the floor here read as a thing to press, and nothing at the
     -- ramp is pressed but the plank across the pole.
     object "matica" { at = {-4, 0.3, 2} },
@@ -348,26 +371,21 @@ local left2 = {
   view "camLeft2" { at = {0, 8, 3}, look = {0, 4.5, 20} },
   room { depth = 24 }, crossWall(24, 0),
   group { at = {0, 0, 23.6},
-    object "gate2" { slides = {0, 10.4, 0},
+    object "gate2" { slides = {0, -9, 0},
       door { at = {-2, 0, 0}, size = {4, 10.5, 0.9}, color = "dark" },
       -- The mirror stone in the gate's face, that turns the beam back.
       disc { at = {-2.6, 1.5, -0.5}, radius = 0.5, depth = 0.1, color = "pale", glow = 0.3 },
-      -- The lifting handle, and the gold arrows above it on both leaves: the handle is pulled down, and the
-      -- counterweight behind the wall lifts the gate.
-      object "gate2Proxy" { at = {0, 3, -0.7}, touch = { size = {8, 6, 1} }, from = "camLeft2",
-        each({-3, 3}, function(x) return tube { path = {{x, 3, 0}, {x, -1.5, -0.2}}, radius = 0.12, color = "bronze" } end),
-        grip { at = {0, -1.5, -0.25}, length = 6.4, color = "gold" },
-        each({-2, 2}, function(x)
-          return each({0.2, 1.5, 2.8}, function(y)
-            return each({-1, 1}, function(side)
-              return box { at = {x + side * 0.38, y, -0.05}, turn = {0, 0, side * 40}, size = {1.05, 0.28, 0.1},
-                color = "gold", glow = 0.4 }
-            end)
-          end)
-        end) } },
-    object "gate3" { slides = {0, 10.4, 0}, door { at = {2, 0, 0}, size = {4, 10.5, 0.9}, color = "dark" }, },
+      -- The bolt across the top of both leaves: pulled down, it takes the gate down into the floor with it.
+      object "gate2Proxy" { at = {0, 9.6, -0.7}, touch = { size = {8, 2.6, 1.2} }, from = "camLeft2",
+        grip { at = {0, 0, -0.25}, length = 6.4, color = "gold" } } },
+    object "gate3" { slides = {0, -9, 0}, door { at = {2, 0, 0}, size = {4, 10.5, 0.9}, color = "dark" }, },
   },
-  -- The grooves that the gate's leaves run up in, cut into the wall on either side of it.
+  -- Beside the gate, the bolt's way down: from its height to where it comes to rest, at the foot of the wall.
+  group { at = {5.4, 0, 22.9},
+    box { at = {0, 5.0, 0}, size = {0.34, 7.6, 0.1}, color = "trim", glow = 0.4 },
+    plate { at = {0, 0.9, -0.02}, points = {{0, -0.35}, {0.75, 0.9}, {-0.75, 0.9}}, depth = 0.1, color = "trim", glow = 0.4 },
+    box { at = {0, 9.6, -0.02}, size = {1.2, 0.26, 0.1}, color = "trim", glow = 0.4 } },
+  -- The grooves that the gate's leaves run in, cut into the wall on either side of it.
   each({-4.15, 4.15}, function(x) return box { at = {x, 6, 22.95}, size = {0.3, 12, 0.1}, color = "black" } end),
   way("insideTurnAround", {0, 5, 25}, "camLeft2", {7, 9, 2}),
   -- The socket, with its frame and the dark and the lit power stones.
@@ -389,30 +407,21 @@ local left2 = {
     block { at = {0, 0.9, 0}, size = {2, 1.8, 1}, color = "bronze" }, disc { at = {0, 1.2, -0.55}, radius = 0.5, depth = 0.1, color = "gold" },
     disc { at = {0, 2.72, 0}, turn = {90, 0, 0}, radius = 0.4, depth = 0.05, color = "gold", glow = 0.3 },
     each({-0.75, 0.75}, function(x) return tube { path = {{x, 2.7, 0}, {x, 3.3, 0}}, radius = 0.1, color = "bronze" } end),
-    tube { path = {{-0.75, 3.3, 0}, {0.75, 3.3, 0}}, radius = 0.14, sides = 8, color = "gold" },
-    -- Gold arrows over the handle, pointing the other way from the gate's: the receiver is pulled up.
-    each({3.8, 4.45, 5.1}, function(y)
-      return each({-1, 1}, function(side)
-        return box { at = {side * 0.3, y, 0}, turn = {0, 0, -side * 40}, size = {0.85, 0.24, 0.12}, color = "gold", glow = 0.6 }
-      end)
-    end) },
+    tube { path = {{-0.75, 3.3, 0}, {0.75, 3.3, 0}}, radius = 0.14, sides = 8, color = "gold" } },
   box { at = {-1, 0.1, 17.5}, size = {2.4, 0.1, 1.4}, color = "black" },
-  -- Two stone guides stand either side of its slot, with the grooves it runs up in, and a lintel across them. Between
-  -- them above the risen receiver, a board carries on the receiver's arrows up to a bar: the finger that pulls the
-  -- handle up to the bar raises the receiver all the way.
+  -- Two stone guides stand either side of its slot, with the grooves it runs up in, and a lintel across them. Behind
+  -- the receiver a board carries an arrow from its handle up to a bar: the finger that pulls the handle up to the bar
+  -- raises the receiver all the way.
   each({-2.35, 0.35}, function(x)
     return { block { at = {x, 0, 17.5}, size = {0.4, 7.5, 0.6}, color = "pale" },
              box { at = {x + (x < -1 and 0.21 or -0.21), 2.8, 17.5}, size = {0.05, 5.6, 0.2}, color = "black" } }
   end),
   block { at = {-1, 7.5, 17.5}, size = {3.3, 0.4, 0.7}, color = "pale" },
-  group { at = {-1, 0, 17.9},
-    box { at = {0, 5.8, 0.05}, size = {2.3, 2.8, 0.1}, color = "slate" },
-    each({4.75, 5.4, 6.05}, function(y)
-      return each({-1, 1}, function(side)
-        return box { at = {side * 0.3, y, -0.02}, turn = {0, 0, -side * 40}, size = {0.85, 0.24, 0.06}, color = "trim", glow = 0.4 }
-      end)
-    end),
-    box { at = {0, 6.85, -0.02}, size = {1.7, 0.2, 0.06}, color = "trim", glow = 0.4 } },
+  group { at = {-1, 0, 18.1},
+    box { at = {0, 4.6, 0.05}, size = {2.3, 5.2, 0.1}, color = "slate" },
+    box { at = {0, 4.0, -0.02}, size = {0.3, 3.6, 0.06}, color = "trim", glow = 0.4 },
+    plate { at = {0, 6.4, -0.03}, points = {{0, 0.4}, {0.65, -0.55}, {-0.65, -0.55}}, depth = 0.06, color = "trim", glow = 0.4 },
+    box { at = {0, 6.95, -0.02}, size = {1.7, 0.2, 0.06}, color = "trim", glow = 0.4 } },
   -- Two clamps hold the pole on its bracket until the beam strikes them.
   object "holder" { at = {-7.5, 8.2, 22.9},
     block { size = {6, 1, 0.8}, color = "stone" },
@@ -431,7 +440,7 @@ local left2 = {
   view "camLookLaserActivated" { at = {3, 6, 8}, look = {2, 1.5, 21} },
   view "camOverview" { at = {0, 9, 6}, look = {-6, 4, 22} },
   object "floorInner4" { at = {0, 0.02, 12} },
-  jar "pot8" { at = {6, 0, 6}, shards = {"pot8_1", "pot8_2", "pot8_3"}, from = "camLeft2" },
+  jar "pot8" { at = {4.4, 0, 15.5}, shards = {"pot8_1", "pot8_2", "pot8_3"}, from = "camLeft2" },
 }
 
 -- Behind the gate: a court to turn round in, then the last board, the flap over the third note and the last door.
@@ -442,19 +451,20 @@ local left3 = {
   way("zoomLeft3", {0, 5, 44}, "camInsideTurn", {9, 9, 2}),
   view "camLeftBVia" { at = {0, 8, 38}, look = {0, 5, 60} },
   view "camLeftB" { at = {0, 8, 50}, look = {0, 5, 72} },
-  group { at = {-6.5, 0, 70.9}, board("c3", "h", "camC3", 1, 1),
-    view "camC3" { at = {0, 6, -9}, look = {0, 5.5, 0} },
+  group { at = {-6.5, 0, 70.9}, board("c3", "h", "camC3", 1, 1, 2, -90),
+    view "camC3" { at = {0, 6.6, -9.4}, look = {0, 6.2, 0} },
     zoom "zoomC3" { at = {0, 5.5, -1.5}, size = {7.4, 7.4, 2}, from = "camLeftB" } },
   view "camLookC3" { at = {-2, 9, 56}, look = {5, 4, 72} },
-  slidingDoor("doorLeft4", {5, 0, 72}),
+  slidingDoor("doorLeft4", {5, 0, 72}, 0, lampOf({-6.5, 0, 70.9}, 2)),
   way("zoomLeft4", {5, 5, 71.5}, "camLeftB", {7, 9, 2}),
-  -- The flap over the third note, in the wall between the board and the door.
+  -- The flap over the third note, in the wall between the board and the door: a stone with the rhythm of the stair's
+  -- top cut into it, which the gate's own button answers.
   group { at = {-1, 0, 70.9},
     block { at = {0, 6, 0.4}, size = {3, 3, 0.4}, color = "ink" },
-    note "note3" { at = {0, 6, -0.2}, from = "camLeftB" },
+    note "note3" { at = {0, 7.5, -0.2}, from = "camLeftB" },
     object "flap" { at = {0, 6, -0.6}, slides = {0, 3.3, 0}, block { size = {3, 3, 0.4}, color = "stone" },
-      glyph { at = {0, 0, -0.25}, sign = "order", size = 1.8, color = "trim" } } },
-  jar "pot9" { at = {-7, 0, 58}, shards = {"pot9_1", "pot9_2", "pot9_3", "pot9_4"}, from = "camLeftB" },
+      group { at = {0, 1.5, -0.2}, scale = 0.36, rhythm("LLSSSLL", {0, 0, 0}, "turquoise") } } },
+  jar "pot9" { at = {-3.6, 0, 64}, shards = {"pot9_1", "pot9_2", "pot9_3", "pot9_4"}, from = "camLeftB" },
 }
 
 -- Past the last door: the stair to the top, where the knights carved one more rhythm.
@@ -463,7 +473,7 @@ local left4 = {
   paving { at = {5, 0.06, 82}, size = {14, 18}, worn = 0.2 },
   wall { at = {-2, 0, 82}, turn = -90, size = {18, H, 2} }, wall { at = {12, 0, 82}, turn = 90, size = {18, H, 2} },
   wall { at = {5, 0, 91}, size = {14, 20, 2} },
-  group { at = {5, 0, 82}, stairs { size = {6, 8, 8} } },
+  group { at = {5, 0, 82}, stairs { size = {6, 8, 8}, cheeks = false } },
   block { at = {5, 0, 88}, size = {14, 8, 4}, color = "stone" },
   way("zoomLeft5", {5, 4, 82}, "camLeft4", {6, 8, 8}),
   view "camLeft6" { at = {5, 12, 78}, look = {5, 12, 90} },
