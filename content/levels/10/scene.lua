@@ -115,10 +115,10 @@ local function board(name, stem, view, p1, p2, lampX, toward)
   }
 end
 
--- A button in its stand, with the stand's turning disc on top. Below the button two lamps sit deep in hooded housings
--- behind bars, the round one for a short press and the long one for a long press, as the rhythm strip draws them.
--- Above it, one slot for each door that the button opens, shut by a stone of that door; `slots` are their x across
--- the face and the colours of their rhythms.
+-- A button in its stand, with the stand's turning disc on top. Below the button two lamps sit in hooded housings, the
+-- round one for a short press and the long one for a long press, as the rhythm strip draws them. Above it, one slot
+-- for each door that the button opens, shut by a stone of that door, with the way to that door over it; `slots` are
+-- their x across the face, the colours of their rhythms, and the arrow's turn from straight up or another sign.
 local function buttonStand(o)
   local function housing(w, h)
     return { box { at = {0, 0, -0.02}, size = {w + 0.5, h + 0.5, 0.04}, color = "ink" },
@@ -155,7 +155,7 @@ local function buttonStand(o)
             size = 0.75, color = slot.color, glow = 0.4 } }
       end),
       disc { at = {0, 5, front - 0.05}, radius = 1.5, depth = 0.1, color = "dark" },
-      button(o.button) { at = {0, 5, front - 0.1}, size = 1.7, color = "gold", glow = 0.5, from = o.view },
+      button(o.button) { at = {0, 5, front - 0.1}, size = 1.7, color = "gold", glow = o.glow or 0.5, from = o.view },
       object(o.hint) { at = {0, top + 0.4, 0}, axis = "y", cylinder { radius = 1.1, height = 0.5, sides = 12, color = "pale" },
         box { at = {0, 0.6, 0.8}, size = {0.25, 0.3, 0.6}, color = "trim" } },
       group { at = {0, 1.4, front - 0.05}, o.rhythms },
@@ -284,7 +284,8 @@ local right3 = {
   view "camRight3" { at = {-4, 8, 53}, look = {-2, 5.5, 72} },
   room { start = 48, depth = 24, openLeft = 66 }, crossWall(72, 0),
   group { at = {W / 2 - 1, 0, 64}, turn = 90,
-    buttonStand { name = "bbb", button = "button2", hint = "rotatorHint2", lamps = {"blinkShort3", "blinkLong3"},
+    -- This stand is in the wall's shade, so its button burns brighter to look as live as the others.
+    buttonStand { name = "bbb", button = "button2", hint = "rotatorHint2", lamps = {"blinkShort3", "blinkLong3"}, glow = 1,
       housings = {"bbbShortBlinkInactive", "bbbLongBlinkInactive"}, view = "camSimon2",
       rhythms = { rhythm("SLLS", {0, 0.35, 0}), rhythm("LSSSL", {0, -0.65, 0}, "gold") },
       slots = {{x = 1.2, color = "trim", sign = "turnBack"}, {x = -1.2, color = "gold", toward = 90}} },
