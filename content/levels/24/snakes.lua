@@ -260,10 +260,10 @@ zoom "portalKeyZoom" { at = {0, 9.6, 35}, size = {3, 2.4, 1}, from = "camFourthP
 jar "pot36" { at = {-8.5, 0, 33}, shards = {"pot36_1", "pot36_2", "pot36_3"}, from = "camFourthPuzzle" }
 jar "pot39" { at = {-27, 0, 60}, shards = {"pot39_1", "pot39_2", "pot39_3"}, from = "camMain" }
 
--- Before the lanes, how a button works (it stands clear of the line from the riser's view to the second lane's rests):
--- the one with the first and third places in gold and a plus turns those
--- two drums a quarter on, 0 to 1.
-object "empRotSymbPuzzle" { at = {lanes[2] - 7.8, 0, restZ(5) - 3},
+-- Before the first lane, how a button works: the one with the first and third places in gold and a plus turns those
+-- two drums a quarter on, 0 to 1. It stands clear of the court's view of the first cobra and of the riser's view of
+-- the second lane's rests.
+object "empRotSymbPuzzle" { at = {lanes[1] + 1, 0, restZ(5) - 3},
   stele { size = {4.6, 6.4, 1} },
   group { at = {0, 4.9, -0.02},
     plate { points = regular(16, 0.75), depth = 0.3, bevel = 0.06, color = "bronze" },
