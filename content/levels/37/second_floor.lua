@@ -141,7 +141,7 @@ group { at = column.at,
         -- band on the side that faces the column.
         object("empPuzzle4Mover" .. i) { at = {0, 0.3, 0},
           object("puzzle4Mover" .. i) { slides = {0, 2.8, 0}, frames = 24,
-            block { at = {0, -2.4, 0}, size = {1.3, 2.4, 1.3}, color = "trim", glow = 0.5, bevel = 0.04 },
+            box { at = {0, -1.2, 0}, size = {1.3, 2.4, 1.3}, color = "trim", glow = 0.5 },
             block { size = {1.36, 0.6, 1.36}, color = "pale", bevel = 0.1 } } } } }
   end),
   -- On the floor between the column and the movers, a ring that the pointer reads. Under each mover its mark, as wide
