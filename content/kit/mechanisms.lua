@@ -198,12 +198,17 @@ local function gateRing(frost)
     end),
     group { at = portalCenter, each(0, 15, function(i)
       local a, b = i * 22.5 - 11.25, i * 22.5 + 11.25
-      local far = outer + (i % 4 == 0 and 0.6 or 0)
+      -- The keystones are dark, deeper and proud of the ring, with a sun cut in them. The desert's gate has them at its
+      -- crown and foot alone: at its sides they would jut over the pillars like flaps that might move.
+      local key = frost and i % 4 == 0 or not frost and i % 8 == 0
+      local far = outer + (key and 0.6 or 0)
       local corners = {clock(a, portalRadius), clock(a, far), clock(b, far), clock(b, portalRadius)}
-      local depth = i % 4 == 0 and 2.8 or 2.3
+      local depth = key and 2.8 or 2.3
       return { prism { points = each(corners, function(p) return {p[1], p[2]} end), depth = depth, bevel = 0.18,
-                       color = i % 4 == 0 and "dark" or i % 2 == 0 and "pale" or "stone", top = snow, tone = random(0.95, 1.04) },
-               i % 4 == 0 and glyph { at = clock(i * 22.5, portalRadius + 1.3, -depth / 2), turn = {0, 0, -i * 22.5}, sign = "sun", size = 1.2, color = "trim", glow = 0.3 } }
+                       color = key and "dark" or i % 2 == 0 and "pale" or "stone", top = snow, tone = random(0.95, 1.04) },
+               -- The desert's suns are cut in the stone, not painted in a colour that might be pressed.
+               key and glyph { at = clock(i * 22.5, portalRadius + 1.3, -depth / 2), turn = {0, 0, -i * 22.5}, sign = "sun", size = 1.2,
+                               color = frost and "trim" or "dark", tone = not frost and 0.7 or nil, glow = frost and 0.3 or 0 } }
     end),
     disc { at = {0, 0, 1.2}, radius = portalRadius + 0.3, hole = portalRadius - 0.15, depth = 2.5, color = "gold" },
     frost and icicles { at = {0, -outer + 0.1, -1.2}, length = 6, size = 1 } or nil },

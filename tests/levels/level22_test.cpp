@@ -167,6 +167,38 @@ TEST(Level22, ARotatorTurnsItsPartAndEveryLaterPartTwiceAsFar) {
     EXPECT_NEAR(LevelBase22::rightTempleTopPuzzlePartList[3]->commited, 0.35f, 0.001f);
 }
 
+// The parts keep their turn within one turn, so a wall wound round the long way, a whole turn past its marks, opens as
+// surely as one turned the short way: what counts is where each arrow points.
+TEST(Level22, AWallWoundRoundTheLongWayOpensAsItsArrowsPoint) {
+    const struct {
+        const char* wall;
+        const char* before;
+        const char* steps;
+        const char* opens;
+    } walls[] = {
+        {"back room", "SolveLeftTemplePuzzle1",
+         "tap startleftZoom leftTempleBottomDoorOutsideZoom leftTempleGoInsideZoom leftTempleInsidePuzzleTwoZoom\n"
+         " turn leftTemplePuzzle2RotatorPart1 1.55\n turn leftTemplePuzzle2RotatorPart2 1.75",
+         "leftFrontCover"},
+        {"lower right", "SolveRightTemplePuzzle1",
+         "back to camMain\n tap startrightZoom rightTempleBottomDoorOutsideZoom rightTempleBottomDoorGoInsideZoom\n"
+         " tap rightTempleBottomPuzzleOneZoom\n turn rightTemplePuzzle1RotatorPart1 1.55\n"
+         " turn rightTemplePuzzle1RotatorPart2 1.25\n turn rightTemplePuzzle1RotatorPart3 -1.45",
+         "rightCover"},
+        {"upstairs", "SolveUpstairsRightTemplePuzzle",
+         "tap rightTempleOutsideTopDoorZoom topTempleColumnZoom\n turn rightTempleTopPuzzleRotator1 1.05\n"
+         " turn rightTempleTopPuzzleRotator2 -1.25\n turn rightTempleTopPuzzleRotator3 1.05\n"
+         " turn rightTempleTopPuzzleRotator4 -1.25",
+         "rightTempleUpstairsWaterfallDoor"},
+    };
+    for (const auto& each : walls) {
+        PlayedLevel level(22);
+        level.playUntil(each.before);
+        level.play(each.steps);
+        EXPECT_TRUE(wasStamped(level[each.opens])) << each.wall;
+    }
+}
+
 // A spring button let go of short of half its way runs back and opens nothing; past it, it runs home and fires once.
 TEST(Level22, ASpringButtonFiresOnlyWhenLetGoPastHalfItsWay) {
     PlayedLevel level(22);

@@ -66,31 +66,20 @@ object "WaterFoam" { at = {wheelAt[1] - 3, 0.62, wheelAt[3] - 0.4}, water { radi
 -- Six slots one over another, each with two stones that slide towards each other: a gold one from the left end, a
 -- bronze one from the right. Both together fill a slot at most, and one pushed against the other pushes it back.
 -- Written as for a wall, round the stele's face.
-local slot = { travel = 4.9, stone = 1.2, rows = 6, step = 1.3, top = 9.4 }
+local slot = { travel = columnSlot.travel, stone = columnSlot.stone, rows = 6, step = 1.3, top = 9.4 }
 local slotLength = slot.travel + 2 * slot.stone
 local function rowY(k) return slot.top - (k - 1) * slot.step end
 
--- Where the two stones of a row stand, drawn as a carving: from the left end `a` of the way, from the right `b`.
-local function rowPicture(k, a, b, touchAnywhere)
-  local y = (3.5 - k) * 0.62
-  local half, w = 2.4, 0.5
-  local run = 2 * half - 2 * w
-  return group { at = {0, y, 0},
-    stroke { points = {{-half, 0}, {half, 0}}, width = 0.34, color = "dark" },
-    patch { at = {-half + w / 2 + a * run, 0, -0.02}, points = rectangle(w, 0.44), color = "gold", glow = 0.2 },
-    patch { at = {half - w / 2 - b * run, 0, -0.02}, points = rectangle(w, 0.44), color = "bronze", glow = 0.2 },
-    touchAnywhere and group { at = {0, 0.05, -0.03},
-      glyph { at = {-1.4, 0, 0}, turn = {0, 0, 90}, sign = "chevron", size = 0.4, color = "ink" },
-      glyph { at = {1.4, 0, 0}, turn = {0, 0, -90}, sign = "chevron", size = 0.4, color = "ink" } } or nil }
-end
-
-local keyRows = { {0.5, 0.45, true}, {0, 1}, {1, 0}, {0.475, 0.475}, {0, 1}, {0.475, 0.475} }
+-- What opens the key's niche, one row of the column after another: the first pair full anywhere along its slot.
+local keyRows = { {0.5, 0.45}, {0, 1}, {1, 0}, {0.475, 0.475}, {0, 1}, {0.475, 0.475} }
 
 group { at = {14, 0, 30}, turn = 90,
   stele { size = {15, 15.5, 1.6} },
-  -- What opens the key's niche, carved over the slots.
+  -- What opens the key's niche, carved over the slots: duller stones in thin grooves, a carving and not a slot.
   mural { at = {-0.6, 13.25, -0.05}, size = {6.8, 4.9}, depth = 0.12, face = "pale", border = "dark",
-    each(1, 6, function(k) return group { at = {0, 0, -0.08}, scale = 1.2, rowPicture(k, table.unpack(keyRows[k])) } end) },
+    each(1, 6, function(k)
+      return columnRowPicture(keyRows[k][1], keyRows[k][2], { at = {0, (3.5 - k) * 0.72, -0.08}, length = 5.8, groove = 0.16, height = 0.5, tone = 0.9 })
+    end) },
   glyph { at = {4.2, 13.25, -0.06}, sign = "portal", size = 1.4, color = "gold", glow = 0.3 },
   each(1, slot.rows, function(k)
     return group { at = {0, rowY(k), -0.06},

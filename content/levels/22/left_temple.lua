@@ -65,6 +65,8 @@ group { at = {-30, 0, 20},
         ticks { count = 9, radius = 1.45, length = 0.3, width = 0.1, color = "pale" },
         stroke { points = {clock(0, 1.42), clock(0, 1.9)}, width = 0.2, color = "gold", glow = 0.45 },
         goalNotch(0, 2.2),
+        -- Two curved arrows under the dial: it is turned round by its rim, either way.
+        curvedArrow(2.0, 176, 140, {0, 0}, "pale", 1.15), curvedArrow(2.0, 184, 220, {0, 0}, "pale", 1.15),
         object("empLeftTemplePuzzle1Piece" .. i) {
           object("leftTemplePuzzle1Piece" .. i) { axis = "-z", from = "camLeftTempleInsideFisrtPuzzle", touch = 0.3,
             arrowDial { radius = 1.3, depth = 0.4 } } } }
@@ -93,13 +95,8 @@ group { at = {-30, 0, 20},
     -- The builders' staircase, for the column by the wheel: the note's sign beside it.
     group { at = {-8.7, 6.6, -0.1},
       mural { size = {5.6, 3.6}, depth = 0.12, face = "pale", border = "dark" },
-      each(1, 6, function(k)
-        local a, b = (6 - k) * 0.2, k == 6 and 1 or (k - 1) * 0.2
-        if k == 1 then a, b = 0.5, 0.45 end
-        return group { at = {-0.35, (3.5 - k) * 0.5, -0.08}, scale = 0.8,
-          stroke { points = {{-2.4, 0}, {2.4, 0}}, width = 0.3, color = "dark" },
-          patch { at = {-2.15 + a * 3.8, 0, -0.02}, points = rectangle(0.5, 0.4), color = "gold", glow = 0.2 },
-          patch { at = {2.15 - b * 3.8, 0, -0.02}, points = rectangle(0.5, 0.4), color = "bronze", glow = 0.2 } }
+      each({ {0.5, 0.45}, {0.775, 0.175}, {0.575, 0.375}, {0.375, 0.575}, {0.175, 0.775}, {0, 1} }, function(row, k)
+        return columnRowPicture(row[1], row[2], { at = {-0.35, (3.5 - k) * 0.5, -0.08}, length = 3.84, groove = 0.24, height = 0.32, glow = 0.2 })
       end),
       glyph { at = {2.25, 0, -0.1}, sign = "page", size = 0.8, color = "ink" } },
   },

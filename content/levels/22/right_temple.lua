@@ -5,12 +5,20 @@
 local width, depth, inner = 30, 36, 17
 local ringsAt = {0, 0.08, 27.6}
 local innerDoorX = 9
+-- The ring room's button rolls up on a slab about a level axis at this side and height, which passes the lamp among
+-- the rings.
+local slabX, slabAxis = 3, 1.5
 
 -- A ring that lies on the floor, written as for a wall and laid down: its arrow points north when it rests.
 local function ring(i, x, z)
   return group { at = {x, 0.55, z},
     group { turn = {90, 0, 0},
       disc { at = {0, 0, 0.35}, radius = 2.05, hole = 1.7, depth = 0.3, sides = 24, color = "pale" },
+      -- Where the ring's arrow must lie, painted under it: it reads the same from wherever the floor has turned.
+      disc { at = {0, 0, 0.36}, radius = 1.72, depth = 0.05, sides = 24, color = "pale", tone = 0.9 },
+      glyph { at = {0, 0, 0.3}, sign = "arrow", size = 2.1, weight = 0.2, color = "gold", glow = 0.3 },
+      -- Two curved arrows on the stone round it: the ring is turned round, either way.
+      group { at = {0, 0, 0.03}, curvedArrow(1.88, 165, 115, {0, 0}, "dark", 0.9), curvedArrow(1.88, 195, 245, {0, 0}, "dark", 0.9) },
       goalNotch(0, 2.3) },
     object("empRightTemplePuzzleRoomPuzzle" .. i) {
       object("rightTemplePuzzleRoomPuzzle" .. i) { turn = {90, 0, 0}, axis = "y", from = "camRightTempleDownstairsPuzzleRoomRotating", touch = 0.3,
@@ -57,26 +65,38 @@ group { at = {32, 0, 10},
     object "rightTemplePuzzle2Rotating" { axis = "-y",
       disc { turn = {90, 0, 0}, radius = 10, depth = 0.1, sides = 32, color = "paving" },
       each(0, 7, function(i) return box { at = {6.4 * sin(i * 45), 0.1, 6.4 * cos(i * 45)}, turn = i * 45, size = {0.3, 0.06, 5}, color = "dark" } end),
-      view "camRightTempleDownstairsPuzzleRoomRotating" { at = {0, 13.5, -8.5}, look = {0, 0, 0} } } },
+      view "camRightTempleDownstairsPuzzleRoomRotating" { at = {0, 14.5, -6.5}, look = {0, 0, 0.6} } } },
   each(ringPlaces, function(p, i) return ring(i, p[1], p[2]) end),
 
   -- The far wall of the ring room: the rings as they must lie, and the button that opens the left court's upper door.
+  -- The button stands upside down on the hidden half of a slab that sinks into the floor behind a sill; the slab rolls
+  -- round about a level axis that runs out into the room, so that the button comes up. On that axis, in among the
+  -- rings, sits the lamp: its dark top rolls under and its lit underside comes up with the button.
   view "camRightTempleDownstairsPuzzleRoomHintVia" { at = {-5, 8, inner + 5}, look = {0, 6, depth} },
-  view "camRightTempleDownstairsPuzzleRoomHint" { at = {0.6, 6.5, depth - 12.5}, look = {0.6, 6, depth} },
-  zoom "rightTempleBottomPuzzleRoomHintZoom" { at = {0, 6, depth - 0.8}, size = {10, 9, 1.5}, from = "camRightTempleDownstairsPuzzleRoomBorder" },
+  view "camRightTempleDownstairsPuzzleRoomHint" { at = {-0.6, 6.5, depth - 14}, look = {-0.6, 5.4, depth} },
+  zoom "rightTempleBottomPuzzleRoomHintZoom" { at = {-1, 5, depth - 0.8}, size = {13, 8, 1.5}, from = "camRightTempleDownstairsPuzzleRoomBorder" },
   group { at = {0, 0, depth},
-    mural { at = {-2.3, 6.2, -0.2}, size = {5, 4}, depth = 0.2, face = "pale", border = "dark",
+    mural { at = {-4.5, 6.4, -0.2}, size = {5, 4}, depth = 0.2, face = "pale", border = "dark",
       each(ringPlaces, function(p)
         return group { at = {(p[1]) * 0.42, (p[2] - ringsAt[3]) * 0.42, -0.12},
           disc { radius = 0.78, hole = 0.62, depth = 0.04, sides = 18, color = "bronze" },
           glyph { at = {0, 0, -0.05}, sign = "arrow", size = 0.9, color = "turquoise" } }
       end) },
-    group { at = {3.2, 0, 0},
-      mural { at = {0, 5.6, -0.25}, size = {4.4, 8}, depth = 0.25, face = "pale", border = "dark" },
-      turningPanel { at = {0, 9, 0}, holder = "empRightFrontCover", cover = "rightFrontCover", buttonHolder = "empRightFrontButton",
-                     button = "rightFrontButton", from = "camRightTempleDownstairsPuzzleRoomHint", travel = 1.45, sign = "circle",
-                     picture = glyph { sign = "portal", size = 0.9, color = "trim" } } },
+    block { at = {slabX, 0, -1.9}, size = {4.6, slabAxis + 0.5, 0.9}, color = "pale", tone = 0.95 },
+    object "empRightFrontCover" { at = {slabX, slabAxis, -0.35},
+      object "rightFrontCover" { turns = {0, 0, 180}, eased = true, from = "camRightTempleDownstairsPuzzleRoomHint",
+          touch = { at = {0, 0, 0}, size = {3.4, 10.8, 0.8} },
+        block { at = {0, -5.3, 0}, size = {3.3, 10.6, 0.6}, color = "stone", tone = 1.05 },
+        glyph { at = {0, 2.9, -0.32}, sign = "circle", size = 1.6, color = "pale", tone = 0.8 },
+        group { at = {0, -4, -0.65}, turn = {0, 0, 180},
+          springButton { travel = 1.45, holder = "empRightFrontButton", button = "rightFrontButton",
+                         from = "camRightTempleDownstairsPuzzleRoomHint", picture = glyph { sign = "portal", size = 0.9, color = "trim" } } },
+        -- The lamp: a drum that lies along the axis, its lower half down in its pedestal.
+        group { at = {0, 0, ringsAt[3] - depth + 0.35 + 0.6},
+          disc { radius = 0.6, depth = 1.2, sides = 20, arc = {-90, 90}, color = "dark" },
+          disc { radius = 0.6, depth = 1.2, sides = 20, arc = {90, 270}, color = "yellow", glow = 1 } } } },
   },
+  block { at = {slabX, 0, ringsAt[3]}, size = {1.5, slabAxis - 0.01, 1.5}, color = "pale" },
 
   -- The stairs up the cliff, outside the court's east wall.
   stairs { at = {width / 2 + 4.5, 0, -6}, size = {5, cliffTop, 40} },

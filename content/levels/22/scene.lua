@@ -117,19 +117,27 @@ function rotatorWall(o)
     each(1, n, function(i)
       return group { at = {x(i), 0, -0.32},
         disc { radius = 1.14, hole = 0.83, depth = 0.06, sides = 24, color = "pale" },
-        each(0, 3, function(q)
-          return (4 - q) % 4 / 4 ~= o.solution[i] and stroke { at = {0, 0, -0.08}, points = {clock(q * 90, 0.86), clock(q * 90, 1.1)}, width = 0.09, color = "dark" } or nil
+        -- A tick every twentieth of a turn, longer at the quarters: the parts start on ticks, and a quarter turn of a
+        -- crank moves its own arrow five of them.
+        each(0, 19, function(k)
+          local quarter = k % 5 == 0
+          return (20 - k) % 20 / 20 ~= o.solution[i] and stroke { at = {0, 0, -0.08}, points = {clock(k * 18, quarter and 0.84 or 0.92), clock(k * 18, 1.1)}, width = quarter and 0.1 or 0.05, color = "dark" } or nil
         end),
         -- The gold span is as wide as the part may stray from its mark and still count.
         group { at = {0, 0, -0.02}, disc { radius = 1.16, hole = 0.83, depth = 0.08, sides = 40, arc = {-360 * o.solution[i] - 18, -360 * o.solution[i] + 18}, color = "gold", glow = 0.35 } },
-        patch { at = clock(-360 * o.solution[i], 0.98, -0.11), turn = {0, 0, 360 * o.solution[i]},
-                points = {{-0.24, 0.15}, {0.24, 0.15}, {0, -0.17}}, color = "gold", glow = 0.5 },
+        patch { at = clock(-360 * o.solution[i], 0.99, -0.11), turn = {0, 0, 360 * o.solution[i]},
+                points = {{-0.28, 0.16}, {0.28, 0.16}, {0, -0.2}}, color = "gold", glow = 0.5 },
         object(o.partHolder .. i) {
           object(o.part .. i) { axis = "y", disc { radius = 0.8, depth = 0.12, sides = 20, color = "dark" },
             glyph { at = {0, 0, -0.14}, sign = "arrow", size = 1.2, weight = 0.2, color = "gold", glow = 0.3 } } } }
     end),
     each(1, n, function(i)
       return stroke { at = {0, 0, -0.34}, points = {{x(i), -2.5}, {x(i), -1.25}}, width = 0.12, color = "trim" }
+    end),
+    -- Two curved arrows by each crank wheel: it is turned round, either way.
+    each(1, n, function(i)
+      return group { at = {x(i), -3.6, -0.34},
+        curvedArrow(1.2, 150, 50, {0, 0}, "pale", 0.9), curvedArrow(1.2, 210, 310, {0, 0}, "pale", 0.9) }
     end),
     each(1, n, function(i)
       return object(o.rotatorHolder .. i) { at = {x(i), -3.6, -0.32},
@@ -142,6 +150,22 @@ function rotatorWall(o)
           ball { at = {0, 0.72, -0.85}, radius = 0.36, sides = 10, color = "turquoise" } } }
     end),
   }
+end
+
+-- The column's slots by the wheel: how far a stone slides in one, and how wide a stone is.
+columnSlot = { travel = 4.9, stone = 1.2 }
+
+-- A row of the column as a carving, to the column's own scale on a groove `length` long: the left stone `a` of its
+-- way from the left end, the right one `b` of its way from the right end.
+function columnRowPicture(a, b, o)
+  local length = o.length or 4.8
+  local s = length / (columnSlot.travel + 2 * columnSlot.stone)
+  local function from(side, v) return side * s * ((columnSlot.travel + columnSlot.stone) / 2 - v * columnSlot.travel) end
+  local w = (columnSlot.stone - 0.08) * s
+  return group { at = o.at,
+    stroke { points = {{-length / 2, 0}, {length / 2, 0}}, width = o.groove or 0.34, color = "dark" },
+    patch { at = {from(-1, a), 0, -0.02}, points = rectangle(w, o.height or 0.44), color = "gold", tone = o.tone, glow = o.glow },
+    patch { at = {from(1, b), 0, -0.02}, points = rectangle(w, o.height or 0.44), color = "bronze", tone = o.tone, glow = o.glow } }
 end
 
 -- A water wheel's paddle ring, facing south, about its hub.

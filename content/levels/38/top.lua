@@ -4,6 +4,9 @@
 
 local top = {0, rise * 5, 14 + run * 5 + landingDepth}
 
+-- The height of the bench of the cubes in the portal room.
+local bench = 2.4
+
 -- The rooms' doorways stand off their middles, on the way from the bridge's first view to the view inside.
 doorShift = 2.6
 
@@ -129,8 +132,8 @@ group { at = top,
               return group { at = {0, y, 0},
                 stroke { at = {0, 0, -0.32}, points = arc(1.55, 0, 360), width = 0.14, closed = true, coat = 2, color = "bronze" },
                 group { at = clock(45, 1.65, -0.34), turn = {0, 0, -135}, glyph { sign = "arrow", size = 0.5, coat = 3, color = "gold", glow = 0.3 } },
-                -- A finger kept on a slot keeps its stone: the sign of the hold, as large as a slot, beside the left one.
-                group { at = clock(225, 2.2, -0.34), holdSign(1.3, "pale") },
+                -- A finger kept on a slot keeps its stone: the sign of the hold, painted on the board beside the left one.
+                group { at = clock(215, 2.35, -0.34), holdSign(1.1, "slate", 2.1) },
                 -- The order counts from the top slot, whose stone lies on a star.
                 group { at = clock(0, 1.55, -0.2), topMark(0.58) },
                 each({2, 3, 4, 5}, function(s, i)
@@ -237,22 +240,31 @@ group { at = top,
   zoom "templeMiddleEndZoom" { at = {0, 5, 60}, size = {6, 6, 2} },
 
   -- The bench with the two sliding cubes, and between them the casket of the third note. Each cube slides out from
-  -- beside the casket along its groove, past five gold marks.
+  -- beside the casket along its groove, past five gold marks. The bench stands low, so that the casket, shut or with
+  -- its lid thrown back on its hinge, lies below the socket of the portal's key. On the bench's face under the casket,
+  -- the page of a note: where the cubes' rests are written down.
   group { at = {0, 0, 51.5},
-    block { size = {8.6, 3, 2.2}, color = "pale" },
+    block { at = {0, 0, 0.5}, size = {8.6, bench, 3.2}, color = "pale" },
     each({-1, 1}, function(side)
-      return group { at = {side * 1.5, 3.02, 0},
+      return group { at = {side * 1.5, bench + 0.02, 0},
         box { at = {side * 0.875, 0, 0}, size = {2.25, 0.06, 0.6}, color = "dark" },
         each(0, 4, function(i) return box { at = {side * 1.75 * i / 4, 0.04, -0.42}, size = {0.1, 0.06, 0.24}, color = "gold", glow = 0.3 } end) }
     end),
-    object "cubeLeft" { at = {-1.5, 3.25, 0}, slides = {-1.75, 0, 0}, from = "camMiddleInside", touch = 0.25,
+    group { at = {0, bench - 0.75, -1.12}, glyph { sign = "page", size = 1, coat = 2, color = "dark" } },
+    object "cubeLeft" { at = {-1.5, bench + 0.25, 0}, slides = {-1.75, 0, 0}, from = "camMiddleInside", touch = 0.25,
       box { size = {0.5, 0.5, 0.5}, color = "turquoise", glow = 0.2 } },
-    object "cubeRight" { at = {1.5, 3.25, 0}, slides = {1.75, 0, 0}, from = "camMiddleInside", touch = 0.25,
+    object "cubeRight" { at = {1.5, bench + 0.25, 0}, slides = {1.75, 0, 0}, from = "camMiddleInside", touch = 0.25,
       box { size = {0.5, 0.5, 0.5}, color = "turquoise", glow = 0.2 } },
-    block { at = {0, 3, 0}, size = {1.6, 0.7, 1.4}, color = "dark" },
-    note "note3" { at = {0, 3.76, 0}, turn = {-88, 0, 0}, scale = 0.45, from = "camMiddleInside" },
-    object "note3Lid" { at = {0, 3.7, 0}, slides = {0, 2, 0}, eased = true,
-      box { at = {0, 0.15, 0}, size = {1.8, 0.3, 1.6}, color = "stone" } },
+    -- The casket: a body with a rim at its lid's line, the barrel of the hinge along its back and a clasp on the lid.
+    block { at = {0, bench, 0}, size = {1.6, 0.45, 1.2}, color = "dark" },
+    box { at = {0, bench + 0.44, 0}, size = {1.66, 0.05, 1.26}, color = "dark", tone = 0.6 },
+    each({-1, 1}, function(side)
+      return tube { path = {{side * 0.25, bench + 0.47, 0.62}, {side * 0.65, bench + 0.47, 0.62}}, radius = 0.07, sides = 8, color = "dark", tone = 0.7 }
+    end),
+    note "note3" { at = {0, bench + 0.47, 0}, turn = {-88, 0, 0}, scale = 0.45, from = "camMiddleInside" },
+    object "note3Lid" { at = {0, bench + 0.47, 0}, turns = {184, 0, 0}, about = {0, 0, 0.62}, eased = true,
+      box { at = {0, 0.13, 0}, size = {1.7, 0.26, 1.26}, color = "dark", tone = 1.2 },
+      box { at = {0, 0.04, -0.64}, size = {0.26, 0.3, 0.05}, color = "dark", tone = 0.7 } },
   },
   object "zzzzz" { at = {10, 0, 50}, pot { style = 2 } },
   jar "pot57" { at = {-6, 0, 57}, shards = {"pot57_1", "pot57_2", "pot57_3", "pot57_4"}, from = "camMiddleInside" },
