@@ -27,7 +27,7 @@ function ruleMural(o)
       raised and { box { at = {0, -0.72, -0.08}, size = {0.46, 0.42, 0.06}, color = "stone", tone = 0.9 },
                    box { at = {0, -0.5, -0.1}, size = {0.5, 0.07, 0.06}, color = "gold", glow = 0.3 } }
         or box { at = {0, -0.9, -0.08}, size = {0.56, 0.07, 0.05}, color = "dark" },
-      pressed and barred and glyph { at = {0.42, -0.7, -0.12}, sign = "cross", size = 0.3, weight = 0.14, color = "red" } or nil }
+      pressed and barred and glyph { at = {0, -0.8, -0.12}, sign = "cross", size = 0.42, weight = 0.16, color = "red" } or nil }
   end
   local function pointerAt(k)
     if o.pointer == "lamps" then
@@ -82,6 +82,8 @@ function markerSlot(at, holder, name, sign, cap)
 end
 
 local function stationX(i) return (i - 3.5) * spacing end
+-- Every button can be pressed from any station's view: the one the hand comes to next is often the neighbour's.
+local closeViews = each(1, 6, function(j) return "cam" .. j .. "Puzzle1" end)
 
 local function station(i)
   local j = order[i]
@@ -90,7 +92,7 @@ local function station(i)
     group { at = {x, 0, stationZ}, stele { size = {2.2, 4.6, 0.8}, color = "pale" },
       group { at = {0, 3.9, -0.05}, glyph { sign = signOf[j], size = 0.9, color = "ink" } } },
     object("empLTButton" .. j) { at = {x, 2.4, stationZ},
-      button("lTButton" .. j) { size = 1.2, color = "bronze", from = "cam" .. j .. "Puzzle1", touch = 0.3 } },
+      button("lTButton" .. j) { size = 1.2, color = "bronze", from = closeViews, touch = 0.3 } },
     -- The bar of light across the button, between two posts.
     lightBar("lTLaser" .. j, {x, 2.4, stationZ - 0.7}, 0.95),
     -- The marker that the button raises for good, out of its slot in the floor: a post with the station's sign.

@@ -111,6 +111,40 @@ object "empCircle3" { at = {0, 0.05, 0}, turn = {90, 0, 0},
         hitBand("pillar3Hitframe", "column3HitArea", 10.1),
         stops({"block9", "block10", "block11", "block12"}, 1.5, 2.5) } }) } }
 
+-- The lines inlaid in the paving: a lane of two gold lines, as wide as a column, from the outer ring's rim out along each
+-- eighth that does something to the foot of the place that it serves, and on up that place's face by `up` to a bar, so
+-- that it is seen from over the rings on both sides of the hub's post.
+local function inlay(k, to, up)
+  local from = ringWidth[3][2] + 0.15
+  local function lane(length, y, bar)
+    return { each({-1, 1}, function(side)
+               return { patch { at = {side * 1.5, y, 0}, points = rectangle(1.1, length + 0.3), color = "dark", tone = 0.8 },
+                        patch { at = {side * 1.5, y, -0.01}, points = rectangle(0.6, length), color = "gold", glow = 0.45 } }
+             end),
+             bar and patch { at = {0, y + length / 2, -0.01}, points = rectangle(3.6, 0.6), color = "gold", glow = 0.45 } or nil }
+  end
+  return { group { at = onLine(k, (from + to) / 2, 0.06), turn = {90, facingHub(k), 0}, lane(to - from, 0, false) },
+           up and group { at = onLine(k, to + 0.37), turn = facingHub(k), lane(up, up / 2, true) } or nil }
+end
+inlay(1, 19.8, 1)
+inlay(2, 18.6, 5)
+inlay(4, 18.6, 5)
+inlay(5, 17.0)
+-- At the lever's end of its line, on the lever's face towards the hub, the signs of the two statues that it raises:
+-- the statue whose sign this is stands here when its ring brings it round, and the lever is pulled over.
+group { at = onLine(5, 17.45, 0.6), turn = facingHub(5),
+  glyph { at = {-0.9, 0, -0.02}, sign = "sun", size = 0.9, weight = 0.16, color = "bronze" },
+  glyph { at = {0.9, 0, -0.02}, sign = "moon", size = 0.9, weight = 0.16, color = "turquoise" } }
+
+-- The stops of the middle and outer rings: a block of each ring's colour set on its track at the west, which its
+-- column cannot pass. The inner ring has none and turns right round.
+each({2, 3}, function(k)
+  local inner, outer = ringWidth[k][1], ringWidth[k][2]
+  return group { at = {-(inner + outer) / 2, 0.4, 0},
+    block { size = {outer - inner - 0.6, 1.3, 1.1}, color = ringColors[k] },
+    box { at = {0, 1.3, 0}, size = {outer - inner - 0.9, 0.12, 0.5}, color = "dark" } }
+end)
+
 -- The hub: a post in the middle, the place where the handles go, and the three handles stacked on it, each of its
 -- ring's colour. A handle is a wheel of eight spokes, as a ring has eight rests.
 cylinder { at = {0, 0, 0}, radius = 2.1, height = 0.6, sides = 20, color = "stone" }
@@ -185,9 +219,7 @@ group { at = onLine(5, 19.5), turn = facingHub(5) + 180,
 object "beamStop" { at = onLine(5, 17.2), turn = facingHub(5),
   cylinder { radius = 0.25, height = low - 0.5, sides = 8, color = "bronze" },
   object "beamStopFace" { at = {0, low, 0}, solid = true, touch = { radius = 0.6 },
-    disc { turn = {0, 0, 0}, radius = 0.6, hole = 0.35, depth = 0.15, sides = 14, color = "gold" } } }
-group { at = onLine(5, 16.6, 0.08), turn = {90, facingHub(5), 0},
-  patch { points = rectangle(0.6, 5), color = "trim" } }
+    disc { turn = {0, 0, 0}, radius = 0.6, hole = 0.35, depth = 0.15, sides = 14, color = "dark" } } }
 view "camLever" { at = space.add(onLine(5, 28), {0, 7.5, 0}), look = onLine(5, 14, 2) }
 view "camHelpLever1" { at = space.add(onLine(6, 22), {0, 8, 0}), look = onLine(5, 16, 2) }
 view "camHelpLever2" { at = space.add(onLine(5.5, 26), {0, 7.8, 0}), look = onLine(5, 16, 2) }
@@ -210,7 +242,7 @@ group { at = onLine(1, 21), turn = facingHub(1),
   item "item_portalKey" { at = {0, 4.7, -0.45}, pose = {0, 0, 0, -1.936, -17.655, -75.703, 17.6}, from = "camPortalPiece",
     portalKey { scale = 0.45 } } }
 object "rec1" { at = space.add(onLine(1, 21), {0, high, 0}), touch = { radius = 1 }, solid = true,
-  gem { size = 1.2, color = "red" } }
+  gem { size = 1.2, color = "pale" } }
 view "camPortalPiece" { at = onLine(0.6, 13, 8), look = space.add(onLine(1, 21), {0, 5.5, 0}) }
 view "camPortalPieceVia" { at = {-8, 14, -4}, look = onLine(1, 21, 6) }
 zoom "portalPieceZoom" { at = space.add(onLine(1, 21), {0, 8, 0}), size = {8, 16, 4}, from = "camCenter" }
@@ -242,8 +274,8 @@ group { at = {-4, 0, -19},
     each(0, 3, function(i) return box { turn = {0, 0, 45 * i}, size = {4, 0.3, 0.3}, color = "bronze" } end) } }
 
 note "note1" { at = {3.5, 0.3, -19}, turn = {-80, 20, 0}, from = "camMain" }
-jar "pot88" { at = {7, 0, -17}, shards = {"pot88_1", "pot88_2", "pot88_3"}, from = "camMain" }
-jar "pot29" { at = {-8, 0, -8}, shards = {"pot29_1", "pot29_2", "pot29_3"}, from = "camMain" }
+jar "pot88" { at = {-7.5, 0, -15}, shards = {"pot88_1", "pot88_2", "pot88_3"}, from = "camMain" }
+jar "pot29" { at = {-17, 0, 5}, shards = {"pot29_1", "pot29_2", "pot29_3"}, from = "camMain" }
 jar "pot33" { at = {16, 0, 14}, shards = {"pot33_1", "pot33_2", "pot33_3"}, from = "camCenter" }
 
 object "Cylinder" { at = {-19, 0, -12}, column { height = 4, radius = 1, broken = true } }

@@ -80,6 +80,10 @@ group { at = {21, floor, 0}, turn = 90,
   each({-1, 1}, function(side)
     return group { at = {side * 4.8 + side * 2.2, dialY + 2.3, depth - 1.1}, glyph { sign = side < 0 and "hourglass" or "anticlockwise", size = 0.7, color = "ink" } }
   end),
+  -- Right of the turquoise dial, where its reward lies: the round door's sign and an arrow to it.
+  group { at = {8.4, dialY, depth - 1.1},
+    glyph { at = {0, 0.7, 0}, sign = "spiral", size = 0.9, color = "trim" },
+    glyph { at = {0, -0.5, 0}, turn = {0, 0, -90}, sign = "chevron", size = 0.8, weight = 0.16, color = "ink" } },
   -- The stones that hold the arrows, under their dials.
   object "arrowHintLeftCollider" { at = {-4.8, 5.2, depth - 1.05}, from = "caminsideRight", touch = 0.3,
     disc { radius = 0.7, depth = 0.4, sides = 12, color = "gold" }, glyph { at = {0, 0, -0.42}, sign = "dot", size = 0.6, color = "dark" } },
@@ -109,8 +113,8 @@ group { at = {21, floor, 0}, turn = 90,
     banner { at = {2.5, 9, 0}, size = {2.2, 5.5} } },
   zoom "templeRightItemZoom" { at = {width / 2 - 0.5, 4, 12}, size = {1.5, 5, 5}, from = "caminsideRight" },
   view "camItemRightTemple" { at = {0, 5.6, 12}, look = {width / 2, 4, 12} },
-  -- The casket of the third note, against the left wall.
-  group { at = {-width / 2 + 1.8, 0, 9},
+  -- The casket of the third note, on the floor before the gold dial, in sight from the door.
+  group { at = {-3.4, 0, 13},
     block { size = {2.4, 1, 2}, color = "stone" },
     object "note3Lid" { at = {0, 1.05, 0}, slides = {0, 0, 2.2}, block { size = {2.6, 0.5, 2.2}, color = "dark", tone = 1.2 },
       group { at = {0, 0.52, 0}, flat { glyph { sign = "page", size = 1.1, color = "pale" } } } },

@@ -9,6 +9,9 @@ local stations = { 3, 5, 6, 4, 2, 1 }
 local spacing = 1.7
 
 local function stationX(i) return (i - 3.5) * spacing end
+-- Every button can be pressed from any station's view, and each view keeps the whole bar of lamps in sight, so the
+-- lamp that lights next is seen coming.
+local closeViews = each(1, 6, function(n) return "camPortalPuzzle" .. n end)
 
 terrace { at = {0, floor, 36}, size = {34, 34}, depth = floor }
 each({-1, 1}, function(side) return sandDrift { at = {side * 11, 0, front - 1}, length = 10, height = 1.8, reach = 3.2 } end)
@@ -54,11 +57,11 @@ each(1, 6, function(i)
   return group {
     group { at = {x, floor, 30.2}, stele { size = {1.4, 3.6, 0.7}, color = "pale" } },
     object("empPortalButton" .. n) { at = {x, floor + 2.2, 30.2},
-      button("portalButton" .. n) { size = 0.9, color = "bronze", from = "camPortalPuzzle" .. n, touch = 0.3 } },
+      button("portalButton" .. n) { size = 0.9, color = "bronze", from = closeViews, touch = 0.3 } },
     i == 1 and ruleMural { at = {x - 3.7, floor + 3.2, 30.2}, scale = 0.8, pointer = "lamps" } or nil,
     lightBar("laserEnd" .. n, {x, floor + 2.2, 29.5}, 0.62),
     zoom("portalPuzzle" .. n .. "Zoom") { at = {x, floor + 2.2, 28}, size = {2.4, 4, 2}, from = "camCenterDoor" },
-    view("camPortalPuzzle" .. n) { at = {x, floor + 5.4, 23.2}, look = {x, floor + 3.9, 30.2} },
+    view("camPortalPuzzle" .. n) { at = {x * 0.45, floor + 6.2, 21.2}, look = {x * 0.3, floor + 3.9, 30.2} },
   }
 end)
 

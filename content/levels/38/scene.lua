@@ -19,23 +19,28 @@ function digitStone(digit, size, color)
   }
 end
 
--- The sign of a press that is held, painted flat: a fingertip pressing down, and under it the hourglass of the while
--- that it stays there. Open, with no ring round it, so that it never reads as one more stone or a button.
+-- The sign of a press that is held, painted flat: a hand pressing down with its forefinger, and under it the
+-- hourglass of the while that it stays there. Open, with no ring round it, so that it never reads as one more stone or
+-- a button.
 function holdSign(size, color, tone)
   local s = size
   local paint = { coat = 3, color = color, tone = tone }
   local function with(t) for k, v in pairs(paint) do t[k] = v end return t end
   return group {
-    stroke(with { points = {{0, s * 0.5}, {0, s * 0.16}}, width = s * 0.2 }),
-    patch(with { at = {0, s * 0.16, 0}, points = regular(12, s * 0.1) }),
-    stroke(with { points = {{-s * 0.22, s * 0.0}, {s * 0.22, s * 0.0}}, width = s * 0.05 }),
+    -- The hand: its forefinger down to the tip, the other fingers curled beside it.
+    patch(with { at = {s * 0.1, s * 0.56, 0}, points = rectangle(s * 0.34, s * 0.3, s * 0.1) }),
+    each(0, 2, function(k) return patch(with { at = {s * (0.02 + 0.11 * k), s * 0.41, 0}, points = regular(6, s * 0.065) }) end),
+    stroke(with { points = {{-s * 0.1, s * 0.64}, {-s * 0.1, s * 0.14}}, width = s * 0.15 }),
+    patch(with { at = {-s * 0.1, s * 0.14, 0}, points = regular(8, s * 0.075) }),
+    stroke(with { points = {{-s * 0.22, 0}, {s * 0.22, 0}}, width = s * 0.05 }),
     glyph(with { at = {0, -s * 0.28, -0.01}, sign = "hourglass", size = s * 0.42, weight = 0.16 }),
   }
 end
 
 -- How every ring of stones plays, on a strip of slate beside it: watched a while (the eye and the hourglass) its stones
--- move on round it by themselves (the turning arrow); a finger kept on a slot (the hourglass in a slot's ring) keeps
--- that slot's stone while the others pass it. Painted, with no frame and no stones, so that nobody takes it for a goal.
+-- move on round it by themselves (the turning arrow); a finger kept on a slot (the hand pressing over the hourglass)
+-- keeps that slot's stone while the others pass it. Painted, with no frame and no stones, so that nobody takes it for a
+-- goal.
 function ringRule(width)
   local step = width / 5.6
   local function sign(x, name) return group { at = {x * step, 0, -0.06}, glyph { sign = name, size = 0.62, weight = 0.14, coat = 2, color = "pale" } } end

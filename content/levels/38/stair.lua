@@ -90,7 +90,7 @@ local function ring(o)
   }
 end
 
--- How a ring is played, worked with four signs: a finger kept on the top slot (the hourglass in its ring) keeps the sun
+-- How a ring is played, worked with four signs: a finger kept on the top slot (the hand over the hourglass) keeps the sun
 -- there while the ring turns on (the turning arrow), and the other three have each moved on clockwise, the leaf past
 -- the held slot.
 local function holdRule(at)

@@ -133,7 +133,7 @@ group { at = top,
                 stroke { at = {0, 0, -0.32}, points = arc(1.55, 0, 360), width = 0.14, closed = true, coat = 2, color = "bronze" },
                 group { at = clock(45, 1.65, -0.34), turn = {0, 0, -135}, glyph { sign = "arrow", size = 0.5, coat = 3, color = "gold", glow = 0.3 } },
                 -- A finger kept on a slot keeps its stone: the sign of the hold, painted on the board beside the left one.
-                group { at = clock(225, 2.2, -0.34), holdSign(1.1, "slate", 1.8) },
+                group { at = clock(215, 2.35, -0.34), holdSign(1.1, "slate", 2.1) },
                 -- The order counts from the top slot, whose stone lies on a star.
                 group { at = clock(0, 1.55, -0.2), topMark(0.58) },
                 each({2, 3, 4, 5}, function(s, i)
