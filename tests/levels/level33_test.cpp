@@ -58,8 +58,8 @@ TEST(Level33, ElementsKeepTheirPlacesInTheRegistryAndTheListsTakeTheNumberedName
     EXPECT_EQ(item_laserKeyPlacedList.size(), 4);
 }
 
-// The aims that the level's answers take: each within its ball's turn, and each beam's first hit its target, half a
-// degree either way too.
+// The aims that the level's answers take: each within its ball's turn, and each beam's first hit its target, across its
+// notch on the dial too.
 TEST(Level33, EachBeamReachesItsTargetWithinItsBallsTurnAndNothingStandsBetween) {
     PlayedLevel level(33);
     state.laserKeySlots = {1, 1, 1, 1};
@@ -71,7 +71,7 @@ TEST(Level33, EachBeamReachesItsTargetWithinItsBallsTurnAndNothingStandsBetween)
         {"ballA", "ballALaser", "ballBHitLeft", 131.5f, 125, 280},
         {"ballC", "ballCLaser", "ballBHitRight", 103.5f, 47, 250},
         {"ballA", "ballALaser", "ballDHitLeft", 224, 125, 280},
-        {"ballC", "ballCLaser", "ballDHitRight", 243, 47, 250},
+        {"ballC", "ballCLaser", "ballDHitRight", 240.6f, 47, 250},
         {"ballB", "ballBLaser", "ballCHitLeft", 301, 110, 312},
         {"ballD", "ballDLaser", "ballCHitRight", 73, 65, 232},
         {"ballD", "ballDLaser", "ballMiddleHit1", 88, 65, 232},
@@ -85,13 +85,45 @@ TEST(Level33, EachBeamReachesItsTargetWithinItsBallsTurnAndNothingStandsBetween)
     };
     for (const auto& each : aims) {
         EXPECT_TRUE(each.low <= each.yaw && each.yaw <= each.high) << each.target;
-        for (const float slip : {-0.5f, 0.0f, 0.5f}) {
+        // A post's notch on the dial is nearly as wide as its ring, so the beam counts anywhere in it; the middle
+        // ball's targets and the balls themselves are smaller.
+        const bool post = std::string_view(each.target).find("Middle") == std::string_view::npos &&
+                          std::string_view(each.target).find("collider") == std::string_view::npos;
+        const float edge = post ? 1.5f : 0.5f;
+        for (const float slip : {-edge, 0.0f, edge}) {
             aim(level, each.ball, each.yaw + slip);
             level.stage.run(0.05f);
             const ElementRef hit = level[each.laser]->laserHit;
             EXPECT_EQ(hit ? hit->name : "nothing", each.target) << each.ball << " at " << each.yaw + slip;
         }
     }
+}
+
+// Over every ball's whole turn a beam ends on a target, a ball, a wall or the sky, never on a jar that stands in its
+// way, and wherever it would pass into the temple, the temple's walls stop it.
+TEST(Level33, NoJarStopsABeamAnywhereInItsBallsTurnAndTheTempleWallsDo) {
+    PlayedLevel level(33);
+    state.laserKeySlots = {1, 1, 1, 1};
+    const struct {
+        const char *ball, *laser;
+        float low, high;
+    } sweeps[] = {{"ballA", "ballALaser", 125, 280},
+                  {"ballB", "ballBLaser", 110, 312},
+                  {"ballC", "ballCLaser", 47, 250},
+                  {"ballD", "ballDLaser", 65, 232}};
+    for (const auto& each : sweeps) {
+        for (float yaw = each.low; yaw <= each.high; yaw += 0.25f) {
+            aim(level, each.ball, yaw);
+            level.stage.run(1.0f / 60);
+            const ElementRef hit = level[each.laser]->laserHit;
+            ASSERT_FALSE(hit && hit->name.starts_with("pot"))
+                << each.ball << " at " << yaw << " stops on " << hit->name;
+        }
+    }
+    aim(level, "ballA", 250);
+    level.stage.run(1.0f / 60);
+    const Element& sun = *level["ballALaser"];
+    EXPECT_LT(sun.gameObject->localScale().x * 100, 40) << "the sun's beam at its start ends on the temple's front";
 }
 
 // The crane holds each ball at its tilt and within its turn, so a laser keeps to the yard's level.

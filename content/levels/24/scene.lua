@@ -28,17 +28,37 @@ function buildingCube(name, o)
 end
 
 -- A small model of a shape of cubes, on its own three by three plate, as its cells (layer, row, column) give it; row 0
--- lies towards +z and column 0 towards -x, as on the floor.
+-- lies towards +z and column 0 towards -x, as on the floor. The plate's cells are laid in pale stone with dark joints,
+-- so that each cube's cell can be counted; a cube with no cube under it stands on a thin dark rod from the cube or the
+-- plate below, which tells a cube in the air from one on the ground. `tilt` leans the plate towards a viewer at +z, so
+-- that the back row shows over the front.
 function shapeModel(cells, o)
   local step = o.step or 0.9
-  local size = step * 0.86
-  return group { at = o.at,
-    block { at = {0, -0.3, 0}, size = {step * 3 + 0.4, 0.3, step * 3 + 0.4}, color = "dark", tone = 1.2 },
+  local size = step * (o.size or 0.8)
+  local filled = {}
+  for _, c in ipairs(cells) do filled[c[1] * 9 + c[2] * 3 + c[3]] = true end
+  local rods = {}
+  for _, c in ipairs(cells) do
+    if c[1] > 0 and not filled[(c[1] - 1) * 9 + c[2] * 3 + c[3]] then
+      local below = c[1] - 1
+      while below >= 0 and not filled[below * 9 + c[2] * 3 + c[3]] do below = below - 1 end
+      local from = below < 0 and 0.03 or (below + 1) * step - (step - size) / 2
+      local to = c[1] * step + (step - size) / 2
+      table.insert(rods, box { at = {(c[3] - 1) * step, (from + to) / 2, (1 - c[2]) * step}, size = {step * 0.14, to - from, step * 0.14}, color = "black" })
+      -- The cell under the rod is marked, so the rod's foot is found from far off.
+      if below < 0 then
+        table.insert(rods, box { at = {(c[3] - 1) * step, 0.04, (1 - c[2]) * step}, size = {size * 0.45, 0.02, size * 0.45}, color = "black" })
+      end
+    end
+  end
+  return group { at = o.at, turn = {o.tilt or 0, o.turn or 0, 0},
+    block { at = {0, -0.3, 0}, size = {step * 3 + 0.4, 0.3, step * 3 + 0.4}, color = "dark", tone = 0.55 },
     each(0, 8, function(h)
-      return box { at = {(h % 3 - 1) * step, 0.01, (1 - h // 3) * step}, size = {size, 0.04, size}, color = "stone" }
+      return box { at = {(h % 3 - 1) * step, 0.01, (1 - h // 3) * step}, size = {step * 0.86, 0.04, step * 0.86}, color = "stone", tone = 1.15 }
     end),
+    rods,
     each(cells, function(c)
-      return block { at = {(c[3] - 1) * step, c[1] * step, (1 - c[2]) * step}, size = {size, size, size}, color = o.color or "gold", bevel = 0.05 }
+      return block { at = {(c[3] - 1) * step, c[1] * step + (step - size) / 2, (1 - c[2]) * step}, size = {size, size, size}, color = o.color or "gold", bevel = 0.05 }
     end),
   }
 end

@@ -44,7 +44,12 @@ group { at = {-54, 0, 5}, turn = -90,
     note "note3" { at = {0, 1.85, 0}, turn = {-90, 0, 0}, scale = 0.7, from = "camHint1" },
     object "note3Lid" { at = {0, 1.8, 0}, slides = {0, 0.6, 2.4}, eased = true,
       block { size = {3.4, 0.4, 2.4}, color = "pale", bevel = 0.1 },
-      group { at = {0, 0.42, 0}, turn = {90, 0, 0}, glyph { sign = "page", size = 0.9, coat = 2, color = "trim" } } } },
+      -- Carved into the lid: the page that lies under it and, round it, the niche's shape of four corner piles
+      -- as seen from above, which lifts it. Both are signs, cut in the stone.
+      group { at = {0, 0.42, 0}, turn = {90, 0, 0}, glyph { sign = "page", size = 0.9, weight = 0.1, coat = 2, color = "ink" },
+        each({ {1, 1, 3}, {-1, 1, 2}, {1, -1, 2}, {-1, -1, 1} }, function(c)
+          return group { at = {c[1] * 1.17, c[2] * 0.6, 0}, pips { count = c[3], size = 1.05, coat = 2, color = "ink" } }
+        end) } } },
   -- A crane rests at no turn in the world, and this temple is turned a quarter: so the crane turns it back, and its
   -- view stands towards the doorway, +x in the world.
   -- It turns round a point in the middle of the floor, so that turned it sees the room and the doorway, not a wall.

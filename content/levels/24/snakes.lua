@@ -103,8 +103,11 @@ local function cobra(k)
     -- Its number on its crown, as over its doorway, and at the foot of its face, towards the lane's rests, a pointer
     -- to the rest that it stands at.
     group { at = {0, hoodHeight + 0.35, -1.12}, restDigit(k, 1, "ink") },
-    group { at = {restSide(k) * (hoodWidth / 2 - 0.5), 2.35, -1.02}, turn = {0, 0, -90 * restSide(k)},
-      glyph { sign = "arrow", size = 0.8, coat = 2, color = "ink" } },
+    -- It is large and gold, and a gold sill runs from the hood's foot out to the rest's post, so that the rest a cobra
+    -- stands at reads from the riser's view as well as from close by.
+    group { at = {restSide(k) * (hoodWidth / 2 - 1.1), 2.1, -1.04}, turn = {0, 0, -90 * restSide(k)},
+      glyph { sign = "arrow", size = 2, coat = 2, color = "gold", glow = 0.45 } },
+    box { at = {restSide(k) * (hoodWidth / 2 + 0.45), 0.2, -0.55}, size = {1.1, 0.16, 0.5}, color = "gold", glow = 0.35 },
     -- The eyes of the hood, over the board.
     each({-1, 1}, function(side) return group { at = {side * 2.9, 10.75, -1.3}, gem { size = 0.3, color = "dark", glow = 0 } } end),
   }
@@ -239,10 +242,13 @@ object "empRiserPuzzle" { at = riserAt,
           object("lock" .. k) { at = {x, 2.6, -1.3}, from = "camFourthPuzzle", touch = 0.05,
             plate { points = regular(6, 0.75), depth = 0.4, bevel = 0.06, color = "turquoise" },
             group { at = {0, 0, -0.42}, restDigit(k, 0.7, "ink") } },
-          -- Its bolt waits under a cover over the lock, and drops out below it while the lock holds.
-          object("puzzleLastLocker" .. k) { at = {x, 4.35, -1.32}, slides = {0, -0.75, 0},
-            block { at = {0, -0.2, 0}, size = {1.3, 0.4, 0.25}, color = "gold", glow = 0.25 } },
-          block { at = {x, 3.95, -1.5}, size = {1.9, 0.75, 0.3}, color = "stone" },
+          -- Its bolt waits in a slot over the lock, and while the lock holds it drops down across the lock's face, a
+          -- broad gold bar over the number: the snake under it is held. It takes no taps, so the lock is still pressed
+          -- through it to let go.
+          object("puzzleLastLocker" .. k) { at = {x, 4.75, -1.85}, slides = {0, -2.15, 0}, touch = false,
+            block { at = {0, -0.3, 0}, size = {2.05, 0.6, 0.2}, color = "gold", glow = 0.45 },
+            each({-1, 1}, function(side) return box { at = {side * 0.7, 0, -0.11}, size = {0.22, 0.42, 0.04}, color = "bronze" } end) },
+          block { at = {x, 4.2, -1.6}, size = {2.1, 0.95, 0.8}, color = "stone" },
         }
       end),
     } } }
@@ -254,9 +260,10 @@ zoom "portalKeyZoom" { at = {0, 9.6, 35}, size = {3, 2.4, 1}, from = "camFourthP
 jar "pot36" { at = {-8.5, 0, 33}, shards = {"pot36_1", "pot36_2", "pot36_3"}, from = "camFourthPuzzle" }
 jar "pot39" { at = {-27, 0, 60}, shards = {"pot39_1", "pot39_2", "pot39_3"}, from = "camMain" }
 
--- Before the first board, how a button works: the one with the first and third places in gold and a plus turns those
--- two drums a quarter on, 0 to 1.
-object "empRotSymbPuzzle" { at = {lanes[2] - 6.6, 0, restZ(1) - 2},
+-- Before the first lane, how a button works: the one with the first and third places in gold and a plus turns those
+-- two drums a quarter on, 0 to 1. It stands clear of the court's view of the first cobra and of the riser's view of
+-- the second lane's rests.
+object "empRotSymbPuzzle" { at = {lanes[1] + 1, 0, restZ(5) - 3},
   stele { size = {4.6, 6.4, 1} },
   group { at = {0, 4.9, -0.02},
     plate { points = regular(16, 0.75), depth = 0.3, bevel = 0.06, color = "bronze" },

@@ -59,16 +59,18 @@ object "lastPuzzleHolder" { at = {0, holderY, floorZ},
       box { at = {0, 0.21 - holderY, 0}, size = {3, 0.02, 3}, color = "bronze" } }
   end),
   -- The plinths of the models by the chests.
-  object "empDoorCubeHolder1" { at = {-14, -holderY, -10}, block { size = {4, 2.4, 4}, color = "pale" }, shapeModel(meshCells, { at = {0, 2.7, 0} }) },
-  object "empDoorCubeHolder2" { at = {14, -holderY, -10}, block { size = {4, 2.4, 4}, color = "pale" }, shapeModel(crossCells, { at = {0, 2.7, 0} }) },
+  object "empDoorCubeHolder1" { at = {-14, -holderY, -11}, block { size = {5.4, 2.4, 5.4}, color = "pale" }, shapeModel(meshCells, { at = {0, 2.7, 0}, step = 1.5 }) },
+  object "empDoorCubeHolder2" { at = {14, -holderY, -11}, block { size = {5.4, 2.4, 5.4}, color = "pale" }, shapeModel(crossCells, { at = {0, 2.7, 0}, step = 1.5 }) },
 }
 -- The cubes that the floor holds at the start: the third on the first holder, the first on the sixth.
 buildingCube("item_cube3", { at = {-pitch, holderY + 2, floorZ + pitch}, from = "building" })
 buildingCube("item_cube1", { at = {pitch, holderY + 2, floorZ}, from = "building" })
 
 -- Before the far door, the model of the final shape, turned as the floor is, its first row towards the court.
-block { at = {0, 0, -93}, size = {4.4, 3, 4.4}, color = "pale" }
-shapeModel(endCells, { at = {0, 3.3, -93}, color = "gold" })
+block { at = {0, 0, -93}, size = {5.6, 3, 5.6}, color = "pale" }
+-- A step at the plinth's back holds the model's plate leant towards the hall, so its back row shows over the front.
+block { at = {0, 3, -95.3}, size = {5.4, 2.05, 0.6}, color = "pale", bevel = 0.1 }
+shapeModel(endCells, { at = {0, 4.4, -93}, step = 1.55, size = 0.68, tilt = 25 })
 box { at = {0, 0.06, -88}, size = {0.6, 0.02, 6}, color = "gold" }
 
 object "empCamTempleInside" { at = {0, 6, floorZ},
@@ -92,7 +94,11 @@ local function chest(side, doorName, cubeName, view)
         block { at = {0, bell, 0}, size = {6.2, 0.4, 6.2}, color = "stone", bevel = 0.12 },
         each({-1, 1}, function(face)
           return group { at = {face * 3.02, bell / 2, 0}, turn = -face * 90, glyph { sign = "square", size = 2.2, coat = 2, color = "trim" } }
-        end) },
+        end),
+        -- On the face towards the court, an eye: a tap on the cover looks at the floor from this side, through the
+        -- posts. It rises with the cover, and so does that view: an open chest is no longer a place to look from.
+        group { at = {0, bell / 2, 2.92}, turn = 180, glyph { sign = "eye", size = 2.4, weight = 0.16, coat = 2, color = "turquoise", glow = 0.2 } },
+        group { at = {0, bell + 0.42, 0}, turn = {90, 0, 0}, glyph { sign = "eye", size = 2.6, weight = 0.16, coat = 2, color = "turquoise", glow = 0.2 } } },
     },
     buildingCube(cubeName, { at = {x, 0.4 + cubeSize / 2, floorZ}, from = view }),
   }
@@ -108,15 +114,24 @@ view "camRightPieceAction" { at = {29, 11, -62}, look = {15, 3, floorZ} }
 
 -- The hiders: three shutters over a niche in the far wall, which hold the model of the secret shape and a page.
 local wallFace = hallBack + 2.4
+-- The niche is a stone cabinet on the wall's face, deep enough for the model to stand clear of its back. The model
+-- stands a quarter-and-a-half turned, its lowest pile towards the hall and its highest at the back, so that from the
+-- floor's views no pile hides another.
 group { at = {-21, 0, wallFace},
-  box { at = {0, 8.4, -0.6}, size = {7.4, 6, 1.2}, color = "black" },
-  group { at = {0, 8.4, 0.1}, turn = 180, frame { size = {7.6, 6.2}, width = 0.5, depth = 0.3, color = "bronze" } },
-  block { at = {0, 5.1, 0.5}, size = {7.4, 0.3, 2.2}, color = "pale" },
-  shapeModel(secretCells, { at = {-1.2, 5.7, 0.2}, step = 0.75 }),
-  group { at = {2.3, 8.4, -0.05}, turn = 180, glyph { sign = "page", size = 1.6, coat = 2, color = "gold", glow = 0.3 } },
+  box { at = {0, 8.4, 0.05}, size = {7.4, 6, 0.1}, color = "black" },
+  each({-1, 1}, function(side) return block { at = {side * 4.05, 5.2, 2.25}, size = {0.9, 6.6, 4.5}, color = "pale", bevel = 0.1 } end),
+  block { at = {0, 11.4, 2.25}, size = {9, 0.7, 4.5}, color = "pale", bevel = 0.1 },
+  block { at = {0, 5.2, 2.25}, size = {7.3, 0.6, 4.5}, color = "pale" },
+  group { at = {0, 8.4, 4.55}, turn = 180, frame { size = {7.6, 6.2}, width = 0.5, depth = 0.3, color = "bronze" } },
+  shapeModel(secretCells, { at = {-1.3, 6.1, 2.2}, step = 0.82, turn = 135 }),
+  -- A page carved into a small stone tablet beside the model: it names what this shape lifts (the lid of the left
+  -- temple's chest, carved with the same page), and is nothing to take.
+  group { at = {-2.95, 6.35, 3.5}, turn = 180,
+    block { at = {0, -0.85, 0}, size = {1.2, 1.5, 0.25}, color = "pale", tone = 1.1, bevel = 0.06 },
+    group { at = {0, 0, -0.14}, glyph { sign = "page", size = 0.9, weight = 0.1, coat = 2, color = "ink" } } },
   each(1, 3, function(k)
-    return object("hider" .. k) { at = {(k - 2) * 2.45, 5.4, 1.8}, slides = {0, 6.4, 0}, eased = true,
-      block { size = {2.4, 6, 0.3}, color = "stone", tone = 1.1 } }
+    return object("hider" .. k) { at = {(k - 2) * 2.45, 5.8, 4.85}, slides = {0, 6.4, 0}, eased = true,
+      block { size = {2.4, 5.6, 0.3}, color = "stone", tone = 1.1 } }
   end),
 }
 view "camHidersAction" { at = {-15, 10, -96}, look = {-21, 8, wallFace} }
@@ -131,7 +146,7 @@ object "empPortalDoor" { at = {0, 0, hallBack},
     group { at = {0, 7.6, 0.52}, turn = 180, glyph { sign = "portal", size = 4, coat = 2, color = "trim" } } } }
 zoom "portalDoorZoom" { at = {0, 6.5, wallFace + 0.8}, size = {11, 13, 2}, from = "camTempleInside" }
 view "camPortalDoor" { at = {0, 8, -97}, look = {0, 6.5, wallFace} }
-view "camPortalDoorAction" { at = {8, 13, -86}, look = {0, 6, wallFace} }
+view "camPortalDoorAction" { at = {7, 14, -80}, look = {0, 5.5, -101} }
 zoom "portalZoom" { at = {0, 6, hallBack - 3}, size = {10, 12, 3}, from = "camPortalDoor" }
 
 local roomBack = -150

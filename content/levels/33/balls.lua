@@ -7,8 +7,6 @@
 -- stands in those beams. The sun ball starts with its own target in sight, a little to the right of its beam.
 
 local tilt = {270, 0, 0}
--- How far a lid rises: clear of its niche, and its posts' green gems clear of their red ones.
-local lidRise = 2.4
 
 local balls = {
   A = { at = {20.45, 3.74}, yaw = 250, range = {125, 280}, sign = "sun", slots = {"2"}, lid = "ballALid", holder = "empballALid",
@@ -82,12 +80,18 @@ local function groundLine(from, to, width, y, color, glow)
                size = {width, 0.08, math.sqrt(dx * dx + dz * dz)}, color = color, glow = glow }
 end
 
+-- How far from a target's middle a beam still strikes it: the ring of light that shows a counted hit is as wide.
+ringRadius = 1.2
+-- The middle ball's targets sit close together, and are struck within a smaller ring.
+middleRing = 0.42
+local function reachOf(target) return target:find("Middle") and middleRing or ringRadius end
+
 -- Where the targets stand, as the aims were worked out.
 local targets = {
   ballAHit = {18.89, 12.61},
   ballBHitLeft = {0.75, -18.59}, ballBHitRight = {4.35, -22.19},
   ballCHitLeft = {12.68, -2.44}, ballCHitRight = {5.96, -0.64},
-  ballDHitLeft = {2.93, 20.77}, ballDHitRight = {-3.79, 22.57},
+  ballDHitLeft = {2.93, 20.77}, ballDHitRight = {-4.4, 21.5},
   ballMiddleHit1 = {-0.06, 1.7}, ballMiddleHit2 = {0.06, -1.7}, ballMiddleHit3 = {1.64, -0.44}, ballMiddleHit4 = {1.67, 0.31},
 }
 
@@ -121,9 +125,11 @@ local function plinthFront(ball)
 end
 
 -- The dial on the plinth's top, round the ball's foot, and read by the pointer on the ball. Its ticks stand 15 degrees
--- apart, which is what one unit of a finger's drag turns the ball in its view, counted from where the ball stands at first,
--- and long bars end its turn. A red notch is where the pointer stands when the beam lies on a target, and beside it is
--- that target's picture, as its post bears it.
+-- apart, which is what one unit of a finger's drag turns the ball in its view, counted from where the ball stands at first.
+-- A pale track runs round the part of the dial that the pointer can reach, and a dark peg stands at either end of it,
+-- where the ball stops. A red notch is where the pointer stands while the beam lies on a target: it is as wide as the
+-- turns over which the beam strikes that target's ring, a little less, so that anywhere in it the beam counts. Beside it
+-- is that target's picture, as its post bears it.
 local plinthTop = beamHeight - 1.1
 -- The pointer stands this far round from the beam, on the side that the ball's own view sees.
 pointerTurn = 60
@@ -135,56 +141,64 @@ local function dial(ball)
   local first = ball.yaw - 15 * math.floor((ball.yaw - ball.range[1]) / 15)
   local ticks = {}
   for yaw = first, ball.range[2], 15 do ticks[#ticks + 1] = yaw end
+  local track = {}
+  for yaw = ball.range[1], ball.range[2], 8 do track[#track + 1] = clock(bearing(yaw), 1.45) end
+  track[#track + 1] = clock(bearing(ball.range[2]), 1.45)
   return group { at = {0, plinthTop, 0},
-    disc { turn = {90, 0, 0}, radius = 1.56, hole = 1.0, depth = 0.12, bevel = 0, sides = 16, color = "dark", tone = 0.8 },
+    disc { turn = {90, 0, 0}, radius = 1.56, hole = 1.0, depth = 0.12, bevel = 0, sides = 16, color = "ink", tone = 0.9 },
     group { at = {0, 0.125, 0}, turn = {90, 0, 0},
+      stroke { points = track, width = 0.2, color = "pale", tone = 0.85 },
       each(ticks, function(yaw)
-        return stroke { points = { clock(bearing(yaw), 1.36), clock(bearing(yaw), 1.54) }, width = 0.06, color = "pale" }
+        return stroke { at = {0, 0, -0.01}, points = { clock(bearing(yaw), 1.36), clock(bearing(yaw), 1.54) }, width = 0.05, color = "dark" }
       end),
       each(ball.range, function(yaw)
-        return stroke { points = { clock(bearing(yaw), 1.05), clock(bearing(yaw), 1.55) }, width = 0.1, color = "pale" }
+        local p = clock(bearing(yaw), 1.3)
+        return block { at = {p[1], p[2], 0}, turn = {0, 0, -bearing(yaw)}, size = {0.18, 0.45, 0.5}, bevel = 0, color = "ink", tone = 0.6 }
       end),
       each(aims[ball.letter], function(target)
         local t = targets[target]
-        local yaw = math.deg(math.atan(-(t[2] - z), t[1] - x)) % 360
+        local dx, dz = t[1] - x, t[2] - z
+        local yaw = math.deg(math.atan(-dz, dx)) % 360
         local b = bearing(yaw)
+        local half = math.deg(math.asin(reachOf(target) / math.sqrt(dx * dx + dz * dz))) * 0.8
         -- A target that one beam alone cannot finish has its notch only half filled, the rest drawn in outline.
-        local notch = { flatClock(b, 1.33), flatClock(b - 4, 1.56), flatClock(b + 4, 1.56) }
+        local notch = { flatClock(b - half, 1.3), flatClock(b - half, 1.58), flatClock(b + half, 1.58), flatClock(b + half, 1.3) }
         local whole = target == "ballAHit"
         return group {
-          whole and patch { points = notch, coat = 2, color = "red", glow = 0.6 } or group {
-            patch { points = { flatClock(b, 1.33), flatClock(b, 1.56), flatClock(b + 4, 1.56) }, coat = 2, color = "red", glow = 0.6 },
-            stroke { points = notch, closed = true, width = 0.04, coat = 2, color = "red", glow = 0.6 } },
-          group { at = clock(b, 1.16), turn = {0, 0, -b}, emblem(target, 0.42, 2) } }
+          whole and patch { at = {0, 0, -0.02}, points = notch, coat = 2, color = "red", glow = 0.6 } or group {
+            patch { at = {0, 0, -0.02}, points = { flatClock(b - half, 1.3), flatClock(b - half, 1.58), flatClock(b, 1.58), flatClock(b, 1.3) }, coat = 2, color = "red", glow = 0.6 },
+            stroke { at = {0, 0, -0.02}, points = notch, closed = true, width = 0.035, coat = 2, color = "red", glow = 0.6 } },
+          group { at = clock(b, 1.1), turn = {0, 0, -b}, emblem(target, 0.38, 2) } }
       end) } }
 end
 
--- A plinth, its niche with the item, and the lid over it that slides aside.
+-- A plinth, and on its front a stone case with the item on its floor, shut by a lid that folds down onto the paving.
+-- How far the case stands out of the plinth's face, which is 1.6 from its middle.
+local caseDepth = 0.7
 local function plinth(ball)
   local x, z = ball.at[1], ball.at[2]
+  local front = -1.6 - caseDepth
   return group {
     group { at = {x, 0, z},
       block { at = {0, 0, 0}, size = {3.2, beamHeight - 1.1, 3.2}, color = "pale" },
-      block { at = {0, 0.2, -1.45}, size = {1.9, 1.2, 0.4}, color = "black" },
+      -- The case: its dark back, two cheeks, a roof and a floor, open at the front.
+      block { at = {0, 0.15, -1.62}, size = {1.8, 1.25, 0.04}, bevel = 0, color = "dark", tone = 0.55 },
+      each({-1, 1}, function(side)
+        return block { at = {side * 1.0, 0, -1.6 - caseDepth / 2}, size = {0.2, 1.55, caseDepth}, bevel = 0, color = "pale", tone = 0.92 }
+      end),
+      block { at = {0, 1.4, -1.6 - caseDepth / 2}, size = {2.2, 0.18, caseDepth}, bevel = 0, color = "pale", tone = 0.92 },
+      block { at = {0, 0, -1.6 - caseDepth / 2}, size = {1.8, 0.15, caseDepth}, bevel = 0, color = "pale", tone = 0.8 },
       plinthFront(ball),
       dial(ball),
-      ball.item({0, 0.75, -1.35}),
+      ball.item({0, 0.75, -1.95}),
       sandDrift { at = {0, 0, 1.8}, turn = 180, length = 3, height = 0.5, reach = 1.2 },
     },
-    -- The lid rises out of the niche while the beams hold, and sinks back when they leave; with it a green gem rises out
-    -- of each of its posts, above the red one that the beams light, and stays up once the lid is open.
-    object(ball.holder) { at = {x, 0, z - 1.7},
-      object(ball.lid) { slides = {0, lidRise, 0}, block { at = {0, 0.1, 0}, size = {2.1, 1.3, 0.3}, color = "stone", tone = 0.85 },
-        group { at = {0, 0.75, -0.17}, lidPicture(ball.letter) },
-        each(ball.targets, function(target)
-          local t = targets[target]
-          return group {
-            group { at = {t[1] - x, 0, t[2] - (z - 1.7)},
-              cylinder { at = {0, 1.1, 0}, radius = 0.16, height = 2, sides = 6, color = "green", glow = 0.6 },
-              gem { at = {0, 2.2, 0}, size = 0.7, color = "leafLight", glow = 0.8 } },
-            -- Its channel lights green, flush with the paving, once the lid is up.
-            groundLine({0, -0.4}, {t[1] - x, t[2] - (z - 1.7)}, 0.36, 0.2 - lidRise, "green", 0.9) }
-        end) } },
+    -- The lid shuts the case. It folds forward about its foot while the beams hold, down onto the paving before the case,
+    -- and rises back when they leave; once it has lain flat it stays down.
+    object(ball.holder) { at = {x, 0, z + front - 0.15},
+      object(ball.lid) { turns = {-90, 0, 0}, about = {0, 0.02, -0.15},
+        block { at = {0, 0.02, 0}, size = {2.1, 1.42, 0.3}, color = "stone", tone = 0.85 },
+        group { at = {0, 0.75, -0.17}, lidPicture(ball.letter) } } },
   }
 end
 
@@ -199,7 +213,7 @@ local function laserBall(name, place)
     object(name .. "collider") { solid = true, touch = { radius = 1.5 } },
     -- The pointer of its dial, lying on the dial beside the foot of the ball.
     group { at = {0, plinthTop + 0.13 - beamHeight, 0}, turn = pointerTurn,
-      plate { turn = {90, 0, 0}, points = {{0.62, 0.16}, {1.62, 0}, {0.62, -0.16}}, depth = 0.06, color = "gold", glow = 0.35 } },
+      plate { turn = {90, 0, 0}, points = {{0.7, 0.1}, {1.62, 0}, {0.7, -0.1}}, depth = 0.06, color = "gold", glow = 0.35 } },
     -- A tablet on the ball's back, facing its view: a drag as wide as the arrow on it turns the ball on by one tick of
     -- its dial.
     group { at = {-0.68, 0.85, -0.49}, turn = {22.7, 72.7, 0},
@@ -224,6 +238,9 @@ local function faceTowards(from, to)
   return (math.floor((bearing - 180) / 90 + 0.5) * 90) % 360
 end
 
+-- The turn that sets a ring edge on to a place: a disc faces along its z.
+function edgeOn(from, to) return math.deg(math.atan(to[1] - from[1], to[2] - from[2])) + 90 end
+
 local fronts = {
   A = { from = {"camBallA", "camBallB"} },
   B = { from = {"camBallA", "camBallB", "camBallC"} },
@@ -239,13 +256,15 @@ for letter, ball in inOrder(balls) do
   zoom("ball" .. letter .. "Zoom") { at = {x, 2.6, z}, size = {4.4, 5.4, 4.4}, from = "camMain" }
   zoom("ball" .. letter .. "FrontZoom") { at = {x, 2.6, z}, size = {4.4, 5.4, 4.4}, from = fronts[letter].from }
   view("camBall" .. letter .. "Front") { at = {x - 1.2, 4.4, z - 7.6}, look = {x, 1.7, z - 1} }
-  jar(ball.jar) { at = {ball.jarAt[1], 0, ball.jarAt[2]}, shards = {ball.jar .. "_1", ball.jar .. "_2", ball.jar .. "_3"}, from = "camBall" .. letter .. "Front" }
+  jar(ball.jar) { at = {ball.jarAt[1], 0, ball.jarAt[2]}, style = lowJar, shards = {ball.jar .. "_1", ball.jar .. "_2", ball.jar .. "_3"}, from = "camBall" .. letter .. "Front" }
   -- The targets beside the plinth, each on its post, and the lines in the paving that tie them to the lid.
   for i, target in ipairs(ball.targets) do
     local t = targets[target]
     object(ball.frames[i]) { at = {t[1], 0, t[2]},
       pillar { size = {1.1, beamHeight - 0.7, 1.1}, color = "stone" },
-      disc { at = {0, beamHeight, 0}, turn = {90, 0, 0}, radius = 0.85, hole = 0.7, depth = 0.2, sides = 14, color = "gold" },
+      -- The ring that the target's ring of light lies folded in, edge on to the ball that must light it.
+      group { at = {0, beamHeight, 0}, turn = edgeOn(t, balls[shooterOf[target]].at),
+        disc { radius = ringRadius + 0.04, hole = ringRadius - 0.24, depth = 0.2, sides = 8, color = "gold" } },
       -- A broad foot, whose faces towards the yard's way in and towards the ball that must light the target bear that
       -- ball's sign; for a drawer that two beams open, beside it a plus and the sign of the ball that must light the
       -- other target at once.
@@ -259,8 +278,11 @@ for letter, ball in inOrder(balls) do
             partner and pairSigns(shooterOf[target], partner, 0.55)
               or glyph { sign = signOf[shooterOf[target]], size = 0.62, color = "gold", glow = 0.4 } } or nil }
       end) }
-    object(target) { at = {t[1], beamHeight, t[2]}, touch = { radius = 0.7 }, solid = true,
-      gem { size = 1, color = "red", glow = 0.6 } }
+    -- Struck by a beam that counts, the gem turns blue and its ring of light swings out of the gold one to face the ball.
+    object(target) { at = {t[1], beamHeight, t[2]}, turn = edgeOn(t, balls[shooterOf[target]].at), turns = {0, 90, 0},
+                     frames = 12, touch = { radius = ringRadius }, solid = true,
+      gem { size = 1.1, color = "red", glow = 0.6 },
+      disc { radius = ringRadius, hole = ringRadius - 0.2, depth = 0.14, sides = 8, material = "light", color = "white" } }
     -- The channel in the paving from the target to the drawer that it opens.
     groundLine({x, z - 2.1}, t, 0.5, 0.14, "dark", nil)
   end
@@ -285,14 +307,17 @@ for i = 1, 4 do
   local name = "ballMiddleHit" .. i
   local t = targets[name]
   local out = {t[1] / 1.7, 0, t[2] / 1.7}
-  object("ballMiddleframe" .. i) { at = {t[1], beamHeight, t[2]}, turn = math.deg(math.atan(out[1], out[3])),
-    disc { turn = {0, 0, 0}, radius = 0.62, hole = 0.48, depth = 0.15, sides = 12, color = "gold" },
+  local facing = math.deg(math.atan(out[1], out[3]))
+  object("ballMiddleframe" .. i) { at = {t[1], beamHeight, t[2]}, turn = facing,
+    disc { turn = {0, 90, 0}, radius = middleRing + 0.04, hole = middleRing - 0.16, depth = 0.15, sides = 12, color = "gold" },
     group { at = {0, 0.95, 0.05}, turn = {0, 180, 0}, glyph { sign = signOf[shooterOf[name]], size = 0.5, color = "gold", glow = 0.35 } } }
-  object(name) { at = {t[1], beamHeight, t[2]}, touch = { radius = 0.42 }, solid = true, gem { size = 0.6, color = "red", glow = 0.6 } }
+  object(name) { at = {t[1], beamHeight, t[2]}, turn = facing + 90, turns = {0, 90, 0}, frames = 12, touch = { radius = middleRing },
+                 solid = true, gem { size = 0.6, color = "red", glow = 0.6 },
+    disc { radius = middleRing, hole = middleRing - 0.12, depth = 0.1, sides = 12, material = "light", color = "white" } }
 end
 zoom "ballMiddleFrontZoom" { at = {0, 2.6, 0}, size = {4.6, 5.6, 4.6}, from = {"camBallA", "camBallB", "camBallC"} }
 view "camBallMiddleFront" { at = {-1.2, 4.4, -7.6}, look = {-0.5, 1.8, -1} }
-jar "pot88" { at = {-2.6, 0, -0.4}, shards = {"pot88_1", "pot88_2", "pot88_3"}, from = "camBallMiddleFront" }
+jar "pot88" { at = {-2.6, 0, -0.4}, style = lowJar, shards = {"pot88_1", "pot88_2", "pot88_3"}, from = "camBallMiddleFront" }
 
 -- The ways round the yard to the far fronts.
 view "camBallCVia" { at = {14, 6, -14}, look = {9, 2, -2} }

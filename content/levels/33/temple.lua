@@ -34,7 +34,7 @@ end
 local function boardGoal(rows, count, side, signs, fixed)
   local top = rows * side * math.sqrt(3) / 2 / 2
   return group {
-    block { at = {0, -top - 2.4, 0.2}, size = {rows * side + 1.4, rows * side * 0.87 + 3.6, 0.4}, color = "pale", tone = 0.9 },
+    block { at = {0, -top - 2.4, 0.2}, size = {math.max(rows * side + 1.4, 4.6), rows * side * 0.87 + 3.6, 0.4}, color = "pale", tone = 0.9 },
     each(1, count, function(i)
       local x, y, down = cellOf(i, side)
       return group { at = {x, y + top, -0.05},
@@ -42,15 +42,15 @@ local function boardGoal(rows, count, side, signs, fixed)
                 color = fixed and fixed[i] and "stone" or "trim" },
         glyph { at = {0, down and 0.05 or -0.05, -0.07}, sign = signs[i], size = side * 0.42, color = "ink" } }
     end),
-    group { at = {0, -top - 1.4, -0.05},
-      plate { at = {-1.3, 0, 0}, points = regular(3, 0.55), depth = 0.06, color = "gold" },
-      glyph { at = {-1.3, -0.1, -0.07}, sign = "star", size = 0.4, color = "ink" },
-      plate { at = {1.3, 0, 0}, points = regular(3, 0.55), depth = 0.06, color = "gold" },
-      glyph { at = {1.3, -0.1, -0.07}, sign = "moon", size = 0.4, color = "ink" },
-      -- A finger on each, and an arrow each way between them.
-      each({-1.3, 1.3}, function(x) return patch { at = {x + 0.22, -0.5, -0.08}, points = regular(10, 0.13), color = "dark" } end),
-      group { at = {0, 0, -0.07}, curvedArrow(0.75, -60, 60, {0, -0.35}, "dark", 0.8) },
-      group { at = {0, 0, -0.07}, curvedArrow(0.75, 120, 240, {0, 0.35}, "dark", 0.8) } },
+    -- Three tiles in a row: a tap on each end one, and those two change places over the one between them.
+    group { at = {0, -top - 1.35, -0.05}, scale = 0.8,
+      each({{-1.6, "star", "gold"}, {0, "sun", "gold"}, {1.6, "moon", "gold"}}, function(piece)
+        return group { at = {piece[1], 0, 0}, plate { points = regular(3, 0.55), depth = 0.06, color = piece[3] },
+                       glyph { at = {0, -0.1, -0.07}, sign = piece[2], size = 0.45, color = "ink" } }
+      end),
+      each({-1.6, 1.6}, function(x) return patch { at = {x + 0.22, -0.5, -0.08}, points = regular(10, 0.13), color = "dark" } end),
+      group { at = {0, 0, -0.07}, curvedArrow(1.6, -58, 58, {0, -0.55}, "dark", 0.8) },
+      group { at = {0, 0, -0.07}, curvedArrow(1.6, 122, 238, {0, 0.55}, "dark", 0.8) } },
   }
 end
 
@@ -68,7 +68,7 @@ group { at = {0, 0, frontZ},
   frieze { at = {0, height - 1.4, -0.05}, length = courtWidth, height = 1 },
   each({-1, 1}, function(side) return sandDrift { at = {side * 12.5, 0, 0}, length = 10, height = 1.6 } end),
   object "empDoorYard" { at = {0, 0, 0.2},
-    door "doorYard" { size = {10, 11, 1}, slides = {0, -11.4, 0}, color = "dark",
+    door "doorYard" { size = {10, 11, 1}, slides = {0, -11.4, 0}, color = "dark", solid = true,
       object "empTriTutorial" { at = {0, 7, -0.62},
         boardTiles("midPuzzle", 4, 2, 2.4, frontSigns, nil, "camTempleFront") },
       group { at = {0, 3.6, -0.52}, boardGoal(2, 4, 1.05, frontSigns) } } },

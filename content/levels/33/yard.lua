@@ -115,6 +115,6 @@ view "camMain" { at = {-3, 8.4, -53}, look = {3, 3.2, -14} }
 
 note "note1" { at = {5.4, 0.25, -41.2}, turn = {-85, 20, 0}, from = "camMain" }
 
-jar "pot3" { at = {-7.5, 0, -27.5}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camMain" }
-jar "pot12" { at = {7, 0, -38}, shards = {"pot12_1", "pot12_2", "pot12_3"}, from = "camMain" }
+jar "pot3" { at = {-9, 0, -33}, style = lowJar, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camMain" }
+jar "pot12" { at = {7, 0, -38}, style = lowJar, shards = {"pot12_1", "pot12_2", "pot12_3"}, from = "camMain" }
 object "Cube" { at = {10, 0, -39}, block { size = {2.2, 2.2, 2.2}, color = "pale" } }

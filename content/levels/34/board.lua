@@ -61,7 +61,7 @@ local function pillarMap(index)
   local r, c = 3 - i // 3, 3 - i % 3
   rows[r] = rows[r]:sub(1, c - 1) .. "#" .. rows[r]:sub(c + 1)
   local sign = index == 1 and "key" or index == 7 and "page" or nil
-  return group { at = {0, 0.88, -0.02},
+  return group { at = {0, 0.9, -0.02},
     plate { size = {0.7, 0.64}, depth = 0.04, color = "ink" },
     group { at = {0, 0, -0.04}, pattern { rows = rows, step = 0.2, on = "gold", off = "stone", corners = 4 } },
     -- The beam works a button only while it rests on it: the sand glass.
@@ -70,12 +70,14 @@ local function pillarMap(index)
 end
 
 local function pillarButton(name, lowers)
-  return button(name) { size = 1.7, corners = 12, color = lowers and "bronze" or "turquoise", solid = true,
+  return button(name) { size = 1.85, corners = 12, color = lowers and "bronze" or "turquoise", solid = true,
     glyph { at = {0, 0, -0.58}, turn = {0, 0, lowers and 180 or 0}, sign = "arrow", size = 1.1, coat = 2, color = "gold", glow = 0.5 } }
 end
 
+-- Each column is turned to face the ball, so that the beam falls square on its buttons and not on its side.
+local ballAt = {-9, 69.2}
 for _, column in ipairs(columns) do
-  object(column.holder) { at = {column.x, 0, columnZ},
+  object(column.holder) { at = {column.x, 0, columnZ}, turn = math.deg(math.atan(ballAt[1] - column.x, ballAt[2] - columnZ)),
     block { size = {3, 2.4, 3}, color = "dark", tone = 1.1 },
     cylinder { at = {0, 2.4, 0}, radius = 0.5, height = 9.6, sides = 8, color = "stone" },
     each(1, 3, function(k)
@@ -84,8 +86,8 @@ for _, column in ipairs(columns) do
       return object(name) { at = {0, segmentHeights[k] - 1.25, 0}, turns = {0, 180, 0}, solid = true,
         block { size = {2.4, 2.5, 2.4}, color = "pale", bevel = 0.12 },
         -- Towards the ball at one end, and away from it at the other.
-        group { at = {0, 1.25, 1.25}, turn = 180, group { at = {0, -0.32, 0}, pillarButton("HitButton" .. index, true) }, pillarMap(index) },
-        group { at = {0, 1.25, -1.25}, group { at = {0, -0.32, 0}, pillarButton("HitButtonDown" .. index, false) }, pillarMap(index) },
+        group { at = {0, 1.25, 1.25}, turn = 180, group { at = {0, -0.35, 0}, pillarButton("HitButton" .. index, true) }, pillarMap(index) },
+        group { at = {0, 1.25, -1.25}, group { at = {0, -0.35, 0}, pillarButton("HitButtonDown" .. index, false) }, pillarMap(index) },
       }
     end),
   }

@@ -5,12 +5,39 @@
 -- A pillar: its block, sunk while it is down, with a band at every sixth below its top.
 local function pillarLooks()
   return {
-    block { at = {0, -rise, 0}, size = {4.4, rise + 0.6, 4.4}, color = "pale", bevel = 0.12 },
+    -- The shaft stops short of the cap's top, so that the two faces never lie in one plane.
+    block { at = {0, -rise, 0}, size = {4.4, rise + 0.45, 4.4}, color = "pale", bevel = 0.12 },
     block { at = {0, 0.3, 0}, size = {4.6, 0.3, 4.6}, color = "stone", bevel = 0.08 },
     each(1, 6, function(k)
       return block { at = {0, 0.6 - k * step - 0.1, 0}, size = {4.5, 0.2, 4.5}, bevel = 0, color = "gold", glow = 0.2 }
     end),
   }
+end
+
+-- The foot of a stair on a pillar's top: three low steps rising along +z towards its bridge, and a gold arrow beside
+-- them the same way. `side` puts the arrow on the side that faces the viewer.
+function stairSign(side)
+  return {
+    each(1, 3, function(k)
+      return block { at = {-0.7 * side, 0.6, -2.0 + (k - 0.5) * 1.3}, size = {2.4, 0.22 * k, 1.3}, color = "turquoise", bevel = 0.04 }
+    end),
+    flat { at = {1.35 * side, 0.63, 0}, glyph { sign = "arrow", size = 3, coat = 2, color = "gold", glow = 0.4 } },
+  }
+end
+
+-- Footprints, a pair at each pace, walking towards +y: where one stands, or the way one goes.
+function footprints(paces, o)
+  o = o or {}
+  local f = o.size or 1
+  local function print(x, y)
+    local points = {}
+    for k = 0, 11 do points[#points + 1] = {f * (x + 0.22 * sin(k * 30)), f * (y + 0.42 * cos(k * 30))} end
+    return patch { points = points, coat = o.coat or 2, color = o.color or "gold" }
+  end
+  return each(1, paces, function(k)
+    local y = (k - (paces + 1) / 2) * 1.1
+    return { print(-0.32, y), print(0.32, y + 0.5) }
+  end)
 end
 
 local climbs = {
@@ -35,10 +62,8 @@ for place, at in inOrder(pillarAt) do
                            from = "camPillarsBottomRight", key {} } },
     }
   elseif place == "BottomMiddle" or place == "TopMiddle" then
-    -- The top of a stair: a flight of steps painted on it, rising towards its bridge.
-    extra = { flat { at = {0, 0.63, 0}, turn = place == "BottomMiddle" and 270 or 90,
-                     stroke { points = {{-1.2, -1.2}, {-1.2, -0.4}, {-0.4, -0.4}, {-0.4, 0.4}, {0.4, 0.4}, {0.4, 1.2}, {1.2, 1.2}},
-                              width = 0.22, coat = 2, color = "trim" } } }
+    -- The foot of a stair: a flight of steps drawn side on, rising towards its bridge, and an arrow the same way.
+    extra = { group { turn = place == "BottomMiddle" and 270 or 90, stairSign(place == "BottomMiddle" and -1 or 1) } }
   elseif place == "TopRight" then
     -- The second note, in a niche of its east face; on its top, as on the goal's stone, a page painted.
     extra = {
@@ -56,19 +81,27 @@ end
 
 -- The corners of the field, where one stands to see it: a low dais of paving with a gold stud at each corner.
 local corners = {
-  pillarsBottomLeftZoom = { at = {-15, 26}, view = "camPillarsBottomLeft", from = {"camMain"} },
+  pillarsBottomLeftZoom = { at = {-15, 26}, view = "camPillarsBottomLeft", from = {"camMain"}, post = {-1.9, -1.9} },
   pillarsBottomRightZoom = { at = {12, 12}, view = "camPillarsBottomRight", from = {"camMain", "camPillarsTopRight", "camPillarsBottomLeft"} },
   pillarsTopLeftZoom = { at = {-18, 46}, view = "camPillarsTopLeft", from = {"camPillarsBottomLeft", "camPillarsTopRight", "camPillarsTopLeft"} },
   pillarsTopRightZoom = { at = {14, 50}, view = "camPillarsTopRight", from = {"camPillarsBottomRight", "camPillarsTopLeft", "camPillarsTopRight"} },
 }
 for name, corner in inOrder(corners) do
   local x, z = corner.at[1], corner.at[2]
+  corner.facing = math.deg(math.atan(-x, 27 - z))
   group { at = {x, 0, z},
     block { size = {4.4, 0.4, 4.4}, color = "pale", bevel = 0.1 },
-    each({{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}, function(c)
-      return cylinder { at = {c[1] * 1.9, 0.4, c[2] * 1.9}, radius = 0.25, height = 0.3, sides = 8, color = "gold", glow = 0.2 }
-    end) }
-  zoom(name) { at = {x, 1.5, z}, size = {5, 3, 5}, from = corner.from }
+    -- A pair of footprints facing the field: stand here.
+    flat { at = {0, 0.42, 0}, turn = corner.facing, footprints(1, { color = "dark", coat = 1, size = 2.2 }) } }
+  -- Its stand is a tall post, so that it is still in reach over the pillars when they have risen.
+  if corner.post then
+    group { at = {x + corner.post[1], 0, z + corner.post[2]},
+      pillar { size = {0.9, 12, 0.9}, color = "pale" },
+      cylinder { at = {0, 12, 0}, radius = 0.9, height = 0.5, sides = 10, color = "gold", glow = 0.3 } }
+    zoom(name) { at = {x, 6.5, z}, size = {5, 13, 5}, from = corner.from }
+  else
+    zoom(name) { at = {x, 1.5, z}, size = {5, 3, 5}, from = corner.from }
+  end
   view(corner.view) { at = {x, 7.4, z}, look = {0, 3, 27} }
 end
 -- Across the field from one corner to the other, along its near and its far edge.
@@ -121,7 +154,9 @@ for name, way in inOrder({
   pillarsTopStairsRightBack = { x = -8.5, z = 15.2, turn = 90, from = "camGoingUpstairsLeftTempleFour" },
   pillarsTopStairsLeftBack = { x = 8.5, z = 38.2, turn = -90, from = "camGoingUpstairsRightTempleFour" },
 }) do
+  -- Footprints walking back towards the stair, and an arrow ahead of them.
   flat { at = {way.x, bridgeHeight + 0.02, way.z}, turn = way.turn,
-         glyph { sign = "turnBack", size = 2.2, weight = 0.3, coat = 2, color = "gold", glow = 0.3 } }
+         footprints(2, { color = "gold" }),
+         glyph { at = {0, 1.9, 0}, sign = "arrow", size = 1.2, coat = 2, color = "gold", glow = 0.3 } }
   zoom(name) { at = {way.x, bridgeHeight + 0.3, way.z}, size = {3.4, 0.8, 3.4}, from = way.from }
 end

@@ -24,7 +24,8 @@ function sideTemple(o)
       end) },
     frieze { at = {0, height - 1, -0.05}, length = width, height = 0.8 },
     boardPattern(o.pattern, { at = {door, 7.6, -0.1}, scale = 0.42 }),
-    o.upperPattern and boardPattern(o.upperPattern, { at = {upper, bridgeHeight + parapet - 0.2, -0.1}, scale = 0.3 }),
+    -- Beside the upper door, large enough to read from the top of the stair, the pattern that opens it.
+    o.upperPattern and boardPattern(o.upperPattern, { at = {upper + 5.6, bridgeHeight + 2.3, -0.1}, scale = 0.6 }),
     each({-1, 1}, function(side)
       return sandDrift { at = {door + side * 6.5, 0, 0}, length = 4, height = 1.2, reach = 2 }
     end),

@@ -54,21 +54,24 @@ view "camMainHelp" { at = {18, 9, 10}, look = {4, 4, 26} }
 group { at = {0, 0.06, 0}, trail { points = {{28, -20}, {24, -4}, {20, 6}, {14, 14}} } }
 paving { at = {0, 0.04, 27}, size = {24, 24}, worn = 0.15 }
 
--- By the path, on a low stone, the goal of the pillars: two stairs of three, each step one height of the pillars.
-group { at = {12.5, 0, 21}, turn = -60,
-  stele { size = {5.5, 4, 1} },
-  group { at = {0, 2.2, -0.55}, mural { size = {4.8, 3.3}, depth = 0.2, face = "slate", border = "bronze",
-    -- Seen as from here: the near row at the bottom, each pillar's height in steps counted in blocks. The turquoise one
-    -- holds a key; the far right one, drawn in the page's colour, the second note, high enough to reach.
+-- By the path, on a sloping stand turned up to the start, the goal of the pillars: each pillar's height in sixths, a
+-- column of six slots with a bar in each sixth that it rises. The turquoise one holds a key; the far right one, drawn
+-- in the page's colour, the second note, high enough to reach.
+group { at = {12.6, 0, 23.5}, turn = -27, scale = 0.8,
+  block { at = {0, 0, 0.6}, size = {7.6, 1.4, 5.2}, color = "stone", bevel = 0.12 },
+  group { at = {0, 4.1, 0.9}, turn = {48, 0, 0}, mural { size = {7, 7.6}, depth = 0.3, face = "slate", border = "bronze",
+    -- Seen as from here: the near row at the bottom.
     each(0, 8, function(i)
       local heights = {4, 6, 5, 2, 4, 2, 0, 6, 5}
       local c, r, h = i % 3, i // 3, heights[i + 1]
-      return group { at = {(c - 1) * 1.4, -1.3 + r * 1.05, -0.25},
-        plate { size = {1, 0.12}, depth = 0.05, color = "stone" },
-        i == 8 and glyph { at = {0, 0.4, -0.02}, sign = "page", size = 0.55, color = "trim", tone = 0.8 } or nil,
-        i == 2 and glyph { at = {0.55, 0.45, -0.02}, sign = "key", size = 0.5, color = "trim", tone = 0.8 } or nil,
-        each(1, h, function(k)
-          return plate { at = {0, k * 0.15, -0.02}, size = {0.8, 0.12}, depth = 0.05, color = i == 2 and "turquoise" or i == 8 and "trim" or "gold", glow = i == 8 and 0.1 or 0.3 }
+      local color = i == 2 and "turquoise" or i == 8 and "trim" or "gold"
+      return group { at = {(c - 1) * 2.15, -3.35 + r * 2.4, -0.35},
+        plate { size = {1.7, 0.12}, depth = 0.05, color = "stone" },
+        i == 8 and glyph { at = {-1.08, 1.7, -0.04}, sign = "page", size = 0.55, color = "trim", tone = 0.8 } or nil,
+        i == 2 and glyph { at = {-1.08, 1.7, -0.04}, sign = "key", size = 0.55, color = "trim", tone = 0.8 } or nil,
+        each(1, 6, function(k)
+          if k > h then return plate { at = {0, k * 0.33, -0.02}, size = {1.4, 0.05}, depth = 0.03, color = "stone" } end
+          return plate { at = {0, k * 0.33, -0.02}, size = {1.4, 0.22}, depth = 0.05, color = color, glow = i == 8 and 0.1 or 0.3 }
         end) }
     end) } },
 }

@@ -25,14 +25,15 @@ group { at = board.at, turn = board.turn,
     panel { size = {9, 9}, depth = 0.4 },
     -- The sweep that the gold ones ask for, in one hold: from a rest past the fourth, round over the top and on beyond
     -- the first to a head in the gap after it, which is where the finger goes: the pointer stops a little behind it.
-    holdTrack { at = {0, 0, -0.45}, from = 300, to = 490 },
+    -- A first, pale hold brings the pointer from where it starts to that rest.
+    holdTrack { at = {0, 0, -0.45}, from = 300, to = 490, inner = 1.95, first = 225 },
     object "empPuzzle2Rotator" { at = {0, 0, -0.4},
-      dial "puzzle2Rotator" { radius = 1.6, turns = {0, 0, -360}, frames = 144, from = "camFirstFloorPuzzle" } },
+      dial "puzzle2Rotator" { radius = 1.3, turns = {0, 0, -360}, frames = 144, from = "camFirstFloorPuzzle" } },
     each({{0.25, true}, {0.42, false}, {0.59, false}, {0.75, false}, {0.91, true}, {0.09, true}}, function(m, i)
       local mark = m[1]
       return group { at = clock(mark * 360, 3.3, -0.05),
         goalRing(m[2], 1.1),
-        group { turn = {0, 0, -mark * 360}, box { at = {0, -0.95, 0}, size = {0.12, 0.45, 0.1}, color = "gold", glow = 0.4 } },
+        group { turn = {0, 0, -mark * 360}, box { at = {0, -0.85, 0}, size = {0.12, 0.3, 0.1}, color = "gold", glow = 0.4 } },
         object("empPuzzle2Mover" .. i) { moverStone("puzzle2Mover" .. i, 1.1) } }
     end),
   },

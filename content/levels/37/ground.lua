@@ -49,14 +49,14 @@ group { at = {-8, 0, 14}, turn = -12,
     panel { size = {9, 9}, depth = 0.4 },
     -- The sweep that solves it, in one hold: from a bar at the pointer's rest all the way round, widening as it goes
     -- so that it passes outside its own start, and on beyond the first stone to a head in the gap after it.
-    holdTrack { at = {0, 0, -0.45}, from = 0, to = 420, inner = 1.82, outer = 2.12 },
+    holdTrack { at = {0, 0, -0.45}, from = 0, to = 420, inner = 1.62, outer = 2.18 },
     object "empPuzzle1Rotator" { at = {0, 0, -0.4},
-      dial "puzzle1Rotator" { radius = 1.6, turns = {0, 0, -360}, frames = 144, from = "camPuzzleGroundFloor" } },
+      dial "puzzle1Rotator" { radius = 1.3, turns = {0, 0, -360}, frames = 144, from = "camPuzzleGroundFloor" } },
     each({0.25, 0.42, 0.59, 0.75, 0.91, 0.09}, function(mark, i)
       return group { at = clock(mark * 360, 3.3, -0.05),
         goalRing(true, 1.1),
         -- Where the pointer raises it: a gold mark on the way round, pointing at it.
-        group { turn = {0, 0, -mark * 360}, box { at = {0, -0.95, 0}, size = {0.12, 0.45, 0.1}, color = "gold", glow = 0.4 } },
+        group { turn = {0, 0, -mark * 360}, box { at = {0, -0.85, 0}, size = {0.12, 0.3, 0.1}, color = "gold", glow = 0.4 } },
         object("empPuzzle1Mover" .. i) { moverStone("puzzle1Mover" .. i, 1.1) } }
     end),
   },

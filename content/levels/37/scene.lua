@@ -54,19 +54,30 @@ end
 
 -- The way a rotator's pointer must go in one hold, round its rim in degrees clockwise from up: a bar where the hold
 -- begins and a head where it ends, the line widening from `inner` to `outer` so that a sweep of more than a turn shows
--- passing its own start.
+-- passing its own start, and an hourglass past the head: the finger stays down there until the last stone is out.
+-- Where the pointer rests elsewhere, a pale line with a small head (`first`) leads from its rest to the bar: that
+-- hold only brings it there.
 function holdTrack(o)
   local inner, outer = o.inner or 2.05, o.outer or o.inner or 2.05
   local steps = math.ceil(math.abs(o.to - o.from) / 15)
   local function radius(a) return lerp(inner, outer, (a - o.from) / (o.to - o.from)) end
   local points = each(0, steps, function(i)
-    local a = lerp(o.from, o.to - 8, i / steps)
+    local a = lerp(o.from, o.to - 10, i / steps)
     return {radius(a) * sin(a), radius(a) * cos(a)}
   end)
+  local firstLeg = o.first and (function()
+    local r = inner - 0.02
+    local to = o.from - 8
+    return { stroke { points = arc(r, o.first, to - 8), width = 0.12, color = "pale" },
+             group { turn = {0, 0, -to}, plate { at = {0, r, 0}, points = {{-0.22, 0.22}, {0.2, 0}, {-0.22, -0.22}}, depth = 0.05, color = "pale" } } }
+  end)() or nil
   return group { at = o.at,
-    stroke { points = points, width = 0.14, color = "gold", glow = 0.4 },
-    group { turn = {0, 0, -o.from}, box { at = {0, radius(o.from), 0}, size = {0.12, 0.6, 0.08}, color = "gold", glow = 0.4 } },
-    group { turn = {0, 0, -o.to}, plate { at = {0, radius(o.to), 0}, points = {{-0.3, 0.3}, {0.25, 0}, {-0.3, -0.3}}, depth = 0.05, color = "gold", glow = 0.4 } } }
+    firstLeg,
+    stroke { points = points, width = 0.22, color = "gold", glow = 0.55 },
+    group { turn = {0, 0, -o.from}, box { at = {0, radius(o.from), 0}, size = {0.2, 0.8, 0.08}, color = "gold", glow = 0.55 } },
+    group { turn = {0, 0, -o.to}, plate { at = {0, radius(o.to), 0}, points = {{-0.5, 0.46}, {0.36, 0}, {-0.5, -0.46}}, depth = 0.05, color = "gold", glow = 0.55 } },
+    group { turn = {0, 0, -(o.to + 15)}, group { at = {0, radius(o.to), -0.01}, turn = {0, 0, o.to + 15},
+      glyph { sign = "hourglass", size = 0.42, weight = 0.1, color = "pale" } } } }
 end
 
 -- The two holds that a straight control asks for, drawn along its groove: first plainly (`first`, pale) from its rest
@@ -81,7 +92,9 @@ function parkAndSweep(o)
   return group { at = o.at,
     group { at = {0, o.rise or 0.42, 0}, line(o.rest, o.park, o.first or "pale") },
     box { at = {o.park, 0.2, -0.01}, size = {0.1, 0.9, 0.05}, color = "gold", glow = 0.4 },
-    line(o.park, o.to, "gold", 0.4) }
+    line(o.park, o.to, "gold", 0.4),
+    -- Past the head, the hourglass: the finger waits there, still down, until the last of them is out.
+    glyph { at = {o.to + math.max(h * 3.4, 0.5), 0, -0.01}, sign = "hourglass", size = math.max(h * 3.4, 0.5), weight = math.max(h * 0.7, 0.1), color = o.wait or "pale" } }
 end
 
 -- A lamp on a board: a pale ring, dark inside until a sun lights in it.

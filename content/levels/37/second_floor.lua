@@ -118,11 +118,18 @@ group { at = {-6.5, branchY, 75.4}, turn = -15,
 view "camSecondFloorBranchShake" { at = {-6.5, branchY + 6, 64.5}, look = {-8.5, branchY + 4.8, 72} }
 zoom "secondBranchShakeBranchZoom" { at = {-9, branchY + 9, 72}, size = {5, 3, 3}, from = "camSecondFloorBranch" }
 
--- The column on its round floor beyond the landing. Holding its handle and drawing the finger aside turns it, the
--- faster the farther; the view turns with it. Twelve movers stand round it; each rises as the handle faces it.
+-- The column on its round floor beyond the landing. Its bar reaches out over the floor's edge to a grip: held, and the
+-- finger drawn aside, the column turns, the faster the farther, and stops once the finger is back over the grip or
+-- lets go. The view looks straight down on it and turns with it, so the floor spins under the fixed pointer like a
+-- dial. Twelve movers stand round it; each rises as the pointer passes its mark.
 local column = {at = {-18, branchY, 82}, radius = 6.5, reach = 0.02, keepDown = {0.31, 0.52},
   marks = {{0.66, true}, {0.58, true}, {0.5, false}, {0.41, false}, {0.33, false}, {0.25, true}, {0.16, true}, {0.08, true},
            {1.0, true}, {0.91, true}, {0.83, true}, {0.75, true}}}
+-- The view's height over the floor, and the bar's grip: how far out and how high, and the gauge under it.
+local columnView = {height = 22.5, back = 2}
+local grip = {out = 10.5, height = 4.5}
+-- One unit of drag across the screen, in the world at the gauge's height, seen from the view.
+local dragUnit = 0.157 * (columnView.height - grip.height + 0.3)
 group { at = column.at,
   cylinder { at = {0, -6, 0}, radius = column.radius + 2.2, height = 6, sides = 24, color = "stone", shade = 0.25 },
   disc { turn = {90, 0, 0}, at = {0, 0.03, 0}, radius = column.radius + 2.1, depth = 0.06, sides = 24, color = "paving" },
@@ -130,41 +137,67 @@ group { at = column.at,
     return group { turn = m[1] * 360,
       group { at = {0, 0, column.radius},
         block { at = {0, 0, 0}, size = {1.8, 0.3, 1.8}, color = m[2] and "gold" or "ink", glow = m[2] and 0.4 or 0 },
+        -- A pale stone on a glowing pillar: risen, the pillar stands out of the floor, plain from above as a bright
+        -- band on the side that faces the column.
         object("empPuzzle4Mover" .. i) { at = {0, 0.3, 0},
-          object("puzzle4Mover" .. i) { slides = {0, 2.2, 0}, frames = 24,
-            block { at = {0, -2.4, 0}, size = {1.2, 2.4, 1.2}, color = "trim", glow = 0.25 },
-            block { at = {0, 0, 0}, size = {1.3, 1.2, 1.3}, color = "pale", bevel = 0.12 } } } } }
+          object("puzzle4Mover" .. i) { slides = {0, 2.8, 0}, frames = 24,
+            box { at = {0, -1.2, 0}, size = {1.3, 2.4, 1.3}, color = "trim", glow = 0.5 },
+            block { size = {1.36, 0.6, 1.36}, color = "pale", bevel = 0.1 } } } } }
   end),
-  -- On the floor between the handle and the movers, a ring that the column's pointer reads. Under each mover its mark,
-  -- as wide as the turn that raises it, gold for those that must stand up and dark for the three that must stay down;
-  -- inside the marks a gold band, dark where those three lie, with a notch at either end of the dark: in one hold the
-  -- pointer goes all round the gold and never onto the dark, turning back at a notch.
+  -- On the floor between the column and the movers, a ring that the pointer reads. Under each mover its mark, as wide
+  -- as the turn that raises it (the one at the top only on its left, since the column never reaches a whole turn),
+  -- gold for those that must stand up and dark for the three that must stay down; inside the marks a gold band, dark
+  -- where those three lie, with a notch at either end of the dark: in one hold the pointer goes all round the gold and
+  -- never onto the dark, turning back at a notch.
   each(column.marks, function(m)
+    local width = 2 * (column.radius - 1.45) * sin(column.reach * 360)
+    local whole = m[1] < 1
     return group { turn = m[1] * 360,
-      box { at = {0, 0.08, column.radius - 1.45}, size = {2 * (column.radius - 1.45) * sin(column.reach * 360), 0.1, 0.5},
+      box { at = {whole and 0 or -width / 4, 0.08, column.radius - 1.45}, size = {whole and width or width / 2, 0.1, 0.5},
             color = m[2] and "gold" or "ink", glow = m[2] and 0.35 or 0 } }
   end),
   group { turn = {90, 0, 0}, at = {0, 0.07, 0},
     stroke { points = arc(column.radius - 2.1, column.keepDown[2] * 360, column.keepDown[1] * 360 + 360), width = 0.34, color = "gold", glow = 0.25 },
     stroke { points = arc(column.radius - 2.1, column.keepDown[1] * 360, column.keepDown[2] * 360), width = 0.34, color = "ink" },
-    -- Inside the band, the one hold: from the handle's rest on to the near notch, then back all the way round to the far one.
+    -- Inside the band, the one hold: from the pointer's rest on to the near notch, then back all the way round to the
+    -- far one, where it waits till the last has risen.
     curvedArrow(column.radius - 2.75, 6, column.keepDown[1] * 360 - 8, {0, 0}, "ink", 1.4),
-    curvedArrow(column.radius - 3.35, column.keepDown[1] * 360 - 8, column.keepDown[2] * 360 - 360 + 8, {0, 0}, "ink", 1.4) },
+    curvedArrow(column.radius - 3.35, column.keepDown[1] * 360 - 8, column.keepDown[2] * 360 - 360 + 8, {0, 0}, "ink", 1.4),
+    glyph { at = clock(column.keepDown[2] * 360 - 360 + 22, column.radius - 3.35), sign = "hourglass", size = 0.8, color = "ink" } },
   each(column.keepDown, function(v)
     return group { turn = v * 360, box { at = {0, 0.1, column.radius - 1.8}, size = {0.18, 0.12, 1.5}, color = "ink" } }
   end),
   object "empP4Int" { turns = {0, 360, 0}, frames = 240,
     cylinder { radius = 1.3, height = 2.6, sides = 12, color = "stone", bevel = 0.15 },
     disc { turn = {90, 0, 0}, at = {0, 2.62, 0}, radius = 1.3, hole = 0.6, depth = 0.1, sides = 12, color = "bronze" },
-    -- The handle points at the mover that the column faces; it sinks into the column once the column is solved.
-    object "puzzle4Interactable" { at = {0, 1.5, 1.2}, slides = {0, -1.2, 0}, from = "camColumnPuzzle", touch = { at = {0, 0, 1.2}, size = {2.6, 1.6, 3.2} },
-      tube { path = {{0, 0, -0.3}, {0, 0, 2.2}}, radius = 0.24, sides = 8, color = "gold" },
-      ball { at = {0, 0, 2.3}, radius = 0.5, sides = 10, color = "turquoise" },
-      -- Its pointer, out over the ring, at the mark that it reads.
-      plate { turn = {90, 0, 0}, at = {0, 0, 2.6}, points = {{-0.34, 0}, {0, 1.5}, {0.34, 0}}, depth = 0.08, color = "bronze" } },
-    -- High over the column's back, so that the whole ring and its marks show, with the handle and the mover it faces
-    -- clear of the column.
-    view "camColumnPuzzle" { at = {0, 19, -6.5}, look = {0, 0, 2.2} },
+    -- Through the column: on one side the pointer at the mark that it reads, on the other the bar out over the floor's
+    -- edge to its grip. It sinks once the column is solved.
+    object "puzzle4Interactable" { at = {0, 1.5, 0}, slides = {0, -1.2, 0}, from = "camColumnPuzzle",
+      touch = { at = {0, grip.height - 1.5, -grip.out}, size = {2.6, 2, 2.6} },
+      tube { path = {{0, 0, 0}, {0, 0, 3.5}}, radius = 0.22, sides = 8, color = "bronze" },
+      plate { turn = {90, 0, 0}, at = {0, 0, 3.6}, points = {{-0.34, 0}, {0, 1.5}, {0.34, 0}}, depth = 0.08, color = "bronze" },
+      tube { path = {{0, 0, 0}, {0, 0, -1.8}, {0, grip.height - 1.5, -column.radius + 0.2}, {0, grip.height - 1.5, -grip.out}},
+             radius = 0.26, sides = 8, color = "wood" },
+      ball { at = {0, grip.height - 1.1, -grip.out}, radius = 0.6, sides = 10, color = "turquoise" },
+      disc { turn = {90, 0, 0}, at = {0, grip.height - 1.5, -grip.out}, radius = 0.8, depth = 0.2, sides = 12, color = "gold" },
+      -- The gauge across the bar's end: a stop mark round the grip, and on either side marks that grow with the pace
+      -- of the turn, each as far out as the finger is drawn for that pace. Drawn right, the pointer goes on round to
+      -- the right.
+      group { at = {0, grip.height - 1.72, -grip.out},
+        box { size = {3.3 * dragUnit, 0.16, 1.5}, color = "pale", bevel = 0.05 },
+        group { turn = {90, 0, 0}, at = {0, 0.1, 0},
+          stroke { points = arc(1.0, 0, 360), closed = true, width = 0.14, color = "ink" },
+          each({-1, 1}, function(side)
+            return each({1, 2, 3}, function(k)
+              local size = 0.5 + 0.12 * k
+              return each(1, k, function(j)
+                return group { at = {side * (k * 0.5 * dragUnit + (j - (k + 1) / 2) * 0.32), 0, 0}, turn = {0, 0, -90 * side},
+                  glyph { sign = "chevron", size = size, weight = 0.16, color = "ink" } }
+              end)
+            end)
+          end) } } },
+    -- Straight over the column, the pointer up and the grip at the foot of the screen.
+    view "camColumnPuzzle" { at = {0, columnView.height, -columnView.back}, turn = {90, 0, 0} },
   },
 }
 item "item_PortalKey" { at = {column.at[1], column.at[2] + 1.2, column.at[3]}, slides = {0, 2.6, 0}, from = "camColumnPuzzle",

@@ -66,6 +66,16 @@ object "empDoorPortal" { at = {x, y, doorZ - 0.4},
         end) } },
   } }
 
+-- A bolt stands up from the threshold in the lever's slot, just right of its knob, so the lever cannot go along it
+-- while the door is down. The joined key lifts the door, and with it the slot, clear of the bolt.
+group { at = {x - leverTravel / 2 + 0.72, y, doorZ - 1.28},
+  box { at = {0, 0, 0}, size = {0.6, 0.2, 0.6}, color = "dark" },
+  box { at = {0, 0.2, 0}, size = {0.3, 1.95, 0.3}, color = "ink" },
+  box { at = {0, 2.15, 0}, size = {0.46, 0.16, 0.46}, color = "ink" },
+  -- Its plate bears the key: the key takes it away.
+  box { at = {0, 0.3, -0.16}, size = {0.8, 0.8, 0.06}, color = "ink", bevel = 0.03 },
+  glyph { at = {0, 0.7, -0.2}, sign = "key", size = 0.6, color = "pale" } }
+
 -- The gate behind the door, with the stand of its key just inside the doorway.
 group { at = {x, y, 90},
   gatePortal { placed = "PortalKeyPlacer", camera = "camPortalDoor", energyFrom = "camPortalDoor", standPlace = { at = {0, 3.1, -8} } },

@@ -1,12 +1,13 @@
-// The court of the two beams. A stone cover slides up off a panel of five levers, and the levers set up, down, up, up,
-// down open a box with the third of four quarter stones. Two laser balls stand in the court, each turned from a view
-// that rides it: the small one's beam on its eye slides the short bridge to the lever ledge across, the big one's
+// The court of the two beams. A stone cover slides up off a panel of five levers, and the levers set down, up, down,
+// down, up open a box with the third of four quarter stones. Two laser balls stand in the court, each turned from a
+// view that rides it: the small one's beam on its eye slides the short bridge to the lever ledge across, the big one's
 // raises the great bridge to the upper terrace, where the four quarters, set into the moving wall, free the portal key.
 // The big beam held on its eye also lifts a second eye out of the terrace, which it may then be swung onto while it
 // sinks again: that opens the flap over the third note.
 #include <iterator>
 
 #include "levels/episode1/level4/objects.h"
+#include "platform/core/log.h"
 
 namespace vellaro::Level4 {
 namespace {
@@ -248,6 +249,7 @@ void init() {
     note3->usable = false;
     leversZoom->usable = false;
     setUsable(allLevers(), false);
+    Log::info("{}", wayOut.particles);
     wayOut.init();
     setUsable({item_puzzlePieceThree, item_chestKeyWall}, false);
     initBalls();
