@@ -57,18 +57,20 @@ local front = {
   sandDrift { at = {22, 0, -23}, length = 12, height = 1.2, reach = 2.5 },
   column { at = {-24, 0, -42}, height = 11, broken = true },
 
-  -- The machine beside the path, long out of use: its old iron lever still drops, and works nothing. A weight is left on
-  -- its top.
+  -- The machine beside the path, long out of use: the stump of its old iron lever, its grip long broken off, still drops
+  -- and works nothing. A weight and a diary page are left on its top.
   group { at = {11, 0, -24},
     block { size = {6, 4, 4}, color = "stone" },
     block { at = {0, 4, 0}, size = {6.4, 0.5, 4.4}, color = "pale" },
     gear { at = {-1.4, 2.2, -2.05}, radius = 1.3 },
     gear { at = {0.6, 2.9, -2.05}, radius = 0.7 },
     object "leverFive" { at = {1.8, 1.4, -2.3}, turn = {-15, 0, 0}, turns = {-60, 0, 0}, from = "camMachine3", touch = 0.5,
-      ball { radius = 0.5, sides = 8, color = "iron" },
-      tube { path = {{0, 0, 0}, {0, 2.4, 0}}, radii = {0.24, 0.18}, sides = 8, color = "wood" },
-      object "handle" { at = {0, 2.7, 0}, forward = "leverFive", touch = 0.3, ball { radius = 0.55, sides = 10, color = "iron" } } },
-    note "note1" { at = {1.6, 4.35, -0.4}, turn = {-75, 15, 0}, from = "camMachine3" },
+      box { size = {0.7, 0.7, 0.5}, color = "dark" },
+      tube { path = {{0, 0, 0}, {0, 1.5, 0}}, radii = {0.2, 0.16}, sides = 6, color = "dark" },
+      object "handle" { at = {0, 1.6, 0}, forward = "leverFive", touch = 0.3,
+        box { turn = {0, 0, 30}, size = {0.3, 0.25, 0.3}, color = "dark" } } },
+    -- The page stands propped against the weight's foot, facing the path.
+    note "note1" { at = {1.2, 5.3, -0.6}, turn = {-22, 12, 0}, from = "camMachine3" },
   },
   weights.bp2,
   view "camMachine3" { at = {11, 8, -35}, look = {11, 3.2, -24} },
@@ -87,7 +89,7 @@ local front = {
   object "bridgeOutside" { at = {0, 0, -4}, turns = {-90, 0, 0}, eased = true, frames = 48,
     box { at = {0, 7, -0.45}, size = {10, 14, 0.9}, color = "wood", tone = 0.9 },
     each({-1, 1}, function(side) return box { at = {side * 4.6, 7, -0.95}, size = {0.5, 14, 0.2}, color = "iron" } end),
-    group { at = {0, 7.5, -0.92}, mural { size = {7.4, 7.4}, depth = 0.1, face = "dark", border = "iron",
+    group { at = {0, 7.5, -0.92}, mural { size = {7.4, 7.4}, depth = 0.1, face = "slate", border = "pale",
       chart({"0   0", "0 0  ", "0 011", "  111", " 0101"}, 1.3) } } },
   sandDrop "PParticlesSand" { at = {0, 14, -4.5}, width = 9 },
 }
@@ -241,7 +243,8 @@ local function buttonBlock(name, buttonName, at, motion)
     block { size = {3, 4.4, 3}, color = "stone" },
     block { at = {0, 4.4, 0}, size = {3.4, 0.4, 3.4}, color = "pale" },
     group { at = {0, 2.6, -1.5}, socket { size = 1.5 } },
-    button(buttonName) { at = {0, 2.6, -1.5}, size = 1.4, color = "gold", depth = 0.6, frames = 24, motion = motion, from = "camRightSide" } }
+    group { at = {0, 2.6, -1.5}, disc { radius = 1.0, hole = 0.74, depth = 0.4, sides = 16, color = "bronze" } },
+    button(buttonName) { at = {0, 2.6, motion and -1.5 or -1.85}, size = 1.4, color = "gold", depth = 0.6, frames = 24, motion = motion, from = "camRightSide" } }
 end
 -- Buttons b2 to b4 rise out of their blocks by half their way, and sink in by the rest.
 local function riseThenPress(t)
@@ -268,13 +271,14 @@ local wing = group { at = {9.5, 0, 32},
   buttonBlock("backgroundCube3", "b3", {12.5, 0, 22}, riseThenPress),
   view "camActionB2" { at = {7, 7.5, 19}, look = {9.5, 2.6, 30} },
   view "camActionB3" { at = {10, 7.5, 11}, look = {12.5, 2.6, 22} },
-  -- The last button stands in a niche in the far right corner.
-  object "backgroundCube4" { at = {13, 0, 37},
+  -- The last button stands against the far wall, left of the second one as the wing's entrance sees it.
+  object "backgroundCube4" { at = {6.5, 0, 37},
     block { size = {3, 4.4, 3}, color = "stone" },
     group { at = {0, 2.6, -1.5}, socket { size = 1.5 } },
+    group { at = {0, 2.6, -1.5}, disc { radius = 1.0, hole = 0.74, depth = 0.4, sides = 16, color = "bronze" } },
     button "b4" { at = {0, 2.6, -1.5}, size = 1.4, color = "gold", depth = 0.6, frames = 24, motion = riseThenPress, from = "camB4" } },
-  view "camB4" { at = {12, 6.5, 28}, look = {13, 2.6, 37} },
-  zoom "camB4Zoom" { at = {13, 2.5, 36}, size = {4, 5, 4}, from = "camRightSide" },
+  view "camB4" { at = {3.5, 7, 29}, look = {6.5, 2.6, 37} },
+  zoom "camB4Zoom" { at = {6.5, 2.5, 36}, size = {4, 5, 4}, from = "camRightSide" },
 
   -- The levers before the pillar: the left one turns the top section, the right one the lowest. Each lever's pips, large
   -- on a pale plate, are those of the section it turns.
@@ -297,11 +301,11 @@ local wing = group { at = {9.5, 0, 32},
   -- The far wall's door with the picture of its answer beside it: the pillar with every sun turned to the entrance, each
   -- section with its pips. Beyond the door, the bridge that comes down over the gap.
   object "hintBridge" { at = {14.1, 7, 31}, turn = 90,
-    mural { size = {5, 7}, depth = 0.2, face = "slate", border = "pale",
+    mural { size = {6.4, 8.4}, depth = 0.2, face = "slate", border = "pale",
       each(0, 2, function(k)
-        return group { at = {0, 2.1 - 2.1 * k, 0}, box { at = {0.5, 0, 0}, size = {3.2, 1.9, 0.1}, color = "pale" },
-          glyph { at = {1.1, 0, -0.1}, sign = "sun", size = 1.4, coat = 2, color = "trim" },
-          group { at = {-0.45, 0, -0.1}, pips { count = 3 - k, size = 1.3, color = "dark" } } }
+        return group { at = {0, 2.6 - 2.6 * k, 0}, box { size = {5.6, 2.3, 0.1}, color = "pale" },
+          glyph { at = {1.5, 0, -0.1}, sign = "sun", size = 1.7, coat = 2, color = "trim" },
+          group { at = {-1.2, 0, -0.1}, pips { count = 3 - k, size = 2.1, color = "ink" } } }
       end) } },
   object "rightBridge" { at = {0, 0, 39.2},
     object "rightBridge_DoorL" { at = {-1.5, 0, 0}, slides = {-3, 0, 0}, door { size = {3, 9, 0.6} } },
@@ -340,8 +344,12 @@ local beyond = group { at = {9.5, 0, 32},
   zoom "camTopZoom" { at = {6, 14.5, 40}, size = {8, 2, 3}, from = "camUp" },
   box { at = {3, 14.2, 40.2}, size = {16, 0.4, 3.2}, color = "paving" },
   jar "pot9" { at = {9.5, 14.4, 40.6}, shards = {"pot9_1", "pot9_2", "pot9_3"}, from = "camTop" },
+  -- The upper bridge stands shut against the tower, barred and marked with the table's portal chart that lowers it.
   object "upBridge" { at = {6, 14.4, 57}, turns = {90, 0, 0}, eased = true,
-    box { at = {0, -7.6, -0.4}, size = {5, 15.2, 0.8}, color = "wood", tone = 0.9 } },
+    box { at = {0, -7.6, -0.4}, size = {5, 15.2, 0.8}, color = "wood", tone = 0.9 },
+    each({-10.5, -4.5}, function(y) return box { at = {0, y, -0.85}, size = {5.4, 0.5, 0.15}, color = "iron" } end),
+    group { at = {0, -7.5, -0.85}, disc { radius = 1.5, depth = 0.1, sides = 16, color = "slate" },
+      glyph { at = {0, 0, -0.1}, sign = "portal", size = 2.2, coat = 2, color = "trim" } } },
   view "camActionUpBridge" { at = {-6, 22, 40}, look = {6, 12, 52} },
   zoom "camChestZoom" { at = {6, 15, 50}, size = {5, 2, 14}, from = "camTop" },
   view "camChest" { at = {6, 21, 52}, look = {6, 20, 70} },
