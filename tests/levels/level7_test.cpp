@@ -31,6 +31,14 @@ TEST(Level7, ElementsKeepTheirPlacesAndTheButtonListsGoByNumber) {
     EXPECT_EQ(pillarSixButtonList[9]->name, "pillarSixButton10");
     EXPECT_EQ(pillarFiveButtonList[1]->name, "pillarFiveButton2");
     EXPECT_EQ(fallingList.size(), 5);
+    // The lines skip 9, and the plain "line" has no number.
+    ASSERT_EQ(lineList.size(), 8);
+    EXPECT_EQ(lineList[0]->shortName(), "line2");
+    EXPECT_EQ(lineList[7]->shortName(), "line10");
+    ASSERT_EQ(potList.size(), 6);
+    EXPECT_EQ(potList[5]->name, "pot13");
+    EXPECT_EQ(pot3_List.size(), 4);
+    EXPECT_EQ(bList.size(), 1);
 }
 
 // The committed value moves only when the finger lets go, so a button held past six tenths and let go lower opens

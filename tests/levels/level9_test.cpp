@@ -75,6 +75,28 @@ TEST(Level9, ATurnerSavedInMidTurnGoesOnToItsNextRest) {
     EXPECT_EQ(rings["firstPuzzleSmallRotation"]->current, start + 0.25f) << "and it turns on as before";
 }
 
+// The great monolith turns both ways. Sent back in mid-turn, or restored in mid-turn and sent the other way, it goes
+// to the face that it left rather than standing between two.
+TEST(Level9, TheGreatMonolithSentBackInMidTurnReturnsToTheFaceItLeft) {
+    PlayedLevel level(9);
+    level.playUntil("SolveButton7");
+    level.play("tap leverUp leverUp leverUp\n tap leverDown");
+    ASSERT_EQ(level["monolithRight"]->current, 0.25f);
+
+    level.play("tap leverDown now");
+    level.stage.run(0.2f);
+    ASSERT_GT(level["monolithRight"]->current, 0.25f);
+    level.play("tap leverUp");
+    EXPECT_EQ(level["monolithRight"]->current, 0.25f) << "turned back while it turned";
+
+    level.play("tap leverUp now");
+    level.stage.run(0.2f);
+    ASSERT_LT(level["monolithRight"]->current, 0.25f);
+    level.resume();
+    level.play("tap leverDown");
+    EXPECT_EQ(level["monolithRight"]->current, 0.25f) << "restored, and turned back";
+}
+
 // Lock Two wants three sixths, One and Three five; a lock turned on from five sixths comes home to 0.
 TEST(Level9, TheLeverDoorOpensOnlyAtItsSixths) {
     PlayedLevel level(9);

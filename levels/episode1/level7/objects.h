@@ -154,5 +154,18 @@ inline const SceneElement pot9_3{objects, "pot9.pot9_3"};
 inline const SceneList pillarFiveButtonList{objects, "pillarFiveButton"};
 inline const SceneList pillarSixButtonList{objects, "pillarSixButton"};
 inline const SceneList fallingList{objects, "falling"};
+inline const SceneList noteList{objects, "note"};
+inline const SceneList lineList{objects, "line"};
+inline const SceneList empPillarList{objects, "empPillar"};
+inline const SceneList floorInnerList{objects, "floorInner"};
+inline const SceneList camMenuLevelList{objects, "camMenuLevel"};
+inline const SceneList bList{objects, "b"};
+inline const SceneList potList{objects, "pot"};
+inline const SceneList pot3_List{objects, "pot3_"};
+inline const SceneList pot5_List{objects, "pot5_"};
+inline const SceneList pot6_List{objects, "pot6_"};
+inline const SceneList pot9_List{objects, "pot9_"};
+inline const SceneList pot10_List{objects, "pot10_"};
+inline const SceneList pot13_List{objects, "pot13_"};
 
 }  // namespace vellaro::LevelBase7

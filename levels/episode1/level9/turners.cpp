@@ -80,6 +80,9 @@ Hotspot getNextRotationHotspot4(ElementRef turner, bool forward) {
         if (forward && value == rests[i].position) return rests[i + 1];
         if (!forward && value == rests[i + 1].position) return rests[i];
     }
+    // The great monolith turns both ways, so the rest in its new way can be the one it left, and a turn aimed at its
+    // committed value does not move. Where it stands now is where the turn starts from.
+    stateSet(turner, value, true);
     return nextRestOnward(turner, rests, forward ? 1 : -1);
 }
 
