@@ -209,7 +209,10 @@ local function laserBall(name, place)
     disc { turn = {90, 0, 0}, radius = 1.22, hole = 1.05, depth = 0.3, sides = 18, color = "turquoise", glow = 0.3 },
     cylinder { at = {1.1, 0, 0}, turn = {0, 0, 90}, radius = 0.32, height = 0.7, sides = 8, color = "gold" },
     object(name .. "Center") { disc { at = {-1.1, 0, 0}, turn = {0, 90, 0}, radius = 0.3, depth = 0.1, sides = 8, color = "dark" } },
-    beam(name .. "Laser") { radius = 0.12 },
+    -- While the laser burns, a red ring stands round the ball, square to the beam. It rides on the beam, so it shows and
+    -- hides with it; lying about the beam's root, it keeps its size however far the beam reaches.
+    beam(name .. "Laser") { radius = 0.12,
+      object(name .. "Lens") { disc { turn = {0, 90, 0}, radius = 1.62, hole = 1.3, depth = 0.05, sides = 20, color = "red", glow = 0.9 } } },
     object(name .. "collider") { solid = true, touch = { radius = 1.5 } },
     -- The pointer of its dial, lying on the dial beside the foot of the ball.
     group { at = {0, plinthTop + 0.13 - beamHeight, 0}, turn = pointerTurn,

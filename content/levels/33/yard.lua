@@ -73,33 +73,10 @@ local function ruleCell(sign, needs)
     end) }
 end
 
--- Above the slots, where the three stones still to be found come from, by the signs of the balls whose drawers lead to
--- them: the sun's at once, then the moon's, which holds the left room's key, then the star's and the eye's together,
--- which hold the right room's two wheels.
-local sources = { {"sun"}, {"moon"}, {"star", "eye"} }
-local function stoneMark()
-  return group {
-    stroke { points = regular(8, 0.3), closed = true, width = 0.08, color = "bronze" },
-    patch { points = {{-0.15, -0.15}, {-0.15, 0.18}, {0.0, 0.15}, {0.12, 0.06}, {0.18, -0.15}}, coat = 2, color = "green", glow = 0.35 } }
-end
-local function sourceCell(signs)
-  local parts = { stoneMark(),
-    stroke { points = {{0.9, 0}, {0.48, 0}}, width = 0.08, coat = 2, color = "pale" },
-    patch { points = {{0.38, 0}, {0.55, 0.12}, {0.55, -0.12}}, coat = 2, color = "pale" } }
-  for k, sign in ipairs(signs) do
-    local x = 1.3 + (k - 1) * 0.95
-    if k > 1 then parts[#parts + 1] = glyph { at = {x - 0.47, 0, 0}, sign = "plus", size = 0.28, weight = 0.2, color = "gold", glow = 0.3 } end
-    parts[#parts + 1] = glyph { at = {x, 0, 0}, sign = sign, size = 0.6, color = "gold", glow = 0.3 }
-  end
-  return group(parts)
-end
-
 group { at = {-1.9, 0, -38}, turn = -8,
-  -- The face runs further down towards the viewer than the slots need, to hold the rule, and further up, to hold where
-  -- the stones come from.
+  -- The face runs further down towards the viewer than the slots need, to hold the rule. Any stone fits any slot.
   lectern { at = {0, 1.82 + 0.8 * math.cos(math.rad(58)), -0.93 + 0.8 * math.sin(math.rad(58))}, size = {10, 7.0},
             height = 1.82 + 0.8 * math.cos(math.rad(58)), slope = 58, face = "slate", group { at = {0, -0.8, 0},
-    each(sources, function(signs, i) return group { at = {(i - 2.2) * 3.2, 3.15, -0.05}, sourceCell(signs) } end),
     each(1, 4, function(i)
       local x = (i - 2.5) * 2.3
       return group {
