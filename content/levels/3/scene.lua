@@ -39,6 +39,22 @@ end
 
 -- The court before the temple -------------------------------------------------------------------------------------------
 
+-- A lamp in each of the door's posts, below its head, and the face of the posts that they are set in.
+local lampX, lampY, postFace = 4.5, 9.3, -1.8
+local function postLamp()
+  return { plate { size = {1.04, 1.04}, depth = 0.05, color = "ink" },
+           plate { at = {0, 0, -0.05}, size = {0.84, 0.84}, depth = 0.03, color = 0xFFE7A6, glow = 0.9 },
+           group { at = {0, 0, -0.08}, frieze { length = 0.62, height = 0.32 } } }
+end
+
+-- The stele of the third note, in the portal's hall, and the flap's place on it. The flap also carries the stones that
+-- shut the posts' lamps: a point of the level, as the flap holds it.
+local steleAt, steleTurn, flapAt = {4.3, 10, 78.2}, 27, {0, 4, -0.7}
+local function heldByFlap(point)
+  local x, y, z = point[1] - steleAt[1], point[2] - steleAt[2], point[3] - steleAt[3]
+  return { x * cos(steleTurn) - z * sin(steleTurn) - flapAt[1], y - flapAt[2], x * sin(steleTurn) + z * cos(steleTurn) - flapAt[3] }
+end
+
 local front = {
   terrace { at = {0, 0, 20}, size = {96, 136}, depth = 3 },
   view "camMain" { at = {0, 8, -40}, look = {0, 7, 0} },
@@ -63,6 +79,9 @@ local front = {
   sandDrift { at = {-8.6, 0, -3}, length = 6, height = 1, reach = 2 },
   sandDrift { at = {8.6, 0, -3}, length = 6, height = 1, reach = 2 },
   each({-1, 1}, function(side) return banner { at = {side * 4.5, 16, -3.2}, size = {2.2, 5.5}, sign = "order" } end),
+  -- Under each banner a lamp in the door's post, its glass marked with the meander: the stone that shuts it rises into
+  -- the post's head as the flap by the portal opens, and the lamp shines.
+  each({-1, 1}, function(side) return group { at = {side * lampX, lampY, postFace}, postLamp() } end),
 
   jar "pot1" { at = {-5.5, 0, -8}, shards = {"pot1_1", "pot1_2", "pot1_3"}, from = "camMain" },
   jar "pot2" { at = {6, 0, -10}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camMain" },
@@ -101,13 +120,12 @@ local sides = {
   jar "pot3" { at = {-26, 0, 8}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camLeft" },
   rubble { at = {-18, 0, 14}, size = {5, 4} },
 
-  -- On the right, a rock pushed against the wall.
+  -- On the right, a rock pushed against the wall, and the corner of a page caught under it.
   view "camRight" { at = {19.5, 6.5, -1}, look = {23.5, 1.5, 11} },
   column { at = {26, 0, 17}, height = 12 },
   object "noteRock" { at = {22.5, 0, 9}, slides = {3.2, 0, 1.2}, turns = {0, 40, 0}, eased = true, from = "camRight",
-    boulder { size = {3.4, 2.6, 3}, color = "rock" },
-    disc { at = {-1.2, 1.4, -1.3}, turn = {0, -40, 0}, radius = 0.55, hole = 0.36, depth = 0.15, sides = 12, color = "bronze" } },
-  note "note2" { at = {22.5, 0.25, 9}, turn = {-90, 20, 0}, from = "camRight" },
+    boulder { size = {3.4, 2.6, 3}, color = "rock" } },
+  note "note2" { at = {22, 0.25, 7.9}, turn = {-90, 20, 0}, from = "camRight" },
   jar "pot4" { at = {26, 0, 6}, shards = {"pot4_1", "pot4_2", "pot4_3"}, from = "camRight" },
 }
 
@@ -115,17 +133,46 @@ local sides = {
 
 -- The stones: five rows of five, counted row by row from the top left.
 local step = 1.35
+
+-- Painted under the stones, how a tap works. On the left, a finger on a stone in the middle of a row: it lights, and so
+-- does the one to its left, which the arrow from it points at; those further on stay dark. On the right, in the
+-- board's top left corner, a finger on the stone of the first column: it lights alone.
+local function tapRule()
+  local pitch, r = 0.86, 0.32
+  local function stone(x, lit)
+    return group { at = {x, 0, 0},
+      patch { points = regular(12, r + 0.07), color = "pale" },
+      patch { points = regular(12, r), coat = 2, color = lit and "gold" or "dark", glow = lit and 0.5 or 0 } }
+  end
+  -- A fingertip set down on a stone, the finger coming up from below; the bows over it are those that a touch leaves.
+  local function finger(x, bows)
+    return group { at = {x, 0, 0},
+      stroke { points = {{0.04, -0.06}, {0.36, -1.0}}, width = 0.34, coat = 4, color = "white" },
+      patch { at = {0.04, -0.06, 0}, points = regular(12, 0.17), coat = 4, color = "white" },
+      -- The nail, and the crease of the last joint.
+      patch { at = {0.07, -0.15, 0}, turn = {0, 0, 19}, points = rectangle(0.17, 0.2, 0.06), coat = 5, color = "pale" },
+      stroke { at = {0.21, -0.5, 0}, turn = {0, 0, 19}, points = {{-0.1, 0}, {0.1, 0}}, width = 0.04, coat = 5, color = "pale" },
+      bows and each({0.44, 0.56}, function(radius)
+        return stroke { points = arc(radius, -40, 40, 0.04, -0.06), width = 0.05, coat = 4, color = "white" }
+      end) or nil }
+  end
+  local row, corner = {-3.05, -2.19, -1.33, -0.47}, {0.75, 0.55}
+  local first = corner[1] + 0.55
+  return group { at = {0, -4.55, -0.05},
+    stone(row[1], false), stone(row[2], true), stone(row[3], true), stone(row[4], false),
+    curvedArrow(0.56, 60, -60, {(row[2] + row[3]) / 2, 0.2}, "white", 1.1),
+    finger(row[3], false),
+    -- The corner of the board's frame.
+    patch { at = {corner[1], corner[2] - 0.6, 0}, points = rectangle(0.22, 1.42), color = "pale" },
+    patch { at = {corner[1] + 1.25, corner[2], 0}, points = rectangle(2.72, 0.22), color = "pale" },
+    stone(first, true), stone(first + pitch, false), stone(first + 2 * pitch, false),
+    finger(first, true) }
+end
+
 local function stoneWall()
-  return object "stand" { at = {-5.5, 4.6, 22}, turn = {30, 0, 0},
+  return object "stand" { at = {-5.5, 5.5, 22}, turn = {30, 0, 0},
     mural { at = {0, -1.1, 0}, size = {7.4, 9.6}, depth = 0.8, face = "slate", border = "pale" },
-    -- Under the stones, how a tap works: the stone tapped and the one to its left come out; in the first column only one.
-    each({{-1.9, "##.", 0}, {1.9, "#..", -1}}, function(example)
-      return group { at = {example[1], -4.75, -0.05},
-        pattern { rows = {example[2]}, step = 0.75, on = "gold", off = "dark", corners = 10 },
-        group { at = {example[3] * 0.75, 0, 0},
-          group { at = {0, 0.78, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.5, coat = 2, color = "pale" } },
-          glyph { at = {0, 0, -0.08}, sign = "circle", size = 1.05, weight = 0.1, coat = 2, color = "pale" } } }
-    end),
+    tapRule(),
     each(1, 25, function(i)
       local at = cell(i - 1, 5, 5, step)
       return { socket { at = {at[1], at[2], -0.05}, size = 1.1 },
@@ -137,9 +184,11 @@ local court = {
   view "camIn" { at = {0, 9, 1.5}, look = {1.5, 5, 22} },
   paving { at = {0, 0.08, 18}, size = {25, 34}, worn = 0.2 },
   stoneWall(),
-  group { at = {-5.5, 0, 22.8}, frustum { size = {4.4, 3.6, 3}, taper = 0.75, color = "stone", shade = 0.25 } },
-  view "camButtons" { at = {-5.5, 8.4, 13}, look = {-5.5, 4.6, 22} },
-  zoom "buttonsZoom" { at = {-5.5, 4.6, 22}, size = {8, 8, 3}, from = "camIn" },
+  group { at = {-5.5, 0, 22.8}, frustum { size = {4.4, 4.5, 3}, taper = 0.75, color = "stone", shade = 0.25 } },
+  -- The step that the board stands on, one dressed slab where the player stands to press it.
+  block { at = {-5.5, 0, 17.4}, size = {11, 0.3, 4.6}, bevel = 0.1, color = "paving" },
+  view "camButtons" { at = {-5.5, 9.6, 12.2}, look = {-5.5, 4.9, 22} },
+  zoom "buttonsZoom" { at = {-5.5, 5.5, 22}, size = {8, 8, 3}, from = "camIn" },
   view "camPuzzleAction" { at = {0, 14.5, 20}, look = {0, 14, 53} },
   jar "pot5" { at = {-3, 0, 12}, shards = {"pot5_1", "pot5_2", "pot5_3"}, from = "camIn" },
 
@@ -179,8 +228,8 @@ local upper = {
   view "camStairThree" { at = {4.4, 16.5, 37.5}, look = {4.4, 14, 53} },
 
   -- The niche of the cog, and the small door that the cog holds shut.
-  view "camHole" { at = {7.7, 15.2, 42.6}, look = {7.7, 13.6, 53} },
-  zoom "holeZoom" { at = {7.6, 14, 52.6}, size = {7.6, 6, 2}, from = "camStairThree" },
+  view "camHole" { at = {7.8, 15.2, 42.6}, look = {7.8, 13.6, 53} },
+  zoom "holeZoom" { at = {7.9, 14, 52.6}, size = {7.8, 6, 2}, from = "camStairThree" },
   group { at = {5.5, 14, 52},
     plate { points = rectangle(2.6, 2.6, 0.2), depth = 0.3, color = "dark" },
     socket "keyPlacement1" { at = {0, 0, -0.35}, size = 1.8, sign = "sun", from = "camHole", touch = 0.3 },
@@ -190,13 +239,14 @@ local upper = {
       group { at = {0.22, -0.28, 0.1}, turn = {14, -20, 17},
         gear { radius = 0.9, depth = 0.4, color = "bronze" },
         glyph { at = {0, 0, -0.46}, sign = "sun", size = 1.1, coat = 2, color = "gold" } } } },
+  -- Behind it, the chart of the handles' other setting, whole within its frame.
   group { at = {9.5, 12.95, 52},
-    plate { points = rectangle(3.4, 5.4), depth = 0.1, color = "ink" },
-    group { at = {0, 0.2, -0.15}, mural { size = {3, 3.8}, depth = 0.1, face = "pale", border = "stone",
-      group { scale = 0.6, leverChart(secretChart) } } },
+    plate { points = rectangle(4.4, 5.4), depth = 0.1, color = "ink" },
+    group { at = {0, 0.2, -0.15}, mural { size = {3.4, 3.6}, depth = 0.1, face = "pale", border = "stone",
+      group { scale = 0.56, leverChart(secretChart) } } },
     object "wallDoor" { at = {0, -2.8, -0.4}, slides = {0, 5.6, 0}, eased = true,
-      block { size = {3.6, 5.6, 0.5}, color = "stone", shade = 0.2 },
-      frieze { at = {0, 4.8, -0.26}, length = 3, height = 0.6 } } },
+      block { size = {4.6, 5.6, 0.5}, color = "stone", shade = 0.2 },
+      frieze { at = {0, 4.8, -0.26}, length = 3.6, height = 0.6 } } },
 
   -- The first door, and the knights' letter beside it.
   view "camDoorOne" { at = {-2.1, 15.5, 42}, look = {-2.1, 14.5, 53} },
@@ -232,21 +282,30 @@ local hall = {
   wall { at = {12.5, 10, 80}, turn = -90, size = {29, 10, 1.4} },
   -- The wall behind the portal stands open on the desert, so that the ring frames the dunes.
   each({-1, 1}, function(side) return wall { at = {side * 9.5, 10, 95}, turn = 180, size = {7, 10, 1.4} } end),
-  view "camDoorThree" { at = {0, 17, 65.6}, look = {0, 14, 84} },
+  view "camDoorThree" { at = {0.3, 17, 65.6}, look = {0.3, 14, 84} },
 
   -- The key on its pillar.
   pillar { at = {-4.6, 10, 78}, size = {2, 3, 2} },
   item "item_Key" { at = {-4.6, 13.9, 78}, scale = 0.6, pose = {0, 0, 0, -40.221, 21.802, -171.73, 25}, from = "camDoorThree", portalKey {} },
 
-  -- The flap of the third note.
-  group { at = {4.6, 10, 78.5}, turn = 25,
-    stele { size = {3.4, 6.2, 1.2} },
-    group { at = {0, 4, -0.1},
-      plate { size = {2.4, 2.8}, depth = 0.3, color = "ink" },
-      note "note3" { at = {0, 0, -0.4}, turn = {0, 0, 8}, from = "camDoorThree" },
-      object "flap" { at = {0, 0, -0.6}, slides = {0, 3.2, 0}, eased = true, touch = "mesh",
-        plate { size = {2.8, 3.2}, depth = 0.35, color = "stone" },
-        frieze { at = {0, 1.1, -0.36}, length = 2.4, height = 0.5 } } } },
+  -- The flap of the third note: a slab that runs up a groove in the face of a tall stele, between two rails, the
+  -- groove bare above it as far as it goes.
+  group { at = steleAt, turn = steleTurn,
+    stele { size = {3, 9.4, 1.2} },
+    each({-1, 1}, function(side)
+      return block { at = {side * 1.36, 1, -0.55}, size = {0.28, 8.4, 1.1}, bevel = 0.06, color = "stone", tone = 0.9 }
+    end),
+    group { at = {0, flapAt[2], 0},
+      plate { at = {0, 1.8, -0.1}, size = {2.44, 6.8}, depth = 0.3, color = "ink" },
+      note "note3" { at = {0, 0, -0.5}, turn = {0, 0, 8}, from = "camDoorThree" },
+      object "flap" { at = {0, 0, flapAt[3]}, slides = {0, 3.2, 0}, eased = true,
+                      touch = {at = {0, 0, -0.17}, size = {2.4, 2.9, 0.35}},
+        plate { size = {2.4, 2.9}, depth = 0.35, color = "stone" },
+        frieze { at = {0, 0.95, -0.36}, length = 2.1, height = 0.5 },
+        each({-1, 1}, function(side)
+          return group { at = heldByFlap({side * lampX, lampY, postFace - 0.13}), turn = -steleTurn,
+                         plate { size = {1.12, 1.12}, depth = 0.07, color = "dark" } }
+        end) } } },
 
   -- The portal: its ring with the key's stand, and the swirl and the placed key, which stand on their own.
   group { at = {0, 10, 88},

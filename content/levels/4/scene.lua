@@ -24,13 +24,13 @@ end
 
 function quarter(name, o)
   return item(name) { at = o.at, turn = o.turn, pose = piecePose, alike = "quarter", from = o.from, touch = o.touch or 0.45,
-                      quarterLooks("bronze", "gold", 0.15) }
+                      quarterLooks("gold", "turquoise", 0.4) }
 end
 
--- Its place shows as a dark quarter with a turquoise heart, until a stone is put in.
+-- Its place is a dark hollow, and stays so until a stone is put in.
 function quarterPlace(name, o)
   return item(name) { at = o.at, turn = o.turn, pose = piecePose, alike = "quarter", from = o.from, touch = 0.35,
-                      quarterLooks("black", "turquoise", 0.45) }
+                      quarterLooks("black", "dark", 0) }
 end
 
 -- A round eye for a beam on a post: the ring is what the beam strikes, the gem in it lights blue when it is struck.
@@ -40,12 +40,22 @@ local function eyeRing(at, size)
     ticks { at = {0, 0, -0.2}, count = 8, radius = size * 1.25, length = size * 0.3, width = 0.18, color = "dark" } }
 end
 
+-- The gem a beam lights, with a halo that is part of it: dull while the beam is off, a ring of light while it holds.
+local function eyeGem(size)
+  return { gem { size = size, color = "red", glow = 0.5 },
+           disc { at = {0, 0, -0.25}, radius = size * 0.95, hole = size * 0.7, depth = 0.08, sides = 18, color = "pale", glow = 0.6 } }
+end
+
 -- The laser ball, its nozzle and the view that rides it, behind and above, looking where the beam goes. Its back, which
 -- that view sees, bears the sign that is painted beside its own eye.
 local function laserBall(name, o)
   return object(name) { at = o.at, turn = o.turn,
     ball { radius = 1.25, sides = 14, color = "bronze" },
     glyph { at = {0, 0.8, -1.02}, turn = {35, 0, 0}, sign = o.sign, size = 0.9, weight = 0.16, color = "dark" },
+    -- It turns either way along its band and tilts either way across it.
+    group { at = {0, 0, -1.3},
+      curvedArrow(1.0, 180, 142, {0, 0.9}, "dark", 0.8), curvedArrow(1.0, 180, 218, {0, 0.9}, "dark", 0.8),
+      curvedArrow(1.0, 270, 232, {1.65, 0.7}, "dark", 0.8), curvedArrow(1.0, 270, 308, {1.65, 0.7}, "dark", 0.8) },
     disc { turn = {90, 0, 0}, radius = 1.32, hole = 1.12, depth = 0.3, sides = 18, color = "turquoise", glow = 0.3 },
     cylinder { at = {0, 0, 1.05}, turn = {90, 0, 0}, radius = 0.34, height = 0.8, sides = 8, color = "gold" },
     beam(name .. "Laser") { turn = {0, -90, 0}, radius = 0.13 },
@@ -78,7 +88,8 @@ local plaza = {
   column { at = {-10.5, 0, -2}, height = 11 }, column { at = {10.5, 0, -2}, height = 11 },
   object "Cylinder" { at = {-8, 0, -50}, column { height = 6, broken = true } },
   object "Cube" { at = {8.5, 0, -47}, turn = 20, block { size = {3, 2, 3}, color = "stone", bevel = 0.2 } },
-  object "thing" { at = {-9, 0, -8}, knight {} },
+  object "thing" { at = {-9, 0, -4}, knight {} },
+  group { at = {9, 0, -4}, knight {} },
 
   -- The plinths of the balls.
   group { at = {-5.5, 0, -20}, block { size = {3.4, ballHeight - 1.2, 3.4}, color = "pale", bevel = 0.15 },
@@ -99,7 +110,7 @@ local plaza = {
   zoom "smallBallSelectZoom" { at = {-5.5, ballHeight, -20}, size = {4, 3.2, 4}, from = "camMain" },
   zoom "bigBallSelectZoom" { at = {5.5, ballHeight, -20}, size = {4, 3.2, 4}, from = "camMain" },
 
-  quarter("item_puzzlePieceTwo", { at = {4.5, 0.3, -30}, turn = {-75, 30, 0}, from = "camMain" }),
+  quarter("item_puzzlePieceTwo", { at = {2.5, 0, -36}, turn = {0, -10, 0}, from = "camMain" }),
   jar "pot5" { at = {-5.5, 0, -26}, shards = {"pot5_1", "pot5_2", "pot5_3", "pot5_4"}, from = "camMain" },
   group { at = {-3.5, 0, -31}, boulder { size = {2.6, 1.6, 2}, color = "stone" } },
   note "note1" { at = {-3.5, 1.7, -31.2}, turn = {-60, 10, 0}, from = "camMain" },
@@ -144,8 +155,8 @@ local sideCourt = {
   object "smallTarget" { at = {-54, 12, -18}, turn = -90, solid = true, touch = { radius = 2.3 },
     eyeRing({0, 0, 0}, 2.2) },
   group { at = {-53.9, 12, -18}, turn = -90, glyph { at = {3.4, 0, 0}, sign = "moon", size = 1.8, weight = 0.16, color = "dark" } },
-  object "smallMiddle" { at = {-54.2, 12, -18}, gem { size = 2, color = "red", glow = 0.5 } },
-  quarter("item_puzzlePieceOne", { at = {-49.5, 0.3, -27}, turn = {-80, -60, 0}, from = "camLevers" }),
+  object "smallMiddle" { at = {-54.2, 12, -18}, turn = -90, eyeGem(2) },
+  quarter("item_puzzlePieceOne", { at = {-48.5, 0, -25}, turn = {0, -90, 0}, from = "camLevers" }),
   jar "pot20" { at = {-50, 0, -16}, shards = {"pot20_1", "pot20_2", "pot20_3"}, from = "camLevers" },
 
   -- The stone box, hollow under a lid that slides back.
@@ -194,7 +205,7 @@ local tower = {
     block { at = {0, -0.8, 0}, size = {11.4, 0.8, 5}, color = "pale", bevel = 0.12 },
     each({-1, 1}, function(side) return block { at = {0, 0, side * 2.3}, size = {11.4, 0.6, 0.4}, color = "stone" } end) },
   zoom "overBridgeZoom" { at = {-21.5, towerTop + 1, 6}, size = {11, 3, 6}, from = "camUp" },
-  object "floorInner8" { at = {-27.6, towerTop - 0.05, 6}, block { size = {1.2, 0.1, 5}, color = "trim" } },
+  object "floorInner8" { at = {-27.6, towerTop - 0.05, 6}, block { size = {1.2, 0.1, 5}, color = "paving" } },
 }
 
 -- The terrace ---------------------------------------------------------------------------------------------------------
@@ -211,7 +222,7 @@ local upper = {
     glyph { at = {0, 2.2, -1.25}, sign = "star", size = 1.6, weight = 0.16, color = "dark" } },
   object "bigTarget" { at = {-14, terraceTop + 6, 0.6}, solid = true, touch = { radius = 1.9 },
     eyeRing({0, 0, 0}, 1.8) },
-  object "bigMiddle" { at = {-14, terraceTop + 6, 0.8}, gem { size = 1.7, color = "red", glow = 0.5 } },
+  object "bigMiddle" { at = {-14, terraceTop + 6, 0.8}, eyeGem(1.7) },
 
   -- The receiver's slot in the terrace's edge, behind a parapet that keeps it from the beam while it is down. Raised,
   -- its eye stands higher than the big one's, and it takes most of its slow way down to sink behind the parapet. The
@@ -224,10 +235,13 @@ local upper = {
     block { at = {0, 0, -0.75}, size = {3.2, 7.2, 0.3}, color = "pale", bevel = 0.1 },
     object "noteThing" { block { size = {2.2, 6.4, 1.6}, color = "stone", tone = 0.9 } },
     object "noteTarget" { at = {0, 5.5, -0.9}, eyeRing({0, 0, 0}, 1.45) },
-    object "noteMiddle" { at = {0, 5.5, -1.0}, solid = true, touch = { radius = 1.45 }, gem { size = 1.45, color = "red", glow = 0.5 } } },
+    object "noteMiddle" { at = {0, 5.5, -1.0}, solid = true, touch = { radius = 1.45 }, eyeGem(1.45) },
+    -- The receiver answers to the big ball, and opens the eye in its plinth.
+    glyph { at = {0, 3.2, -0.92}, sign = "eye", size = 1.3, weight = 0.16, color = "dark" },
+    glyph { at = {0, 1.6, -0.92}, sign = "star", size = 1.1, weight = 0.16, color = "dark" } },
   note "note2" { at = {-4, terraceTop + 0.4, 8}, turn = {-80, 20, 0}, scale = 0.8, from = "camBridge" },
   object "Empty" { at = {-4, terraceTop, 10} },
-  quarter("item_puzzlePieceFour", { at = {1, terraceTop + 0.3, 14}, turn = {-80, 40, 0}, from = "camBridge" }),
+  quarter("item_puzzlePieceFour", { at = {-4, terraceTop, 13}, turn = {0, 35, 0}, from = "camBridge" }),
   jar "pot23" { at = {-1, terraceTop, 11}, shards = {"pot23_1", "pot23_2", "pot23_3", "pot23_4"}, from = "camBridge" },
 
   -- The wall of the four quarters: the seal's panel, and beside it the moving wall over the key's niche.
@@ -238,12 +252,12 @@ local upper = {
   quarterPlace("puzzlePieceTwoPlacement", { at = {0, terraceTop + 5, 29.45}, turn = {0, 0, 90}, from = "camPuzzle" }),
   quarterPlace("puzzlePieceThreePlacement", { at = {0, terraceTop + 5, 29.45}, turn = {0, 0, 180}, from = "camPuzzle" }),
   quarterPlace("puzzlePieceFourPlacement", { at = {0, terraceTop + 5, 29.45}, turn = {0, 0, 270}, from = "camPuzzle" }),
-  group { at = {6.5, terraceTop, 30.4}, block { size = {4.4, 6, 1.4}, color = "black" } },
-  item "item_chestKeyWall" { at = {6.5, terraceTop + 2.6, 29.9}, pose = {0, 0, 0, 165.1, 127.2, 42.8, 25},
-                             from = "camPuzzle", scale = 0.6, portalKey {} },
-  object "movingWall" { at = {6.5, terraceTop, 29.3}, slides = {0, -6.2, 0},
+  group { at = {6.5, terraceTop, 28.95}, block { size = {4.2, 5.9, 0.08}, color = "black" } },
+  item "item_chestKeyWall" { at = {6.5, terraceTop + 2.8, 28.75}, pose = {0, 0, 0, 165.1, 127.2, 42.8, 25},
+                             from = "camPuzzle", scale = 0.9, portalKey {} },
+  object "movingWall" { at = {6.5, terraceTop, 28.3}, slides = {0, -6.2, 0},
     block { size = {4.6, 6.1, 0.8}, color = "stone", bevel = 0.08 },
-    glyph { at = {0, 3, -0.42}, sign = "key", size = 1.6, color = "dark" } },
+    glyph { at = {0, 3, -0.42}, sign = "portal", size = 1.8, weight = 0.16, color = "dark" } },
   zoom "puzzleZoom" { at = {3, terraceTop + 5, 29}, size = {14, 10, 2}, from = "camBridge" },
   view "camPuzzle" { at = {2.8, terraceTop + 6, 16.5}, look = {2.8, terraceTop + 4.4, 30} },
 
