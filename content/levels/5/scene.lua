@@ -89,8 +89,10 @@ local front = {
   object "bridgeOutside" { at = {0, 0, -4}, turns = {-90, 0, 0}, eased = true, frames = 48,
     box { at = {0, 7, -0.45}, size = {10, 14, 0.9}, color = "wood", tone = 0.9 },
     each({-1, 1}, function(side) return box { at = {side * 4.6, 7, -0.95}, size = {0.5, 14, 0.2}, color = "iron" } end),
-    group { at = {0, 7.5, -0.92}, mural { size = {7.4, 7.4}, depth = 0.1, face = "slate", border = "pale",
-      chart({"0   0", "0 0  ", "0 011", "  111", " 0101"}, 1.3) } } },
+    -- Framed like the door's pattern and as high on the drawbridge as it goes, so that from the keypad the two read as
+    -- the keypad's two goals, one over the other.
+    group { at = {0, 10.6, -0.92}, mural { size = {6.4, 6.4}, depth = 0.1, face = "slate", border = "pale",
+      chart({"0   0", "0 0  ", "0 011", "  111", " 0101"}, 1.15) } } },
   sandDrop "PParticlesSand" { at = {0, 14, -4.5}, width = 9 },
 }
 
