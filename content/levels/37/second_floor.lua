@@ -130,6 +130,18 @@ local columnView = {height = 22.5, back = 2}
 local grip = {out = 10.5, height = 4.5}
 -- One unit of drag across the screen, in the world at the gauge's height, seen from the view.
 local dragUnit = 0.157 * (columnView.height - grip.height + 0.3)
+-- One leg of the hold, on the floor in degrees clockwise from the pointer's rest: its line, a head on its end and one
+-- half way, and at its start, if it begins there, a bar across.
+local function holdLeg(radius, from, to, bar)
+  local heading = to > from and 1 or -1
+  local function head(angle)
+    local tip, along, out = clock(angle, radius), {heading * cos(angle), -heading * sin(angle)}, {sin(angle), cos(angle)}
+    local function at(a, b) return {tip[1] + along[1] * a + out[1] * b, tip[2] + along[2] * a + out[2] * b} end
+    return patch { points = {at(0.5, 0), at(-0.1, 0.3), at(-0.1, -0.3)}, coat = 2, color = "ink" }
+  end
+  return { stroke { points = arc(radius, from, to), width = 0.21, coat = 2, color = "ink" }, head(to), head((from + to) / 2),
+           bar and stroke { points = {clock(from, radius - 0.35), clock(from, radius + 0.35)}, width = 0.21, coat = 2, color = "ink" } }
+end
 group { at = column.at,
   cylinder { at = {0, -6, 0}, radius = column.radius + 2.2, height = 6, sides = 24, color = "stone", shade = 0.25 },
   disc { turn = {90, 0, 0}, at = {0, 0.03, 0}, radius = column.radius + 2.1, depth = 0.06, sides = 24, color = "paving" },
@@ -139,10 +151,15 @@ group { at = column.at,
         block { at = {0, 0, 0}, size = {1.8, 0.3, 1.8}, color = m[2] and "gold" or "ink", glow = m[2] and 0.4 or 0 },
         -- A pale stone on a glowing pillar: risen, the pillar stands out of the floor, plain from above as a bright
         -- band on the side that faces the column.
+        -- On its top what it is for: an arrow out from the column on those to raise, a cross on those that stay
+        -- down. Under the floor a lit ring that comes up with it, so that a risen one shines round its foot.
         object("empPuzzle4Mover" .. i) { at = {0, 0.3, 0},
           object("puzzle4Mover" .. i) { slides = {0, 2.8, 0}, frames = 24,
             box { at = {0, -1.2, 0}, size = {1.3, 2.4, 1.3}, color = "trim", glow = 0.5 },
-            block { size = {1.36, 0.6, 1.36}, color = "pale", bevel = 0.1 } } } } }
+            block { size = {1.36, 0.6, 1.36}, color = "pale", bevel = 0.1 },
+            disc { turn = {90, 0, 0}, at = {0, -2.45, 0}, radius = 1.5, hole = 0.66, depth = 0.12, sides = 12, color = "white", glow = 0.8 },
+            group { turn = {90, 0, 0}, at = {0, 0.62, 0},
+              glyph { sign = m[2] and "arrow" or "cross", size = 0.95, weight = 0.2, color = m[2] and "ink" or "red" } } } } } }
   end),
   -- On the floor between the column and the movers, a ring that the pointer reads. Under each mover its mark, as wide
   -- as the turn that raises it (the one at the top only on its left, since the column never reaches a whole turn),
@@ -159,11 +176,13 @@ group { at = column.at,
   group { turn = {90, 0, 0}, at = {0, 0.07, 0},
     stroke { points = arc(column.radius - 2.1, column.keepDown[2] * 360, column.keepDown[1] * 360 + 360), width = 0.34, color = "gold", glow = 0.25 },
     stroke { points = arc(column.radius - 2.1, column.keepDown[1] * 360, column.keepDown[2] * 360), width = 0.34, color = "ink" },
-    -- Inside the band, the one hold: from the pointer's rest on to the near notch, then back all the way round to the
-    -- far one, where it waits till the last has risen.
-    curvedArrow(column.radius - 2.75, 6, column.keepDown[1] * 360 - 8, {0, 0}, "ink", 1.4),
-    curvedArrow(column.radius - 3.35, column.keepDown[1] * 360 - 8, column.keepDown[2] * 360 - 360 + 8, {0, 0}, "ink", 1.4),
-    glyph { at = clock(column.keepDown[2] * 360 - 360 + 22, column.radius - 3.35), sign = "hourglass", size = 0.8, color = "ink" } },
+    -- Inside the band, the one hold: a bar at the pointer's rest, on from it to the near notch, there a turn inwards
+    -- and back all the way round to the far one, where it waits till the last has risen.
+    holdLeg(column.radius - 2.75, 0, column.keepDown[1] * 360 - 8, true),
+    stroke { points = {clock(column.keepDown[1] * 360 - 8, column.radius - 2.75), clock(column.keepDown[1] * 360 - 8, column.radius - 3.35)},
+             width = 0.21, coat = 2, color = "ink" },
+    holdLeg(column.radius - 3.35, column.keepDown[1] * 360 - 8, column.keepDown[2] * 360 - 360 + 6),
+    glyph { at = clock(column.keepDown[2] * 360 - 360 + 24, column.radius - 3.35), sign = "hourglass", size = 0.8, color = "ink" } },
   each(column.keepDown, function(v)
     return group { turn = v * 360, box { at = {0, 0.1, column.radius - 1.8}, size = {0.18, 0.12, 1.5}, color = "ink" } }
   end),
@@ -174,10 +193,11 @@ group { at = column.at,
     -- edge to its grip. It sinks once the column is solved.
     object "puzzle4Interactable" { at = {0, 1.5, 0}, slides = {0, -1.2, 0}, from = "camColumnPuzzle",
       touch = { at = {0, grip.height - 1.5, -grip.out}, size = {2.6, 2, 2.6} },
-      tube { path = {{0, 0, 0}, {0, 0, 3.5}}, radius = 0.22, sides = 8, color = "bronze" },
-      plate { turn = {90, 0, 0}, at = {0, 0, 3.6}, points = {{-0.34, 0}, {0, 1.5}, {0.34, 0}}, depth = 0.08, color = "bronze" },
-      tube { path = {{0, 0, 0}, {0, 0, -1.8}, {0, grip.height - 1.5, -column.radius + 0.2}, {0, grip.height - 1.5, -grip.out}},
-             radius = 0.26, sides = 8, color = "wood" },
+      tube { path = {{0, 0, 0}, {0, 0, 3.3}}, radius = 0.26, sides = 8, color = "bronze" },
+      plate { turn = {90, 0, 0}, at = {0, 0, 3.2}, points = {{-0.6, 0}, {0, 1.9}, {0.6, 0}}, depth = 0.1, color = "bronze" },
+      -- The bar to the grip, thin and dark, so that only the tip reads as the pointer.
+      tube { path = {{0, 0, 0}, {0, 0, -1.3}, {0, grip.height - 1.5, -column.radius + 0.2}, {0, grip.height - 1.5, -grip.out}},
+             radius = 0.15, sides = 6, color = "iron" },
       ball { at = {0, grip.height - 1.1, -grip.out}, radius = 0.6, sides = 10, color = "turquoise" },
       disc { turn = {90, 0, 0}, at = {0, grip.height - 1.5, -grip.out}, radius = 0.8, depth = 0.2, sides = 12, color = "gold" },
       -- The gauge across the bar's end: a stop mark round the grip, and on either side marks that grow with the pace

@@ -55,7 +55,10 @@ local function laserBall(name, o)
     -- It turns either way along its band and tilts either way across it.
     group { at = {0, 0, -1.3},
       curvedArrow(1.0, 180, 142, {0, 0.9}, "dark", 0.8), curvedArrow(1.0, 180, 218, {0, 0.9}, "dark", 0.8),
-      curvedArrow(1.0, 270, 232, {1.65, 0.7}, "dark", 0.8), curvedArrow(1.0, 270, 308, {1.65, 0.7}, "dark", 0.8) },
+      each({-1, 1}, function(side)
+        return { curvedArrow(1.0, 180 + side * 90, 180 + side * 52, {side * 1.55, 0.75}, "dark", 0.9),
+                 curvedArrow(1.0, 180 + side * 90, 180 + side * 128, {side * 1.55, 0.75}, "dark", 0.9) }
+      end) },
     disc { turn = {90, 0, 0}, radius = 1.32, hole = 1.12, depth = 0.3, sides = 18, color = "turquoise", glow = 0.3 },
     cylinder { at = {0, 0, 1.05}, turn = {90, 0, 0}, radius = 0.34, height = 0.8, sides = 8, color = "gold" },
     beam(name .. "Laser") { turn = {0, -90, 0}, radius = 0.13 },
