@@ -47,8 +47,8 @@ end)
 -- crank on its face: it is turned by circling it with the finger. `side` is where round the dial the arrows lie.
 local function connectorMarks(side)
   return { ticks { at = {0, 0, -0.08}, count = 9, radius = 1.18, length = 0.22, width = 0.08, color = "pale" },
-           curvedArrow(1.7, side, side + 66, {0, 0}, "pale", 1.7),
-           curvedArrow(1.7, side, side - 66, {0, 0}, "pale", 1.7) }
+           curvedArrow(1.7, side, side + 66, {0, 0}, "white", 1.7),
+           curvedArrow(1.7, side, side - 66, {0, 0}, "white", 1.7) }
 end
 
 object "empDoorPortal" { at = {x, y, doorZ + doorDepth},
@@ -79,7 +79,7 @@ object "empDoorPortal" { at = {x, y, doorZ + doorDepth},
       group { at = {-leverTravel / 2, 0, 0}, track { to = {leverTravel, 0}, stops = 5, width = 0.3 } },
       -- The two holds: off the first stop to the gap before the third and let go, then across the third and the
       -- fourth to the gap before the fifth.
-      parkAndSweep { at = {0, -0.56, -0.06}, size = 0.1, rise = 0.28, first = "pale", rest = alongSlot(0), park = alongSlot(0.375), to = alongSlot(0.87) } },
+      parkAndSweep { at = {0, -0.56, -0.06}, size = 0.12, rise = 0.3, first = "white", rest = alongSlot(0), park = alongSlot(0.375), to = alongSlot(0.87) } },
     object "empDoorLever" { at = {-leverTravel / 2, leverAt, -0.4},
       slider "doorLever" { size = 0.8, depth = 0.45, slides = {leverTravel, 0, 0}, frames = 120, from = "camPortalDoor",
         -- It slides either way along the slot.
