@@ -82,8 +82,8 @@ end
 
 -- How far from a target's middle a beam still strikes it: the ring of light that shows a counted hit is as wide.
 ringRadius = 1.2
--- The middle ball's targets sit close together, and are struck within a smaller ring.
-middleRing = 0.42
+-- The middle ball's targets sit closer together, and are struck within a smaller ring.
+middleRing = 0.62
 local function reachOf(target) return target:find("Middle") and middleRing or ringRadius end
 
 -- Where the targets stand, as the aims were worked out.
@@ -92,7 +92,8 @@ local targets = {
   ballBHitLeft = {0.75, -18.59}, ballBHitRight = {4.35, -22.19},
   ballCHitLeft = {12.68, -2.44}, ballCHitRight = {5.96, -0.64},
   ballDHitLeft = {2.93, 20.77}, ballDHitRight = {-4.4, 21.5},
-  ballMiddleHit1 = {-0.06, 1.7}, ballMiddleHit2 = {0.06, -1.7}, ballMiddleHit3 = {1.64, -0.44}, ballMiddleHit4 = {1.67, 0.31},
+  -- The middle ball's four stand out round it on arms, each on the side that faces its ball, and well apart.
+  ballMiddleHit1 = {-0.07, 2.1}, ballMiddleHit2 = {0.07, -2.1}, ballMiddleHit3 = {1.5, -1.5}, ballMiddleHit4 = {1.6, 1.35},
 }
 
 -- What each drawer holds, cut in its lid: a quarter stone, the left room's key, or one of the right room's two wheels.
@@ -126,8 +127,8 @@ end
 
 -- The dial on the plinth's top, round the ball's foot, and read by the pointer on the ball. Its ticks stand 15 degrees
 -- apart, which is what one unit of a finger's drag turns the ball in its view, counted from where the ball stands at first.
--- A pale track runs round the part of the dial that the pointer can reach, and a dark peg stands at either end of it,
--- where the ball stops. A red notch is where the pointer stands while the beam lies on a target: it is as wide as the
+-- A pale track runs round the part of the dial that the pointer can reach, and a white peg stands up at either end of
+-- it, where the ball stops. A red notch is where the pointer stands while the beam lies on a target: it is as wide as the
 -- turns over which the beam strikes that target's ring, a little less, so that anywhere in it the beam counts. Beside it
 -- is that target's picture, as its post bears it.
 local plinthTop = beamHeight - 1.1
@@ -153,7 +154,7 @@ local function dial(ball)
       end),
       each(ball.range, function(yaw)
         local p = clock(bearing(yaw), 1.3)
-        return block { at = {p[1], p[2], 0}, turn = {0, 0, -bearing(yaw)}, size = {0.18, 0.45, 0.5}, bevel = 0, color = "ink", tone = 0.6 }
+        return block { at = {p[1], p[2], 0}, turn = {0, 0, -bearing(yaw)}, size = {0.22, 0.5, 1.5}, bevel = 0, color = "white" }
       end),
       each(aims[ball.letter], function(target)
         local t = targets[target]
@@ -211,7 +212,7 @@ local function laserBall(name, place)
     object(name .. "Center") { disc { at = {-1.1, 0, 0}, turn = {0, 90, 0}, radius = 0.3, depth = 0.1, sides = 8, color = "dark" } },
     -- While the laser burns, a red ring stands round the ball, square to the beam. It rides on the beam, so it shows and
     -- hides with it; lying about the beam's root, it keeps its size however far the beam reaches.
-    beam(name .. "Laser") { radius = 0.12,
+    beam(name .. "Laser") { radius = 0.26,
       object(name .. "Lens") { disc { turn = {0, 90, 0}, radius = 1.62, hole = 1.3, depth = 0.05, sides = 20, color = "red", glow = 0.9 } } },
     object(name .. "collider") { solid = true, touch = { radius = 1.5 } },
     -- The pointer of its dial, lying on the dial beside the foot of the ball.
@@ -291,35 +292,60 @@ for letter, ball in inOrder(balls) do
   end
 end
 
--- The middle ball, on the yard's round, with its four targets, each marked with the sign of the ball that must light it,
--- and the gate's key under its lid, whose picture every dial carries at the notches that aim here.
+-- The middle ball, on the yard's round, and the gate's key under its lid. Its four targets stand out round it on stone
+-- arms, each on the side that faces the ball whose beam must strike it, under a plaque with that ball's sign; the ball
+-- itself stops a beam that misses them. Its lid bears the gate's key and a plan of the ball from above, seen from before
+-- the lid (the far side up): the four targets round it, each with the sign of its ball and that ball's beam coming in.
 object "Puzzle" { at = {0, 0, 0},
   block { size = {3.4, beamHeight - 1.2, 3.4}, color = "pale" },
+  -- A band round its top, where it can be gone up to: it stands still, and its targets are what the beams seek.
+  block { at = {0, beamHeight - 1.5, 0}, size = {3.5, 0.24, 3.5}, bevel = 0, color = "turquoise", glow = 0.3 },
   ball { at = {0, beamHeight, 0}, radius = 1.3, sides = 14, color = "stone", tone = 1.1 },
   block { at = {0, 0.2, -1.55}, size = {1.9, 1.2, 0.4}, color = "black" },
   each({0, 90, 180, 270}, function(turn)
     return group { turn = turn, group { at = {turn == 0 and 1.25 or 0, 1.1, -1.72}, emblem("ballMiddleHit1", 0.9) } }
   end),
 }
+object "middleBallStop" { at = {0, beamHeight, 0}, solid = true, touch = { radius = 1.3 } }
 item "item_gateKeyPickup" { at = {0, 0.9, -1.45}, scale = 0.35, pose = {0, 0, 0, 25.185, -119.876, -69.019, 16.305},
                             from = "camBallMiddleFront", portalKey {} }
+local function middlePlan()
+  local marks = {}
+  for i = 1, 4 do
+    local name = "ballMiddleHit" .. i
+    local t = targets[name]
+    local length = math.sqrt(t[1] * t[1] + t[2] * t[2])
+    local dx, dy = t[1] / length, t[2] / length
+    marks[#marks + 1] = group {
+      stroke { points = {{dx * 0.22, dy * 0.22}, {dx * 0.36, dy * 0.36}}, width = 0.06, color = "ink" },
+      stroke { points = {{dx * 0.44, dy * 0.44}, {dx * 0.6, dy * 0.6}}, width = 0.08, coat = 2, color = "red", glow = 0.7 },
+      group { at = {dx * 0.38, dy * 0.38, -0.01}, patch { points = {{0, 0.11}, {0.09, 0}, {0, -0.11}, {-0.09, 0}}, coat = 2, color = "red", glow = 0.6 } },
+      group { at = {dx * 0.8, dy * 0.8, -0.01}, glyph { sign = signOf[shooterOf[name]], size = 0.4, coat = 2, color = "gold", glow = 0.4 } } }
+  end
+  return group { stroke { points = regular(12, 0.22), closed = true, width = 0.07, color = "ink" }, marks }
+end
 object "empballMiddleLid" { at = {0, 0, -1.8},
-  object "ballMiddleLid" { slides = {2, 0, 0}, block { at = {0, 0.1, 0}, size = {2.1, 1.4, 0.3}, color = "stone", tone = 0.85 },
-    glyph { at = {0, 0.8, -0.17}, sign = "portal", size = 0.9, weight = 0.14, color = "ink" } } }
+  object "ballMiddleLid" { slides = {2.7, 0, 0}, block { at = {0, 0.05, 0}, size = {2.7, 1.55, 0.3}, color = "stone", tone = 0.85 },
+    glyph { at = {-0.78, 0.82, -0.17}, sign = "portal", size = 0.7, weight = 0.14, color = "ink" },
+    group { at = {0.42, 0.84, -0.17}, scale = 0.76, middlePlan() } } }
 for i = 1, 4 do
   local name = "ballMiddleHit" .. i
   local t = targets[name]
-  local out = {t[1] / 1.7, 0, t[2] / 1.7}
-  local facing = math.deg(math.atan(out[1], out[3]))
+  local length = math.sqrt(t[1] * t[1] + t[2] * t[2])
+  local facing = math.deg(math.atan(t[1], t[2]))
   object("ballMiddleframe" .. i) { at = {t[1], beamHeight, t[2]}, turn = facing,
-    disc { turn = {0, 90, 0}, radius = middleRing + 0.04, hole = middleRing - 0.16, depth = 0.15, sides = 12, color = "gold" },
-    group { at = {0, 0.95, 0.05}, turn = {0, 180, 0}, glyph { sign = signOf[shooterOf[name]], size = 0.5, color = "gold", glow = 0.35 } } }
+    -- The arm from the ball, under the target, and the plaque above it.
+    box { at = {0, -0.55, -(length - 1.1) / 2}, size = {0.3, 0.3, length - 0.9}, color = "pale", tone = 0.9 },
+    disc { turn = {0, 90, 0}, radius = middleRing + 0.05, hole = middleRing - 0.15, depth = 0.16, sides = 12, color = "gold" },
+    group { at = {0, 1.05, 0.1}, turn = {0, 180, 0},
+      disc { radius = 0.36, depth = 0.08, sides = 12, color = "ink", tone = 0.9 },
+      group { at = {0, 0, -0.06}, glyph { sign = signOf[shooterOf[name]], size = 0.52, color = "gold", glow = 0.45 } } } }
   object(name) { at = {t[1], beamHeight, t[2]}, turn = facing + 90, turns = {0, 90, 0}, frames = 12, touch = { radius = middleRing },
-                 solid = true, gem { size = 0.6, color = "red", glow = 0.6 },
-    disc { radius = middleRing, hole = middleRing - 0.12, depth = 0.1, sides = 12, material = "light", color = "white" } }
+                 solid = true, gem { size = 0.95, color = "red", glow = 0.6 },
+    disc { radius = middleRing, hole = middleRing - 0.14, depth = 0.1, sides = 12, material = "light", color = "white" } }
 end
-zoom "ballMiddleFrontZoom" { at = {0, 2.6, 0}, size = {4.6, 5.6, 4.6}, from = {"camBallA", "camBallB", "camBallC"} }
-view "camBallMiddleFront" { at = {-1.2, 4.4, -7.6}, look = {-0.5, 1.8, -1} }
+zoom "ballMiddleFrontZoom" { at = {0, 2.2, 0}, size = {4.4, 4.4, 4.4}, from = {"camMain", "camBallA", "camBallB", "camBallC"} }
+view "camBallMiddleFront" { at = {0.6, 5.2, -8.2}, look = {0, 2.4, -0.5} }
 jar "pot88" { at = {-2.6, 0, -0.4}, style = lowJar, shards = {"pot88_1", "pot88_2", "pot88_3"}, from = "camBallMiddleFront" }
 
 -- The ways round the yard to the far fronts.

@@ -1,7 +1,7 @@
 -- The yard: its paving and walls, the way in from the south, the altar of the four key slots, the fountain, the notes and
 -- the jars.
 
-object "Plane" { paving { at = {0, 0.02, -4}, size = {60, 78}, worn = 0.15 } }
+object "Plane" { paving { at = {0, 0.02, -4}, size = {60, 78}, stone = 4.8, worn = 0.15 } }
 object "Circle" { at = {0, 0.05, 0}, turn = {90, 0, 0}, disc { radius = 5.5, depth = 0.1, sides = 28, color = "pale" },
   disc { at = {0, 0.06, 0}, radius = 5.5, hole = 5, depth = 0.1, sides = 28, color = "trim" } }
 trail { points = {{-6, -70}, {-5, -56}, {-3, -46}} }
@@ -55,16 +55,23 @@ function quarterOutline(size)
   return stroke { points = quarter, closed = true, width = 0.12, color = "ink" }
 end
 
--- Below the slots, behind a bar, the altar's rule: for each ball's sign, the four slots drawn small with a stone in every
--- one that its laser needs, and its beam. A beam burns only when all of its slots are full: at the start the sun burns on
--- the one stone in slot 2, while the moon, which needs 1, 2 and 4, stays dark.
+-- Below the slots, behind a bar, the altar's rule: for each ball, the four slots drawn small with a stone in every one
+-- that its laser needs, and above them, pointed to from the slots, the ball as it looks while it burns: its sign in the
+-- red ring that it then wears, with its beam going out. A beam burns only when all of its slots are full: at the start
+-- the sun burns on the one stone in slot 2, while the moon, which needs 1, 2 and 4, stays dark.
 local ruleOf = { {"sun", {2}}, {"moon", {1, 2, 4}}, {"star", {3}}, {"eye", {1, 4}} }
 local function ruleCell(sign, needs)
   local full = {}
   for _, n in ipairs(needs) do full[n] = true end
   return group {
-    glyph { at = {-0.55, 0.42, 0}, sign = sign, size = 0.62, color = "gold", glow = 0.3 },
-    stroke { points = {{-0.12, 0.42}, {0.95, 0.42}}, width = 0.16, coat = 2, color = "red", glow = 0.8 },
+    group { at = {-0.5, 0.5, 0},
+      stroke { points = regular(14, 0.36), closed = true, width = 0.09, coat = 2, color = "red", glow = 0.8 },
+      glyph { sign = sign, size = 0.48, color = "gold", glow = 0.3 },
+      patch { points = {{0.42, 0.06}, {0.88, 0.06}, {0.88, 0.13}, {1.06, 0}, {0.88, -0.13}, {0.88, -0.06}, {0.42, -0.06}}, coat = 2, color = "red", glow = 0.8 } },
+    -- From the slots up to the ball.
+    stroke { at = {0, 0, -0.01}, points = {{-0.5, -0.16}, {-0.5, 0.06}}, width = 0.05, coat = 2, color = "pale" },
+    patch { at = {0, 0, -0.01}, points = {{-0.6, 0.04}, {-0.5, 0.14}, {-0.4, 0.04}}, coat = 2, color = "pale" },
+    stroke { at = {0, 0, -0.01}, points = {{-0.78, -0.18}, {0.78, -0.18}}, width = 0.04, coat = 2, color = "pale", tone = 0.8 },
     each(1, 4, function(k)
       local x = (k - 2.5) * 0.52
       return group { at = {x, -0.42, 0},
