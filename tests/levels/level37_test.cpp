@@ -1,6 +1,9 @@
 #include <bit>
+#include <stdexcept>
 
 #include "engine/level_base.h"
+#include "engine/level_flow.h"
+#include "engine/pointer.h"
 #include "levels/episode2/level37/script.h"
 #include "platform/scene/game_object.h"
 #include "tests/support/played_level.h"
@@ -135,13 +138,26 @@ TEST(Level37, MoversSinkOnceTheControlIsLetGo) {
     EXPECT_TRUE(isQuestOpen("SolveSlider"));
 }
 
-// Before the door opens the lever does nothing; on the opened door the third and fourth movers uncover the note.
+// A pull on the lever by that much to the right, let go at once, whatever covers it.
+void pullLever(ElementRef lever, float fingerX) {
+    lever->focused = true;
+    CameraControls::difference = {-fingerX, 0, 0};
+    for (const InteractionEventType type : {InteractionEventType::Drag, InteractionEventType::DragEnd})
+        CameraControls::levelDelegates[37 - 1].processEvent(type);
+    lever->focused = false;
+    CameraControls::difference = {};
+}
+
+// Before the door opens the lever lies behind the sill and does nothing; on the opened door the third and fourth
+// movers uncover the note.
 TEST(Level37, TheLeverWorksOnlyOnTheOpenedDoorAndUncoversTheThirdNote) {
     PlayedLevel level(37);
     level.playUntil("PlaceKey");
     level.play(
         "back\n tap laddersGroundZoom\n tap ladderFirstFloorGoUpZoom\n tap laddersTopFloorZoom\n tap portalZoom");
-    level.play("drag doorLever 0.94 0");
+    EXPECT_THROW(level.play("drag doorLever 0.94 0"), std::runtime_error) << "out of sight behind the sill";
+    pullLever(level["doorLever"], 0.94f);
+    level.stage.run(0.2f);
     EXPECT_EQ(level["doorLever"]->commited, 0);
     for (const ElementRef mover : LevelBase37::puzzle5MoverList) EXPECT_FALSE(wasStamped(mover));
 

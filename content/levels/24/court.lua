@@ -19,9 +19,14 @@ column { at = {-14, 0, -14}, height = 14, radius = 1.2 }
 grove { points = {{-24, 22, 20}, {24, 24, 22}, {-26, -22, 19}, {27, -24, 21}, {-34, 36}, {36, 38}, {-36, -40}, {34, -44}} }
 basin { at = {-9, 0, -9}, size = {5, 4} }
 
--- A cube that lies loose on the court, on a low stone.
-block { at = {11, 0, 21}, size = {5.6, 0.5, 5.6}, color = "dark", tone = 1.2 }
-buildingCube("item_cube2", { at = {11, 0.5 + cubeSize / 2, 21}, from = "camMain" })
+-- A cube set out on a low pedestal on the court, in sight as the player first looks out over it: the pedestal's bronze
+-- band and turquoise rim are the marks of a thing to take.
+group { at = {3.4, 0, 24},
+  block { size = {5.4, 0.3, 5.4}, color = "dark", tone = 1.2, bevel = 0.08 },
+  block { at = {0, 0.3, 0}, size = {4.4, 0.6, 4.4}, color = "bronze", bevel = 0.08 },
+  block { at = {0, 0.9, 0}, size = {5.2, 0.22, 5.2}, color = "turquoise", glow = 0.2, bevel = 0.05 },
+}
+buildingCube("item_cube2", { at = {3.4, 1.12 + cubeSize / 2, 24}, from = "camMain" })
 
 block { at = {-4.5, 0, 17}, size = {2.4, 1.3, 2.4}, color = "pale" }
 note "note1" { at = {-4.5, 1.4, 17}, turn = {-70, 20, 0}, scale = 0.8, from = "camMain" }

@@ -27,39 +27,61 @@ function buildingCube(name, o)
   }
 end
 
+-- The red of a ring round a cell where nothing stands.
+emptyRed = 0xA8362A
+
 -- A small model of a shape of cubes, on its own three by three plate, as its cells (layer, row, column) give it; row 0
 -- lies towards +z and column 0 towards -x, as on the floor. The plate's cells are laid in pale stone with dark joints,
--- so that each cube's cell can be counted; a cube with no cube under it stands on a thin dark rod from the cube or the
--- plate below, which tells a cube in the air from one on the ground. `tilt` leans the plate towards a viewer at +z, so
--- that the back row shows over the front.
+-- so that each cube's cell can be counted, and the model's cubes touch as the floor's do. A cube with nothing under it
+-- hangs from the side of the cube beside it, as a cube put against a cube's side does on the floor; the cell under such
+-- a column is ringed in red, the sign that nothing stands there, as in the worked example (`sideExample`). `tilt` leans
+-- the plate towards a viewer at +z, so that the back row shows over the front.
 function shapeModel(cells, o)
   local step = o.step or 0.9
-  local size = step * (o.size or 0.8)
-  local filled = {}
-  for _, c in ipairs(cells) do filled[c[1] * 9 + c[2] * 3 + c[3]] = true end
-  local rods = {}
+  local size = step * (o.size or 0.94)
+  local lowest = {}
   for _, c in ipairs(cells) do
-    if c[1] > 0 and not filled[(c[1] - 1) * 9 + c[2] * 3 + c[3]] then
-      local below = c[1] - 1
-      while below >= 0 and not filled[below * 9 + c[2] * 3 + c[3]] do below = below - 1 end
-      local from = below < 0 and 0.03 or (below + 1) * step - (step - size) / 2
-      local to = c[1] * step + (step - size) / 2
-      table.insert(rods, box { at = {(c[3] - 1) * step, (from + to) / 2, (1 - c[2]) * step}, size = {step * 0.14, to - from, step * 0.14}, color = "black" })
-      -- The cell under the rod is marked, so the rod's foot is found from far off.
-      if below < 0 then
-        table.insert(rods, box { at = {(c[3] - 1) * step, 0.04, (1 - c[2]) * step}, size = {size * 0.45, 0.02, size * 0.45}, color = "black" })
-      end
+    local k = c[2] * 3 + c[3]
+    lowest[k] = math.min(lowest[k] or 3, c[1])
+  end
+  local rings = {}
+  for k, layer in pairs(lowest) do
+    if layer > 0 then
+      table.insert(rings, group { at = {(k % 3 - 1) * step, 0.05, (1 - k // 3) * step}, turn = {90, 0, 0},
+        glyph { sign = "circle", size = step * 0.8, weight = 0.14, coat = 2, color = emptyRed } })
     end
   end
   return group { at = o.at, turn = {o.tilt or 0, o.turn or 0, 0},
     block { at = {0, -0.3, 0}, size = {step * 3 + 0.4, 0.3, step * 3 + 0.4}, color = "dark", tone = 0.55 },
     each(0, 8, function(h)
-      return box { at = {(h % 3 - 1) * step, 0.01, (1 - h // 3) * step}, size = {step * 0.86, 0.04, step * 0.86}, color = "stone", tone = 1.15 }
+      return box { at = {(h % 3 - 1) * step, 0.01, (1 - h // 3) * step}, size = {step * 0.9, 0.04, step * 0.9}, color = "stone", tone = 1.15 }
     end),
-    rods,
+    rings,
     each(cells, function(c)
-      return block { at = {(c[3] - 1) * step, c[1] * step + (step - size) / 2, (1 - c[2]) * step}, size = {size, size, size}, color = o.color or "gold", bevel = 0.05 }
+      return block { at = {(c[3] - 1) * step, c[1] * step + (step - size) / 2 + 0.03, (1 - c[2]) * step}, size = {size, size, size}, color = o.color or "gold", bevel = step * 0.06 }
     end),
+  }
+end
+
+-- The worked example of a cube put against a cube's side, on a tablet facing -z, `width` wide: on the left a stack of
+-- two with an arrow at the upper one's side, on the right the same stack with a cube beside the upper one, hanging over
+-- a ringed cell of the ground.
+function sideExample(width)
+  local s = width / 7
+  local function square(x, y)
+    return { box { at = {x * s, y * s, -0.06}, size = {s * 0.96, s * 0.96, 0.06}, color = "dark", tone = 0.6 },
+             box { at = {x * s, y * s, -0.1}, size = {s * 0.8, s * 0.8, 0.06}, color = "gold" } }
+  end
+  local function ground(x)
+    return box { at = {x * s, -1.55 * s, -0.08}, size = {s * 2.6, s * 0.1, 0.06}, color = "ink" }
+  end
+  return group {
+    mural { size = {width, s * 3.6}, face = "pale", border = "dark" },
+    ground(-2.1), square(-2.5, -1), square(-2.5, 0),
+    group { at = {-1.25 * s, 0, -0.1}, turn = {0, 0, 90}, glyph { sign = "arrow", size = s * 0.9, coat = 2, color = "ink" } },
+    group { at = {0.1 * s, -0.2 * s, -0.1}, turn = {0, 0, -90}, glyph { sign = "chevron", size = s * 0.8, weight = 0.14, coat = 2, color = "ink" } },
+    ground(2.1), square(1.6, -1), square(1.6, 0), square(2.6, 0),
+    group { at = {2.6 * s, -1 * s, -0.1}, glyph { sign = "circle", size = s * 0.75, weight = 0.14, coat = 2, color = emptyRed } },
   }
 end
 

@@ -1,8 +1,8 @@
 -- The great temple, south of the court: a roofless hall behind a pylon, with the building floor in its middle. Its
 -- nine holders stand five apart along the world's axes, row 1 at the front (+z) and column 1 on the left (-x), with
--- six spots for cubes before them. On either side a stone chest holds a cube behind its door, and beside each chest
--- stands the model of the shape that opens it; before the far door stands the model of the shape that opens that
--- door, turned as the floor is. Behind the far door is the portal.
+-- six spots for cubes before them. On either side a stone chest holds a cube under its bell, and outside each chest
+-- stands the model of the shape that opens it, both under one sign; before the far door stands the model of the shape
+-- that opens that door, turned as the floor is, under the door's sign. Behind the far door is the portal.
 
 local hallFront, hallBack, hallHalf = -42, -112, 36
 local floorZ = -75
@@ -39,6 +39,19 @@ jar "pot43" { at = {12.5, 0, -37}, shards = {"pot43_1", "pot43_2", "pot43_3"}, f
 
 -- The building floor -------------------------------------------------------------------------------------------------
 
+-- A chest's model on its plinth, with the chest's sign on the plinth's faces.
+local chestX, plinthX = 15.5, 24
+local function modelPlinth(side, sign, cells, turn)
+  return group {
+    block { size = {5.6, 4.4, 5.6}, color = "pale" },
+    each({0, 90, 180, 270}, function(t)
+      return group { turn = t, group { at = {0, 2.2, -2.82}, glyph { sign = sign, size = 2.2, coat = 2, color = "trim" } } }
+    end),
+    -- Turned a quarter towards the chest's view, and leant towards it.
+    group { at = {0, 4.9, 0}, turn = {-24, side * 90, 0}, shapeModel(cells, { step = 1.6, turn = turn }) },
+  }
+end
+
 local function holderLooks()
   return group {
     block { at = {0, -holderY, 0}, size = {4.7, 0.2, 4.7}, color = "bronze" },
@@ -58,59 +71,62 @@ object "lastPuzzleHolder" { at = {0, holderY, floorZ},
       block { at = {0, -holderY, 0}, size = {4.4, 0.2, 4.4}, color = "stone", tone = 1.15 },
       box { at = {0, 0.21 - holderY, 0}, size = {3, 0.02, 3}, color = "bronze" } }
   end),
-  -- The plinths of the models by the chests.
-  object "empDoorCubeHolder1" { at = {-14, -holderY, -11}, block { size = {5.4, 2.4, 5.4}, color = "pale" }, shapeModel(meshCells, { at = {0, 2.7, 0}, step = 1.5 }) },
-  object "empDoorCubeHolder2" { at = {14, -holderY, -11}, block { size = {5.4, 2.4, 5.4}, color = "pale" }, shapeModel(crossCells, { at = {0, 2.7, 0}, step = 1.5 }) },
+  -- The plinths of the chests' models stand on the chests' outer sides (below).
+  object "empDoorCubeHolder1" { at = {-plinthX, -holderY, 0}, modelPlinth(-1, "moon", meshCells, 180) },
+  object "empDoorCubeHolder2" { at = {plinthX, -holderY, 0}, modelPlinth(1, "star", crossCells, 0) },
 }
 -- The cubes that the floor holds at the start: the third on the first holder, the first on the sixth.
 buildingCube("item_cube3", { at = {-pitch, holderY + 2, floorZ + pitch}, from = "building" })
 buildingCube("item_cube1", { at = {pitch, holderY + 2, floorZ}, from = "building" })
 
--- Before the far door, the model of the final shape, turned as the floor is, its first row towards the court.
-block { at = {0, 0, -93}, size = {5.6, 3, 5.6}, color = "pale" }
+-- Before the far door, the model of the final shape, turned as the floor is, its first row towards the court, under
+-- the door's own sign.
+block { at = {0, 0, -93.5}, size = {7.4, 3, 7.4}, color = "pale" }
+group { at = {0, 1.5, -89.78}, turn = 180, glyph { sign = "portal", size = 2.2, coat = 2, color = "trim" } }
 -- A step at the plinth's back holds the model's plate leant towards the hall, so its back row shows over the front.
-block { at = {0, 3, -95.3}, size = {5.4, 2.05, 0.6}, color = "pale", bevel = 0.1 }
-shapeModel(endCells, { at = {0, 4.4, -93}, step = 1.55, size = 0.68, tilt = 25 })
-box { at = {0, 0.06, -88}, size = {0.6, 0.02, 6}, color = "gold" }
+block { at = {0, 3, -96.6}, size = {7, 2.6, 0.6}, color = "pale", bevel = 0.1 }
+shapeModel(endCells, { at = {0, 4.6, -93.5}, step = 2.1, tilt = 25 })
 
 object "empCamTempleInside" { at = {0, 6, floorZ},
   view "camTempleInside" { at = {0, 34, 20}, look = {0, -6, -10} } }
 
--- The bells: each is a stone cover over a cube on its plinth, between two posts; its shape opens it, and it rises
--- up the posts to let the cube be taken. Low as they stand, they hide none of the floor from the side.
-local function chest(side, doorName, cubeName, view)
-  local x = side * 14
-  local bell = 5.6
+-- The chests: each is a stone bell over a cube on its plinth, and it sinks into the floor to let the cube be taken.
+-- On its outer side stands the model of the shape that opens it, under the chest's own sign (the moon on the west, the
+-- star on the east), and on its lid a tablet shows how a cube is put against a cube's side. From the chest's view, over
+-- the model and the chest, the player sees the floor from the side, as the model is seen.
+local function chest(side, doorName, cubeName, view, sign)
+  local x = side * chestX
+  local bell, base = 5.6, 1.6
   return group {
     group { at = {x, 0, floorZ},
-      block { size = {6.6, 0.4, 6.6}, color = "dark", tone = 1.2 },
-      each({-1, 1}, function(end_) return group { at = {0, 0, end_ * 3.7}, pillar { size = {0.8, 13.5, 0.8}, color = "pale" } } end),
-      block { at = {0, 13.5, 0}, size = {1.2, 0.6, 8.4}, color = "pale" },
-      object(doorName) { at = {0, 0.4, 0}, slides = {0, 7, 0}, eased = true,
+      block { size = {6.6, base, 6.6}, color = "dark", tone = 1.2, bevel = 0.1 },
+      object(doorName) { at = {0, base, 0}, slides = {0, -bell - base - 3.2, 0}, eased = true,
         block { at = {0, 0, 2.75}, size = {6, bell, 0.3}, color = "dark", tone = 1.3 },
         block { at = {0, 0, -2.75}, size = {6, bell, 0.3}, color = "dark", tone = 1.3 },
         block { at = {2.85, 0, 0}, size = {0.3, bell, 5.2}, color = "dark", tone = 1.3 },
         block { at = {-2.85, 0, 0}, size = {0.3, bell, 5.2}, color = "dark", tone = 1.3 },
         block { at = {0, bell, 0}, size = {6.2, 0.4, 6.2}, color = "stone", bevel = 0.12 },
-        each({-1, 1}, function(face)
-          return group { at = {face * 3.02, bell / 2, 0}, turn = -face * 90, glyph { sign = "square", size = 2.2, coat = 2, color = "trim" } }
+        -- The chest's sign on its four faces, as on its model's plinth.
+        each({0, 90, 180, 270}, function(t)
+          return group { turn = t, group { at = {0, bell / 2, -3.02}, glyph { sign = sign, size = 2.6, coat = 2, color = "trim" } } }
         end),
-        -- On the face towards the court, an eye: a tap on the cover looks at the floor from this side, through the
-        -- posts. It rises with the cover, and so does that view: an open chest is no longer a place to look from.
-        group { at = {0, bell / 2, 2.92}, turn = 180, glyph { sign = "eye", size = 2.4, weight = 0.16, coat = 2, color = "turquoise", glow = 0.2 } },
-        group { at = {0, bell + 0.42, 0}, turn = {90, 0, 0}, glyph { sign = "eye", size = 2.6, weight = 0.16, coat = 2, color = "turquoise", glow = 0.2 } } },
+        -- On the lid an eye: a tap on the chest looks at the floor from its outer side, over the model.
+        group { at = {side * 1.9, bell + 0.42, 1.6}, turn = {90, 0, 0}, glyph { sign = "eye", size = 1.8, weight = 0.16, coat = 2, color = "turquoise", glow = 0.2 } },
+        group { at = {-side * 0.4, bell + 0.4, 0}, turn = {58, -side * 90, 0},
+          block { at = {0, 0, 0.35}, size = {5.6, 3.5, 0.5}, color = "pale", bevel = 0.08 },
+          group { at = {0, 1.8, 0.08}, sideExample(5.2) } } },
     },
-    buildingCube(cubeName, { at = {x, 0.4 + cubeSize / 2, floorZ}, from = view }),
+    buildingCube(cubeName, { at = {x, base + cubeSize / 2, floorZ}, from = view }),
   }
 end
-chest(-1, "leftDoorCube1", "item_cube4", "camLeftPiece")
-chest(1, "rightDoorCube2", "item_cube5", "camRightPiece")
-zoom "leftCenterZoom" { at = {-14, 3.5, floorZ}, size = {6.4, 7, 7}, from = "camTempleInside" }
-zoom "rightCenterZoom" { at = {14, 3.5, floorZ}, size = {6.4, 7, 7}, from = "camTempleInside" }
-view "camLeftPiece" { at = {-31, 10, floorZ}, look = {-4, 4, floorZ} }
-view "camRightPiece" { at = {31, 10, floorZ}, look = {4, 4, floorZ} }
-view "camLeftPieceAction" { at = {-29, 11, -62}, look = {-15, 3, floorZ} }
-view "camRightPieceAction" { at = {29, 11, -62}, look = {15, 3, floorZ} }
+chest(-1, "leftDoorCube1", "item_cube4", "camLeftPiece", "moon")
+chest(1, "rightDoorCube2", "item_cube5", "camRightPiece", "star")
+zoom "leftCenterZoom" { at = {-chestX, 3.5, floorZ}, size = {6.4, 7, 7}, from = "camTempleInside" }
+zoom "rightCenterZoom" { at = {chestX, 3.5, floorZ}, size = {6.4, 7, 7}, from = "camTempleInside" }
+view "camLeftPiece" { at = {-33, 22, floorZ + 4.5}, look = {-4, -1.5, floorZ} }
+view "camRightPiece" { at = {33, 22, floorZ + 4.5}, look = {4, -1.5, floorZ} }
+view "camLeftPieceAction" { at = {-30, 12, -60}, look = {-18, 2, floorZ} }
+view "camRightPieceAction" { at = {30, 12, -60}, look = {18, 2, floorZ} }
 
 -- The hiders: three shutters over a niche in the far wall, which hold the model of the secret shape and a page.
 local wallFace = hallBack + 2.4
@@ -146,7 +162,7 @@ object "empPortalDoor" { at = {0, 0, hallBack},
     group { at = {0, 7.6, 0.52}, turn = 180, glyph { sign = "portal", size = 4, coat = 2, color = "trim" } } } }
 zoom "portalDoorZoom" { at = {0, 6.5, wallFace + 0.8}, size = {11, 13, 2}, from = "camTempleInside" }
 view "camPortalDoor" { at = {0, 8, -97}, look = {0, 6.5, wallFace} }
-view "camPortalDoorAction" { at = {7, 14, -80}, look = {0, 5.5, -101} }
+view "camPortalDoorAction" { at = {12, 23, -78}, look = {0, 6, -109} }
 zoom "portalZoom" { at = {0, 6, hallBack - 3}, size = {10, 12, 3}, from = "camPortalDoor" }
 
 local roomBack = -150

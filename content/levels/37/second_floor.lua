@@ -67,7 +67,14 @@ group { at = board.at,
   group { at = {0, 9.6, -0.2},
     block { at = {0, 0, 0.4}, size = {3.6, 2.8, 0.8}, color = "dark" },
     block { at = {0, 0, -0.5}, size = {3.8, 2.8, 0.3}, color = "stone", bevel = 0.1 },
-    glyph { at = {0, 1.4, -0.67}, sign = "leaf", size = 1.2, color = "trim", tone = 0.8 },
+    -- On the lip, the portal door's lintel in small: five stones, the third and the fourth ringed in gold under their
+    -- suns. Those two standing out together up there let the liana slip.
+    each({false, false, true, true, false}, function(up, i)
+      local at = {(i - 3) * 0.7, 1.4, -0.67}
+      return { stroke { at = at, points = arc(0.25, 0, 360), closed = true, width = up and 0.11 or 0.08, color = up and "gold" or "ink", glow = up and 0.4 or 0 },
+               box { at = space.add(at, {0, -0.46, 0}), size = {0.07, 0.42, 0.04}, color = up and "gold" or "ink" },
+               up and glyph { at = space.add(at, {0, 0.58, 0}), sign = "sun", size = 0.4, color = "gold", glow = 0.4 } or nil }
+    end),
     object "note3Liana" { at = {0, 2.5, -0.12}, slides = {0, -2.2, -0.75}, eased = true,
       group { at = {-1.2, 0, 0}, vines { size = {1.4, 3.2} } },
       group { at = {1.2, 0, 0}, vines { size = {1.4, 2.9} } },

@@ -31,12 +31,19 @@ local islandOne = {
   view "camMain" { at = {0, 9, -24}, look = {0, 5, 14} },
   view "camBridge" { at = {16, 12, -10}, look = {0, 3, 30} },
   view "camMenuLevel7" { at = {-14, 14, -18}, look = {0, 4, 40} },
-  zoom "bridgeOneZoom" { at = {-5, 6, 18}, size = {14, 13, 10}, from = "camMain" },
+  -- Close about the pillar, so that the lowered bridge beside it is pressed from here too.
+  zoom "bridgeOneZoom" { at = {-6, 6, 18}, size = {9, 13, 8}, from = "camMain" },
 
   note "note1" { at = {-8.4, 1.5, 3}, turn = {24, 20, 0}, from = "camMain" },
-  -- The rock rolls aside off the second note.
-  boulder "noteRock" { at = {7, 0, 0}, size = {3.6, 2.8, 3}, from = "camMain", slides = {3.6, 0, 1.2}, turns = {0, 0, -100}, eased = true },
-  note "note2" { at = {6.6, 0.12, -1.5}, turn = {86, 0, 0}, scale = 0.9, from = "camMain" },
+  -- The rock rolls aside off the second note, along the furrow that it has worn in the sand and the turquoise arrow
+  -- painted in it, as long as the roll; when it has rolled it lies over the arrow.
+  flat { at = {4.6, 0.06, 0}, turn = {0, -7.6, 0},
+    patch { points = {{0, -1.1}, {5, -1.1}, {5.5, -0.6}, {5.5, 0.6}, {5, 1.1}, {0, 1.1}}, color = "soil" },
+    each({-1.1, 1.1}, function(side) return stroke { points = {{0, side}, {5.1, side}}, width = 0.22, coat = 2, color = "dark" } end),
+    stroke { points = {{1.9, 0}, {4.1, 0}}, width = 0.55, coat = 3, color = "turquoise", glow = 0.3 },
+    patch { points = {{3.8, 0.75}, {4.9, 0}, {3.8, -0.75}}, coat = 3, color = "turquoise", glow = 0.3 } },
+  boulder "noteRock" { at = {4.6, 0, 0}, size = {3.6, 2.8, 3}, from = "camMain", slides = {3, 0, 0.4}, turns = {0, 0, -90}, eased = true },
+  note "note2" { at = {4.2, 0.12, -1.5}, turn = {86, 0, 0}, scale = 0.9, from = "camMain" },
   jar "pot3" { at = {-5, 0, -8}, shards = {"pot3_1", "pot3_2", "pot3_3", "pot3_4"}, from = "camMain" },
   jar "pot5" { at = {6, 0, 8}, shards = {"pot5_1", "pot5_2", "pot5_3", "pot5_4"}, from = {"camMain", "camBridgeOne"} },
 
@@ -47,11 +54,11 @@ local islandOne = {
     object "pillarThree" { at = {0, 0.8, 0}, turns = {0, 360, 0}, eased = false, frames = 48, from = "camBridgeOne",
       block "Cube" { size = {3.6, 9, 3.6}, color = "stone" },
       each({1.6, 8.2}, function(y) return block { at = {0, y, 0}, size = {3.9, 0.5, 3.9}, bevel = 0.08, color = "bronze" } end),
-      -- A turquoise sign of a quarter turn on every face, and the button's groove on the far one.
-      -- and under it a sign of the face's own, so that each quarter turn plainly brings another face round.
-      each(0, 3, function(i)
-        return group { turn = i * 90, glyph { at = {0, 4.8, -1.82}, sign = "quarterClockwise", size = 1.5, coat = 2, color = "turquoise", glow = 0.3 },
-          i ~= 2 and glyph { at = {0, 2.9, -1.82}, sign = ({"sun", "moon", nil, "star"})[i + 1], size = 1.2, coat = 2, color = "trim" } or nil }
+      -- A turquoise sign of a quarter turn on each of the three faces without the button, and the button's groove on
+      -- the far one. They bear nothing else: which of them is in front does not matter, only that the button's comes
+      -- round.
+      each({0, 1, 3}, function(i)
+        return group { turn = i * 90, glyph { at = {0, 4.8, -1.82}, sign = "quarterClockwise", size = 1.5, coat = 2, color = "turquoise", glow = 0.3 } }
       end),
       group { turn = 180,
         plate { at = {0, 5.5, -1.82}, size = {1.1, 3.4}, depth = 0.1, color = "ink" },
@@ -70,7 +77,8 @@ local chasmOne = {
     each({-1, 1}, function(side) return box { at = {side * 3.9, 0.45, -15}, size = {0.5, 0.9, 30}, bevel = 0.1, color = "pale" } end) },
   -- The gate posts that the drawbridge is hinged between.
   each({-1, 1}, function(side) return pillar { at = {side * 5.2, 0, 57.2}, size = {2, 9, 2} } end),
-  zoom "bridgeTwoZoom" { at = {0, 3, 41}, size = {10, 8, 30}, from = "camBridgeOne" },
+  -- The lowered bridge is walked over from wherever it is seen: the start and the pillar of its button.
+  zoom "bridgeTwoZoom" { at = {0, 2, 41}, size = {9, 5, 30}, from = {"camMain", "camBridgeOne"} },
   view "camActionBridgeOne" { at = {14, 12, 22}, look = {0, 2, 46} },
 }
 
@@ -216,6 +224,8 @@ end
 local islandFour = {
   island { at = {0, 0, 226}, size = {72, 68}, depth = 30, squareness = 5, surface = "sand" },
   paving { at = {-8, 0.02, 215.5}, size = {14, 14}, worn = 0.08 },
+  block { at = {-8, 0.04, 209.9}, size = {2.6, 0.12, 1.9}, bevel = 0.03, color = "pale" },
+  flat { at = {-8, 0.2, 209.9}, glyph { sign = "eye", size = 1.8, weight = 0.16, coat = 2, color = "trim" } },
   trail { points = {{0, 194}, {0, 208}, {0, 228}} },
   view "camIslandFour" { at = {0, 10, 190}, look = {0, 5, 222} },
   view "camIslandFourPillars" { at = {-8, 15.5, 200.5}, look = {-8, 2, 216} },
@@ -230,9 +240,11 @@ local islandFour = {
   object "PParticlesSand" { at = {fourAt.One[1], 0.6, fourAt.One[3]}, components = { particles.sandDrop { box = {4, 0.4, 4}, velocity = {0, 2, 0} } } },
   object "PParticlesSand (1)" { at = {fourAt.Eight[1], 0.6, fourAt.Eight[3]}, components = { particles.sandDrop { box = {4, 0.4, 4}, velocity = {0, 2, 0} } } },
 
-  -- The ninth pillar holds the model of the square.
+  -- The ninth pillar holds the model of the square. An eye on its face and one set in the paving before the square
+  -- tell the side from which the model is read: the square is seen from its eye as the model from its own.
   object "pillarNine" { at = {9, 0, 222}, from = "camIslandFour",
     pillar { size = {4.6, 5, 4.6} },
+    glyph { at = {0, 2.2, -2.32}, sign = "eye", size = 2, weight = 0.16, coat = 2, color = "trim" },
     block { at = {0, 5, 0}, size = {4.2, 0.3, 4.2}, color = "slate" },
     group { at = {0, 5.3, 0}, model({-1.05, 0, -1.05}, 0), model({1.05, 0, -1.05}, 0.5), model({-1.05, 0, 1.05}, 0.75), model({1.05, 0, 1.05}, 0.25) } },
   object "pillarNineCrane" { at = {9, 5.5, 222},
@@ -247,7 +259,7 @@ local islandFour = {
 
   -- The stairs rise from under the sand to the terrace of the portal.
   object "stairs" { at = {0, -8.6, 230}, slides = {0, 8.6, 0}, eased = true, stairs { size = {9, 8, 10} } },
-  zoom "islandFourStairsZoom" { at = {0, 4, 235}, size = {10, 9, 10}, from = "camIslandFour" },
+  zoom "islandFourStairsZoom" { at = {0, 4, 235}, size = {10, 9, 10}, from = {"camIslandFour", "camIslandFourPillars"} },
   view "camActionStairs" { at = {14, 12, 214}, look = {0, 3, 236} },
   view "camIslandFourUpVia" { at = {0, 7, 230} },
 }
@@ -287,7 +299,8 @@ local terraceOfPortal = {
           {"falling3", {-2.6, 1.2, -1.8}, {2.2, 2.4, 2}}, {"falling4", {2.8, 1.1, -1.6}, {2.4, 2.2, 2}},
           {"falling5", {2.6, 6.8, -1.4}, {2, 1.8, 1.8}}}, function(rock)
       local name, at, size = table.unpack(rock)
-      return boulder(name) { at = at, size = size, from = "camChest", slides = {0, -7, -2}, turns = {40, 0, 20}, eased = true,
+      -- Struck, a rock drops below the floor of the terrace, the highest as well, so that no cracked stone lies about.
+      return boulder(name) { at = at, size = size, from = "camChest", slides = {0, -(at[2] + size[2] * 1.5 + 1), -2}, turns = {40, 0, 20}, eased = true,
         group { at = {0, size[2] * 0.5, -size[3] * 0.5},
           crack({{-0.6, 0.6}, {-0.25, 0.3}, {-0.35, 0.05}, {0.05, -0.15}, {-0.05, -0.4}, {0.3, -0.65}}, 0.11),
           crack({{-0.35, 0.05}, {-0.7, -0.2}}, 0.08), crack({{0.05, -0.15}, {0.45, -0.05}, {0.6, 0.2}}, 0.08) } }
