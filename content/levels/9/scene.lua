@@ -23,6 +23,13 @@ end
 
 -- The box and the front court ------------------------------------------------------------------------------------------
 
+-- The lamps in the middle of the two pairs of rings, on the dark disc behind each pair: the flap carries the stones that
+-- shut them, as far from it as the rings are.
+local ringLamps = {{-2, 5, 49.6 - 0.05 - 0.1}, {11.8, 5, 49.6 - 0.05 - 0.1}}
+
+-- The middle of the face of the tablet in the yard, which leans back to face the top of the stair square on.
+local tabletAt = {-29, 12, 62.5}
+
 -- The box's dials, from its top left: One, Two, Three above, Four, Five, Six below; each in its own rim.
 local dials = {
   {"das", "rotationPuzzleOne", -2.2, 1.2}, {"da", "rotationPuzzleTwo", 0, 1.2}, {"rw3", "rotationPuzzleThree", 2.2, 1.2},
@@ -53,15 +60,30 @@ local chestBox = {
   zoom "boxPuzzleZoomInside" { at = {-14, 3, -13}, size = {7, 5.6, 5}, from = "camBoxPuzzle" },
   view "camBoxPuzzleInside" { at = {-14, 8.2, -21}, look = {-14, 1.4, -11} },
   -- Inside: the screw in its holder, and the flap over the third note.
-  object "Empty" { at = {-15.6, 0.6, -12}, block { size = {1.8, 0.5, 1.8}, color = "bronze" } },
-  item "item_doorKey" { at = {-15.6, 1.5, -12}, turn = {0, 0, 90}, pose = {-0.01, -0.15, 0, -83.3, 502.2, 0, 26}, from = "camBoxPuzzleInside",
-    cylinder { radius = 0.22, height = 2, sides = 8, color = "bronze" }, cylinder { at = {0, 2, 0}, radius = 0.55, height = 0.3, sides = 8, color = "gold" } },
+  -- The screw lies on a dark cushion, so that its gold shows in the shade of the box.
+  object "Empty" { at = {-15.5, 0.6, -12.2},
+    block { size = {3.2, 0.45, 1.9}, color = "dark", tone = 0.8 },
+    block { at = {0, 0.45, 0}, size = {2.9, 0.2, 1.6}, bevel = 0.08, color = "ink" } },
+  item "item_doorKey" { at = {-14.3, 1.6, -12.2}, turn = {0, 0, 90}, pose = {-0.01, -0.15, 0, -83.3, 502.2, 0, 26}, from = "camBoxPuzzleInside",
+    cylinder { radius = 0.28, height = 2.3, sides = 8, color = "gold", glow = 0.35 },
+    each(1, 5, function(i) return cylinder { at = {0, i * 0.38, 0}, radius = 0.36, height = 0.12, sides = 8, color = "gold", glow = 0.35 } end),
+    cylinder { at = {0, 2.3, 0}, radius = 0.7, height = 0.32, sides = 8, color = "gold", glow = 0.35 },
+    box { at = {0, 2.64, 0}, size = {0.9, 0.06, 0.16}, color = "dark" } },
   object "Cylinder" { at = {-12.2, 0.62, -11.6}, block { size = {2.4, 0.12, 2.8}, color = "ink" } },
   note "note3" { at = {-12.2, 0.8, -11.6}, turn = {90, 0, 0}, scale = 0.9, from = "camBoxPuzzleInside" },
-  -- A stone lid, which holds back every tap until the rings slide it away.
-  object "flap" { at = {-12.2, 0.95, -11.6}, slides = {0, 0, 3.4}, eased = true, touch = 0.2, from = "camBoxPuzzleInside",
+  -- A stone lid, which holds back every tap until the rings slide it away. It bears the two rings, and a bronze catch
+  -- holds it down over its front edge. It also carries the stone that shuts the lamp in the middle of each pair of
+  -- rings, so that both lamps shine once it has gone into the wall.
+  object "flap" { at = {-12.2, 0.95, -11.6}, slides = {0, 0, 3.4}, eased = true, touch = { at = {0, 0.2, -0.1}, size = {3.2, 0.8, 3.8} },
+    from = "camBoxPuzzleInside",
     block { size = {2.8, 0.3, 3.2}, bevel = 0.06, color = "stone", shade = 0.15 },
-    flat { at = {0, 0.17, 0}, frieze { length = 2.2, height = 0.45 } } },
+    flat { at = {0, 0.31, 0.1}, each({-0.65, 0.65}, function(x)
+      return group { at = {x, 0, 0}, glyph { sign = "circle", size = 1.3, weight = 0.16, coat = 2 }, glyph { sign = "circle", size = 0.62, weight = 0.14, coat = 2 } }
+    end) },
+    box { at = {0, 0.34, -1.45}, size = {1.9, 0.14, 0.5}, color = "bronze" },
+    box { at = {0, -0.35, -1.72}, size = {1.9, 0.9, 0.14}, color = "bronze" },
+    each({-0.7, 0.7}, function(x) return box { at = {x, 0.0, -1.8}, size = {0.22, 0.22, 0.1}, color = "dark" } end),
+    each(ringLamps, function(at) return disc { at = {at[1] + 12.2, at[2] - 0.95, at[3] + 11.6 + 0.01}, radius = 0.66, depth = 0.08, color = "ink" } end) },
 }
 
 -- The court before the temple: the way in from the dunes, a note on a rock, and jars.
@@ -140,7 +162,8 @@ local function faceOf(list)
     elseif what == "note2" then
       return note "note2" { at = {p[1], p[2] - 1.5, -4.1}, from = "camRightSideLevelrs" }
     end
-    return object(what) { at = {p[1], p[2], -4.02}, disc { radius = 0.5, depth = 0.2, color = "dark" } }
+    -- A place without a button is plain stone.
+    return object(what) { at = {p[1], p[2], -4.02}, block { at = {0, -0.6, 0}, size = {1.2, 1.2, 0.05}, bevel = 0.02, color = "stone" } }
   end)
 end
 
@@ -201,6 +224,23 @@ local function stairMonolith(k, m)
     from = from, monolithLooks(m[2], height), slot }
 end
 
+-- Before the stair, a stepped wall: each step ends just under the slot of its monolith, and two jambs on it frame the
+-- slot where it faces the climb, so that a stick is seen to go in there and nowhere else. The steps run on into one
+-- another, and stand clear of the corners of the turning monoliths.
+local function stairStep(k)
+  local y = pegY(k)
+  local function part(from, to, low, high, color, depth)
+    return block { at = {(from + to) / 2, low, 0}, size = {to - from, high - low, depth or 0.65}, bevel = 0.08, color = color or "stone", shade = 0.2 }
+  end
+  return group { at = {stairX(k), 0, stairZ - half - 1.02},
+    part(-2.85, 1.75, 0, y - 0.55), part(-2.85, 1.75, y - 0.55, y - 0.4, "pale", 0.85),
+    each({-1, 1}, function(side)
+      local inner, outer = side * 1.3, side * 1.75
+      return { part(math.min(inner, outer), math.max(inner, outer), y - 0.4, y + 0.6),
+               part(math.min(inner, outer) - 0.05, math.max(inner, outer) + 0.05, y + 0.6, y + 0.8, "pale", 0.85) }
+    end) }
+end
+
 local decoys = {
   {1, -2.5, 27, 5}, {3, -12.5, 31, 6}, {4, -17, 30, 5}, {5, -21.5, 31, 7}, {8, -26, 30, 6}, {9, -30.5, 31, 5},
   {10, -35, 30, 7}, {12, 1.5, 30.5, 4.5}, {16, -9, 49, 14}, {17, -14, 49, 17}, {20, -19, 49, 20}, {21, -24, 49, 23},
@@ -214,6 +254,7 @@ local court = {
   view "camLeftMonolith" { at = {-12, 7, 30}, look = {-12, 4, 44} },
   zoom "leftMonolithZoom" { at = {-10, 2.5, 41.6}, size = {4, 5, 2}, from = "camInner" },
   each(stair, function(m, k) return stairMonolith(k, m) end),
+  each(1, #stair, stairStep),
   -- The sticks, each where its slot faces the court.
   each(stair, function(m, k)
     return object(m[5]) { at = {stairX(k), pegY(k), stairZ - half - 1},
@@ -223,7 +264,7 @@ local court = {
     return view(cam) { at = {stairX(k) + 1, pegY(k) + 2.6, 35}, look = {stairX(k + 1), pegY(k + 1), stairZ - half} }
   end),
   view "camMonolithTopVia" { at = {stairX(7) + 4, pegY(7) + 3, 36} },
-  view "camMonolithTop" { at = {stairX(7) + 1, pegY(7) + 5.5, stairZ + 1}, look = {-27, 9, 67} },
+  view "camMonolithTop" { at = {stairX(7) + 1, pegY(7) + 5.5, stairZ + 1}, look = tabletAt },
   each(decoys, function(d)
     return object("monolith" .. d[1]) { at = {d[2], 0, d[3]}, turns = {0, 360, 0}, eased = false, frames = 48, monolithLooks(d[1], d[4]) }
   end),
@@ -266,6 +307,7 @@ local function ringStele(at, cam, small, big)
              group { at = {0, 8.6, -0.05}, turn = {0, 0, 180}, glyph { sign = "triangle", size = 0.7, coat = 2, color = "gold", glow = 0.3 } },
              group { at = {0, 5, -0.05},
                disc { radius = 3.3, depth = 0.1, color = "dark" },
+               disc { at = {0, 0, -0.1}, radius = 0.6, depth = 0.04, material = "light" },
                ring(big[1], 3.1, 2.1, big[2], cam, -0.1),
                ring(small[1], 1.95, 0.7, small[2], cam, -0.3) } } }
 end
@@ -295,8 +337,29 @@ local rings = {
 
 -- Behind the back wall: the steps to the chest and the portal, and the yard of the carving --------------------------------
 
-local yardRings = {
-  {"first", 0.125, 0.375, -7}, {"second", 0.75, 0.25, 7},
+-- The setting of the rings that opens the box's flap, for the carving in the yard: the small ring and the big one of each
+-- pair, and where the pair stands on the carving.
+local yardRings = {{small = 0.125, big = 0.375, x = -6}, {small = 0.75, big = 0.25, x = 6}}
+
+-- A pair of rings as the carving draws it: eight marks round each, as the rings have eight stones, the mark over the top
+-- as on the stele, and each ring's gold stone where the setting puts it.
+local function drawnRings(m)
+  return group { at = {m.x, -0.3, -0.02},
+    disc { radius = 3.1, hole = 2.1, depth = 0.1, sides = 24, color = "dark" },
+    disc { radius = 1.95, hole = 0.7, depth = 0.1, sides = 24, color = "dark" },
+    each(1, 7, function(i) return stroke { points = {clock(i * 45, 3.3), clock(i * 45, 3.85)}, width = 0.26, coat = 2, color = "ink" } end),
+    group { at = {0, 4.05, 0}, turn = {0, 0, 180}, glyph { sign = "triangle", size = 0.85, weight = 0.2, coat = 2, color = "ink" } },
+    group { turn = {0, 0, m.big * 360}, box { at = {0, 2.6, -0.12}, size = {0.9, 0.9, 0.1}, color = "gold", glow = 0.3 } },
+    group { turn = {0, 0, m.small * 360}, box { at = {0, 1.33, -0.12}, size = {0.8, 0.8, 0.1}, color = "gold", glow = 0.3 } } }
+end
+
+-- Between the pairs, the open box that they open together: an arrow from each pair into it.
+local drawnBox = {
+  plate { at = {0, -1.1, -0.05}, size = {2.4, 1.5}, depth = 0.08, color = "dark" },
+  group { at = {-1.2, -0.2, -0.05}, turn = {0, 0, 60}, plate { at = {1.2, 0.14, 0}, size = {2.4, 0.28}, depth = 0.08, color = "dark" } },
+  each({-1, 1}, function(side)
+    return group { at = {side * 2.0, -0.9, 0}, turn = {0, 0, side * 90}, glyph { sign = "arrow", size = 1.1, coat = 2, color = "ink" } }
+  end),
 }
 
 local beyond = {
@@ -319,22 +382,13 @@ local beyond = {
   jar "pot8" { at = {11, 6, 70}, shards = {"pot8_1", "pot8_2", "pot8_3", "pot8_4"}, from = "camChest" },
   each({-1, 1}, function(side) return knight { at = {8.5 + side * 5.2, 6, 88}, turn = side * -15 } end),
 
-  -- The yard: over its wall, from the top of the stair, the rings are seen as they stand for the box's flap.
-  paving { at = {-20, 0.08, 60}, size = {38, 16} },
-  wall { at = {-20, 0, 68}, size = {40, 16, 2} },
-  wall { at = {-1, 0, 60}, turn = 90, size = {16, 14, 2} },
-  group { at = {-27, 9, 66.9},
-    mural { size = {22, 10}, depth = 0.3, face = "pale", border = "bronze" },
-    each(yardRings, function(m)
-      return group { at = {m[4], 0, -0.35},
-        disc { radius = 4, hole = 2.7, depth = 0.1, sides = 24, color = "dark" },
-        disc { radius = 2.5, hole = 1, depth = 0.1, sides = 24, color = "dark" },
-        group { turn = {0, 0, m[3] * 360}, box { at = {0, 3.35, -0.1}, size = {0.9, 0.9, 0.2}, color = "gold", glow = 0.3 } },
-        group { turn = {0, 0, m[2] * 360}, box { at = {0, 1.75, -0.1}, size = {0.8, 0.8, 0.2}, color = "gold", glow = 0.3 } },
-        group { at = {0, 4.4, -0.1}, turn = {0, 0, 180}, glyph { sign = "triangle", size = 0.6, color = "ink" } } }
-    end),
-    -- A box with its lid lifted, between the two: what the setting opens.
-    group { at = {0, -1.5, -0.35}, block { size = {2.4, 1.6, 0.2}, color = "dark" }, block { at = {0, 2.1, 0}, turn = {0, 0, 20}, size = {2.4, 0.3, 0.2}, color = "dark" } } },
+  -- The yard: over its wall, from the top of the stair, the rings are seen as they stand for the box's flap, on a
+  -- tablet that leans back to face the stair's top.
+  paving { at = {-20, 0.08, 62}, size = {38, 20} },
+  wall { at = {-20, 0, 72}, size = {40, 16, 2} },
+  wall { at = {-1, 0, 62}, turn = 90, size = {20, 14, 2} },
+  group { at = tabletAt, lectern { size = {22, 10}, height = tabletAt[2], slope = 41, turn = 23.5, face = "pale",
+    each(yardRings, drawnRings), drawnBox } },
   jar "pot9" { at = {-24, 0, 58}, shards = {"pot9_1", "pot9_2", "pot9_3"} },
 }
 
