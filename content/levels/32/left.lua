@@ -28,7 +28,9 @@ group { at = {-22, 0, 21}, turn = 180,
   object "empDoorWindowLever" { at = {0, 0, 0} },
   -- The lever's slot, with its two ends marked, and the windows' sign at the top.
   track { at = {0, 1.4, -0.05}, to = {0, 3.6}, stops = 2, width = 0.5 },
-  glyph { at = {1.2, 3.2, -0.08}, sign = "arrow", size = 0.9, color = "gold", glow = 0.3 },
+  -- Beside it, an arrow as long as the pull that opens the windows.
+  stroke { at = {1.3, 0, -0.08}, points = {{0, 1.2}, {0, 4.5}}, width = 0.22, color = "gold" },
+  glyph { at = {1.3, 4.7, -0.08}, sign = "chevron", size = 0.6, color = "gold", glow = 0.3 },
   glyph { at = {0, 5.9, -0.08}, sign = "sun", size = 0.8, color = "trim" },
   object "empWindowLever" { at = {0, 1.4, -0.3},
     object "windowLever" { slides = {0, 3.6, 0}, touch = 0.3, from = "camLeftRocksLever", slider { size = 1.2, depth = 0.5 } } },
@@ -67,17 +69,19 @@ group { at = {-41.6, 0, 23}, turn = 200,
   block { size = {2.2, 3, 0.6}, color = "pale" },
   glyph { at = {0, 1.9, -0.32}, turn = {0, 0, -90}, sign = "arrow", size = 1.3, color = "gold", glow = 0.3 },
   glyph { at = {0, 0.8, -0.32}, sign = "triangle", size = 0.6, color = "trim" } }
+-- The box: a niche in its face, shut by a lid that is drawn down by its gold edge; the arrow on the lid is as long as
+-- the pull that opens it.
 group { at = {-37, 0, 21}, turn = 180,
   block { at = {0, 0, 0.4}, size = {4.6, 5.6, 1.6}, color = "pale" },
-  box { at = {0, 3.0, 0.2}, size = {3.2, 2.6, 0.6}, color = "black" },
-  item "item_pickaxe" { at = {0, 3.0, -0.15}, turn = {0, 0, 60}, scale = 0.55, pose = {0, 0, 0, -38.68, -48, 48, 17},
+  box { at = {0, 3.0, -0.25}, size = {3.2, 2.6, 0.4}, color = "black" },
+  item "item_pickaxe" { at = {0, 3.0, -0.6}, turn = {0, 0, 60}, scale = 0.55, pose = {0, 0, 0, -38.68, -48, 48, 17},
                          from = "camEnterLeftCorner", touch = 0.2, pickaxe {} },
-  track { at = {2.0, 4.1, -0.45}, to = {0, -2.9}, stops = 2, width = 0.35 },
-  glyph { at = {2.0, 2.6, -0.5}, turn = {0, 0, 180}, sign = "arrow", size = 0.7, color = "gold", glow = 0.3 },
-  object "empPickaxeLid" { at = {0, 4.3, -0.5},
+  object "empPickaxeLid" { at = {0, 4.45, -1.0},
     object "pickaxeLid" { slides = {0, -2.9, 0}, from = "camEnterLeftCorner", touch = 0.1,
-      block { at = {0, -1.35, 0}, size = {3.5, 2.8, 0.3}, color = "bronze" },
-      grip { at = {0, -2.4, -0.2}, length = 1.6 } } },
+      block { at = {0, -2.9, 0}, size = {3.5, 2.9, 0.3}, color = "wood", tone = 0.8 },
+      block { at = {0, -0.45, -0.2}, size = {3.7, 0.45, 0.45}, color = "gold" },
+      stroke { at = {0, 0, -0.17}, points = {{0, -0.6}, {0, -2.3}}, width = 0.22, color = "gold" },
+      glyph { at = {0, -2.45, -0.17}, turn = {0, 0, 180}, sign = "chevron", size = 0.6, color = "gold", glow = 0.3 } } },
 }
 
 -- The second row of bricks, behind planks, and the lid over the wheel's handle ------------------------------------
@@ -91,7 +95,7 @@ view "camLeftPuzzleFoward" { at = {-27.5, 5.8, 48}, look = {-44, 4.8, 48} }
 jar "pot33" { at = {-39, 0, 40}, shards = {"pot33_1", "pot33_2", "pot33_3"}, from = {"camLeftPuzzleHint", "camEnterLeftStepFoward"} }
 group { at = {-42.85, 0, 48}, turn = -90,
   brickRow { at = {-5.4, 3.4, 0}, letter = "B", kinds = {0, 1, 0, 1, 0, 1, 0, 1},
-             goals = { {0, 1, 0, 1, 0, 1, 0, 1}, {1, 0, 1, 0, 1, 0, 1, 0} }, toLast = true, from = "camLeftPuzzleFoward",
+             goals = { {0, 1, 0, 1, 0, 1, 0, 1} }, toLast = true, from = "camLeftPuzzleFoward",
              example = {1.6, 6.3, 0} },
   object "empLeft_B" { at = {-5.4, 3.4, -0.3}, object "empSlideMaxPoint2" { at = {7 * brickStep, 0, 0} } },
   -- The planks across the row: wood6/7 at the left, wood10 in the middle, wood8/9/11 at the right.
@@ -128,7 +132,7 @@ view "camLeftBridgePuzzleAction" { at = {-16, 9, 46}, look = {bridgeX, 2, 66} }
 group { at = {-34.8, 0, 58.85}, brickRow { at = {0, 3.6, 0}, letter = "C", kinds = {0, 1, 1, 0, 0, 1, 0}, goals = { {1, 0, 0, 1, 0, 1, 0} },
                                         from = "camLeftBridgePuzzle", example = {2.0, 5.0, 0} } }
 object "empLeft_C" { at = {-34.8, 3.6, 58.6},
-  object "left_C8Immovable" { at = {7 * brickStep, 0.65, -0.45}, block { at = {0, -0.65, 0}, size = {1.35, 1.3, 0.8}, color = "dark" } },
+  object "left_C8Immovable" { at = {7 * brickStep, 0.65, -0.45} },
   object "empSlideMaxPoint3" { at = {6 * brickStep, 0, 0} } }
 sandDrop "FallingSand2 (5)" { at = {bridgeX, 10.6, 59.6}, width = 5 }
 object "empLeftBridgeDoor" { at = {bridgeX, 0, 60},

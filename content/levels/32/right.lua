@@ -8,7 +8,7 @@ room { at = {50, 0, 26}, size = {18, 16}, noWest = true }
 view "camEnterRightDoorVia1" { at = {18, 7, 34}, look = {30, 6, 34} }
 view "camEnterRightDoors" { at = {29, 6.4, 34}, look = {40, 5.6, 34} }
 jar "pot45" { at = {36.5, 0, 38.5}, shards = {"pot45_1", "pot45_2", "pot45_3"}, from = "camEnterRightDoors" }
-lectern { at = {36, 3, 31}, turn = 90, size = {2.2, 1.8}, height = 3, slope = 40,
+lectern { at = {35.4, 1.6, 30.6}, turn = 90, size = {2.2, 1.8}, height = 1.6, slope = 40,
   note "note2" { at = {0, 0, -0.3}, turn = {0, 0, 6}, scale = 0.7, from = "camEnterRightDoors" } }
 zoom "enterRightDoorStepsZoom" { at = {40, 5, 34}, size = {3, 10, 7}, from = "camEnterRightDoors" }
 sandDrop "FallingSand2 (4)" { at = {40, 9.6, 34}, width = 6.4, turn = 90 }
@@ -39,10 +39,12 @@ end
 
 local function set(list) local s = {} for _, v in ipairs(list) do s[v] = true end return s end
 
--- What a truckle drawn this way does at each of its three speeds, slowest at the top.
+-- What a truckle drawn this way does at each of its three speeds, slowest at the top. The maps' near side, under the
+-- wave door's sign, is the side of the tank that the wave door opens onto.
 local function speedsMural(x, way, raised)
   return group { at = {x, 7.7, 0},
-    mural { size = {3.2, 5.2}, depth = 0.15, face = "pale", border = "dark" },
+    mural { at = {0, -0.4, 0}, size = {3.2, 6.0}, depth = 0.15, face = "pale", border = "dark" },
+    glyph { at = {0.65, -2.8, -0.2}, sign = "waves", size = 0.6, color = "trim" },
     glyph { at = {0, 3.2, -0.05}, turn = {0, 0, spinTurn[way]}, sign = "arrow", size = 0.8, color = "gold", glow = 0.3 },
     each(1, 3, function(k)
       return group { at = {0, 3.2 - k * 1.6, -0.2},
@@ -63,7 +65,7 @@ group { at = {57.85, 0, 34}, turn = 90,
   speedsMural(3.4, "Right", { {6, 7, 8}, {0, 1, 2}, {3, 4, 5} }),
   -- Over the middle one: drawn up and right and the slowest, it opens the chest; down and left and the fastest, the gate.
   group { at = {0, 7.7, 0},
-    mural { size = {3.2, 5.2}, depth = 0.15, face = "pale", border = "dark" },
+    mural { at = {0, -0.4, 0}, size = {3.2, 6.0}, depth = 0.15, face = "pale", border = "dark" },
     each({ {1.2, "UpRight", 1, "key"}, {-1.2, "DownLeft", 3, "portal"} }, function(r)
       return group { at = {0, r[1], -0.2},
         glyph { at = {-0.95, 0, 0}, turn = {0, 0, spinTurn[r[2]]}, sign = "arrow", size = 0.8, color = "gold", glow = 0.3 },

@@ -11,6 +11,12 @@ group {
   block { at = {8.6, 0, 83}, size = {1.4, 1.5, 42}, color = "stone", top = "pale" },
   block { at = {-13, 0.02, 83}, size = {42, 0.2, 42}, color = "dark" },
 }
+-- The wave door's sign on the rim where it opens onto the tank: the near side of the truckles' maps.
+each({-2.1, 2.1}, function(dx)
+  return group { at = {-21.5 + dx, 1.5, 61.0},
+    block { size = {1.5, 1.5, 0.4}, color = "pale" },
+    glyph { at = {0, 0.75, -0.22}, sign = "waves", size = 1.0, color = "trim" } }
+end)
 water "Plane" { at = {-13, waterY, 83}, size = {42, 42} }
 
 each(1, 9, function(n)
@@ -60,10 +66,11 @@ group { at = {21.9, 0, chestZ}, turn = 90,
     glyph { at = {-0.9, 0, -0.2}, sign = "equals", size = 0.6, color = "ink" },
     glyph { at = {0.6, 0, -0.2}, turn = {0, 0, 0}, sign = "arrow", size = 1.0, color = "ink" },
     glyph { at = {2.2, 0, -0.2}, sign = "key", size = 1.1, color = "ink" } },
-  block { at = {1.4, 0, 1.4}, size = {3.4, 0.3, 3.4}, color = "dark" },
+  -- The pedestal stands sunk in front of the wall, right of the wheel, the key under the floor until it rises.
+  block { at = {1.6, 0, -2.2}, size = {3.0, 0.1, 3.0}, color = "black" },
   object "empKeyBox" { at = {0, 0, 0},
-    object "keyBox" { at = {1.4, -3.4, 1.4}, slides = {0, 3.4, 0},
-      block { size = {2.4, 3.2, 2.4}, color = "pale" },
+    object "keyBox" { at = {1.6, -5.4, -2.2}, slides = {0, 5.4, 0},
+      block { size = {2.4, 3.2, 2.4}, color = "pale", top = "trim" },
       object "Empty" { at = {0, 3.2, 0},
         item "item_gateKeyPickup" { at = {0, 1.2, 0}, turn = {0, 0, 0}, scale = 0.9, pose = {0, 0, 0, 0, -93, -30, 15},
                                     from = "camBridgeCrossDoorChestEnter", touch = 0.2, portalKey {} } } },
@@ -106,9 +113,10 @@ object "empLeftTempleUpDoor" { at = {gateX - 12, 0, gateZ - 6} }
 -- The third note's niche in the court's west wall, with what spins its lid open carved over it.
 group { at = {gateX - 5.6, 0, 124}, turn = -15,
   stele { size = {4.4, 6.4, 1.2} },
-  box { at = {0, 3.0, -0.5}, size = {2.2, 2.4, 0.5}, color = "black" },
-  note "note3" { at = {0, 3.0, -0.62}, turn = {0, 0, 8}, scale = 0.8, from = "camBridgeCrossDoorGate" },
-  object "note3Lid" { at = {0, 3.0, -0.95}, slides = {0, 2.6, 0}, eased = true,
+  box { at = {0, 3.0, -0.5}, size = {2.2, 2.4, 0.5}, color = "dark", tone = 1.6 },
+  note "note3" { at = {0, 3.0, -0.8}, turn = {0, 0, 8}, scale = 0.8, from = "camBridgeCrossDoorGate" },
+  -- The lid sinks into the plinth, clear of the sign over the niche.
+  object "note3Lid" { at = {0, 3.0, -1.05}, slides = {0, -2.6, 0}, eased = true,
     block { at = {0, -1.25, 0}, size = {2.5, 2.6, 0.3}, color = "stone", tone = 1.1 } },
   mural { at = {0, 5.4, -0.6}, size = {3.6, 1.5}, depth = 0.12, face = "pale", border = "dark",
     glyph { at = {-1.1, 0.1, -0.15}, turn = {0, 0, 90}, sign = "arrow", size = 0.6, color = "gold", glow = 0.3 },
