@@ -15,9 +15,17 @@ local function pillarLooks()
 end
 
 -- The foot of a stair on a pillar's top: three low steps rising along +z towards its bridge, and a gold arrow beside
--- them the same way. `side` puts the arrow on the side that faces the viewer.
-function stairSign(side)
+-- them the same way. `side` puts the arrow on the side that faces the viewer. At the head of the steps stands a small
+-- copy of the door that the bridge leads to, with its sign on both faces, so that the two stairs are told apart.
+function stairSign(side, sign)
   return {
+    group { at = {-0.7 * side, 0.6, 2.05},
+      block { size = {2, 2.6, 0.3}, color = "dark", tone = 1.25, shade = 0.2 },
+      each({0, 180}, function(turn)
+        return group { turn = turn, group { at = {0, 1.3, -0.16},
+          frame { size = {1.6, 2.2}, width = 0.16, depth = 0.06, color = "trim", tone = 0.8 },
+          glyph { at = {0, 0.1, -0.02}, sign = sign, size = 1.2, coat = 2, color = "pale", tone = 0.8 } } }
+      end) },
     each(1, 3, function(k)
       return block { at = {-0.7 * side, 0.6, -2.0 + (k - 0.5) * 1.3}, size = {2.4, 0.22 * k, 1.3}, color = "turquoise", bevel = 0.04 }
     end),
@@ -63,7 +71,7 @@ for place, at in inOrder(pillarAt) do
     }
   elseif place == "BottomMiddle" or place == "TopMiddle" then
     -- The foot of a stair: a flight of steps drawn side on, rising towards its bridge, and an arrow the same way.
-    extra = { group { turn = place == "BottomMiddle" and 270 or 90, stairSign(place == "BottomMiddle" and -1 or 1) } }
+    extra = { group { turn = place == "BottomMiddle" and 270 or 90, stairSign(place == "BottomMiddle" and -1 or 1, place == "BottomMiddle" and "key" or "portal") } }
   elseif place == "TopRight" then
     -- The second note, in a niche of its east face; on its top, as on the goal's stone, a page painted.
     extra = {
@@ -97,7 +105,7 @@ for name, corner in inOrder(corners) do
   if corner.post then
     group { at = {x + corner.post[1], 0, z + corner.post[2]},
       pillar { size = {0.9, 12, 0.9}, color = "pale" },
-      cylinder { at = {0, 12, 0}, radius = 0.9, height = 0.5, sides = 10, color = "gold", glow = 0.3 } }
+      cylinder { at = {0, 12, 0}, radius = 0.9, height = 0.5, sides = 10, color = "stone" } }
     zoom(name) { at = {x, 6.5, z}, size = {5, 13, 5}, from = corner.from }
   else
     zoom(name) { at = {x, 1.5, z}, size = {5, 3, 5}, from = corner.from }

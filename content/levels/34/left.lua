@@ -22,6 +22,13 @@ function sideTemple(o)
       each({-1, 1}, function(side)
         return group { at = {side * (width / 2 + 0.7), 0, depth / 2 + 1}, turn = side * 90, wall { size = {depth, parapet, 1.4}, course = 2.2 } }
       end) },
+    -- The way in from the bridge: a gold sill in the upper door, and an arrow on the bridge's end that points through it.
+    group { at = {upper, bridgeHeight, 0},
+      block { at = {0, 0.02, 1}, size = {3.4, 0.14, 1.6}, color = "gold", glow = 0.35 },
+      frame { at = {0, 1.95, 0.25}, size = {3.5, 4.1}, width = 0.3, depth = 0.12, color = "gold", glow = 0.35 },
+      each({-1.6, -4.2}, function(z)
+        return flat { at = {0, 0.03, z}, glyph { sign = "arrow", size = 2.2, coat = 2, color = "gold", glow = 0.4 } }
+      end) },
     frieze { at = {0, height - 1, -0.05}, length = width, height = 0.8 },
     boardPattern(o.pattern, { at = {door, 7.6, -0.1}, scale = 0.42 }),
     -- Beside the upper door, large enough to read from the top of the stair, the pattern that opens it.

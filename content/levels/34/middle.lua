@@ -49,7 +49,13 @@ group { at = {0, 0, back},
   note "note3" { at = {0, 3.4, -0.35}, turn = {0, 0, 5}, from = "camCenterTempleInsideHint" },
   object "note3Lid" { at = {0, 0, -0.6}, slides = {0, 4, 0}, eased = true,
     block { at = {0, 1.7, 0}, size = {3.6, 3.6, 0.5}, color = "stone" },
-    glyph { at = {0, 4.5, -0.3}, sign = "page", size = 0.9, color = "trim" },
+    glyph { at = {-0.9, 4.5, -0.3}, sign = "page", size = 0.9, color = "trim" },
+    -- The seventh key is not to be found loose: it is drawn out of the side of the gate's key.
+    group { at = {0.55, 4.5, -0.3},
+      plate { points = regular(6, 0.42), depth = 0.05, bevel = 0, color = "gold" },
+      disc { at = {0, 0, -0.05}, radius = 0.2, depth = 0.03, sides = 6, color = "turquoise" },
+      glyph { at = {0.62, 0, -0.05}, turn = {0, 0, -90}, sign = "arrow", size = 0.36, color = "trim" },
+      glyph { at = {1.0, 0, -0.05}, sign = "key", size = 0.5, weight = 0.2, color = "gold" } },
     boardPattern("1110110011", { at = {0, 3.0, -0.3}, scale = 0.4, face = "ink" }) },
 }
 
@@ -99,7 +105,7 @@ view "camCenterTempleInsideHintLeft" { at = {-5.5, 4.2, back - 9.5}, look = {-5.
 view "camCenterTempleInsideHintRight" { at = {7.5, 4.2, back - 8.5}, look = {7.5, 4, back} }
 zoom "centerTempleHintLeftZoom" { at = {-5.5, 4, back - 0.5}, size = {7.4, 3.8, 1.5}, from = "camCenterTempleInsideHint" }
 zoom "centerTempleHintRightZoom" { at = {7.5, 4, back - 0.5}, size = {7.4, 3.8, 1.5}, from = "camCenterTempleInsideHint" }
-jar "pot45" { at = {11.5, 0, front + 4}, shards = {"pot45_1", "pot45_2", "pot45_3"}, from = "camCenterTempleInsideHint" }
+jar "pot45" { at = {2.9, 0, front + 19}, shards = {"pot45_1", "pot45_2", "pot45_3"}, from = "camCenterTempleInsideHint" }
 
 -- The stair along the west wall, and the two ways up it.
 stairs { at = {-11, 0, front + 8}, size = {3.6, floor, 10} }

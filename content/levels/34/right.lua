@@ -38,19 +38,24 @@ group { at = {26, 0, 39}, turn = 90,
   -- The court with the gate. Its key goes into the socket on the stand; a key is hidden in the gate's key, and a drag
   -- across the stand draws it out to where a touch takes it.
   zoom "templeTopRightInsideZoom" { at = {0.8, bridgeHeight + 1.9, 1}, size = {3.2, 3.8, 2}, from = "camGoingUpstairsRightTempleFour" },
-  view "camPortal" { at = {0.8, bridgeHeight + 6.5, -0.6}, look = {0.4, bridgeHeight + 5.6, 8} },
+  view "camPortal" { at = {1.6, bridgeHeight + 9.6, 0.6}, look = {1.7, bridgeHeight + 5.2, 9} },
   group { at = {0, bridgeHeight, 15}, scale = 0.8,
     gatePortal { gate = "PortalGate", camera = "camPortal", energyFrom = "camPortal", through = "camThroughPortal", standless = true } },
   group { at = {0.8, bridgeHeight, 15},
-    lectern { at = {0, 3.1, -8.2}, size = {2.7, 2.7}, height = 3.1, slope = 42,
+    lectern { at = {0, 3.1, -8.2}, size = {8, 4.4}, height = 3.1, slope = 42,
       socket "portalKeyHit" { size = 2.1, corners = 6, sign = "portal", from = "camPortal",
-                              touch = { at = {1.2, 0, -0.3}, size = {5.6, 2.8, 1} } },
+                              touch = { at = {1.4, 0, -0.3}, size = {6, 2.8, 1} } },
       object "empty" { at = {0, 0, -0.3}, portalKey "item_portalKeyPlaced" {} },
-      -- Where the drawn key comes to rest, waiting to be taken.
-      disc { at = {2.5, 0, -0.08}, radius = 0.85, hole = 0.68, depth = 0.05, sides = 16, color = "gold", glow = 0.5 },
-      glyph { at = {1.3, -1.05, -0.1}, turn = {0, 0, -90}, sign = "arrow", size = 0.7, color = "turquoise", glow = 0.4 },
+      -- The groove that the hidden key is drawn along, out of the side of the gate's key, and under it a gold arrow
+      -- as long as the drag that draws it. At its end the key lies clear of the socket, waiting to be taken.
+      plate { at = {2.45, 0, -0.02}, size = {2.7, 1.1}, depth = 0.08, bevel = 0, color = "black" },
+      each({-1, 1}, function(side)
+        return box { at = {2.45, side * 0.62, -0.1}, size = {2.7, 0.14, 0.16}, color = "bronze" }
+      end),
+      box { at = {3.86, 0, -0.1}, size = {0.14, 1.38, 0.16}, color = "bronze" },
+      glyph { at = {2, -1.4, -0.1}, turn = {0, 0, -90}, sign = "arrow", size = 1.9, coat = 2, color = "gold", glow = 0.5 },
       item "innerKey" { at = {0, 0, -0.55}, turn = {0, 0, 90}, scale = 0.6, pose = {0, 0, 0, -151.9, 17, -24.9, 35}, alike = "key",
-                        slides = {0, -2.5, 0}, key {} },
+                        slides = {0, -3.7, -0.4}, key {} },
     },
   },
 }

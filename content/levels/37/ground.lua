@@ -89,7 +89,8 @@ group { at = {8.5, 0, 14}, turn = 12,
   block { at = {0, 1, 0.8}, size = {5.6, 5, 2.4}, color = "stone", bevel = 0.2 },
   group { at = {0, 3.8, -0.45},
     disc { at = {0, 0, 0.05}, radius = 2.3, depth = 0.1, sides = 24, color = "slate" },
-    socket "keyConnectorHit" { size = 2.6, corners = 3, sign = "key", from = "camKeyConnector", touch = 0.3 },
+    -- The keys are put on the stone as a whole, claws and all, in any order.
+    socket "keyConnectorHit" { size = 2.6, corners = 3, sign = "key", from = "camKeyConnector", touch = { at = {0, 0, -0.1}, size = {4.8, 4.8, 0.6} } },
     object "glower" { at = {0, 0, 0.02}, disc { radius = 2.25, hole = 1.9, depth = 0.05, sides = 24, color = "gold", glow = 0.3 } },
     object "glower2" { at = {0, 0, 0.01}, disc { radius = 1.2, depth = 0.05, sides = 16, color = "trim", glow = 0.3 } },
     each({{"Left", 240}, {"Right", 120}, {"Bottom", 180}}, function(h)
@@ -110,9 +111,9 @@ group { at = {8.5, 0, 14}, turn = 12,
       key { stone = "turquoise" },
       each({0, 120, 240}, function(a) return group { turn = {0, 0, -a}, gem { at = {0, 0.8, -0.1}, size = 0.3, color = "gold" } } end) },
   },
-  -- Three keys drawn flat on the stone, in the colours of their gems: the red, the blue and the green go in here.
-  each({{-1.8, 0xc8483c}, {0, 0x3f78c0}, {1.8, 0x4c9a4a}}, function(k)
-    return glyph { at = {k[1], 1.0, -0.42}, turn = {0, 0, 90}, sign = "key", size = 0.9, color = k[2] }
+  -- Three keys drawn flat on the stone, all alike: three keys go in here, whichever first.
+  each({-1.8, 0, 1.8}, function(x)
+    return glyph { at = {x, 1.0, -0.42}, turn = {0, 0, 90}, sign = "key", size = 0.9, color = "bronze" }
   end),
 }
 object "keyPlacerConnector" { at = {8.5, -2, 14} }
@@ -131,7 +132,8 @@ each({3, 5}, function(k)
   return each({-1, 1}, function(s) return box { at = space.add({s * 1.2, 0, 18.98}, rungAt(k)), size = {0.36, 0.34, 0.1}, color = "bronze" } end)
 end)
 zoom "laddersGroundZoom" { at = {0, 5, 19}, size = {4, 10, 2}, from = "camGroundFloor" }
-zoom "laddersGroundFixGoUpZoom" { at = {0, 8.6, 19}, size = {4, 2.6, 2}, from = "camLadderGround" }
+-- The mended ladder's top climbs from the court as well; till then a tap there goes on to the ladder's foot.
+zoom "laddersGroundFixGoUpZoom" { at = {0, 8.6, 18.9}, size = {4, 2.6, 2}, from = {"camLadderGround", "camGroundFloor"} }
 view "camLadderGround" { at = {0, 6, 10.5}, look = {0, 5, 19} }
 view "camLadderGroundHelp1" { at = {0, 9, 15.5}, look = {0, 13, 24} }
 view "camLadderGroundHelp2" { at = {0, 16.5, 20.5}, look = {0, 15, 30} }

@@ -128,7 +128,7 @@ local function rod(width, length, y)
 end
 
 -- A finger, its tip at the origin and pointing down, with its nail.
-local function finger(color)
+function finger(color)
   return group { turn = {0, 0, -20},
     patch { points = rod(0.4, 1.0), color = color },
     patch { at = {0, 0, -0.01}, points = rod(0.2, 0.3, 0.06), color = "pale" } }

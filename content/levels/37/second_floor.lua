@@ -62,24 +62,35 @@ group { at = board.at,
           return plate { at = {0, side * 0.8, -0.1}, points = {{-0.22, side * 0.18}, {0.22, side * 0.18}, {0, -side * 0.14}}, depth = 0.08, color = "ink" }
         end) } },
   },
-  -- On the stele's top, a slot behind a stone lip, and the liana that hangs out of it. The note lies in the liana's
-  -- tangle behind the lip; when the liana slips down out of the slot it brings the note out below the lip.
+  -- On the stele's top, a stone box with a niche in its foot, hidden behind a liana that hangs over it from the top.
+  -- When the liana lets go it falls forwards and down, out of sight below the sill, and the note is seen in the niche.
   group { at = {0, 9.6, -0.2},
-    block { at = {0, 0, 0.4}, size = {3.6, 2.8, 0.8}, color = "dark" },
-    block { at = {0, 0, -0.5}, size = {3.8, 2.8, 0.3}, color = "stone", bevel = 0.1 },
-    -- On the lip, the portal door's lintel in small: five stones, the third and the fourth ringed in gold under their
-    -- suns. Those two standing out together up there let the liana slip.
+    block { at = {0, 0.4, 0.4}, size = {3.6, 3.6, 0.8}, color = "dark" },
+    -- The niche: dark all round inside, between the front stones and the block behind them.
+    box { at = {0, -0.5, -0.04}, size = {2.3, 1.3, 0.04}, color = "ink" },
+    box { at = {0, 0.22, -0.2}, size = {2.3, 0.25, 0.34}, color = "ink" },
+    box { at = {0, -1.22, -0.2}, size = {2.3, 0.25, 0.34}, color = "ink" },
+    each({-1, 1}, function(side) return box { at = {side * 1.2, -0.5, -0.2}, size = {0.2, 1.5, 0.34}, color = "ink" } end),
+    block { at = {0, 1.15, -0.5}, size = {3.8, 2.1, 0.3}, color = "stone", bevel = 0.1 },
+    each({-1, 1}, function(side) return block { at = {side * 1.5, -0.55, -0.5}, size = {0.8, 1.7, 0.3}, color = "stone", bevel = 0.06 } end),
+    block { at = {0, -1.25, -0.5}, size = {3.8, 0.3, 0.6}, color = "stone", bevel = 0.06 },
+    -- Above the niche, the portal door's lintel in small: five stones, the third and the fourth ringed in gold under
+    -- their suns. Those two standing out together up there let the liana go.
     each({false, false, true, true, false}, function(up, i)
-      local at = {(i - 3) * 0.7, 1.4, -0.67}
+      local at = {(i - 3) * 0.7, 1.25, -0.67}
       return { stroke { at = at, points = arc(0.25, 0, 360), closed = true, width = up and 0.11 or 0.08, color = up and "gold" or "ink", glow = up and 0.4 or 0 },
                box { at = space.add(at, {0, -0.46, 0}), size = {0.07, 0.42, 0.04}, color = up and "gold" or "ink" },
                up and glyph { at = space.add(at, {0, 0.58, 0}), sign = "sun", size = 0.4, color = "gold", glow = 0.4 } or nil }
     end),
-    object "note3Liana" { at = {0, 2.5, -0.12}, slides = {0, -2.2, -0.75}, eased = true,
-      group { at = {-1.2, 0, 0}, vines { size = {1.4, 3.2} } },
-      group { at = {1.2, 0, 0}, vines { size = {1.4, 2.9} } },
-      group { at = {0, -1.6, -0.05}, vines { size = {2.4, 1.9}, color = "leafDark" } },
-      object "empNote3" { at = {0, -1.55, 0.05}, note "note3" { turn = {0, 0, 8}, scale = 0.75, from = "camPuzzleSecondFloor" } } },
+    -- The liana turns over about the note's place: falling, its top comes forwards and down and it sinks below the
+    -- sill, while the note, turned away from the niche's mouth under it, comes round to face out.
+    object "note3Liana" { at = {0, -0.45, -0.2}, turns = {180, 0, 0}, eased = true,
+      group { at = {0, 0.95, -0.5}, vines { size = {2.6, 2.1}, seed = 3 } },
+      group { at = {0.2, 0.95, -0.44}, vines { size = {2.4, 2.0}, seed = 11 } },
+      group { at = {-0.7, 0.85, -0.56}, vines { size = {1.4, 1.9}, color = "leafDark", seed = 5 } },
+      group { at = {0.7, 0.85, -0.56}, vines { size = {1.4, 1.9}, color = "leafDark", seed = 7 } },
+      object "empNote3" { at = {0, 0, 0.05}, turn = {180, 0, 0},
+        note "note3" { turn = {0, 0, 8}, scale = 0.6, from = "camPuzzleSecondFloor" } } },
   },
 }
 local upstairs = {-6, y + 3.2, 61}
@@ -155,7 +166,7 @@ group { at = column.at,
   each(column.marks, function(m, i)
     return group { turn = m[1] * 360,
       group { at = {0, 0, column.radius},
-        block { at = {0, 0, 0}, size = {1.8, 0.3, 1.8}, color = m[2] and "gold" or "ink", glow = m[2] and 0.4 or 0 },
+        block { at = {0, 0, 0}, size = {1.8, 0.3, 1.8}, color = m[2] and "gold" or "stone", glow = m[2] and 0.4 or 0 },
         -- A pale stone on a glowing pillar: risen, the pillar stands out of the floor, plain from above as a bright
         -- band on the side that faces the column.
         -- On its top what it is for: an arrow out from the column on those to raise, a cross on those that stay
@@ -166,7 +177,7 @@ group { at = column.at,
             block { size = {1.36, 0.6, 1.36}, color = "pale", bevel = 0.1 },
             disc { turn = {90, 0, 0}, at = {0, -2.45, 0}, radius = 1.5, hole = 0.66, depth = 0.12, sides = 12, color = "white", glow = 0.8 },
             group { turn = {90, 0, 0}, at = {0, 0.62, 0},
-              glyph { sign = m[2] and "arrow" or "cross", size = 0.95, weight = 0.2, color = m[2] and "ink" or "red" } } } } } }
+              glyph { sign = m[2] and "arrow" or "cross", size = m[2] and 0.95 or 1.1, weight = m[2] and 0.2 or 0.12, color = m[2] and "ink" or "red" } } } } } }
   end),
   -- On the floor between the column and the movers, a ring that the pointer reads. Under each mover its mark, as wide
   -- as the turn that raises it (the one at the top only on its left, since the column never reaches a whole turn),
@@ -177,8 +188,8 @@ group { at = column.at,
     local width = 2 * (column.radius - 1.45) * sin(column.reach * 360)
     local whole = m[1] < 1
     return group { turn = m[1] * 360,
-      box { at = {whole and 0 or -width / 4, 0.08, column.radius - 1.45}, size = {whole and width or width / 2, 0.1, 0.5},
-            color = m[2] and "gold" or "ink", glow = m[2] and 0.35 or 0 } }
+      box { at = {whole and 0 or -width / 4, 0.08, column.radius - 1.45}, size = {whole and width or width / 2, 0.1, m[2] and 0.5 or 0.16},
+            color = m[2] and "gold" or "red", glow = m[2] and 0.35 or 0 } }
   end),
   group { turn = {90, 0, 0}, at = {0, 0.07, 0},
     stroke { points = arc(column.radius - 2.1, column.keepDown[2] * 360, column.keepDown[1] * 360 + 360), width = 0.34, color = "gold", glow = 0.25 },
@@ -191,7 +202,7 @@ group { at = column.at,
     holdLeg(column.radius - 3.35, column.keepDown[1] * 360 - 8, column.keepDown[2] * 360 - 360 + 6),
     glyph { at = clock(column.keepDown[2] * 360 - 360 + 24, column.radius - 3.35), sign = "hourglass", size = 0.8, color = "ink" } },
   each(column.keepDown, function(v)
-    return group { turn = v * 360, box { at = {0, 0.1, column.radius - 1.8}, size = {0.18, 0.12, 1.5}, color = "ink" } }
+    return group { turn = v * 360, box { at = {0, 0.1, column.radius - 2.1}, size = {0.1, 0.06, 0.7}, color = "ink" } }
   end),
   object "empP4Int" { turns = {0, 360, 0}, frames = 240,
     cylinder { radius = 1.3, height = 2.6, sides = 12, color = "stone", bevel = 0.15 },
@@ -227,6 +238,6 @@ group { at = column.at,
     view "camColumnPuzzle" { at = {0, columnView.height, -columnView.back}, turn = {90, 0, 0} },
   },
 }
-item "item_PortalKey" { at = {column.at[1], column.at[2] + 1.2, column.at[3]}, slides = {0, 2.6, 0}, from = "camColumnPuzzle",
+item "item_PortalKey" { at = {column.at[1], column.at[2] + 1.2, column.at[3]}, slides = {0, 2.6, 0}, from = {"camColumnPuzzle", "camSecondFloorBranch"},
   pose = {0, 0, 0, -51.93, -2.698, -87.687, 15}, portalKey {} }
 zoom "secondBranchPuzzleZoom" { at = {column.at[1], column.at[2] + 2.5, column.at[3]}, size = {5, 5, 5}, from = "camSecondFloorBranch" }

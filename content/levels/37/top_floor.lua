@@ -43,12 +43,32 @@ each(leverMarks, function(m, i)
     box { at = {0, -0.85, 0.02}, size = {0.09, 0.7, 0.04}, color = m[2] and "gold" or "ink", glow = m[2] and 0.35 or 0 } }
 end)
 
--- A connector's marks round its dial: a tick at each of its nine rests, a curved arrow either way round it, and a gold
--- crank on its face: it is turned by circling it with the finger. `side` is where round the dial the arrows lie.
+-- A connector's marks round its dial: a tick at each of its nine rests, and a curved arrow either way round it: it is
+-- turned by circling it with the finger, a rest at a time. `side` is where round the dial the arrows lie.
 local function connectorMarks(side)
-  return { ticks { at = {0, 0, -0.08}, count = 9, radius = 1.18, length = 0.22, width = 0.08, color = "pale" },
+  return { ticks { at = {0, 0, -0.08}, count = 9, radius = 1.16, length = 0.28, width = 0.11, color = "pale" },
            curvedArrow(1.7, side, side + 66, {0, 0}, "white", 1.7),
            curvedArrow(1.7, side, side - 66, {0, 0}, "white", 1.7) }
+end
+
+-- The lever's two pulls, in a row under its slot, each numbered on its line: the first, white, off the first stop to a
+-- gold bar before the third, where an arrow up says that the finger lifts; the second, gold, from the bar across the
+-- third and the fourth stops to past the fourth, where the finger stays down on its head.
+function twoPulls(o)
+  local h = 0.14
+  local function pull(x1, x2, number, color, glow)
+    return { box { at = {(x1 + x2) / 2 - h, 0, 0}, size = {x2 - x1 - 2 * h, h, 0.04}, color = color, glow = glow },
+             plate { at = {x2 - h * 1.6, 0, -0.01}, points = {{-h * 1.6, h * 2}, {h * 1.6, 0}, {-h * 1.6, -h * 2}}, depth = 0.04, color = color, glow = glow },
+             group { at = {(x1 + x2) / 2, 0, -0.03},
+               disc { radius = 0.28, depth = 0.03, sides = 12, color = color, glow = glow },
+               glyph { at = {0, 0, -0.04}, sign = number, size = 0.36, weight = 0.09, color = "ink" } } }
+  end
+  return group { at = o.at,
+    pull(o.rest + 0.45, o.park - 0.42, 1, "white"),
+    glyph { at = {o.park - 0.26, 0.02, -0.02}, sign = "arrow", size = 0.5, color = "white" },
+    box { at = {o.park, 0.1, -0.01}, size = {0.1, 0.62, 0.05}, color = "gold", glow = 0.4 },
+    pull(o.park + 0.12, o.to, 2, "gold", 0.4),
+    group { at = {o.to - 0.08, 0.1, -0.05}, scale = {0.7, 0.7, 1}, finger("ink") } }
 end
 
 object "empDoorPortal" { at = {x, y, doorZ + doorDepth},
@@ -60,9 +80,9 @@ object "empDoorPortal" { at = {x, y, doorZ + doorDepth},
                    disc { at = {0, 0, 0.05}, radius = 1.45, depth = 0.1, sides = 16, color = "slate" },
                    box { at = {0, 1.55, 0}, size = {0.22, 0.5, 0.16}, color = "gold", glow = 0.45 },
                    connectorMarks(c[5]) },
-                 dial(c[1]) { at = {c[2], c[3], -0.05}, radius = 1.1, depth = 0.4, turns = {0, 0, c[4]}, frames = 144, from = "camPortalDoor",
-                   cylinder { turn = {-90, 0, 0}, at = {0, -0.66, -0.62}, radius = 0.17, height = 0.46, sides = 8, color = "gold" },
-                   ball { at = {0, -0.66, -0.9}, radius = 0.3, sides = 10, color = "gold" } } }
+                 -- Its arrow points from the hub, and its gold knob, the grip, sits on the hub.
+                 dial(c[1]) { at = {c[2], c[3], -0.05}, radius = 1.1, depth = 0.4, pointer = "arrow", notches = 0, turns = {0, 0, c[4]}, frames = 144, from = "camPortalDoor",
+                   ball { at = {0, 0, -0.86}, radius = 0.26, sides = 10, color = "gold" } } }
       end),
       object "keyPlacer" { at = {0, 8.4, 0}, socket { size = 1.7, corners = 16, sign = "key" } },
       -- Rods from the three notches into the keyhole's rim: the keyhole opens once all three pointers stand on them.
@@ -70,16 +90,23 @@ object "empDoorPortal" { at = {x, y, doorZ + doorDepth},
       stroke { at = {0, 0, -0.02}, points = {{2.25, 7.85}, {2.25, 8.4}, {0.9, 8.4}}, width = 0.14, color = "ink" },
       stroke { at = {0, 0, -0.02}, points = {{0, 5.35}, {0, 7.5}}, width = 0.14, color = "ink" },
     },
-    socket "keyPlacerHit" { at = {0, 8.4, -0.5}, size = 1.5, corners = 16, sign = "key", signColor = "turquoise", from = "camPortalDoor", touch = 0.3 },
+    -- The keyhole opens with all three pointers up: its key turns turquoise, and the rods and notches light with it.
+    socket "keyPlacerHit" { at = {0, 8.4, -0.5}, size = 1.5, corners = 16, sign = "key", signColor = "turquoise", from = "camPortalDoor",
+      touch = { size = {2.4, 2.4, 0.6} },
+      group { at = {0, -8.4, 0.12},
+        stroke { points = {{-2.25, 7.85}, {-2.25, 8.4}, {-0.9, 8.4}}, width = 0.2, color = "turquoise", glow = 0.8 },
+        stroke { points = {{2.25, 7.85}, {2.25, 8.4}, {0.9, 8.4}}, width = 0.2, color = "turquoise", glow = 0.8 },
+        stroke { points = {{0, 5.35}, {0, 7.5}}, width = 0.2, color = "turquoise", glow = 0.8 },
+        each({{-2.25, 7.95}, {2.25, 7.95}, {0, 5.15}}, function(n)
+          return box { at = {n[1], n[2], -0.05}, size = {0.3, 0.56, 0.2}, color = "turquoise", glow = 0.8 }
+        end) } },
     object "keyPlacer1" { at = {0, 8.4, -0.7}, scale = 0.55, key { stone = "turquoise" } },
     -- The lever's knob in its slot across the foot of the door, behind the sill while the door is down. Once the door
     -- is up, the slot lies just under the lintel, a stop under each of its movers, and arrows under it show the two
     -- holds that raise the third and the fourth alone.
     group { at = {0, leverAt, -0.32},
       group { at = {-leverTravel / 2, 0, 0}, track { to = {leverTravel, 0}, stops = 5, width = 0.3 } },
-      -- The two holds: off the first stop to the gap before the third and let go, then across the third and the
-      -- fourth to the gap before the fifth.
-      parkAndSweep { at = {0, -0.56, -0.06}, size = 0.12, rise = 0.3, first = "white", rest = alongSlot(0), park = alongSlot(0.375), to = alongSlot(0.87) } },
+      twoPulls { at = {0, -0.56, -0.06}, rest = alongSlot(0), park = alongSlot(0.375), to = alongSlot(0.88) } },
     object "empDoorLever" { at = {-leverTravel / 2, leverAt, -0.4},
       slider "doorLever" { size = 0.8, depth = 0.45, slides = {leverTravel, 0, 0}, frames = 120, from = "camPortalDoor",
         -- It slides either way along the slot.

@@ -47,12 +47,20 @@ for _, name in ipairs {"r2", "r4", "r3", "r1", "l4", "l1", "l3", "l2"} do
   local width = 2 * reach * math.tan(math.rad(8))
   local middle, length = (low + high) / 2, high - low + 1.3
   local foot = middle - length / 2
+  -- The one target that both balls see bears their two eyes over its sign, as the flap over the third note does.
+  local shared = name == "r2"
+  local eyes = shared and 0.85 or 0
   group { at = here(x, 0, z),
     pillar { size = {1.2, foot, 1.2}, color = "pale" },
     -- The target's one sign, on a slab that rises behind its crystal, so that from a ball it stands just above the
     -- crystal that the beam lights and no beam or glow lies over it.
-    block { at = {0, foot, 0.62}, size = {1.3, length + 1.7, 0.24}, bevel = 0.06, color = "pale", tone = 0.95 },
+    block { at = {0, foot, 0.62}, size = {1.3, length + 1.7 + eyes, 0.24}, bevel = 0.06, color = "pale", tone = 0.95 },
     group { at = {0, foot + length + 0.95, 0.48}, glyph { sign = t.sign, size = 0.95, weight = 0.18, color = "trim" } },
+    -- The eyes stand over the sign, seen from the ring's gate, and again on the pillar's face, seen from the balls.
+    shared and each({-1, 1}, function(side)
+      return { group { at = {side * 0.3, foot + length + 1.85, 0.48}, glyph { sign = "eye", size = 0.55, weight = 0.16, color = "trim" } },
+               group { at = {side * 0.3, foot * 0.55, -0.62}, glyph { sign = "eye", size = 0.5, weight = 0.16, color = "trim" } } }
+    end) or {},
   }
   object(name) { at = here(x, middle, z), solid = true, touch = { size = {width, length, width} }, crystal(length) }
 end
@@ -136,7 +144,7 @@ local groove = { radius = 0.07, sides = 4, color = "dark" }
 tube { path = { here(1.15, 0.45, pillarZ - 1.43), here(1.15, 0.27, pillarZ - 1.43), here(1.15, 0.27, pillarZ - 1.81),
                 here(2.05, 0.27, pillarZ - 1.81), here(2.05, 0.04, pillarZ - 1.81), here(2.05, 0.04, portalZ - 6.2 - 0.37) },
        radius = groove.radius, sides = groove.sides, color = groove.color }
-view "camDiamond" { at = here(0.5, 4.3, -3.4), look = here(0.3, 1.8, pillarZ) }
+view "camDiamond" { at = here(0.2, 8.6, -4.2), look = here(0.3, 3.0, pillarZ + 1) }
 zoom "diamondZoom" { at = here(0, 3, pillarZ), size = {4, 6.2, 4}, from = "camFinalRing" }
 
 -- The front lasers: each from a post with its sign to the diamond. The second burns from the start.
@@ -174,21 +182,20 @@ object "portalCover" { at = here(0, 0, portalZ - 6.2), slides = {0, -8.9, 0},
   -- The end of the groove from the diamond's keyhole, up to the portal's sign.
   tube { path = { {2.05, 0.04, -0.37}, {2.05, 4.2, -0.37}, {1.4, 4.6, -0.37} }, radius = 0.07, sides = 4, color = "dark" },
   -- Over the diamond, what lights each front laser: a beam from each side on two crystals of one sign, together. The
-  -- sun's laser burns already, so its sign stands alone over one beam that reaches the diamond.
+  -- sun's pair is drawn burning, for its laser burns from the start; the others are cut in the stone, still dark.
   group { at = {0, 7.75, -0.4}, mural { size = {8.2, 2}, depth = 0.2, face = "slate", border = "pale",
     each(1, 4, function(k)
       local cx = (k - 2.5) * 2
       local sign = ({"waves", "sun", "flame", "drop"})[k]
-      if sign == "sun" then
-        return { glyph { at = {cx, 0.38, -0.05}, sign = sign, size = 0.78, weight = 0.16, color = "pale" },
-                 tube { path = {{cx, -0.14, -0.08}, {cx, -0.6, -0.08}}, radius = 0.06, color = "red", glow = 0.6 },
-                 glyph { at = {cx, -0.72, -0.05}, sign = "diamond", size = 0.3, color = "pale" } }
-      end
+      local lit = sign == "sun"
       return { each({-1, 1}, function(side)
+                 local path = {{cx + side * 0.48, -0.1, -0.08}, {cx, -0.6, -0.08}}
                  return { glyph { at = {cx + side * 0.48, 0.38, -0.05}, sign = sign, size = 0.78, weight = 0.16, color = "pale" },
-                          tube { path = {{cx + side * 0.48, -0.1, -0.08}, {cx, -0.6, -0.08}}, radius = 0.06, color = "red", glow = 0.6 } }
+                          lit and { tube { path = path, radius = 0.09, color = "red", glow = 0.8 },
+                                    tube { path = path, radius = 0.04, color = "white", glow = 0.6, at = {0, 0, -0.05} } }
+                              or tube { path = path, radius = 0.05, color = "pale", tone = 0.7 } }
                end),
-               glyph { at = {cx, -0.72, -0.05}, sign = "diamond", size = 0.3, color = "pale" } }
+               glyph { at = {cx, -0.72, -0.05}, sign = "diamond", size = 0.3, color = lit and "red" or "pale", glow = lit and 0.6 or nil } }
     end) } },
 }
 view "camPortalVia" { at = here(3, 9, -1), look = here(0.5, 3.5, portalZ) }
@@ -197,4 +204,4 @@ view "camPortalVia2" { at = here(-4.2, 4.6, 0.5), look = here(-1, 4, portalZ) }
 view "camPortal" { at = here(0, 10.5, 3.2), look = here(0, 2.8, portalZ) }
 zoom "portalZoom" { at = here(0, 4.5, portalZ - 6.2), size = {8.6, 9, 1.2}, from = "camDiamond" }
 
-jar "pot6" { at = here(-11.5, 0, 2), shards = {"pot6_1", "pot6_2", "pot6_3"}, from = "camFinalRing" }
+jar "pot6" { at = here(-4.2, 0, -3.4), shards = {"pot6_1", "pot6_2", "pot6_3"}, from = "camFinalRing" }

@@ -51,12 +51,12 @@ group { at = {-12.5, 0, faceZ},
   object "flap" { at = {0, 1.4, -0.55}, slides = {3.3, 0, 0},
     plate { points = rectangle(3, 2.2), depth = 0.2, bevel = 0.06, color = "stone", tone = 0.9 },
     group { at = {0, 0, -0.21},
-      glyph { at = {-0.7, 0.45, 0}, sign = "eye", size = 0.6, color = "dark" },
-      glyph { at = {0.7, 0.45, 0}, sign = "eye", size = 0.6, color = "dark" },
-      glyph { at = {0, -0.4, 0}, sign = "flame", size = 0.75, color = "dark" } } },
+      glyph { at = {-0.42, 0.5, 0}, sign = "eye", size = 0.7, weight = 0.16, color = "trim" },
+      glyph { at = {0.42, 0.5, 0}, sign = "eye", size = 0.7, weight = 0.16, color = "trim" },
+      glyph { at = {0, -0.4, 0}, sign = "flame", size = 1.05, weight = 0.18, color = "trim" } } },
 }
 
--- The shelf: a cabinet in the wall behind a stone cover, with a keyhole for a screw beside it.
+-- The shelf: a cabinet in the wall behind a stone cover, with a keyhole for its key beside it.
 object "lame" { at = {12, 0, faceZ},
   block { at = {0, 0.3, -0.4}, size = {4.4, 4.6, 0.8}, color = "dark", tone = 1.1 },
   block { at = {0, 0.9, -0.5}, size = {3.2, 3.2, 0.8}, color = "black" },
