@@ -34,6 +34,11 @@ local signs = {
   circle = function() return { arc(0.4, 0, 360) } end,
   dot = function() return { dot(0, 0, 0.4) } end,
   square = function() return { {{-0.36, -0.36}, {-0.36, 0.36}, {0.36, 0.36}, {0.36, -0.36}, {-0.36, -0.36}} } end,
+  -- A box seen from above one corner: its outline and the three edges that meet nearest the eye.
+  cube = function()
+    return { {{0, 0.44}, {0.38, 0.22}, {0.38, -0.22}, {0, -0.44}, {-0.38, -0.22}, {-0.38, 0.22}, {0, 0.44}},
+             {{-0.38, 0.22}, {0, 0}, {0.38, 0.22}}, {{0, 0}, {0, -0.44}} }
+  end,
   triangle = function() return { {{-0.42, -0.34}, {0, 0.42}, {0.42, -0.34}, {-0.42, -0.34}} } end,
   diamond = function() return { filled {{0, 0.5}, {0.34, 0}, {0, -0.5}, {-0.34, 0}} } end,
   cross = function() return { {{-0.34, -0.34}, {0.34, 0.34}}, {{-0.34, 0.34}, {0.34, -0.34}} } end,

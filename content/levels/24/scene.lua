@@ -8,8 +8,9 @@ theme "oasis" { sun = {200, 62} }
 
 particles = import "kit/particles"
 
--- A cube of the building, as the floor holds them: 4.8 across about its middle, with a band round each face. The script
--- sets it by its middle and keeps its scale, which is what its slot needs.
+-- A cube of the building, as the floor holds them: 4.8 across about its middle, with a band round each face and a paler
+-- top, so that in a slot, seen from a little above, it is one box and not two squares stacked. The script sets it by
+-- its middle and keeps its scale, which is what its slot needs.
 cubeSize = 4.8
 cubeScale = 135
 -- Wherever a cube first lies, once on the floor it is pressed from these: from above for its top, from the sides and
@@ -19,7 +20,7 @@ function buildingCube(name, o)
   local from = { table.unpack(buildingViews) }
   if o.from and o.from ~= "building" then table.insert(from, o.from) end
   return object(name) { at = o.at, localScale = cubeScale, from = from,
-    block { at = {0, -cubeSize / 2, 0}, size = {cubeSize, cubeSize, cubeSize}, color = "gold", bevel = 0.25, glow = 0.08 },
+    block { at = {0, -cubeSize / 2, 0}, size = {cubeSize, cubeSize, cubeSize}, color = "gold", top = 0xFFD862, bevel = 0.25, glow = 0.08 },
     each({ {0, 0}, {90, 0}, {180, 0}, {270, 0}, {0, 90}, {0, -90} }, function(t)
       return group { turn = {t[2], t[1], 0}, group { at = {0, 0, -cubeSize / 2 - 0.02},
         frame { size = {cubeSize - 0.9, cubeSize - 0.9}, width = 0.22, depth = 0.05, color = "bronze" } } }
@@ -47,8 +48,12 @@ function shapeModel(cells, o)
   local rings = {}
   for k, layer in pairs(lowest) do
     if layer > 0 then
-      table.insert(rings, group { at = {(k % 3 - 1) * step, 0.05, (1 - k // 3) * step}, turn = {90, 0, 0},
+      local x, z = (k % 3 - 1) * step, (1 - k // 3) * step
+      table.insert(rings, group { at = {x, 0.05, z}, turn = {90, 0, 0},
         glyph { sign = "circle", size = step * 0.8, weight = 0.14, coat = 2, color = emptyRed } })
+      -- A red thread from the ring's middle up to the hanging cube, so that the ring is read with the cube over it
+      -- and not with one that stands behind.
+      table.insert(rings, box { at = {x, 0.05 + layer * step / 2, z}, size = {step * 0.07, layer * step, step * 0.07}, color = emptyRed })
     end
   end
   return group { at = o.at, turn = {o.tilt or 0, o.turn or 0, 0},
@@ -59,6 +64,47 @@ function shapeModel(cells, o)
     rings,
     each(cells, function(c)
       return block { at = {(c[3] - 1) * step, c[1] * step + (step - size) / 2 + 0.03, (1 - c[2]) * step}, size = {size, size, size}, color = o.color or "gold", bevel = step * 0.06 }
+    end),
+  }
+end
+
+-- The model's plan: its plate seen from straight above, drawn on a tablet that faces -z and stands before the model's
+-- viewer (the one at +z that `shapeModel` leans towards), the far row at the top. Each cell holds its column seen from
+-- the side, as the worked example draws cubes: three places up from a line of ground, gold where a cube is, and a red
+-- ring in the floor's place where nothing stands under a cube. `turn` is the model's.
+function shapePlan(cells, o)
+  local q = o.step or 1.5
+  local s = q * 0.25
+  local columns = {}
+  for _, c in ipairs(cells) do
+    local k = c[2] * 3 + c[3]
+    columns[k] = columns[k] or {}
+    columns[k][c[1]] = true
+  end
+  local turn = o.turn or 0
+  local function place(k)
+    local x, z = k % 3 - 1, 1 - k // 3
+    local tx, tz = x * cos(turn) + z * sin(turn), -x * sin(turn) + z * cos(turn)
+    return -tx * q, -tz * q
+  end
+  return group {
+    box { at = {0, 0, -0.04}, size = {q * 3 + 0.3, q * 3 + 0.3, 0.08}, color = "dark", tone = 0.55 },
+    each(0, 8, function(k)
+      local px, py = place(k)
+      local column = columns[k] or {}
+      return group { at = {px, py, 0},
+        box { at = {0, 0, -0.1}, size = {q * 0.92, q * 0.92, 0.06}, color = "stone", tone = 1.15 },
+        box { at = {0, -s * 1.62, -0.16}, size = {s * 1.7, s * 0.16, 0.06}, color = "ink" },
+        each(0, 2, function(layer)
+          local y = (layer - 1) * s * 1.05
+          if column[layer] then
+            return { box { at = {0, y, -0.14}, size = {s, s, 0.04}, color = "dark", tone = 0.6 },
+                     box { at = {0, y, -0.17}, size = {s * 0.8, s * 0.8, 0.04}, color = "gold" } }
+          elseif layer == 0 and next(column) then
+            return group { at = {0, y, -0.16}, glyph { sign = "circle", size = s * 0.95, weight = 0.16, coat = 2, color = emptyRed } }
+          end
+          return box { at = {0, y, -0.14}, size = {s * 0.8, s * 0.8, 0.03}, color = "stone", tone = 0.92 }
+        end) }
     end),
   }
 end

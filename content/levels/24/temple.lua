@@ -41,14 +41,26 @@ jar "pot43" { at = {12.5, 0, -37}, shards = {"pot43_1", "pot43_2", "pot43_3"}, f
 
 -- A chest's model on its plinth, with the chest's sign on the plinth's faces.
 local chestX, plinthX = 15.5, 24
+-- Beside it, on the side towards the hall's front, its plan on a lectern that faces the chest's view, under the same
+-- sign; the plinth's own face towards that view is left bare, low on the screen as it is.
+local planStep = 1.8
+local function planLectern(sign, cells, turn, step, slope, height)
+  step = step or planStep
+  local side, band = step * 3 + 0.9, step
+  return lectern { size = {side, side + band}, height = height or 4.4, slope = slope or 52, face = "dark",
+    group { at = {0, -band / 2, 0}, shapePlan(cells, { step = step, turn = turn }) },
+    group { at = {0, side / 2 - 0.05, -0.12}, glyph { sign = sign, size = band * 0.72, coat = 2, color = "trim" } } }
+end
 local function modelPlinth(side, sign, cells, turn)
   return group {
     block { size = {5.6, 4.4, 5.6}, color = "pale" },
     each({0, 90, 180, 270}, function(t)
+      if t == (side < 0 and 90 or 270) then return {} end
       return group { turn = t, group { at = {0, 2.2, -2.82}, glyph { sign = sign, size = 2.2, coat = 2, color = "trim" } } }
     end),
     -- Turned a quarter towards the chest's view, and leant towards it.
     group { at = {0, 4.9, 0}, turn = {-24, side * 90, 0}, shapeModel(cells, { step = 1.6, turn = turn }) },
+    group { at = {-side * 5.8, 4.6, 7.8}, turn = -side * 76, planLectern(sign, cells, turn) },
   }
 end
 
@@ -65,11 +77,13 @@ object "lastPuzzleHolder" { at = {0, holderY, floorZ},
     local row, column = (n - 1) // 3, (n - 1) % 3
     return object("lastPuzzlePlacerHolder" .. n) { at = {(column - 1) * pitch, 0, (1 - row) * pitch}, from = "camTempleInside", holderLooks() }
   end),
-  -- Six spots before the floor, where a cube can wait.
+  -- Six spots before the floor, where a cube can wait: a cube taken from the floor while the hands are full steps
+  -- aside onto one, and each bears a cube's sign.
   each(1, 6, function(s)
     return object("lastPuzzleExtraSpot" .. s) { at = {(s - 3.5) * pitch, 0, 14}, from = "camTempleInside",
       block { at = {0, -holderY, 0}, size = {4.4, 0.2, 4.4}, color = "stone", tone = 1.15 },
-      box { at = {0, 0.21 - holderY, 0}, size = {3, 0.02, 3}, color = "bronze" } }
+      box { at = {0, 0.21 - holderY, 0}, size = {3, 0.02, 3}, color = "bronze" },
+      group { at = {0, 0.24 - holderY, 0}, turn = {90, 180, 0}, glyph { sign = "cube", size = 2.3, weight = 0.13, coat = 2, color = "pale" } } }
   end),
   -- The plinths of the chests' models stand on the chests' outer sides (below).
   object "empDoorCubeHolder1" { at = {-plinthX, -holderY, 0}, modelPlinth(-1, "moon", meshCells, 180) },
@@ -86,6 +100,8 @@ group { at = {0, 1.5, -89.78}, turn = 180, glyph { sign = "portal", size = 2.2, 
 -- A step at the plinth's back holds the model's plate leant towards the hall, so its back row shows over the front.
 block { at = {0, 3, -96.6}, size = {7, 2.6, 0.6}, color = "pale", bevel = 0.1 }
 shapeModel(endCells, { at = {0, 4.6, -93.5}, step = 2.1, tilt = 25 })
+-- Its plan beside it, facing the hall.
+group { at = {12.5, 6.4, -91}, turn = 180 + 14, planLectern("portal", endCells, 0, 3, 45, 6.4) }
 
 object "empCamTempleInside" { at = {0, 6, floorZ},
   view "camTempleInside" { at = {0, 34, 20}, look = {0, -6, -10} } }

@@ -29,6 +29,23 @@ local balls = {
 -- The balls by their signs.
 local signOf = { A = "sun", B = "moon", C = "star", D = "eye" }
 
+-- The balls that face one another for the third note's casket: each beam must lie on its partner ball.
+local partnerBall = { A = "B", B = "A", C = "D", D = "C" }
+-- The casket's sign: the two pairs, each two signs with one red beam between them, headed at both ends, as the two
+-- beams run each into the other ball.
+function facingPairs(size, coat)
+  local s = size or 1
+  local function row(first, second, y)
+    return group { at = {0, y, 0},
+      glyph { at = {-0.95 * s, 0, 0}, sign = first, size = 0.62 * s, coat = coat, color = "gold", glow = 0.4 },
+      glyph { at = {0.95 * s, 0, 0}, sign = second, size = 0.62 * s, coat = coat, color = "gold", glow = 0.4 },
+      stroke { points = {{-0.4 * s, 0}, {0.4 * s, 0}}, width = 0.09 * s, coat = coat, color = "red", glow = 0.8 },
+      patch { points = {{-0.58 * s, 0}, {-0.38 * s, 0.13 * s}, {-0.38 * s, -0.13 * s}}, coat = coat, color = "red", glow = 0.8 },
+      patch { points = {{0.58 * s, 0}, {0.38 * s, -0.13 * s}, {0.38 * s, 0.13 * s}}, coat = coat, color = "red", glow = 0.8 } }
+  end
+  return group { row("sun", "moon", 0.42 * s), row("star", "eye", -0.42 * s) }
+end
+
 -- Where each ball's beam must lie, as the lids ask: on its own target, on those of other balls, on the middle ball's.
 local aims = {
   A = {"ballAHit", "ballBHitLeft", "ballDHitLeft", "ballMiddleHit4"},
@@ -85,6 +102,15 @@ ringRadius = 1.2
 -- The middle ball's targets sit closer together, and are struck within a smaller ring.
 middleRing = 0.62
 local function reachOf(target) return target:find("Middle") and middleRing or ringRadius end
+-- The middle ball's second and third gems take the moon's beam or the star's, either on either: they bear both signs.
+local eitherOf = { ballMiddleHit2 = {"moon", "star"}, ballMiddleHit3 = {"moon", "star"} }
+local function shooterSigns(target, size, coat, glow)
+  local both = eitherOf[target]
+  if not both then return glyph { sign = signOf[shooterOf[target]], size = size, coat = coat, color = "gold", glow = glow } end
+  return group {
+    glyph { at = {-size * 0.34, size * 0.2, 0}, sign = both[1], size = size * 0.62, coat = coat, color = "gold", glow = glow },
+    glyph { at = {size * 0.34, -size * 0.2, 0}, sign = both[2], size = size * 0.62, coat = coat, color = "gold", glow = glow } }
+end
 
 -- Where the targets stand, as the aims were worked out.
 local targets = {
@@ -170,7 +196,20 @@ local function dial(ball)
             patch { at = {0, 0, -0.02}, points = { flatClock(b - half, 1.3), flatClock(b - half, 1.58), flatClock(b, 1.58), flatClock(b, 1.3) }, coat = 2, color = "red", glow = 0.6 },
             stroke { at = {0, 0, -0.02}, points = notch, closed = true, width = 0.035, coat = 2, color = "red", glow = 0.6 } },
           group { at = clock(b, 1.1), turn = {0, 0, -b}, emblem(target, 0.38, 2) } }
-      end) } }
+      end),
+      -- Where the beam lies on the partner ball of the third note's pair: a white notch as wide as that ball, and the
+      -- partner's sign in a red ring beside it, as the partner looks while it burns.
+      (function()
+        local other = balls[partnerBall[ball.letter]]
+        local dx, dz = other.at[1] - x, other.at[2] - z
+        local b = bearing(math.deg(math.atan(-dz, dx)) % 360)
+        local half = math.deg(math.asin(1.5 / math.sqrt(dx * dx + dz * dz))) * 0.8
+        return group {
+          patch { at = {0, 0, -0.02}, points = { flatClock(b - half, 1.3), flatClock(b - half, 1.58), flatClock(b + half, 1.58), flatClock(b + half, 1.3) }, coat = 2, color = "white", glow = 0.5 },
+          group { at = clock(b, 1.05), turn = {0, 0, -b},
+            stroke { points = regular(12, 0.2), closed = true, width = 0.05, coat = 2, color = "red", glow = 0.8 },
+            glyph { sign = other.sign, size = 0.26, coat = 2, color = "gold", glow = 0.4 } } }
+      end)() } }
 end
 
 -- A plinth, and on its front a stone case with the item on its floor, shut by a lid that folds down onto the paving.
@@ -301,13 +340,20 @@ object "Puzzle" { at = {0, 0, 0},
   -- A band round its top, where it can be gone up to: it stands still, and its targets are what the beams seek.
   block { at = {0, beamHeight - 1.5, 0}, size = {3.5, 0.24, 3.5}, bevel = 0, color = "turquoise", glow = 0.3 },
   ball { at = {0, beamHeight, 0}, radius = 1.3, sides = 14, color = "stone", tone = 1.1 },
-  block { at = {0, 0.2, -1.55}, size = {1.9, 1.2, 0.4}, color = "black" },
+  -- The drawer: a shallow case before the plinth's face, its back lit pale so that what lies in it shows once the lid
+  -- slides away.
+  block { at = {0, 0.2, -1.72}, size = {1.9, 1.3, 0.04}, bevel = 0, color = "pale", tone = 1.1, glow = 0.25 },
+  each({-1, 1}, function(side)
+    return block { at = {side * 1.0, 0.2, -2.0}, size = {0.16, 1.3, 0.56}, bevel = 0, color = "pale", tone = 0.92 }
+  end),
+  block { at = {0, 0.2, -2.0}, size = {2.16, 0.12, 0.56}, bevel = 0, color = "pale", tone = 0.8 },
+  block { at = {0, 1.5, -2.0}, size = {2.16, 0.14, 0.56}, bevel = 0, color = "pale", tone = 0.92 },
   each({0, 90, 180, 270}, function(turn)
     return group { turn = turn, group { at = {turn == 0 and 1.25 or 0, 1.1, -1.72}, emblem("ballMiddleHit1", 0.9) } }
   end),
 }
 object "middleBallStop" { at = {0, beamHeight, 0}, solid = true, touch = { radius = 1.3 } }
-item "item_gateKeyPickup" { at = {0, 0.9, -1.45}, scale = 0.35, pose = {0, 0, 0, 25.185, -119.876, -69.019, 16.305},
+item "item_gateKeyPickup" { at = {0, 0.9, -1.95}, scale = 0.35, pose = {0, 0, 0, 25.185, -119.876, -69.019, 16.305},
                             from = "camBallMiddleFront", portalKey {} }
 local function middlePlan()
   local marks = {}
@@ -320,11 +366,11 @@ local function middlePlan()
       stroke { points = {{dx * 0.22, dy * 0.22}, {dx * 0.36, dy * 0.36}}, width = 0.06, color = "ink" },
       stroke { points = {{dx * 0.44, dy * 0.44}, {dx * 0.6, dy * 0.6}}, width = 0.08, coat = 2, color = "red", glow = 0.7 },
       group { at = {dx * 0.38, dy * 0.38, -0.01}, patch { points = {{0, 0.11}, {0.09, 0}, {0, -0.11}, {-0.09, 0}}, coat = 2, color = "red", glow = 0.6 } },
-      group { at = {dx * 0.8, dy * 0.8, -0.01}, glyph { sign = signOf[shooterOf[name]], size = 0.4, coat = 2, color = "gold", glow = 0.4 } } }
+      group { at = {dx * 0.8, dy * 0.8, -0.01}, shooterSigns(name, 0.4, 2, 0.4) } }
   end
   return group { stroke { points = regular(12, 0.22), closed = true, width = 0.07, color = "ink" }, marks }
 end
-object "empballMiddleLid" { at = {0, 0, -1.8},
+object "empballMiddleLid" { at = {0, 0, -2.45},
   object "ballMiddleLid" { slides = {2.7, 0, 0}, block { at = {0, 0.05, 0}, size = {2.7, 1.55, 0.3}, color = "stone", tone = 0.85 },
     glyph { at = {-0.78, 0.82, -0.17}, sign = "portal", size = 0.7, weight = 0.14, color = "ink" },
     group { at = {0.42, 0.84, -0.17}, scale = 0.76, middlePlan() } } }
@@ -339,7 +385,7 @@ for i = 1, 4 do
     disc { turn = {0, 90, 0}, radius = middleRing + 0.05, hole = middleRing - 0.15, depth = 0.16, sides = 12, color = "gold" },
     group { at = {0, 1.05, 0.1}, turn = {0, 180, 0},
       disc { radius = 0.36, depth = 0.08, sides = 12, color = "ink", tone = 0.9 },
-      group { at = {0, 0, -0.06}, glyph { sign = signOf[shooterOf[name]], size = 0.52, color = "gold", glow = 0.45 } } } }
+      group { at = {0, 0, -0.06}, shooterSigns(name, 0.52, nil, 0.45) } } }
   object(name) { at = {t[1], beamHeight, t[2]}, turn = facing + 90, turns = {0, 90, 0}, frames = 12, touch = { radius = middleRing },
                  solid = true, gem { size = 0.95, color = "red", glow = 0.6 },
     disc { radius = middleRing, hole = middleRing - 0.14, depth = 0.1, sides = 12, material = "light", color = "white" } }

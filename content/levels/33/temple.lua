@@ -106,6 +106,10 @@ zoom "templeDoorMiddleZoom" { at = {0, 4, courtBack - 0.5}, size = {9, 8, 2}, fr
 view "camTempleDoorMiddle" { at = {0, 4.4, courtBack - 11}, look = {0, 3.8, courtBack} }
 view "camTempleDoorMiddleAction" { at = {5, 7, courtBack - 13}, look = {0, 4, courtBack} }
 zoom "gateZoom" { at = {0, 3.6, courtBack + 1.4}, size = {7.6, 6.8, 1.2}, from = "camTempleDoorMiddle" }
+-- Behind the middle door, arrows in the threshold lead on to the gate: they show once the door has sunk.
+each({1.6, 4.4}, function(z)
+  return group { at = {0, 0.34, courtBack + z}, flat { glyph { sign = "arrow", size = 2.2, color = "turquoise", glow = 0.5 } } }
+end)
 sandDrop "FallingSand2 (2)" { at = {0, 7.4, courtBack + 0.2}, width = 7 }
 jar "pot14" { at = {-11, 0, frontZ + 5}, shards = {"pot14_1", "pot14_2", "pot14_3", "pot14_4"}, from = "camTempleEnter" }
 object "laserZoom" { at = {0, 0, frontZ + 20} }
@@ -127,6 +131,10 @@ local function sideDoor(o)
       door(o.door) { size = {10, 11, 1}, slides = {0, -11.4, 0}, color = "dark",
         object(o.board) { at = {0, 6.2, -0.62}, boardTiles(o.prefix, 9, 3, 2.1, o.signs, o.fixed, o.view) } } },
     each({-1, 1}, function(side) return pillar { at = {side * 6.8, 0, -0.8}, size = {3, height + 1, 1.8}, color = "pale" } end),
+    -- What the room keeps for the patient, on a plaque over the door.
+    o.mark and group { at = {0, 12.4, -1.8},
+      plate { size = {2.6, 2.2}, depth = 0.08, color = "dark", tone = 0.8 },
+      group { at = {0, 0, -0.06}, o.mark } } or nil,
     -- The goal stands on a stele before the pillar, as large as the view can hold beside the board.
     group { at = {o.goalSide * 6.2, 0, -2.4},
       block { size = {4.4, 4.2, 0.9}, color = "pale" },
@@ -156,7 +164,7 @@ sandDrop "FallingSand2 (1)" { at = {rightAt[1], 11.4, rightAt[3]}, turn = 90, wi
 
 -- The left room: the key box, whose key turns anticlockwise to open it, and the casket of the third note.
 sideDoor { at = leftAt, turn = -90, holder = "empLeftGate", door = "LeftGate", board = "empTriPuzzleEasy", prefix = "LeftPuzzle",
-  signs = leftSigns, fixed = leftFixed, view = "camTempleDoorLeft", goalSide = 1,
+  signs = leftSigns, fixed = leftFixed, view = "camTempleDoorLeft", goalSide = 1, mark = facingPairs(0.62),
   room = group {
     view "camTempleDoorLeftInside" { at = {0, 6.4, 2}, look = {0, 2.4, 12} },
     object "empLeftInsideBox" { at = {-1.5, 0, 11},
@@ -169,12 +177,15 @@ sideDoor { at = leftAt, turn = -90, holder = "empLeftGate", door = "LeftGate", b
       object "leftInsideBoxLid" { at = {0, 2.6, 0}, slides = {0, 0, 2.6}, block { size = {4.2, 0.4, 3.2}, color = "stone" } },
     },
     laserKey("item_laserKey2", { at = {-1.5, 2.4, 11}, turn = {-70, 0, 0}, from = "camTempleDoorLeftInside" }),
-    group { at = {4, 0, 12},
+    group { at = {3.1, 0, 11.6},
       block { size = {2.6, 1, 2}, color = "stone" },
+      -- The casket opens to the balls turned to face one another in pairs.
+      group { at = {0, 0.5, -1.03}, plate { size = {2.3, 0.9}, depth = 0.04, color = "dark", tone = 0.8 },
+        group { at = {0, 0, -0.04}, facingPairs(0.5) } },
       object "note3Lid" { at = {0, 1.05, 0}, slides = {0, 0, 2.2}, block { size = {2.8, 0.5, 2.2}, color = "dark", tone = 1.2 },
         group { at = {0, 0.52, 0}, flat { glyph { sign = "page", size = 1.1, color = "pale" } } } },
       note "note3" { at = {0, 1.1, 0}, turn = {-90, 0, 0}, scale = 0.6, from = "camTempleDoorLeftInside" } },
-    jar "pot45" { at = {1.9, 0, 8.4}, shards = {"pot45_1", "pot45_2", "pot45_3"}, from = "camTempleDoorLeftInside" },
+    jar "pot45" { at = {0.95, 0, 7.0}, shards = {"pot45_1", "pot45_2", "pot45_3"}, from = "camTempleDoorLeftInside" },
   } }
 
 -- The right room: two sockets on the far wall for the wheels, and the box that they open.

@@ -82,8 +82,8 @@ end
 
 group { at = {-1.9, 0, -38}, turn = -8,
   -- The face runs further down towards the viewer than the slots need, to hold the rule. Any stone fits any slot.
-  lectern { at = {0, 1.82 + 0.8 * math.cos(math.rad(58)), -0.93 + 0.8 * math.sin(math.rad(58))}, size = {10, 7.0},
-            height = 1.82 + 0.8 * math.cos(math.rad(58)), slope = 58, face = "slate", group { at = {0, -0.8, 0},
+  lectern { at = {0, 1.82 + 0.8 * math.cos(math.rad(58)), -0.93 + 0.8 * math.sin(math.rad(58))}, size = {10, 8.2},
+            height = 1.82 + 0.8 * math.cos(math.rad(58)), slope = 58, face = "slate", group { at = {0, -0.3, 0},
     each(1, 4, function(i)
       local x = (i - 2.5) * 2.3
       return group {
@@ -93,7 +93,22 @@ group { at = {-1.9, 0, -38}, turn = -8,
       }
     end),
     box { at = {0, -0.42, -0.04}, size = {9.4, 0.12, 0.08}, color = "pale" },
-    each(ruleOf, function(rule, i) return group { at = {(i - 2.5) * 2.45, -1.55, -0.05}, ruleCell(rule[1], rule[2]) } end) } },
+    each(ruleOf, function(rule, i) return group { at = {(i - 2.5) * 2.45, -1.55, -0.05}, ruleCell(rule[1], rule[2]) } end),
+    -- At the foot, the rule at work: with every slot full, all four balls burn at once.
+    group { at = {0, -2.95, -0.05},
+      each(1, 4, function(k)
+        return group { at = {-3.3 + (k - 2.5) * 0.52, 0, 0},
+          stroke { points = regular(8, 0.21), closed = true, width = 0.07, color = "bronze" },
+          patch { points = {{-0.1, -0.1}, {-0.1, 0.12}, {0.0, 0.1}, {0.08, 0.04}, {0.12, -0.1}}, coat = 2, color = "green", glow = 0.35 } }
+      end),
+      stroke { at = {0, 0, -0.01}, points = {{-1.75, 0}, {-1.3, 0}}, width = 0.05, coat = 2, color = "pale" },
+      patch { at = {0, 0, -0.01}, points = {{-1.2, 0}, {-1.32, 0.1}, {-1.32, -0.1}}, coat = 2, color = "pale" },
+      each(ruleOf, function(rule, i)
+        return group { at = {-0.5 + (i - 1) * 1.15, 0, 0},
+          stroke { points = regular(14, 0.3), closed = true, width = 0.08, coat = 2, color = "red", glow = 0.8 },
+          glyph { sign = rule[1], size = 0.4, color = "gold", glow = 0.3 },
+          patch { points = {{0.34, 0.05}, {0.6, 0.05}, {0.6, 0.11}, {0.74, 0}, {0.6, -0.11}, {0.6, -0.05}, {0.34, -0.05}}, coat = 2, color = "red", glow = 0.8 } }
+      end) } } },
 }
 view "camMain" { at = {-3, 8.4, -53}, look = {3, 3.2, -14} }
 

@@ -55,20 +55,20 @@ end
 -- gold bar before the third, where an arrow up says that the finger lifts; the second, gold, from the bar across the
 -- third and the fourth stops to past the fourth, where the finger stays down on its head.
 function twoPulls(o)
-  local h = 0.12
+  local h = 0.14
   local function pull(x1, x2, number, color, glow)
     return { box { at = {(x1 + x2) / 2 - h, 0, 0}, size = {x2 - x1 - 2 * h, h, 0.04}, color = color, glow = glow },
              plate { at = {x2 - h * 1.6, 0, -0.01}, points = {{-h * 1.6, h * 2}, {h * 1.6, 0}, {-h * 1.6, -h * 2}}, depth = 0.04, color = color, glow = glow },
              group { at = {(x1 + x2) / 2, 0, -0.03},
-               disc { radius = 0.24, depth = 0.03, sides = 12, color = color, glow = glow },
-               glyph { at = {0, 0, -0.04}, sign = number, size = 0.3, weight = 0.08, color = "ink" } } }
+               disc { radius = 0.28, depth = 0.03, sides = 12, color = color, glow = glow },
+               glyph { at = {0, 0, -0.04}, sign = number, size = 0.36, weight = 0.09, color = "ink" } } }
   end
   return group { at = o.at,
     pull(o.rest + 0.45, o.park - 0.42, 1, "white"),
-    glyph { at = {o.park - 0.24, 0, -0.02}, sign = "arrow", size = 0.4, color = "white" },
+    glyph { at = {o.park - 0.26, 0.02, -0.02}, sign = "arrow", size = 0.5, color = "white" },
     box { at = {o.park, 0.1, -0.01}, size = {0.1, 0.62, 0.05}, color = "gold", glow = 0.4 },
     pull(o.park + 0.12, o.to, 2, "gold", 0.4),
-    group { at = {o.to - 0.08, 0.08, -0.05}, scale = {0.6, 0.6, 1}, finger("ink") } }
+    group { at = {o.to - 0.08, 0.1, -0.05}, scale = {0.7, 0.7, 1}, finger("ink") } }
 end
 
 object "empDoorPortal" { at = {x, y, doorZ + doorDepth},
@@ -106,7 +106,7 @@ object "empDoorPortal" { at = {x, y, doorZ + doorDepth},
     -- holds that raise the third and the fourth alone.
     group { at = {0, leverAt, -0.32},
       group { at = {-leverTravel / 2, 0, 0}, track { to = {leverTravel, 0}, stops = 5, width = 0.3 } },
-      twoPulls { at = {0, -0.5, -0.06}, rest = alongSlot(0), park = alongSlot(0.375), to = alongSlot(0.88) } },
+      twoPulls { at = {0, -0.56, -0.06}, rest = alongSlot(0), park = alongSlot(0.375), to = alongSlot(0.88) } },
     object "empDoorLever" { at = {-leverTravel / 2, leverAt, -0.4},
       slider "doorLever" { size = 0.8, depth = 0.45, slides = {leverTravel, 0, 0}, frames = 120, from = "camPortalDoor",
         -- It slides either way along the slot.
