@@ -28,8 +28,8 @@ local function drum(name, y, from)
     each(0, 5, function(k)
       return group { turn = -60 * k,
         group { at = {0, drumHeight / 2, -apothem - 0.01},
-          k == 0 and glyph { sign = "sun", size = 0.72, coat = 2, color = "gold", glow = 0.35 }
-                  or pips { count = k, size = 0.8, coat = 2, color = "ink" } } }
+          k == 0 and glyph { sign = "sun", size = 0.62, coat = 2, color = "gold", glow = 0.35 }
+                  or pips { count = k, size = 0.58, coat = 2, color = "ink" } } }
     end) }
 end
 
@@ -41,6 +41,14 @@ local function pillarOfDrums(n, view)
       return drum(("p%dc%d"):format(n, c), 0.6 + (i - 1) * drumHeight, view)
     end),
     group { at = {0, 0.6 + 4 * drumHeight, 0}, cylinder { radius = 1.4, height = 0.5, sides = 8, color = "pale" } },
+    -- At its foot, the six faces of a drum in the order they come round.
+    group { at = {0.1, 0.15, -1.75}, turn = {50, 0, 0},
+      block { size = {2.8, 0.62, 0.25}, color = "pale" },
+      each(0, 5, function(k)
+        return group { at = {(k - 2.5) * 0.45, 0.31, -0.14},
+          k == 0 and glyph { sign = "sun", size = 0.34, coat = 2, color = "gold" }
+                  or pips { count = k, size = 0.36, coat = 2, color = "ink" } }
+      end) },
     -- The mark that the front face of each drum lines up under, and over it the face that the door asks for.
     group { at = {0, 0.6 + 4 * drumHeight + 0.25, -1.41}, glyph { turn = {0, 0, 180}, sign = "arrow", size = 0.5, coat = 2, color = "trim" } },
     group { at = {0, 0.6 + 4 * drumHeight + 0.5, -0.7},
@@ -124,8 +132,13 @@ jar "pot1" { at = {-2.4, 0, 9.5}, shards = {"pot1_1", "pot1_2", "pot1_3"}, from 
 jar "pot2" { at = {0.6, 0, 10.5}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camMiddle" }
 boulder { at = {4.2, 0, 11.8}, size = {2.2, 1.4, 1.8}, color = "stone" }
 note "note1" { at = {4.2, 1.5, 11.4}, turn = {30, -20, 0}, from = "camMiddle" }
-object "Cylinder" { at = {-14, 0, 10}, column { height = 5, broken = true, color = "stone" } }
-object "Icosphere" { at = {15, 0, 12}, boulder { size = {2.6, 1.8, 2.2} } }
+-- A column that fell long ago, in drums on the sand.
+object "Cylinder" { at = {-14, 0, 10}, turn = 25,
+  group { at = {1.6, 0.9, 0}, turn = {0, 0, 90}, cylinder { radius = 0.9, height = 3.2, sides = 12, color = "stone" } },
+  group { at = {-2.2, 0.9, 0.4}, turn = {0, 12, 90}, cylinder { radius = 0.9, height = 1.6, sides = 12, color = "stone" } },
+  sandDrift { at = {0, 0, 1.1}, length = 5, height = 0.9, reach = 1.6 } }
+object "Icosphere" { at = {15, 0, 12}, boulder { at = {0, -0.6, 0}, size = {2.6, 1.8, 2.2} },
+  sandDrift { at = {0, 0, -0.9}, length = 3.6, height = 0.8, reach = 1.5 } }
 object "testBend" { at = {-16, 0, 30}, tube { path = {{0, 0.3, 0}, {0, 1.8, 0}, {1.2, 2.4, 0}}, radius = 0.3, color = "iron" } }
 each({-1, 1}, function(side)
   return { knight { at = {side * 24, 0, 14}, turn = side * -70, height = 7.5 },
@@ -140,24 +153,26 @@ local beamY = 3.2
 local lever, m3, m4, m2 = {-6, 0, 16}, {-3, 0, 29}, {7, 0, 22}, {3, 0, 36}
 local eye = {0, 6.35, radius - 0.4}
 
--- The hand of a mirror: one arrow from its hub to its rim, with nothing behind the hub, so that no two of its four rests
--- look alike.
-local function mirrorHand(r, z)
-  return { plate { at = {0, 0, z}, points = {{0, r * 0.98}, {r * 0.4, r * 0.42}, {-r * 0.4, r * 0.42}}, depth = 0.4, bevel = 0.1, color = "turquoise", glow = 0.2 },
-           plate { at = {0, r * 0.16, z}, points = rectangle(r * 0.24, r * 0.62), depth = 0.36, bevel = 0.08, color = "turquoise" },
+-- The groove of a mirror: bent at its hub, one arm running out to the side the beam comes in from, the other up to a
+-- square key at the rim. No two of its four rests look alike.
+local function mirrorGroove(r, z, side)
+  local arm = r * 0.22
+  return { plate { at = {side * r * 0.42, 0, z}, points = rectangle(r * 0.84, arm), depth = 0.38, bevel = 0.06, color = "turquoise", glow = 0.25 },
+           plate { at = {0, r * 0.4, z}, points = rectangle(arm, r * 0.8), depth = 0.38, bevel = 0.06, color = "turquoise", glow = 0.25 },
+           plate { at = {0, r * 0.86, z}, points = rectangle(r * 0.46, r * 0.26), depth = 0.42, bevel = 0.06, color = "turquoise", glow = 0.25 },
            disc { at = {0, 0, z - 0.02}, radius = r * 0.2, depth = 0.45, sides = 12, color = "bronze" } }
 end
 
--- A stand with a mirror that the script turns about its axis; its hand points straight up, into the notch of its frame,
--- at the one rest that sends the beam on.
-local function mirrorStand(name, at, from, standName)
+-- A stand with a mirror that the script turns about its axis. Its groove takes the beam from the side `side` of its
+-- own x, the way the beam comes in, and sends it on when its key stands straight up, under the red mark of the frame.
+local function mirrorStand(name, at, from, side, standName)
   local stand = { block { size = {1.6, beamY - 1.1, 1.6}, color = "stone" },
                   group { at = {0, beamY, 0.35}, disc { radius = 1.45, hole = 1.2, depth = 0.3, sides = 16, color = "pale" },
-                          plate { at = {0, 1.45, 0}, points = {{-0.25, 0.3}, {0.25, 0.3}, {0, -0.05}}, depth = 0.3, color = "trim" } } }
+                          plate { at = {0, 1.42, -0.05}, points = {{-0.42, 0.5}, {0.42, 0.5}, {0, -0.12}}, depth = 0.4, color = "trim" } } }
   return group { at = at,
     standName and object(standName) { stand } or stand,
     object(name) { at = {0, beamY, 0}, axis = "z", from = from, touch = 0.1,
-      dial { radius = 1.1, depth = 0.5, pointer = false }, mirrorHand(1.1, -0.5) } }
+      dial { radius = 1.1, depth = 0.5, pointer = false }, mirrorGroove(1.1, -0.5, side) } }
 end
 
 group { at = lever,
@@ -170,9 +185,9 @@ group { at = lever,
 zoom "leftMidZoom" { at = {lever[1], 1.5, lever[3]}, size = {3, 3.2, 2.4}, from = "camMiddle" }
 view "camLeftMid" { at = {lever[1] + 0.6, 4.4, lever[3] - 6.5}, look = {lever[1], 2.2, lever[3]} }
 
-mirrorStand("r3", m3, {"camLeftMid", "camMiddle"})
-mirrorStand("r4", m4, "camRightMid", "r4stand")
-mirrorStand("r2", m2, "camMidRightDownUnder")
+mirrorStand("r3", m3, {"camLeftMid", "camMiddle"}, 1)
+mirrorStand("r4", m4, "camRightMid", 1, "r4stand")
+mirrorStand("r2", m2, "camMidRightDownUnder", -1)
 zoom "rightMidZoom" { at = {m4[1], 2, m4[3]}, size = {3.4, 4.4, 2}, from = "camMiddle" }
 view "camRightMid" { at = {m4[1] - 0.5, 4.6, m4[3] - 8}, look = {m4[1], 3, m4[3]} }
 zoom "midRightDownZoom" { at = {m2[1], 2, m2[3]}, size = {3.4, 4.4, 2}, from = "camMiddle" }
@@ -229,23 +244,28 @@ hall(4, { at = place[4].at, turn = place[4].turn, pillar = true,
                group { at = {0, 2.3, 6.4}, turn = {12, 0, 0}, scale = 0.72,
                  object "rockSymbol" {
                    mural { size = {6.4, 4.6}, depth = 0.3, face = "slate", border = "pale",
+                     -- A pillar drawn beside the rows: its crown over the numbers, a drum beside each row.
+                     group { at = {-2.45, 0, 0},
+                       patch { at = {0, 1.85, 0}, points = rectangle(0.7, 0.4), coat = 2, color = "pale" },
+                       each(1, 4, function(row)
+                         return patch { at = {0, -1.65 + (row - 1) * 0.9, 0}, points = rectangle(0.5, 0.74), coat = 2, color = "bronze" }
+                       end) },
                      each(1, 4, function(col)
-                       local x = (col - 2.5) * 1.5
+                       local x = (col - 2.5) * 1.3 + 0.5
                        return { group { at = {x, 1.85, 0}, pips { count = col, size = 0.6, color = "trim" } },
                                 each(1, 4, function(row)
                                   local v = tablet[col][row]
                                   return group { at = {x, -1.65 + (row - 1) * 0.9, 0},
-                                    v == 0 and glyph { sign = "sun", size = 0.55, coat = 2, color = "gold" }
-                                            or pips { count = v, size = 0.58, coat = 2, color = "pale" } }
+                                    v == 0 and glyph { sign = "sun", size = 0.68, coat = 2, color = "gold" }
+                                            or pips { count = v, size = 0.8, coat = 2, color = "pale" } }
                                 end) }
                      end) } },
                  object "symHint" { at = {0, 0, -0.5}, slides = {7, 0, 0}, from = "camBuildingFourTop",
                    plate { points = rectangle(6.6, 4.8), depth = 0.3, bevel = 0.08, color = "bronze" },
-                   -- A boss to press in its middle, and the way the cover then slides.
+                   -- A boss to press in its middle.
                    group { at = {0, 0, -0.3},
-                     disc { radius = 0.85, depth = 0.2, sides = 16, color = "gold" },
-                     disc { at = {0, 0, -0.2}, radius = 0.6, depth = 0.2, sides = 16, color = "turquoise", glow = 0.3 },
-                     group { at = {1.6, 0, -0.01}, glyph { turn = {0, 0, -90}, sign = "arrow", size = 0.8, coat = 2, color = "ink" } } } } },
+                     disc { radius = 0.85, depth = 0.2, sides = 16, color = "bronze" },
+                     disc { at = {0, 0, -0.2}, radius = 0.62, depth = 0.25, sides = 16, color = "gold", glow = 0.35 } } } },
                jar "pot7" { at = {3.2, 0, 4}, shards = {"pot7_1", "pot7_2", "pot7_3", "pot7_4"}, from = "camBuildingFourTop" } }) } })
 
 -- Five: the eye over its door, and the portal's court behind it.
