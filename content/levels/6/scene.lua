@@ -77,11 +77,13 @@ local function machine(k, at, turn, view, options)
   return object(name) { at = at, turn = turn, parts }
 end
 
--- The raw glass that the stamper presses into a lens: a lump of the lens's own turquoise, with a glint, in a gold cup.
+-- The raw glass that the stamper presses into a lens: a loose cluster of turquoise crystal, with a glint on its
+-- longest point.
 local lensGlass = piece({}, function()
-  return { cylinder { at = {0, -0.25, 0}, radius = 0.6, height = 0.3, taper = 0.8, sides = 12, color = "gold" },
-           ball { at = {0, 0.15, 0}, radius = 0.45, sides = 10, color = "turquoise", glow = 0.5 },
-           ball { at = {-0.16, 0.34, -0.3}, radius = 0.1, sides = 6, color = "white", glow = 1 } }
+  return { group { turn = {0, 0, -62}, gem { size = 0.8 } },
+           group { at = {0.28, -0.1, 0.18}, turn = {28, 0, 38}, gem { size = 0.55 } },
+           group { at = {-0.22, -0.14, -0.2}, turn = {-35, 20, 70}, gem { size = 0.48 } },
+           ball { at = {0.36, 0.24, -0.26}, radius = 0.11, sides = 6, color = "white", glow = 1 } }
 end)
 
 -- The outer court ----------------------------------------------------------------------------------------------------------
@@ -138,28 +140,35 @@ local outer = {
 -- The front wall and its door ------------------------------------------------------------------------------------------------
 
 local spinnerPlaces = {
-  spinnerTop = {0, 9.4}, spinnerRight = {3.1, 6.2}, spinnerBottom = {0, 3}, spinnerLeft = {-3.1, 6.2},
+  spinnerTop = {0, 9.55}, spinnerRight = {3.4, 6.2}, spinnerBottom = {0, 2.85}, spinnerLeft = {-3.4, 6.2},
 }
 local slotOf = { spinnerTop = {"slot1", {0, 3.4}}, spinnerRight = {"slot2", {3.4, 0}}, spinnerBottom = {"slot3", {0, -3.4}},
                  spinnerLeft = {"slot4", {-3.4, 0}} }
 
 -- A needle turns as a wheel does under a rack along its inner side, the side towards the middle arrow: a stroke along
--- the turquoise bar there, with a head at either end, turns it, as the bar's teeth, set into the wheel's, would turn
--- it. Its grip is round, so that it is the same however the needle stands, reaches over the bar, and lies behind the
--- slot's cover, which takes the presses until it opens. The last of each entry is the side of the bar, across it,
--- where the wheel lies.
-local rackOf = { spinnerTop = {0, -1.36, true, 1}, spinnerRight = {-1.36, 0, false, -1}, spinnerBottom = {0, 1.36, true, -1},
-                 spinnerLeft = {1.36, 0, false, 1} }
+-- the gold bar there turns it, as the bar's teeth, set into the wheel's, would turn it. The bar is as long as the stroke
+-- that turns the needle an eighth, from a notch at one end to the notch at the other, seen from the door's viewpoint:
+-- so a short push is seen to fall short. Its grip is round, so that it is the same however the needle stands, reaches
+-- over the bar, and lies behind the slot's cover, which takes the presses until it opens. The last of each entry is the
+-- side of the bar, across it, where the wheel lies.
+local rackOf = { spinnerTop = {0, -1.2, true, 1}, spinnerRight = {-1.2, 0, false, -1}, spinnerBottom = {0, 1.2, true, -1},
+                 spinnerLeft = {1.2, 0, false, 1} }
+local eighthStroke = 3.45
 
 local function twoWayBar(across, wheelSide)
+  local half = eighthStroke / 2
   local function head(side)
-    return patch { points = { {side * 0.95, 0}, {side * 0.64, 0.22}, {side * 0.64, -0.22} }, coat = 2, color = "turquoise", glow = 0.3 }
+    return patch { points = { {side * (half - 0.06), 0}, {side * (half - 0.4), 0.24}, {side * (half - 0.4), -0.24} }, coat = 2, color = "gold", glow = 0.3 }
+  end
+  local function notch(side)
+    return stroke { points = { {side * half, -0.26}, {side * half, 0.26} }, width = 0.09, coat = 2, color = "gold", glow = 0.3 }
   end
   return group { turn = {0, 0, across and 0 or 90},
-    stroke { points = { {-0.68, 0}, {0.68, 0} }, width = 0.16, coat = 2, color = "turquoise", glow = 0.3 }, head(-1), head(1),
+    stroke { points = { {-(half - 0.3), 0}, {half - 0.3, 0} }, width = 0.14, coat = 2, color = "gold", glow = 0.3 },
+    head(-1), head(1), notch(-1), notch(1),
     each(-3, 3, function(i)
       return patch { points = { {0.17 * i - 0.06, wheelSide * 0.06}, {0.17 * i + 0.06, wheelSide * 0.06}, {0.17 * i, wheelSide * 0.27} },
-                     coat = 2, color = "turquoise", glow = 0.3 }
+                     coat = 2, color = "gold", glow = 0.3 }
     end) }
 end
 
@@ -399,17 +408,21 @@ local rightTower = group { at = {22, 0, 44},
     object "laserOrigin" { at = {-1.2, 0, 0}, turn = 180, beam { radius = 0.14 } },
     object "blocked" { at = {-1.3, 0, 0}, slides = {0, -1.9, 0}, plate { turn = {0, 90, 0}, points = rectangle(1.4, 1.4), depth = 0.2, color = "iron" } } },
   -- The lever rocks in the slot of its base: held over to one side the pyramid sinks, to the other it rises, and let
-  -- go it springs back upright. The arrows on the base show the two ways.
+  -- go it springs back upright. The small arrow shows the way down; the gold one the way up, as long as the pull that
+  -- brings the lever all the way over, seen from the tower's top, from the notch where the finger starts.
   group { at = {-0.9, towerTop, 2.1}, turn = -56,
-    block { at = {0, -0.2, 0}, size = {2.4, 0.8, 1.4}, color = "dark" },
+    block { at = {0, -0.2, 0}, size = {3.4, 0.8, 1.4}, color = "dark" },
     block { at = {0, 0.6, 0}, size = {2.1, 0.04, 0.42}, color = "black" },
-    glyph { at = {-0.45, 0.2, -0.72}, turn = {0, 0, 90}, sign = "arrow", size = 0.5, coat = 2, color = "turquoise", glow = 0.3 },
-    glyph { at = {0.45, 0.2, -0.72}, turn = {0, 0, -90}, sign = "arrow", size = 0.5, coat = 2, color = "turquoise", glow = 0.3 },
-    -- Over each arrow, which way the pyramid goes while the lever is held over that way.
-    patch { at = {-0.98, 0.42, -0.72}, points = { {0, -0.17}, {0.15, 0.12}, {-0.15, 0.12} }, coat = 2, color = "pale" },
-    patch { at = {0.98, 0.42, -0.72}, points = { {0, 0.17}, {0.15, -0.12}, {-0.15, -0.12} }, coat = 2, color = "pale" },
-    -- Between the arrows, that it is held over, not flicked: the pyramid climbs for as long as the lever is held.
-    glyph { at = {0, 0.2, -0.72}, sign = "hourglass", size = 0.45, coat = 2, color = "pale" },
+    glyph { at = {-1.05, 0.44, -0.72}, turn = {0, 0, 90}, sign = "arrow", size = 0.36, coat = 2, color = "turquoise", glow = 0.3 },
+    stroke { at = {0, 0, -0.72}, points = { {-0.7, 0.28}, {-0.7, 0.6} }, width = 0.09, coat = 2, color = "gold", glow = 0.3 },
+    stroke { at = {0, 0, -0.72}, points = { {-0.7, 0.44}, {0.72, 0.44} }, width = 0.12, coat = 2, color = "gold", glow = 0.3 },
+    patch { at = {0, 0, -0.72}, points = { {1.0, 0.44}, {0.7, 0.6}, {0.7, 0.28} }, coat = 2, color = "gold", glow = 0.3 },
+    -- Over each end, which way the pyramid goes while the lever is held over that way.
+    patch { at = {-1.45, 0.44, -0.72}, points = { {0, -0.14}, {0.13, 0.1}, {-0.13, 0.1} }, coat = 2, color = "pale" },
+    patch { at = {1.35, 0.44, -0.72}, points = { {0, 0.14}, {0.13, -0.1}, {-0.13, -0.1} }, coat = 2, color = "pale" },
+    -- Under the pull, that it is held over, not flicked: four seconds by the hourglass, for the climb into the white.
+    glyph { at = {-0.45, 0.14, -0.72}, sign = "hourglass", size = 0.26, coat = 2, color = "pale" },
+    each(1, 4, function(i) return patch { at = {-0.12 + 0.26 * i, 0.14, -0.72}, points = regular(10, 0.08), coat = 2, color = "pale" } end),
     object "lever" { turns = {0, 0, -60}, from = "camRightTowerTop", touch = 0.3, group { turn = {0, 0, 30}, lever { length = 2.4 } } },
     object "leverExtender" { at = {0, 1.4, -0.3}, touch = { size = {3, 3.2, 1.8} }, from = "camRightTowerTop" } },
   object "conduit" { at = {1.2, towerTop, 4.6},
@@ -512,10 +525,12 @@ local towerZooms = {
   object "falling7" { at = {25.4, 9.2, 36.6}, slides = {0, -9.2, -3}, turns = {-30, 0, 20}, from = "camRightTowerDoor", boulder { size = {1.8, 1.2, 1.4} } },
   object "falling8" { at = {-19.4, 0.7, 36.4}, slides = {0, -0.7, -2.4}, turns = {70, 0, 0}, from = "camLeftTowerDoor", boulder { size = {1.8, 1.2, 1.4} } },
   jar "pot13" { at = {19.2, 0, 35}, shards = {"pot13_2", "pot13_1", "pot13_3"}, from = "camRightTowerDoor" },
-  -- The raw glass of the lens, in its gold cup, left on a flat pale slab of its own before the door, away
-  -- from the fallen stones: a thing to take, not one of the stones.
-  block { at = {-23.1, 0, 35.4}, size = {2, 0.3, 1.6}, bevel = 0.06, color = "pale" },
-  item "item_lensMaterialPickup" { at = {-23.1, 0.6, 35.4}, pose = {-0.05, 0.17, -0.39, -37.032, 173.572, 123.643, 7.713497}, from = "camLeftTowerDoor",
+  -- The raw glass of the lens, lying loose on a cloth spread before the door, away from the fallen stones: a thing
+  -- to take, not one of the stones.
+  group { at = {-23.1, 0.16, 35.4}, turn = 14,
+    block { size = {2.6, 0.06, 2.1}, bevel = 0.02, color = 0xb8503c },
+    each(-1, 1, function(i) return block { at = {0.8 * i, 0.07, -1.02}, size = {0.6, 0.02, 0.08}, color = "gold" } end) },
+  item "item_lensMaterialPickup" { at = {-23.1, 0.5, 35.4}, pose = {-0.05, 0.17, -0.39, -37.032, 173.572, 123.643, 7.713497}, from = "camLeftTowerDoor",
     lensGlass {} },
   object "lensMaterialPickFw" { at = {-23.1, 0.8, 35.4}, forward = "item_lensMaterialPickup", from = "camLeftTowerDoor", touch = { size = {1.6, 1.2, 1.6} } },
 }
