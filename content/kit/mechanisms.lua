@@ -248,7 +248,7 @@ local standAt, standSlope = {0, 3.1, -10}, 42
 gatePortal = piece({ gate = false, energy = false, back = false, target = "portalKeyHit", placed = "portalKeyPlaced",
                      effect = false, camera = false, keyCamera = false, keyParts = false, holds = false, energyFrom = false,
                      holdsStand = false, gateParts = false, stand = {2.7, 2.7}, standPlace = false, through = true,
-                     standless = false }, function(o)
+                     standless = false, energyTouch = false }, function(o)
   local sandy = climate.sandy
   local gate = o.gate or (sandy and "Portal" or "portalGate")
   local energyName, backName = o.energy or (sandy and "prednji" or "zadnji"), o.back or (sandy and o.energy == false and "zadnji")
@@ -260,8 +260,10 @@ gatePortal = piece({ gate = false, energy = false, back = false, target = "porta
   local pressedFrom = o.energyFrom or nil
   local through = o.through
   if through == true then through = sandy and "camPortalFinish" end
-  local energy = { portalEnergy(energyName) { at = portalCenter, from = pressedFrom },
-                   backName and portalEnergy(backName) { at = space.add(portalCenter, {0, 0, 0.4}), from = pressedFrom } or nil }
+  -- `energyTouch` widens the swirl's collider, so that a press on the ring round it goes through as well.
+  local energyTouch = o.energyTouch or nil
+  local energy = { portalEnergy(energyName) { at = portalCenter, from = pressedFrom, touch = energyTouch },
+                   backName and portalEnergy(backName) { at = space.add(portalCenter, {0, 0, 0.4}), from = pressedFrom, touch = energyTouch } or nil }
   local placed = portalKey(o.placed) { at = {0, 0, -0.3}, o.keyParts }
   -- A key that the gate holds still lies where the stand would hold it.
   local holdsKey = o.holds == true

@@ -115,15 +115,22 @@ group { at = door2At.at, turn = door2At.turn,
 }
 sandDrop "FallingSand (3)" { at = space.add(door2At.at, {0, 16.5, 0}), width = 16 }
 
--- The forks. A post in the water beside each fork's dock shows which way to hold the wheel to take the branch.
+-- The forks. A signpost in the water beside each fork's dock, a board on each side: the arrow straight on under a
+-- wheel left at rest, and the arrow into the branch under the wheel turned the way that takes it.
 local function forkPost(at, sign, arrowTurn)
+  local side = arrowTurn > 0 and -1 or 1
   return group { at = {at[1], sea, at[2]},
-    cylinder { at = {0, -2, 0}, radius = 1.4, height = 11, sides = 8, color = "pale" },
-    block { at = {0, 9, 0}, size = {3.4, 3, 3.4}, color = "stone" },
-    each({0, 90, 180, 270}, function(side)
-      return group { turn = side, group { at = {0, 10.5, -1.75},
-        glyph { sign = sign, size = 1.8, coat = 2, color = "gold", glow = 0.2 },
-        glyph { at = {0, -2.4, 0}, turn = {0, 0, arrowTurn}, sign = "arrow", size = 1.2, coat = 2, color = "gold" } } }
+    cylinder { at = {0, -2, 0}, radius = 1.4, height = 10, sides = 8, color = "pale" },
+    block { at = {0, 8, 0}, size = {5.6, 6.4, 5.6}, color = "stone" },
+    each({0, 90, 180, 270}, function(turn)
+      return group { turn = turn, group { at = {0, 11.2, -2.85},
+        -- Straight on: the wheel at rest.
+        glyph { at = {-side * 1.2, 1.4, 0}, sign = "minus", size = 1.5, coat = 2, color = "ink" },
+        glyph { at = {side * 1.2, 1.4, 0}, sign = "arrow", size = 1.5, coat = 2, color = "ink" },
+        stroke { points = {{-2.4, 0}, {2.4, 0}}, width = 0.08, color = "dark" },
+        -- Into the branch: the wheel turned.
+        glyph { at = {-side * 1.2, -1.4, 0}, sign = sign, size = 1.6, coat = 2, color = "gold", glow = 0.2 },
+        glyph { at = {side * 1.2, -1.4, 0}, turn = {0, 0, arrowTurn}, sign = "arrow", size = 1.6, coat = 2, color = "gold", glow = 0.2 } } }
     end) }
 end
 forkPost({-118, -8}, "anticlockwise", 90)

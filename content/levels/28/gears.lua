@@ -4,10 +4,14 @@
 
 gearRadius = 0.95
 
--- A gear of a board, at its place {x, y} on the board's face.
+-- A gear of a board, at its place {x, y} on the board's face. Beside it, on the board, two curved arrows of a
+-- quarter turn each, one each way: a finger circling the gear that far sets it turning at full speed.
 function boardGear(name, p, from, o)
   o = o or {}
-  return object(name) { at = {p[1], p[2], -0.35}, axis = "x", from = from, touch = 0.35, active = o.active,
+  local arrows = group { at = {p[1], p[2], -0.5},
+    curvedArrow(gearRadius + 0.32, -40, 40, {0, 0}, "pale", 1),
+    curvedArrow(gearRadius + 0.32, 220, 140, {0, 0}, "pale", 1) }
+  return arrows, object(name) { at = {p[1], p[2], -0.35}, axis = "x", from = from, touch = 0.35, active = o.active,
     gear { radius = gearRadius, depth = 0.45, teeth = 10, color = "bronze" },
     -- A mark on the rim, so that a turning gear shows which way it turns.
     box { at = {0, gearRadius * 0.62, -0.5}, size = {0.22, 0.5, 0.12}, color = "turquoise" } }
@@ -24,7 +28,7 @@ function lampLook(required, lit)
   if required then
     return { disc { radius = 0.58, depth = 0.12, sides = 10, color = "gold" },
              each(0, 3, function(i) return box { at = clock(i * 90 + 45, 0.75, 0), turn = {0, 0, -i * 90 - 45}, size = {0.14, 0.3, 0.1}, color = "gold" } end),
-             gem { at = {0, 0, -0.25}, size = 0.55, color = "yellow", glow = lit and 0.95 or 0.1 } }
+             gem { at = {0, 0, -0.25}, size = 0.55, color = lit and "yellow" or 0x6e5a3a, glow = lit and 0.95 or 0 } }
   end
   return { disc { radius = 0.6, depth = 0.12, sides = 10, color = "black" }, disc { radius = 0.42, depth = 0.2, sides = 10, color = "dark" },
            gem { at = {0, 0, -0.22}, size = 0.42, color = "red", glow = lit and 0.95 or 0.05 } }
@@ -98,7 +102,7 @@ gearPairs = {
 -- The gears of puzzle `n` whose names are listed, in the order listed, and the lamps and rods of the pairs named.
 -- `names[i]` is the name of gear i - 1.
 function gearsOf(n, names, only, from, opts)
-  return each(only, function(i) return boardGear(names[i + 1], gearPlaces[n][i + 1], from, opts and opts[i]) end)
+  return each(only, function(i) return { boardGear(names[i + 1], gearPlaces[n][i + 1], from, opts and opts[i]) } end)
 end
 function lampsOf(n, only)
   local wanted = {}

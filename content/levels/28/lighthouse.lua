@@ -41,7 +41,7 @@ group { at = lightAt.at, turn = lightAt.turn,
   view "camLighthouseInside" { at = {0, 10.6, -5.4}, look = {0, 10.2, 5} },
   -- The gate in the court, pressed only through the open door.
   group { at = {0, 2, 5},
-    gatePortal { energyFrom = "camLighthouseInside", standless = true },
+    gatePortal { energyFrom = "camLighthouseInside", standless = true, energyTouch = 1.6 },
     -- The builders left their key in the gate's socket: the gate has stood open ever since.
     group { at = {5.6, 0, -3}, stele { size = {1.4, 3, 0.8}, color = "pale" },
       object "portalKeyHit" { at = {0, 2.3, -0.45}, socket { size = 1, corners = 6, sign = "portal" } },

@@ -41,14 +41,19 @@ object "empShip" { at = shipMooring, turn = space.heading(space.times(towardsDoc
       object "wheelLid" { turn = {0, 0, 180}, turns = {0, 0, -360}, from = "camInsideShip", touch = 0.3,
         wheel { radius = 1.25, spokes = 6, crank = true } } },
     object "empWheelLid" { at = {-1.3, 3.6, 0.6}, disc { radius = 0.5, depth = 0.4, color = "bronze" } },
-    glyph { at = {-3, 4.6, 0.05}, sign = "anticlockwise", size = 0.7, color = "gold" },
-    glyph { at = {0.4, 4.6, 0.05}, sign = "clockwise", size = 0.7, color = "gold" },
+    -- The helm's face towards the player: the wheel's two ways, anticlockwise into a branch on the left and clockwise
+    -- into one on the right, and the lever's, forward at the top.
+    group { at = {0, 0, 1.15}, turn = 180,
+      glyph { at = {-0.35, 2.3, 0}, turn = {0, 0, 90}, sign = "arrow", size = 0.65, color = "gold" },
+      glyph { at = {0.5, 2.3, 0}, sign = "anticlockwise", size = 0.8, color = "gold" },
+      glyph { at = {2.1, 2.3, 0}, sign = "clockwise", size = 0.8, color = "gold" },
+      glyph { at = {2.95, 2.3, 0}, turn = {0, 0, -90}, sign = "arrow", size = 0.65, color = "gold" },
+      glyph { at = {-1.9, 2.6, 0}, sign = "arrow", size = 0.65, color = "gold" },
+      glyph { at = {-1.9, 1.6, 0}, turn = {0, 0, 180}, sign = "arrow", size = 0.65, color = "gold" } },
     object "leverParent" { at = {1.9, 2.6, 0.1},
       track { to = {0, 1.65}, stops = 3 },
       object "lever" { slides = {0, 1.65, 0}, from = "camInsideShip", touch = 0.35,
         grip { length = 0.9 } } },
-    glyph { at = {2.9, 3.9, 0.05}, sign = "arrow", size = 0.55, color = "gold" },
-    glyph { at = {2.9, 2.6, 0.05}, turn = {0, 0, 180}, sign = "arrow", size = 0.55, color = "gold" },
   },
   view "camInsideShip" { at = {0, 8.4, 11}, look = {0, 4.6, -10} },
 }

@@ -16,7 +16,9 @@ each({-1, 1}, function(side) return wall { at = {side * 33, 0, -20}, turn = 90, 
 sandDrift { at = {-31, 0, -24}, turn = 90, length = 28, height = 2.4, reach = 4.5 }
 sandDrift { at = {31, 0, -20}, turn = -90, length = 26, height = 2.2, reach = 4.5 }
 
+-- A tap on the door goes to it, as one on the doorway does.
 door "doorBig1" { at = {0, 0, 0}, size = {10, 13, 1}, slides = {0, -13.3, 0}, sign = "sun",
+  from = "camMain", forward = "rightHintBottomZoom",
   socket "placeKeyDoor" { at = {0, 6, -0.6}, size = 1.7, sign = "key", from = "camDoorBig", touch = 0.4 },
   object "item1Placed" { at = {0, 6, -1.6}, slides = {0, 0, 0.7}, eased = true, key {} },
 }

@@ -3,6 +3,14 @@
 -- rises out of the floor: the left one holds the third key, the right one the third tile panel and the gate's key. In
 -- the court stands the third key slot.
 
+-- A lamp of the lit colour on a post, which rises out of the floor beside a tile panel once the panel is solved and
+-- keeps standing there lit, however the tiles are drawn on afterwards.
+local function doneLamp(at, height)
+  return group { at = at,
+    block { size = {1.2, height, 1.2}, bevel = 0.1, color = "stone" },
+    plate { at = {0, height - 0.9, -0.62}, points = regular(12, 0.62), depth = 0.1, color = litColor, glow = 0.5 } }
+end
+
 -- Panel two: five by six, seven blocks, three tiles always lit. Panel three: five by six, six blocks.
 local panel2Rows = {".....", ".....", "##...", "#...#", "....#", ".#..#"}
 local panel3Rows = {"..#..", "#....", ".....", "...#.", ".#...", ".##.."}
@@ -48,7 +56,9 @@ group { at = {24, 0, 52}, turn = 90,
 
   -- The left stair rises out of the floor once the second panel is solved, and the slab over the doorway above it
   -- lifts.
-  object "stairsLeft" { at = {-21.8, -8.3, 22}, slides = {0, 8.3, 0}, eased = true, stairs { size = {6, 8, 18} } },
+  object "stairsLeft" { at = {-21.8, -8.3, 22}, slides = {0, 8.3, 0}, eased = true, stairs { size = {6, 8, 18} },
+    -- With the stair, the second panel's lamps come up on both sides of it.
+    each({-1, 1}, function(side) return doneLamp({side * 8.8 + 21.8, 0, 37.6}, 8) end) },
   object "stairsHider1" { at = {-25.4, 8, 42}, turn = 90, slides = {0, 10.2, 0}, eased = true,
     block { size = {8.4, 10, 1}, color = "dark", tone = 1.2 },
     group { at = {0, 5, -0.55}, glyph { sign = "key", size = 2.4, coat = 2, color = "trim" } } },
@@ -88,7 +98,10 @@ group { at = {24, 0, 52}, turn = 90,
         item "item_pKey" { at = {0, 0, -0.5}, scale = 0.5, pose = {0, 0, 0, -45.796, 22.86, 266, 16},
                            from = "camPuzzle3", touch = 0.2, portalKey {} } },
       object "p3Hider" { at = {5, 3, -1.3}, slides = {0, 3, 0}, eased = true, solid = true,
+        touch = { at = {0, 0, 0}, size = {3.8, 3, 0.7} },
         block { at = {0, -1.5, 0}, size = {3.8, 3, 0.6}, bevel = 0.1, color = "stone" },
+        -- As the slab lifts, the panel's lamps come up out of the floor on both sides of it.
+        each({-1, 1}, function(side) return doneLamp({side * 8.8 - 5, -6, 0.5}, 2.8) end),
         glyph { at = {0, 0, -0.31}, sign = "portal", size = 1.5, coat = 2, color = "trim" } } } },
   view "camPuzzle3" { at = {31, 17, 42}, look = {56, 17, 42} },
 }

@@ -9,6 +9,13 @@ local places = {spot(0, 0), spot(0, 1), spot(0, 2), spot(1, 0), spot(1, 2), spot
 local panel3Buttons = {}
 for i, p in ipairs(places) do panel3Buttons[i] = {"int3_" .. i, p[1], p[2]} end
 
+-- A count in a row of dots, left to right, for the levers and the drums that they turn.
+local function dotRow(n, step, radius, color)
+  return each(1, n, function(i)
+    return patch { at = {(i - (n + 1) / 2) * step, 0, 0}, points = regular(10, radius), coat = 2, color = color }
+  end)
+end
+
 -- The three levers on their desk, one for each segment, the lowest on the left. Pushed to the right a segment turns
 -- one way, to the left the other; in the middle, or let go, it stands.
 local leverSwing = 16
@@ -29,12 +36,13 @@ local function leverBay(n, x)
     object("lHold" .. n) { at = {0, 0, 0},
       lever("lev" .. n) { turn = {0, 0, leverSwing}, turns = {0, 0, -2 * leverSwing}, eased = false, length = 3.2, touch = false },
       object "handleFw" { at = {0, 2, 0}, touch = { size = {2.4, 4.4, 2} }, from = "camWheel" } },
-    group { at = {0, -1.5, -1.55}, pips { count = n, size = 2.2, coat = 2, color = "trim" } },
+    -- Its number, which the drum that it turns bears in the picture at the desk's left end.
+    group { at = {0, -1.5, -1.55}, dotRow(n, 0.6, 0.22, "trim") },
   }
 end
 
 -- The stair: three segments, each a drum round the tower's core with a flight of seven steps a third of the way round
--- it. Turned alike, the three flights are one. Each drum bears its lever's number.
+-- it. Turned alike, the three flights are one.
 local towerAt = {0, 0, 100}
 local rise = 6
 local function flight(k)
@@ -47,11 +55,9 @@ end
 local function drum(k)
   return {
     cylinder { at = {0, (k - 1) * rise, 0}, radius = 2.9, height = rise - 0.1, sides = 16, color = k == 2 and "pale" or "stone" },
-    -- The number, on the side away from its flight.
-    group { turn = (k - 1) * 120 + 240, group { at = {0, (k - 1) * rise + rise / 2, 2.95}, turn = 180,
-      pips { count = k, size = 1.3, color = "trim" } } },
-    -- The gold stripe that lines up with the others' when the three flights are one.
-    block { at = {0, (k - 1) * rise + 0.05, 2.9}, size = {0.6, rise - 0.2, 0.3}, color = "gold", glow = 0.3 },
+    -- The gold stripe that lines up with the others' when the three flights are one. It comes round to the front as
+    -- its lever turns the drum as far as it goes to the right, where the drum stops.
+    group { turn = 60, block { at = {0, (k - 1) * rise + 0.05, 2.9}, size = {0.6, rise - 0.2, 0.3}, color = "gold", glow = 0.3 } },
   }
 end
 
@@ -89,16 +95,20 @@ group { at = {36, 0, 52}, turn = -90,
       group { at = {0, 4, -1.05}, glyph { sign = "hourglass", size = 0.9, coat = 2, color = "ink" } },
       group { at = {0, 2.9, -1.05}, pips { count = 6, size = 1.3, coat = 2, color = "ink" } },
       group { at = {0, 1.7, -1.05}, glyph { sign = "page", size = 0.9, coat = 2, color = "trim" } } },
-    -- At the desk's left end, what the levers are for: the drums turned until their gold stripes stand in one line.
+    -- At the desk's left end, what the levers are for: the three drums, each with its lever's number, turned to the
+    -- right as far as they go, until their gold stripes stand in one line at the front.
     group { at = {-6.3, 0, -0.8},
       block { size = {2.4, 4.8, 2}, bevel = 0.12, color = "stone" },
       group { at = {0, 3.3, -1.05},
         each(1, 3, function(k)
           return group { at = {0, (k - 2) * 0.8, 0},
             plate { size = {1.9, 0.72}, depth = 0.1, color = "pale" },
-            plate { at = {0, 0, -0.1}, size = {0.3, 0.72}, depth = 0.05, color = "gold", glow = 0.3 } }
+            plate { at = {0, 0, -0.1}, size = {0.3, 0.72}, depth = 0.05, color = "gold", glow = 0.3 },
+            group { at = {-0.6, 0, -0.11}, dotRow(k, 0.22, 0.09, "trim") } }
         end),
-        group { at = {0, -1.6, -0.05}, glyph { sign = "circle", size = 0.6, coat = 2, color = markColor, glow = 0.3 } } } },
+        group { at = {0, -1.6, -0.05},
+          glyph { at = {-0.15, 0, 0}, turn = {0, 0, -90}, sign = "arrow", size = 0.6, coat = 2, color = markColor, glow = 0.3 },
+          stroke { points = {{0.35, -0.32}, {0.35, 0.32}}, width = 0.12, coat = 2, color = markColor } } } },
   },
   lectern { at = {-11.5, 3, 96}, turn = 20, size = {2.4, 1.8}, height = 3, slope = 50,
     note "note2" { at = {0, 0, -0.5}, from = "camWheel" } },
