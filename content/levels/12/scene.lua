@@ -15,9 +15,21 @@ local function symbolLook(n)
            group { at = {0, 0, -0.37}, glyph { sign = signs[n], size = 0.8, coat = 2, color = "gold", glow = 0.3 } } }
 end
 -- A sign can be taken where it lies, and back out of the stand.
+local symbolPose = {0.01, 0.05, 0, -65.99, 215, -15.75, 31}
+-- The script sets a sign into a place of the stand at the place's own pose, so each place holds its axes as a sign
+-- does (the item turns its axes for the bag: its pose, less the tip that every slot gives), and a sign set in it faces
+-- the court, its mark beside the same mark on the chart.
+local symbolAxes = space.compose(space.inverse(space.rotation {10, -18, -12}),
+  space.rotation {symbolPose[4], symbolPose[5], symbolPose[6]})
 local function symbol(n, at, from, extra)
   return item("item_symbol" .. n) { at = at, turn = extra and extra.turn or {0, 0, 0}, alike = "symbol", touch = 0.1,
-    pose = {0.01, 0.05, 0, -65.99, 215, -15.75, 31}, from = {from, "camBlockPuzzle"}, symbolLook(n) }
+    pose = symbolPose, from = {from, "camBlockPuzzle"}, symbolLook(n) }
+end
+
+-- The jack: a foot, its gold screw and the pad that lifts.
+local function jackLook()
+  return { block { size = {1.1, 0.3, 1.1}, color = "bronze" }, block { at = {0, 0.3, 0}, size = {0.45, 0.6, 0.45}, color = "gold" },
+           block { at = {0, 0.9, 0}, size = {0.95, 0.3, 0.95}, color = "bronze" } }
 end
 
 -- A pump: a post with a handle that swings up about its pivot and is pushed back down; each stroke down lifts what it
@@ -74,14 +86,16 @@ local court = {
   object "stand" { at = {14, 0, -12},
     block { size = {10.4, 7.4, 1.4}, color = "stone" },
     each(1, 6, function(k)
-      return socket("slot" .. k) { at = {(k - 3.5) * 1.6, 2.6, -0.75}, size = 1.5, from = "camBlockPuzzle", touch = 0.1 }
+      return socket("slot" .. k) { at = {(k - 3.5) * 1.6, 2.6, -0.75}, basis = symbolAxes, size = 1.5, from = "camBlockPuzzle", touch = 0.1 }
     end),
     object "puller" { at = {6.2, 1.6, -0.2}, slides = {2.4, 0, 0}, eased = true, block { size = {2, 3.2, 1.8}, color = "dark" },
       grip { at = {0, 1.6, -0.95}, length = 1.4 } },
     group { at = {0, 5.6, -0.75}, mural { size = {10, 2.4}, depth = 0.3, face = "slate", border = "bronze",
       each(1, 6, function(k) return glyph { at = {(k - 3.5) * 1.6, 0, -0.05}, sign = signs[standOrder[k]], size = 1.0, coat = 2, color = "trim" } end) } },
   },
-  item "item_bp4" { at = {20.2, 1.6, -12.3}, pose = {-0.01, -0.15, 0, -83.3, 502.2, 0, 26}, from = "camBlockPuzzle", key {} },
+  -- The key stands on the puller's plinth, shut in the puller's case until the puller is drawn aside.
+  block { at = {20.2, 0, -12.2}, size = {2, 1.6, 1.8}, color = "stone" },
+  item "item_bp4" { at = {20.2, 3.0, -12.2}, pose = {-0.01, -0.15, 0, -83.3, 502.2, 0, 26}, from = "camBlockPuzzle", key {} },
   zoom "blockPuzzleZoom" { at = {14, 3.7, -12.5}, size = {12, 7.4, 2}, from = "camMain" },
   view "camBlockPuzzle" { at = {14.5, 5.5, -28}, look = {14.5, 4, -12} },
 
@@ -130,14 +144,21 @@ local hall = {
   object "elevator" { at = {0, 0, 11}, slides = {0, liftTravel, 0}, eased = false,
     block { size = {10, 0.6, 14}, color = "dark" },
     view "camInside" { at = {0, 8, -6}, look = {0, 4, 11} },
-    -- The lever stands in a case at the lift's left edge. The case's catch reaches off the edge to the bolt, so that the
-    -- bolt, pushed home, tips the case over off the lever.
+    -- The lever stands in a case at the lift's left edge. The case's catch waits on the edge for the bolt, so that the
+    -- bolt, pushed home, tips the case over off the lever. The case shows how: the rock lifted clear of the bolt, and
+    -- the bolt pushed into the catch.
     object "Cube" { at = {-2.9, 0.6, 5.5},
       object "elevatorLever" { turns = {-80, 0, 0}, turn = {40, 0, 0}, from = "camInside", lever { length = 2.6 } } },
     object "elevatorCover" { at = {-1.8, 0.6, 5.5}, turns = {0, 0, -90}, eased = true,
       block { at = {-1.1, 0, 0}, size = {2.2, 4.2, 2.2}, color = "stone" },
-      block { at = {-2.85, 0.6, 0}, size = {1.5, 0.7, 0.8}, color = "bronze" },
-      group { at = {-1.1, 2.4, -1.12}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 1.2, coat = 2, color = "trim" } } },
+      block { at = {-1.85, 0.6, 0}, size = {1.5, 0.7, 0.8}, color = "bronze" },
+      group { at = {-1.1, 2.3, -1.2}, scale = 0.8, mural { size = {1.7, 3.4}, depth = 0.1, face = "pale", border = "bronze",
+        patch { at = {-0.1, 0.85, -0.05}, points = {{-0.6, -0.35}, {-0.35, 0.4}, {0.3, 0.5}, {0.6, 0.05}, {0.45, -0.35}}, color = "dark" },
+        group { at = {-0.1, 1.45, -0.05}, glyph { sign = "arrow", size = 0.45, coat = 2, color = "trim" } },
+        stroke { at = {0, 0, -0.05}, points = {{-0.1, 0.45}, {-0.1, 0.05}}, width = 0.08, color = "bronze" },
+        stroke { at = {0, 0, -0.05}, points = {{-0.75, -0.3}, {0.25, -0.3}}, width = 0.26, color = "gold" },
+        patch { at = {0.5, -0.3, -0.05}, points = rectangle(0.3, 0.45), color = "bronze" },
+        group { at = {0, -0.95, -0.05}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.45, coat = 2, color = "trim" } } } } },
   },
   symbol(6, {-6.9, 0.8, 11.6}, "camLeftMachine"),
 
@@ -157,9 +178,10 @@ local hall = {
              zoom("hand" .. k .. "Zoom") { at = {x, 4, 21.5}, size = {3.2, 3.2, 1}, from = "camInside" },
              view("camHand" .. k) { at = {x, 4.4, 16.2}, look = {x, 4.1, 22} } }
   end),
-  object "symbolFw" { at = {-3.7, 2.8, 21.2}, touch = {size = {1.6, 1.6, 1}}, forward = "item_symbol3", from = "camInside" },
-  symbol(3, {-3.7, 2.8, 21.1}, "camInside"),
-  block { at = {-3.7, 0, 21.4}, size = {1.4, 2, 1}, color = "pale" },
+  -- The third sign stands on a low stone before the middle hand, in plain sight from the lift and below the hands' views.
+  object "symbolFw" { at = {2.4, 1, 19.1}, touch = {size = {1.6, 1.6, 1}}, forward = "item_symbol3", from = "camInside" },
+  symbol(3, {2.4, 1, 19}, "camInside"),
+  block { at = {2.4, 0, 19.2}, size = {1.4, 0.35, 1}, color = "pale" },
 
   -- On the left: the rock on the lift's bolt, the jack's place before it with the pipe of its pump, and the pump.
   zoom "leftMachineZoom" { at = {-8.4, 2.2, 16}, size = {5.6, 4.4, 7}, from = "camInside" },
@@ -168,22 +190,33 @@ local hall = {
   -- The jack goes under the rock's lug. It is the same item as the jack that lies about, so that taken back it sits in
   -- the bag as that one does; the screw under it belongs to the rock and comes out of the floor as both rise.
   item "raiserLeft" { at = {-8, 0.1, 14.2}, slides = {0, 2.5, 0}, from = "camLeftMachine", touch = 0.3, alike = "raiser",
-    pose = {0.1198131, -0.1083392, -0.1506068, -7.431, 204.46, 43.414, 1.463934}, block { size = {1, 1.2, 1}, color = "bronze" } },
+    pose = {0.1198131, -0.1083392, -0.1506068, -7.431, 204.46, 43.414, 1.463934}, jackLook() },
   object "raiserFw" { at = {-8, 0.6, 14.2}, forward = "raiserLeft" },
+  -- The rock sits on the bolt, and its pin runs down through the bolt into the floor: the bolt is free once the pin's
+  -- foot is out of it, when the rock's lug is up in the red of the post beside it, under the post's stop.
   object "rock" { at = {-8.2, 0.1, 16.4}, slides = {0, 2.5, 0}, boulder { size = {3.4, 2.6, 3.2}, color = "rock" },
     block { at = {0.2, 1.2, -1.9}, size = {1.1, 0.3, 1.5}, color = "bronze" },
-    block { at = {0.2, -2.5, -2.2}, size = {0.45, 2.5, 0.45}, color = "bronze" } },
+    block { at = {0.2, -2.5, -2.2}, size = {0.45, 2.5, 0.45}, color = "bronze" },
+    block { at = {1.1, -0.4, 0.1}, size = {0.5, 1.2, 0.5}, color = "bronze" } },
+  group { at = {-9.3, 0, 14.5},
+    block { size = {0.5, 4.4, 0.5}, color = "stone" },
+    block { at = {0.65, 4.1, 0}, size = {1.8, 0.3, 0.7}, color = "stone" },
+    block { at = {0, 3.0, -0.06}, size = {0.52, 1.1, 0.52}, color = "trim" } },
   group { at = {-11, 0, 20.4}, pump("leftRaiserP", "camLeftMachine") },
   tube { path = {{-11, 0.25, 19.7}, {-11, 0.25, 14.2}, {-8.7, 0.25, 14.2}}, radius = 0.22, color = "bronze" },
   -- The bolt runs in a stone guide from under the rock to the catch of the lever's case.
   block { at = {-6.05, 0, 16.5}, size = {0.7, 1.2, 1}, color = "stone" },
+  -- Its arrow is as long as the push that draws it home.
   object "Empty" { at = {-7.1, 1.25, 16.5},
-    object "liftActivator" { slides = {0.4, 0, 0}, from = "camLeftMachine", touch = 0.3,
+    object "liftActivator" { slides = {1, 0, 0}, from = "camLeftMachine", touch = 0.3,
       block { size = {3.4, 0.6, 0.6}, color = "gold" },
-      group { at = {0.9, 0.3, -0.32}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.5, coat = 2, color = "trim" } } } },
-  item "item_raiserPickup" { at = {6.5, 0.6, 17}, pose = {0.1198131, -0.1083392, -0.1506068, -7.431, 204.46, 43.414, 1.463934},
-    from = "camInside", alike = "raiser", block { size = {1, 1.2, 1}, color = "bronze" } },
-  jar "pot5" { at = {-10, 0, 7.5}, shards = {"pot5_1", "pot5_2", "pot5_3", "pot5_4"}, from = "camLeftMachine" },
+      stroke { at = {0, 0.3, -0.32}, points = {{-1.55, 0}, {1.2, 0}}, width = 0.18, color = "trim" },
+      patch { at = {1.2, 0.3, -0.32}, points = {{0.45, 0}, {-0.05, 0.25}, {-0.05, -0.25}}, color = "trim" } } },
+  -- The jack lies on a cloth before the right-hand pot, to be taken.
+  plate { at = {4.6, 0.22, 19.4}, turn = {90, 0, 0}, points = rectangle(2, 2), depth = 0.04, color = "turquoise" },
+  item "item_raiserPickup" { at = {4.6, 0.26, 19.4}, pose = {0.1198131, -0.1083392, -0.1506068, -7.431, 204.46, 43.414, 1.463934},
+    from = "camInside", alike = "raiser", jackLook() },
+  jar "pot5" { at = {-10, 0, 7.5}, shards = {"pot5_1", "pot5_2", "pot5_3", "pot5_4"}, from = "camInside" },
   jar "pot6" { at = {9.5, 0, 10}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camInside" },
   jar "pot7" { at = {9, 0, 20.5}, shards = {"pot7_1", "pot7_2", "pot7_3"}, from = "camInside" },
   sandDrop "PParticlesSand" { at = {0, 26, 14}, width = 6 },
@@ -227,7 +260,7 @@ local gallery = {
   object "empRaiserTop" { at = {5, top, 29.3},
     object "raiserTop" { slides = {0, 3.4, 0},
       block { at = {0, -3.4, 0}, size = {0.45, 3.4, 0.45}, color = "bronze" },
-      block { size = {1, 0.9, 1}, color = "bronze" }, block { at = {0, 0.9, 0}, size = {1.3, 0.3, 1.2}, color = "bronze" } } },
+      group { at = {0, -0.3, 0}, jackLook() }, block { at = {0, 0.9, 0}, size = {1.3, 0.3, 1.2}, color = "bronze" } } },
   object "empChest" { at = {5, top, 30},
     object "chest" { slides = {0, 3.4, 0},
       block { at = {0, 1.2, 0}, size = {3.4, 2, 2.4}, color = "dark" },

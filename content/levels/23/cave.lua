@@ -117,7 +117,13 @@ block { at = {-6, y, 183}, size = {4, 5.2, 2}, color = "pale" }
 object "empWheel" { at = {-6, y + 8.4, 182},
   object "leverWheel" { axis = "z", from = "camCave1", touch = 0.3,
     wheel { radius = 3, spokes = 6, crank = false },
-    box { at = {0, 2.6, -0.6}, size = {0.5, 0.5, 0.3}, color = "black" },
+    -- The crank's socket: a plate on the top spoke with the knife's outline sunk in it, point up to the slot at the
+    -- rim, which a bronze ring marks.
+    group { at = {0, 0, -0.85},
+      box { at = {0, 1.55, 0}, size = {1.3, 2.7, 0.15}, color = "pale" },
+      box { at = {0, 1.85, -0.1}, size = {0.4, 1.6, 0.1}, color = "black" },
+      box { at = {0, 0.72, -0.1}, size = {0.7, 0.75, 0.1}, color = "black" },
+      group { at = {0, 2.6, -0.1}, disc { radius = 0.6, hole = 0.32, depth = 0.15, color = "bronze", glow = 0.2 } } },
     object "knifePlaced" { at = {0, 2.6, -0.8},
       box { at = {0, 0, -0.6}, size = {0.3, 0.3, 1.5}, color = "gold" },
       box { at = {0, 0, -1.4}, size = {0.5, 0.5, 0.6}, color = "iron" } } } }
@@ -151,7 +157,12 @@ group { at = {13, y, 189},
       each(0, 4, function(q) return box { at = {(q / 4 - 0.5) * 3, -0.35, 0}, size = {0.1, 0.35, 0.1}, color = "ink" } end),
       block { at = {(h[2] - 0.5) * 3, -0.45, -0.15}, size = {0.55, 0.9, 0.3}, color = "gold" },
       -- Over each, the little board whose lid it is.
-      group { at = {0, 1.6, 0}, box { size = {1.1, 1.5, 0.1}, color = "slate" }, box { at = {0, -0.45, -0.06}, size = {0.9, 0.3, 0.05}, color = "pale" } } }
+      group { at = {0, 1.6, 0}, box { size = {1.1, 1.5, 0.1}, color = "slate" }, box { at = {0, -0.45, -0.06}, size = {0.9, 0.3, 0.05}, color = "pale" },
+        group { at = {0, 0.2, -0.08}, glyph { sign = "star", size = 0.65, coat = 2, color = "pale" } } },
+      -- The knob's two ways, as on the lids.
+      each({-1, 1}, function(side)
+        return group { at = {side * 0.55, -1.25, 0}, turn = {0, 0, -90 * side}, glyph { sign = "arrow", size = 0.5, coat = 2, color = "ink" } }
+      end) }
   end),
   block { at = {3, 2.6, -1}, size = {3, 0.4, 2}, color = "pale" },
 }

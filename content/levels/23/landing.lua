@@ -53,14 +53,15 @@ jar "pot44" { at = {-12, terraceY, 46}, shards = {"pot44_1", "pot44_2", "pot44_3
 view "camStairsMiddle" { at = {0, terraceY + 7, 44}, look = {-5, terraceY + 8, 80} }
 view "camTreeStartVia1" { at = {6, terraceY + 7, 45}, look = {-14, terraceY + 6, 61} }
 view "camHandleTree" { at = {-3, terraceY + 6, 48}, look = {-14, terraceY + 6, 61} }
-zoom "handleTreeZoom" { at = {-14, terraceY + 8, 61}, size = {8, 16, 8}, from = "camStairsMiddle" }
+zoom "handleTreeZoom" { at = {-14, terraceY + 8, 61}, size = {8, 16, 8}, from = {"camStairsMiddle", "camMain"} }
 tree { at = {-15, terraceY, 63}, height = 20 }
 -- A branch reaches out over the terrace; the handle hangs from it on a liana.
 tube { path = {{-14.4, terraceY + 15, 63}, {-13, terraceY + 15.5, 60}, {-11.5, terraceY + 15.2, 58}}, radius = 0.45, color = "wood" }
-object "knifeLianaArea" { at = {-11.5, terraceY + 11.2, 58}, from = "camHandleTree", touch = 0.4,
-  tube { path = {{0, 4, 0}, {0.1, 2, 0}, {0, 0, 0}}, radius = 0.12, color = "leaf" } }
+-- The liana begins above the handle's ball, so that a finger on the liana is never taken for one on the handle.
+object "knifeLianaArea" { at = {-11.5, terraceY + 11.9, 58}, from = "camHandleTree", touch = 0.4,
+  tube { path = {{0, 3.3, 0}, {0.1, 1.6, 0}, {0, -0.1, 0}}, radius = 0.12, color = "leaf" } }
 object "empAnimationCut" { at = {-11.5, terraceY + 9.8, 58},
-  item "handleBridgeLeft" { pose = {0, 0, 0, -39.5, -38.9, 143.1, 15}, from = "camHandleTree", slides = {0, -9.4, 0}, eased = true, touch = 0.3,
+  item "handleBridgeLeft" { pose = {0, 0, 0, -39.5, -38.9, 143.1, 15}, from = "camHandleTree", slides = {0, -9.4, 0}, eased = true, touch = 0.1,
     tube { path = {{0, 1.3, 0}, {0, -1.3, 0}}, radius = 0.3, color = "gold" },
     ball { at = {0, 1.5, 0}, radius = 0.55, color = "turquoise" } } }
 rubble { at = {-13, terraceY, 55}, size = {6, 4} }

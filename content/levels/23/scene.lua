@@ -104,9 +104,39 @@ function snakeBoard(o)
   return heads, bodies
 end
 
+-- Over the rule, each snake as long as it grows: its head and a square for every segment, in its colour, so that the
+-- board can be planned before the first press. Beside them, the rule of home: a snake in its own frame stays there
+-- when the star is pressed, while the others crawl on.
+function boardLengths(y, bodies)
+  local step = 0.62
+  local byColour = { table.unpack(bodies) }
+  table.sort(byColour, function(a, b) return a[3] < b[3] end)
+  local snakes = each(byColour, function(b, i)
+    local k, length = b[3], #b[2]
+    return group { at = {-9 + (i - 1) * 4.4, 0, 0},
+      block { at = {0, -0.42, 0}, size = {0.85, 0.85, 0.35}, color = snakeColors[k], bevel = 0.12, glow = 0.1 },
+      each(1, length, function(j)
+        return box { at = {0.15 + j * step, 0, 0}, size = {0.44, 0.44, 0.2}, color = snakeColors[k], tone = 0.85 }
+      end) }
+  end)
+  local home = function(x)
+    return group { at = {x, 0, 0}, frame { size = {1.15, 1.15}, width = 0.18, depth = 0.2, color = "gold", glow = 0.4 },
+      block { at = {0, -0.28, -0.05}, size = {0.56, 0.56, 0.3}, color = "gold", bevel = 0.1 } }
+  end
+  return group { at = {0, y, -0.7},
+    box { at = {0, 0, 0.3}, size = {18.6, 2, 0.2}, color = "pale" },
+    snakes,
+    home(4.4),
+    group { at = {6.1, 0, 0}, disc { radius = 0.5, depth = 0.2, color = "bronze" }, group { at = {0, 0, -0.25}, glyph { sign = "star", size = 0.7, coat = 2, color = "ink" } } },
+    group { at = {7.2, 0, 0}, glyph { sign = "equals", size = 0.8, coat = 2, color = "ink" } },
+    home(8.4),
+  }
+end
+
 -- The back of a board and its rule, as every board has them.
-function boardBack()
-  return { box { at = {0, 13.2, 0.9}, size = {20.4, 26.4, 0.8}, color = "dark", tone = 1.2 }, boardRule(9 * pitch + 1.3) }
+function boardBack(bodies)
+  return { box { at = {0, 13.2, 0.9}, size = {20.4, 26.4, 0.8}, color = "dark", tone = 1.2 }, boardRule(9 * pitch + 1.3),
+    boardLengths(9 * pitch + 3.8, bodies) }
 end
 
 -- A great door that carries a board, and sinks into the floor once the board is solved. `o` names the door's parts:
@@ -114,7 +144,7 @@ end
 function boardDoor(o)
   return object(o.handler) { at = o.at,
     object(o.door) { slides = {0, -26, 0}, eased = true,
-      boardBack(),
+      boardBack(o.bodies),
       startButton(o.button, {0, pitch / 2, -1}, o.from),
       object(o.puzzle) { boardLooks(o.layout),
         object(o.snakes) { snakeBoard { from = o.from, heads = o.heads, bodies = o.bodies } } } } }

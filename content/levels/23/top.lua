@@ -37,10 +37,16 @@ local function lid(parentName, lidName, handleName, at, from, extra)
   return object(parentName) { at = at,
     object(lidName) { slides = {0, -5, 0}, eased = true,
       block { at = {0, -1.25, -1.6}, size = {sliderTravel + 2.2, 2.5, 0.6}, color = "pale", bevel = 0.15 },
+      box { at = {0, 0.35, -1.95}, size = {sliderTravel + 0.6, 0.55, 0.1}, color = "slate" },
       box { at = {0, 0.35, -2.0}, size = {sliderTravel + 0.4, 0.3, 0.1}, color = "dark" },
       each(0, 4, function(q)
         return box { at = {(q / 4 - 0.5) * sliderTravel, -0.35, -2.0}, size = {0.16, 0.6, 0.1}, color = q == 4 and "gold" or "ink" }
       end),
+      -- The knob slides either way along its groove; the star under the lid is what the slider keeps.
+      each({-1, 1}, function(side)
+        return group { at = {side * 1.1, -1.0, -1.95}, turn = {0, 0, -90 * side}, glyph { sign = "arrow", size = 0.6, coat = 2, color = "ink" } }
+      end),
+      group { at = {-sliderTravel / 2 - 0.2, -1.0, -1.95}, glyph { sign = "star", size = 0.6, coat = 2, color = "ink" } },
       extra,
       object(handleName) { at = {-sliderTravel / 2, 0.35, -2.2}, slides = {sliderTravel, 0, 0}, from = from, touch = 0.4,
         block { at = {0, -0.5, -0.2}, size = {0.8, 1, 0.5}, color = "gold", bevel = 0.15 },
@@ -52,14 +58,15 @@ end
 local leftX, middleX, rightX = -24, 0, 26
 view "camTopPuzzleLeft" { at = {leftX, y + boardEye, row - boardDistance}, look = {leftX, y + boardEye, row} }
 zoom "topPuzzleLeftZoom" { at = {leftX, y + 12, row - 1}, size = {20, 24, 2}, from = "camTopPlato" }
+local bodies4 = {{"Game4Snake3Tails", {"Game4Snake2Tail1", "Game4Snake2Tail2", "Game4Snake2Tail3", "Game4Snake2Tail4", "Game4Snake2Tail5"}, 2},
+                 {"Game4Snake2Tails", {"Game4Snake3Tail1", "Game4Snake3Tail2", "Game4Snake3Tail3", "Game4Snake3Tail4"}, 3},
+                 {"Game4Snake1Tails", {"Game4Snake1Tail1", "Game4Snake1Tail2", "Game4Snake1Tail3"}, 1}}
 object "SnakePuzzle4" { at = {leftX, y, row},
-  boardBack(), boardLooks(layout2),
+  boardBack(bodies4), boardLooks(layout2),
   startButton("BtnStart4", {0, pitch / 2, -1}, "camTopPuzzleLeft"),
   object "Snakes4" { snakeBoard { from = "camTopPuzzleLeft",
     heads = {{"Snake4Head1", 4, 1, "Right", 1}, {"Snake4Head2", 6, 1, "Right", 2}, {"Snake4Head3", 5, 1, "Right", 3}},
-    bodies = {{"Game4Snake3Tails", {"Game4Snake2Tail1", "Game4Snake2Tail2", "Game4Snake2Tail3", "Game4Snake2Tail4", "Game4Snake2Tail5"}, 2},
-              {"Game4Snake2Tails", {"Game4Snake3Tail1", "Game4Snake3Tail2", "Game4Snake3Tail3", "Game4Snake3Tail4"}, 3},
-              {"Game4Snake1Tails", {"Game4Snake1Tail1", "Game4Snake1Tail2", "Game4Snake1Tail3"}, 1}},
+    bodies = bodies4,
   } } }
 lid("empDoorHandle1", "doorHandle1", "handle1", {leftX, y + pitch / 2, row - 0.2}, "camTopPuzzleLeft",
   object "empHandleOne" { at = {0, 1.05, -1.95}, box { size = {sliderTravel + 1.6, 0.15, 0.1}, color = "bronze" } })
@@ -68,13 +75,14 @@ lid("empDoorHandle1", "doorHandle1", "handle1", {leftX, y + pitch / 2, row - 0.2
 
 view "camTopPuzzleMiddle" { at = {middleX, y + boardEye, row - boardDistance}, look = {middleX, y + boardEye, row} }
 zoom "topPuzzleMiddleZoom" { at = {middleX, y + 12, row - 1}, size = {20, 24, 2}, from = "camTopPlato" }
+local bodies5 = {{"Game5Snake1Tails", {"Game5Snake1Tail1", "Game5Snake1Tail2", "Game5Snake1Tail3"}, 1},
+                 {"Game5Snake3Tails", {"Game5Snake3Tail1", "Game5Snake3Tail2", "Game5Snake3Tail3"}, 3},
+                 {"Game5Snake2Tails", {"Game5Snake2Tail1", "Game5Snake2Tail2", "Game5Snake2Tail3", "Game5Snake2Tail4", "Game5Snake2Tail5"}, 2}}
 object "SnakePuzzle5" { at = {middleX, y, row},
-  boardBack(), boardLooks(layout3),
+  boardBack(bodies5), boardLooks(layout3),
   object "Snakes5" { snakeBoard { from = "camTopPuzzleMiddle",
     heads = {{"Snake5Head1", 1, 4, "Down", 1}, {"Snake5Head2", 6, 5, "Left", 2}, {"Snake5Head3", 7, 3, "Up", 3}},
-    bodies = {{"Game5Snake1Tails", {"Game5Snake1Tail1", "Game5Snake1Tail2", "Game5Snake1Tail3"}, 1},
-              {"Game5Snake3Tails", {"Game5Snake3Tail1", "Game5Snake3Tail2", "Game5Snake3Tail3"}, 3},
-              {"Game5Snake2Tails", {"Game5Snake2Tail1", "Game5Snake2Tail2", "Game5Snake2Tail3", "Game5Snake2Tail4", "Game5Snake2Tail5"}, 2}},
+    bodies = bodies5,
   } },
   startButton("BtnStart5", {0, pitch / 2, -1}, "camTopPuzzleMiddle") }
 lid("empDoorHandle2", "doorHandle2", "handle2", {middleX, y + pitch / 2, row - 0.2}, "camTopPuzzleMiddle")
@@ -88,15 +96,26 @@ local climb = 20
 local function stop(value) return 12 + climb * value end
 view "camTopPuzzleRight" { at = {rightX, y + 18, row - 31}, look = {rightX, y + 18, row} }
 zoom "topPuzzleRightZoom" { at = {rightX, y + 18, row - 1}, size = {16, 34, 2}, from = "camTopPlato" }
-local function gearHint(at, sign)
-  return group { at = at, glyph { sign = sign, size = 2.6, coat = 2, color = "gold", glow = 0.35 } }
+-- Round each gear, the way a finger must flick it: an arrow three quarters of a turn long, wider than the gear.
+local function gearHint(at, way)
+  local r = 2.8
+  return group { at = at,
+    stroke { points = arc(r, way > 0 and 90 or 0, way > 0 and 360 or 270), width = 0.32, coat = 2, color = "gold", glow = 0.35 },
+    patch { points = {{-0.15 * way, r + 0.65}, {0.85 * way, r}, {-0.15 * way, r - 0.65}}, coat = 2, color = "gold", glow = 0.35 } }
+end
+-- Each gear's axle runs to its bar, whose hinge it turns.
+local function gearLink(place)
+  local inner = place[1] < 0 and -1.4 or 1.4
+  return group {
+    box { at = {(place[1] + inner) / 2, place[2], -0.1}, size = {math.abs(place[1] - inner), 0.45, 0.3}, color = "iron" },
+    cylinder { at = {inner, place[2] - 0.55, -0.3}, radius = 0.45, height = 1.1, sides = 8, color = "iron" } }
 end
 -- Gear k stands by the bar that stops the snake when gear k spins the wrong way; gears 2 and 3 are set in their places.
 local gearPlaces = { {-4.6, stop(0.05) + 1.4}, {4.6, stop(0.26) + 1.4}, {-4.6, stop(0.53) + 1.4} }
 object "SnakePuzzle6" { at = {rightX, y, row},
   box { at = {0, 18, 0.9}, size = {16, 36, 0.8}, color = "dark", tone = 1.2 },
   box { at = {0, stop(0.5) - 0.5, 0.4}, size = {2.8, climb + 9, 0.3}, color = "pale" },
-  each({0.05, 0.26, 0.53}, function(v) return box { at = {0, stop(v) + 1.4, -0.2}, size = {3.4, 0.35, 0.4}, color = "bronze" } end),
+  each({0.05, 0.26, 0.53}, function(v) return box { at = {0, stop(v) + 1.4, -0.2}, size = {3.4, 0.35, 0.4}, color = "iron" } end),
   group { at = {0, stop(1) + 2.6, -0.2}, glyph { sign = "waves", size = 1.8, coat = 2, color = "turquoise", glow = 0.3 } },
   object "lastGameSnakeTails" { at = {0, 0, -0.5},
     each({{"SnakeLastHead", 0}, {"SnakeLastTail1", -2}, {"SnakeLastTail2", -4}, {"SnakeLastTail3", -6}}, function(s)
@@ -109,10 +128,28 @@ object "SnakePuzzle6" { at = {rightX, y, row},
     disc { radius = 2.2, hole = 0.6, depth = 0.2, color = "turquoise", glow = 0.2 } },
   -- Beside each gear, the way it must spin.
   object "hint" {
-    gearHint({gearPlaces[1][1] * 1.55, gearPlaces[1][2] - 2.6, -0.2}, "clockwise"),
-    gearHint({gearPlaces[2][1] * 1.55, gearPlaces[2][2] - 2.6, -0.2}, "anticlockwise"),
-    gearHint({gearPlaces[3][1] * 1.55, gearPlaces[3][2] - 2.6, -0.2}, "anticlockwise") },
+    gearHint({gearPlaces[1][1], gearPlaces[1][2], -0.2}, 1),
+    gearHint({gearPlaces[2][1], gearPlaces[2][2], -0.2}, -1),
+    gearHint({gearPlaces[3][1], gearPlaces[3][2], -0.2}, -1) },
+  each(gearPlaces, gearLink),
   startButton("BtnStart6", {0, 1.6, -1}, "camTopPuzzleRight"),
+  -- At the foot, how a gear works its bar. A gear spinning the way of its gold mark holds its bar up and the snake
+  -- goes by; spinning against it, the bar lies across the channel.
+  each({{-4.7, 1}, {4.7, -1}}, function(p)
+    local open, way = p[2] > 0, p[2]
+    local function turning(r, w, color)
+      return { stroke { points = arc(r, w > 0 and 90 or 0, w > 0 and 360 or 270), width = 0.16, coat = 2, color = color },
+        patch { points = {{-0.1 * w, r + 0.3}, {0.42 * w, r}, {-0.1 * w, r - 0.3}}, coat = 2, color = color } }
+    end
+    return group { at = {p[1], 6, -0.2},
+      box { at = {0, 0, 0.25}, size = {5.4, 5.2, 0.1}, color = "pale" },
+      group { at = {-1.1, 0.3, 0}, gear { radius = 0.75, depth = 0.2, color = "stone" },
+        turning(1.05, 1, "gold"), turning(1.6, way, "ink") },
+      group { at = {1.5, 0.3, -0.1},
+        box { size = {1.4, 2.8, 0.05}, color = "dark" },
+        group { at = {-0.6, -0.5, -0.05}, turn = {0, 0, open and 70 or 0}, box { at = {0.6, 0, 0}, size = {1.2, 0.2, 0.1}, color = "iron" } },
+        group { at = {open and 0.25 or 0, open and 0.75 or -1, -0.1}, glyph { sign = open and "arrow" or "cross", size = 0.7, coat = 2, color = "pale" } } } }
+  end),
 }
 local function spinGear(name, place)
   return object(name) { at = {rightX + place[1], y + place[2], row - 0.8}, axis = "-x", from = "camTopPuzzleRight", touch = 0.2,
@@ -139,19 +176,33 @@ object "Empty" { at = {poolX, y + 0.7, row - 4},
       disc { radius = 1.2, hole = 0.4, depth = 0.05, color = "white", turn = {90, 0, 0}, glow = 0.2 } }
   end) }
 -- Each wheel has one gold paddle; lined up, the three point the same way.
--- Beside the pool, the wheels as they want to stand: their gold paddles all one way.
-group { at = {poolX, y + 8.5, row + 1.7},
-  mural { at = {0, 6, 0}, size = {10, 6} },
-  each({{-3.1, 1}, {-0.3, 1.4}, {3, 1.8}}, function(w)
-    return group { at = {w[1], 6, -0.5}, disc { radius = w[2], hole = w[2] - 0.25, depth = 0.1, color = "wood" },
-      box { at = {0, w[2] / 2, -0.1}, size = {0.22, w[2], 0.1}, color = "gold", glow = 0.3 } }
-  end),
-  group { at = {0, 3.8, -0.5}, glyph { sign = "equals", size = 1, coat = 2, color = "ink" } },
+-- Beside the pool, the wheels as they want to stand: their gold paddles all one way, whichever way that is. Two rows
+-- say it: all up, and all the same slant, each row beside a mark that it is good; under them, the finger's turn.
+local function plaqueRow(at, angle)
+  return group { at = at,
+    each({{-3.4, 0.8}, {-1, 1.1}, {1.9, 1.4}}, function(w)
+      return group { at = {w[1], 0, -0.5}, disc { radius = w[2], hole = w[2] - 0.22, depth = 0.1, color = "wood" },
+        group { turn = {0, 0, angle}, box { at = {0, w[2] / 2, -0.1}, size = {0.2, w[2], 0.1}, color = "gold", glow = 0.3 } } }
+    end),
+    group { at = {4.3, 0, -0.5}, glyph { sign = "equals", size = 0.9, coat = 2, color = "ink" } } }
+end
+group { at = {poolX, y + 8.5, row + 0.9},
+  mural { at = {0, 6, 0}, size = {11, 8.4} },
+  plaqueRow({0, 8.2, 0}, 0),
+  plaqueRow({0, 5, 0}, -125),
+  group { at = {0, 2.6, -0.5}, glyph { sign = "bothWays", size = 1.3, coat = 2, color = "ink" } },
 }
 -- At the end the two large wheels sink, and the small one comes forward and up with the key.
 local function poolWheel(sink, rise, name, x, radius, extra)
   return object(sink) { at = {poolX + x, y, row - 3}, slides = extra and {3, 3, -6} or {0, -14, 0}, eased = true,
     object(rise) { at = {0, -radius - 14, 0}, slides = {0, 2 * radius + 15.3, 0}, eased = true,
+      -- Over the wheel, a sign that the finger turns it either way.
+      group { at = {0, 0, 0.5}, stroke { points = arc(radius + 0.6, -50, 50), width = 0.28, coat = 2, color = "gold", glow = 0.3 },
+        each({-1, 1}, function(s)
+          local a, r = s * 50, radius + 0.6
+          return patch { points = {{(r + 0.5) * sin(a), (r + 0.5) * cos(a)}, {(r - 0.5) * sin(a), (r - 0.5) * cos(a)},
+            {r * sin(a + s * 16), r * cos(a + s * 16)}}, coat = 2, color = "gold", glow = 0.3 }
+        end) },
       object(name) { axis = "-z", from = "camCircleRotPuzzle", touch = "mesh",
         disc { radius = radius, hole = radius - 0.6, depth = 0.6, color = "wood" },
         disc { radius = radius * 0.25, depth = 0.9, color = "bronze" },

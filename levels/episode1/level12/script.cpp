@@ -4,7 +4,7 @@
 // be drawn and the lift's cover opens; the third works the same jack at the top, under the chest, which sinks with it
 // once a lever has freed its holder. Three stone hands inside open a cover on seven spinners, and turned back to
 // nought the spinners set a wheel turning. The chest key opens the chest on the portal key. All three pump handles
-// down at once open a flap on the third note.
+// up at once open a flap on the third note.
 #include <algorithm>
 
 #include "levels/common/particles.h"
