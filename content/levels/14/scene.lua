@@ -1,8 +1,8 @@
 -- The ruin of the four wind machines. A lower court with the chest of sixteen buttons on the right, the pickaxe in the
--- left corner and the third machine at the back; a middle terrace with the lidded rotors of the first machine, the stairs
--- that slide across to the far terrace, and across a chasm on the right the portal; above, the second and fourth
--- machines beside the steps, a cracked wall before the top terrace, and on the top the ball, the big laser, the first
--- machine's sails and a cracked pillar.
+-- left corner and the third machine at the back; a middle terrace with the lidded rotors of the first machine, the
+-- drawbridge that they let down to the far terrace, and across a chasm on the right the portal behind a drawbridge of its
+-- own; above, the second and fourth machines beside the steps, a cracked wall before the top terrace, and on the top the
+-- ball, the big laser, the first machine's sails and a cracked pillar.
 
 theme "sands"
 
@@ -39,18 +39,44 @@ local function dialPicture(at, notch)
 end
 
 -- The two rotors of a machine on their board, and above them the picture of how they are to stand: the left one
--- straight up, the right one on its mark.
-local function rotorBoard(first, second, mark, from)
+-- straight up, the right one on its mark. A rotor rests on six places, so its rim has six grips and the board six marks.
+-- The second, third and fourth machines drive the big laser: each has a red lamp over its picture that is dark until
+-- the laser burns, and `lampAt` is where it hangs.
+local lampAt = {0, 4.72, -0.3}
+
+local function lamp(lit)
+  return lit and disc { at = {0, 0, -0.12}, radius = 0.4, depth = 0.1, sides = 12, color = 0xFF5A3C, glow = 1, castsShadow = false }
+      or { disc { at = {0, 0, 0.1}, radius = 0.52, depth = 0.2, sides = 12, color = "iron" },
+           disc { at = {0, 0, -0.1}, radius = 0.38, depth = 0.05, sides = 12, color = 0x4A1A16, shade = 0.6 } }
+end
+
+-- Where the boards of the laser's three machines stand.
+local laserAt = {-10, 21.3, 86}
+local laserBoards = { m2 = {12, 16.6, 69.6}, m3 = {-14.3, 2.6, 14.6}, m4 = {-4, 8.6, 59.6} }
+
+local function rotorBoard(first, second, mark, from, lamped)
   return {
     panel { size = {7.2, 4}, depth = 0.4 },
     each({{first, -1.7}, {second, 1.7}}, function(rotor)
-      return { ticks { at = {rotor[2], 0, -0.05}, count = 6, radius = 1.35, length = 0.3, width = 0.14, color = "pale" },
-               dial(rotor[1]) { at = {rotor[2], 0, -0.1}, radius = 1.2, depth = 0.4, axis = "z", pointer = false, from = from,
+      return { ticks { at = {rotor[2], 0, -0.05}, count = 6, radius = 1.35, length = 0.34, width = 0.16, color = "pale" },
+               dial(rotor[1]) { at = {rotor[2], 0, -0.1}, radius = 1.2, depth = 0.4, axis = "z", pointer = false, notches = 6, from = from,
                  raisedArrow(1.08, -0.4) } }
     end),
     group { at = {0, 3.1, 0}, mural { size = {4.6, 2.2}, depth = 0.2, face = "stone", border = "dark",
       dialPicture({-1.1, 0, -0.1}, 0), dialPicture({1.1, 0, -0.1}, mark) } },
+    lamped and group { at = lampAt, block { at = {0, -0.75, 0.3}, size = {1.5, 1.1, 0.4}, color = "dark" }, lamp(false) } or nil,
   }
+end
+
+-- A drawbridge, `width` across and `length` long, standing up from its hinge at the origin with its face to -z and its
+-- back to the gap; turned 90 degrees about x it lies flat across the gap with its face on top. Iron bands cross it, and
+-- its face bears `sign` in `ink`, which goes underfoot once it is down.
+local function drawbridge(width, length, sign, ink)
+  return { block { at = {0, 0, 0.35}, size = {width, length, 0.7}, color = "paving", tone = 0.95 },
+           each({0.18, 0.5, 0.82}, function(k)
+             return block { at = {0, length * k - 0.15, 0.02}, size = {width + 0.1, 0.3, 0.12}, color = "iron" }
+           end),
+           sign and glyph { at = {0, length * 0.5 + 0.3, -0.04}, sign = sign, size = 2.2, color = ink or "dark" } or nil }
 end
 
 -- A wind machine: a tower with a hub and three sails that turn all the time.
@@ -133,9 +159,8 @@ local lower = {
 
   -- The third machine, at the back of the court.
   zoom "machine3Zoom" { at = {-14.3, 4, 14.6}, size = {7, 8, 3}, from = "camDownMiddle" },
-  group { at = {-14.3, 0, 16},
-    object "empAirPar" { windmill({"machine3s1", "machine3s2", "machine3s3"}, 14) },
-    group { at = {0, 2.6, -1.4}, rotorBoard("m3r1", "m3r2", 2, "camMachine3") } },
+  group { at = {-14.3, 0, 16}, object "empAirPar" { windmill({"machine3s1", "machine3s2", "machine3s3"}, 14) } },
+  group { at = laserBoards.m3, rotorBoard("m3r1", "m3r2", 2, "camMachine3", true) },
   view "camMachine3" { at = {-13.8, 5.5, 7.3}, look = {-14.3, 4.5, 15} },
 }
 
@@ -158,7 +183,8 @@ local middleTerrace = {
   block { at = {-8, 5.2, 17}, size = {5.8, 0.8, 2}, color = "stone" },
   object "empBrakeBridge" { at = {-8, 0, 17.2},
     block { at = {0, 0, 0.5}, size = {3.8, 5.2, 0.6}, color = "ink" },
-    object "downCrackedLever" { at = {0, 1.4, -0.1}, turns = {-100, 0, 0}, eased = false, lever { length = 2.6 } },
+    object "downCrackedLever" { at = {0, 1.4, -0.1}, turns = {-100, 0, 0}, eased = false, forward = "leverSteps", from = "camLeftMiddleLever",
+      lever { length = 2.6 } },
     object "leverSteps" { from = "camLeftMiddleLever", touch = { at = {0, 3, -0.2}, size = {3, 3.6, 0.4} } } },
   object "downCrackedWall" { at = {-8, 0, 16.4}, from = "camLeftMiddleLever", block { size = {3.8, 5.2, 0.8}, color = "pale", mottle = 0.3 },
     stroke { at = {0, 0, -0.42}, points = {{-1.5, 4.6}, {-0.4, 3}, {0.3, 3.2}, {1.4, 1}, {0.5, 0.2}}, width = 0.12, color = "ink" } },
@@ -185,22 +211,31 @@ local middleTerrace = {
     glyph { at = {0, 0, -0.22}, sign = "spiral", size = 2, color = "dark" } },
   view "camAirPuzzle_1" { at = {-3, 10.5, 22}, look = {-3, 9.4, 30} },
 
-  -- The stairs that slide across the gap to the far terrace.
+  -- The way across the gap to the far terrace is a drawbridge that stands up against it, bearing the lid's spiral, until
+  -- the first machine lets it down.
   view "camActionStairs" { at = {10, 14, 30}, look = {2, 7, 46} },
-  object "movingStairsParent" { at = {2, 0, 46},
-    object "stairs" { at = {-9, 0, 0}, slides = {9, 0, 0}, eased = true,
-      block { size = {6, 6, 4}, color = "paving" }, stairs { at = {0, 6, -2}, size = {6, 0.1, 0.1} } } },
-  block { at = {2, 0, 46}, size = {6, 0.4, 4}, color = "ink" },
-  zoom "middleAfterSteps" { at = {2, 6, 46}, size = {6, 2, 4}, from = "camMiddle" },
+  object "movingStairsParent" { at = {2, 0, 47},
+    object "stairs" { at = {0, 6, -3}, turns = {90, 0, 0}, eased = true, frames = 48, drawbridge(6, 6, "spiral") } },
+  each({-1, 1}, function(side)
+    return block { at = {2 + side * 3.6, 6, 43.55}, size = {0.9, 3.2, 0.9}, color = "stone", tone = 0.9 }
+  end),
+  block { at = {-1, 0, 47}, size = {22, 0.4, 6}, color = "dark" },
+  zoom "middleAfterSteps" { at = {2, 6, 47}, size = {6, 2, 6}, from = "camMiddle" },
 
   -- Across the chasm on the right, the portal, and the bridge that runs out to it.
   object "Empty" { at = {15, 6, 34},
     block { at = {10, -6, 0}, size = {20, 6, 18}, color = "stone", shade = 0.25 },
     paving { at = {10, 0.08, 0}, size = {19, 17} },
-    object "portalBridge" { at = {0, -0.5, 0}, slides = {-6, 0, 0}, eased = true, block { at = {3, 0, 0}, size = {6, 0.5, 4}, color = "paving" } },
+    -- The bridge stands up on this side of the gap, its face bearing the ball's eye, until the ball and the laser are
+    -- both in place; then it comes down across the gap.
+    object "portalBridge" { at = {-5, 0, 0}, turn = 90, turns = {90, 0, 0}, eased = true, frames = 48, drawbridge(4, 5.6, "eye", 0x9A2E22) },
+    each({-1, 1}, function(side)
+      return block { at = {-5.45, 0, side * 2.6}, size = {0.9, 3.2, 0.9}, color = "stone", tone = 0.9 }
+    end),
     view "camActionChest" { at = {-10, 9, -13}, look = {-2, 0, 0} },
     object "spi" { at = {17, 0, 7}, obelisk { height = 12 } },
-    zoom "chest" { at = {-2.5, 1, 0}, size = {5, 2.5, 4}, from = "camMiddle" },
+    -- From the terrace the way over, the bridge and the stand beyond it all lead there, once the bridge is down.
+    zoom "chest" { at = {1.5, 2.5, 0}, size = {13, 5, 4.6}, from = "camMiddle" },
     view "camThroughPortal" { at = {8.5, 8.6, 0}, look = {20, 8.6, 0} },
     portalEnergy "portalEnergy" { at = {17, 8.6, 0}, turn = 90 },
     object "portalGate" { at = {17, 0, 0}, turn = 90, portalRing {} },
@@ -224,7 +259,7 @@ local farTerrace = {
   -- The fourth machine.
   zoom "machine4Zoom" { at = {-4, 10, 59}, size = {7, 8, 4}, from = "camMiddleAfterSteps" },
   object "wind32" { at = {-4, 6, 61}, windmill({"machine4s1", "machine4s2", "machine4s3"}, 14) },
-  group { at = {-4, 8.6, 59.6}, rotorBoard("m4r1", "m4r2", 2, "camMachine4") },
+  group { at = laserBoards.m4, rotorBoard("m4r1", "m4r2", 2, "camMachine4", true) },
   view "camMachine4" { at = {-4, 11, 51}, look = {-4, 10.4, 60} },
 
   -- The steps up to the top, with the second machine beside them.
@@ -233,7 +268,7 @@ local farTerrace = {
   view "camStepsUp" { at = {6.5, 15, 55}, look = {7.2, 16.5, 72} },
   pot("pot8", 3, {2.2, 14, 69.6}, "camStepsUp"),
   object "empAirMachine" { at = {12, 14, 71}, windmill({"machine2s1", "machine2s2", "machine2s3"}, 13) },
-  group { at = {12, 16.6, 69.6}, rotorBoard("m2r1", "m2r2", 2, "camMachine2") },
+  group { at = laserBoards.m2, rotorBoard("m2r1", "m2r2", 2, "camMachine2", true) },
   zoom "machine2Zoom" { at = {12, 17, 69}, size = {7, 6, 3}, from = "camStepsUp" },
   view "camMachine2" { at = {12, 19, 61}, look = {12, 18.4, 70} },
 
@@ -294,8 +329,14 @@ local top = {
   -- The big laser on the left, aimed at where the ball rises to.
   view "camActionBall" { at = {-6, 22, 76}, look = {-4, 19, 86} },
   object "Icosphere" { at = {-10, 14, 86}, block { size = {2, 6.6, 2}, color = "stone" } },
-  object "bigBallLaser" { at = {-10, 21.3, 86}, frames = 8, motion = function(t) return {0, t > 0.02 and 0 or -40, 0}, {0, 0, 0} end,
-    tube { path = {{0, 0, 0}, {8.6, 0, 0}}, radius = 0.22, material = "light", color = "red", glow = 0.6, castsShadow = false } },
+  -- The lamps of its three machines come up with it, each over the dark one on its board, and one on its own column.
+  object "bigBallLaser" { at = laserAt, frames = 8, motion = function(t) return {0, t > 0.02 and 0 or -40, 0}, {0, 0, 0} end,
+    tube { path = {{0, 0, 0}, {8.6, 0, 0}}, radius = 0.22, material = "light", color = "red", glow = 0.6, castsShadow = false },
+    each({laserBoards.m2, laserBoards.m3, laserBoards.m4}, function(board)
+      return group { at = space.sub(space.add(board, lampAt), laserAt), lamp(true) }
+    end),
+    group { at = {0, -2.5, -1.1}, lamp(true) } },
+  group { at = {-10, 18.8, 84.9}, lamp(false) },
   group { at = {-10, 21.3, 86}, ball { radius = 0.8, sides = 10, color = "iron" } },
 
   -- On the left, the first machine's sails, and the cracked pillar.

@@ -34,9 +34,9 @@ group { at = shipMooring, turn = quayHeading,
     view "camRotPuzz2" { at = {0, 0, 0}, look = {-12, -1.6, 0} },
     view "camIntroButtonAction" { at = {-11, 4, 41}, look = {15, -6, 17} } },
   view "camTempleEnter" { at = {-48, 12, 30}, look = {-14, 4, -10} },
-  -- The quay's mooring post, with the handle that once wound the gangway.
+  -- The quay's mooring post, and the worn cap on it where the gangway was once wound.
   group { at = {-10.5, 3, 14}, cylinder { radius = 0.6, height = 3, sides = 10, color = "pale" },
-    object "handle" { at = {0, 3.2, 0}, tube { path = {{0, 0, 0}, {0, 0, -1.4}}, radius = 0.18, color = "iron" } } },
+    object "handle" { at = {0, 3.2, 0}, cylinder { radius = 0.75, height = 0.35, sides = 10, color = "pale", tone = 0.85 } } },
   view "camMain" { at = {-48, 12, 30}, look = {-14, 4, -10} },
   zoom "startZoom" { at = {-9, 6, 4}, size = {5, 10, 6}, from = "camMain" },
   zoom "wheelShipLeftZoom" { at = {-31, 8, -16}, size = {3, 12, 13}, from = "camMain" },

@@ -20,17 +20,26 @@ local function codeStele(k, holder, hider, o)
   }
 end
 
--- A lever on a wall that is pushed up a slot of `travel`.
+-- A lever on a wall that is pushed up a slot of `travel`, drawn as long as the finger's way so that the knob keeps under
+-- it. It stays where it is let go, and does its work only at the top: a bar across the slot's end is where it must go,
+-- and the arrow beside the slot runs all the way to it.
 local function pullLever(name, travel, view)
-  return group {
+  return group { at = {0, travel / 2, 0},
     track { at = {0, 0, 0}, to = {0, -travel}, stops = 2 },
-    glyph { at = {0.9, -travel / 2, -0.02}, sign = "arrow", size = 0.7, coat = 2, color = "gold", glow = 0.4 },
+    box { at = {0, 0.05, -0.06}, size = {1.3, 0.22, 0.12}, color = "red" },
+    stroke { at = {0.95, 0, -0.02}, points = {{0, -travel + 0.3}, {0, -0.4}}, width = 0.16, coat = 2, color = "gold", glow = 0.4 },
+    glyph { at = {0.95, -0.3, -0.02}, sign = "arrow", size = 0.55, coat = 2, color = "gold", glow = 0.4 },
     object(name) { at = {0, -travel, 0}, slides = {0, travel, 0}, from = view, touch = 0.4, slider { size = 0.9, depth = 0.5 } } }
 end
 
 -- A board of arrow buttons, `side` by `side`, on its slab. `cells` are the flags of each cell in reading order, U D L R,
 -- E for the end and S for the start; `order` is the order in which the scene registers the buttons.
 local arrowTurn = { U = 0, R = -90, D = 180, L = 90 }
+local lampBlue = 0x4fb4ff
+-- A lamp: a blue ring round a tile's face. Out, it lies inside the tile; lit, it stands out in front of the face.
+local function lampRing(size, at)
+  return frame { at = at, size = {size * 0.6, size * 0.6}, width = size * 0.09, depth = 0.08, color = lampBlue, glow = 1 }
+end
 local function arrowBoard(side, cells, stem, pitch, view)
   local half = (side - 1) / 2
   return each(1, side * side, function(n)
@@ -38,31 +47,37 @@ local function arrowBoard(side, cells, stem, pitch, view)
     local r, c = (n - 1) // side, (n - 1) % side
     local arrow = cell:gsub("S", "")
     local sign = arrow ~= "E" and "arrow" or "portal"
-    return object(("p%db%d"):format(stem, n)) { at = {(c - half) * pitch, (half - r) * pitch, 0}, slides = {0, 0, 0.3}, from = view, touch = 0.1,
-      tile { size = pitch * 0.78, corners = 4, depth = 0.35, color = cell:find("S") and "gold" or "stone" },
+    local start = cell:find("S")
+    return { object(("p%db%d"):format(stem, n)) { at = {(c - half) * pitch, (half - r) * pitch, 0}, slides = {0, 0, 0.3}, from = view, touch = 0.1,
+      tile { size = pitch * 0.78, corners = 4, depth = 0.35, color = start and "gold" or "stone" },
       group { at = {0, 0, -0.36}, turn = {0, 0, arrowTurn[arrow] or 0}, glyph { sign = sign, size = pitch * 0.42, coat = 2, color = "ink" } },
-      -- The lamp hides in the button when out, and stands up over its top edge, blue, when lit.
-      object(("p%dh%d"):format(stem, n)) { at = {0, pitch * 0.2, -0.12}, slides = {0, pitch * 0.3, -0.3},
-        disc { radius = pitch * 0.09, depth = 0.1, sides = 10, color = "white", glow = 0.6 } } }
+      object(("p%dh%d"):format(stem, n)) { at = {0, 0, -0.2}, slides = {0, 0, -0.3}, lampRing(pitch * 0.78) } },
+      -- The start is where a board begins: a gold ring round it on the slab.
+      start and frame { at = {(c - half) * pitch, (half - r) * pitch, -0.02}, size = {pitch * 0.86, pitch * 0.86}, width = pitch * 0.06, depth = 0.08, color = "gold", glow = 0.5 } or nil }
   end)
 end
 
--- Over a board, how it is played: a press on the gold start lights the lamps along its arrow to the edge, and the next
--- press must be on a lit one; the end's press opens the key's cover.
-local function boardRule(at)
-  local function lamp(x) return disc { at = {x, 0.52, -0.42}, radius = 0.13, depth = 0.08, sides = 10, color = 0x5fa8e8, glow = 0.6 } end
+-- Over a board, how it is played, with its own first press: the gold start's arrow lights the tiles in its line (here
+-- two of them, ringed blue), and a press goes on only to a lit one; the end's press opens the key's cover.
+local function boardRule(at, way, reward)
+  local step = 0.84
+  local function shown(x, y, lit, start)
+    return group { at = {x, y, -0.2},
+      tile { size = step * 0.86, corners = 4, depth = 0.2, color = start and "gold" or "stone" },
+      lit and lampRing(step * 0.86, {0, 0, -0.2}) or nil,
+      start and group { at = {0, 0, -0.21}, turn = {0, 0, arrowTurn[way]}, glyph { sign = "arrow", size = step * 0.42, coat = 2, color = "ink" } } or nil }
+  end
+  local line = way == "U"
+    and { shown(-2.7, -step, true, true), shown(-2.7, 0, true), shown(-2.7, step, true) }
+    or { shown(-2.0, 0, true, true), shown(-2.0 - step, 0, true), shown(-2.0 - 2 * step, 0, true) }
   return group { at = at,
-    mural { size = {7.4, 1.9}, depth = 0.3 },
-    each(0, 3, function(i)
-      local x = -3.0 + i * 0.95
-      return { tile { at = {x, 0, -0.3}, size = 0.8, color = i == 0 and "gold" or "stone" }, lamp(x),
-               i == 0 and group { at = {x, 0, -0.66}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.45, color = "ink" } } or nil }
-    end),
-    group { at = {0.7, 0, -0.3}, turn = {0, 0, -90}, glyph { sign = "chevron", size = 0.5, color = "ink" } },
-    tile { at = {1.75, 0, -0.3}, size = 0.8, color = "stone" }, lamp(1.75),
-    glyph { at = {1.75, 0, -0.66}, sign = "portal", size = 0.45, color = "ink" },
-    glyph { at = {2.55, 0, -0.3}, sign = "equals", size = 0.4, color = "ink" },
-    glyph { at = {3.25, 0, -0.3}, sign = "key", size = 0.6, color = "gold" },
+    mural { size = {7.4, way == "U" and 2.8 or 1.7}, depth = 0.3 },
+    line,
+    group { at = {-0.9, 0, -0.3}, turn = {0, 0, -90}, glyph { sign = "chevron", size = 0.5, color = "ink" } },
+    shown(0.3, 0, true),
+    glyph { at = {0.3, 0, -0.42}, sign = "portal", size = 0.36, color = "ink" },
+    glyph { at = {1.6, 0, -0.3}, sign = "equals", size = 0.4, color = "ink" },
+    reward or glyph { at = {2.7, 0, -0.3}, sign = "key", size = 0.7, color = "dark" },
   }
 end
 
@@ -84,6 +99,8 @@ end
 
 -- The ground floor ----------------------------------------------------------------------------------------------------
 local y1 = floorY(1)
+-- The two wall levers, seen from about 12 away, move as far as the finger over this slot.
+local leverTravel = 5.3
 zoom "down1Zoom" { at = {0, y1 + 6.6, 6.8}, size = {5.6, 7.4, 0.6}, from = "camElevator" }
 codeStele(1, "hider1Holder", "hint1Hider")
 view "camHint" { at = {0, y1 + 6.6, 7.8}, look = {0, y1 + 3.6, 15} }
@@ -93,7 +110,8 @@ view "camCross1" { at = {0, y1 + 8, 16.5}, look = {0, y1 + 4.5, hallFront} }
 zoom "cross1LeftZoom" { at = {-doorX, y1 + 4.5, hallFront - 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camCross1" }
 zoom "cross1RightZoom" { at = {doorX, y1 + 4.5, hallFront - 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camCross1" }
 view "camDoorBottom" { at = {-doorX, y1 + 6.5, 21}, look = {-doorX - 1, y1 + 4.5, chapelsEnd} }
-zoom "p1Zoom" { at = {-doorX, y1 + 4.5, hallFront + 0.5}, size = {doorWidth, doorHeight, 1}, from = "camDoorBottom" }
+-- The way to the first board is the board itself, so the pot in front of it keeps its own taps.
+zoom "p1Zoom" { at = {-8, y1 + 5.5, chapelsEnd - 1.6}, size = {7.6, 11, 1}, from = "camDoorBottom" }
 -- The first board, on the left chapel's far wall, with the first key under its cover.
 view "camPuzzle1" { at = {-8, y1 + 6.4, 42}, look = {-8, y1 + 6, chapelsEnd} }
 object "p1HolderDown" { at = {-8, y1, chapelsEnd - 0.2},
@@ -104,25 +122,27 @@ object "p1HolderDown" { at = {-8, y1, chapelsEnd - 0.2},
     glyph { at = {0, 0.1, -0.16}, sign = "key", size = 0.7, color = "dark" } },
 }
 item "item_key1" { at = {-8, y1 + 1.5, chapelsEnd - 0.75}, scale = 0.4, pose = {0, 0, 0, -40, 270, 0, 26}, from = "camPuzzle1", touch = 0.2, key {} }
-boardRule({-8, y1 + 10.2, chapelsEnd - 0.45})
--- The right door, whose handle runs along, up and along again.
-view "camRightDoor" { at = {doorX, y1 + 6.2, 21.5}, look = {doorX, y1 + 4.4, hallFront} }
+boardRule({-8, y1 + 10.2, chapelsEnd - 0.45}, "U")
+-- The right door, whose handle runs along, down and along again.
+local grooveX, grooveTop, grooveDrop = 1.36, 6.1, 3.3
+view "camRightDoor" { at = {doorX, y1 + 5.0, 21.5}, look = {doorX, y1 + 4.6, hallFront} }
 object "door3" { at = {doorX, y1, hallFront + 0.2}, slides = {0, -doorHeight - 0.2, 0}, eased = true,
   door { size = {doorWidth + 0.4, doorHeight + 0.1, 0.6} },
   each(1, 4, function(i) return object("empD1_" .. i) { at = {(i <= 2 and -1 or 1) * 1.5, (i % 2 == 0 and 1 or 8), -0.35}, ball { radius = 0.18, color = "iron" } } end),
+  -- The groove is drawn as far as the finger must go along each stretch, so the handle stays under it.
   group { at = {0, 0, -0.32},
-    stroke { points = {{1.35, 5.8}, {0, 5.8}, {0, 2.6}, {-1.35, 2.6}}, width = 0.5, color = "black" },
-    object "door1Mover" { at = {1.35, 5.8, -0.1}, from = "camRightDoor", touch = 0.35,
+    stroke { points = {{grooveX, grooveTop}, {0, grooveTop}, {0, grooveTop - grooveDrop}, {-grooveX, grooveTop - grooveDrop}}, width = 0.5, color = "black" },
+    object "door1Mover" { at = {grooveX, grooveTop, -0.1}, from = "camRightDoor", touch = 0.35,
       motion = function(t)
-        if t < 0.25 then return {-1.35 * t / 0.25, 0, 0} end
-        if t < 0.75 then return {-1.35, -3.2 * (t - 0.25) / 0.5, 0} end
-        return {-1.35 - 1.35 * (t - 0.75) / 0.25, -3.2, 0}
+        if t < 0.25 then return {-grooveX * t / 0.25, 0, 0} end
+        if t < 0.75 then return {-grooveX, -grooveDrop * (t - 0.25) / 0.5, 0} end
+        return {-grooveX - grooveX * (t - 0.75) / 0.25, -grooveDrop, 0}
       end, frames = 96,
       slider { size = 0.6, depth = 0.35 } } },
 }
 zoom "rightHintBottomZoom" { at = {doorX, y1 + 4.5, hallFront + 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camRightDoor" }
 view "callever1" { at = {8, y1 + 6.2, 40}, look = {8, y1 + 4.5, chapelsEnd} }
-object "downLeverHolder" { at = {8, y1 + 7, chapelsEnd - 0.1}, mural { size = {2.4, 6.4}, depth = 0.2 }, group { at = {0, 0.3, -0.2}, pullLever("leverHint1", 4.6, "callever1") } }
+object "downLeverHolder" { at = {8, y1 + 7, chapelsEnd - 0.1}, mural { size = {2.8, leverTravel + 1.6}, depth = 0.2 }, group { at = {0, 0, -0.2}, pullLever("leverHint1", leverTravel, "callever1") } }
 
 -- The middle floor ----------------------------------------------------------------------------------------------------
 local y2 = floorY(2)
@@ -139,7 +159,7 @@ keySlot("itemLeftPlace", "item1Placed", "camUpLeft", {-doorX - 1.1, y2 + doorHei
 keySlot("itemRight", "item2Placed", "camUpLeft", {-doorX + 1.1, y2 + doorHeight + 1.2, hallFront - 0.02})
 zoom "h2Zoom" { at = {-doorX, y2 + 4.5, hallFront + 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camUpLeft" }
 view "camUpHint" { at = {-6, y2 + 6.2, 40}, look = {-8, y2 + 4.5, chapelsEnd} }
-object "midLeverHolder" { at = {-8, y2 + 7, chapelsEnd - 0.1}, mural { size = {2.4, 6.4}, depth = 0.2 }, group { at = {0, 0.3, -0.2}, pullLever("leverHint2", 4.6, "camUpHint") } }
+object "midLeverHolder" { at = {-8, y2 + 7, chapelsEnd - 0.1}, mural { size = {2.8, leverTravel + 1.6}, depth = 0.2 }, group { at = {0, 0, -0.2}, pullLever("leverHint2", leverTravel, "camUpHint") } }
 view "camRightDoorUp" { at = {doorX, y2 + 6.6, 23.5}, look = {6.6, y2 + 2.6, 40} }
 -- The quiet chapel: the second page on a desk, and a pot.
 lectern { at = {7, y2 + 2.6, 40}, size = {2.4, 2}, height = 2.6, slope = 45, face = "pale",
@@ -161,43 +181,61 @@ object "doorUpLeft" { at = {-doorX, y3, hallFront + 0.2}, slides = {0, -doorHeig
 keySlot("itemPlaceUp1", "itemUpPlaced1", "camDoorUp1", {-doorX - 1.1, y3 + doorHeight + 1.2, hallFront - 0.02})
 keySlot("itemPlaceUp2", "itemUpPlaced2", "camDoorUp1", {-doorX + 1.1, y3 + doorHeight + 1.2, hallFront - 0.02})
 zoom "rotationDoorZoom" { at = {-doorX, y3 + 4.5, hallFront + 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camDoorUp1" }
-view "camRotator" { at = {-5.6, y3 + 8.2, 32.5}, look = {-8, y3 + 3, 38.5} }
+view "camRotator" { at = {-5.5, y3 + 7.6, 31.8}, look = {-7.8, y3 + 5.2, 39.6} }
 -- The rotor door: a wall across the chapel whose middle slides aside, with the rotors on its ledge.
 group { at = {-8, y3, 40},
   wall { at = {-5, 0, 0.5}, size = {6, 12, 1}, course = 2.6 }, wall { at = {5, 0, 0.5}, size = {6, 12, 1}, course = 2.6 },
-  block { at = {0, 9, 0.5}, size = {4, 3, 1}, color = "stone" } }
+  block { at = {0, 9.6, 0.5}, size = {4, 2.4, 1}, color = "stone" } }
+-- The crank has its handle; a rotor has one spoke, so that how fast it spins can be seen from the hall.
 local function rotor(name, radius, crank)
   return object(name) { axis = "y", from = crank and "camRotator" or nil, touch = crank and 0.3 or nil,
     disc { radius = radius, depth = 0.4, sides = 18, color = crank and "turquoise" or "bronze" },
-    each(0, 3, function(i) return box { at = clock(i * 90, radius * 0.6, -0.42), size = {radius * 0.18, radius * 0.5, 0.1}, turn = {0, 0, -i * 90}, color = "gold" } end),
+    crank and each(0, 3, function(i) return box { at = clock(i * 90, radius * 0.6, -0.42), size = {radius * 0.18, radius * 0.5, 0.1}, turn = {0, 0, -i * 90}, color = "gold" } end)
+      or { box { at = {0, radius * 0.45, -0.42}, size = {radius * 0.3, radius * 0.9, 0.1}, color = "ink" },
+           disc { at = {0, 0, -0.44}, radius = radius * 0.2, depth = 0.06, sides = 10, color = "ink" } },
     crank and { tube { path = {{0, radius - 0.4, -0.4}, {0, radius - 0.4, -1.2}}, radius = 0.16, color = "bronze" },
                 ball { at = {0, radius - 0.4, -1.3}, radius = 0.4, sides = 10, color = "gold" } } }
 end
+-- A rotor drawn spinning: its disc with the turn round it.
+local function spinning(x, y)
+  return group { at = {x, y, 0},
+    patch { at = {0, 0, -0.02}, points = regular(14, 0.24), color = "bronze" },
+    glyph { at = {0, 0, -0.04}, sign = "anticlockwise", size = 0.68, coat = 2, color = "ink" } }
+end
 object "interactDoor1" { at = {-8, y3, 40}, slides = {-6.2, 0, 0}, eased = true,
-  block { at = {0, 0, 0.5}, size = {4.2, 9, 0.8}, color = "dark", tone = 1.2 },
+  block { at = {0, 0, 0.5}, size = {4.2, 9.6, 0.8}, color = "dark", tone = 1.2 },
   block { at = {0, 2.2, -0.4}, size = {4.2, 0.5, 2.2}, color = "pale" },
   group { at = {0, 2.7, -0.6}, turn = {90, 0, 0}, rotor("roto1", 0.9, true) },
   block { at = {0, 5.9, -0.4}, size = {4.2, 0.3, 1.6}, color = "pale" },
-  -- Wind the crank round and round: it drives the first rotor, which drives the second, which drives the third.
+  -- Wind the crank round and round without letting go: it spins the first rotor up, the first the second and the
+  -- second the third. All three spinning together slide the door aside.
   group { at = {0, 0, 0.08},
     glyph { at = {-1.3, 4.3, 0}, sign = "anticlockwise", size = 0.9, coat = 2, color = "gold", glow = 0.4 },
     glyph { at = {1.3, 4.3, 0}, sign = "spiral", size = 0.9, coat = 2, color = "gold", glow = 0.4 },
-    stroke { points = {{0, 3.2}, {0, 4.9}, {-1.3, 5.6}}, width = 0.12, color = "bronze" },
-    stroke { points = {{-1.3, 7.3}, {0, 7.6}}, width = 0.12, color = "bronze" },
-    stroke { points = {{0, 7.6}, {1.3, 7.3}}, width = 0.12, color = "bronze" },
-    each(1, 3, function(i) return pips { at = {(i - 2) * 1.3, 8.3, 0}, count = i, size = 0.5, color = "pale" } end) },
-  group { at = {-1.3, 6.5, -0.6}, turn = {90, 0, 0}, rotor("rotoauto1", 0.5) },
-  group { at = {0, 6.5, -0.6}, turn = {90, 0, 0}, rotor("rotoauto2", 0.5) },
-  group { at = {1.3, 6.5, -0.6}, turn = {90, 0, 0}, rotor("rotoauto3", 0.5) },
+    stroke { points = {{0, 3.2}, {0, 4.9}, {-1.3, 5.3}, {-1.3, 6.1}}, width = 0.12, color = "bronze" },
+    each(0, 1, function(i)
+      return group { at = {-0.65 + i * 1.3, 7.35, 0}, turn = {0, 0, -90}, glyph { sign = "chevron", size = 0.4, coat = 2, color = "pale" } }
+    end) },
+  -- Over them, the same told once more: winding on spins all three, and three spinning are the door gone aside.
+  group { at = {0, 8.5, 0.08},
+    mural { at = {0, 0, 0}, size = {3.9, 1.1}, depth = 0.1 },
+    glyph { at = {-1.62, 0, -0.04}, sign = "spiral", size = 0.56, coat = 2, color = "ink" },
+    group { at = {-1.18, 0, -0.04}, turn = {0, 0, -90}, glyph { sign = "chevron", size = 0.28, coat = 2, color = "ink" } },
+    each(0, 2, function(i) return spinning(-0.7 + i * 0.6, 0) end),
+    glyph { at = {1.04, 0, -0.04}, sign = "equals", size = 0.3, color = "ink" },
+    group { at = {1.5, 0, -0.04}, turn = {0, 0, 90}, glyph { sign = "arrow", size = 0.55, coat = 2, color = "ink" } } },
+  group { at = {-1.3, 6.6, -0.3}, rotor("rotoauto1", 0.5) },
+  group { at = {0, 6.6, -0.3}, rotor("rotoauto2", 0.5) },
+  group { at = {1.3, 6.6, -0.3}, rotor("rotoauto3", 0.5) },
 }
 zoom "puzzle2Zoom" { at = {-8, y3 + 4.5, 41}, size = {4, 9, 0.6}, from = "camRotator" }
-view "camPuzzle2" { at = {-8, y3 + 6.8, 42.3}, look = {-8, y3 + 6.6, chapelsEnd} }
+view "camPuzzle2" { at = {-8, y3 + 7.4, 41.6}, look = {-8, y3 + 7.4, chapelsEnd} }
 object "p2Holder" { at = {-8, y3 + 6.2, chapelsEnd - 0.7}, mural { size = {7.6, 7.6}, depth = 0.3 }, group { at = {0, 0, -0.3}, arrowBoard(4, cells2, 2, 1.75, "camPuzzle2") } }
 object "p2HolderDown" { at = {-8, y3 + 1.4, chapelsEnd - 0.6},
   box { at = {0, 0, 0.2}, size = {2.2, 1.6, 0.4}, color = "black" },
   object "item3Hider" { at = {0, 0, -0.2}, slides = {0, -1.6, 0}, eased = true, block { at = {0, -0.8, 0}, size = {2.3, 1.7, 0.25}, color = "pale" }, glyph { at = {0, 0, -0.14}, sign = "key", size = 0.7, color = "dark" } } }
 item "item_key3" { at = {-8, y3 + 1.4, chapelsEnd - 0.75}, scale = 0.4, pose = {0, 0, 0, -40, 270, 0, 26}, from = "camPuzzle2", touch = 0.2, key {} }
-boardRule({-8, y3 + 11.1, chapelsEnd - 0.45})
+boardRule({-8, y3 + 12.0, chapelsEnd - 0.45}, "U")
 
 -- The right door of three keys, and the third board with its lever.
 view "camUpTripleDoor" { at = {doorX, y3 + 6.6, 20.5}, look = {doorX, y3 + 5.5, hallFront} }
@@ -206,7 +244,7 @@ keySlot("itemPlaceUp2_1", "itemUpPlaced2_1", "camUpTripleDoor", {doorX - 1.3, y3
 keySlot("itemPlaceUp2_2", "itemUpPlaced2_2", "camUpTripleDoor", {doorX, y3 + doorHeight + 1.2, hallFront - 0.02})
 keySlot("itemPlaceUp2_3", "itemUpPlaced2_3", "camUpTripleDoor", {doorX + 1.3, y3 + doorHeight + 1.2, hallFront - 0.02})
 zoom "p3Zoom" { at = {doorX, y3 + 4.5, hallFront + 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camUpTripleDoor" }
-view "camPuzzleRightTop" { at = {6, y3 + 6.8, 41}, look = {6, y3 + 6, chapelsEnd} }
+view "camPuzzleRightTop" { at = {6, y3 + 7.4, 40.2}, look = {6, y3 + 7.2, chapelsEnd} }
 object "p3Holder" { at = {6, y3 + 7.2, chapelsEnd - 0.7}, mural { size = {8.4, 8.4}, depth = 0.3 }, group { at = {0, 0, -0.3}, arrowBoard(5, cells3, 3, 1.55, "camPuzzleRightTop") } }
 object "p3HolderDown" { at = {6, y3 + 1.6, chapelsEnd - 0.6},
   mural { size = {6.2, 1.4}, depth = 0.2 },
@@ -215,4 +253,5 @@ object "p3HolderDown" { at = {6, y3 + 1.6, chapelsEnd - 0.6},
     glyph { at = {2.5, 0.55, -0.02}, turn = {0, 0, 90}, sign = "arrow", size = 0.4, coat = 2, color = "gold", glow = 0.4 },
     object "leverHint3" { at = {5, 0, 0}, slides = {-5, 0, 0}, from = "camPuzzleRightTop", touch = 0.3, slider { size = 0.7, depth = 0.4 } } },
   object "item2Hider" { at = {0, 0, -1.05}, slides = {0, -1.5, 0}, eased = true, block { at = {0, -0.75, 0}, size = {6.2, 1.5, 0.25}, color = "pale" } } }
-boardRule({6, y3 + 12.5, chapelsEnd - 0.45})
+-- The third board's end frees the lever below it.
+boardRule({6, y3 + 12.5, chapelsEnd - 0.45}, "L", group { at = {2.7, 0, -0.3}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.7, color = "dark" } })

@@ -71,7 +71,8 @@ local function compartment(holder, door, sign, inside)
     box { at = {0, 0, 0.25}, size = {1.7, 1.5, 0.5}, color = "dark", tone = 0.7 },
     frame { size = {1.7, 1.5}, width = 0.16, depth = 0.1, color = "gold" },
     inside,
-    object(door) { at = {0, 0, -0.12}, slides = {0, 1.55, 0}, eased = true,
+    -- Shut, the lid is in the way of a finger.
+    object(door) { at = {0, 0, -0.12}, slides = {0, 1.55, 0}, eased = true, solid = true,
       block { at = {0, -0.72, 0}, size = {1.6, 1.45, 0.14}, color = "pale" },
       group { at = {0, 0, -0.08}, sign } } }
 end
@@ -87,8 +88,8 @@ object "elevatorGo" { slides = {0, rise, 0}, frames = 144,
   frieze { at = {0, cabHeight - 1.2, -5.35}, length = 10, height = 0.8 },
   -- The front posts: the left carries the second key and the secret lever, the right the gate's key and the handle.
   each({-1, 1}, function(s) return block { at = {s * 3.9, 0, 3.8}, size = {2.2, cabHeight, 2.2}, color = "pale" } end),
-  group { at = {-3.9, 5.6, 2.68}, compartment("elevator1Holder", "elevator1HiderDoor", opensSign(1), item "item_key2" { at = {0, 0, -0.05}, scale = 0.62, pose = {0, 0, 0, -40, 270, 0, 26}, from = "camElevatorLeft", touch = 0.2, key {} }) },
-  group { at = {3.9, 5.6, 2.68}, compartment("elevator2Holder", "elevator2HiderDoor", opensSign(2), item "item_portalKey" { at = {0, 0, -0.05}, scale = 0.48, pose = {0, 0, 0, -129.622, -120.151, 87.598, 26}, from = "camElevatorRight", touch = 0.2, portalKey {} }) },
+  group { at = {-3.9, 5.6, 2.68}, compartment("elevator1Holder", "elevator1HiderDoor", opensSign(1), item "item_key2" { at = {0, 0, 0.12}, scale = 0.62, pose = {0, 0, 0, -40, 270, 0, 26}, from = "camElevatorLeft", touch = {at = {0, 0, 0}, radius = 0.35}, key {} }) },
+  group { at = {3.9, 5.6, 2.68}, compartment("elevator2Holder", "elevator2HiderDoor", opensSign(2), item "item_portalKey" { at = {0, 0, 0.12}, scale = 0.48, pose = {0, 0, 0, -129.622, -120.151, 87.598, 26}, from = "camElevatorRight", touch = {at = {0, 0, 0}, radius = 0.35}, portalKey {} }) },
   zoom "elevatorLeftZoom" { at = {-3.9, 5.6, 2.5}, size = {2.2, 2.2, 0.5}, from = "camElevator" },
   zoom "elevatorRightZoom" { at = {3.9, 5.6, 2.5}, size = {2.2, 2.2, 0.5}, from = "camElevator" },
   -- The secret lever in its slot, under a cover that slides down.
@@ -113,7 +114,7 @@ object "elevatorGo" { slides = {0, rise, 0}, frames = 144,
     group { at = {0, -1.1, -0.1}, dial(), display() },
   },
   view "camElevator" { at = {0, 7.6, -4.6}, look = {0, 6.6, 8} },
-  view "camElevator2" { at = {0, 7.4, -1.5}, look = {0, 2.9, 1.6} },
+  view "camElevator2" { at = {0, 6.1, -0.85}, look = {0, 2.75, 1.5} },
   view "camElevatorLeft" { at = {-0.6, 5.4, -1.2}, look = {-3.9, 4.3, 2.7} },
   view "camElevatorRight" { at = {0.6, 5.4, -1.2}, look = {3.9, 4.3, 2.7} },
   view "camActionEl1" { at = {-1.2, 6.2, -0.8}, look = {-3.9, 5.6, 2.7} },
