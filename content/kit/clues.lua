@@ -98,6 +98,12 @@ local signs = {
     return { {{-0.3, -0.42}, {-0.3, 0.06}, {-0.21, 0.27}, {0, 0.36}, {0.21, 0.27}, {0.3, 0.06}, {0.3, -0.2}}, filled {{0.3, -0.5}, {0.52, -0.18}, {0.08, -0.18}} }
   end,
   chevron = function() return { {{-0.36, -0.18}, {0, 0.2}, {0.36, -0.18}} } end,
+  -- A hand pointing up with its first finger: what a finger presses.
+  hand = function()
+    return { filled {{-0.07, 0.5}, {0.07, 0.5}, {0.11, 0.44}, {0.11, 0.04}, {0.27, 0.06}, {0.35, -0.02}, {0.36, -0.3},
+                     {0.26, -0.48}, {-0.18, -0.48}, {-0.3, -0.32}, {-0.42, -0.02}, {-0.36, 0.06}, {-0.26, 0.02},
+                     {-0.11, -0.06}, {-0.11, 0.44}} }
+  end,
   clockwise = function() return { arc(0.34, 90, 360), filled {{-0.02, 0.54}, {0.3, 0.32}, {-0.02, 0.12}} } end,
   anticlockwise = function() return { arc(0.34, 0, 270), filled {{0.02, 0.54}, {-0.3, 0.32}, {0.02, 0.12}} } end,
   -- A turn either way: most of a ring round an open middle, with a head at each end.

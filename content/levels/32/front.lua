@@ -67,11 +67,13 @@ zoom "enterLeftZoom" { at = {-14, 5, 34}, size = {3, 10, 7}, from = "camTempleHa
 sandDrop "FallingSand2 (1)" { at = {-14, 9.6, 34}, width = 7, turn = -90 }
 group { at = {-13, 0, 34}, turn = -90,
   object "empHallLeftDoor" { at = {0, 0, 0},
-    object "hallLeftDoor" { slides = {0, -10, 0}, eased = true,
+    -- Deep enough that the example over its top goes down with it.
+    object "hallLeftDoor" { slides = {0, -11.2, 0}, eased = true,
       door { size = {7.2, 9.8, 0.8} },
       object "empLeft_A_2" { at = {0, 0, -0.4}, object "empLeft_A" {} },
-      brickRow { at = {-5.4, 3.8, -0.45}, letter = "A", kinds = {0, 1, 1, 1, 0, 1, 0, 0},
-                 goals = { {1, 1, 1, 1, 0, 0, 0, 0} }, from = "camTempleHallwayDoorLeft", example = {2.7, 5.0, 0} },
+      -- Out from the door's face, clear of its inlay.
+      brickRow { at = {-5.4, 3.8, -0.62}, letter = "A", kinds = {0, 1, 1, 1, 0, 1, 0, 0},
+                 goals = { {1, 1, 1, 1, 0, 0, 0, 0} }, from = "camTempleHallwayDoorLeft", example = {3.0, 5.3, 0} },
       object "empSlideMaxPoint" { at = {5.5, 3.8, -0.45} } } },
 }
 

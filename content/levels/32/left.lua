@@ -64,11 +64,13 @@ object "lightAnim" { at = {-22, -0.44, 27}, slides = {0, 0.5, 0},
 
 view "camEnterLeftCorner" { at = {-34.8, 7, 34.5}, look = {-36.8, 2.6, 21} }
 zoom "enterLeftStepFowardZoom" { at = {-41.6, 1.6, 23}, size = {2.8, 3.4, 1.6}, from = "camEnterLeftCorner" }
--- A way-stone beside the box points on into the wing.
+-- A way-stone beside the box points on into the wing: the way on, not a clue.
 group { at = {-41.6, 0, 23}, turn = 200,
   block { size = {2.2, 3, 0.6}, color = "pale" },
   glyph { at = {0, 1.9, -0.32}, turn = {0, 0, -90}, sign = "arrow", size = 1.3, color = "gold", glow = 0.3 },
-  glyph { at = {0, 0.8, -0.32}, sign = "triangle", size = 0.6, color = "trim" } }
+  each({-0.35, 0.35}, function(x)
+    return glyph { at = {x, 0.8, -0.32}, turn = {0, 0, -90}, sign = "chevron", size = 0.6, color = "ink" }
+  end) }
 -- The box: a niche in its face, shut by a lid that is drawn down by its gold edge; the arrow on the lid is as long as
 -- the pull that opens it.
 group { at = {-37, 0, 21}, turn = 180,
@@ -130,7 +132,7 @@ group { at = {-42.85, 0, 48}, turn = -90,
 view "camLeftBridgePuzzle" { at = {-27.8, 6.8, 40.5}, look = {-27.8, 5.2, 60} }
 view "camLeftBridgePuzzleAction" { at = {-16, 9, 46}, look = {bridgeX, 2, 66} }
 group { at = {-34.8, 0, 58.85}, brickRow { at = {0, 3.6, 0}, letter = "C", kinds = {0, 1, 1, 0, 0, 1, 0}, goals = { {1, 0, 0, 1, 0, 1, 0} },
-                                        from = "camLeftBridgePuzzle", example = {2.0, 5.0, 0} } }
+                                        from = "camLeftBridgePuzzle", example = {2.0, 5.3, 0} } }
 object "empLeft_C" { at = {-34.8, 3.6, 58.6},
   object "left_C8Immovable" { at = {7 * brickStep, 0.65, -0.45} },
   object "empSlideMaxPoint3" { at = {6 * brickStep, 0, 0} } }

@@ -26,30 +26,33 @@ group { at = {39, 0, 34}, turn = 90,
 view "camEnterRightDoorSteps" { at = {43.2, 6.6, 34}, look = {58, 5.4, 34} }
 jar "pot55" { at = {55, 0, 40}, shards = {"pot55_1", "pot55_2", "pot55_3"}, from = "camEnterRightDoorSteps" }
 
--- A small map of the pillars, three rows of three seen from the bridge door, with `lit` raised.
+-- A small map of the pillars, three rows of three as they lie before one who comes in by the wave door, each with
+-- the number on its top and `lit` raised; the wave door's sign under the first.
 local function pillarMap(at, lit)
   return group { at = at,
     each(0, 8, function(i)
       local row, col = i // 3, i % 3
       local on = lit[i]
-      return patch { at = {(col - 1) * 0.4, (row - 1) * 0.4, 0}, points = rectangle(0.32, 0.32),
-                     color = on and "gold" or "slate", glow = on and 0.3 or 0 }
-    end) }
+      return { patch { at = {(col - 1) * 0.44, (row - 1) * 0.44, 0}, points = rectangle(0.39, 0.39),
+                       color = on and "gold" or "slate", glow = on and 0.3 or 0 },
+               glyph { at = {(col - 1) * 0.44, (row - 1) * 0.44, -0.03}, sign = i + 1, size = 0.29, weight = 0.08,
+                       color = on and "ink" or "pale" } }
+    end),
+    glyph { at = {-0.44, -0.78, 0}, sign = "waves", size = 0.3, color = "trim" } }
 end
 
 local function set(list) local s = {} for _, v in ipairs(list) do s[v] = true end return s end
 
--- What a truckle drawn this way does at each of its three speeds, slowest at the top. The maps' near side, under the
--- wave door's sign, is the side of the tank that the wave door opens onto.
+-- What a truckle drawn this way does at each of its three speeds among the three, slowest at the top. The maps' near
+-- side, under the wave door's sign, is the side of the tank that the wave door opens onto.
 local function speedsMural(x, way, raised)
   return group { at = {x, 7.7, 0},
     mural { at = {0, -0.4, 0}, size = {3.2, 6.0}, depth = 0.15, face = "pale", border = "dark" },
-    glyph { at = {0.65, -2.8, -0.2}, sign = "waves", size = 0.6, color = "trim" },
     glyph { at = {0, 3.2, -0.05}, turn = {0, 0, spinTurn[way]}, sign = "arrow", size = 0.8, color = "gold", glow = 0.3 },
     each(1, 3, function(k)
-      return group { at = {0, 3.2 - k * 1.6, -0.2},
-        dots { at = {-0.75, 0, 0}, count = k, step = 0.34, radius = 0.12 },
-        pillarMap({0.65, 0, 0}, set(raised[k])) }
+      return group { at = {0, 3.3 - k * 1.75, -0.2},
+        dots { at = {-0.85, 0, 0}, count = k, step = 0.3, radius = 0.11 },
+        pillarMap({0.6, 0.1, 0}, set(raised[k])) }
     end) }
 end
 

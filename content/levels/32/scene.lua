@@ -72,7 +72,7 @@ function brickLooks(kind, size)
   size = size or 1
   local color = kind == 1 and "turquoise" or "bronze"
   return { block { at = {0, -0.65 * size, 0}, size = {1.35 * size, 1.3 * size, 0.8}, color = color },
-           glyph { at = {0, 0, -0.82}, sign = kind == 1 and "sun" or "moon", size = 0.8 * size, color = kind == 1 and "ink" or "pale" } }
+           glyph { at = {0, 0, size < 1 and -0.42 or -0.82}, sign = kind == 1 and "sun" or "moon", size = 0.8 * size, color = kind == 1 and "ink" or "pale" } }
 end
 
 -- A row of bricks written as for a wall, slot 0 at its origin and the rest to the right. Each brick is pulled out,
@@ -92,21 +92,25 @@ function brickRow(o)
         return group { at = {(k - 1) * brickStep, 2.2 + 1.3 * (#o.goals - g) + 0.2, -0.2}, brickLooks(goal[k], 0.6) }
       end)
     end),
-    glyph { at = {length / 2, 2.45 + 1.3 * #o.goals, -0.1}, sign = "star", size = 0.7, color = "gold", glow = 0.3 },
-    -- Where a tapped brick goes, and a worked example: the tapped one leaves, the rest close up.
+    -- A star on the goal's top edge, clear of the example: this is what the row must come to.
+    glyph { at = {length * 0.72, 2.4 + 1.3 * #o.goals, -0.3}, sign = "star", size = 0.9, color = "gold", glow = 0.3 },
+    -- Where a tapped brick goes.
     group { at = {arrowX, 0, -0.1}, glyph { turn = {0, 0, o.toLast and -90 or 90}, sign = "arrow", size = 1.1, color = "gold", glow = 0.3 } },
+    -- A worked example on a tablet of its own: a row before a tap, the finger on the brick it taps, an arrow down to
+    -- the row after it, where that brick stands at the arrow's end and the rest have closed up.
     o.example and group { at = o.example,
-      mural { size = {4.2, 2.8}, depth = 0.15, face = "pale", border = "dark" },
+      mural { size = {5.2, 2.9}, depth = 0.15, face = "pale", border = "wood" },
+      glyph { at = {-2.05, 0, -0.2}, turn = {0, 0, 180}, sign = "arrow", size = 1.3, color = "ink" },
       each(1, 4, function(k)
-        local top = o.toLast and ({0, 1, 0, 0})[k] or ({0, 0, 1, 0})[k]
+        local before = o.toLast and ({0, 1, 0, 0})[k] or ({0, 0, 1, 0})[k]
+        local after = o.toLast and ({0, 0, 0, 1})[k] or ({1, 0, 0, 0})[k]
         local tapped = (o.toLast and k == 2) or (not o.toLast and k == 3)
-        return { group { at = {-1.5 + (k - 1), 0.95, -0.2}, brickLooks(top, 0.45),
-                   tapped and glyph { at = {0, -0.75, -0.1}, sign = "dot", size = 0.5, color = "gold", glow = 0.4 } or nil } }
-      end),
-      glyph { at = {0, 0.05, -0.2}, turn = {0, 0, 180}, sign = "chevron", size = 0.45, color = "ink" },
-      each(1, 4, function(k)
-        local bottom = o.toLast and ({0, 0, 0, 1})[k] or ({1, 0, 0, 0})[k]
-        return group { at = {-1.5 + (k - 1), -0.45, -0.2}, brickLooks(bottom, 0.45) }
+        local moved = (o.toLast and k == 4) or (not o.toLast and k == 1)
+        local x = -1.1 + (k - 1)
+        return { group { at = {x, 0.85, -0.2}, brickLooks(before, 0.42) },
+                 tapped and glyph { at = {x + 0.08, 0.1, -0.3}, sign = "hand", size = 0.7, color = "ink" } or nil,
+                 group { at = {x, -0.85, -0.2}, brickLooks(after, 0.42) },
+                 moved and glyph { at = {x, -0.85, -0.1}, sign = "circle", size = 0.9, weight = 0.08, color = "ink" } or nil }
       end) } or nil,
     each(1, n, function(i)
       local suffix = o.letter .. i

@@ -110,15 +110,17 @@ group { at = {gateX, 0, gateZ},
 }
 object "empLeftTempleUpDoor" { at = {gateX - 12, 0, gateZ - 6} }
 
--- The third note's niche in the court's west wall, with what spins its lid open carved over it.
-group { at = {gateX - 5.6, 0, 124}, turn = -15,
-  stele { size = {4.4, 6.4, 1.2} },
-  box { at = {0, 3.0, -0.5}, size = {2.2, 2.4, 0.5}, color = "dark", tone = 1.6 },
-  note "note3" { at = {0, 3.0, -0.8}, turn = {0, 0, 8}, scale = 0.8, from = "camBridgeCrossDoorGate" },
-  -- The lid sinks into the plinth, clear of the sign over the niche.
-  object "note3Lid" { at = {0, 3.0, -1.05}, slides = {0, -2.6, 0}, eased = true,
-    block { at = {0, -1.25, 0}, size = {2.5, 2.6, 0.3}, color = "stone", tone = 1.1 } },
-  mural { at = {0, 5.4, -0.6}, size = {3.6, 1.5}, depth = 0.12, face = "pale", border = "dark",
+-- The third note's niche, before the gate on its left and turned to the stand, so that from where the key goes in it
+-- shows a shut lid with a page on it, and over it the same ways and speeds as by the key's rotors.
+group { at = {gateX - 3.7, 0, 119}, turn = -28,
+  stele { size = {3.4, 8.8, 1.2} },
+  box { at = {0, 5.4, -0.5}, size = {2.2, 2.4, 0.5}, color = "dark", tone = 1.6 },
+  note "note3" { at = {0, 5.4, -0.8}, turn = {0, 0, 8}, scale = 0.8, from = "camBridgeCrossDoorGate" },
+  -- The niche stands high, over the key's stand as seen from it; its lid sinks down the stele's face.
+  object "note3Lid" { at = {0, 5.4, -1.05}, slides = {0, -2.6, 0}, eased = true,
+    block { at = {0, -1.25, 0}, size = {2.5, 2.6, 0.3}, color = "stone", tone = 1.1 },
+    glyph { at = {0, 0, -0.17}, sign = "page", size = 1.2, color = "ink" } },
+  mural { at = {0, 7.8, -0.6}, size = {3.3, 1.5}, depth = 0.12, face = "pale", border = "dark",
     glyph { at = {-1.1, 0.1, -0.15}, turn = {0, 0, 90}, sign = "arrow", size = 0.6, color = "gold", glow = 0.3 },
     dots { at = {-0.35, 0.1, -0.15}, count = 3, step = 0.26, radius = 0.09 },
     glyph { at = {0.5, 0.1, -0.15}, turn = {0, 0, -90}, sign = "arrow", size = 0.6, color = "gold", glow = 0.3 },
