@@ -145,24 +145,52 @@ object "item_lianaPlaced" { at = {6, y + 4.4, 184},
 jar "pot47" { at = {14, y, 166}, shards = {"pot47_1", "pot47_2", "pot47_3"}, from = "camCave1" }
 
 -- The lids' mural and the loose gear, on the right wall.
-view "camCave1Puzzle" { at = {12, y + 7.5, 171}, look = {13, y + 6.5, 189} }
+view "camCave1Puzzle" { at = {12.6, y + 7.8, 173}, look = {13, y + 7.4, 189} }
 zoom "puzzleCaveZoom" { at = {13, y + 6, 188}, size = {12, 10, 2}, from = "camCave1" }
+-- A board in little, over its lid's slider: the heads of the left and the middle board where they start, in their
+-- colours, and the climbing snake's channel with its gears for the right one.
+local mini = 0.28
+local function miniBoard(layout)
+  local cells = {}
+  for r = 1, 7 do
+    for c = 1, 5 do
+      local code = layout[r + 1][c + 1]
+      local at = {(c - 3) * mini, (4 - r) * mini, -0.08}
+      if code == 1 then
+        table.insert(cells, box { at = at, size = {mini, mini, 0.08}, color = "stone" })
+      elseif code >= 10 and code < 100 then
+        table.insert(cells, box { at = at, size = {mini - 0.03, mini - 0.03, 0.1}, color = snakeColors[code // 10] })
+      elseif code > 100 then
+        table.insert(cells, group { at = at, box { size = {mini - 0.03, mini - 0.03, 0.06}, color = snakeColors[(code - 100) // 10] },
+          box { at = {0, 0, -0.04}, size = {mini - 0.13, mini - 0.13, 0.06}, color = "slate" } })
+      end
+    end
+  end
+  return group { box { size = {5 * mini + 0.14, 7 * mini + 0.14, 0.1}, color = "slate" },
+    box { at = {0, 0, -0.04}, size = {5 * mini, 7 * mini, 0.05}, color = "pale" }, cells }
+end
+local function miniClimb()
+  local h = 7 * mini
+  return group { box { size = {4 * mini, h + 0.14, 0.1}, color = "dark", tone = 1.2 },
+    box { at = {0, 0, -0.06}, size = {0.8 * mini, h, 0.05}, color = "pale" },
+    box { at = {0, -h / 2 + 0.3 * mini, -0.1}, size = {0.7 * mini, 0.6 * mini, 0.08}, color = "gold" },
+    each({{-1, -0.25, "gold"}, {1, 0.05, "bronze"}, {-1, 0.33, "bronze"}}, function(g)
+      return group { at = {g[1] * 1.25 * mini, g[2] * h, -0.08}, disc { radius = 0.55 * mini, depth = 0.06, color = g[3] } }
+    end) }
+end
 group { at = {13, y, 189},
   mural { at = {0, 8, 0}, size = {12, 7} },
-  -- The three lids' sliders, the left board's to the right board's, as they must stand: three marks along, at the end,
-  -- one mark along.
-  each({{-3.9, 0.75}, {0, 1}, {3.9, 0.25}}, function(h)
-    return group { at = {h[1], 8.6, -0.5},
-      box { size = {3.4, 0.2, 0.1}, color = "dark" },
-      each(0, 4, function(q) return box { at = {(q / 4 - 0.5) * 3, -0.35, 0}, size = {0.1, 0.35, 0.1}, color = "ink" } end),
-      block { at = {(h[2] - 0.5) * 3, -0.45, -0.15}, size = {0.55, 0.9, 0.3}, color = "gold" },
-      -- Over each, the little board whose lid it is.
-      group { at = {0, 1.6, 0}, box { size = {1.1, 1.5, 0.1}, color = "slate" }, box { at = {0, -0.45, -0.06}, size = {0.9, 0.3, 0.05}, color = "pale" },
-        group { at = {0, 0.2, -0.08}, glyph { sign = "star", size = 0.65, coat = 2, color = "pale" } } },
-      -- The knob's two ways, as on the lids.
-      each({-1, 1}, function(side)
-        return group { at = {side * 0.55, -1.25, 0}, turn = {0, 0, -90 * side}, glyph { sign = "arrow", size = 0.5, coat = 2, color = "ink" } }
-      end) }
+  -- On the frame, the lids' sign.
+  group { at = {0, 11.75, -0.4}, disc { radius = 0.75, depth = 0.1, color = "pale" }, group { at = {0, 0, -0.08}, lidSign(1.1) } },
+  -- The three lids' sliders, the left board's to the right board's, as they must stand: three ticks along, at the
+  -- end, one tick along.
+  each({{-3.9, 0.75, miniBoard(layout2)}, {0, 1, miniBoard(layout3)}, {3.9, 0.25, miniClimb()}}, function(h)
+    local travel = 3.2
+    return group { at = {h[1], 7.4, -0.5},
+      sliderFace(travel, 0.6),
+      group { at = {(h[2] - 0.5) * travel, 0, -0.15}, block { at = {0, -0.3, 0}, size = {0.48, 0.6, 0.3}, color = "gold" },
+        ball { at = {0, 0, -0.2}, radius = 0.24, color = "gold", tone = 0.85 } },
+      group { at = {0, 2.35, 0}, h[3] } }
   end),
   block { at = {3, 2.6, -1}, size = {3, 0.4, 2}, color = "pale" },
 }

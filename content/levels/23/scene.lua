@@ -164,6 +164,25 @@ layout3 = {
   {1, 1, 1, 1, 1, 1, 1}, {1, 0, 0, 0, 10, 0, 1}, {1, 0, 1, 0, 0, 0, 1}, {1, 0, 0, 0, 0, 0, 1}, {1, 0, 0, 1, 120, 130, 1},
   {1, 0, 0, 1, 1, 1, 1}, {1, 0, 0, 0, 0, 20, 1}, {1, 110, 0, 30, 0, 0, 1}, {1, 1, 1, 1, 1, 1, 1} }
 
+-- A lid's slider, as the lids carry it and the cave's panel draws it: the groove, a tick at each of its five rests
+-- (a knob let go runs to the nearest), the star under the first, where the knob starts, and one arrow either way under
+-- the groove for the knob's travel. `travel` spaces the ticks; `s` sizes the marks. The groove lies at the origin.
+function sliderFace(travel, s)
+  local arrowY, reach, head = -1.45 * s, travel / 2 - 0.2 * s, 0.32 * s
+  return {
+    box { at = {0, 0, 0.05}, size = {travel + 0.6 * s, 0.55 * s, 0.1}, color = "slate" },
+    box { size = {travel + 0.4 * s, 0.3 * s, 0.1}, color = "dark" },
+    each(0, 4, function(q) return box { at = {(q / 4 - 0.5) * travel, -0.62 * s, 0}, size = {0.16 * s, 0.6 * s, 0.1}, color = "ink" } end),
+    group { at = {-travel / 2, arrowY, 0}, glyph { sign = "star", size = 0.75 * s, coat = 2, color = "ink" } },
+    group { at = {0.35 * s, arrowY, -0.02},
+      stroke { points = {{-reach + 0.9 * s + head, 0}, {reach - head, 0}}, width = 0.14 * s, coat = 2, color = "ink" },
+      patch { points = {{reach, 0}, {reach - 2 * head, head}, {reach - 2 * head, -head}}, coat = 2, color = "ink" },
+      patch { points = {{-reach + 0.9 * s, 0}, {-reach + 0.9 * s + 2 * head, -head}, {-reach + 0.9 * s + 2 * head, head}}, coat = 2, color = "ink" } },
+  }
+end
+-- The sign that ties the lids to the cave's panel that shows how they are set.
+function lidSign(size) return glyph { sign = "eye", size = size, coat = 2, color = "red" } end
+
 -- The height of a board's camera above its foot, and its distance: the whole board and its rule in the picture.
 boardEye, boardDistance = 13.2, 25
 

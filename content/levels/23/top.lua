@@ -31,22 +31,15 @@ object "ggg" { at = {-66, y, 246}, boulder { size = {2.6, 2, 2.4} } }
 object "aaaa" { at = {0, y, 300}, block { size = {4, 1, 4}, color = "dark" } }
 
 -- A lid over a board's start button, and the slider on it that must be set: its knob starts at the left end of its
--- slot and slides to the right, five marks along, as the finger moves it. Opened, the lid sinks into the floor.
+-- slot, by the star, and slides either way along five ticks, as the finger moves it. The cave's panel, which bears the
+-- lid's sign, shows where each knob must stand. Opened, the lid sinks into the floor.
 local sliderTravel = 6.6
 local function lid(parentName, lidName, handleName, at, from, extra)
   return object(parentName) { at = at,
     object(lidName) { slides = {0, -5, 0}, eased = true,
-      block { at = {0, -1.25, -1.6}, size = {sliderTravel + 2.2, 2.5, 0.6}, color = "pale", bevel = 0.15 },
-      box { at = {0, 0.35, -1.95}, size = {sliderTravel + 0.6, 0.55, 0.1}, color = "slate" },
-      box { at = {0, 0.35, -2.0}, size = {sliderTravel + 0.4, 0.3, 0.1}, color = "dark" },
-      each(0, 4, function(q)
-        return box { at = {(q / 4 - 0.5) * sliderTravel, -0.35, -2.0}, size = {0.16, 0.6, 0.1}, color = q == 4 and "gold" or "ink" }
-      end),
-      -- The knob slides either way along its groove; the star under the lid is what the slider keeps.
-      each({-1, 1}, function(side)
-        return group { at = {side * 1.1, -1.0, -1.95}, turn = {0, 0, -90 * side}, glyph { sign = "arrow", size = 0.6, coat = 2, color = "ink" } }
-      end),
-      group { at = {-sliderTravel / 2 - 0.2, -1.0, -1.95}, glyph { sign = "star", size = 0.6, coat = 2, color = "ink" } },
+      block { at = {-0.7, -1.25, -1.6}, size = {sliderTravel + 3.6, 2.5, 0.6}, color = "pale", bevel = 0.15 },
+      group { at = {0, 0.35, -2.0}, sliderFace(sliderTravel, 1) },
+      group { at = {-sliderTravel / 2 - 1.35, -0.75, -1.95}, lidSign(1.1) },
       extra,
       object(handleName) { at = {-sliderTravel / 2, 0.35, -2.2}, slides = {sliderTravel, 0, 0}, from = from, touch = 0.4,
         block { at = {0, -0.5, -0.2}, size = {0.8, 1, 0.5}, color = "gold", bevel = 0.15 },
@@ -69,7 +62,7 @@ object "SnakePuzzle4" { at = {leftX, y, row},
     bodies = bodies4,
   } } }
 lid("empDoorHandle1", "doorHandle1", "handle1", {leftX, y + pitch / 2, row - 0.2}, "camTopPuzzleLeft",
-  object "empHandleOne" { at = {0, 1.05, -1.95}, box { size = {sliderTravel + 1.6, 0.15, 0.1}, color = "bronze" } })
+  object "empHandleOne" { at = {-0.7, 1.05, -1.95}, box { size = {sliderTravel + 3, 0.15, 0.1}, color = "dark" } })
 
 -- The middle board -------------------------------------------------------------------------------------------------------
 
@@ -133,27 +126,30 @@ object "SnakePuzzle6" { at = {rightX, y, row},
     gearHint({gearPlaces[3][1], gearPlaces[3][2], -0.2}, -1) },
   each(gearPlaces, gearLink),
   startButton("BtnStart6", {0, 1.6, -1}, "camTopPuzzleRight"),
-  -- At the foot, how a gear works its bar. A gear spinning the way of its gold mark holds its bar up and the snake
-  -- goes by; spinning against it, the bar lies across the channel.
-  each({{-4.7, 1}, {4.7, -1}}, function(p)
-    local open, way = p[2] > 0, p[2]
-    local function turning(r, w, color)
-      return { stroke { points = arc(r, w > 0 and 90 or 0, w > 0 and 360 or 270), width = 0.16, coat = 2, color = color },
+  -- At the foot, how a gear works its bar: spun the way of its own arrow, whichever way that is, it holds its bar up
+  -- and the snake goes by. One plaque shows it for the gold gear's way, the other for the bronze gears'.
+  each({{-4.7, 1, "gold"}, {4.7, -1, "bronze"}}, function(p)
+    local way = p[2]
+    local function turning(r, w, color, width)
+      return { stroke { points = arc(r, w > 0 and 90 or 0, w > 0 and 360 or 270), width = width, coat = 2, color = color },
         patch { points = {{-0.1 * w, r + 0.3}, {0.42 * w, r}, {-0.1 * w, r - 0.3}}, coat = 2, color = color } }
     end
     return group { at = {p[1], 6, -0.2},
       box { at = {0, 0, 0.25}, size = {5.4, 5.2, 0.1}, color = "pale" },
-      group { at = {-1.1, 0.3, 0}, gear { radius = 0.75, depth = 0.2, color = "stone" },
-        turning(1.05, 1, "gold"), turning(1.6, way, "ink") },
+      group { at = {-1.1, 0.3, 0}, gear { radius = 0.75, depth = 0.2, color = p[3] },
+        box { at = {0, 0, -0.24}, size = {0.25, 1.5, 0.05}, color = "ink" },
+        turning(1.05, way, "gold", 0.2), turning(1.6, way, "ink", 0.16) },
       group { at = {1.5, 0.3, -0.1},
         box { size = {1.4, 2.8, 0.05}, color = "dark" },
-        group { at = {-0.6, -0.5, -0.05}, turn = {0, 0, open and 70 or 0}, box { at = {0.6, 0, 0}, size = {1.2, 0.2, 0.1}, color = "iron" } },
-        group { at = {open and 0.25 or 0, open and 0.75 or -1, -0.1}, glyph { sign = open and "arrow" or "cross", size = 0.7, coat = 2, color = "pale" } } } }
+        group { at = {-0.6, -0.5, -0.05}, turn = {0, 0, 70}, box { at = {0.6, 0, 0}, size = {1.2, 0.2, 0.1}, color = "iron" } },
+        group { at = {0.25, 0.75, -0.1}, glyph { sign = "arrow", size = 0.7, coat = 2, color = "pale" } } } }
   end),
 }
 local function spinGear(name, place)
   return object(name) { at = {rightX + place[1], y + place[2], row - 0.8}, axis = "-x", from = "camTopPuzzleRight", touch = 0.2,
-    gear { radius = 2, depth = 0.6, color = name == "rotator1" and "gold" or "bronze" } }
+    gear { radius = 2, depth = 0.6, color = name == "rotator1" and "gold" or "bronze" },
+    -- A dark spoke across its face, so that a spinning gear is seen to spin.
+    box { at = {0, 0, -0.66}, size = {0.45, 3.4, 0.1}, color = "ink" } }
 end
 spinGear("rotator1", gearPlaces[1])
 spinGear("rotator2Placed", gearPlaces[2])
