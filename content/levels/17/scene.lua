@@ -12,7 +12,7 @@ local step = 1.3
 -- A board of the kit's knight boards, with its holes.
 local function board(k, holes, view, targets)
   return knightBoard { k = k, step = step, piece = 0.4, border = 1, holes = holes, view = view, targets = targets,
-                       numbered = true, waiting = "ink", barred = true,
+                       numbered = true, waiting = "ink", barred = true, raised = 0.25,
                        glow = function(b, n) return "k" .. b .. "Glow" .. n end }
 end
 
