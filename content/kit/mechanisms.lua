@@ -306,8 +306,8 @@ end)
 -- turquoise ring that a tap follows; a hole is a dark pit. The target that the knight must reach next is ringed in
 -- crimson, those still to come in grey (or in `waiting`). `numbered` tags each target's frame at its top left corner
 -- with its place in the order, so that the board tells from the start that its targets come one after the other.
--- `piece` is the piece's radius, which the rings and depths go by; `glow` names a cell's ring. Gives the board's
--- parts, `k..k` the tablet behind them.
+-- `piece` is the piece's radius, which the rings and depths go by; `glow` names a cell's ring. `raised` stands the rings
+-- proud of their cells on gold rims, like buttons. Gives the board's parts, `k..k` the tablet behind them.
 function knightBoard(o)
   local step, s, k = o.step, o.piece / 0.5, o.k
   local hole = {}
@@ -331,7 +331,9 @@ function knightBoard(o)
         disc { at = {0, 0, -0.2 * s}, radius = o.piece * 1.12, depth = 0.35 * s, bevel = 0.08 * s, sides = 16, color = "ink" },
         glyph { at = {0, 0, -0.57 * s}, sign = "order", size = o.piece * 1.9, color = "pale" } })
       table.insert(parts, object(o.glow(k, n)) { at = {at[1], at[2], at[3] - 0.14 * s}, from = o.view, touch = 0.2 * s,
-        disc { radius = 0.62 * s, hole = 0.36 * s, depth = 0.08, sides = 14, color = "turquoise", glow = 0.5 } })
+        o.raised and disc { radius = 0.7 * s, hole = 0.3 * s, depth = 0.1, bevel = 0.04, sides = 14, color = "gold" },
+        disc { at = {0, 0, o.raised and -0.1 or 0}, radius = (o.raised and 0.6 or 0.62) * s, hole = 0.36 * s, depth = o.raised or 0.08,
+               bevel = o.raised and 0.12 or nil, sides = 14, color = "turquoise", glow = 0.5 } })
     end
   end
   -- The tag of a target's place in the order: a disc at the frame's corner with the number on it.

@@ -21,8 +21,16 @@ local function board(k, cells, view, targets, extra)
   for _, n in ipairs(cells) do has[n] = true end
   for n = 1, 20 do if not has[n] then table.insert(holes, n) end end
   return group { knightBoard { k = k, step = step, piece = 0.5, border = 1.2, holes = holes, view = view, targets = targets,
+                               raised = 0.3,
                                glow = function(b, n) return "k" .. b .. "o" .. n .. "Glow" end }, extra or {} }
 end
+
+-- Cut into the first board, from where its knight starts: the step it takes, two cells up and one aside, to the ring
+-- that it lands in.
+local knightStep = group { at = {0, 0, -0.63},
+  stroke { points = {cellAt(19), cellAt(9), {cellAt(8)[1] + 0.3, cellAt(8)[2]}}, width = 0.16, color = "ink" },
+  patch { points = {{cellAt(8)[1] - 0.1, cellAt(8)[2]}, {cellAt(8)[1] + 0.36, cellAt(8)[2] + 0.26}, {cellAt(8)[1] + 0.36, cellAt(8)[2] - 0.26}},
+          color = "ink" } }
 
 local allCells = {}
 for n = 1, 20 do allCells[n] = n end
@@ -39,6 +47,27 @@ local function codeArrow(x, angle)
     plate { points = {{0, 0.9}, {0.32, 0}, {0, -0.3}, {-0.32, 0}}, depth = 0.12, color = "trim" } }
 end
 
+-- A two-headed arc about a dial's hub, from `a` degrees left of up to `a` right, `r` out, open by `gap` degrees each
+-- side of up, in `color` (ink unless told).
+local function swipeArc(x, y, z, r, a, gap, color)
+  local ink = color or "ink"
+  local function head(side)
+    local t, n = {side * cos(a), -sin(a)}, {side * sin(a), cos(a)}
+    local p = {side * r * sin(a), r * cos(a)}
+    return {{p[1] + t[1] * 0.3, p[2] + t[2] * 0.3}, {p[1] - t[1] * 0.22 + n[1] * 0.2, p[2] - t[2] * 0.22 + n[2] * 0.2},
+            {p[1] - t[1] * 0.22 - n[1] * 0.2, p[2] - t[2] * 0.22 - n[2] * 0.2}}
+  end
+  local g = gap or 0
+  return group { at = {x, y, z},
+    g > 0 and { stroke { points = arc(r, -a + 4, -g), width = 0.13, color = ink }, stroke { points = arc(r, g, a - 4), width = 0.13, color = ink } }
+      or stroke { points = arc(r, -a + 4, a - 4), width = 0.13, color = ink },
+    patch { points = head(1), color = ink }, patch { points = head(-1), color = ink } }
+end
+
+-- Over each door dial, an arc as wide as the sideways drag that turns it a quarter: a finger drawn across the top of
+-- the dial carries its top with it.
+local function doorArc(x) return swipeArc(x, 6, -0.75, 1.45, 20) end
+
 local front = {
   terrace { at = {0, 0, -26}, size = {60, 40}, depth = 22 },
   object "Plane" { paving { at = {0, 0.02, -18}, size = {24, 24}, worn = 0.15 } },
@@ -54,12 +83,14 @@ local front = {
     door { size = {5, 12, 0.8} },
     object "Cylinder" { at = {2.3, 6, -0.5}, cylinder { radius = 0.3, height = 3, sides = 8, color = "iron", turn = {0, 0, 0} } },
     dial "fd1" { at = {-1.1, 6, -0.45}, radius = 0.9, axis = "-y", from = "camFrontDoor" },
-    dial "fd2" { at = {1.1, 6, -0.45}, radius = 0.9, axis = "-y", from = "camFrontDoor" } },
+    dial "fd2" { at = {1.1, 6, -0.45}, radius = 0.9, axis = "-y", from = "camFrontDoor" },
+    doorArc(-1.1), doorArc(1.1) },
   object "EmptyDoor2" { at = {2.5, 0, -0.6},
     object "frontDoor2" { slides = {5, 0, 0}, eased = true,
       door { size = {5, 12, 0.8} },
       dial "fd3" { at = {-1.1, 6, -0.45}, radius = 0.9, axis = "-y", from = "camFrontDoor" },
-      dial "fd4" { at = {1.1, 6, -0.45}, radius = 0.9, axis = "-y", from = "camFrontDoor" } } },
+      dial "fd4" { at = {1.1, 6, -0.45}, radius = 0.9, axis = "-y", from = "camFrontDoor" },
+      doorArc(-1.1), doorArc(1.1) } },
   view "camFrontDoor" { at = {0, 8.5, -12}, look = {0, 8.2, 0} },
   zoom "frontDoorZoom" { at = {0, 7, -1.5}, size = {12, 14, 2}, from = "camMain" },
   zoom "frontInZoom" { at = {0, 5, 0.5}, size = {9, 10, 1}, from = "camFrontDoor" },
@@ -82,7 +113,7 @@ local court = {
   each({-1, 1}, function(side)
     return group { at = {side * 8, 0, 28.5}, turn = side * 25, block { at = {0, 0, 0.6}, size = {11, 11.5, 1.2}, color = "stone" } }
   end),
-  group { at = {-8, 6.5, 28}, turn = -25, board(1, allCells, "camk1", {1}) },
+  group { at = {-8, 6.5, 28}, turn = -25, board(1, allCells, "camk1", {1}, knightStep) },
   view "camk1" { at = {-2.9, 7.5, 17.1}, look = {-8, 6.5, 28} },
   zoom "k1Zoom" { at = {-8, 6.5, 27.5}, turn = -25, size = {9, 8, 1}, from = "camMiddleUp" },
   group { at = {8, 6.5, 28}, turn = 25, board(2, allCells, "camk2", {3, 18}) },
@@ -116,14 +147,16 @@ local terrace = {
   wall { at = {-15, 0, 56}, turn = -90, size = {32, 14, 2} },
   wall { at = {15, 0, 56}, turn = 90, size = {32, 14, 2} },
   view "camOverTheBridge" { at = {0, 9, 41}, look = {0, 4, 66} },
-  -- The stones, each with its arrow above it, as on the front door: every arrow points straight up.
+  -- The stones, each with its arrow above it, as on the front door: every arrow points straight up. As on the door, a
+  -- finger drawn across a stone carries its top along, a quarter for the width of the arc over it.
   group { at = {-7, 5.5, 70.9},
     mural { size = {12, 7.4}, depth = 0.3, face = "slate", border = "pale" },
     each(1, 6, function(i)
       local x = ((i - 1) % 3 - 1) * 3.6
       local y = (i <= 3) and 1.75 or -1.75
       return { group { at = {x, y + 1.25, -0.32}, plate { points = {{0, 0.6}, {0.24, 0}, {0, -0.14}, {-0.24, 0}}, depth = 0.1, color = "trim" } },
-               dial("LRotation" .. i) { at = {x, y, -0.32}, radius = 1.05, pointer = "arrow", axis = "z", from = "camLRotation" } }
+               swipeArc(x, y, -0.36, 1.45, 27, 9, "pale"),
+               dial("LRotation" .. i) { at = {x, y, -0.32}, radius = 1.05, pointer = "arrow", axis = "-z", from = "camLRotation" } }
     end) },
   view "camLRotation" { at = {-7, 6, 58.4}, look = {-7, 5.5, 71} },
   zoom "LRotationZoom" { at = {-7, 5.5, 70}, size = {12, 7.4, 2}, from = "camOverTheBridge" },
@@ -211,7 +244,9 @@ local hall = group { at = {0, low, 0},
                lever(names[k][3]) { at = {x + 1.2, 3.6, -0.6}, turn = {0, 0, -20}, turns = {0, 0, 40}, length = 2.2, from = "camRotPuzzle" },
                group { at = {x + 1.2, 2.2, -1.32}, plate { points = {{0, -0.5}, {0.4, 0.2}, {-0.4, 0.2}}, depth = 0.08, color = "ink" } },
                group { at = {x, 0.9, -1.32}, pips { count = k, size = 0.8, color = "pale" } } }
-    end) },
+    end),
+    -- Scratched between the levers' numbers, the sign that is on the flap of the stele: the levers open it.
+    each({-2, 2}, function(x) return group { at = {x, 0.95, -1.32}, glyph { sign = "eye", size = 0.9, color = "ink" } } end) },
   -- The pillars rise out of pits behind the machine, in the order of their levers' marks: the middle one is the first.
   -- Before each stands its window, level with the top of the machine, framing the stone that the button turns.
   each({{"r2", -4, {"r2o1", "r2o2", "r2o3"}, 1}, {"r1", 0, {"r1o1", "r1o2", "r1o3"}, 2}, {"r3", 4, {"r3o1", "r3o2", "r3o3"}, 3}},
@@ -240,7 +275,8 @@ local hall = group { at = {0, low, 0},
     group { at = {-2.4, 1.55, -0.1},
       box { at = {0, 0, 0.1}, size = {3, 2.6, 0.3}, color = "ink" },
       note "note3" { at = {0, 0, -0.05}, touch = 0.1, from = "camRotPuzzleHint" },
-      object "flap" { at = {0, 0, -0.3}, slides = {0, 2.9, 0}, eased = true, solid = true, box { size = {3.3, 2.7, 0.2}, color = "dark" } } },
+      object "flap" { at = {0, 0, -0.3}, slides = {0, 2.9, 0}, eased = true, solid = true, box { size = {3.3, 2.7, 0.2}, color = "dark" },
+        group { at = {0, 0, -0.11}, glyph { sign = "eye", size = 1.6, color = "pale" } } } },
     note "note2" { at = {2.4, 1.55, -0.1}, from = "camRotPuzzleHint" } },
   view "rotPuzzleHintZoomVia" { at = {1, 8, 68}, look = {-11.4, 7, 76.4} },
   view "camRotPuzzleHint" { at = {-1.3, 9.4, 70.3}, look = {-11.4, 6.6, 76.2} },
@@ -253,7 +289,10 @@ local hall = group { at = {0, low, 0},
   view "camDownMiddle2" { at = {0, 8, 90}, look = {0, 5, 110} },
   zoom "downMiddle2Zoom" { at = {0, 4, 94}, size = {10, 8, 2}, from = "camDownMiddle" },
   group { at = {-13.9, 6, 104}, turn = -90, board(3, {1, 2, 3, 7, 8, 9, 10, 13, 14, 15, 16, 17, 19}, "camk3", {8}, {
-    socket "blockPlacement" { at = {cellAt(16)[1], cellAt(16)[2], -0.7}, size = 1.2, sign = "order", from = "camk3" } }) },
+    -- The knight's empty seat: a dark hollow in a bronze rim, with the outline of the piece that belongs in it.
+    socket "blockPlacement" { at = {cellAt(16)[1], cellAt(16)[2], -0.7}, size = 1.2, from = "camk3",
+      patch { at = {0, 0, -0.13}, points = regular(16, 0.68), color = "black" },
+      stroke { at = {0, 0, -0.15}, points = arc(0.54, 0, 360), width = 0.07, coat = 2, color = "pale" } } }) },
   view "camk3" { at = {-2.4, 6.6, 104}, look = {-13.9, 6, 104} },
   zoom "cubesPuzzleEnterZoom" { at = {-13.5, 6, 104}, size = {2, 8, 10}, from = "camDownMiddle2" },
   jar "pot10" { at = {-11, 0, 94}, shards = {"pot10_1", "pot10_2", "pot10_3"}, from = "camDownMiddle2" },
@@ -275,13 +314,20 @@ local hall = group { at = {0, low, 0},
 
 -- The chest room, and the stair up to the fourth board ------------------------------------------------------------------
 
+-- A chest is hollow down to a floor of pale boards, so that what lies in it shows once the lid is up. The lid lifts by
+-- a gold bar along its front edge; nothing on it stands up like the machine's handles.
 local function chest(n, at, lidTurns, from)
   return group { at = at,
-    block { size = {4, 2.6, 3}, color = "dark" },
-    patch { at = {0, 2.62, 0}, turn = {90, 0, 0}, points = rectangle(3.4, 2.4), color = "black" },
+    block { size = {4, 1.2, 3}, color = "dark" },
+    each({-1, 1}, function(side)
+      return { block { at = {0, 1.2, side * 1.35}, size = {4, 1.4, 0.3}, color = "dark" },
+               block { at = {side * 1.85, 1.2, 0}, size = {0.3, 1.4, 2.4}, color = "dark" } }
+    end),
+    patch { at = {0, 1.22, 0}, turn = {90, 0, 0}, points = rectangle(3.4, 2.4), color = "pale" },
     object("chestLid_" .. n) { at = {0, 2.6, 1.5}, turns = lidTurns, eased = true, from = from, touch = 0.3,
       box { at = {0, 0.3, -1.5}, size = {4.2, 0.6, 3.2}, color = "bronze" },
-      group { at = {0, 0.62, -1.5}, turn = {90, 0, 0}, grip { length = 2 } } } }
+      tube { path = {{-1.2, 0.3, -3.2}, {1.2, 0.3, -3.2}}, radius = 0.2, sides = 8, color = "gold" },
+      each({-1, 1}, function(side) return box { at = {side * 1.2, 0.3, -3.05}, size = {0.3, 0.3, 0.3}, color = "bronze" } end) } }
 end
 
 local chests = group { at = {0, low, 0},
@@ -303,11 +349,15 @@ local chests = group { at = {0, low, 0},
   zoom "chests_2_Zoom" { at = {35, 1.5, 95}, size = {3, 3, 4}, from = "camChestsDown" },
   zoom "chests_3_Zoom" { at = {35, 1.5, 100}, size = {3, 3, 4}, from = "camChestsDown" },
   zoom "chests_4_Zoom" { at = {35, 1.5, 105}, size = {3, 3, 4}, from = "camChestsDown" },
-  item "item_portalKeyPickup" { at = {35, 1.6, 95}, turn = {-90, 0, 0}, pose = {0, 0, 0, 165.1, 127.2, 42.8, 25}, scale = 0.4, from = "camChest_2", portalKey {} },
-  item "item_block3" { at = {35, 2, 100}, pose = {0, 0, 0, -83.3, 142.2, 0, 38}, from = "camChest_3",
-    disc { radius = 0.5, depth = 0.3, sides = 10, color = "gold" },
-    ball { at = {0, 0, -0.6}, radius = 0.34, sides = 8, color = "gold" } },
-  note "note1" { at = {35, 2, 105}, turn = {-80, 90, 0}, from = "camChest_4" },
+  item "item_portalKeyPickup" { at = {35, 1.45, 95}, turn = {-90, 0, 0}, pose = {0, 0, 0, 165.1, 127.2, 42.8, 25}, scale = 0.7, from = "camChest_2", portalKey {} },
+  -- The loose knight of the third board, laid on a cloth in the middle chest: the same token as the boards' knights,
+  -- on a gold rim, so that it reads as a piece to take and shows so in the bag.
+  patch { at = {35, 1.24, 100}, turn = {90, 0, 0}, points = rectangle(2.2, 1.8, 0.2), color = "trim" },
+  item "item_block3" { at = {35, 1.5, 100}, turn = {90, -90, 0}, pose = {0, 0, 0, -83.3, 142.2, 0, 38}, from = "camChest_3",
+    disc { radius = 0.65, depth = 0.2, sides = 16, color = "gold" },
+    disc { at = {0, 0, -0.2}, radius = 0.56, depth = 0.35, bevel = 0.08, sides = 16, color = "ink" },
+    glyph { at = {0, 0, -0.57}, sign = "order", size = 0.95, color = "pale" } },
+  note "note1" { at = {35, 1.4, 105}, turn = {-80, 90, 0}, from = "camChest_4" },
   sandDrop "PParticlesSand" { at = {35, 8, 100}, width = 4 },
   -- The stair along the back wall up to the gallery of the fourth board.
   stairs { at = {22, 0, 111}, size = {4, 8, 10}, turn = 90 },

@@ -47,26 +47,52 @@ local function rhythm(beats)
   return mural { size = {#beats * 1.3 + 0.8, 1.3}, face = "slate", border = "dark", marks }
 end
 
+-- The band as it shines: sunk into the foot of the plinth, under the cover that the stone's own gate carries down.
+local lit = { material = "light", color = 0xffcf5a, castsShadow = false }
+local function litBand() return box { at = {0, 0.6, -0.1}, size = {3.4, 0.36, 0.04}, material = lit.material, color = lit.color, castsShadow = false } end
+local function bandCover() return box { at = {0, 0.6, -0.17}, size = {3.6, 0.5, 0.08}, color = "ink" } end
+
+-- A signal stone's plinth and what is carved on it: its number, and the dark band along its foot that lights once
+-- its rhythm has been given.
+local function plinth(n, tone)
+  return { block { at = {0, 0, 0.9}, size = {4.2, 3.6, 1.8}, color = "stone", tone = tone, bevel = 0.12 },
+           group { at = {-1.5, 2.6, -0.04}, glyph { sign = n, size = 0.9, color = "trim", coat = 2 } },
+           box { at = {0, 0.6, -0.04}, size = {3.6, 0.5, 0.1}, color = "ink" },
+           n < 4 and litBand() or nil }
+end
+
+-- Looks that an object carries but that stand elsewhere: `at` and `turn` in the level, the object's own frame given.
+local function carried(frameAt, frameTurn, at, turn, nodes)
+  local back = space.inverse(space.rotation(frameTurn))
+  return group { at = space.rotate(back, space.sub(at, frameAt)), turn = turn - frameTurn, nodes }
+end
+
+-- The drum over a signal stone: plain stone that turns, and says nothing.
+local function drum(n)
+  return object("rotatorHint" .. n) { at = {0, 3.6, 0.9}, axis = "y",
+    cylinder { radius = 0.9, height = 1.6, sides = 10, color = "stone", tone = 0.9 } }
+end
+
 -- A signal stone in its plinth, the drum above it and its tablet; the two lights are the level's own.
 local function signalStone(n, o)
   return object(o.name) { at = o.at, turn = o.turn,
-    block { at = {0, 0, 0.9}, size = {4.2, 3.6, 1.8}, color = "pale", bevel = 0.12 },
-    group { at = {-1.5, 2.6, -0.04}, glyph { sign = n, size = 0.9, color = "trim", coat = 2 } },
+    plinth(n),
     button("button" .. n) { at = {0, 1.9, 0}, size = 1.6, color = "bronze", from = o.from, touch = 0.3 },
-    object("rotatorHint" .. n) { at = {0, 3.6, 0.9}, axis = "y",
-      cylinder { radius = 0.9, height = 1.6, sides = 10, color = "stone" },
-      each(0, 4, function(i) return block { at = {clock(i * 72, 0.9)[1], 0.8, clock(i * 72, 0.9)[2]}, size = {0.3, 1.4, 0.3}, color = "trim" } end) },
+    drum(n),
     group { at = {0, 6.1, 0.4}, rhythm(o.beats) },
   }
 end
 
--- The two lights above a signal stone: the small one flashes for a short press, the long one for a long press.
+-- The two lights above a signal stone: the small one flashes for a short press, the long one for a long press. Each
+-- sits dark in its socket and comes out of it alight, a cold blue against the warm stone.
 local function lights(n, at, turn)
+  local function socket(x, size) return box { at = {x, 0, 0.12}, size = size, color = "ink", bevel = 0.05 } end
   return group { at = at, turn = turn,
-    object("blinkShort" .. n) { at = {-1.2, 0, 0}, slides = {0, 0, -0.25},
-      ball { radius = 0.32, sides = 8, color = "gold", glow = 0.2 } },
-    object("blinkLong" .. n) { at = {0.9, 0, 0}, slides = {0, 0, -0.25},
-      box { size = {1.4, 0.4, 0.4}, color = "gold", glow = 0.2 } } }
+    socket(-1.2, {0.95, 0.95, 0.7}), socket(0.9, {1.8, 0.8, 0.7}),
+    object("blinkShort" .. n) { at = {-1.2, 0, 0.3}, slides = {0, 0, -0.75},
+      ball { radius = 0.36, sides = 10, color = 0xfff6e0, glow = 1, castsShadow = false } },
+    object("blinkLong" .. n) { at = {0.9, 0, 0.3}, slides = {0, 0, -0.75},
+      box { size = {1.5, 0.5, 0.5}, color = 0xfff6e0, glow = 1, castsShadow = false } } }
 end
 
 -- Dressed posts and a lintel round an arch of a side wall, low enough for the flights over the wall to clear.
@@ -101,7 +127,8 @@ local court = {
   -- The first stone's slab, which sinks once the first rhythm has been given.
   object "blockerB" { at = {14, 0, -10}, slides = {0, -5.7, 0},
     block { size = {1.6, 5.5, 7.8}, color = "stone", tone = 0.95, bevel = 0.1 },
-    glyph { at = {-0.85, 3, 0}, turn = 90, sign = 1, size = 2.2, color = "trim", coat = 2 } },
+    glyph { at = {-0.85, 3, 0}, turn = 90, sign = 1, size = 2.2, color = "trim", coat = 2 },
+    carried({14, 0, -10}, 0, {-34, 0, -2}, -60, bandCover()) },
   sandDrift { at = {-12.8, 0, -22}, turn = 90, length = 14, height = 1.6, reach = 3 },
   sandDrift { at = {12.8, 0, 4}, turn = -90, length = 10, height = 1.4, reach = 3 },
   note "note1" { at = {-3.5, 1.8, -14.3}, turn = {-60, 10, 0}, from = "camMain" },
@@ -116,13 +143,15 @@ local court = {
   object "empGo3" { at = {16, 0, 14},
     object "pillarC" { turn = -40, gateway { size = {12, 6.6, 2}, opening = {6, 5.8} },
       object "blockerC" { slides = {0, -6, 0}, door { size = {6, 5.8, 1}, color = "dark" },
-        glyph { at = {0, 3.4, -0.56}, sign = 2, size = 2, color = "pale", coat = 2 } } },
+        glyph { at = {0, 3.4, -0.56}, sign = 2, size = 2, color = "pale", coat = 2 },
+        carried({16, 0, 14}, -40, {34, 0, -2}, 60, bandCover()) } },
     signalStone(3, { name = "go3", at = {12, 0, 16}, turn = 0, beats = {"S", "L", "S", "S", "L"}, from = "camDeviceC" }) },
   lights(3, {28, 7.6, 30}, 0),
   object "empGo4" { at = {-16, 0, 14},
     object "pillarD" { turn = 40, gateway { size = {12, 6.6, 2}, opening = {6, 5.8} },
       object "blockerD" { slides = {0, -6, 0}, door { size = {6, 5.8, 1}, color = "dark" },
-        glyph { at = {0, 3.4, -0.56}, sign = 3, size = 2, color = "pale", coat = 2 } } },
+        glyph { at = {0, 3.4, -0.56}, sign = 3, size = 2, color = "pale", coat = 2 },
+        carried({-16, 0, 14}, 40, {28, 0, 30}, 0, bandCover()) } },
     signalStone(4, { name = "go4", at = {-12, 0, 16}, turn = 0, beats = {"S", "L", "S", "S", "L", "S"}, from = "camDeviceD" }) },
   lights(4, {-28, 7.6, 30}, 0),
   zoom "backRight" { at = {15.2, 3, 13}, turn = -40, size = {6, 5.8, 3}, from = {"camMain", "camFront"} },
@@ -141,8 +170,8 @@ local alcoves = {
   lights(1, {-34, 7.6, -2}, -60),
   object "empGo1" { at = {-34, 0, -2} },
   view "camDeviceA" { at = {-24, 6.5, -12}, look = {-34, 3.2, -2} },
-  object "noteRock" { at = {-28, 0, -1}, slides = {2.2, 0, -1.4}, from = "camDeviceA", boulder { size = {2.2, 1.6, 1.8}, color = "stone" } },
-  note "note2" { at = {-28, 0.3, -1.4}, turn = {-70, 0, 0}, from = "camDeviceA" },
+  object "noteRock" { at = {-30.4, 0, -1.4}, slides = {3, 0, -1.6}, from = "camDeviceA", boulder { size = {3.5, 1.8, 3.1}, color = "stone" } },
+  note "note2" { at = {-30.6, 0.12, -1.2}, turn = {-80, 90, 0}, from = "camDeviceA" },
   jar "pot2" { at = {-31.5, 0, -8.5}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camDeviceA" },
 
   -- The second, behind the right arch; the flap of the third note in the pillar beside it.
@@ -151,11 +180,8 @@ local alcoves = {
   group { at = {30, 0, 7}, turn = 180, wall { size = {26, 6, 2} } },
   group { at = {30, 0, -23}, wall { size = {26, 6, 2} } },
   object "go2" { at = {34, 0, -2}, turn = 60,
-    block { at = {0, 0, 0.9}, size = {4.2, 3.6, 1.8}, color = "pale", bevel = 0.12 },
-    group { at = {-1.5, 2.6, -0.04}, glyph { sign = 2, size = 0.9, color = "trim", coat = 2 } },
-    object "rotatorHint2" { at = {0, 3.6, 0.9}, axis = "y",
-      cylinder { radius = 0.9, height = 1.6, sides = 10, color = "stone" },
-      each(0, 4, function(i) return block { at = {clock(i * 72, 0.9)[1], 0.8, clock(i * 72, 0.9)[2]}, size = {0.3, 1.4, 0.3}, color = "trim" } end) },
+    plinth(2, 0.82),
+    drum(2),
     button "button2" { at = {0, 1.9, 0}, size = 1.6, color = "bronze", from = "camDeviceB", touch = 0.3 },
     group { at = {0, 6.1, 0.4}, rhythm({"S", "S", "L", "S"}) } },
   lights(2, {34, 7.6, -2}, 60),
@@ -191,6 +217,8 @@ local alcoves = {
 
 -- The temple's front ----------------------------------------------------------------------------------------------
 
+local machineAt = {3.2, 0, 3.5}
+
 local front = {
   view "camFront" { at = {0, 9, -6}, look = {0, 4.5, 14} },
   pylon { at = {0, 0, 20}, size = {22, 14, 2.6}, opening = {8, 10}, towers = {13, 18}, sign = "order" },
@@ -212,17 +240,21 @@ local front = {
     end),
     place("c1", {-4.2, 3.95, -0.4}, "camTablePuzzle"), place("c2", {-2.1, 3.95, -0.4}, "camTablePuzzle"),
     place("c3", {0, 3.95, -0.4}, "camTablePuzzle"), place("c4", {2.1, 3.95, -0.4}, "camTablePuzzle"),
-    place("c5", {4.2, 3.95, -0.4}, "camTablePuzzle") },
+    place("c5", {4.2, 3.95, -0.4}, "camTablePuzzle"),
+    -- Under each place a small arrow up: a tap on a pie that is set gives it back.
+    each(-2, 2, function(i) return group { at = {i * 2.1, 2.85, -0.04}, glyph { sign = "arrow", size = 0.5, color = "pale", coat = 2 } } end) },
   zoom "table" { at = {0, 4.8, 12}, size = {11, 5.4, 2}, from = "camFront" },
   view "camTablePuzzle" { at = {0, 5.6, 1.5}, look = {0, 5, 12.5} },
 
-  -- The machine on the right, whose lid lifts when the fourth rhythm is given: the fifth pie lies under it.
-  object "empMachine" { at = {8.5, 0, 12},
-    block { at = {0, 0, 0.8}, size = {3.6, 2.4, 2.4}, color = "stone", bevel = 0.1 },
+  -- The machine before the table on the right, whose lid lifts when the fourth rhythm is given: the fifth pie lies
+  -- under it, in sight of the table's view. The fourth stone's band shines when the lid lifts.
+  object "empMachine" { at = machineAt,
+    block { at = {0, 0, 0.8}, size = {3, 2.4, 2.4}, color = "stone", bevel = 0.1 },
     object "blockerE" { at = {0, 2.4, 0}, slides = {0, 2.2, 0},
-      block { size = {3.4, 2, 2.2}, color = "pale", bevel = 0.1 },
-      glyph { at = {0, 1, -1.14}, sign = 4, size = 1.2, color = "trim", coat = 2 } } },
-  pie(5, { at = {8.5, 3.1, 11.5}, turn = {-30, 0, 0}, from = {"camFront", "camTablePuzzle"} }),
+      block { size = {2.8, 2, 2.2}, color = "pale", bevel = 0.1 },
+      glyph { at = {0, 1, -1.14}, sign = 4, size = 1.2, color = "trim", coat = 2 },
+      carried(space.add(machineAt, {0, 2.4, 0}), 0, {-28, -2.2, 30}, 0, litBand()) } },
+  pie(5, { at = space.add(machineAt, {0, 3.1, -0.5}), turn = {-30, 0, 0}, from = {"camFront", "camTablePuzzle"} }),
   jar "pot12" { at = {-8.5, 0, 11}, shards = {"pot12_1", "pot12_2", "pot12_3"}, from = "camFront" },
   object "goLongBlinkInactive" { at = {-8.5, 3.4, 13.5}, box { size = {1.4, 0.4, 0.4}, color = "dark" } },
   object "goShortBlinkInactive" { at = {-10.3, 3.4, 13.5}, ball { radius = 0.32, sides = 8, color = "dark" } },
@@ -239,9 +271,12 @@ local sums = {
   { spots = {"ss15", "ss17", "ss16", "ss18"}, signs = {"+", "=", "+"} },
 }
 
--- The signs between the spots, crimson and as tall as the gap between two rings allows.
-local function signMark(sign, at)
-  local bar = function(y, turn) return box { at = {0, y, 0}, turn = turn, size = {0.62, 0.14, 0.08}, color = "trim", glow = 0.15 } end
+-- The signs between the spots, crimson and as tall as the gap between two rings allows; or alight.
+local function signMark(sign, at, alight)
+  local bar = function(y, turn)
+    if alight then return box { at = {0, y, 0}, turn = turn, size = {0.66, 0.17, 0.06}, material = lit.material, color = lit.color, castsShadow = false } end
+    return box { at = {0, y, 0}, turn = turn, size = {0.62, 0.14, 0.08}, color = "trim", glow = 0.15 }
+  end
   if sign == "=" then return group { at = at, bar(0.16), bar(-0.16) } end
   if sign == "+" then return group { at = at, bar(0), bar(0, {0, 0, 90}) } end
   return group { at = at, bar(0) }
@@ -251,6 +286,16 @@ end
 -- the gallery's left wall, facing +x, between two arches. Its spots are smaller than the table's places, so that four
 -- of them and their signs fit between the arches.
 local spotStep, spotSize = 2.25, 0.72
+
+-- A board's sum alight, as its board holds it: the signs shine and a band shines under the spots. What opens the
+-- next board carries it, hidden in the sill below (or, for the last board, in the coping above) until the sum holds.
+local function sumAlight(k)
+  local sum, marks = sums[k], {}
+  local n = #sum.spots
+  for i = 1, n - 1 do marks[#marks + 1] = signMark(sum.signs[i], {(i - (n + 1) / 2) * spotStep + spotStep / 2, 4, -0.53}, true) end
+  marks[#marks + 1] = box { at = {0, 3.02, -0.1}, size = {(n - 1) * spotStep + 2 * spotSize, 0.16, 0.05}, material = lit.material, color = lit.color, castsShadow = false }
+  return marks
+end
 local function scaleBoard(k, z)
   local sum = sums[k]
   local children = {}
@@ -262,12 +307,14 @@ local function scaleBoard(k, z)
     if sum.signs[i] then children[#children + 1] = signMark(sum.signs[i], {x + spotStep / 2, 4, -0.45}) end
   end
   local board = { at = {-7.6, 0, z}, turn = -90,
-    panel { at = {0, 4, -0.02}, size = {width, 2.4}, depth = 0.4 } }
+    panel { at = {0, 4, -0.02}, size = {width, 2.4}, depth = 0.4 },
+    box { at = {0, 0.4, -0.4}, size = {width + 0.6, 0.8, 0.8}, color = "pale" } }
   if k > 1 then
     local names = {"lblTwo", "lblThree", "lblFour"}
     -- The lock of this board, a slab over its spots that the board before it slides up out of the way.
     board[#board + 1] = object("lock" .. (k - 1)) { at = {0, 2.4, -1.1}, slides = {0, 3.8, 0},
       block { size = {width + 0.3, 3.2, 0.5}, color = "stone", tone = 0.95, bevel = 0.1 },
+      group { at = {-10, -2.4 - 3.8, 1.1}, sumAlight(k - 1) },
       (names[k - 1] and object(names[k - 1]) or group) { at = {0, 1.6, -0.3}, glyph { sign = k, size = 1.2, color = "dark", coat = 2 } } }
   else
     board[#board + 1] = group { at = {0, 6.6, -0.1}, glyph { sign = k, size = 1.2, color = "trim", coat = 2 } }
@@ -283,6 +330,7 @@ local gallery = {
   paving { at = {0, 0.06, 68}, size = {15, 86}, worn = 0.25 },
   group { at = {8.4, 0, 67}, turn = -90, wall { size = {86, 11, 1.6} } },
   group { at = {-8.4, 0, 67}, turn = 90, wall { size = {86, 11, 1.6} } },
+  box { at = {-7.1, 11.15, 67}, size = {1.2, 1.9, 86}, color = "pale" },
   each(1, 7, function(k)
     return view("camDown" .. k) { at = {0, 7, 14 + 10 * k}, look = k == 7 and {0, 3, 104} or {-4, 4.5, 30 + 10 * k} }
   end),
@@ -303,10 +351,15 @@ local gallery = {
 
 -- The court of the stones, the key's room and the portal ----------------------------------------------------------
 
+-- Where the chart of the rays hangs, and the stones whose rays it asks for.
+local chartAt = {5, 6.7, 109.1}
+local raysWanted = { [3] = true, [5] = true, [7] = true, [9] = true }
+
 local lowerCourt = {
   -- The back wall of the gallery: the key's door on the left, the arch to the portal, the chart of the rays.
   group { at = {0, 0, 110}, wall { size = {17, 11, 1.6}, openings = {{4, 7, x = -7.5}, {3.6, 9.5, x = 0.6}} } },
-  object "doorOne" { at = {-7.5, 0, 109.1}, slides = {0, -7.4, 0}, door { size = {4, 7, 0.6}, color = "dark" } },
+  object "doorOne" { at = {-7.5, 0, 109.1}, slides = {0, -7.4, 0}, door { size = {4, 7, 0.6}, color = "dark" },
+    carried({-7.5, 0, 109.1}, 0, {-7.6, 7.4, 83}, -90, sumAlight(5)) },
   -- Beside the key's door, the number and the sign of the last scale, which opens it.
   group { at = {-3.5, 4.4, 109.1}, mural { size = {2.2, 3.4}, depth = 0.2, face = "slate", border = "dark",
     group { at = {0, 0.8, -0.06}, glyph { sign = 5, size = 1.1, color = "trim", coat = 2 } },
@@ -314,23 +367,30 @@ local lowerCourt = {
     group { at = {0, -1.05, -0.06}, turn = {0, 0, 90}, glyph { sign = "arrow", size = 0.6, color = "trim", coat = 2 } } } },
   zoom "chestZoom" { at = {-7.5, 3.5, 109}, size = {4, 7, 1.6}, from = "camDown7" },
   zoom "down8" { at = {0.6, 4.5, 110}, size = {3.6, 9, 1.6}, from = "camDown7" },
-  group { at = {5, 6.7, 109.1}, mural { size = {5, 5}, face = "slate", border = "dark",
-    pattern { rows = {"..#", ".#.", "#.#"}, step = 1.5, on = "gold", off = "slate" } } },
+  -- The chart of the rays: a place for each stone, the four that must stand together ringed in gold. A stone's ray
+  -- lights its place while it stands, so the chart fills as the stones swing and empties as they calm.
+  group { at = chartAt, mural { size = {5, 5}, face = "slate", border = "dark",
+    each(1, 9, function(i)
+      local at = cell(i - 1, 3, 3, 1.5, -0.07)
+      return { plate { at = at, depth = 0.14, bevel = 0.06, points = regular(12, 0.6, 15), color = "ink" },
+               raysWanted[i] and disc { at = {at[1], at[2], -0.1}, radius = 0.72, hole = 0.6, depth = 0.08, sides = 18, color = "gold" } or nil }
+    end) } },
   -- Under it, how a stone is worked: pushed aside, it swings, and its ray stands while it swings.
   group { at = {5, 2.4, 109.1}, mural { size = {4.6, 2.6}, depth = 0.2, face = "slate", border = "dark",
     box { at = {0, -0.5, -0.06}, size = {0.7, 0.95, 0.1}, color = "pale" },
     box { at = {0, 0.5, -0.06}, size = {0.16, 1.05, 0.1}, color = "gold", glow = 0.6 },
+    group { at = {1.6, 0.55, -0.06}, glyph { sign = "hourglass", size = 0.8, color = "pale", coat = 2 } },
     group { at = {-1.05, -0.5, -0.06}, turn = {0, 0, 90}, glyph { sign = "arrow", size = 0.85, color = "trim", coat = 2 } },
     group { at = {1.05, -0.5, -0.06}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.7, color = "trim", coat = 2 } } } },
   view "camLaserPuzzle" { at = {4.6, 10, 91.5}, look = {4.8, 2.6, 104.5} },
-  view "camActionLaserPuzzle" { at = {-6, 6, 104}, look = {-7.5, 2, 118} },
+  view "camActionLaserPuzzle" { at = {-7, 4.6, 112.6}, look = {-7.5, 2, 121} },
   zoom "laserPuzzle" { at = {4.5, 1.5, 101}, size = {9, 3, 9}, from = "camDown7" },
 
   -- The room of the key, behind the door that the last scale opens.
   terrace { at = {-8, 0, 120}, size = {10, 18}, depth = 2 },
   group { at = {-3, 0, 120}, turn = 90, wall { size = {18, 11, 1.6} } },
   group { at = {-8, 0, 129}, wall { size = {10, 11, 1.6} } },
-  view "camChest" { at = {-7.5, 6, 104}, look = {-7.5, 2, 120} },
+  view "camChest" { at = {-7.5, 4, 114.8}, look = {-7.5, 1.9, 121} },
   group { at = {-7.5, 0, 121}, block { at = {0, 0, 0.8}, size = {5, 3.4, 1.6}, color = "pale", bevel = 0.1 } },
   object "keyDoorR" { at = {-6.8, 1.7, 120.6}, slides = {1.4, 0, 0}, block { size = {1.4, 2.6, 0.3}, color = "stone" } },
   object "keyDoorL" { at = {-8.2, 1.7, 120.6}, slides = {-1.4, 0, 0}, block { size = {1.4, 2.6, 0.3}, color = "stone" } },
@@ -357,8 +417,10 @@ for i = 1, 9 do
   stones[#stones + 1] = object("b" .. i) { at = at, axis = "y", from = "camLaserPuzzle", touch = 0.3,
     block { size = {1.2, 1.6, 0.5}, color = "bronze", bevel = 0.08 },
     glyph { at = {0, 0.9, -0.3}, sign = i, size = 0.6, color = "gold", coat = 2 } }
+  local place = space.add(space.sub(chartAt, {at[1], 1.6, at[3]}), cell(i - 1, 3, 3, 1.5, -0.2))
   stones[#stones + 1] = object("r" .. i) { at = {at[1], 1.6, at[3]},
-    box { at = {0, 1.6, 0}, size = {0.25, 3.2, 0.25}, color = "gold", glow = 0.9 } }
+    box { at = {0, 1.6, 0}, size = {0.25, 3.2, 0.25}, color = "gold", glow = 0.9 },
+    plate { at = place, depth = 0.06, points = regular(12, 0.5, 15), material = lit.material, color = lit.color, castsShadow = false } }
   stones[#stones + 1] = object("rs" .. i) { at = {at[1], 1.6, at[3]},
     box { at = {0, 0.2, 0}, size = {0.3, 0.4, 0.3}, color = "dark" } }
 end

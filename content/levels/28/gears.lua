@@ -12,9 +12,7 @@ function boardGear(name, p, from, o)
     curvedArrow(gearRadius + 0.32, -40, 40, {0, 0}, "pale", 1),
     curvedArrow(gearRadius + 0.32, 220, 140, {0, 0}, "pale", 1) }
   return arrows, object(name) { at = {p[1], p[2], -0.35}, axis = "x", from = from, touch = 0.35, active = o.active,
-    gear { radius = gearRadius, depth = 0.45, teeth = 10, color = "bronze" },
-    -- A mark on the rim, so that a turning gear shows which way it turns.
-    box { at = {0, gearRadius * 0.62, -0.5}, size = {0.22, 0.5, 0.12}, color = "turquoise" } }
+    gear { radius = gearRadius, depth = 0.45, teeth = 10, color = "bronze" } }
 end
 
 -- The rod of a pair, drawn on the board between the two gears' places.
@@ -40,27 +38,87 @@ function pairLamp(name, a, b, required, t)
   return object(name) { at = {p[1], p[2], -0.3}, lampLook(required, false) }
 end
 
--- The rule, beside each board. Two gears turning opposite ways light the lamp between them; turning the same way, or
--- one standing, they leave it dark. The board is done when every gold lamp is lit and every black one dark.
-function gearRule(o)
-  local function twoGears(y, first, second, required, lit)
-    return { tube { path = {{-1.1, y, -0.1}, {1.1, y, -0.1}}, radius = 0.1, sides = 6, color = "gold", tone = 0.8 },
-             each({{-1.1, first}, {1.1, second}}, function(g)
-               return { disc { at = {g[1], y, 0}, radius = 0.6, depth = 0.2, sides = 10, color = "iron" },
-                        glyph { at = {g[1], y, -0.25}, sign = g[2], size = 0.8, coat = 2, color = "gold" } }
-             end),
-             group { at = {0, y, -0.2}, scale = 0.6, lampLook(required, lit) } }
+-- A gear of the rule's pictures: a flat cog, its turn painted on its face.
+local cogOutline = each(0, 23, function(i)
+  local r = (i % 4 < 2) and 0.52 or 0.4
+  return {r * sin(360 * (i + 0.5) / 24), r * cos(360 * (i + 0.5) / 24)}
+end)
+local function ruleGear(x, y, sign)
+  return { plate { at = {x, y, 0}, points = cogOutline, depth = 0.15, bevel = 0, color = "bronze" },
+           glyph { at = {x, y, -0.1}, sign = sign, size = 0.72, coat = 2, color = "ink" } }
+end
+
+local function ruleArrow(x, y)
+  return glyph { at = {x, y, 0}, turn = {0, 0, -90}, sign = "arrow", size = 0.5, color = "ink" }
+end
+
+-- A lamp of the rule, painted flat in the colours of the board's lamps.
+local function ruleLamp(x, y, required, lit)
+  local function ring(r, sides) return each(0, sides - 1, function(i) return {r * sin(360 * i / sides), r * cos(360 * i / sides)} end) end
+  local function diamond(r) return {{0, r}, {r * 0.7, 0}, {0, -r}, {-r * 0.7, 0}} end
+  local k = 0.62
+  if required then
+    return group { at = {x, y, 0}, scale = k,
+      patch { points = ring(0.58, 10), color = "gold" },
+      each(0, 3, function(i) return patch { at = clock(i * 90 + 45, 0.75, 0), turn = {0, 0, -i * 90 - 45}, points = rectangle(0.14, 0.3), color = "gold" } end),
+      patch { points = diamond(0.42), coat = 2, color = lit and "yellow" or 0x6e5a3a, glow = lit and 0.95 or 0 } }
   end
+  return group { at = {x, y, 0}, scale = k,
+    patch { points = ring(0.6, 10), color = "black" },
+    patch { points = ring(0.42, 10), coat = 2, color = lit and 0xd83a20 or "dark", glow = lit and 0.7 or 0 },
+    patch { points = diamond(lit and 0.36 or 0.3), coat = 3, color = lit and 0xffb08a or "red", glow = lit and 1 or 0.05 } }
+end
+
+-- What a board opens, in the rule's last row.
+local ruleOpens = {
+  lever = function() return { stroke { points = {{0, 0.35}, {0, -0.55}}, width = 0.3, color = "black" },
+                              patch { at = {0, 0.3, 0}, points = rectangle(0.62, 0.62), coat = 2, color = "bronze" },
+                              glyph { at = {0, 0.3, 0}, turn = {0, 0, 180}, sign = "arrow", size = 0.42, coat = 3, color = "gold" } } end,
+  door = function() return { patch { points = {{-0.38, -0.55}, {-0.38, 0.5}, {0.38, 0.5}, {0.38, -0.55}}, color = "black" },
+                             stroke { points = {{-0.45, -0.55}, {-0.45, 0.58}, {0.45, 0.58}, {0.45, -0.55}}, width = 0.12, color = "dark" } } end,
+  lid = function() return { patch { points = {{-0.45, -0.5}, {-0.45, 0.05}, {0.45, 0.05}, {0.45, -0.5}}, color = "dark" },
+                            stroke { points = {{-0.45, 0.12}, {0.3, 0.6}}, width = 0.14, color = "dark" } } end,
+}
+
+-- The rule, beside each board, as cause and effect of one pair. Two gears set turning opposite ways light their lamp;
+-- the same way, or one standing, leave it dark. A gold lamp wants lighting, a black one wants staying dark, and the
+-- board opens when every gold lamp is lit and every black one dark: `opens` draws what it opens ("lever", "door",
+-- "lid", or "nothing" for a board that opens nothing). The gears of a row stand apart, with no rod between them, so that neither reads as driving the other.
+function gearRule(o)
+  local function row(x, y, first, second, required, lit)
+    return { ruleGear(x - 1.85, y, first), ruleGear(x - 0.5, y, second), ruleArrow(x + 0.45, y), ruleLamp(x + 1.5, y, required, lit) }
+  end
+  local goal = function(x, y)
+    if o.opens == "nothing" then return {} end
+    return { ruleLamp(x - 1.6, y, true, true), ruleLamp(x - 0.45, y, false, false), ruleArrow(x + 0.45, y),
+             group { at = {x + 1.5, y, -0.05}, ruleOpens[o.opens or "door"]() } }
+  end
+  -- Tall, the three kinds one under the other; wide, for a door's face over its board, the gold lamp's rows on the left
+  -- and the black lamp's and the goal on the right.
+  local face = o.wide and {
+      row(-2.5, 1.3, "clockwise", "anticlockwise", true, true),
+      row(-2.5, 0.15, "clockwise", "clockwise", true, false),
+      row(-2.5, -1.0, "clockwise", "minus", true, false),
+      stroke { points = {{0, 1.9}, {0, -1.6}}, width = 0.07, color = "dark" },
+      row(2.5, 1.3, "clockwise", "clockwise", false, false),
+      row(2.5, 0.15, "clockwise", "anticlockwise", false, true),
+      stroke { points = {{0.5, -0.45}, {4.5, -0.45}}, width = 0.07, color = "dark" },
+      goal(2.5, -1.1),
+    } or {
+      row(0, 3.4, "clockwise", "anticlockwise", true, true),
+      row(0, 2.25, "clockwise", "clockwise", true, false),
+      row(0, 1.1, "clockwise", "minus", true, false),
+      stroke { points = {{-2, 0.35}, {2, 0.35}}, width = 0.07, color = "dark" },
+      row(0, -0.4, "clockwise", "clockwise", false, false),
+      row(0, -1.55, "clockwise", "anticlockwise", false, true),
+      o.opens ~= "nothing" and stroke { points = {{-2, -2.3}, {2, -2.3}}, width = 0.07, color = "dark" },
+      goal(0, -3.3),
+    }
+  local short = not o.wide and o.opens == "nothing"
   return group { at = o.at, turn = o.turn, scale = o.scale,
-    mural { size = {3.8, 7.4}, face = "pale", border = "dark" },
-    group { at = {0, 0, -0.25},
-      twoGears(2.6, "clockwise", "anticlockwise", true, true),
-      twoGears(1.1, "clockwise", "clockwise", true, false),
-      twoGears(-0.4, "anticlockwise", "minus", true, false),
-      stroke { points = {{-1.5, -1.3}, {1.5, -1.3}}, width = 0.08, color = "dark" },
-      group { at = {-1, -2.3, 0}, scale = 0.6, lampLook(true, true) },
-      group { at = {0, -2.3, 0}, scale = 0.6, lampLook(false, false) },
-      glyph { at = {1.1, -2.3, 0}, sign = "sun", size = 0.8, color = "gold" } } }
+    group { at = {0, short and 0.95 or 0, 0},
+      mural { size = o.wide and {9.6, 3.8} or {4.6, short and 6.9 or 8.8}, face = "pale", border = "dark" } },
+    group { at = {0, 0, -0.25}, face } }
 end
 
 -- A board's back plate, `size` across, in the plane of its gears.
