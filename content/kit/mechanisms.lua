@@ -304,10 +304,11 @@ end)
 -- A knight's board of four rows of five cells, facing -z with its face at z = 0; cell n (1 to 20) counts row by row
 -- from the top left, `step` apart. Each cell bears the knight that shows while it stands there, and the
 -- turquoise ring that a tap follows; a hole is a dark pit. The target that the knight must reach next is ringed in
--- crimson, those still to come in grey (or in `waiting`). `numbered` tags each target's frame at its top left corner
--- with its place in the order, so that the board tells from the start that its targets come one after the other.
--- `piece` is the piece's radius, which the rings and depths go by; `glow` names a cell's ring. `raised` stands the rings
--- proud of their cells on gold rims, like buttons. Gives the board's parts, `k..k` the tablet behind them.
+-- crimson, those still to come in grey (or in `waiting`), and crossed out as well with `barred`. `numbered` tags each
+-- target's frame at its top left corner with its place in the order, so that the board tells from the start that its
+-- targets come one after the other. `piece` is the piece's radius, which the rings and depths go by; `glow` names a
+-- cell's ring. `raised` stands the rings proud of their cells on gold rims, like buttons. Gives the board's parts,
+-- `k..k` the tablet behind them.
 function knightBoard(o)
   local step, s, k = o.step, o.piece / 0.5, o.k
   local hole = {}
@@ -353,7 +354,10 @@ function knightBoard(o)
     if j > 1 then
       table.insert(parts, object("k" .. k .. "Target" .. j .. "Inactive") { at = {at[1], at[2], at[3] + 0.02},
         frame { size = {step * 0.96, step * 0.96}, width = 0.16 * s, depth = 0.05, color = o.waiting or "slate" },
-        tag(j, o.waiting or "slate", "white") })
+        tag(j, o.waiting or "slate", "white"),
+        -- The knight may not land there yet.
+        o.barred and glyph { at = {0, 0, -0.04}, sign = "cross", size = step * 0.8, weight = 0.16 * s,
+                             color = o.waiting or "slate" } or nil })
     end
   end
   return parts

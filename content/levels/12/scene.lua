@@ -52,7 +52,7 @@ local court = {
     door { size = {8, 12, 1}, color = "dark" },
     socket "screw" { at = {0, 6, -0.6}, size = 2.2, corners = 12, sign = "circle", from = "camFrontDoor", touch = 0.3 },
     object "ringScrew" { at = {0, 6, -0.9}, disc { radius = 1.0, hole = 0.6, depth = 0.3, sides = 14, color = "gold" } },
-    object "ringslot" { at = {0, 6, -0.55} } },
+    object "ringslot" { at = {0, 6, -0.55}, forward = "screw", from = "camFrontDoor", touch = {size = {1.6, 1.6, 0.4}} } },
   zoom "frontDoorZoom" { at = {0, 6, -2}, size = {8, 12, 2}, from = "camMain" },
   view "camFrontDoor" { at = {0, 7, -13}, look = {0, 6, 0} },
   zoom "insideZoom" { at = {0, 6, 1}, size = {8, 12, 3}, from = "camFrontDoor" },
@@ -71,7 +71,12 @@ local court = {
       block { at = {0, 0, -1.9}, size = {4.4, 2.4, 0.6}, color = "pale" },
       block { at = {0, 0, 1.9}, size = {4.4, 2.4, 0.6}, color = "pale" },
       block { at = {-1.9, 0, 0}, size = {0.6, 2.4, 3.2}, color = "pale" },
-      block { at = {1.9, 0, 0}, size = {0.6, 2.4, 3.2}, color = "pale" } },
+      block { at = {1.9, 0, 0}, size = {0.6, 2.4, 3.2}, color = "pale" },
+      -- The rim is red inside: the ring can be taken once it is up at the rim.
+      each({-1, 1}, function(side)
+        return { block { at = {0, 2.15, side * 1.58}, size = {3.2, 0.27, 0.08}, bevel = 0, color = "trim" },
+                 block { at = {side * 1.58, 2.15, 0}, size = {0.08, 0.27, 3.2}, bevel = 0, color = "trim" } }
+      end) },
     object "holes" { at = {3, 0.14, 0}, box { size = {3.2, 0.1, 3.2}, color = "black" } },
     object "p4" { at = {3, -4.15, 0}, slides = {0, 5, 0},
       block { size = {3, 3.6, 3}, color = "stone" },
@@ -145,20 +150,28 @@ local hall = {
     block { size = {10, 0.6, 14}, color = "dark" },
     view "camInside" { at = {0, 8, -6}, look = {0, 4, 11} },
     -- The lever stands in a case at the lift's left edge. The case's catch waits on the edge for the bolt, so that the
-    -- bolt, pushed home, tips the case over off the lever. The case shows how: the rock lifted clear of the bolt, and
-    -- the bolt pushed into the catch.
+    -- bolt, pushed home, tips the case over off the lever.
     object "Cube" { at = {-2.9, 0.6, 5.5},
       object "elevatorLever" { turns = {-80, 0, 0}, turn = {40, 0, 0}, from = "camInside", lever { length = 2.6 } } },
     object "elevatorCover" { at = {-1.8, 0.6, 5.5}, turns = {0, 0, -90}, eased = true,
       block { at = {-1.1, 0, 0}, size = {2.2, 4.2, 2.2}, color = "stone" },
-      block { at = {-1.85, 0.6, 0}, size = {1.5, 0.7, 0.8}, color = "bronze" },
-      group { at = {-1.1, 2.3, -1.2}, scale = 0.8, mural { size = {1.7, 3.4}, depth = 0.1, face = "pale", border = "bronze",
-        patch { at = {-0.1, 0.85, -0.05}, points = {{-0.6, -0.35}, {-0.35, 0.4}, {0.3, 0.5}, {0.6, 0.05}, {0.45, -0.35}}, color = "dark" },
-        group { at = {-0.1, 1.45, -0.05}, glyph { sign = "arrow", size = 0.45, coat = 2, color = "trim" } },
-        stroke { at = {0, 0, -0.05}, points = {{-0.1, 0.45}, {-0.1, 0.05}}, width = 0.08, color = "bronze" },
-        stroke { at = {0, 0, -0.05}, points = {{-0.75, -0.3}, {0.25, -0.3}}, width = 0.26, color = "gold" },
-        patch { at = {0.5, -0.3, -0.05}, points = rectangle(0.3, 0.45), color = "bronze" },
-        group { at = {0, -0.95, -0.05}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.45, coat = 2, color = "trim" } } } } },
+      block { at = {-1.85, 0.6, 0}, size = {1.5, 0.7, 0.8}, color = "bronze" } },
+    -- Before the case, the lift's sign lies tipped back on its prop: the lever pushed away takes the lift up, pulled
+    -- back it brings it down.
+    group { at = {-2.6, 0.6, 1.4}, turn = {0, -8, 0},
+      block { at = {0, 0, 1.15}, size = {1.4, 0.7, 0.4}, color = "stone" },
+      group { turn = {40, 0, 0}, group { at = {0, 1.35, 0}, mural { size = {1.5, 2.6}, depth = 0.1, face = "pale", border = "stone",
+        stroke { at = {0, 0, -0.05}, points = {{-0.42, 0.22}, {-0.42, 0.72}}, width = 0.1, color = "gold" },
+        group { at = {-0.42, 0.80, -0.05}, glyph { sign = "dot", size = 0.28, color = "turquoise" } },
+        group { at = {-0.1, 0.60, -0.05}, turn = {0, 0, 0}, glyph { sign = "arrow", size = 0.36, coat = 2, color = "trim" } },
+        patch { at = {0.42, 0.35, -0.05}, points = rectangle(0.5, 0.12), color = "dark" },
+        group { at = {0.42, 0.70, -0.05}, turn = {0, 0, 0}, glyph { sign = "arrow", size = 0.36, coat = 2, color = "trim" } },
+        stroke { at = {0, 0, -0.05}, points = {{-0.42, -1.03}, {-0.42, -0.53}}, width = 0.1, color = "gold" },
+        group { at = {-0.42, -0.45, -0.05}, glyph { sign = "dot", size = 0.28, color = "turquoise" } },
+        group { at = {-0.1, -0.65, -0.05}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.36, coat = 2, color = "trim" } },
+        patch { at = {0.42, -0.90, -0.05}, points = rectangle(0.5, 0.12), color = "dark" },
+        group { at = {0.42, -0.55, -0.05}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.36, coat = 2, color = "trim" } },
+      } } } },
   },
   symbol(6, {-6.9, 0.8, 11.6}, "camLeftMachine"),
 
@@ -185,7 +198,7 @@ local hall = {
 
   -- On the left: the rock on the lift's bolt, the jack's place before it with the pipe of its pump, and the pump.
   zoom "leftMachineZoom" { at = {-8.4, 2.2, 16}, size = {5.6, 4.4, 7}, from = "camInside" },
-  view "camLeftMachine" { at = {-2.6, 7.4, 4.6}, look = {-6.6, 1.6, 15.6} },
+  view "camLeftMachine" { at = {-2.4, 7.8, 3.6}, look = {-6.8, 1.6, 15.2} },
   socket "placeRaiser" { at = {-8, 0.22, 14.2}, turn = {-90, 0, 0}, size = 1.4, from = "camLeftMachine" },
   -- The jack goes under the rock's lug. It is the same item as the jack that lies about, so that taken back it sits in
   -- the bag as that one does; the screw under it belongs to the rock and comes out of the floor as both rise.
@@ -196,14 +209,25 @@ local hall = {
   -- foot is out of it, when the rock's lug is up in the red of the post beside it, under the post's stop.
   object "rock" { at = {-8.2, 0.1, 16.4}, slides = {0, 2.5, 0}, boulder { size = {3.4, 2.6, 3.2}, color = "rock" },
     block { at = {0.2, 1.2, -1.9}, size = {1.1, 0.3, 1.5}, color = "bronze" },
+    block { at = {-0.62, 1.2, -1.9}, size = {0.75, 0.15, 0.45}, bevel = 0.05, color = "dark" },
     block { at = {0.2, -2.5, -2.2}, size = {0.45, 2.5, 0.45}, color = "bronze" },
     block { at = {1.1, -0.4, 0.1}, size = {0.5, 1.2, 0.5}, color = "bronze" } },
   group { at = {-9.3, 0, 14.5},
     block { size = {0.5, 4.4, 0.5}, color = "stone" },
     block { at = {0.65, 4.1, 0}, size = {1.8, 0.3, 0.7}, color = "stone" },
-    block { at = {0, 3.0, -0.06}, size = {0.52, 1.1, 0.52}, color = "trim" } },
+    block { at = {0, 3.15, -0.06}, size = {0.52, 0.95, 0.52}, color = "trim" } },
   group { at = {-11, 0, 20.4}, pump("leftRaiserP", "camLeftMachine") },
   tube { path = {{-11, 0.25, 19.7}, {-11, 0.25, 14.2}, {-8.7, 0.25, 14.2}}, radius = 0.22, color = "bronze" },
+  -- The machine's sign: the rock lifted clear of the bolt, and the bolt pushed into the catch of the lift's case.
+  group { at = {-8.0, 0, 9.8}, turn = -40,
+    block { size = {1.6, 0.5, 0.6}, color = "stone" },
+    group { at = {0, 1.9, -0.32}, scale = 0.8, mural { size = {1.7, 3.4}, depth = 0.1, face = "pale", border = "stone",
+      patch { at = {-0.1, 0.85, -0.05}, points = {{-0.6, -0.35}, {-0.35, 0.4}, {0.3, 0.5}, {0.6, 0.05}, {0.45, -0.35}}, color = "dark" },
+      group { at = {-0.1, 1.45, -0.05}, glyph { sign = "arrow", size = 0.45, coat = 2, color = "trim" } },
+      stroke { at = {0, 0, -0.05}, points = {{-0.1, 0.45}, {-0.1, 0.05}}, width = 0.08, color = "dark" },
+      stroke { at = {0, 0, -0.05}, points = {{-0.75, -0.3}, {0.25, -0.3}}, width = 0.26, color = "gold" },
+      patch { at = {0.5, -0.3, -0.05}, points = rectangle(0.3, 0.45), color = "dark" },
+      group { at = {0, -0.95, -0.05}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.45, coat = 2, color = "trim" } } } } },
   -- The bolt runs in a stone guide from under the rock to the catch of the lever's case.
   block { at = {-6.05, 0, 16.5}, size = {0.7, 1.2, 1}, color = "stone" },
   -- Its arrow is as long as the push that draws it home.
@@ -228,7 +252,7 @@ local top = liftTravel
 local gallery = {
   -- On the left: the spinners under their cover, the fifth sign behind it, and the wheel of signs above.
   zoom "topLeftZoom" { at = {-7, top + 3, 30}, size = {8, 6, 3}, from = "camInside" },
-  view "camTopLeft" { at = {-6.5, top + 5, 23.5}, look = {-6.5, top + 3, 32} },
+  view "camTopLeft" { at = {-6.5, top + 5.4, 21.8}, look = {-6.5, top + 2.8, 32} },
   view "camShowRotation" { at = {-6, top + 9, 24}, look = {-6.5, top + 8, 36} },
   group { at = {-6.5, top, 32},
     block { size = {9, 5, 1}, color = "stone" },
@@ -250,11 +274,13 @@ local gallery = {
   symbol(2, {-4, top + 1.2, 28.5}, "camTopLeft"),
   pillar { at = {-4, top, 28.5}, size = {1.4, 1.1, 1.4} },
 
-  -- On the right: the chest, held up by the bracket of its holder, with the place of the jack under its front, the pump
-  -- of the jack, and the lever that draws the holder back. The jack's plate meets the chest's bottom where the chest
-  -- rests on the bracket, and the chest sits on its stand when it is all the way down.
+  -- On the right: the chest, held up on the bracket of its holder, with the place of the jack under its front, the pump
+  -- of the jack and the lever that draws the holder aside. The jack's plate meets the chest's bottom where the chest
+  -- rests on the bracket, and the chest sits on its stand when it is all the way down. The chest's lug runs up the
+  -- holder's post: while the jack has it up in the red, the chest is off the bracket and the lever, pulled, draws the
+  -- holder aside, and once past half way the holder goes the rest of the way by itself.
   zoom "topChestZoom" { at = {6.5, top + 3, 30}, size = {8, 6, 4}, from = "camInside" },
-  view "camTopChest" { at = {6.5, top + 8.4, 21.5}, look = {6.3, top + 2.4, 30} },
+  view "camTopChest" { at = {5.1, top + 9.6, 17.4}, look = {5.6, top + 3, 30} },
   block { at = {5, top, 30.7}, size = {3, 1.2, 1}, color = "stone" },
   socket "placeRaiserTop" { at = {5, top + 0.22, 29.3}, turn = {-90, 0, 0}, size = 1.3, from = "camTopChest" },
   object "empRaiserTop" { at = {5, top, 29.3},
@@ -264,8 +290,9 @@ local gallery = {
   object "empChest" { at = {5, top, 30},
     object "chest" { slides = {0, 3.4, 0},
       block { at = {0, 1.2, 0}, size = {3.4, 2, 2.4}, color = "dark" },
-      symbol(1, {-0.95, 2.2, -1.2}, "camTopChest"),
-      socket "slot" { at = {0.6, 2.4, -1.25}, size = 1, from = "camTopChest",
+      block { at = {2.3, 1.25, -0.6}, size = {1.2, 0.25, 0.4}, color = "dark" },
+      symbol(1, {-0.95, 1.75, -1.2}, "camTopChest"),
+      socket "slot" { at = {0.6, 1.75, -1.25}, size = 1, from = "camTopChest",
         object "placedKey" { at = {0, 0, -0.2}, key {} } },
       object "chestLid" { at = {0, 3.2, 1.2}, turns = {-100, 0, 0}, eased = true,
         block { at = {0, 0.2, -1.2}, size = {3.5, 0.4, 2.5}, color = "bronze" },
@@ -274,16 +301,33 @@ local gallery = {
         note "note1" { at = {-0.8, -0.25, -1.2}, turn = {90, 0, 0}, from = "camTopChest" } } } },
   object "empTopHolder" { at = {7.1, top, 30},
     object "topHolder" { slides = {3.8, 0, 0},
-      block { size = {0.6, 3.72, 0.6}, color = "bronze" },
-      block { at = {-0.75, 3.42, 0}, size = {1.5, 0.3, 0.9}, color = "bronze" },
-      -- The holder's shield covers the chest's front, its sign and its key hole, until the holder is drawn aside.
-      block { at = {-2.05, 3.5, -1.55}, size = {3.9, 3.2, 0.2}, color = "stone" },
-      block { at = {0, 3.5, -0.85}, size = {0.3, 3.2, 1.3}, color = "stone" },
-      group { at = {-2.05, 5.1, -1.66}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 1.2, coat = 2, color = "trim" } } } },
-  object "empTopP" { at = {9.5, top, 28}, pump("topP", "camTopChest") },
-  object "empTopLever" { at = {8.5, top, 31},
+      block { size = {0.6, 5.9, 0.6}, color = "stone" },
+      block { at = {0, 4.1, -0.06}, size = {0.62, 0.85, 0.62}, color = "trim" },
+      block { at = {-0.75, 3.42, 0}, size = {1.5, 0.3, 0.9}, color = "stone" },
+      -- The holder's board covers the chest's front, its sign and its key hole, until the holder is drawn aside.
+      block { at = {-2.1, 3.55, -1.55}, size = {3.6, 2.35, 0.2}, color = "stone" },
+      block { at = {-0.2, 5.6, -0.85}, size = {0.5, 0.3, 1.5}, color = "stone" },
+      group { at = {-2.1, 4.7, -1.66}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 1.2, coat = 2, color = "trim" } } } },
+  -- The pump stands before the chest on its left, its handle swinging out to the left; its pipe runs to the jack's
+  -- place.
+  object "empTopP" { at = {3.1, top, 25.4}, turn = 180, pump("topP", "camTopChest") },
+  tube { path = {{3.1, 0.25 + top, 26.1}, {3.1, 0.25 + top, 29.3}, {4.5, 0.25 + top, 29.3}}, radius = 0.2, color = "bronze" },
+  object "empTopLever" { at = {8.6, top, 31.4},
     object "hole2" { box { size = {0.8, 0.1, 0.8}, color = "black" } },
     object "topLever" { turns = {-70, 0, 0}, turn = {35, 0, 0}, from = "camTopChest", lever { length = 2.6 } } },
+  -- The chest's chart: the jack pumped up until the chest's lug is in the red, and then the lever pulled.
+  group { at = {8.6, top, 25.2}, turn = 26,
+    block { size = {2.6, 0.6, 0.8}, color = "stone" },
+    group { at = {0, 2.1, -0.42}, mural { size = {2.4, 3.0}, depth = 0.1, face = "pale", border = "stone",
+      patch { at = {0.05, 0.9, -0.05}, points = rectangle(1.0, 0.45), color = "dark" },
+      patch { at = {0.7, 0.78, -0.05}, points = rectangle(0.32, 0.1), color = "dark" },
+      patch { at = {0.92, 0.9, -0.05}, points = rectangle(0.14, 0.42), color = "trim" },
+      stroke { at = {0, 0, -0.05}, points = {{0.05, 0.68}, {0.05, 0.15}}, width = 0.24, color = "gold" },
+      group { at = {-0.65, 0.5, -0.05}, glyph { sign = "arrow", size = 0.5, coat = 2, color = "trim" } },
+      stroke { at = {0, 0, -0.05}, points = {{0.1, -1.2}, {-0.1, -0.55}}, width = 0.12, color = "gold" },
+      group { at = {-0.12, -0.5, -0.05}, glyph { sign = "dot", size = 0.35, color = "turquoise" } },
+      group { at = {-0.65, -0.8, -0.05}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.5, coat = 2, color = "trim" } },
+      group { at = {0.6, -0.8, -0.05}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.45, coat = 2, color = "trim" } } } } },
   jar "pot8" { at = {10, top, 34}, shards = {"pot8_1", "pot8_2", "pot8_3", "pot8_4"}, from = "camTopChest" },
   jar "pot9" { at = {-10, top, 28}, shards = {"pot9_1", "pot9_2", "pot9_3"}, from = "camTopLeft" },
 

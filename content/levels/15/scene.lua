@@ -84,15 +84,15 @@ local function signalStone(n, o)
 end
 
 -- The two lights above a signal stone: the small one flashes for a short press, the long one for a long press. Each
--- sits dark in its socket and comes out of it alight.
+-- sits dark in its socket and comes out of it alight, a cold blue against the warm stone.
 local function lights(n, at, turn)
   local function socket(x, size) return box { at = {x, 0, 0.12}, size = size, color = "ink", bevel = 0.05 } end
   return group { at = at, turn = turn,
     socket(-1.2, {0.95, 0.95, 0.7}), socket(0.9, {1.8, 0.8, 0.7}),
     object("blinkShort" .. n) { at = {-1.2, 0, 0.3}, slides = {0, 0, -0.75},
-      ball { radius = 0.36, sides = 10, color = lit.color, glow = 1, castsShadow = false } },
+      ball { radius = 0.36, sides = 10, color = 0xfff6e0, glow = 1, castsShadow = false } },
     object("blinkLong" .. n) { at = {0.9, 0, 0.3}, slides = {0, 0, -0.75},
-      box { size = {1.5, 0.5, 0.5}, color = lit.color, glow = 1, castsShadow = false } } }
+      box { size = {1.5, 0.5, 0.5}, color = 0xfff6e0, glow = 1, castsShadow = false } } }
 end
 
 -- Dressed posts and a lintel round an arch of a side wall, low enough for the flights over the wall to clear.
@@ -170,8 +170,8 @@ local alcoves = {
   lights(1, {-34, 7.6, -2}, -60),
   object "empGo1" { at = {-34, 0, -2} },
   view "camDeviceA" { at = {-24, 6.5, -12}, look = {-34, 3.2, -2} },
-  object "noteRock" { at = {-28, 0, -1}, slides = {2.2, 0, -1.4}, from = "camDeviceA", boulder { size = {2.2, 1.6, 1.8}, color = "stone" } },
-  note "note2" { at = {-28, 0.25, -1}, turn = {-80, 90, 0}, from = "camDeviceA" },
+  object "noteRock" { at = {-30.4, 0, -1.4}, slides = {3, 0, -1.6}, from = "camDeviceA", boulder { size = {3.5, 1.8, 3.1}, color = "stone" } },
+  note "note2" { at = {-30.6, 0.12, -1.2}, turn = {-80, 90, 0}, from = "camDeviceA" },
   jar "pot2" { at = {-31.5, 0, -8.5}, shards = {"pot2_1", "pot2_2", "pot2_3"}, from = "camDeviceA" },
 
   -- The second, behind the right arch; the flap of the third note in the pillar beside it.
@@ -390,7 +390,7 @@ local lowerCourt = {
   terrace { at = {-8, 0, 120}, size = {10, 18}, depth = 2 },
   group { at = {-3, 0, 120}, turn = 90, wall { size = {18, 11, 1.6} } },
   group { at = {-8, 0, 129}, wall { size = {10, 11, 1.6} } },
-  view "camChest" { at = {-7.5, 4.4, 113.2}, look = {-7.5, 2, 121} },
+  view "camChest" { at = {-7.5, 4, 114.8}, look = {-7.5, 1.9, 121} },
   group { at = {-7.5, 0, 121}, block { at = {0, 0, 0.8}, size = {5, 3.4, 1.6}, color = "pale", bevel = 0.1 } },
   object "keyDoorR" { at = {-6.8, 1.7, 120.6}, slides = {1.4, 0, 0}, block { size = {1.4, 2.6, 0.3}, color = "stone" } },
   object "keyDoorL" { at = {-8.2, 1.7, 120.6}, slides = {-1.4, 0, 0}, block { size = {1.4, 2.6, 0.3}, color = "stone" } },

@@ -12,7 +12,8 @@ local step = 1.3
 -- A board of the kit's knight boards, with its holes.
 local function board(k, holes, view, targets)
   return knightBoard { k = k, step = step, piece = 0.4, border = 1, holes = holes, view = view, targets = targets,
-                       numbered = true, waiting = "ink", glow = function(b, n) return "k" .. b .. "Glow" .. n end }
+                       numbered = true, waiting = "ink", barred = true, raised = 0.25,
+                       glow = function(b, n) return "k" .. b .. "Glow" .. n end }
 end
 
 -- A lid of stone over a board, that rises out of the way when the board before it is done.
@@ -32,6 +33,26 @@ local function restingStone(name, at)
   return object(name) { at = at, boulder { size = {1.5, 0.8, 1.2}, color = "stone", tone = 0.8 } }
 end
 
+-- The lamp of the third note stands on the blue beam's board, beside the pale ring that the beam must be held on, but
+-- it rides on the flap under the second board: as the flap rises, the lamp rises out from behind its sill into its
+-- socket, so the player who held the beam there sees that it did something. `fromFlap` places a thing in the flap so
+-- that it stands at `at`, turned `turn`, in the level.
+local secondBoard = {at = {7.5, 0, -24}, turn = 30}
+local flapAt, flapRise = {0, 2.4, -0.25}, 1.9
+local function fromFlap(at, turn, parts)
+  local c, s = math.cos(math.rad(secondBoard.turn)), math.sin(math.rad(secondBoard.turn))
+  local x, z = at[1] - secondBoard.at[1], at[3] - secondBoard.at[3]
+  return group { at = {x * c - z * s - flapAt[1], at[2] - secondBoard.at[2] - flapAt[2], x * s + z * c - flapAt[3]},
+                 turn = turn - secondBoard.turn, parts }
+end
+local beamZ = 96
+local blueBoardAt, blueBoardTurn = {-13.9, 6.5, beamZ + 18}, -90
+local noteLampAt = {-4.4, 3.5}
+local noteLamp = fromFlap(blueBoardAt, blueBoardTurn,
+  object "noteLamp" { at = {noteLampAt[1], noteLampAt[2] - flapRise, -0.56}, castsShadow = false,
+    disc { radius = 0.42, depth = 0.04, sides = 16, color = 0xFFD27A, glow = 1 },
+    glyph { at = {0, 0, -0.03}, sign = "page", size = 0.55, weight = 0.1, color = "dark" } })
+
 -- The court and the front of the temple ---------------------------------------------------------------------------------
 
 local court = {
@@ -49,21 +70,24 @@ local court = {
   view "camChessPuzzle1" { facing = "k1", distance = 10.5 },
 
   -- The second board, on the right, with the flap of the third note in its stone.
-  object "k4EmptyParent" { at = {7.5, 0, -24}, turn = 30,
+  object "k4EmptyParent" { at = secondBoard.at, turn = secondBoard.turn,
     boardStone(13.2),
     group { at = {0, 8.5, 0}, board(4, {1, 5}, "camChessPuzzle2", {13, 7, 18, 9, 3}) },
-    group { at = {0, 2.4, 0},
+    group { at = {0, flapAt[2], 0},
       box { at = {0, 0, 0.1}, size = {2.2, 1.7, 0.2}, color = "ink" },
-      object "flap" { at = {0, 0, -0.25}, slides = {0, 1.9, 0}, eased = true, box { size = {2.5, 1.9, 0.2}, color = "stone" } } },
+      object "flap" { at = {flapAt[1], 0, flapAt[3]}, slides = {0, flapRise, 0}, eased = true,
+        box { size = {2.5, 1.9, 0.2}, color = "stone" },
+        group { at = {0, 0, -0.1}, glyph { sign = "page", size = 1.1, weight = 0.1, coat = 1, color = "dark" } },
+        noteLamp } },
     restingStone("k4Distraction", {3, 0.15, -1.2}) },
-  group { at = {7.5, 0, -24}, turn = 30, note "note3" { at = {0, 2.4, -0.03}, from = "camChessPuzzle2" } },
+  group { at = secondBoard.at, turn = secondBoard.turn, note "note3" { at = {0, 2.4, -0.03}, scale = 0.75, from = "camChessPuzzle2" } },
   zoom "chessPuzzle2Zoom" { around = "k4", from = "camMain" },
   view "camChessPuzzle2" { facing = "k4", distance = 10.5 },
 
   restingStone("k4Distraction2", {-13, 0.4, -30}),
   restingStone("k4Distraction3", {13.5, 0.4, -33}),
-  jar "pot1" { at = {-12, 0, -36}, shards = {"pot1_1", "pot1_2", "pot1_3"}, from = "camMain" },
-  jar "pot2" { at = {12, 0, -38}, shards = {"pot_2_1", "pot_2_2", "pot_2_3"}, from = "camMain" },
+  jar "pot1" { at = {-5, 0, -35}, shards = {"pot1_1", "pot1_2", "pot1_3"}, from = "camMain" },
+  jar "pot2" { at = {4.6, 0, -36.5}, shards = {"pot_2_1", "pot_2_2", "pot_2_3"}, from = "camMain" },
   knight { at = {-17, 0, -14}, turn = 20, height = 8 },
   knight { at = {17, 0, -14}, turn = -20, height = 8 },
   sandDrift { at = {-24, 0, -1.6}, length = 14, height = 1.6, reach = 3 },
@@ -98,7 +122,7 @@ local front = {
     each(4, 6, function(i) return restingStone("k4Distraction" .. i, {1.6 + (i - 5) * 1.5, 0.15, -1.3 + (i % 2) * 0.4}) end) },
   zoom "chessPuzzle4Zoom" { around = "k2", from = "camFrontSteps" },
   view "camChessPuzzle4" { facing = "k2", distance = 10.5 },
-  jar "pot3" { at = {-13.5, 0, -9}, shards = {"pot_3_1", "pot_3_2", "pot_3_3"}, from = "camFrontSteps" },
+  jar "pot3" { at = {-5.5, 0, -9.5}, shards = {"pot_3_1", "pot_3_2", "pot_3_3"}, from = "camFrontSteps" },
 }
 
 -- The hall of the panels -------------------------------------------------------------------------------------------------
@@ -142,9 +166,12 @@ local function timedPanel(n, rows, places, right, camera)
   return { object("puzzle" .. n .. "Panel") { parts }, handle }
 end
 
--- A little lid above a panel, that slides aside when its panel is solved and shows the lamp behind it.
+-- A little lid above a panel, that slides aside when its panel is solved and shows the lit lamp behind it, flat in
+-- its iron socket.
 local function rewardLid(name, height)
-  return { group { at = {0, height / 2 + 1.3, -0.4}, disc { radius = 0.45, depth = 0.1, sides = 12, color = "white", glow = 0.7 } },
+  return { group { at = {0, height / 2 + 1.3, -0.4},
+             disc { radius = 0.55, hole = 0.4, depth = 0.12, sides = 14, color = "iron" },
+             disc { at = {0, 0, 0.03}, radius = 0.42, depth = 0.03, sides = 14, color = 0xFFD27A, glow = 1 } },
            object(name) { at = {0, height / 2 + 1.3, -0.55}, slides = {1.6, 0, 0}, eased = true,
              box { size = {1.5, 1.2, 0.25}, color = "stone" } } }
 end
@@ -194,8 +221,8 @@ local hall = {
   group { at = {-4.5, 0, hallZ + 19},
     block { size = {1.8, 2.4, 1.8}, color = "stone" },
     note "note1" { at = {0, 2.5, 0}, turn = {-75, 20, 0}, from = "camTempleEnter" } },
-  jar "pot4" { at = {-11, 0, hallZ + 20}, shards = {"pot4_1", "pot4_2", "pot4_3"}, from = "camTempleEnter" },
-  jar "pot5" { at = {11.5, 0, hallZ + 19}, shards = {"pot5_1", "pot5_2", "pot5_3", "pot5_4"}, from = "camTempleEnter" },
+  jar "pot4" { at = {-3.2, 0, hallZ + 27}, shards = {"pot4_1", "pot4_2", "pot4_3"}, from = "camTempleEnter" },
+  jar "pot5" { at = {3.4, 0, hallZ + 30}, shards = {"pot5_1", "pot5_2", "pot5_3", "pot5_4"}, from = "camTempleEnter" },
   knight { at = {-12.5, 0, hallZ + 30}, turn = 90, height = 7 },
 }
 
@@ -248,7 +275,7 @@ local buttonsRoom = {
     object "door2Left" { at = {-2, 0, 0}, slides = {-4, 0, 0}, eased = true, door { size = {4, 11, 0.7} } },
     object "door2Right" { at = {2, 0, 0}, slides = {4, 0, 0}, eased = true, door { size = {4, 11, 0.7} } } },
   zoom "templeMidStartZoom" { at = {0, 5.5, roomZ + 17.5}, size = {8, 11, 2}, from = "camButtonsPuzzle" },
-  jar "pot6" { at = {-12, 0, roomZ + 4}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camButtonsPuzzle" },
+  jar "pot6" { at = {-10, 0, roomZ + 13}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camButtonsPuzzle" },
   object "Roundcube" { at = {12, 0, roomZ + 4}, block { size = {2.4, 2.4, 2.4}, bevel = 0.6, color = "pale" } },
 }
 
@@ -309,16 +336,16 @@ local bridge = {
   object "hintLeft" { at = {-14, 4.2, bridgeZ + 6}, turn = -90,
     mural { size = {6.6, 8.4}, depth = 0.3, face = "slate", border = "pale",
       pattern { rows = {"..#", "#..", ".#.", "#.."}, step = 1.8, on = "gold", off = "ink", corners = 4 } } },
-  -- The key, on a pedestal at the bridge's head, where only those who have come through the door find it.
-  block { at = {2.2, 0, bridgeZ + 3}, size = {1.6, 2.6, 1.6}, color = "stone" },
-  item "item_chestKeyPickup" { at = {2.2, 3.5, bridgeZ + 3}, pose = {0, 0, 0, -3.53, -52.8, -137.2, 33}, scale = 0.6, from = "camTempleMiddleStart", portalKey {} },
+  -- The key, on a cloth on a low stand in the middle of the bridge's head, where only those who have come through the
+  -- door find it.
+  block { at = {0.9, 0, bridgeZ + 3.4}, size = {2, 1.9, 1.4}, color = "stone" },
+  block { at = {0.9, 1.9, bridgeZ + 3.4}, size = {2.3, 0.06, 1.7}, bevel = 0.02, color = 0xb8503c },
+  item "item_chestKeyPickup" { at = {0.9, 2.7, bridgeZ + 3.4}, pose = {0, 0, 0, -3.53, -52.8, -137.2, 33}, scale = 0.6, from = "camTempleMiddleStart", portalKey {} },
   zoom "templeEnter2Zoom" { at = {0, 5, bridgeZ + 29}, size = {10, 10, 2}, from = "camStep4" },
   object "testBend" { at = {-13, 0, bridgeZ + 29}, column { height = 10, broken = true, color = "pale" } },
 }
 
 -- The hall of the beams ---------------------------------------------------------------------------------------------------
-
-local beamZ = 96
 
 -- A turning mirror: a gold disc that turns about its face, with the arrow that shows where it sends the beam.
 -- `out` is the way it sends it at rest 0, as a turn of the arrow from straight up, anticlockwise.
@@ -364,6 +391,12 @@ local blueBoard = {
   segment("laserB3", {-2.5, 1.5}, {1.5, 1.5}, 0x58B8FF),
   segment("laserB3Miss", {-2.5, 1.5}, {-2.5, 3.5}, 0x58B8FF),
   object "targetNote" { at = {-2.5, 3.5, -0.5}, disc { radius = 0.6, hole = 0.4, depth = 0.25, sides = 16, color = "pale" } },
+  -- The socket of the third note's lamp, joined to the pale ring by a groove; the lamp waits behind the sill below it.
+  stroke { at = {0, 0, -0.52}, points = {{-3.15, 3.5}, {noteLampAt[1] + 0.6, 3.5}}, width = 0.14, coat = 2, color = "pale" },
+  group { at = {noteLampAt[1], noteLampAt[2], -0.5},
+    disc { radius = 0.6, hole = 0.44, depth = 0.2, sides = 16, color = "pale" },
+    disc { radius = 0.46, depth = 0.04, sides = 16, color = "ink" } },
+  group { at = {noteLampAt[1], noteLampAt[2] - flapRise, -0.66}, box { size = {1.3, 1.2, 0.12}, color = "slate" } },
   object "targetNoteActive" { at = {-2.5, 3.5, 0.35}, slides = {0, 0, -1.0}, disc { radius = 0.4, depth = 0.3, sides = 16, color = "trim", glow = 0.9 } },
   mirror("b3", blueAt.b3, 270, "camLaserLeft"),
   segment("laserB4", {1.5, 1.5}, {4.5, 1.5}, 0x58B8FF),
@@ -393,7 +426,7 @@ local beams = {
   wall { at = {15, 0, beamZ + 22}, turn = 90, size = {44, 14, 2} },
   wall { at = {0, 0, beamZ}, turn = 180, size = {30, 14, 2}, openings = {{10, 11, x = 0}} },
   view "camTempleEnter2" { at = {0, 8, beamZ + 2}, look = {0, 5.5, beamZ + 24} },
-  group { at = {-13.9, 6.5, beamZ + 18}, turn = -90, blueBoard },
+  group { at = blueBoardAt, turn = blueBoardTurn, blueBoard },
   group { at = {13.9, 6.5, beamZ + 18}, turn = 90, redBoard },
   view "camLaserLeft" { at = {-0.5, 7, beamZ + 18}, look = {-13.9, 6.5, beamZ + 18} },
   view "camLaserRight" { at = {2, 7, beamZ + 18}, look = {13.9, 6.5, beamZ + 18} },
@@ -419,7 +452,7 @@ local beams = {
     object "doorLastLeft" { at = {-2, 0, 0}, slides = {-4, 0, 0}, eased = true, door { size = {4, 11, 0.7} } },
     object "doorLastRight" { at = {2, 0, 0}, slides = {4, 0, 0}, eased = true, door { size = {4, 11, 0.7} } } },
   zoom "endLastRoomZoom" { at = {0, 5.5, beamZ + 43.5}, size = {8, 11, 2}, from = "camLaserMid" },
-  jar "pot7" { at = {11, 0, beamZ + 5}, shards = {"pot7_1", "pot7_2", "pot7_3"}, from = "camTempleEnter2" },
+  jar "pot7" { at = {4.4, 0, beamZ + 17}, shards = {"pot7_1", "pot7_2", "pot7_3"}, from = "camTempleEnter2" },
 }
 
 -- The room of the portal ---------------------------------------------------------------------------------------------------
@@ -434,8 +467,8 @@ local ending = {
     portal { energy = "portalEnergy", target = "placeKey", placed = "chestKey", keyFrom = "camEnd" },
     object "portal" { at = {0, 8.6, 0}, touch = { size = {9.2, 9.2, 1} }, from = "camEnd" },
     view "camThroughPortal" { facing = "portalEnergy", distance = 1 } },
-  jar "pot8" { at = {-8, 0, endZ + 8}, shards = {"pot8_1", "pot8_2", "pot8_3", "pot8_4"}, from = "camEnd" },
-  jar "pot9" { at = {8.5, 0, endZ + 9}, shards = {"pot9_1", "pot9_2", "pot9_3"}, from = "camEnd" },
+  jar "pot8" { at = {-4.7, 0, endZ + 14.5}, shards = {"pot8_1", "pot8_2", "pot8_3", "pot8_4"}, from = "camEnd" },
+  jar "pot9" { at = {4.7, 0, endZ + 15}, shards = {"pot9_1", "pot9_2", "pot9_3"}, from = "camEnd" },
   knight { at = {-10, 0, endZ + 18}, turn = 60, height = 8 },
   knight { at = {10, 0, endZ + 18}, turn = -60, height = 8 },
 }
