@@ -186,47 +186,86 @@ view "camRotator" { at = {-5.5, y3 + 7.6, 31.8}, look = {-7.8, y3 + 5.2, 39.6} }
 group { at = {-8, y3, 40},
   wall { at = {-5, 0, 0.5}, size = {6, 12, 1}, course = 2.6 }, wall { at = {5, 0, 0.5}, size = {6, 12, 1}, course = 2.6 },
   block { at = {0, 9.6, 0.5}, size = {4, 2.4, 1}, color = "stone" } }
--- The crank has its handle; a rotor has one spoke, so that how fast it spins can be seen from the hall.
+-- The crank has its handle. A drum is a toothed wheel of iron with one pale spoke, so that how fast it spins can be
+-- seen from the hall and that it reads as part of the works and not as something to turn.
 local function rotor(name, radius, crank)
-  return object(name) { axis = "y", from = crank and "camRotator" or nil, touch = crank and 0.3 or nil,
-    disc { radius = radius, depth = 0.4, sides = 18, color = crank and "turquoise" or "bronze" },
-    crank and each(0, 3, function(i) return box { at = clock(i * 90, radius * 0.6, -0.42), size = {radius * 0.18, radius * 0.5, 0.1}, turn = {0, 0, -i * 90}, color = "gold" } end)
-      or { box { at = {0, radius * 0.45, -0.42}, size = {radius * 0.3, radius * 0.9, 0.1}, color = "ink" },
-           disc { at = {0, 0, -0.44}, radius = radius * 0.2, depth = 0.06, sides = 10, color = "ink" } },
-    crank and { tube { path = {{0, radius - 0.4, -0.4}, {0, radius - 0.4, -1.2}}, radius = 0.16, color = "bronze" },
-                ball { at = {0, radius - 0.4, -1.3}, radius = 0.4, sides = 10, color = "gold" } } }
+  if not crank then
+    return object(name) { axis = "y",
+      gear { radius = radius, teeth = 12, depth = 0.4 },
+      box { at = {0, radius * 0.45, -0.52}, size = {radius * 0.28, radius * 0.9, 0.1}, color = "pale" } }
+  end
+  return object(name) { axis = "y", from = "camRotator", touch = 0.3,
+    disc { radius = radius, depth = 0.4, sides = 18, color = "turquoise" },
+    each(0, 3, function(i) return box { at = clock(i * 90, radius * 0.6, -0.42), size = {radius * 0.18, radius * 0.5, 0.1}, turn = {0, 0, -i * 90}, color = "gold" } end),
+    tube { path = {{0, radius - 0.4, -0.4}, {0, radius - 0.4, -1.2}}, radius = 0.16, color = "bronze" },
+    ball { at = {0, radius - 0.4, -1.3}, radius = 0.4, sides = 10, color = "gold" } }
 end
--- A rotor drawn spinning: its disc with the turn round it.
-local function spinning(x, y)
-  return group { at = {x, y, 0},
-    patch { at = {0, 0, -0.02}, points = regular(14, 0.24), color = "bronze" },
-    glyph { at = {0, 0, -0.04}, sign = "anticlockwise", size = 0.68, coat = 2, color = "ink" } }
+
+-- A line winding anticlockwise `turns` times round a middle and outwards from it, with a head at its outer end: the
+-- crank wound round and round.
+local function winding(centre, inner, outer, turns, width, color)
+  local steps = math.ceil(turns * 20)
+  local function at(t) return clock(-360 * turns * t, inner + (outer - inner) * t) end
+  local points = each(0, steps, function(i) local p = at(i / steps) return {centre[1] + p[1], centre[2] + p[2]} end)
+  local a, b = at(1 - 1 / steps), at(1)
+  local dx, dy = b[1] - a[1], b[2] - a[2]
+  local length = math.sqrt(dx * dx + dy * dy)
+  dx, dy = dx / length, dy / length
+  local h = width * 3.6
+  local function ahead(along, across) return {centre[1] + b[1] + dx * along - dy * across, centre[2] + b[2] + dy * along + dx * across} end
+  return { stroke { points = points, width = width, coat = 2, color = color },
+           patch { points = { ahead(h, 0), ahead(-h * 0.3, h * 0.6), ahead(-h * 0.3, -h * 0.6) }, coat = 2, color = color } }
 end
+
+-- A loop after loop running to the right, each turning anticlockwise, with a head: many turns, one after the other.
+local function loops(from, to, radius, count, width, color)
+  local turns = count + 0.5
+  local steps = math.ceil(turns * 16)
+  local drift = (to - from) / (2 * math.pi * turns)
+  local function at(t)
+    local a = 2 * math.pi * turns * t
+    return {from + drift * a - radius * math.sin(a), radius * math.cos(a)}
+  end
+  local points = each(0, steps, function(i) return at(i / steps) end)
+  local e = points[#points]
+  return { stroke { points = points, width = width, coat = 2, color = color },
+           patch { points = { {e[1] + width * 3, e[2]}, {e[1] - width, e[2] + width * 2}, {e[1] - width, e[2] - width * 2} }, coat = 2, color = color } }
+end
+
+-- On the rule: a small wheel of the train, with the turn it makes over it.
+local function spinningWheel(x)
+  local teeth = each(0, 15, function(i) local p = clock(360 * (i // 2 + (i % 2) * 0.5) / 8, i % 2 == 0 and 0.15 or 0.12) return {p[1], p[2]} end)
+  return group { at = {x, -0.12, -0.04},
+    patch { points = teeth, coat = 2, color = "ink" },
+    patch { points = regular(8, 0.04), coat = 3, color = "pale" },
+    curvedArrow(0.26, 50, -50, {0, 0}, "ink", 0.42) }
+end
+
 object "interactDoor1" { at = {-8, y3, 40}, slides = {-6.2, 0, 0}, eased = true,
   block { at = {0, 0, 0.5}, size = {4.2, 9.6, 0.8}, color = "dark", tone = 1.2 },
   block { at = {0, 2.2, -0.4}, size = {4.2, 0.5, 2.2}, color = "pale" },
   group { at = {0, 2.7, -0.6}, turn = {90, 0, 0}, rotor("roto1", 0.9, true) },
   block { at = {0, 5.9, -0.4}, size = {4.2, 0.3, 1.6}, color = "pale" },
-  -- Wind the crank round and round without letting go: it spins the first rotor up, the first the second and the
-  -- second the third. All three spinning together slide the door aside.
+  -- Wind the crank round and round without letting go: its belt spins the first drum up, and the first drum's teeth
+  -- the second's through the small wheel between them, and the second the third. All three spinning together slide
+  -- the door aside.
   group { at = {0, 0, 0.08},
-    glyph { at = {-1.3, 4.3, 0}, sign = "anticlockwise", size = 0.9, coat = 2, color = "gold", glow = 0.4 },
-    glyph { at = {1.3, 4.3, 0}, sign = "spiral", size = 0.9, coat = 2, color = "gold", glow = 0.4 },
-    stroke { points = {{0, 3.2}, {0, 4.9}, {-1.3, 5.3}, {-1.3, 6.1}}, width = 0.12, color = "bronze" },
-    each(0, 1, function(i)
-      return group { at = {-0.65 + i * 1.3, 7.35, 0}, turn = {0, 0, -90}, glyph { sign = "chevron", size = 0.4, coat = 2, color = "pale" } }
-    end) },
-  -- Over them, the same told once more: winding on spins all three, and three spinning are the door gone aside.
+    winding({0, 4.15}, 0.25, 1.1, 3, 0.1, "gold"),
+    stroke { points = {{0.25, 2.95}, {-1.85, 2.95}, {-1.85, 6.6}}, width = 0.14, color = "bronze" } },
+  each({-0.65, 0.65}, function(x) return group { at = {x, 6.6 + 0.3, -0.15}, gear { radius = 0.27, teeth = 8, depth = 0.3 } } end),
+  -- Over them, the same told once more: the crank wound on and on sets the three wheels turning, and three turning
+  -- are the door gone aside.
   group { at = {0, 8.5, 0.08},
     mural { at = {0, 0, 0}, size = {3.9, 1.1}, depth = 0.1 },
-    glyph { at = {-1.62, 0, -0.04}, sign = "spiral", size = 0.56, coat = 2, color = "ink" },
-    group { at = {-1.18, 0, -0.04}, turn = {0, 0, -90}, glyph { sign = "chevron", size = 0.28, coat = 2, color = "ink" } },
-    each(0, 2, function(i) return spinning(-0.7 + i * 0.6, 0) end),
-    glyph { at = {1.04, 0, -0.04}, sign = "equals", size = 0.3, color = "ink" },
-    group { at = {1.5, 0, -0.04}, turn = {0, 0, 90}, glyph { sign = "arrow", size = 0.55, coat = 2, color = "ink" } } },
-  group { at = {-1.3, 6.6, -0.3}, rotor("rotoauto1", 0.5) },
-  group { at = {0, 6.6, -0.3}, rotor("rotoauto2", 0.5) },
-  group { at = {1.3, 6.6, -0.3}, rotor("rotoauto3", 0.5) },
+    patch { at = {-1.72, 0, -0.04}, points = regular(12, 0.11), coat = 2, color = "ink" },
+    group { at = {0, 0, -0.04}, loops(-1.58, -0.5, 0.2, 3, 0.05, "ink") },
+    each(0, 2, function(i) return spinningWheel(-0.18 + i * 0.31) end),
+    glyph { at = {0.98, 0, -0.04}, sign = "equals", size = 0.3, color = "ink" },
+    stroke { at = {0, 0, -0.04}, points = {{1.44, -0.4}, {1.44, 0.4}, {1.9, 0.4}, {1.9, -0.4}}, closed = true, width = 0.05, coat = 2, color = "ink" },
+    group { at = {1.45, 0, -0.04}, turn = {0, 0, 90}, glyph { sign = "arrow", size = 0.42, coat = 3, color = "ink" } } },
+  group { at = {-1.3, 6.6, -0.3}, rotor("rotoauto1", 0.45) },
+  group { at = {0, 6.6, -0.3}, rotor("rotoauto2", 0.45) },
+  group { at = {1.3, 6.6, -0.3}, rotor("rotoauto3", 0.45) },
 }
 zoom "puzzle2Zoom" { at = {-8, y3 + 4.5, 41}, size = {4, 9, 0.6}, from = "camRotator" }
 view "camPuzzle2" { at = {-8, y3 + 7.4, 41.6}, look = {-8, y3 + 7.4, chapelsEnd} }

@@ -74,3 +74,20 @@ each({-1, 1}, function(s)
   return group { at = {s * (halfWidth + 1.6), ground, 20}, turn = -s * 90, sandDrift { length = 50, height = 1.8, reach = 3 } }
 end)
 group { at = {0, ground, towerBack - 1.6}, turn = 180, sandDrift { length = 30, height = 1.8, reach = 3 } }
+
+-- Over the shaft's door on every stop, hung where the lift's opening frames it under the handle: four lamps, one a
+-- stop, the vault's at the bottom under the line of the sand, and the lamp of the stop it hangs at lit. The vault's
+-- hangs aside, so as to leave the gate at the gallery's end in sight.
+local function stopGauge(stop)
+  return group { at = {stop == 0 and -1.7 or 0, floorY(stop), shaftFront + 0.45},
+    each({-0.24, 0.24}, function(x) return block { at = {x, 8.1, 0.1}, size = {0.07, 11 - 8.1, 0.07}, color = "iron" } end),
+    group { at = {0, 7.55, 0},
+      plate { size = {0.72, 1.34}, depth = 0.16, bevel = 0.05, color = "dark", tone = 0.8 },
+      stroke { at = {0, 0, -0.17}, points = {{-0.28, -0.3}, {0.28, -0.3}}, width = 0.06, color = "sand" },
+      each(0, 3, function(s)
+        local lit = s == stop
+        return plate { at = {0, -0.47 + s * 0.31 + (s > 0 and 0.02 or 0), -0.17}, points = regular(10, 0.1), depth = 0.06, bevel = 0.02,
+                       color = lit and "yellow" or "black", glow = lit and 0.9 or 0 }
+      end) } }
+end
+each(0, 3, stopGauge)

@@ -27,7 +27,7 @@ group { at = {wx, 0, wz},
 }
 note "note3" { at = {wx, ground - 2.7, wz + 0.4}, turn = {-85, 0, 0}, scale = 0.8, from = "camSecret" }
 object "note3Lid" { at = {wx + 1.2, ground - 2.95, wz - 1}, turn = {0, 25, 0}, block { size = {1.4, 0.25, 1.4}, color = "bronze" } }
-view "camSecret" { at = {wx + 2.6, ground + 7.5, wz - 6.5}, look = {wx, ground - 2.7, wz + 0.4} }
+view "camSecret" { at = {wx + 1.6, ground + 7.2, wz - 3.4}, look = {wx, ground - 2.7, wz + 0.6} }
 view "camSecretAction" { at = {wx + 6, ground + 8, wz - 2}, look = {wx, ground, wz} }
 
 -- The ground floor's hall: the first page on a desk, and pots.
