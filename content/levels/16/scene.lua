@@ -106,6 +106,9 @@ end
 
 local rodTravel = 3
 
+-- Where the bar across the three handles by the right-hand bridge lies until the lid of their chart goes up.
+local handleBarAt = {21, 2.85, 2.0}
+
 local court = {
   terrace { at = {0, 0, 0}, size = {160, 90}, depth = 3 },
   paving { at = {0, 0.08, 0}, size = {40, 40}, worn = 0.2 },
@@ -120,6 +123,11 @@ local court = {
     group { at = {-1.1, 1.2, -0.7}, rodLever("rod2", {"camMain", "camCloseUp"}, rodTravel) },
     group { at = {1.1, 1.2, -0.7}, track { at = {0, 0, -0.05}, to = {0, rodTravel}, stops = 5, width = 0.5 },
       socket { at = {0, 0, -0.12}, size = 0.62, corners = 4 },
+      -- Above the empty groove, cut in the stone, the three pieces that make its knob, in the order they go in: the
+      -- stick, seen end on, the cup on it and the ball in the cup.
+      group { at = {0, rodTravel + 0.95, -0.05}, each({{-0.68, "square"}, {0, "circle"}, {0.68, "dot"}}, function(p)
+        return glyph { at = {p[1], 0, 0}, sign = p[2], size = 0.62, weight = 0.16, color = "ink" }
+      end) },
       object "rod3" { at = {0, rodTravel / 2, -0.3}, touch = {size = {1.2, rodTravel + 0.8, 1}}, from = {"camMain", "camCloseUp"} },
       object "stickPlaced" { at = {0, 0, -0.3}, slides = {0, rodTravel, 0},
         block { size = {0.5, 0.5, 1.6}, at = {0, 0, -0.8}, color = "gold" },
@@ -156,7 +164,10 @@ local steps = {
     plate { size = {3, 3.2}, depth = 0.3, color = "ink" },
     note "note3" { at = {0, 0, -0.35}, from = "camStepsHint" },
     object "flap" { at = {0, 0, -0.6}, slides = {0, 3.4, 0}, eased = true,
-      plate { size = {3.2, 3.4}, depth = 0.35, color = "stone" } } },
+      plate { size = {3.2, 3.4}, depth = 0.35, color = "stone" },
+      -- A little flight of steps cut in the flap: the stairs' own hiding place.
+      stroke { at = {0, 0, -0.36}, points = {{-1, -0.9}, {-1, -0.3}, {-0.4, -0.3}, {-0.4, 0.3}, {0.2, 0.3}, {0.2, 0.9}, {0.9, 0.9}},
+               width = 0.16, color = "ink" } } },
   zoom "stepsHintZoom" { at = {9, 2, 19}, size = {5, 5, 2}, from = "camFrontSteps" },
   view "camStepsHint" { at = {9, 4, 12}, look = {9, 2, 20} },
   zoom "stepsUpZoom" { at = {0, 4, 20}, size = {8, 6, 4}, from = "camFrontSteps" },
@@ -199,12 +210,21 @@ local left = {
   item "item_puzzle2BridgeKeyPickup" { at = {-47.3, 9.95, 21.85}, pose = {0.1, 0.15, 0, -26.98, 53.8, 94.3, 15}, from = "camPuzzle1", key {} },
 
   zoom "frontLeverZoom" { at = {-34, 4, 0}, size = {5, 6, 4}, from = "camLeft1" },
-  view "camFrontLever" { at = {-34, 6, -8}, look = {-34, 4, 2} },
+  -- Near enough that the key, pushed down, keeps up with the finger.
+  view "camFrontLever" { at = {-34, 4.9, -4.6}, look = {-34, 4.5, 2} },
   view "camActionFrontLever" { at = {-34, 12, -10}, look = {-34, 2, 14} },
+  -- The lock is a slot down the post's face. The key is put in at its top, where the key is drawn, and pushed down the
+  -- slot, as far as the arrows beside it, into the lock at its foot.
   group { at = {-34, 0, 2}, stele { size = {4, 7, 1} },
-    socket "puzzle2BridgeKeyPlacement" { at = {0, 4, -0.6}, size = 1.6, from = "camFrontLever" },
-    -- Put in above the lock, the key is pushed down into it, and turns the lock two thirds of the way there.
-    object "puzzle2BridgeKeyPlaced" { at = {0, 7, -0.9}, slides = {0, -3, 0}, from = "camFrontLever", touch = 0.3, key { } } },
+    group { at = {0, 0, -0.52},
+      stroke { points = {{0, 5.9}, {0, 1.5}}, width = 0.75, color = "bronze" }, stroke { points = {{0, 5.9}, {0, 1.5}}, width = 0.45, coat = 2, color = "black" },
+      patch { at = {0, 1.7, 0}, points = regular(12, 0.55), coat = 2, color = "black" },
+      each({-1, 1}, function(side)
+        return group { at = {side * 1.15, 0, 0}, stroke { points = {{0, 6.4}, {0, 4.2}}, width = 0.2, coat = 2, color = "gold" },
+          patch { points = {{-0.4, 4.25}, {0.4, 4.25}, {0, 3.6}}, coat = 2, color = "gold" } }
+      end) },
+    socket "puzzle2BridgeKeyPlacement" { at = {0, 6.45, -0.55}, size = 1.1, sign = "key", from = "camFrontLever" },
+    object "puzzle2BridgeKeyPlaced" { at = {0, 5.7, -0.9}, slides = {0, -3, 0}, from = "camFrontLever", touch = 0.3, key { } } },
   drawbridge("puzzle2Bridge", {-34, 0, 4}, {5, 14}),
   zoom "leftForwardZoom" { at = {-34, 4, 14}, size = {6, 8, 4}, from = "camLeft1" },
   view "camLeftForward" { at = {-34, 8.2, 12}, look = {-34, 4.5, 24} },
@@ -223,13 +243,19 @@ local left = {
     object "Empty" {
       item "item_rotButton1Pickup" { at = {-0.8, 1.6, -0.2}, pose = {-0.01, 0.1, 0, -83.3, 142.2, 0, 3}, from = "camPuzzle4", tile { size = 1, color = "turquoise" } },
       item "item_rotButton2Pickup" { at = {0.8, 1.6, -0.2}, pose = {-0.01, 0.1, 0, -83.3, 142.2, 0, 3}, from = "camPuzzle4", tile { size = 1, color = "turquoise" } } },
-    object "rotPuzzleHintLid" { at = {0, 0, -0.6}, slides = {0, 4.2, 0}, eased = true, block { size = {4.2, 4.2, 0.4}, color = "stone" } } },
+    object "rotPuzzleHintLid" { at = {0, 0, -0.6}, slides = {0, 4.2, 0}, eased = true, block { size = {4.2, 4.2, 0.4}, color = "stone" },
+      -- The bar that holds the three handles by the right-hand bridge hangs on the lid's chain: it goes up between its
+      -- rails as the lid does, and frees the handles with it.
+      group { at = space.sub(handleBarAt, {-22, 3, 24.4}), block { at = {0, -0.3, 0}, size = {5.2, 0.6, 0.4}, color = "dark" },
+        each({-1.4, 0, 1.4}, function(x) return disc { at = {x, 0, -0.2}, radius = 0.2, depth = 0.12, sides = 8, color = "stone" } end) } } },
 
-  zoom "leftLeftZoom" { at = {-62, 5, 0}, size = {5, 10, 5}, from = "camLeft1" },
+  -- As wide as the slab and the pillar behind it, so that it is there to tap as soon as the view turns towards it.
+  zoom "leftLeftZoom" { at = {-62.5, 5, 0.5}, size = {9, 10, 7}, from = "camLeft1" },
   view "camLeftLeft" { at = {-58, 6, -8}, look = {-64, 3, 2} },
   pillar { at = {-64, 0, 2}, size = {2, 3, 2} },
   item "item_chestKeyPickup" { at = {-64, 3.6, 2}, pose = {0, 0, 0, 165.1, 127.2, 42.8, 25}, from = "camLeftLeft", portalKey {} },
-  object "bridgePortalKey" { at = {-64, 0, -0.5}, slides = {0, -6.2, 0}, eased = true, block { at = {0, 3, 0}, size = {4, 6, 0.6}, color = "stone" } },
+  -- A case of stone stands over the pillar, so that the key shows from no side, and sinks into the ground to free it.
+  object "bridgePortalKey" { at = {-64, 0, 2}, slides = {0, -6.2, 0}, eased = true, block { size = {3.4, 6, 3.4}, color = "stone" } },
   view "camActionBridgePortal" { at = {-56, 8, -10}, look = {-64, 3, 2} },
 }
 
@@ -251,10 +277,15 @@ local right = {
   socket "rotButton1Placement" { at = {26.5, 4, 3.2}, size = 1.3, from = "camPuzzleBridgeRight" },
   socket "rotButton2Placement" { at = {29.1, 4, 3.2}, size = 1.3, from = "camPuzzleBridgeRight" },
   object "puzzleBridgeRightCover" { at = {28, 2.75, 2.9}, slides = {0, -5.3, 0}, eased = true, block { size = {5.5, 2.4, 0.3}, color = "stone" } },
-  -- The three handles, each in a groove of three stops, long enough that a handle keeps up with the finger.
+  -- The three handles, each in a groove of three stops, long enough that a handle keeps up with the finger, and a
+  -- chevron up and one down over each, for each slides either way. A bar lies across them, between two rails, until
+  -- it is drawn up out of their way.
   group { at = {21, 0, 4}, stele { size = {5, 6, 1} } },
+  each({-1, 1}, function(side) return block { at = {21 + side * 2.45, 0.9, 2.2}, size = {0.3, 7, 0.3}, color = "dark" } end),
   group { at = {21, 1.2, 3.3}, each(1, 3, function(i)
     return group { at = {(i - 2) * 1.4, 0, 0}, track { at = {0, 0, -0.05}, to = {0, 3.3}, stops = 3, width = 0.5 },
+      glyph { at = {0, 4.35, -0.05}, sign = "chevron", size = 0.45, weight = 0.14, color = "ink" },
+      glyph { at = {0, 4.05, -0.05}, turn = {0, 0, 180}, sign = "chevron", size = 0.45, weight = 0.14, color = "ink" },
       slider("handle" .. i) { at = {0, 0, -0.3}, slides = {0, 3.3, 0}, from = "camPuzzleBridgeRight" } }
   end) },
   -- The bridge stands on its side until the stones and handles are right, and then rolls over flat.
@@ -266,7 +297,7 @@ local right = {
   zoom "puzzle7Zoom" { at = {60, 4, 18}, size = {9, 9, 2}, from = "camRight1" },
   zoom "puzzle8Zoom" { at = {58, 4, 34}, size = {9, 9, 2}, from = "camRight1" },
   view "camPuzzle5" { at = {46, 7.5, 7}, look = {46, 7, 19} },
-  view "camPuzzle7" { at = {60, 7.5, 7}, look = {60, 7, 19} },
+  view "camPuzzle7" { at = {61.6, 7.5, 4.2}, look = {61.6, 7, 19} },
   view "camPuzzle8" { at = {58, 7.5, 24}, look = {58, 6.5, 35} },
   stand { name = "standPuzzle5", at = {46, 4, 19}, side = 3, names = names.p5, answer = answers.p5, from = "camPuzzle5" },
   -- Stand 7 stands to the right of the way to stand 8, so that the walk there passes beside it.
