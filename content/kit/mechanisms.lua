@@ -303,12 +303,12 @@ end)
 
 -- A knight's board of four rows of five cells, facing -z with its face at z = 0; cell n (1 to 20) counts row by row
 -- from the top left, `step` apart. Each cell bears the knight that shows while it stands there, and the
--- turquoise ring that a tap follows; a hole is a dark pit. The target that the knight must reach next is ringed in
--- crimson, those still to come in grey (or in `waiting`), and crossed out as well with `barred`. `numbered` tags each
--- target's frame at its top left corner with its place in the order, so that the board tells from the start that its
--- targets come one after the other. `piece` is the piece's radius, which the rings and depths go by; `glow` names a
--- cell's ring. `raised` stands the rings proud of their cells on gold rims, like buttons. Gives the board's parts,
--- `k..k` the tablet behind them.
+-- turquoise ring that a tap follows; a hole is a dark pit, or with `flush` the tablet's plain face. The target that
+-- the knight must reach next is ringed in crimson, those still to come in grey (or in `waiting`), and crossed out as
+-- well with `barred`. `numbered` tags each target's frame at its top left corner with its place in the order, so that
+-- the board tells from the start that its targets come one after the other. `piece` is the piece's radius, which the
+-- rings and depths go by; `glow` names a cell's ring. `raised` stands the rings proud of their cells on gold rims, like
+-- buttons. Gives the board's parts, `k..k` the tablet behind them.
 function knightBoard(o)
   local step, s, k = o.step, o.piece / 0.5, o.k
   local hole = {}
@@ -323,7 +323,7 @@ function knightBoard(o)
   for n = 1, 20 do
     local at = cellAt(n, -0.5)
     if hole[n] then
-      table.insert(parts, group { at = at, patch { points = rectangle(step * 0.88, step * 0.88), coat = 2, color = "black" } })
+      table.insert(parts, group { at = at, patch { points = rectangle(step * 0.88, step * 0.88), coat = 2, color = o.flush and "slate" or "black" } })
     else
       table.insert(parts, group { at = at, tile { size = step * 0.88, depth = 0.12 * s, color = (n + (n - 1) // 5) % 2 == 0 and "pale" or "stone" } })
       -- The knight: a dark token in a pale rim, standing proud of its cell, with the order's sign on its face.

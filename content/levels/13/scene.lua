@@ -15,13 +15,14 @@ local function cellAt(n, z)
   return {(i % 5 - 2) * step, (1.5 - i // 5) * step, z or 0}
 end
 
--- A board of the kit's knight boards, on which `cells` are cells and the rest holes; `extra` stands on it too.
-local function board(k, cells, view, targets, extra)
+-- A board of the kit's knight boards, on which `cells` are cells and the rest holes, or plain face with `flush`;
+-- `extra` stands on it too.
+local function board(k, cells, view, targets, extra, flush)
   local has, holes = {}, {}
   for _, n in ipairs(cells) do has[n] = true end
   for n = 1, 20 do if not has[n] then table.insert(holes, n) end end
   return group { knightBoard { k = k, step = step, piece = 0.5, border = 1.2, holes = holes, view = view, targets = targets,
-                               raised = 0.3,
+                               raised = 0.3, flush = flush,
                                glow = function(b, n) return "k" .. b .. "o" .. n .. "Glow" end }, extra or {} }
 end
 
@@ -183,7 +184,7 @@ local terrace = {
             return {0, 0, z}, {0, 0, 0}
           end } } } },
   zoom "chestForwardZoom" { at = {8, 3, 58}, size = {8, 6, 12}, from = "camOverTheBridge" },
-  jar "pot6" { at = {-12, 0, 45}, shards = {"pot6_1", "pot6_2", "pot6_3"}, from = "camOverTheBridge" },
+  jar "pot6" { at = {-4, 0, 54}, shards = {"pot6_1", "pot6_2", "pot6_3"}, from = "camOverTheBridge" },
   jar "pot7" { at = {-2, 0, 46}, shards = {"pot7_1", "pot7_2", "pot7_3"}, from = "camOverTheBridge" },
   knight { at = {-13, 0, 68}, turn = 30, height = 8 },
 }
@@ -287,8 +288,8 @@ local hall = group { at = {0, low, 0},
   view "camRotPuzzleHint" { at = {-1.3, 9.4, 70.3}, look = {-11.4, 6.6, 76.2} },
   view "camActionFlap" { at = {-4.3, 5.2, 68.6}, look = {-12.6, 2.6, 73.6} },
   zoom "rotPuzzleHintZoom" { at = {-11.3, 6.5, 76.2}, turn = -60, size = {10, 13, 1}, from = "camDownMiddle" },
-  jar "pot8" { at = {-12.5, 0, 66}, shards = {"pot8_1", "pot8_2", "pot8_3"}, from = "camDownMiddle" },
-  jar "pot9" { at = {11, 0, 72}, shards = {"pot9_1", "pot9_2", "pot9_3"}, from = "camDownMiddle" },
+  jar "pot8" { at = {-5.2, 0, 73}, style = 2, shards = {"pot8_1", "pot8_2", "pot8_3"}, from = "camDownMiddle" },
+  jar "pot9" { at = {1.5, 0, 72.5}, style = 2, shards = {"pot9_1", "pot9_2", "pot9_3"}, from = "camDownMiddle" },
 
   -- Further in: the third board on the left, the chest room to the right, and ahead the locked doors.
   view "camDownMiddle2" { at = {0, 8, 90}, look = {0, 5, 110} },
@@ -300,7 +301,7 @@ local hall = group { at = {0, low, 0},
       stroke { at = {0, 0, -0.15}, points = arc(0.54, 0, 360), width = 0.07, coat = 2, color = "pale" } } }) },
   view "camk3" { at = {-2.4, 6.6, 104}, look = {-13.9, 6, 104} },
   zoom "cubesPuzzleEnterZoom" { at = {-13.5, 6, 104}, size = {2, 8, 10}, from = "camDownMiddle2" },
-  jar "pot10" { at = {-11, 0, 94}, shards = {"pot10_1", "pot10_2", "pot10_3"}, from = "camDownMiddle2" },
+  jar "pot10" { at = {-4.5, 0, 104}, shards = {"pot10_1", "pot10_2", "pot10_3"}, from = "camDownMiddle2" },
 
   -- The doors of the portal's room, each leaf held by two locks that draw back into the wall.
   wall { at = {-9, 0, 114}, size = {12, 14, 2} },
@@ -384,7 +385,7 @@ local chests = group { at = {0, low, 0},
   view "camChestsTopVia" { at = {20, 8, 108}, look = {30, 10, 111} },
   zoom "chestsStepsLeftZoom" { at = {27, 4, 111}, size = {10, 8, 4}, from = "camChestsRoomEnter" },
   view "camChestsTop" { at = {29, 14, 100}, look = {36, 12, 113} },
-  group { at = {35, 13, 112.9}, board(4, board4Cells, "camk4", {17, 6, 13, 14, 10, 3}) },
+  group { at = {35, 13, 112.9}, board(4, board4Cells, "camk4", {17, 6, 13, 14, 10, 3}, nil, true) },
   view "camk4" { at = {35, 13.5, 101.5}, look = {35, 13, 112.9} },
   zoom "k4Zoom" { at = {35, 13, 112.4}, size = {10, 8, 1}, from = "camChestsTop" },
   jar "pot12" { at = {20, 0, 110}, shards = {"pot12_1", "pot12_2", "pot12_3"}, from = "camChestsRoomEnter" },
@@ -402,13 +403,16 @@ local ending = group { at = {0, low, 0},
     portal { energy = "portalEnergy", target = "placeKey", placed = "chestKey", keyFrom = "camEnd" },
     object "portal" { at = {0, 8.6, 0}, touch = { size = {9.2, 9.2, 1} }, from = "camEnd" },
     view "camThroughPortal" { facing = "portalEnergy", distance = 1 } },
-  each({{"pot20", 3}, {"pot21", 5}, {"pot23", 4}, {"pot24", 3}, {"pot25", 4}, {"pot26", 3}, {"pot27", 4}, {"pot29", 3}}, function(p, i)
+  -- The jars stand in rows either side of the key's plinth, squat ones in front so that each row shows over the one
+  -- before it.
+  each({{"pot20", 3, -3, 128.5, 2}, {"pot21", 5, 3, 128.5, 2}, {"pot23", 4, -4.8, 128.5, 2}, {"pot24", 3, 4.8, 128.5, 2},
+        {"pot25", 4, -4, 131.5, 1}, {"pot26", 3, 4, 131.5, 1}, {"pot27", 4, -5.9, 131.5, 1}, {"pot29", 3, 5.9, 131.5, 1}},
+       function(p)
     local shards = {}
     for s = 1, p[2] do shards[s] = p[1] .. "_" .. s end
-    local side = i % 2 == 0 and 1 or -1
-    return jar(p[1]) { at = {side * (8 + (i % 3)), 0, 121 + i * 1.6}, shards = shards, from = "camEnd" }
+    return jar(p[1]) { at = {p[3], 0, p[4]}, style = p[5], shards = shards, from = "camEnd" }
   end),
-  jar "pot28" { at = {-6, 0, 132}, shards = {"pot28_1", "pot28_2", "po28_3", "pot28_4"}, from = "camEnd" },
+  jar "pot28" { at = {-5, 0, 134.5}, style = 3, shards = {"pot28_1", "pot28_2", "po28_3", "pot28_4"}, from = "camEnd" },
 }
 
 local world = {
