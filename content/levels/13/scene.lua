@@ -230,23 +230,28 @@ local hall = group { at = {0, low, 0},
   view "camDownMiddle" { at = {2, 8, 64}, look = {-4.5, 4, 84} },
   view "camActionLocks" { at = {0, 8, 100}, look = {0, 6, 114} },
 
-  -- The machine: three levers of two handles each, the left raising its pillar and the right lowering it, and between
-  -- them a button that turns a quarter the stone in the pillar's window.
+  -- The machine: under each pillar's window its two handles, gold keys that dip in at a press, the one marked up
+  -- raising the pillar a stone and the one marked down lowering it, and beside them the button that turns a quarter
+  -- the stone in the window. Its number is under the button, as on the picture of the answer.
   object "machine" { at = {0, 0, 78},
     block { size = {12, 3.2, 2.6}, color = "stone" },
     block { at = {0, 3.2, 0}, size = {12.4, 0.4, 2.8}, color = "pale" },
     each(1, 3, function(k)
       local x = (k - 2) * 4
       local names = { {"l1Down", "b1", "l1Up"}, {"l2Down", "b2", "l2Up"}, {"l3Down", "b3", "l3Up"} }
-      return { lever(names[k][1]) { at = {x - 1.2, 3.6, -0.6}, turn = {0, 0, 20}, turns = {0, 0, -40}, length = 2.2, from = "camRotPuzzle" },
-               group { at = {x - 1.2, 2.2, -1.32}, plate { points = {{0, 0.5}, {0.4, -0.2}, {-0.4, -0.2}}, depth = 0.08, color = "ink" } },
-               button(names[k][2]) { at = {x, 2.2, -1.32}, size = 1.1, color = "bronze", sign = "quarterAnticlockwise", from = "camRotPuzzle" },
-               lever(names[k][3]) { at = {x + 1.2, 3.6, -0.6}, turn = {0, 0, -20}, turns = {0, 0, 40}, length = 2.2, from = "camRotPuzzle" },
-               group { at = {x + 1.2, 2.2, -1.32}, plate { points = {{0, -0.5}, {0.4, 0.2}, {-0.4, 0.2}}, depth = 0.08, color = "ink" } },
-               group { at = {x, 0.9, -1.32}, pips { count = k, size = 0.8, color = "pale" } } }
+      local function handle(name, y, up)
+        local tip = up and 0.36 or -0.36
+        return button(name) { at = {x - 0.85, y, -1.32}, size = 1.15, color = "gold", frames = 24, from = "camRotPuzzle",
+          motion = function(t) return {0, 0, 0.3 * sin(180 * t)}, {0, 0, 0} end,
+          patch { at = {0, 0, -0.57}, points = {{0, tip}, {0.38, -tip * 0.8}, {-0.38, -tip * 0.8}}, color = "ink" } }
+      end
+      return { group { at = {x, 1.6, -1.31}, plate { points = rectangle(3.5, 2.9, 0.3), depth = 0.04, color = "pale", tone = 0.85 } },
+               handle(names[k][1], 2.3, true), handle(names[k][3], 0.9, false),
+               button(names[k][2]) { at = {x + 0.85, 2.05, -1.36}, size = 1.15, color = "bronze", sign = "quarterAnticlockwise", from = "camRotPuzzle" },
+               group { at = {x + 0.85, 0.75, -1.36}, pips { count = k, size = 0.7, color = "ink" } } }
     end),
-    -- Scratched between the levers' numbers, the sign that is on the flap of the stele: the levers open it.
-    each({-2, 2}, function(x) return group { at = {x, 0.95, -1.32}, glyph { sign = "eye", size = 0.9, color = "ink" } } end) },
+    -- Scratched between the groups, the sign that is on the flap of the stele: the handles open it.
+    each({-2, 2}, function(x) return group { at = {x, 1.6, -1.32}, glyph { sign = "eye", size = 0.55, color = "ink" } } end) },
   -- The pillars rise out of pits behind the machine, in the order of their levers' marks: the middle one is the first.
   -- Before each stands its window, level with the top of the machine, framing the stone that the button turns.
   each({{"r2", -4, {"r2o1", "r2o2", "r2o3"}, 1}, {"r1", 0, {"r1o1", "r1o2", "r1o3"}, 2}, {"r3", 4, {"r3o1", "r3o2", "r3o3"}, 3}},
@@ -314,20 +319,33 @@ local hall = group { at = {0, low, 0},
 
 -- The chest room, and the stair up to the fourth board ------------------------------------------------------------------
 
--- A chest is hollow down to a floor of pale boards, so that what lies in it shows once the lid is up. The lid lifts by
--- a gold bar along its front edge; nothing on it stands up like the machine's handles.
-local function chest(n, at, lidTurns, from)
-  return group { at = at,
+-- A chest is hollow down to a floor of pale boards, so that what lies in it shows once the lid is up. Two lids lift by
+-- a gold grip along their front edge, an arrow on the lid showing the pull up; the middle one is hinged at its left
+-- side instead, and swings over to the left after a finger that draws its grip across, as its arrow shows.
+local function lidArrow(angle)
+  return group { at = {0, 0.92, -1.5}, turn = {90, 0, 0}, group { turn = {0, 0, angle},
+    stroke { points = {{0, -0.9}, {0, 0.45}}, width = 0.26, color = "gold" },
+    patch { points = {{0, 1.0}, {0.45, 0.4}, {-0.45, 0.4}}, color = "gold" } } }
+end
+
+local function chest(n, from, sideways)
+  local lid = sideways
+    and object("chestLid_" .. n) { at = {0, 2.6, 1.5}, turns = {0, 0, 92}, about = {-2.1, 0.3, -1.5}, eased = true, from = from, touch = 0.3,
+          box { at = {0, 0.3, -1.5}, size = {4.2, 0.6, 3.2}, color = "bronze" },
+          tube { path = {{2.25, 0.6, -2.6}, {2.25, 0.6, -0.4}}, radius = 0.2, sides = 8, color = "gold" },
+          lidArrow(90) }
+    or object("chestLid_" .. n) { at = {0, 2.6, 1.5}, turns = {-110, 0, 0}, eased = true, from = from, touch = 0.3,
+          box { at = {0, 0.3, -1.5}, size = {4.2, 0.6, 3.2}, color = "bronze" },
+          tube { path = {{-1.2, 0.6, -3.25}, {1.2, 0.6, -3.25}}, radius = 0.2, sides = 8, color = "gold" },
+          lidArrow(0) }
+  return group {
     block { size = {4, 1.2, 3}, color = "dark" },
     each({-1, 1}, function(side)
       return { block { at = {0, 1.2, side * 1.35}, size = {4, 1.4, 0.3}, color = "dark" },
                block { at = {side * 1.85, 1.2, 0}, size = {0.3, 1.4, 2.4}, color = "dark" } }
     end),
     patch { at = {0, 1.22, 0}, turn = {90, 0, 0}, points = rectangle(3.4, 2.4), color = "pale" },
-    object("chestLid_" .. n) { at = {0, 2.6, 1.5}, turns = lidTurns, eased = true, from = from, touch = 0.3,
-      box { at = {0, 0.3, -1.5}, size = {4.2, 0.6, 3.2}, color = "bronze" },
-      tube { path = {{-1.2, 0.3, -3.2}, {1.2, 0.3, -3.2}}, radius = 0.2, sides = 8, color = "gold" },
-      each({-1, 1}, function(side) return box { at = {side * 1.2, 0.3, -3.05}, size = {0.3, 0.3, 0.3}, color = "bronze" } end) } }
+    lid }
 end
 
 local chests = group { at = {0, low, 0},
@@ -340,9 +358,9 @@ local chests = group { at = {0, low, 0},
   view "camChestsRoomEnter" { at = {16, 9, 106}, look = {30, 3, 104} },
   view "camChestsDown" { at = {24, 8, 98}, look = {34, 2, 100} },
   zoom "chestsDownZoom" { at = {34, 2, 100}, size = {6, 4, 14}, from = "camChestsRoomEnter" },
-  group { at = {35, 0, 95}, turn = 90, chest(2, {0, 0, 0}, {-110, 0, 0}, "camChest_2") },
-  group { at = {35, 0, 100}, turn = 90, chest(3, {0, 0, 0}, {-110, 0, 0}, "camChest_3") },
-  group { at = {35, 0, 105}, turn = 90, chest(4, {0, 0, 0}, {-110, 0, 0}, "camChest_4") },
+  group { at = {35, 0, 95}, turn = 90, chest(2, "camChest_2") },
+  group { at = {35, 0, 100}, turn = 90, chest(3, "camChest_3", true) },
+  group { at = {35, 0, 105}, turn = 90, chest(4, "camChest_4") },
   view "camChest_2" { at = {30, 8, 95}, look = {35, 2, 95} },
   view "camChest_3" { at = {30, 8, 100}, look = {35, 2, 100} },
   view "camChest_4" { at = {30, 8, 105}, look = {35, 2, 105} },
@@ -354,6 +372,7 @@ local chests = group { at = {0, low, 0},
   -- on a gold rim, so that it reads as a piece to take and shows so in the bag.
   patch { at = {35, 1.24, 100}, turn = {90, 0, 0}, points = rectangle(2.2, 1.8, 0.2), color = "trim" },
   item "item_block3" { at = {35, 1.5, 100}, turn = {90, -90, 0}, pose = {0, 0, 0, -83.3, 142.2, 0, 38}, from = "camChest_3",
+    touch = { at = {0, 0, -0.2}, radius = 0.65 },
     disc { radius = 0.65, depth = 0.2, sides = 16, color = "gold" },
     disc { at = {0, 0, -0.2}, radius = 0.56, depth = 0.35, bevel = 0.08, sides = 16, color = "ink" },
     glyph { at = {0, 0, -0.57}, sign = "order", size = 0.95, color = "pale" } },

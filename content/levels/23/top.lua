@@ -105,6 +105,8 @@ local function gearLink(place)
 end
 -- Gear k stands by the bar that stops the snake when gear k spins the wrong way; gears 2 and 3 are set in their places.
 local gearPlaces = { {-4.6, stop(0.05) + 1.4}, {4.6, stop(0.26) + 1.4}, {-4.6, stop(0.53) + 1.4} }
+-- An empty ring shows the gear it takes: a bronze gear of the size that fits it, drawn on its face.
+local function ringGear() return group { at = {0, 0, -0.2}, gear { radius = 1.6, depth = 0.08, color = "bronze", tone = 0.85 } } end
 object "SnakePuzzle6" { at = {rightX, y, row},
   box { at = {0, 18, 0.9}, size = {16, 36, 0.8}, color = "dark", tone = 1.2 },
   box { at = {0, stop(0.5) - 0.5, 0.4}, size = {2.8, climb + 9, 0.3}, color = "pale" },
@@ -116,9 +118,9 @@ object "SnakePuzzle6" { at = {rightX, y, row},
         block { at = {0, -0.9, -0.9}, size = {1.9, 1.8, 1.8}, color = s[2] == 0 and "gold" or "bronze", bevel = 0.3 } }
     end) },
   object "rotator2Area" { at = {gearPlaces[2][1], gearPlaces[2][2], -0.4}, from = "camTopPuzzleRight", touch = 0.3,
-    disc { radius = 2.2, hole = 0.6, depth = 0.2, color = "turquoise", glow = 0.2 } },
+    disc { radius = 2.2, hole = 0.6, depth = 0.2, color = "turquoise", glow = 0.2 }, ringGear() },
   object "rotator3Area" { at = {gearPlaces[3][1], gearPlaces[3][2], -0.4}, from = "camTopPuzzleRight", touch = 0.3,
-    disc { radius = 2.2, hole = 0.6, depth = 0.2, color = "turquoise", glow = 0.2 } },
+    disc { radius = 2.2, hole = 0.6, depth = 0.2, color = "turquoise", glow = 0.2 }, ringGear() },
   -- Beside each gear, the way it must spin.
   object "hint" {
     gearHint({gearPlaces[1][1], gearPlaces[1][2], -0.2}, 1),
@@ -126,23 +128,38 @@ object "SnakePuzzle6" { at = {rightX, y, row},
     gearHint({gearPlaces[3][1], gearPlaces[3][2], -0.2}, -1) },
   each(gearPlaces, gearLink),
   startButton("BtnStart6", {0, 1.6, -1}, "camTopPuzzleRight"),
-  -- At the foot, how a gear works its bar: spun the way of its own arrow, whichever way that is, it holds its bar up
-  -- and the snake goes by. One plaque shows it for the gold gear's way, the other for the bronze gears'.
+  -- At the foot, how a gear works its bar, for the gold gear's way and for the bronze gears': spun the way of its own
+  -- arrow, the snake climbs past the gear's bar; left still, or spun the other way, the bar stops the snake's head.
   each({{-4.7, 1, "gold"}, {4.7, -1, "bronze"}}, function(p)
     local way = p[2]
     local function turning(r, w, color, width)
       return { stroke { points = arc(r, w > 0 and 90 or 0, w > 0 and 360 or 270), width = width, coat = 2, color = color },
         patch { points = {{-0.1 * w, r + 0.3}, {0.42 * w, r}, {-0.1 * w, r - 0.3}}, coat = 2, color = color } }
     end
-    return group { at = {p[1], 6, -0.2},
-      box { at = {0, 0, 0.25}, size = {5.4, 5.2, 0.1}, color = "pale" },
-      group { at = {-1.1, 0.3, 0}, gear { radius = 0.75, depth = 0.2, color = p[3] },
-        box { at = {0, 0, -0.24}, size = {0.25, 1.5, 0.05}, color = "ink" },
-        turning(1.05, way, "gold", 0.2), turning(1.6, way, "ink", 0.16) },
-      group { at = {1.5, 0.3, -0.1},
-        box { size = {1.4, 2.8, 0.05}, color = "dark" },
-        group { at = {-0.6, -0.5, -0.05}, turn = {0, 0, 70}, box { at = {0.6, 0, 0}, size = {1.2, 0.2, 0.1}, color = "iron" } },
-        group { at = {0.25, 0.75, -0.1}, glyph { sign = "arrow", size = 0.7, coat = 2, color = "pale" } } } }
+    -- A piece of the channel with its bar, and the snake: past the bar, or with its head under it.
+    local function channel(passed)
+      local headY = passed and 0.75 or -0.42
+      return group { at = {1.25, 0, -0.1},
+        box { size = {1.5, 3.6, 0.05}, color = "dark" },
+        box { at = {0, 0, -0.06}, size = {2.1, 0.24, 0.08}, color = "iron" },
+        each(0, 2, function(j)
+          return box { at = {0, headY - 0.66 * j, -0.12}, size = {0.62, 0.6, 0.06}, color = j == 0 and "gold" or "bronze" }
+        end),
+        passed and group { at = {1.05, 0.75, -0.1}, glyph { sign = "arrow", size = 0.8, coat = 2, color = "ink" } }
+          or group { at = {0, 0.9, -0.14}, glyph { sign = "cross", size = 0.9, coat = 2, color = "ink" } } }
+    end
+    return group { at = {p[1], 6.2, -0.2},
+      box { at = {0, 0, 0.25}, size = {5.4, 7.6, 0.1}, color = "pale" },
+      group { at = {0, 1.9, 0},
+        group { at = {-1.1, 0, 0}, gear { radius = 0.75, depth = 0.2, color = p[3] },
+          box { at = {0, 0, -0.24}, size = {0.25, 1.5, 0.05}, color = "ink" },
+          turning(1.05, way, "gold", 0.2), turning(1.6, way, "ink", 0.16) },
+        channel(true) },
+      group { at = {0, -1.9, 0},
+        group { at = {-1.1, 0, 0}, gear { radius = 0.75, depth = 0.2, color = p[3] },
+          box { at = {0, 0, -0.24}, size = {0.25, 1.5, 0.05}, color = "ink" },
+          turning(1.6, -way, "ink", 0.16) },
+        channel(false) } }
   end),
 }
 local function spinGear(name, place)
@@ -171,34 +188,42 @@ object "Empty" { at = {poolX, y + 0.7, row - 4},
     return object("whirlpool" .. i) { at = {p[1], 0, p[2]}, turns = {0, 360, 0},
       disc { radius = 1.2, hole = 0.4, depth = 0.05, color = "white", turn = {90, 0, 0}, glow = 0.2 } }
   end) }
--- Each wheel has one gold paddle; lined up, the three point the same way.
--- Beside the pool, the wheels as they want to stand: their gold paddles all one way, whichever way that is. Two rows
--- say it: all up, and all the same slant, each row beside a mark that it is good; under them, the finger's turn.
-local function plaqueRow(at, angle)
+-- Each wheel has one gold paddle. Beside the pool, the rule of the wheels: their three paddles alike, at whatever
+-- angle, give up the key; three paddles that differ give nothing. Under the rule, what a finger does to a wheel: turns
+-- it either way, or holds it still while the others run on.
+local function plaqueRow(at, angles, outcome)
   return group { at = at,
-    each({{-3.4, 0.8}, {-1, 1.1}, {1.9, 1.4}}, function(w)
+    each({{-3.4, 0.8}, {-1, 1.1}, {1.9, 1.4}}, function(w, i)
       return group { at = {w[1], 0, -0.5}, disc { radius = w[2], hole = w[2] - 0.22, depth = 0.1, color = "wood" },
-        group { turn = {0, 0, angle}, box { at = {0, w[2] / 2, -0.1}, size = {0.2, w[2], 0.1}, color = "gold", glow = 0.3 } } }
+        group { turn = {0, 0, angles[i]}, box { at = {0, w[2] / 2, -0.1}, size = {0.2, w[2], 0.1}, color = "gold", glow = 0.3 } } }
     end),
-    group { at = {4.3, 0, -0.5}, glyph { sign = "equals", size = 0.9, coat = 2, color = "ink" } } }
+    group { at = {4.3, 0, -0.5}, glyph { sign = "equals", size = 0.9, coat = 2, color = "ink" } },
+    group { at = {5.1, 0, -0.5}, outcome } }
 end
-group { at = {poolX, y + 8.5, row + 0.9},
+-- The finger on a wheel, kept there: a hand and an hourglass.
+local function holdSign(size)
+  return { group { at = {-0.35 * size, 0, 0}, glyph { sign = "hand", size = size, coat = 2, color = "ink" } },
+    group { at = {0.45 * size, 0.1 * size, 0}, glyph { sign = "hourglass", size = 0.7 * size, coat = 2, color = "ink" } } }
+end
+group { at = {poolX, y + 10, row + 0.9},
   mural { at = {0, 6, 0}, size = {11, 8.4} },
-  plaqueRow({0, 8.2, 0}, 0),
-  plaqueRow({0, 5, 0}, -125),
-  group { at = {0, 2.6, -0.5}, glyph { sign = "bothWays", size = 1.3, coat = 2, color = "ink" } },
+  plaqueRow({-0.4, 8.2, 0}, {-125, -125, -125}, glyph { sign = "key", size = 1.1, coat = 2, color = "ink" }),
+  plaqueRow({-0.4, 5, 0}, {0, 90, -125}, glyph { sign = "cross", size = 0.9, coat = 2, color = "ink" }),
+  group { at = {-1.6, 2.6, -0.5}, glyph { sign = "bothWays", size = 1.3, coat = 2, color = "ink" } },
+  group { at = {1.6, 2.6, -0.5}, holdSign(1.2) },
 }
 -- At the end the two large wheels sink, and the small one comes forward and up with the key.
 local function poolWheel(sink, rise, name, x, radius, extra)
   return object(sink) { at = {poolX + x, y, row - 3}, slides = extra and {3, 3, -6} or {0, -14, 0}, eased = true,
     object(rise) { at = {0, -radius - 14, 0}, slides = {0, 2 * radius + 15.3, 0}, eased = true,
-      -- Over the wheel, a sign that the finger turns it either way.
+      -- Over the wheel, a sign that the finger turns it either way, and over that, that a finger held on it stops it.
       group { at = {0, 0, 0.5}, stroke { points = arc(radius + 0.6, -50, 50), width = 0.28, coat = 2, color = "gold", glow = 0.3 },
         each({-1, 1}, function(s)
           local a, r = s * 50, radius + 0.6
           return patch { points = {{(r + 0.5) * sin(a), (r + 0.5) * cos(a)}, {(r - 0.5) * sin(a), (r - 0.5) * cos(a)},
             {r * sin(a + s * 16), r * cos(a + s * 16)}}, coat = 2, color = "gold", glow = 0.3 }
-        end) },
+        end),
+        group { at = {0, radius + 1.9, 0}, holdSign(1.3) } },
       object(name) { axis = "-z", from = "camCircleRotPuzzle", touch = "mesh",
         disc { radius = radius, hole = radius - 0.6, depth = 0.6, color = "wood" },
         disc { radius = radius * 0.25, depth = 0.9, color = "bronze" },
@@ -225,14 +250,25 @@ object "empDoorFinale" { at = {gateX, y, row + 2},
 lectern { at = {gateX - 3.5, y + 3.6, row - 9}, size = {3.2, 3.2}, height = 3.6, slope = 40,
   socket "portalKeyHit" { size = 2.1, corners = 6, sign = "portal", from = "camJumpDoor", touch = 0.5 },
   portalKey "item_portalKeyPlaced" { at = {0, 0, -0.3}, from = "camJumpDoor",
+    -- Two gold gates over the key's face, hinged at its sides; the arrow on each shows the way it swings open.
     object "empGate" { at = {0, 0, -0.3},
-      object "leftGate" { at = {-0.3, 0, -0.2}, turns = {0, -100, 0}, from = "camJumpDoor", touch = 0.2,
-        box { at = {-0.3, 0, 0}, size = {0.6, 1.4, 0.12}, color = "gold" } },
-      object "rightGate" { at = {0.3, 0, -0.2}, turns = {0, 100, 0}, from = "camJumpDoor", touch = 0.2,
-        box { at = {0.3, 0, 0}, size = {0.6, 1.4, 0.12}, color = "gold" } } } } }
-block { at = {gateX + 3.5, y, row - 9}, size = {3, 2.4, 2.4}, color = "pale" }
+      object "leftGate" { at = {-0.95, 0, -0.2}, turns = {0, 100, 0}, from = "camJumpDoor", touch = 0.2,
+        block { at = {0.47, -0.95, 0}, size = {0.92, 1.9, 0.16}, color = "gold", bevel = 0.06 },
+        group { at = {0.47, 0, -0.1}, turn = {0, 0, 90}, glyph { sign = "arrow", size = 0.7, coat = 2, color = "ink" } } },
+      object "rightGate" { at = {0.95, 0, -0.2}, turns = {0, -100, 0}, from = "camJumpDoor", touch = 0.2,
+        block { at = {-0.47, -0.95, 0}, size = {0.92, 1.9, 0.16}, color = "gold", bevel = 0.06 },
+        group { at = {-0.47, 0, -0.1}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.7, coat = 2, color = "ink" } } } } } }
+-- On the box's face, the key's gates: the key's sign between two gates that swing aside.
+group { at = {gateX + 3.5, y, row - 9}, block { size = {3, 2.4, 2.4}, color = "pale" },
+  group { at = {0, 1.2, -1.22},
+    group { at = {0, 0, -0.02}, glyph { sign = "portal", size = 0.9, coat = 2, color = "ink" } },
+    each({-1, 1}, function(side)
+      return group { at = {side * 0.95, 0, 0}, frame { size = {0.6, 1.5}, width = 0.1, depth = 0.04, color = "ink" },
+        group { at = {side * 0.05, 0, -0.04}, turn = {0, 0, -90 * side}, glyph { sign = "arrow", size = 0.5, coat = 2, color = "ink" } } }
+    end) } }
 note "note3" { at = {gateX + 3.5, y + 2.5, row - 9}, turn = {-80, 0, 0}, scale = 0.7, from = "camJumpDoor" }
-object "note3Lid" { at = {gateX + 2.75, y + 2.45, row - 9}, turns = {0, 0, 100}, from = "camJumpDoor",
+-- Its two leaves open with the key's gates; nothing else moves them.
+object "note3Lid" { at = {gateX + 2.75, y + 2.45, row - 9}, turns = {0, 0, 100},
   box { at = {0.75, 0.1, 0}, size = {1.5, 0.2, 2.4}, color = "stone" } }
 object "note3Lid2" { at = {gateX + 4.25, y + 2.45, row - 9}, turns = {0, 0, -100},
   box { at = {-0.75, 0.1, 0}, size = {1.5, 0.2, 2.4}, color = "stone" } }
@@ -246,7 +282,7 @@ view "camJumpEnd" { at = {gateX, y + 9, row + 30}, look = {gateX, y + 7, row + 5
 zoom "jumpZoomEnd" { at = {gateX, y + 1, row + 13}, size = {8, 2, 18}, from = "camJumpDoor" }
 view "camEnd" { at = {gateX, y + 7, row + 44}, look = {gateX, y + 7, row + 54} }
 group { at = {gateX, y, row + 54}, gatePortal { standless = true } }
-zoom "jumpToPortalZoom" { at = {gateX, y + 7, row + 53}, size = {10, 12, 2}, from = "camJumpEnd" }
+zoom "jumpToPortalZoom" { at = {gateX, y + 7, row + 53}, size = {10, 12, 2}, from = {"camJumpEnd", "camJumpDoor"} }
 -- The two particle rings that turn slowly over the gate.
 group { at = {gateX, y + 24, row + 54}, object "ParticlesBigCircle" { ticks { count = 12, radius = 6, color = "gold" } },
   object "ParticlesSmallCircle" { ticks { count = 8, radius = 4, color = "turquoise" } } }

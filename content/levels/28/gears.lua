@@ -4,15 +4,19 @@
 
 gearRadius = 0.95
 
--- A gear of a board, at its place {x, y} on the board's face. Beside it, on the board, two curved arrows of a
--- quarter turn each, one each way: a finger circling the gear that far sets it turning at full speed.
+-- A gear of a board, at its place {x, y} on the board's face. Above it, on the board, two curved arrows of an eighth
+-- of a turn each, both starting from the top, one ending clockwise and one anticlockwise: a finger circling the gear
+-- that far either way sets it turning that way at full speed. A gear whose turning runs down by itself (`o.slows`) has
+-- a black hub with a pale hourglass on it, as the board's rule shows it.
 function boardGear(name, p, from, o)
   o = o or {}
   local arrows = group { at = {p[1], p[2], -0.5},
-    curvedArrow(gearRadius + 0.32, -40, 40, {0, 0}, "pale", 1),
-    curvedArrow(gearRadius + 0.32, 220, 140, {0, 0}, "pale", 1) }
+    curvedArrow(gearRadius + 0.32, 6, 51, {0, 0}, "pale", 1),
+    curvedArrow(gearRadius + 0.32, -6, -51, {0, 0}, "pale", 1) }
   return arrows, object(name) { at = {p[1], p[2], -0.35}, axis = "x", from = from, touch = 0.35, active = o.active,
-    gear { radius = gearRadius, depth = 0.45, teeth = 10, color = "bronze" } }
+    gear { radius = gearRadius, depth = 0.45, teeth = 10, color = "bronze" },
+    o.slows and { disc { radius = 0.56, depth = 0.7, sides = 12, color = "black" },
+                  glyph { at = {0, 0, -0.72}, sign = "hourglass", size = 0.62, weight = 0.16, coat = 2, color = "pale" } } }
 end
 
 -- The rod of a pair, drawn on the board between the two gears' places.
@@ -43,7 +47,14 @@ local cogOutline = each(0, 23, function(i)
   local r = (i % 4 < 2) and 0.52 or 0.4
   return {r * sin(360 * (i + 0.5) / 24), r * cos(360 * (i + 0.5) / 24)}
 end)
-local function ruleGear(x, y, sign)
+-- A gear that runs down by itself has the board's black hub, its turn in pale on it, and a small hourglass beside it.
+local function ruleGear(x, y, sign, slows)
+  if slows then
+    return { plate { at = {x, y, 0}, points = cogOutline, depth = 0.15, bevel = 0, color = "bronze" },
+             patch { at = {x, y, -0.1}, points = regular(12, 0.36), coat = 2, color = "black" },
+             glyph { at = {x, y, -0.12}, sign = sign, size = 0.56, coat = 3, color = "pale" },
+             glyph { at = {x + 0.5, y + 0.42, -0.1}, sign = "hourglass", size = 0.34, coat = 2, color = "ink" } }
+  end
   return { plate { at = {x, y, 0}, points = cogOutline, depth = 0.15, bevel = 0, color = "bronze" },
            glyph { at = {x, y, -0.1}, sign = sign, size = 0.72, coat = 2, color = "ink" } }
 end
@@ -69,7 +80,7 @@ local function ruleLamp(x, y, required, lit)
     patch { points = diamond(lit and 0.36 or 0.3), coat = 3, color = lit and 0xffb08a or "red", glow = lit and 1 or 0.05 } }
 end
 
--- What a board opens, in the rule's last row.
+-- What a board opens, in the rule's last row. A board that opens nothing ("lit") shows its gold lamps lit together.
 local ruleOpens = {
   lever = function() return { stroke { points = {{0, 0.35}, {0, -0.55}}, width = 0.3, color = "black" },
                               patch { at = {0, 0.3, 0}, points = rectangle(0.62, 0.62), coat = 2, color = "bronze" },
@@ -90,20 +101,36 @@ function gearRule(o)
   end
   local goal = function(x, y)
     if o.opens == "nothing" then return {} end
+    if o.opens == "lit" then
+      return { each({-1.7, -0.55, 0.6, 1.75}, function(dx) return ruleLamp(x + dx, y, true, true) end),
+               stroke { points = {{x - 2.05, y - 0.5}, {x + 2.1, y - 0.5}}, width = 0.12, color = "gold" } }
+    end
     return { ruleLamp(x - 1.6, y, true, true), ruleLamp(x - 0.45, y, false, false), ruleArrow(x + 0.45, y),
              group { at = {x + 1.5, y, -0.05}, ruleOpens[o.opens or "door"]() } }
   end
+  -- A board with gears that run down shows it: one set turning stands after a while, so it is set after the others.
+  local function slowRows(x, y)
+    return { ruleGear(x - 1.9, y, "clockwise", true), ruleArrow(x - 0.85, y),
+             glyph { at = {x - 0.1, y, 0}, sign = "hourglass", size = 0.55, color = "ink" }, ruleArrow(x + 0.6, y),
+             ruleGear(x + 1.55, y, "minus", true),
+             ruleGear(x - 1.9, y - 1.15, "clockwise"), ruleGear(x - 0.55, y - 1.15, "anticlockwise"), ruleArrow(x + 0.45, y - 1.15),
+             ruleGear(x + 1.5, y - 1.15, "clockwise", true) }
+  end
   -- Tall, the three kinds one under the other; wide, for a door's face over its board, the gold lamp's rows on the left
-  -- and the black lamp's and the goal on the right.
+  -- and the black lamp's and the goal on the right. The rows of the gears that run down come last: under the rest, or
+  -- in a third column.
+  local slow = o.slow and 1 or 0
+  local dx = o.wide and -2.5 * slow or 0
   local face = o.wide and {
-      row(-2.5, 1.3, "clockwise", "anticlockwise", true, true),
-      row(-2.5, 0.15, "clockwise", "clockwise", true, false),
-      row(-2.5, -1.0, "clockwise", "minus", true, false),
-      stroke { points = {{0, 1.9}, {0, -1.6}}, width = 0.07, color = "dark" },
-      row(2.5, 1.3, "clockwise", "clockwise", false, false),
-      row(2.5, 0.15, "clockwise", "anticlockwise", false, true),
-      stroke { points = {{0.5, -0.45}, {4.5, -0.45}}, width = 0.07, color = "dark" },
-      goal(2.5, -1.1),
+      row(-2.5 + dx, 1.3, "clockwise", "anticlockwise", true, true),
+      row(-2.5 + dx, 0.15, "clockwise", "clockwise", true, false),
+      row(-2.5 + dx, -1.0, "clockwise", "minus", true, false),
+      stroke { points = {{dx, 1.9}, {dx, -1.6}}, width = 0.07, color = "dark" },
+      row(2.5 + dx, 1.3, "clockwise", "clockwise", false, false),
+      row(2.5 + dx, 0.15, "clockwise", "anticlockwise", false, true),
+      stroke { points = {{0.5 + dx, -0.45}, {4.5 + dx, -0.45}}, width = 0.07, color = "dark" },
+      goal(2.5 + dx, -1.1),
+      o.slow and { stroke { points = {{2.5, 1.9}, {2.5, -1.6}}, width = 0.07, color = "dark" }, slowRows(5.1, 0.9) },
     } or {
       row(0, 3.4, "clockwise", "anticlockwise", true, true),
       row(0, 2.25, "clockwise", "clockwise", true, false),
@@ -113,13 +140,17 @@ function gearRule(o)
       row(0, -1.55, "clockwise", "anticlockwise", false, true),
       o.opens ~= "nothing" and stroke { points = {{-2, -2.3}, {2, -2.3}}, width = 0.07, color = "dark" },
       goal(0, -3.3),
+      o.slow and { stroke { points = {{-2, -4.05}, {2, -4.05}}, width = 0.07, color = "dark" }, slowRows(0, -4.8) },
     }
   local short = not o.wide and o.opens == "nothing"
+  local size = o.wide and {9.6 + 5 * slow, 3.8} or {4.6, (short and 6.9 or 8.8) + 2.5 * slow}
   return group { at = o.at, turn = o.turn, scale = o.scale,
-    group { at = {0, short and 0.95 or 0, 0},
-      mural { size = o.wide and {9.6, 3.8} or {4.6, short and 6.9 or 8.8}, face = "pale", border = "dark" } },
+    group { at = {0, (short and 0.95 or 0) - 1.25 * slow, 0}, mural { size = size, face = "pale", border = "dark" } },
     group { at = {0, 0, -0.25}, face } }
 end
+
+-- The gears of each puzzle that run down by themselves, by gear index.
+gearSlows = { [0] = {2, 5}, [2] = {4} }
 
 -- A board's back plate, `size` across, in the plane of its gears.
 function boardPlate(size)
@@ -160,7 +191,12 @@ gearPairs = {
 -- The gears of puzzle `n` whose names are listed, in the order listed, and the lamps and rods of the pairs named.
 -- `names[i]` is the name of gear i - 1.
 function gearsOf(n, names, only, from, opts)
-  return each(only, function(i) return { boardGear(names[i + 1], gearPlaces[n][i + 1], from, opts and opts[i]) } end)
+  local slows = {}
+  for _, i in ipairs(gearSlows[n] or {}) do slows[i] = true end
+  return each(only, function(i)
+    local o = { active = opts and opts[i] and opts[i].active, slows = slows[i] }
+    return { boardGear(names[i + 1], gearPlaces[n][i + 1], from, o) }
+  end)
 end
 function lampsOf(n, only)
   local wanted = {}

@@ -45,10 +45,9 @@ group { at = barrels.at, turn = barrels.turn,
         boardPlate({10.4, 10.4}), rodsOf(0),
         gearsOf(0, {"rotPuzz11", "rotPuzz12", "rotPuzz13", "rotPuzz14", "rotPuzz15", "rotPuzz16"}, {0, 1, 2, 3, 4, 5}, "camBarrelPuzzle"),
         lampsOf(0, {"r1hint12", "r1hint23", "r1hint34", "r1hint45", "r1hint56", "r1hint16", "r1hint14", "r1hint36", "r1hint25"}) },
-      gearRule { at = {0, 9.45, -0.15}, scale = 0.5, wide = true, opens = "door" } },
-    -- Two of the six gears run down by themselves: their hubs are marked with an hourglass.
-    group { at = {8.5, 5.5, -0.9}, mural { size = {3.6, 5.2}, face = "pale", border = "dark" },
-      gear { at = {0, 1.2, -0.25}, radius = 0.9, depth = 0.2, color = "iron" }, glyph { at = {0, -1.2, -0.25}, sign = "hourglass", size = 1.3, color = "ink" } },
+      -- Two of the six gears run down by themselves: their hubs are black with an hourglass, and the rule's third
+      -- column shows what that means.
+      gearRule { at = {0, 9.45, -0.15}, scale = 0.5, wide = true, opens = "door", slow = true } },
   },
   zoom "islandBarrelsTempleZoom" { at = {0, 7, 5}, size = {10, 11, 3}, from = "camIslandBarrels" },
   view "camBarrelPuzzle" { at = {0, 8.2, -4.4}, look = {0, 7.2, 6} },
@@ -73,7 +72,9 @@ group { at = barrels.at, turn = barrels.turn,
       object(parent) { at = {0, 3.75, 1.6},
         object("barrelCover" .. i) { slides = {0, 1.9, 0}, turns = {-15, 0, 0}, from = cam, touch = 0.3,
           box { at = {0, 0.15, -1.6}, size = {3.5, 0.3, 3.5}, color = "pale" },
-          box { at = {0, 0.5, -3}, size = {1.6, 0.4, 0.5}, color = "bronze" } } },
+          box { at = {0, 0.5, -3}, size = {1.6, 0.4, 0.5}, color = "bronze" },
+          -- The cover slides back, away from the handle: the arrow on it says so.
+          glyph { at = {0, 0.32, -1.75}, turn = {90, 0, 0}, sign = "arrow", size = 1.1, weight = 0.2, coat = 2, color = "gold" } } },
       zoom(zoomName) { at = {0, 2, 0}, size = {4, 5, 4}, from = "camIslandBarrelsTemple" },
       view(cam) { at = {0, 8.5, -5.5}, look = {0, 3, 0.5} },
     }
@@ -124,20 +125,25 @@ group { at = keyTemple.at, turn = keyTemple.turn,
       view "camRotPuzz4" { at = {0, 0, -30}, look = {0, 0, 0} },
       boardPlate({10.4, 10.4}), rodsOf(2),
       gearsOf(2, {"rotPuzz41", "rotPuzz42", "rotPuzz43", "rotPuzz44", "rotPuzz45", "rotPuzz46", "rotPuzz47", "rotPuzz48", "rotPuzz49"}, {0, 1, 2, 3, 4, 5, 6, 7, 8}, "camRotPuzz3"),
-      object "p4HintParent" { object "letsgo4" { at = {0, 6.2, 0}, glyph { sign = "hourglass", size = 1.2, color = "ink" } } },
+      -- The mark of the gear that runs down, over the board as over the barrel temple's gate.
+      object "p4HintParent" { object "letsgo4" { at = {0, 6.2, 0},
+        disc { radius = 0.75, depth = 0.1, sides = 12, color = "black" },
+        glyph { at = {0, 0, -0.15}, sign = "hourglass", size = 0.85, weight = 0.16, coat = 2, color = "pale" } } },
       lampsOf(2, {"r4hint12", "r4hint23", "r4hint25", "r4hint34", "r4hint45", "r4hint56", "r4hint58", "r4hint67", "r4hint78", "r4hint89"}) },
-    gearRule { at = {3.65, 6.5, -0.5}, scale = 0.5, opens = "nothing" },
+    gearRule { at = {3.65, 7.15, -0.5}, scale = 0.46, opens = "lit", slow = true },
+    -- The ring of a lamp, as on the gear boards, that the grille's lamp rises into.
+    group { at = {4.3, 2.4, -0.42}, lampLook(true, false) },
     object "chainParent" { at = {0, 2.4, -0.5},
-      box { at = {0, 0, 0.35}, size = {8.6, 2.4, 0.5}, color = "slate" },
+      box { at = {0, 0, 0.35}, size = {9.8, 2.4, 0.5}, color = "slate" },
       each(1, 6, function(i)
-        local x = (i - 3.5) * 1.4
+        local x = (i - 3.5) * 1.4 - 0.45
         return { object("chain1Puzzle" .. i) { at = {x, 0, -0.2}, axis = "-x", from = "camRotPuzz3", touch = 0.1,
                    disc { radius = 0.6, depth = 0.3, color = "bronze" }, box { at = {0, 0.32, -0.3}, size = {0.16, 0.55, 0.1}, color = "turquoise" } },
                  box { at = {x, 0.85, -0.1}, size = {0.16, 0.3, 0.1}, color = "gold" } }
       end) },
   },
   zoom "p3Zoom" { at = {-9, 7, 26}, size = {8, 10, 2}, from = "camKeyTempleInside" },
-  view "camRotPuzz3" { at = {-9, 7.6, 15}, look = {-9, 6.4, 27} },
+  view "camRotPuzz3" { at = {-8.7, 7.6, 15}, look = {-8.7, 6.4, 27} },
   view "camRotPuzz3Action" { at = {-3, 8, 19}, look = {1, 6, 27} },
   -- Middle: the second chain on its great wheel, behind the grille that the first chain raises.
   group { at = {1, 2, 27.4},
@@ -151,7 +157,10 @@ group { at = keyTemple.at, turn = keyTemple.turn,
       end),
       object "riser" { at = {0, 0, -0.8}, slides = {0, 7, 0}, eased = true,
         each(-3, 3, function(i) return box { at = {i * 0.95, 0, 0}, size = {0.2, 7, 0.2}, color = "iron" } end),
-        each(-1, 1, function(i) return box { at = {0, i * 2.6, 0}, size = {6.6, 0.25, 0.25}, color = "iron" } end) } },
+        each(-1, 1, function(i) return box { at = {0, i * 2.6, 0}, size = {6.6, 0.25, 0.25}, color = "iron" } end),
+        -- A lamp that the raised grille brings up out of the floor into the cup at the end of the first chain, so that
+        -- the chain's own view shows it worked.
+        gem { at = {-5.7, -9.6, 0.2}, size = 0.62, color = "yellow", glow = 0.95 } } },
   },
   zoom "p1Zoom" { at = {1, 7, 26}, size = {7, 8, 2}, from = "camKeyTempleInside" },
   view "camRotPuzz" { at = {1, 8.4, 18.4}, look = {1, 5.8, 27} },
