@@ -201,7 +201,7 @@ local function cube2()
   for n = 0, 18 do markers[#markers + 1] = marker("empP2S", n, places2) end
   local bs = buttons("p2b", "camP2")
   return object "p2Base" { at = {57, 0, 113}, plinth(),
-    item "item_hex" { at = {0, 2 + half, 0}, slides = {0, 5.5, 0}, eased = true, pose = {-0.04, 0.12, 0, 64.9, 75.3, -106.29, 36}, from = "camTemple2",
+    item "item_hex" { at = {0, 2 + half, 0}, slides = {0, 4.6, 0}, eased = true, pose = {-0.04, 0.12, 0, 64.9, 75.3, -106.29, 36}, from = "camTemple2",
       prism { points = regular(6, 0.9), depth = 0.5, color = "gold", glow = 0.2 } },
     object "empP2" { at = {0, 2 + half, 0}, slides = {0, 0.35, 0},
       block { at = {0, -half, 0}, size = {2 * half - 0.6, 2 * half - 1, 2 * half - 0.6}, color = "stone", bevel = 0.1 },
@@ -326,7 +326,7 @@ local fork1 = {
   group { at = {34, 0, 57}, rocks },
   note "note3" { at = {34, 0.3, 57}, turn = {-70, 0, 0}, slides = {0, 2.2, -1.5}, turns = {40, 0, 0}, from = "camSecret" },
   zoom "secretZoom" { at = {34, 2, 57}, size = {8, 5, 7}, from = "camFork1" },
-  view "camSecret" { at = {32, 7, 45}, look = {33, 1.8, 56} },
+  view "camSecret" { at = {31.5, 7.5, 43.5}, look = {32.6, 1.6, 55.5} },
   view "camRocks" { at = {31, 6.5, 42}, look = {32.5, 1.2, 53} },
   object "ignite" { at = {29.5, 0, 50}, from = "camRocks", touch = 0.3,
     block { size = {1.2, 1, 1.2}, color = "wood" }, block { at = {0, 1, 0}, size = {0.2, 1, 0.2}, color = "bronze" },
@@ -377,7 +377,7 @@ local temple2 = {
     each({-1, 1}, function(side) return group { at = {side * 12, 8, 4}, turn = side * -90, shield {} } end),
     object "temple2DoorOut" { at = {9.5, 0, 12}, slides = {0, -10.2, 0}, eased = true, door { size = {4.6, 10, 0.8} } } },
   zoom "temple2Zoom" { at = {57, 5, 100}, size = {6, 10, 2}, from = "camHop3" },
-  view "camTemple2" { at = {58, 10, 102.5}, look = {60.5, 4, 114} },
+  view "camTemple2" { at = {58, 11, 100.5}, look = {60, 5.5, 114} },
   cube2(),
   zoom "p2Zoom" { at = {57, 5.5, 113}, size = {8, 8, 8}, from = "camTemple2" },
   zoom "fork2Zoom" { at = {66.5, 5, 123.5}, size = {4.6, 10, 2}, from = "camTemple2" },
