@@ -177,12 +177,14 @@ end
 
 -- The laser balls --------------------------------------------------------------------------------------------------
 
--- A ball on its plinth, its nozzle, its beam along its forward and the view that rides it, behind and above.
+-- A ball on its plinth, its two bands, its nozzle, its beam along its forward and the view that rides it, behind and above.
 local function laserBall(name, o)
   local r = o.radius or 1
   return object(name) { at = o.at, turn = o.turn,
     ball { radius = r, sides = 14, color = "bronze" },
     disc { turn = {90, 0, 0}, radius = r + 0.07, hole = r - 0.13, depth = 0.26, sides = 18, color = "turquoise", glow = 0.3 },
+    -- A second band over its crown: the ball tips up and down as well as round.
+    disc { turn = {0, 90, 0}, radius = r + 0.05, hole = r - 0.1, depth = 0.18, sides = 18, color = "turquoise", glow = 0.3 },
     cylinder { at = {0, 0, r * 0.85}, turn = {90, 0, 0}, radius = r * 0.28, height = r * 0.65, sides = 8, color = "gold" },
     beam(o.laser) { turn = {0, -90, 0}, radius = 0.12 },
     view(o.view) { at = {0, 3.4, -6}, look = {0, 3.4, 12} },
@@ -373,8 +375,13 @@ local hall = {
     group { at = {0, 2.6, -0.45},
       plate { size = {7.4, 2.4}, depth = 0.2, color = "ink" },
       track { at = {2.8, 0, -0.2}, to = {-5.6, 0}, stops = 3, width = 0.45 },
-      glyph { at = {-2.8, 0.9, -0.22}, sign = "key", size = 0.6, coat = 2, color = "gold" } },
-    object "lever3" { at = {2.8, 2.6, -0.9}, slides = {-5.6, 0, 0}, from = "camLaserLeftPuzzleMachine", slider { size = 1.2 } },
+      glyph { at = {-2.8, -0.9, -0.22}, sign = "key", size = 0.55, coat = 2, color = "gold" },
+      -- The lever's lamp rides behind this sill and shows in its window only at the key's stop.
+      box { at = {0.65, 0.95, -0.65}, size = {6.1, 0.5, 0.3}, color = "stone", tone = 0.9 },
+      box { at = {-3.45, 0.95, -0.65}, size = {0.5, 0.5, 0.3}, color = "stone", tone = 0.9 } },
+    object "lever3" { at = {2.8, 2.6, -0.9}, slides = {-5.6, 0, 0}, from = "camLaserLeftPuzzleMachine", slider { size = 1.2 },
+      box { at = {0, 0.75, 0.2}, size = {0.12, 0.4, 0.1}, color = "bronze" },
+      group { at = {0, 0.95, 0.2}, gem { size = 0.36, color = "gold", glow = 0.9 } } },
     -- The lid stands clear of the lever's knob, so that nothing of the lever shows until it opens.
     object "lidMachineThree" { at = {0, 2.75, -2.05}, slides = {0, -3.3, 0}, eased = true,
       plate { size = {7.8, 3.4}, depth = 0.35, color = "stone" },
@@ -426,7 +433,11 @@ local hall = {
     each({-1.3, 1.3}, function(x)
       return { track { at = {x, 9.75, -0.45}, to = {0, -7.5}, stops = 3, width = 0.55 },
                glyph { at = {x + 0.95, 6, -0.45}, sign = "sun", size = 0.55, coat = 2, color = "trim", glow = 0.2 },
-               glyph { at = {x + 0.95, 2.25, -0.45}, sign = "key", size = 0.55, coat = 2, color = "gold" } }
+               glyph { at = {x + 0.95, 2.25, -0.45}, sign = "key", size = 0.55, coat = 2, color = "gold" },
+               -- The bottom stop opens with the lever of the lamp machine: its groove, its knob at the key's end.
+               stroke { at = {x + 0.95, 1.45, -0.45}, points = {{-0.4, 0}, {0.4, 0}}, width = 0.14, coat = 2, color = "black" },
+               patch { at = {x + 0.63, 1.45, -0.47}, points = rectangle(0.28, 0.28), coat = 2, color = "gold" },
+               patch { at = {x + 0.63, 1.8, -0.47}, points = regular(6, 0.12), coat = 2, color = "gold" } }
     end),
     object "keyPlacedParent" { at = {0, 9.75, -0.5},
       socket "key1PlaceArea" { at = {-1.3, 0, 0}, size = 1.1, sign = "key", from = "camSecondRoomFrontLock", touch = 0.3 },
@@ -448,7 +459,9 @@ local hall = {
 
   jar "pot6" { at = {-11, 0, 30}, shards = {"pot6_1", "pot6_2", "pot6_3", "pot6_4"}, from = "camSecondRoom" },
   jar "pot7" { at = {6.5, 0, 31}, shards = {"pot7_1", "pot7_2", "pot7_3"}, from = "camSecondRoom" },
-  note "note2" { at = {-6, 0.12, 29}, turn = {-88, -15, 0}, from = "camSecondRoom" },
+  -- A page caught under a stone before the gate, its edge towards the door of the hall.
+  boulder { at = {-6, 0, 25.4}, size = {3.2, 1.9, 2.4}, color = "stone", seed = 7 },
+  note "note2" { at = {-5.8, 0.75, 24.1}, turn = {-50, 12, 0}, scale = 1.5, from = "camSecondRoom" },
   object "Roundcube" { at = {-8, 0, 31}, block { size = {1.6, 1.6, 1.6}, bevel = 0.4, color = "stone" } },
 }
 

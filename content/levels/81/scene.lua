@@ -60,19 +60,59 @@ end
 -- Lua's rows are the script's rows 0 to 8 in order; "9b" is written 'b'.
 local function key(n) return n == "b" and "9b" or tostring(n) end
 
--- A cube's grooves, dead ends and goal, drawn on its top face from the markers.
-local function grooves(rows, places, solution)
+-- Cuts a stroke to the quarter of the top face on the sides sx and sz (each -1 or 1), so that each block of a cube that
+-- falls apart takes its own piece of the grooves with it.
+local function clipped(points, sx, sz)
+  local pieces, current = {}, nil
+  local function inside(p) return p[1] * sx >= -1e-6 and p[2] * sz >= -1e-6 end
+  local function cut(a, b)
+    local t0, t1 = 0, 1
+    for axis, s in pairs({sx, sz}) do
+      local da, db = a[axis] * s, b[axis] * s
+      if da < 0 and db < 0 then return nil end
+      if da < 0 then t0 = math.max(t0, da / (da - db)) elseif db < 0 then t1 = math.min(t1, da / (da - db)) end
+    end
+    if t1 - t0 < 1e-4 then return nil end
+    local function at(t) return {a[1] + t * (b[1] - a[1]), a[2] + t * (b[2] - a[2])} end
+    return at(t0), at(t1), t1 < 1
+  end
+  for i = 2, #points do
+    local p, q, leaves = cut(points[i - 1], points[i])
+    if p then
+      if not current then current = {p}; pieces[#pieces + 1] = current end
+      current[#current + 1] = q
+      if leaves then current = nil end
+    else
+      current = nil
+    end
+  end
+  return pieces
+end
+
+-- A cube's grooves, dead ends, start and goal, drawn on its top face from the markers; `quarter` keeps only what lies
+-- on one quarter of it. The start is a pale dish under the ball; the goal a dark ring with a star.
+local function grooves(rows, places, quarter)
   local drawn = {}
+  local function owns(p) return not quarter or (p[1] * quarter[1] >= 0 and p[2] * quarter[2] >= 0) end
   for r = 3, #rows do
     local row, points = rows[r], {}
     for i = 1, #row do local p = places[key(row[i])]; points[#points + 1] = {p[1], p[2]} end
-    drawn[#drawn + 1] = stroke { points = points, width = 0.32, color = "dark" }
+    for _, piece in ipairs(quarter and clipped(points, quarter[1], quarter[2]) or {points}) do
+      if #piece > 1 then drawn[#drawn + 1] = stroke { points = piece, width = 0.32, color = "dark" } end
+    end
     if r % 2 == 0 then
       local last = places[key(row[#row])]
-      drawn[#drawn + 1] = group { at = {last[1], last[2], -0.01}, disc { radius = 0.32, depth = 0.02, sides = 10, color = "ink" } }
+      if owns(last) then drawn[#drawn + 1] = group { at = {last[1], last[2], -0.01}, disc { radius = 0.32, depth = 0.02, sides = 10, color = "ink" } } end
     end
   end
-  drawn[#drawn + 1] = group { at = {0, goalZ, -0.02}, disc { radius = 0.5, hole = 0.3, depth = 0.03, sides = 16, color = "gold", glow = 0.3 } }
+  local start = places["0"]
+  if owns({start[1] + 0.01, start[2]}) then
+    drawn[#drawn + 1] = group { at = {start[1], start[2], -0.015}, disc { radius = 0.52, depth = 0.02, sides = 16, color = "trim" } }
+  end
+  if owns({0.01, goalZ}) then
+    drawn[#drawn + 1] = group { at = {0, goalZ, -0.02}, disc { radius = 0.55, hole = 0.36, depth = 0.03, sides = 16, color = "ink" },
+      glyph { at = {0, 0, -0.01}, sign = "star", size = 0.62, color = "pale" } }
+  end
   return group { at = {0, top + 0.01, 0}, turn = {90, 0, 0}, drawn }
 end
 
@@ -114,38 +154,44 @@ local places1 = places(rows1, {0, 1, 0, 1})
 local places2 = places(rows2, {0, 1, 0, 1})
 local places3 = places(rows3, {0, 0, 0, 0})
 
--- The first cube: eight blocks that come together around the pentagonal piece.
+-- The first cube: eight blocks that stand a little apart until the pentagonal piece goes into the plinth's slot, then
+-- close into one cube. Each top block carries its quarter of the grooves, so that the maze reads whole once closed and
+-- each block takes its own piece when the cube bursts. The piece itself slides out of the slot's back as the blocks
+-- close, and stays there.
 local octants = { {-1, 1, -1}, {1, 1, -1}, {-1, 1, 1}, {1, 1, 1}, {-1, -1, -1}, {1, -1, -1}, {-1, -1, 1}, {1, -1, 1} }
 local function cube1()
-  local spread = 1.4
+  local spread = 0.3
   local function partLooks(n)
     local o = octants[n]
-    return block { at = {o[1] * half / 2, o[2] * half / 2 - half / 2, o[3] * half / 2}, size = {half - 0.04, half - 0.04, half - 0.04}, color = n % 2 == 0 and "pale" or "stone", bevel = 0.08 }
+    return block { at = {o[1] * half / 2, o[2] == 1 and 0 or -half, o[3] * half / 2}, size = {half - 0.04, half - 0.04, half - 0.04}, color = n % 2 == 0 and "pale" or "stone", bevel = 0.08 }
   end
+  -- The four halves of the piece, held in the middle of the top between the four top blocks until they close.
   local holds = { [3] = 1, [1] = 2, [2] = 3, [4] = 4 }
-  local function part(n, extra)
+  local function part(n, extra, outer)
     local o = octants[n]
-    local e = {o[1] * spread, o[2] * spread * 0.5, o[3] * spread}
+    local e = {o[1] * spread, 0, o[3] * spread}
     local inner = { partLooks(n) }
     if holds[n] then
       local h = holds[n]
-      inner[#inner + 1] = object("pentaHold" .. h) { at = {o[1] * 0.6, top - 0.05, o[3] * 0.6}, disc { radius = 0.55, hole = 0.35, depth = 0.08, sides = 5, color = "bronze" } }
+      inner[#inner + 1] = object("pentaHold" .. h) { at = {o[1] * 0.6, top - 0.05, o[3] * 0.6}, disc { radius = 0.55, hole = 0.35, depth = 0.08, sides = 5, color = "stone" } }
       inner[#inner + 1] = object("pentaPlaced" .. h) { at = {o[1] * 0.6, top, o[3] * 0.6}, disc { radius = 0.35, depth = 0.12, sides = 5, color = "gold" } }
     end
+    if o[2] == 1 then inner[#inner + 1] = grooves(rows1, places1, {o[1], o[3]}) end
     for _, child in ipairs(extra or {}) do inner[#inner + 1] = child end
-    return object("empP1Part" .. n) { at = e, slides = {-e[1], -e[2], -e[3]}, eased = true,
-      object("p1Part" .. n) { slides = {o[1] * 2.5, o[2] * 1.5, o[3] * 2.5}, turns = {o[3] * 25, 0, -o[1] * 25}, eased = true,
-        group { at = {-e[1], -e[2], -e[3]}, inner } } }
+    return object("empP1Part" .. n) { at = e, slides = {-e[1], -e[2], -e[3]}, eased = true, outer,
+      object("p1Part" .. n) { slides = {o[1] * 2.5, o[2] * 1.5, o[3] * 2.5}, turns = {o[3] * 25, 0, -o[1] * 25}, eased = true, inner } }
   end
   local markers = {}
   for n = 0, 17 do markers[#markers + 1] = marker("empP1S", n, places1) end
   local bs = buttons("p1b", "camP1")
+  -- The slot's face lies 4.8 before the cube's middle and 4.5 below it; a back block moves forwards by the spread.
+  local piece = group { at = {0, -4.5, -4.8}, plate { points = regular(5, 0.62), depth = 0.25, color = "gold", glow = 0.25 } }
   return object "p1Base" { at = {31, 0, 18}, plinth(),
-    object "empP1" { at = {0, 2 + half, 0}, slides = {0, 0.35, 0},
+    object "empP1" { at = {0, 2 + half, 0},
       part(1, { bs[1] }), part(2, { bs[2] }),
-      part(3, { grooves(rows1, places1), markers }),
+      part(3, { markers }),
       part(4, { token("p1Token") }),
-      part(5), part(6), part(7), part(8) } }
+      part(5), part(6), part(7, nil, piece), part(8) } }
 end
 
 -- The second cube: its top slides off to the left and its goal corner to the right, and the hexagonal piece rises from
@@ -155,7 +201,7 @@ local function cube2()
   for n = 0, 18 do markers[#markers + 1] = marker("empP2S", n, places2) end
   local bs = buttons("p2b", "camP2")
   return object "p2Base" { at = {57, 0, 113}, plinth(),
-    item "item_hex" { at = {0, 2 + half, 0}, slides = {0, 5.5, 0}, eased = true, pose = {-0.04, 0.12, 0, 64.9, 75.3, -106.29, 36}, from = "camTemple2",
+    item "item_hex" { at = {0, 2 + half, 0}, slides = {0, 4.6, 0}, eased = true, pose = {-0.04, 0.12, 0, 64.9, 75.3, -106.29, 36}, from = "camTemple2",
       prism { points = regular(6, 0.9), depth = 0.5, color = "gold", glow = 0.2 } },
     object "empP2" { at = {0, 2 + half, 0}, slides = {0, 0.35, 0},
       block { at = {0, -half, 0}, size = {2 * half - 0.6, 2 * half - 1, 2 * half - 0.6}, color = "stone", bevel = 0.1 },
@@ -183,6 +229,9 @@ local function cube3()
         marker("empP3S", "b", places3),
         object "p3CubeAnim2" { slides = {2.6, 0, 0}, eased = true,
           block { at = {0, top, goalZ}, size = {1.6, 0.5, 1.3}, color = "pale", bevel = 0.06 },
+          -- The goal, on the block that the last groove runs up to.
+          group { at = {0, top + 0.51, goalZ}, turn = {90, 0, 0}, disc { radius = 0.55, hole = 0.36, depth = 0.03, sides = 16, color = "ink" },
+            glyph { at = {0, 0, -0.04}, sign = "star", size = 0.62, color = "ink" } },
           object "empP3S20" { at = {0, top + 0.5 + ballRise, goalZ} } },
         grooves(rows3, places3), markers, bs, token("p3Token"),
         item "item_portalKey" { at = {0, top + 0.15, goalZ}, turn = {90, 0, 0}, scale = 0.25, pose = {0, 0, 0, -32.8, 34.79, -157.15, 23}, from = "camP3", portalKey {} } } } }
@@ -207,6 +256,11 @@ local court = {
   jar "pot9" { at = {-4, 0, -35}, shards = {"pot9_2", "pot9_1", "pot9_3"}, style = 2, shows = true,
     holds = note "note2" { at = {0, 0.8, 0}, turn = {35, 0, 0}, scale = 0.54, from = "camMain" }, from = "camMain" },
   zoom "rightZoom" { at = {10, 4, -17}, size = {7, 8, 4}, from = "camMain" },
+  -- A post where the path turns into the arch, its arrow pointing the way on to the first temple.
+  group { at = {5.5, 0, -29}, turn = -20, scale = 1.5,
+    block { size = {0.35, 3.6, 0.35}, color = "wood" },
+    block { at = {0.5, 2.6, -0.25}, size = {2.6, 1.1, 0.2}, color = "wood", bevel = 0.05 },
+    group { at = {0.5, 3.15, -0.37}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.95, coat = 2, color = "turquoise", glow = 0.35 } } },
   arch { at = {10, 0, -16}, turn = -30, opening = {6, 8} },
   obelisk { at = {18, 0, -14}, height = 10 },
   wall { at = {-14, 0, -12}, size = {22, 7, 2}, ruin = 0.5 },
@@ -272,7 +326,7 @@ local fork1 = {
   group { at = {34, 0, 57}, rocks },
   note "note3" { at = {34, 0.3, 57}, turn = {-70, 0, 0}, slides = {0, 2.2, -1.5}, turns = {40, 0, 0}, from = "camSecret" },
   zoom "secretZoom" { at = {34, 2, 57}, size = {8, 5, 7}, from = "camFork1" },
-  view "camSecret" { at = {34, 6, 50}, look = {34, 2.2, 56} },
+  view "camSecret" { at = {31.5, 7.5, 43.5}, look = {32.6, 1.6, 55.5} },
   view "camRocks" { at = {31, 6.5, 42}, look = {32.5, 1.2, 53} },
   object "ignite" { at = {29.5, 0, 50}, from = "camRocks", touch = 0.3,
     block { size = {1.2, 1, 1.2}, color = "wood" }, block { at = {0, 1, 0}, size = {0.2, 1, 0.2}, color = "bronze" },
@@ -323,11 +377,11 @@ local temple2 = {
     each({-1, 1}, function(side) return group { at = {side * 12, 8, 4}, turn = side * -90, shield {} } end),
     object "temple2DoorOut" { at = {9.5, 0, 12}, slides = {0, -10.2, 0}, eased = true, door { size = {4.6, 10, 0.8} } } },
   zoom "temple2Zoom" { at = {57, 5, 100}, size = {6, 10, 2}, from = "camHop3" },
-  view "camTemple2" { at = {58, 10, 102.5}, look = {60.5, 4, 114} },
+  view "camTemple2" { at = {58, 11, 100.5}, look = {60, 5.5, 114} },
   cube2(),
   zoom "p2Zoom" { at = {57, 5.5, 113}, size = {8, 8, 8}, from = "camTemple2" },
   zoom "fork2Zoom" { at = {66.5, 5, 123.5}, size = {4.6, 10, 2}, from = "camTemple2" },
-  view "camP2Action" { at = {57, 13, 101}, look = {57, 7, 113} },
+  view "camP2Action" { at = {57, 12, 99}, look = {57, 8.5, 113} },
 }
 
 -- The second fork, the third temple and the portal ---------------------------------------------------------------------

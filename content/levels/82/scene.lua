@@ -142,6 +142,13 @@ local piecePose = {
 -- The shore --------------------------------------------------------------------------------------------------------------
 
 local gateZ = -31
+-- Pips in a column on a half of the gate's triangle, alike on the half and on the place it fills.
+local function halfPips(o)
+  return each(1, o.count, function(i)
+    return patch { at = {o.x, -0.25 + (i - (o.count + 1) / 2) * 0.55, o.z}, points = regular(8, 0.2), color = "pale" }
+  end)
+end
+
 local shore = {
   terrace { at = {0, 0, -56}, size = {90, 50}, depth = 5, edge = "masonry" },
   view "camMain" { at = {0, 8.5, -62}, look = {0, 5.5, gateZ} },
@@ -160,11 +167,15 @@ local shore = {
         plate { points = {{-1.8, -1.3}, {0, 1.8}, {1.8, -1.3}}, depth = 0.05, color = "ink" },
         stroke { points = {{-1.8, -1.3}, {0, 1.8}, {1.8, -1.3}, {-1.8, -1.3}}, width = 0.12, color = "gold", glow = 0.3 },
         stroke { points = {{-0.9, -4.6}, {-0.9, -1.1}}, width = 0.3, color = "slate" },
-        stroke { points = {{0.5, 0.2}, {4.1, 0.2}}, width = 0.3, color = "slate" } },
+        stroke { points = {{0.5, 0.2}, {4.1, 0.2}}, width = 0.3, color = "slate" },
+        -- Each half of the hole bears the pips of the half that fills it: one on the left, two on the right.
+        halfPips { count = 1, x = -0.6, z = -0.03 }, halfPips { count = 2, x = 0.6, z = -0.03 } },
       object "triangle1" { at = {0, 6.6, -0.55}, slides = {0, 3.3, 0}, from = "camPTriangle", touch = 0.3,
-        group { at = {0, -3.3, 0}, plate { points = {{-1.8, -1.3}, {0, 1.8}, {0, -1.3}}, depth = 0.3, color = "bronze" } } },
+        group { at = {0, -3.3, 0}, plate { points = {{-1.8, -1.3}, {0, 1.8}, {0, -1.3}}, depth = 0.3, color = "bronze" },
+                halfPips { count = 1, x = -0.6, z = -0.32 } } },
       object "triangle2" { at = {0, 6.6, -0.6}, slides = {-3.3, 0, 0}, from = "camPTriangle", touch = 0.3,
-        group { at = {3.3, 0, 0}, plate { points = {{0, -1.3}, {0, 1.8}, {1.8, -1.3}}, depth = 0.3, color = "bronze" } } } } },
+        group { at = {3.3, 0, 0}, plate { points = {{0, -1.3}, {0, 1.8}, {1.8, -1.3}}, depth = 0.3, color = "bronze" },
+                halfPips { count = 2, x = 0.6, z = -0.32 } } } } },
   each({-1, 1}, function(side)
     return { wall { at = {side * 24, 0, gateZ + 0.4}, size = {32, 4.5, 2}, ruin = 0.2 },
              sandDrift { at = {side * 24, 0, gateZ - 0.6}, length = 28, height = 1, reach = 2 },
@@ -185,10 +196,10 @@ local shore = {
 -- The platform -----------------------------------------------------------------------------------------------------------
 
 -- Its lever turns on a hub; over to the right it drives the platform round to the right, over to the left round to
--- the left. The gauge behind it marks both zones.
+-- the left. The gauge behind it marks both zones. A finger on the stick takes the knob.
 local leverAt = {2.4, 2.6, 0.2}
 local lever = object "empHandle" { at = leverAt, axis = "-z",
-  object "handle" {
+  object "handle" { from = "camMid", touch = 0.3, forward = "handleGrab",
     block { at = {0, 0, -0.35}, size = {0.3, 1.9, 0.3}, color = "bronze" },
     object "handleGrab" { at = {0, 2.1, -0.4}, touch = 0.4, from = "camMid", ball { radius = 0.38, color = "gold" } } } }
 
@@ -497,10 +508,11 @@ local extras3 = {
   jar "pot10" { at = {-4, terraceHeight, 26}, shards = {"pot10_1", "pot10_2", "pot10_3"}, from = "camTemple3Ladder" },
 }
 local extras4 = {
-  -- On a low block before the terrace, in sight from below; its note is left standing where it stood once it breaks.
+  -- On a low block before the terrace, in sight from below. Its note stands tall in it, the top of the sheet showing
+  -- over the mouth, the only pot here with anything in it; once it breaks the note is left standing where it stood.
   block { at = {-1, 0, 7.9}, size = {5, 3, 3.6}, color = "stone", bevel = 0.15 },
   jar "pot7" { at = {-1, 3, 7.9}, shards = {"pot7_2", "pot7_1", "pot7_3"}, style = 2, shows = true,
-    holds = note "note2" { at = {0, 0.8, 0}, turn = {35, 0, 0}, scale = 0.54, from = "camTemple4" }, from = "camTemple4" },
+    holds = note "note2" { at = {0, 1.75, 0.1}, turn = {15, 0, 0}, scale = 0.6, from = "camTemple4" }, from = "camTemple4" },
 }
 
 -- The world ----------------------------------------------------------------------------------------------------------------
