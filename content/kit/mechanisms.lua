@@ -158,9 +158,10 @@ portalKey = piece({}, function()
   end)
 end)
 
--- The swirl of an open portal, around its origin.
+-- The swirl of an open portal, around its origin: one face, which the swirl's material draws from either side, so that
+-- a portal seen close up, filling the screen, costs the swirl once.
 portalEnergy = piece({ radius = portalRadius + 0.2, material = "vortex", castsShadow = false, color = "white" }, function(o)
-  return each({0, 180}, function(turn) return patch { turn = turn, points = regular(28, o.radius), coat = 0 } end)
+  return patch { points = regular(28, o.radius), coat = 0 }
 end)
 
 -- The stone ring on its steps, without anything that works. Its twelve stones are all alike and bear nothing, so that
