@@ -85,13 +85,27 @@ local function forkStand(o)
     block { at = {0, -0.15, -0.3}, size = {3 * step + 1.6, 0.3, 0.2}, color = "bronze" },
     things,
     item(o.piece) { at = {0, -boardHeight / 2 - 1.3, -0.4}, pose = o.pose, from = o.view, o.looks } }
-  -- Carved in the stand's front: the board's two balls joined by a rod, and both going the same way.
-  local linked = group { at = {0, 0.8, -1.17},
-    each({-1, 1}, function(side)
-      return { disc { at = {-0.8, side * 0.28, 0}, radius = 0.21, depth = 0.03, sides = 14, color = "ink" },
-               group { at = {0.2, side * 0.28, 0}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.48, color = "ink" } } }
-    end),
-    stroke { points = {{-0.8, -0.28}, {-0.8, 0.28}}, width = 0.12, color = "ink" } }
+  -- Carved in the stand's front, three small pictures of the board's two balls, joined by a rod, with a hand pushing
+  -- the upper one to the right. Both free: both go. The pushed one against a wall: neither goes. The other one against
+  -- a wall: the pushed one goes alone.
+  local function twins(at, wall, goes)
+    local rows = { top = 0.3, bottom = -0.3 }
+    return group { at = at,
+      disc { at = {0, rows.top, 0}, radius = 0.22, depth = 0.03, sides = 14, color = "ink" },
+      disc { at = {0, rows.bottom, 0}, radius = 0.22, depth = 0.03, sides = 14, color = "ink" },
+      stroke { points = {{0, rows.bottom}, {0, rows.top}}, width = 0.12, color = "ink" },
+      group { at = {-0.72, rows.top + 0.04, 0}, turn = {0, 0, -90}, glyph { sign = "hand", size = 0.72, color = "ink" } },
+      wall and stroke { points = {{0.42, rows[wall] - 0.3}, {0.42, rows[wall] + 0.3}}, width = 0.16, color = "ink" } or nil,
+      each(goes, function(row)
+        return group { at = {0.8, rows[row], 0}, turn = {0, 0, -90}, glyph { sign = "arrow", size = 0.46, color = "ink" } }
+      end),
+      #goes == 0 and group { at = {0.85, 0, 0}, glyph { sign = "cross", size = 0.6, color = "ink" } } or nil }
+  end
+  local linked = group { at = {0, 0.8, -1.17}, scale = 1.2,
+    twins({-3.1, 0, 0}, nil, {"top", "bottom"}),
+    twins({0, 0, 0}, "top", {}),
+    twins({3.1, 0, 0}, "bottom", {"top"}),
+    each({-1.6, 1.6}, function(x) return stroke { points = {{x, -0.55}, {x, 0.55}}, width = 0.06, color = "ink" } end) }
   return object(o.outer) {
     block { at = {0, 0, 0.6}, size = {3 * step + 4, 2.6, 2.6}, color = "stone", bevel = 0.12 },
     block { at = {0, 0, -0.9}, size = {3 * step + 4, 2.6, 0.5}, color = "stone", bevel = 0.1 },
@@ -149,6 +163,28 @@ local function halfPips(o)
   end)
 end
 
+-- Each half carries a tongue with a gold stud on it, and at the end of the tongue's way stands a stone housing with a
+-- window: the half is home when its stud shows in the window. A half follows the finger over nine tenths of its way
+-- and clicks over the last tenth by itself once it is pushed in far enough, so that one let go short of home stands
+-- clearly short, its stud hidden under the housing's edge and its window dark.
+local halfTravel = 3.3
+local function clickHome(t)
+  local pushed = t <= 0.95 and t * 0.9 / 0.95 or 0.9 + (t - 0.95) * 2
+  return math.min(pushed, 1)
+end
+local window = {0.42, 0.34}
+local function housing(at)
+  return group { at = {at[1], at[2], -0.5},
+    frame { size = window, width = 0.22, depth = 0.18, color = "pale" },
+    patch { at = {0, 0, 0.42}, points = rectangle(window[1], window[2]), color = "ink" } }
+end
+local function stud(at, z)
+  return patch { at = {at[1], at[2], z}, points = regular(8, 0.15), color = "gold", glow = 0.6 }
+end
+-- Where each stud comes home, around the middle of the sign: the rising half's tongue stands out to the left of its
+-- base, the other half's hangs below its base.
+local window1, window2 = {-2.55, -0.98}, {0.85, -1.72}
+
 local shore = {
   terrace { at = {0, 0, -56}, size = {90, 50}, depth = 5, edge = "masonry" },
   view "camMain" { at = {0, 8.5, -62}, look = {0, 5.5, gateZ} },
@@ -162,20 +198,29 @@ local shore = {
     group { at = {0, 0.02, -1.7}, block { size = {11, 0.3, 2}, color = "paving" } },
     object "pTriangleDoor" { at = {0, 0, -0.3}, slides = {0, -11.8, 0},
       door { size = {11.2, 12, 0.9}, color = "dark" },
-      -- The sign of the door: a triangle cut in two, with a groove from each half to its place.
+      -- The sign of the door: a triangle cut in two, and the way of each half to its place.
       group { at = {0, 6.6, -0.46},
         plate { points = {{-1.8, -1.3}, {0, 1.8}, {1.8, -1.3}}, depth = 0.05, color = "ink" },
         stroke { points = {{-1.8, -1.3}, {0, 1.8}, {1.8, -1.3}, {-1.8, -1.3}}, width = 0.12, color = "gold", glow = 0.3 },
-        stroke { points = {{-0.9, -4.6}, {-0.9, -1.1}}, width = 0.3, color = "slate" },
-        stroke { points = {{0.5, 0.2}, {4.1, 0.2}}, width = 0.3, color = "slate" },
         -- Each half of the hole bears the pips of the half that fills it: one on the left, two on the right.
-        halfPips { count = 1, x = -0.6, z = -0.03 }, halfPips { count = 2, x = 0.6, z = -0.03 } },
-      object "triangle1" { at = {0, 6.6, -0.55}, slides = {0, 3.3, 0}, from = "camPTriangle", touch = 0.3,
-        group { at = {0, -3.3, 0}, plate { points = {{-1.8, -1.3}, {0, 1.8}, {0, -1.3}}, depth = 0.3, color = "bronze" },
-                halfPips { count = 1, x = -0.6, z = -0.32 } } },
-      object "triangle2" { at = {0, 6.6, -0.6}, slides = {-3.3, 0, 0}, from = "camPTriangle", touch = 0.3,
-        group { at = {3.3, 0, 0}, plate { points = {{0, -1.3}, {0, 1.8}, {1.8, -1.3}}, depth = 0.3, color = "bronze" },
-                halfPips { count = 2, x = 0.6, z = -0.32 } } } } },
+        halfPips { count = 1, x = -0.6, z = -0.03 }, halfPips { count = 2, x = 0.6, z = -0.03 },
+        -- Where the halves' edges come: their meeting line over the top corner, and the base line on the right.
+        stroke { points = {{0, 1.95}, {0, 2.6}}, width = 0.12, color = "gold", glow = 0.3 },
+        stroke { points = {{1.95, -1.3}, {2.6, -1.3}}, width = 0.12, color = "gold", glow = 0.3 },
+        -- The tongues' ways, each ending in the housing that stops it.
+        stroke { points = {{-2.55, -4.3}, {-2.55, -1.3}}, width = 0.3, color = "slate" },
+        stroke { points = {{4.4, -1.72}, {1.3, -1.72}}, width = 0.3, color = "slate" },
+        housing(window1), housing(window2) },
+      object "triangle1" { at = {0, 6.6, -0.55}, frames = 240, from = "camPTriangle", touch = 0.3,
+        motion = function(t) return {0, halfTravel * clickHome(t), 0} end,
+        group { at = {0, -halfTravel, 0}, plate { points = {{-1.8, -1.3}, {0, 1.8}, {0, -1.3}}, depth = 0.3, color = "bronze" },
+                plate { points = {{-2.95, -1.3}, {-2.95, -0.66}, {-1.42, -0.66}, {-1.8, -1.3}}, depth = 0.3, color = "bronze" },
+                halfPips { count = 1, x = -0.6, z = -0.32 }, stud(window1, -0.32) } },
+      object "triangle2" { at = {0, 6.6, -0.6}, frames = 240, from = "camPTriangle", touch = 0.3,
+        motion = function(t) return {-halfTravel * clickHome(t), 0, 0} end,
+        group { at = {halfTravel, 0, 0}, plate { points = {{0, -1.3}, {0, 1.8}, {1.8, -1.3}}, depth = 0.3, color = "bronze" },
+                plate { points = {{0.5, -1.3}, {1.75, -1.3}, {1.75, -2.05}, {0.5, -2.05}}, depth = 0.3, color = "bronze" },
+                halfPips { count = 2, x = 0.6, z = -0.32 }, stud(window2, -0.32) } } } },
   each({-1, 1}, function(side)
     return { wall { at = {side * 24, 0, gateZ + 0.4}, size = {32, 4.5, 2}, ruin = 0.2 },
              sandDrift { at = {side * 24, 0, gateZ - 0.6}, length = 28, height = 1, reach = 2 },
@@ -225,11 +270,6 @@ local platformThings = object "platform" { basis = {-90, 0, 0},
     -- Inside each zone, the way it turns the platform.
     group { at = {0.95, 1.15, -0.3}, glyph { sign = "clockwise", size = 0.85, color = "pale" } },
     group { at = {-0.95, 1.15, -0.3}, glyph { sign = "anticlockwise", size = 0.85, color = "pale" } } },
-  -- The same on the arch, over the way out: the whole platform turns.
-  group { at = {0, 0, platformRadius - 1.45},
-    each({-1, 1}, function(side)
-      return group { at = {side * 3.3, 7.2, 0}, glyph { sign = side > 0 and "clockwise" or "anticlockwise", size = 0.9, color = "ink" } }
-    end) },
   block { at = {leverAt[1], 0, leverAt[3] + 0.6}, size = {1.4, 2.8, 1}, color = "stone" },
   lever,
   view "camMid" { at = {0, 8.2, -7.2}, look = {0.6, 2.8, 8} },
@@ -505,7 +545,9 @@ local temple4 = ladderTemple { side = 1, camTemple = "camTemple4", temple = "tem
 
 local extras3 = {
   jar "pot9" { at = {2.5, 0, 5.5}, shards = {"pot9_1", "pot9_2", "pot9_3"}, from = "camTemple3" },
-  jar "pot10" { at = {-4, terraceHeight, 26}, shards = {"pot10_1", "pot10_2", "pot10_3"}, from = "camTemple3Ladder" },
+  -- The terrace's pot stands near its front edge: below the board's close view, in sight from the ladder and from the
+  -- ground before the temple.
+  jar "pot10" { at = {-4, terraceHeight, 19}, style = 3, shards = {"pot10_1", "pot10_2", "pot10_3"}, from = {"camTemple3Ladder", "camTemple3"} },
 }
 local extras4 = {
   -- On a low block before the terrace, in sight from below. Its note stands tall in it, the top of the sheet showing
