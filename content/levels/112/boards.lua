@@ -39,11 +39,15 @@ function hexagonBoard(letter, name, columns, step, from)
   local tiles = lines[letter]
   local rows = #tiles // columns
   return panel(name) { at = {0, 6.6, -0.8}, size = {8.2, 10}, depth = 0.3,
-    -- The hexagons turn under a finger that circles them, as the first board shows.
-    -- A hexagon between the two ways round, on every board: a finger circles one to turn it.
-    group { at = {0, 4.35, 0},
-      glyph { at = {-1.2, 0, 0}, sign = "anticlockwise", size = 1, color = "gold" }, glyph { at = {1.2, 0, 0}, sign = "clockwise", size = 1, color = "gold" },
-      plate { points = regular(6, 0.5), depth = 0.1, bevel = 0, color = "gold" } },
+    -- Over the first hexagon, the way a finger goes round it to turn it: an arc as wide as that circling, with a head
+    -- at each end, and the finger on it. A tap alone turns nothing.
+    group { at = {-(columns - 0.5) / 2 * step, (rows - 1) / 2 * step * 0.866, -0.1},
+      stroke { points = arc(step * 0.72, -112, 28), width = 0.16, color = "paper" },
+      each({-1, 1}, function(way)
+        local tip = clock(way > 0 and 36 or -120, step * 0.72)
+        return plate { at = tip, turn = {0, 0, way > 0 and -126 or 150}, points = {{-0.26, 0}, {0.26, 0}, {0, 0.4}}, depth = 0.05, bevel = 0, color = "paper" }
+      end),
+      glyph { at = clock(-40, step * 0.72 + 0.75, -0.05), sign = "hand", size = 0.9, color = "paper" } },
     each(tiles, function(sides, number)
     local row, column = (number - 1) // columns, (number - 1) % columns
     local function drawn(near, far) return each(1, #sides, function(i) return line(tonumber(sides:sub(i, i)), near, far) end) end

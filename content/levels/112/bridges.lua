@@ -23,7 +23,9 @@ local function laser(name, at, turn, from, target)
   local short = name:gsub("0", "")
   return { ball("LaserSphere" .. name) { at = at, turn = turn, radius = 1.7, color = "gold",
              disc { at = {0, 0, 2.3}, radius = 0.8, depth = 1, sides = 10, color = "turquoise" }, gem { at = {0, 0, -1.6}, size = 1.4 },
-             beam("laserBeam" .. name) { turn = -90 }, view("camLaser" .. short) { at = {0, 3.4, -3.4}, turn = {3, 0, 0} } },
+             beam("laserBeam" .. name) { turn = -90 }, view("camLaser" .. short) { at = {0, 3.4, -3.4}, turn = {3, 0, 0} },
+             -- On top of a near laser, in sight of whoever rides it, the key that wakes it.
+             name:sub(2) == "01" and flat { at = {0, 1.74, 0.3}, glyph { sign = "key", size = 1.3, color = "red" } } or nil },
            sight(at, target),
            zoom("Laser" .. short) { at = space.add(at, {0, -1.5, 0}), size = {5, 8, 5}, from = from } }
 end
@@ -111,16 +113,21 @@ local rise = 8
 group { at = {0, -0.5, 25.6},
   each({-1, 1}, function(side) return pillar { at = {side * 6.8, -41.5, 0}, size = {2, 42, 2}, color = "stone" } end),
   each({0, -rise - 1}, function(y) return box { at = {0, y, 0}, size = {12, 0.5, 0.5}, color = "iron" } end),
-  each(-4, 4, function(i) return tube { path = {{i, -rise - 1, 0}, {i, 0, 0}}, radius = 0.17, sides = 5, color = "iron" } end) }
+  -- Close set and thick, so that nothing behind them reads as in reach.
+  each(-6, 6, function(i) return tube { path = {{i * 0.72, -rise - 1, 0}, {i * 0.72, 0, 0}}, radius = 0.24, sides = 4, color = "iron" } end) }
 
 -- It ends in a railing short of the portal's island, which is reached by the path below.
 object "BridgeSegment_center" { at = {0, -rise, 0}, slides = {0, rise, 0}, eased = true, deck(10, 53),
   balustrade { at = {0, 0, 52.6}, length = 10, height = 3.4 },
   each({28, 48}, function(z) return pillar { at = {0, -47, z}, size = {7, 45, 6} } end),
   each({{"BridgeHatchL", -1}, {"BridgeHatchR", 1}}, function(hatch)
-    -- Each bears the sun of a lens: the two lit together open them.
+    -- Each bears a far lens lit blue, with the beam of its side's far laser coming into it: the two lit together open
+    -- them, and the key under them comes up.
     return block(hatch[1]) { at = {hatch[2] * 0.9, 0.1, 22}, size = {1.8, 0.3, 3.6}, bevel = 0.08, color = "bronze", slides = {hatch[2] * 1.8, 0, 0},
-      flat { at = {0, 0.32, 0}, glyph { sign = "sun", size = 1.4, color = "red" } } }
+      flat { at = {0, 0.32, 0.5}, disc { radius = 0.72, depth = 0.04, bevel = 0, sides = 10, color = "blue", glow = 0.4 },
+        glyph { at = {0, 0, -0.05}, sign = "sun", size = 1.1, color = "red" },
+        stroke { at = {0, 0, -0.05}, points = {{hatch[2] * 0.1, 1.7}, {0, 0.72}}, width = 0.14, color = "paper" } },
+      flat { at = {-hatch[2] * 0.35, 0.32, -1.1}, glyph { sign = "key", size = 0.9, color = "ink" } } }
   end),
   pillar "keyBase01" { at = {0, -6.4, 22}, size = {2, 3, 2}, slides = {0, 6.4, 0}, eased = true,
     item "keyPickUp" { at = {0, 4.6, 0}, pose = {0, 0, 0, 164, -8, -34, 15.5}, from = "camBridge_C_02", key {} } },
@@ -135,13 +142,15 @@ object "BridgeSegment_center" { at = {0, -rise, 0}, slides = {0, rise, 0}, eased
     each(0, 2, function(i) return block("SafePistons_" .. i) { at = {(i - 1) * 2, 7.6, -0.55}, size = {1, 1.5, 0.25}, bevel = 0, color = "gold", glow = 0.3, slides = {0, 1.4, 0} } end) },
   pillar { at = {0, 0, 31.5}, size = {2, 5, 2} },
   item "portalKeyFound" { at = {0, 6.3, 31.5}, pose = {0, 0, 0, -29, 41, -71, 7.5}, touch = 0.9, from = "camBridge_C_01", portalKey {} },
-  -- It faces the far lasers, from in front of the lenses' pillars. Two of its targets bear a page.
+  -- It faces the far lasers, from in front of the lenses' pillars: a board of targets for their beams, not a puzzle.
+  -- Two of its targets bear a page and the rays of a lens.
   each({-1, 1}, function(side) return pillar { at = {side * 4.6, 0, 48.2}, size = {1.4, 17.4, 1.4} } end),
   panel "NotePanel" { at = {0, 24, 49}, turn = 180, size = {12.9, 12.9}, depth = 1.6, each(0, 15, function(i)
     local marked = i == 7 or i == 9
     return tile(("NoteTarget_%02d"):format(i)) { at = cell(i, 4, 4, 3.2), size = 3.1, sign = marked and "page", ink = "red", solid = true,
-                                                 color = marked and "paper" or "dark", glow = marked and 0.5 or 0 }
-  end), glyph { at = {0, 0, 1.6}, turn = 180, sign = "portal", size = 9, color = "gold" } },
+                                                 color = marked and "paper" or "dark", glow = marked and 0.5 or 0,
+      marked and each(0, 7, function(ray) return stroke { at = {0, 0, -0.32}, points = {clock(ray * 45, 1.1), clock(ray * 45, 1.45)}, width = 0.14, color = "red" } end) or nil }
+  end) },
 }
 zoom "BridgeC01" { at = {0, 5, 23}, size = {12, 22, 1}, from = "camBase" }
 view "camBridge_C_01" { at = {0, 7, 9}, look = {0, 0.4, 28} }

@@ -21,8 +21,8 @@ view "camViaEntry" { at = {0, 12, -84}, look = {0, 10, 0} }
 view "camMain" { at = {0, 9, -58}, look = {0, 8, 0} }
 trail { points = {{0, -80}, {0, -24}}, width = 7 }
 paving "BridgeSegment_static" { at = {0, 0, -7}, size = {54, 34}, stone = 7, worn = 0.04 }
--- A plain ring in the paving, which nobody takes for a sign.
-flat "Circle" { at = {0, 0.15, -2}, glyph { sign = "circle", size = 11, weight = 0.05, color = "stone" } }
+-- The middle of the paving; it bears no mark.
+object "Circle" { at = {0, 0.15, -2} }
 each({-1, 1}, function(side) return { meadow { at = {side * 13, 0, -40}, size = {10, 22}, count = 6 }, brazier { at = {side * 9.5, 0, 7} } } end)
 each(0, 4, function(i) return bush("Bush0" .. i) { at = {-18 - i * 4, 0, -44 + i * 5 + i % 2 * 6} } end)
 each(0, 3, function(i) return fern("SpearPlant0" .. i) { at = {17 + i * 6, 0, -48 + i % 2 * 4} } end)
@@ -40,15 +40,46 @@ group { at = {-5, 3.4, -40}, turn = {50, 0, 0},
     insertedKey "keyPlaced" { slides = {0, -0.25, 0}, turns = {0, 40, 0} } } }
 zoom "LaserKeyZoom" { around = "Roundcube", from = "camMain" }
 view "camLaserKey" { at = {-5, 9, -47}, look = {-5, 4.6, -40} }
-flat "laserLink" { at = {0, 0.2, 0}, stroke { points = {{-11, -29}, {-5, -38}, {11, -29}}, width = 0.4, color = "trim" } }
+-- Red as the keys on the near lasers' pillars, from the plaque to each of them: the key set here wakes them.
+flat "laserLink" { at = {0, 0.2, 0}, stroke { points = {{-11, -29}, {-5, -38}, {11, -29}}, width = 0.5, color = "red", glow = 0.2 } }
+-- Behind the plaque, where its key comes from: out of the two sun hatches at the middle of the bridges, once both far
+-- lenses are lit.
+stele { at = {-5, 0, -37}, size = {3, 7.6, 0.6},
+  glyph { at = {0, 7, -0.05}, sign = "key", size = 1.1, color = "red" },
+  glyph { at = {0, 6.1, -0.05}, sign = "arrow", size = 0.6, color = "ink" },
+  each({-1, 1}, function(side) return group { at = {side * 0.52, 5, -0.05},
+    plate { points = rectangle(0.92, 1.5), depth = 0.05, bevel = 0, color = "bronze" },
+    disc { at = {0, 0, -0.05}, radius = 0.34, depth = 0.03, bevel = 0, sides = 8, color = "blue", glow = 0.4 },
+    glyph { at = {0, 0, -0.09}, sign = "sun", size = 0.5, color = "red" } } end) }
 
-note "note2" { at = {5.4, 0.7, -41}, turn = {55, 10, 0}, from = "camMain" }
+note "note2" { at = {6.3, 0.6, -41.4}, turn = {55, 10, 0}, from = "camMain" }
 zoom "note2RubbleTarget" { at = {5.4, 1.2, -41.6}, size = {4.4, 3, 3}, from = "camMain" }
 each({-1, 1}, function(side, number)
   return boulder("note2rubble" .. number) { at = {5.4 + side * 0.7, 0, -41.6}, size = {2.8, 2.8, 2.8}, color = "bronze", slides = {side * 2.4, 0, 1.6}, turns = side * 50, eased = true }
 end)
 
 -- The lever, along the rim ----------------------------------------------------------------------------------------------
+
+-- The lever's slot with its grip at one end, and the right-hand lenses as that rest leaves them.
+local function lensPicture(at, radius, offered)
+  return group { at = at, disc { radius = radius, depth = 0.08, bevel = 0, sides = 10, color = "white" },
+    each(0, 7, function(ray) return stroke { at = {0, 0, -0.06}, points = {clock(ray * 45, radius * 1.05), clock(ray * 45, radius * 1.35)}, width = 0.08, color = "red" } end),
+    offered and glyph { at = {0, 0, -0.06}, sign = "sun", size = radius * 1.5, color = "red" } or nil }
+end
+local function leverPicture(up, height)
+  local grip, far, near = up and 0.9 or -0.9, up and 0.5 or -0.7, up and -0.9 or 0.2
+  return group { at = {0, height, -0.05},
+    plate { points = rectangle(4, 3.2), depth = 0.04, bevel = 0, color = "pale" },
+    stroke { at = {-1.4, 0, -0.04}, points = {{0, -1.1}, {0, 1.1}}, width = 0.3, color = "ink" },
+    disc { at = {-1.4, grip, -0.08}, radius = 0.3, depth = 0.04, bevel = 0, sides = 10, color = "ink" },
+    -- The far lens stands higher and smaller than the near one, as they are seen from the forecourt.
+    stroke { at = {0.4, 0, -0.02}, points = {{0, far}, {0, -1.4}}, width = 0.22, color = "stone", tone = 0.8 },
+    stroke { at = {1.3, 0, -0.02}, points = {{0, near}, {0, -1.4}}, width = 0.3, color = "stone", tone = 0.8 },
+    lensPicture({0.4, far, -0.06}, 0.4, up), lensPicture({1.3, near, -0.08}, 0.55, not up),
+    up and stroke { at = {0, 0, -0.14}, points = {{1.95, 1.45}, {0.4, far}}, width = 0.16, color = "paper", glow = 0.3 }
+       or stroke { at = {0, 0, -0.14}, points = {{1.95, -1.2}, {1.3, near}}, width = 0.16, color = "paper", glow = 0.3 },
+    not up and glyph { at = {1.6, -1.25, -0.14}, sign = "key", size = 0.5, color = "red" } or nil }
+end
 
 trail "SideStairs" { points = {{3, -48}, {22, -36}, {42, -26}, {46, -12}} }
 arch "Wall01" { at = {22, 0, -36}, turn = 58, opening = {8, 13},
@@ -63,10 +94,13 @@ group { at = {42, 0, -4}, turn = -28,
     -- The grip's slot is as long as keeps it under the finger.
     block { at = {0, -3, 1.2}, size = {3.6, 10.6, 2}, color = "stone" }, panel { at = {0, 4.1, 0}, size = {2.4, 5.6}, depth = 0.2, track { at = {0, -2, 0}, to = {0, 4} } },
     grip "Lever" { at = {0, 2.1, 0}, length = 1.6, slides = {0, 4, 0}, from = "camBridge01" },
+    -- Beside each end of the slot, what that rest does to the two right-hand lenses: up, the far lens rises into its
+    -- ring for the far laser's beam and the near one drops; down, the near one is offered to the beam of the near
+    -- laser, which the key wakes, and the far one drops. The grip stands by the one in force.
+    block { at = {-3.6, -3, 1.2}, size = {3.8, 10.4, 1.6}, color = "stone" },
+    group { at = {-3.6, 0, 0.38}, scale = 0.86, leverPicture(true, 6.7), leverPicture(false, 3.1) },
     note "note3" { at = {0, -1.3, 0}, from = "camBridge01" } },
-  jar "Pot20" { at = {-3.8, 0.1, 0}, stem = "Pot2_", from = "camBridge01" },
-  stele { at = {-5.4, 0, 5}, size = {3.6, 8, 1},
-    glyph { at = {0, 6.2, 0}, sign = "sun", size = 2.2, color = "red" }, glyph { at = {0, 4, 0}, sign = "arrow", size = 1.6, color = "red" } },
+  jar "Pot20" { at = {4.8, 0.1, 1}, stem = "Pot2_", from = "camBridge01" },
   zoom "Bridge03Zoom" { at = {-2, 10, 3.5}, size = {18, 18, 1}, from = "camBridge01" },
 }
 view "camBridgeLever" { at = {17, 38, 58}, look = {0, 20, 120} }

@@ -4,8 +4,10 @@ armedOpening, shieldPlace = {10, 12}, {0, 6.4, -1.5}
 local shieldRadius, spearWay = 3, 2.7
 
 -- A round shield. A spear's stud can pass its rim only at the `gaps`, given in degrees clockwise from the top: each is a
--- groove open at the rim, marked the way (1 out, -1 in) that a stud travels along it.
-shield = piece({ gaps = false, way = 1 }, function(o)
+-- groove open at the rim, marked the way (1 out, -1 in) that a stud travels along it. A `handled` shield, whose two
+-- grooves lie in one line, has a bar across its boss to turn it by, and a red stud at the rim of its first groove, so
+-- that half a turn does not leave it looking as it was.
+shield = piece({ gaps = false, way = 1, handled = false }, function(o)
   local inner, half = 1.25, 0.6
   local function slot(width)
     local points = arc(width, 90, 270, 0, inner)
@@ -27,14 +29,21 @@ shield = piece({ gaps = false, way = 1 }, function(o)
       local following = o.gaps[i + 1] or o.gaps[1] + 360
       return { disc { radius = shieldRadius, hole = shieldRadius - 0.6, depth = 0.8, arc = {gap + 16, following - 16}, sides = 14, color = "turquoise" }, groove(gap) }
     end),
+    o.handled and {
+      group { turn = {0, 0, -o.gaps[1]},
+        tube { path = {{0, -1.35, -0.75}, {0, 1.35, -0.75}}, radius = 0.26, sides = 8, color = "gold" },
+        each({-1, 1}, function(y) return tube { path = {{0, y * 1.35, -0.1}, {0, y * 1.35, -0.75}}, radius = 0.2, sides = 6, color = "bronze" } end),
+        ball { at = {0, shieldRadius - 0.3, -0.45}, radius = 0.42, sides = 8, color = "red", glow = 0.3 } },
+    } or nil,
   }
 end)
 
 swordTempleShieldGaps = {90, 270}
 
 -- On a door, to either side of a shield that turns. The first gate's does not, so nobody would think of trying.
-turningMarks = piece({ color = "pale", glow = 0.3 }, function()
-  local radius, sweep = shieldRadius + 0.55, 22
+-- `sweep` is how far either way of the middle of a side the arrows reach.
+turningMarks = piece({ color = "pale", glow = 0.3, sweep = 22 }, function(o)
+  local radius, sweep = shieldRadius + 0.55, o.sweep
   return group { at = space.add(shieldPlace, {0, 0, 0.08}), each({90, 270}, function(side)
     return { stroke { points = arc(radius, side - sweep, side + sweep), width = 0.18 },
              each({-1, 1}, function(way)

@@ -35,7 +35,8 @@ local forest = {
                     {70, 190}, {50, 124}, {-66, 130}, {84, 60}, {72, 92}, {52, 222}, {-22, 150, 30}, {-62, 150}, {76, 34}} },
   crag { at = {-60, -2, 250}, size = {80, 84, 60} }, crag { at = {40, -2, 270}, size = {90, 104, 60} },
   each({{-8, -42}, {9, -44}, {-9, 16}, {9, 20}, {-8, 72}, {12, 88}, {-8, 132}, {6, 158}}, function(p)
-    return { meadow { at = {p[1], 0, p[2]}, size = {9, 16}, count = 6, blossoms = {"violet", "white"} },
+    -- No white among the flowers: on grey paving a white head on its stalk looks like a spade.
+    return { meadow { at = {p[1], 0, p[2]}, size = {9, 16}, count = 6, blossoms = {"violet"} },
              litter { at = {p[1] / 2, 0, p[2]}, size = {20, 30}, count = 48 } }
   end),
   each({{-17, 8}, {22, 4}, {33, 12}, {-11, 36}, {17, 80}, {-13, 118}, {20, 132}, {48, 156}, {-11, -24}, {12, -24}}, function(p)
@@ -72,6 +73,8 @@ local function cleftHalf(side)
   return prism("rockNote3Door" .. (side < 0 and 1 or 2)) { depth = 1.7, bevel = 0.35, color = "rock", mottle = 0.08, top = "moss",
     points = {{side * 0.1, 0}, {side * 0.12, 2.6}, {side * 0.4, 3.9}, {side * 1.6, 3.6}, {side * 2.6, 1.8}, {side * 2.5, 0}},
     slides = {side * 1.5, 0, 0}, turns = {0, 0, -side * 7}, eased = true,
+    -- The lips of the cleft, where the blade goes in.
+    stroke { at = {0, 0, -0.87}, points = {{side * 0.16, 1.6}, {side * 0.16, 2.6}, {side * 0.44, 3.85}}, width = 0.14, color = "gold", glow = 0.4 },
     side < 0 and swordSign { at = {-1.25, 1.9, -0.86}, scale = 0.42, color = "gold", glow = 0.4 },
     side > 0 and glyph { at = {1.25, 1.9, -0.86}, sign = "page", size = 1.2, color = "gold", glow = 0.4 } }
 end
@@ -88,18 +91,25 @@ local road = {
   roadArch(2, 104, "zoomRoad03", "cam_road02"),
   group { at = {6, 0, 77}, turn = 12,
     object "rockNote3" { boulder { at = {0, 0, 3}, size = {6.4, 7, 3.6}, top = "moss" }, each({-1, 1}, cleftHalf),
-      zoom "note3Target" { at = {0, 2.4, 0}, size = {5.4, 5, 2.4}, from = "cam_road02" },
+      -- The dark of the cleft between the halves, behind the page.
+      patch { at = {0, 0, 0.7}, points = {{-0.2, 0.1}, {0.2, 0.1}, {0.5, 3.95}, {-0.5, 3.95}}, color = "black" },
+      -- A sword dropped anywhere on the rock goes into the cleft.
+      zoom "note3Target" { at = {0, 2.7, 0.3}, size = {6.8, 5.8, 3}, from = "cam_road02" },
       object "note3SwordTarget" { at = {0, 5, 0} } },
     swordItem "swordPlacedNote3" { at = {0, 5.2, 0}, turn = {0, 0, 180}, touch = false },
     note "note3" { at = {0.9, 1.4, 0.3}, turn = {8, 0, -6}, from = "cam_road02" },
   },
 
   view "cam_road03" { at = {1, 8, 112}, turn = {0, 5, 0} },
-  note "note2" { at = {-3.6, 0.6, 130}, turn = {60, -10, 0}, scale = 0.9, from = "cam_road03" },
+  -- A corner of the page shows from under the loose rock, which bears a bronze boss to push.
+  note "note2" { at = {-2.8, 0.14, 129.3}, turn = {88, 35, 0}, scale = 0.9, from = "cam_road03" },
   object "RockMover" { at = {-3.6, 0, 130}, slides = {-2.6, 0, 2.6}, turns = 40, eased = true, from = "cam_road03",
-    boulder { size = {3.6, 2.8, 3.4}, top = "moss" }, fern { at = {0.8, 1, 0.4}, size = 2.2 } },
+    boulder { size = {3.6, 2.8, 3.4}, top = "moss" }, fern { at = {-0.9, 1, 0.6}, size = 2.2 },
+    disc { at = {0.2, 1.5, -1.55}, turn = {-20, 0, 0}, radius = 0.55, depth = 0.18, sides = 12, color = "bronze" } },
   jar "Pot32" { at = {7.5, 0, 136}, shards = 3, from = "cam_road03" },
-  block "Cube" { at = {9.5, 0, 140}, turn = 20, size = {3.4, 2.4, 3}, color = "stone", top = "moss" },
+  -- A fallen stone of the old road, half sunk among its broken pieces.
+  block "Cube" { at = {9.5, -0.7, 140}, turn = {6, 20, -9}, size = {3.4, 2.4, 3}, color = "stone", top = "moss" },
+  rubble { at = {8.6, 0, 138.4}, size = {3.4, 2}, count = 4, stone = 0.9 },
 }
 
 local clearing = group { at = {-15, 0, 182}, turn = -12,

@@ -19,10 +19,10 @@ local function turningShield(bend, i)
       -- Raised studs round the rim, as on a knob, say that it turns under the finger.
       each(0, 7, function(k) return box { at = clock(k * 45 + 22.5, reach - 0.1, -0.3), turn = {0, 0, -k * 45 - 22.5}, size = {0.3, 0.22, 0.5}, bevel = 0, color = "gold" } end),
       group { at = {0, 0, -0.44}, body { along(reach - 0.35, 0), along(0.6, 0.1), along(0.1, 0.6), along(0, reach - 0.35) } } },
-    -- Beside its free side, the way it turns.
+    -- Round its free side, the finger's circle that turns it, clear of the bridges above and below.
     group { at = at, each({-1, 1}, function(way)
       local outer = i % 2 == 1 and 270 or 90
-      local radius, sweep = reach + 0.22, 30
+      local radius, sweep = reach + 0.24, 68
       return { stroke { at = {0, 0, -0.45}, points = arc(radius, outer - sweep, outer + sweep), width = 0.12, color = "pale" },
                patch { at = clock(outer + way * sweep, radius, -0.45), turn = {0, 0, -(outer + way * sweep) - way * 90}, points = {{-0.22, 0}, {0, 0.36}, {0.22, 0}}, color = "pale" } }
     end) },
@@ -58,11 +58,12 @@ return group { at = {-27, 3, 100}, turn = -34,
 
   object "templeCpuzzle" { at = {0, 0, 34.4}, serpent,
     -- It stands to one side, or it would hide the shields.
-    group { at = {4.6, 0, -6.5}, flat { disc { radius = 2.1, hole = 1.6, depth = 0.3, color = "bronze" } } },
+    -- A seam in the paving, no socket: the pillar's round lid is of the floor's own stone.
+    group { at = {4.6, 0, -6.5}, flat { disc { radius = 1.7, hole = 1.55, depth = 0.04, color = "dark", tone = 0.8 } } },
     object "templeCpuzzlePillar" { at = {4.6, -6.2, -6.5}, slides = {0, 6.2, 0}, eased = true,
       cylinder { radius = 1.5, height = 2.6, bevel = 0.15, color = "pale" },
       item "templeBshieldPickUp" { at = {0, 4.2, 0}, turn = {8, 12, 0}, scale = 0.55, pose = {0, 0, 0, 270, 265, -83, 7.5},
-        from = {"cam_templeCinside", "cam_templeCpuzzle"}, shield { gaps = swordTempleShieldGaps } } },
+        from = {"cam_templeCinside", "cam_templeCpuzzle"}, shield { gaps = swordTempleShieldGaps, handled = true } } },
   },
   zoom "zoomTempleCpuzzle" { at = {0, 8.6, 33.5}, size = {9.4, 15, 1}, from = "cam_templeCinside" },
   view "cam_templeCpuzzle" { at = {0.8, 8.4, 16}, look = {0.8, 7.4, 34} },

@@ -1,8 +1,10 @@
 -- The temple on the right. Its door lacks a shield. Inside, two handles unlock two wheels, which bring the traveler down
 -- its groove and the sword out of the floor.
 
-local entrance = armedDoor "templeBdoor" { turningMarks {},
-  object "templeBshieldBase" { from = "cam_templeB", touch = { at = shieldPlace, size = {6.4, 6.4, 0.2} },
+-- The arrows either side reach from one spear to the other: a groove's end turns from its rest on to either spear.
+-- Once the shield is in, a finger on the rim of its place turns the shield.
+local entrance = armedDoor "templeBdoor" { turningMarks { sweep = 40 },
+  object "templeBshieldBase" { from = "cam_templeB", touch = { at = shieldPlace, size = {6.4, 6.4, 0.2} }, forward = "templeBshieldPlaced",
     group { at = space.add(shieldPlace, {0, 0, 0.1}), socket { size = 5.8, corners = 24 },
       stroke { at = {0, 0, -0.14}, points = arc(2.4, 0, 360), width = 0.12, color = "gold", glow = 0.4 }, disc { radius = 0.4, depth = 0.5, color = "gold" },
       -- The outline of what it lacks: a shield with a groove at either side, as the one in the other temple has.
@@ -10,7 +12,7 @@ local entrance = armedDoor "templeBdoor" { turningMarks {},
         return group { at = {0, 0, -0.14}, turn = {0, 0, -gap},
           stroke { points = {{-0.6, 2.75}, {-0.6, 1.25}, {0.6, 1.25}, {0.6, 2.75}}, width = 0.1, color = "gold", glow = 0.4 } }
       end) },
-    shield "templeBshieldPlaced" { at = space.add(shieldPlace, {0, 0, -0.1}), gaps = swordTempleShieldGaps, axis = "y", touch = "mesh", from = "cam_templeB" },
+    shield "templeBshieldPlaced" { at = space.add(shieldPlace, {0, 0, -0.1}), gaps = swordTempleShieldGaps, handled = true, axis = "y", touch = "mesh", from = "cam_templeB" },
     object "SpearLockMover" { at = {0, 0, 0.3}, slides = {0, 0, -0.4}, eased = true, spears("templeBSpear", "cam_templeB", true) },
   },
   each({-45, 45}, function(angle, i)
@@ -28,19 +30,26 @@ local handleWay = 5.6
 local handles = leaningWall(-1, {
   panel "templeBhandlesL" { at = {0, 7.6, 0}, size = {8.4, 9},
     group { at = {0, -handleWay / 4, 0}, stroke { points = {{-3.7, 0}, {2.3, 0}}, width = 0.22, color = "gold", glow = 0.5 },
+            each(0, 1, function(i) return patch { at = {-2.2 + i * 3, 0, 0}, points = regular(12, 0.66), color = "gold", glow = 0.5 } end),
             gear { at = {3.1, 0, 0}, radius = 0.7, depth = 0.2, color = "gold", glow = 0.3 } },
     each(0, 1, function(i)
       return group { at = {-2.2 + i * 3, -handleWay / 2, -0.03}, track { to = {0, handleWay}, stops = 5, width = 0.28 },
                      grip("handle0" .. i) { length = 1.5, slides = {0, handleWay, 0}, from = "cam_templeBleft" } }
     end) },
   glyph { at = {0, 15.7, 0.4}, sign = "equals", size = 2.2, color = "trim" },
-  -- Over the tracks: the two handles go up and down together.
-  group { at = {0, 13.75, 0.4}, color = "trim",
-    stroke { points = {{-2.2, 0}, {0.8, 0}}, width = 0.16 },
-    each({-2.2, 0.8}, function(x)
-      return { stroke { points = {{x, -0.45}, {x, 0.45}}, width = 0.16 },
-               each({1, -1}, function(way) return patch { points = {{x - 0.28, way * 0.4}, {x, way * 0.75}, {x + 0.28, way * 0.4}} } end) }
-    end) },
+  -- Over the tracks, the two handles as they stand, tied by a rod: a push on one moves both, the same way and as far.
+  group { at = {0, 13.9, 0.4},
+    each({{-2.2, 0.35}, {0.8, -0.35}}, function(handle)
+      local x, y = table.unpack(handle)
+      return { stroke { points = {{x, -0.85}, {x, 0.85}}, width = 0.4, color = "bronze" }, stroke { points = {{x, -0.85}, {x, 0.85}}, width = 0.24, coat = 2, color = "black" },
+               stroke { points = {{x - 0.55, y}, {x + 0.55, y}}, width = 0.24, coat = 3, color = "gold" },
+               each({-1, 1}, function(side) return patch { at = {x + side * 0.6, y, 0}, points = regular(8, 0.24), coat = 4, color = "turquoise" } end),
+               each({1, -1}, function(way)
+                 return patch { points = {{x + 0.95, y + way * 0.25}, {x + 1.2, y + way * 0.6}, {x + 1.45, y + way * 0.25}}, color = "trim" }
+               end),
+               stroke { points = {{x + 1.2, y - 0.3}, {x + 1.2, y + 0.3}}, width = 0.1, color = "trim" } }
+    end),
+    stroke { points = {{-1.6, 0.35}, {0.2, -0.35}}, width = 0.14, coat = 3, color = "gold" } },
   zoom "zoomTempleBleft" { at = {0, 8.5, 0}, size = {11, 17, 1}, from = "cam_templeBinside" },
   view "cam_templeBleft" { at = {0, 7.8, -13}, look = {0, 7.8, 0} },
 })

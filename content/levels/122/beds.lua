@@ -36,9 +36,10 @@ local function seedChest()
     item "seedling" { at = {0, 4.4, -0.2}, pose = {-0.022, -0.095, -0.185, 252, 39, -38, 4}, from = "camSeeds",
       cylinder { radius = 0.6, height = 1, taper = 1.35, sides = 8, color = "clay" }, tube { path = {{0, 1, 0}, {0, 2, 0}}, radius = 0.08, color = "leaf" },
       each({-40, 40}, function(lean) return leafKey { at = {-lean / 80, 2.3, 0}, turn = {0, 0, lean}, scale = 0.6 } end) },
-    each(1, 3, function(i)
-      return socket("keyTarget0" .. i) { at = {(i - 2) * 2.7, 2.4, -2.2}, size = 1.7, sign = "key", touch = 0.25, from = "camSeeds",
-        key("keyPlaced0" .. i) { at = {0, 0, -0.4}, scale = 0.8, turn = {-30, 0, 0} } }
+    -- A lock for each key, its sign in the colour of that key's stone.
+    each({"blue", "red", "violet"}, function(stone, i)
+      return socket("keyTarget0" .. i) { at = {(i - 2) * 2.7, 2.4, -2.2}, size = 1.7, sign = "key", signColor = stone, touch = 0.25, from = "camSeeds",
+        key("keyPlaced0" .. i) { at = {0, 0, -0.4}, scale = 0.8, turn = {-30, 0, 0}, stone = stone } }
     end),
     view "camSeeds" { at = {0, 7.5, -14.5}, look = {0, 5.4, 0} },
     zoom "zoomSeeds" { at = {0, 6, 0}, size = {10, 12, 5}, from = { "camCrossGarden", "camCrossWell" } },
@@ -61,7 +62,8 @@ local function wateringWheel()
     box "NoteHatch" { at = {0, 2.6, -0.1}, size = {4.6, 2.6, 0.3}, color = "pale", turns = {0, 180, 0}, slides = {0, 0, -0.2}, eased = true,
       group { at = {0, 0, -0.15},
         frame { size = {4.2, 2.2}, width = 0.16, depth = 0.08, color = "trim", tone = 0.9 },
-        glyph { at = {-1.45, 0, 0}, sign = "anticlockwise", size = 0.9, color = "trim" }, glyph { at = {-0.7, 0, 0}, sign = 4, size = 0.8, color = "trim" },
+        -- Four whole turns, one sign for each.
+        each(0, 3, function(i) return glyph { at = {-1.5 + i % 2 * 0.8, 0.42 - i // 2 * 0.84, 0}, sign = "anticlockwise", size = 0.7, color = "trim" } end),
         glyph { at = {0.2, 0, 0}, turn = {0, 0, -90}, sign = "arrow", size = 0.6, color = "trim" },
         -- A picture of a page as the notes look, behind the hatch.
         group { at = {1.2, 0, 0}, turn = {0, 0, -8}, scale = {0.8, 0.8, 1},
@@ -89,7 +91,7 @@ group { at = {-5, 0, 34}, turn = -40,
   gardenArch({0, 0, 68}, "tree", "zoomCrossGarden", "camCrossB2"), meadow { at = {1, 0, 51}, size = {5, 9}, count = 9 },
   note "note2" { at = {12.2, 0.6, 51}, turn = {55, 10, 0}, scale = 0.9, from = "camCrossB2" },
   boulder "rockNote2" { at = {12.5, 0, 51.2}, size = {3.2, 2.8, 3}, slides = {2.4, 0, 2}, turns = 50, eased = true },
-  object "SpearPlantNote2" { at = {11.8, 0, 49}, turns = {0, 0, 75}, eased = true, each(1, 3, function(i) return tuft { at = {i * 0.4 - 0.8, 0, 0}, scale = 2.4, color = "leafDark" } end) },
+  object "SpearPlantNote2" { at = {11.8, 0, 49}, turns = {0, 0, -75}, eased = true, each(1, 3, function(i) return tuft { at = {i * 0.4 - 0.8, 0, 0}, scale = 2.4, color = "leafDark" } end) },
   patch { at = {10.3, 0.2, 48.2}, turn = {75, 25, 0}, points = rectangle(0.6, 0.7), color = "paper" },
   zoom "note2Target" { at = {12.2, 1.6, 50.4}, size = {4, 4, 5}, from = "camCrossB2" },
 
@@ -105,16 +107,16 @@ group { at = {-5, 0, 34}, turn = -40,
 
   group { at = {-22, 0, 116}, turn = -28,
     zoom "zoomCrossWell" { at = {0, 5, 4}, size = {30, 24, 1}, from = "camCrossGarden" },
-    view "camCrossWell" { at = {0, 8.5, -27}, look = {0, 7, 0} },
-    group { at = {-7.5, 0, 0}, turn = -12, seedChest() },
-    group { at = {7.5, 0, 0}, turn = 12,
+    view "camCrossWell" { at = {9, 9, -31}, look = {9, 6.5, 0} },
+    group { at = {17, 0, -2}, turn = 10, seedChest() },
+    group { at = {1, 0, 0}, turn = 6,
       well { name = "wellGarden", number = 2, from = "camWell2handle", rope = {100, 300}, ways = { {"anticlockwise", "down"}, {"clockwise", "up"} },
              crank = crank "wellGardenHandle" { touch = crankGrip, from = "camWell2handle" } },
       zoom "zoomWell2handle" { at = {0, 7, 0}, size = {8, 14, 5}, from = { "camCrossGarden", "camCrossWell" } } },
     hedge { at = {-4, 0, 8}, size = {38, 8, 3} }, hedge { at = {-22, 0, -10}, turn = -90, size = {34, 8, 3} },
     grove { points = {{-16, 12, 28}, {0, 13, 30}, {12, 12, 26}, {-26, -6, 26}} },
     border { at = {-17, 0, -12}, turn = 90, length = 20, color = "violet" }, paving { at = {0, 0.01, -13}, size = {16, 10}, worn = 0.08, stone = 5 },
-    jar "Pot33" { at = {0, 0, -6}, shards = 3, from = "camCrossWell" } },
+    jar "Pot33" { at = {9, 0, -7}, shards = 3, from = "camCrossWell" } },
 
   group { at = {14, 0, 130}, turn = 8,
     zoom "zoomCrossPlants" { at = {0, 0, -13}, size = {24, 1, 20}, from = "camCrossGarden" },

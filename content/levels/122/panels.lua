@@ -30,15 +30,16 @@ local networks = {
     points = { s = {0, 2}, a = {0, 1}, b = {1, 1}, c = {2, 1}, d = {2, 0}, e = {2, -1}, f = {1, -1}, g = {-1, 1}, i = {-1, 0}, j = {-0.5, -0.866}, z = {0, -1.732}, h = {-1.9, -1.9} },
     segments = "sa ab bc cd de ef ag gi ij jz" },
   { name = "%02d", budget = 13, stoppers = 2, step = 1.55, slots = "h i Y u X c", lift = -1.1,
-    points = { s = {0, 4}, a = {0, 3}, J = {0, 0}, z = {0, -1}, h = {-2.1, -1.3}, i = {2.1, -1.3},
-               b = {-1, 3}, c = {-1.132, 2.009}, d = {-0.366, 1.366}, X = {-0.866, 0.5}, e = {-1.573, -0.207}, f = {-0.707, -0.707}, k = {-1.732, 1}, l = {-2.439, 0.293},
-               t = {1, 3}, u = {1.132, 2.009}, v = {0.366, 1.366}, Y = {0.866, 0.5}, w = {1.573, -0.207}, x = {0.707, -0.707}, m = {1.732, 1}, n = {2.439, 0.293} },
+    points = { s = {0, 4}, a = {0, 3}, J = {0, 0}, z = {0, -1}, h = {-2.2, -1.55}, i = {2.2, -1.55},
+               b = {-1, 3}, c = {-1, 2}, d = {-1, 1}, X = {-1, 0}, e = {-1.5, -0.866}, f = {-0.5, -0.866}, k = {-2, 0}, l = {-2, 1},
+               t = {1, 3}, u = {1, 2}, v = {1, 1}, Y = {1, 0}, w = {1.5, -0.866}, x = {0.5, -0.866}, m = {2, 0}, n = {2, 1} },
     segments = "sa ab bc mn cd dX Xe ef fJ Jz at tu uv vY Yw wx xJ JX Xk kl JY Ym",
-    -- Two runs of pipe cross at X, Y and J without mixing, each in a colour of its own. The outlet's gate opens once the
-    -- basin at l is full, or while X holds a stopper: a chain joins both to it.
+    -- Two runs of pipe, each in a colour of its own, cross square at X and Y, where a ring sits on both, and at J, over
+    -- the outlet's mouth. The outlet's gate opens once the basin at l is full, or while X holds a stopper: a chain joins
+    -- both to it.
     routes = { blossom = "ab bc cd dX Xe ef fJ JY Ym mn", leafLight = "at tu uv vY Yw wx xJ JX Xk kl" },
-    -- Where they cross, the first run bridges the second, which passes beneath it.
-    bridges = { over = "blossom", at = "X Y J", drain = "J" },
+    -- At J the first run bridges the second, which passes beneath it.
+    bridges = { over = "blossom", at = "J", drain = "J" },
     gate = { at = {0, -0.55}, chain = {"X", "l"}, basin = "l" } },
   { name = "%02d", budget = 10, stoppers = 3, step = 1.65, slots = "h i j R L f e c b", lift = -0.4,
     points = { s = {0, 3}, a = {0, 2}, b = {-1, 2}, c = {1, 2}, k = {-2, 2}, l = {2, 2}, P = {-2, 1}, Q = {2, 1}, e = {-1, 1}, m = {0, 1}, f = {1, 1},
@@ -67,7 +68,7 @@ function waterWall(number, reward, slides)
     local along = space.sub(to, from)
     -- The player counts channels against the drops in the cistern.
     if math.abs(space.length(along) - net.step) > 0.01 then fail("channel %s of %s is not one step long", ends, stem) end
-    return { stroke { points = {from, to}, width = 0.66, color = rim, glow = 0.3 }, stroke { points = {from, to}, width = 0.4, coat = 2, color = "black" },
+    return { stroke { points = {from, to}, width = routeOf[ends] and 0.8 or 0.66, color = rim, glow = 0.3 }, stroke { points = {from, to}, width = 0.4, coat = 2, color = "black" },
              patch { at = to, points = regular(6, 0.13), coat = 3, color = rim, glow = 0.3 },
              object(stem .. "water" .. net.name:format(k - 1)) { at = from, turn = space.heading(along), localScale = {1, 1, 2}, castsShadow = false,
                box { at = {0, 0, net.step / 2}, size = {0.3, 0.3, net.step + 0.3}, color = "spring", glow = 0.7 } } }
@@ -111,6 +112,16 @@ function waterWall(number, reward, slides)
                      each({-1, 1}, function(side) return patch { at = {side * 0.5, 0, -0.1}, points = regular(8, 0.12), coat = 1, color = "iron", tone = 1.6 } end) } }
   end)()
   local slots = words(net.slots)
+  -- Where a coloured run enters a ring, the ring's rim takes its colour, so a ring at a crossing shows that it stops both.
+  local rings = net.routes and each(slots, function(letter)
+    return each(words(net.segments), function(ends)
+      local other = ends:sub(1, 1) == letter and ends:sub(2, 2) or ends:sub(2, 2) == letter and ends:sub(1, 1)
+      if not other or not routeOf[ends] then return nil end
+      local along = space.sub(point(other), point(letter))
+      local angle = math.deg(math.atan(along[1], along[2]))
+      return stroke { at = point(letter), points = arc(0.8, angle - 30, angle + 30), width = 0.16, coat = 4, color = routeOf[ends], glow = 0.3 }
+    end)
+  end)
   local plugs = each(slots, function(letter, k)
     return object(stem .. "plug" .. k - 1) { at = point(letter), from = camera, touch = { size = {1.45, 1.45, 0.8} },
       k <= net.stoppers and { disc { radius = 0.62, depth = 0.5, sides = 12, color = "turquoise" }, glyph { at = {0, 0, -0.5}, sign = "cross", size = 0.7, weight = 0.2 } }
@@ -125,23 +136,27 @@ function waterWall(number, reward, slides)
         plate { at = {0.45, 0.2, -0.05}, turn = {0, 0, 90}, size = {0.6, 0.18}, depth = 0.08, color = "iron", tone = 1.3 },
         glyph { at = {0, -0.5, 0}, sign = "drop", size = 0.4, color = "spring", glow = 0.5 } }
     end
-    -- Two tablets, for either way opens it.
-    local function tablet(x, parts) return mural { at = {x, 18.45, -0.4}, size = {4.2, 1.5}, face = "slate", border = "bronze", parts } end
-    return {
-      tablet(-2.3, group { at = {0.1, 0, 0},
-        stroke { points = {{-1.45, 0.35}, {-1.45, -0.35}, {-0.75, -0.35}, {-0.75, 0.35}}, width = 0.12, coat = 3, color = "pale", glow = 0.3 },
-        patch { points = rectangle(0.58, 0.5), at = {-1.1, -0.06, 0}, coat = 2, color = "spring", glow = 0.5 },
-        chained({-0.65, 0, 0}, {0.55, 0, 0}), openGate(0.95) }),
-      tablet(2.3, group { at = {0.1, 0, 0},
-        disc { at = {-1.1, 0, 0}, radius = 0.5, hole = 0.34, depth = 0.06, sides = 12, color = "gold" },
-        patch { at = {-1.1, 0, 0}, points = regular(12, 0.34), coat = 2, color = "turquoise" }, glyph { at = {-1.1, 0, 0}, sign = "cross", size = 0.36, weight = 0.18, coat = 3 },
-        chained({-0.55, 0, 0}, {0.55, 0, 0}), openGate(0.95) }),
-    }
+    -- Two tablets, for either way opens it, each with basin, ring and gate chained as on the board: a full basin by an
+    -- open ring, or an empty basin by a stopped ring.
+    local function basin(full)
+      return { stroke { points = {{-0.35, 0.35}, {-0.35, -0.35}, {0.35, -0.35}, {0.35, 0.35}}, width = 0.12, coat = 3, color = "pale", glow = 0.3 },
+               full and patch { points = rectangle(0.58, 0.5), at = {0, -0.06, 0}, coat = 2, color = "spring", glow = 0.5 } }
+    end
+    local function ring(stopped)
+      return { disc { radius = 0.42, hole = 0.28, depth = 0.06, sides = 12, color = "gold" },
+               stopped and { patch { points = regular(12, 0.3), coat = 2, color = "turquoise" }, glyph { sign = "cross", size = 0.32, weight = 0.18, coat = 3 } } }
+    end
+    local function tablet(x, full)
+      return mural { at = {x, 18.45, -0.4}, size = {4.2, 1.5}, face = "slate", border = "bronze",
+        group { at = {-1.45, 0, 0}, basin(full) }, chained({-1.05, 0, 0}, {-0.75, 0, 0}),
+        group { at = {-0.25, 0, 0}, ring(not full) }, chained({0.25, 0, 0}, {0.75, 0, 0}), openGate(1.2) }
+    end
+    return { tablet(-2.3, true), tablet(2.3, false) }
   end)()
 
   return object(stem .. "frame") { slides = slides, eased = true, backWall(net.gate and 20 or 18.4), gateLegend,
     panel { at = {0, 10, -0.5}, size = {8.8, 9.8}, channels, bridges, gate,
-      each(slots, function(letter) return stroke { at = point(letter), points = regular(12, 0.68), closed = true, width = 0.12, color = "bronze" } end),
+      each(slots, function(letter) return stroke { at = point(letter), points = regular(12, 0.68), closed = true, width = 0.12, color = "bronze" } end), rings,
       object(stem .. "puzzle") { basis = pieceHolder.basis, localScale = pieceHolder.scale, plugs },
       stroke { points = { point "z", {0, -4.9} }, width = 0.4, color = "gold" }, stroke { points = { point "s", {0, 4.9} }, width = 0.4, color = "spring" } },
     -- The cistern: a drop for each length of channel that it can fill.
@@ -208,23 +223,27 @@ function tileWall(number, reward)
   end
 
   local height = rows * step + 3
-  -- Tablets beside the picture: a tile with a picture and any other, blank or not, change places, and a button turns each tile of its band over where it stands.
-  local function sample(sign, angle)
-    return plate { size = {0.85, 0.85}, depth = 0.1, bevel = 0.03, color = "stone", glyph { at = {0, 0, -0.1}, turn = {0, 0, -(angle or 0)}, sign = sign, size = 0.55 } }
+  -- Tablets beside the picture. A tile with a picture, tapped first, shows it is picked and changes places with the one
+  -- tapped after it, blank or not; a button turns each tile of its band over where it stands, upright before, upside
+  -- down or mirrored after.
+  local function picture(shape, angle, color)
+    return plate { size = {0.85, 0.85}, depth = 0.1, bevel = 0.03, color = color or "pale", group { at = {0, 0, -0.1}, motif(shape, 0.8, angle) } }
   end
-  local function flipRow(way, color, angle, turned)
+  local function flipRow(way, color, shape, angle, turned)
     if not board[way] then return nil end
     return group { at = {0, way == "Vertical" and -0.75 or (board.Vertical and 0.75 or 0), 0},
       patch { at = {-1.2, 0, 0}, points = regular(12, 0.33), coat = 2, color = color },
       group { at = {-1.2, 0, 0}, turn = {0, 0, way == "Vertical" and 90 or 0},
         each({0, 180}, function(turn) return group { turn = {0, 0, turn}, glyph { at = {0, 0.13, 0}, sign = "arrow", size = 0.26, coat = 3, color = "white" } } end) },
-      group { at = {-0.25, 0, 0}, sample("arrow", angle) }, glyph { at = {0.5, 0, 0}, turn = {0, 0, -90}, sign = "chevron", size = 0.45, weight = 0.14, color = "dark" },
-      group { at = {1.22, 0, 0}, sample("arrow", turned) } }
+      group { at = {-0.25, 0, 0}, picture(shape, angle) }, glyph { at = {0.5, 0, 0}, turn = {0, 0, -90}, sign = "chevron", size = 0.45, weight = 0.14, color = "dark" },
+      group { at = {1.22, 0, 0}, picture(shape, turned) } }
   end
   local legendHeight = rows * 1.55 + 0.2
   local legends = group { at = {0, height + 2.9 + rows * 0.8, -0.3},
-    mural { at = {-3.8, 0, 0}, size = {3.3, legendHeight}, face = "pale", border = "dark", swapLegend(sample("circle"), plate { size = {0.85, 0.85}, depth = 0.1, bevel = 0.03, color = "dark" }, 1.9, "ink") },
-    mural { at = {3.8, 0, 0}, size = {3.3, legendHeight}, face = "pale", border = "dark", flipRow("Horizontal", "orange", 0, 180), flipRow("Vertical", "blue", 90, -90) } }
+    mural { at = {-3.8, 0, 0}, size = {3.3, legendHeight}, face = "pale", border = "dark", swapLegend(
+      { picture("tulip", 0, "blue"), glyph { at = {0, -0.75, 0}, sign = "1", size = 0.4, weight = 0.14 } },
+      { plate { size = {0.85, 0.85}, depth = 0.1, bevel = 0.03, color = "dark" }, glyph { at = {0, -0.75, 0}, sign = "2", size = 0.4, weight = 0.14 } }, 1.9, "ink") },
+    mural { at = {3.8, 0, 0}, size = {3.3, legendHeight}, face = "pale", border = "dark", flipRow("Horizontal", "orange", "tulip", 0, 180), flipRow("Vertical", "blue", "leaf", 45, -45) } }
 
   return object(stem .. "frame") { basis = pieceHolder.basis, localScale = pieceHolder.scale, backWall(height + rows * 1.6 + 4.2, true), legends,
     panel { at = {0, 1.8 + height / 2, -0.5}, size = {8.2, height},

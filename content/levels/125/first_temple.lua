@@ -2,10 +2,32 @@
 
 local roofHeight = 18
 
+-- What the lintel tells: the four pages printed one after another, each straight onto the empty base, open the eye door.
+local function pagesRule()
+  local function printedPage(x)
+    return group { at = {x, 0, 0},
+      glyph { at = {0, 0.62, 0}, sign = "page", size = 0.95, weight = 0.1, coat = 2, color = "paper", glow = 0.4 },
+      glyph { at = {0, -0.14, 0}, turn = {0, 0, 180}, sign = "arrow", size = 0.46, coat = 2, color = "white" },
+      patch { at = {0, -0.62, 0}, points = rectangle(1.05, 0.3), coat = 2, color = "turquoise", glow = 0.2 },
+      patch { at = {0, -0.46, 0}, points = rectangle(0.6, 0.06), coat = 3, color = "black" } }
+  end
+  return mural { at = {0, 0, -0.05}, size = {9.2, 2.5}, depth = 0.2, face = "slate", border = "bronze",
+    each(0, 3, function(i) return printedPage(-3.8 + i * 1.6) end),
+    each(0, 2, function(i) return glyph { at = {-3 + i * 1.6, 0.1, 0}, turn = {0, 0, -90}, sign = "chevron", size = 0.5, coat = 2, color = "pale" } end),
+    glyph { at = {2.22, 0.1, 0}, sign = "equals", size = 0.5, coat = 2, color = "pale" },
+    -- The door, half sunk into its frame, the way it opens.
+    group { at = {3.48, 0.05, 0},
+      patch { points = rectangle(1.05, 1.55), coat = 2, color = "black" },
+      patch { at = {0, -0.42, 0}, points = rectangle(0.95, 0.7), coat = 3, color = "dark", tone = 1.25 },
+      glyph { at = {0, -0.3, 0}, sign = "eye", size = 0.55, weight = 0.1, coat = 4, color = "gold" },
+      stroke { points = {{-0.6, -0.8}, {-0.6, 0.82}, {0.6, 0.82}, {0.6, -0.8}}, width = 0.1, coat = 4, color = "pale" },
+      glyph { at = {0, 0.45, 0}, turn = {0, 0, 180}, sign = "arrow", size = 0.42, coat = 4, color = "white" } } }
+end
+
 local printer = object "PrinterBase" { at = {-11.5, 0, 24}, turn = -32,
   block { size = {9, 6.4, 5}, color = "dark", tone = 1.2 },
   each({-1, 1}, function(side) return block { at = {side * 3.4, 6.4, 0}, size = {1.4, 7, 3}, color = "stone" } end),
-  block { at = {0, 13.4, 0}, size = {9.4, 1.8, 4}, color = "pale", frieze { at = {0, 0.9, -2}, length = 8 } },
+  block { at = {0, 13.4, 0}, size = {9.8, 3, 4}, color = "pale", group { at = {0, 1.5, -2}, pagesRule() } },
   block "PrinterCubeBase" { at = {0, 6.4, -0.6}, size = {3.4, 0.6, 3.2}, color = "turquoise", slides = {0, 0.5, 0}, from = "camTemple1Printer",
     touch = { at = {0, 1.4, 0.9}, size = {4.4, 3, 1} },
     flat { at = {0, 0.6, 0}, patch { points = rectangle(2, 2), color = "black" } },
@@ -35,7 +57,8 @@ local function slotAndPad(number)
     group { at = {side * 8.5, 0, 51},
       pad("Teleport" .. number) {}, padLight("TeleportParticles" .. number) {},
       zoom("Platoe" .. number .. "Zoom") { at = {0, 5.5, 0}, size = {7, 10, 4}, from = "camTemple1TeleCtrl" },
-      view("camPlatoe" .. number .. "Teleport") { at = {0, 7, 0} } },
+      -- On the way through, the pad is seen from before it.
+      view("camPlatoe" .. number .. "Teleport") { at = {0, 8, -9}, look = {0, 3, 0} } },
   }
 end
 
@@ -49,7 +72,7 @@ local noteShrine = group { at = {-19, 0, 47}, turn = -45,
   pad "TeleportNote1" { at = {0, -0.8, 3.4}, horns = false, slides = {0, 0.8, 0},
     zoom "TeleportNoteZoom" { at = {0, 5.5, -2}, size = {7, 10, 3}, from = "camTemple1TeleCtrl" } },
   padLight "TeleportParticles6" { at = {0, 0, 3.4} },
-  view "camTeleportNote" { at = {0, 7, 2} },
+  view "camTeleportNote" { at = {0, 7.5, -14}, look = {0, 4.5, 3.4} },
   view "camTeleportNoteCinema" { at = {1, 7, -14}, look = {0, 6, 0} },
 }
 
@@ -88,14 +111,17 @@ group { at = {16, 0, -78},
     brazier { at = {13, 0, 25} }, brazier { at = {-7, 0, -4} }, brazier { at = {7, 0, -4} },
   },
   paving "TempleFloor" { at = {0, 0, 29}, size = {50, 58}, stone = 6.5 },
-  flat { at = {0, 0.14, 20}, disc "Circle" { radius = 5, hole = 4.3, depth = 0.05, bevel = 0, sides = 12, color = "trim" }, glyph { sign = "flame", size = 6, color = "trim" } },
+  -- Rings cut into the floor, worn to the colour of the stone around them.
+  flat { at = {0, 0.14, 20}, color = "stone", tone = 0.86,
+    disc "Circle" { radius = 5, hole = 4.6, depth = 0.02, bevel = 0, sides = 24 }, disc { radius = 3.4, hole = 3.15, depth = 0.02, bevel = 0, sides = 24 },
+    each(0, 7, function(i) return stroke { points = { clock(i * 45 + 22.5, 3.4), clock(i * 45 + 22.5, 4.6) }, width = 0.18 } end) },
   zoom "Temple1Zoom" { at = {0, 9, -2}, size = {22, 20, 2}, from = "camPlatoe1" },
   view "camTemple1" { at = {0, 8, 2}, look = {0, 8, 50} },
   jar "Pot20" { at = {7, 0.1, 24}, stem = "Pot2_", from = "camTemple1" },
 
   printer,
   zoom "Temple1PrinterZoom" { around = "PrinterBase", from = "camTemple1" },
-  view "camTemple1Printer" { facing = "PrinterPanel", distance = 11.5, pitch = -8, shift = {0, 2.4, 0} },
+  view "camTemple1Printer" { facing = "PrinterPanel", distance = 14, pitch = -8, shift = {0, 5, 0} },
 
   each(2, 4, slotAndPad),
   zoom "Temple1TeleCtrlZoom" { at = {0, 6, 42}, size = {19, 13, 8}, from = "camTemple1" },
@@ -110,7 +136,7 @@ group { at = {16, 0, -78},
   view "camTemple1Roof" { at = {0, roofHeight + 9, 52}, look = {4, roofHeight + 7, 80} },
   group { at = {0, roofHeight, 0},
     paving { at = {4, 0, 72}, size = {36, 26}, stone = 6.5 }, balustrade { at = {2, 0, 85.6}, length = 26 },
-    group { at = {-3, 0, 80}, pad "Teleport5" {}, padLight "TeleportParticles5" {}, view "camPlatoe5Teleport" { at = {0, 7, 0} },
+    group { at = {-3, 0, 80}, pad "Teleport5" {}, padLight "TeleportParticles5" {}, view "camPlatoe5Teleport" { at = {0, 8, -9}, look = {0, 3, 0} },
       zoom "Platoe5TeleporterZoom" { at = {0, 5, 0}, size = {7, 10, 4}, from = "camTemple1Roof" } },
     -- A fall of stones has buried the second note, and takes two blows.
     object "rockNote2_2" { at = {0, 0, 69}, rubble { at = {-2.4, 0, 0.5}, size = {1.5, 3}, count = 3, stone = 0.9, color = "rock" } },

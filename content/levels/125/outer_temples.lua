@@ -86,7 +86,8 @@ local function outerTemple(index, o)
     station(1, {-10.6, 0, 5}, -16), station(2, {10.6, 0, 5}, 16), station(3, {0, 0, 10}, 0),
     jar(o.jar) { at = {o.jarX, 0.1, -8}, shards = o.shards, stem = o.stem, style = 2, from = court },
 
-    zoom(T .. "CtrlZoom") { at = {0, 11, 30}, size = {14, 14, 12}, from = camT .. "Puzzle3" },
+    -- The lever's deck, once the stairs are up: from the court as from the last desk.
+    zoom(T .. "CtrlZoom") { at = {0, 11, 30}, size = {14, 14, 12}, from = { court, camT .. "Puzzle3" } },
     view("camVia" .. T .. "Laser") { at = {0, 16, 20} },
     view(camT .. "Ctrl") { at = {0, deckHeight + 7, 29}, look = {0, deckHeight + 6, 42} },
     leverPost("LaserCtrl" .. index) { at = {-3, deckHeight, 42}, pullLever("Laser" .. index .. "Lever", camT .. "Ctrl", 13.4) },

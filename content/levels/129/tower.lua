@@ -66,9 +66,20 @@ object "floorAlt0" { castsShadow = false, walls(0, 16, {8, doorHeight}), doorway
 object "laserHatch" { at = onShaft(0), each({{"laserHatchL", -1}, {"laserHatchR", 1}}, function(leaf)
   return box(leaf[1]) { at = {leaf[2] * 1.1, -0.35, 0}, size = {2.16, 1.8, 4.2}, bevel = 0.15, color = "trim", slides = {leaf[2] * 2.2, 0, 0}, eased = true }
 end) }
-door "doorTriM" { at = {0, 0, front}, size = {8, doorHeight, 1}, slides = {0, -doorHeight - 0.1, 0}, eased = false,
-  glyph "sliderCol" { at = {0, 3.6, -0.5}, turn = {0, 0, 180}, sign = "arrow", size = 2.2, color = "pale" },
-  grip "sliderHandle" { at = {0, 6.9, -0.5}, from = "camTempleEntrance" } }
+-- The door opens once it is let go past 0.45 of its way down, 0.4 of the way for each unit that the finger goes.
+-- A groove down each post shows how far the grip must be brought: to the gold bar, a little past that point.
+local doorTravel, gripHeight = doorHeight + 0.1, 8
+local gripReach = gripHeight - 0.55 * doorTravel
+each({-1, 1}, function(side)
+  return group { at = {side * (4 + 0.95), 0, front - 1.82},
+    stroke { points = {{0, gripHeight}, {0, gripReach - 0.35}}, width = 0.8, color = "dark", tone = 0.6 },
+    stroke { at = {0, 0, -0.01}, points = {{0, gripHeight - 0.2}, {0, gripReach + 0.55}}, width = 0.24, color = "gold", glow = 0.4 },
+    patch { at = {0, 0, -0.01}, points = {{0, gripReach}, {0.36, gripReach + 0.7}, {-0.36, gripReach + 0.7}}, color = "gold", glow = 0.4 },
+    plate { at = {-side * 0.5, gripReach - 0.12, -0.02}, size = {1.3, 0.34}, depth = 0.12, bevel = 0.03, color = "gold", glow = 0.5 } }
+end)
+door "doorTriM" { at = {0, 0, front}, size = {8, doorHeight, 1}, slides = {0, -doorTravel, 0}, eased = false,
+  glyph "sliderCol" { at = {0, 4.4, -0.5}, turn = {0, 0, 180}, sign = "arrow", size = 2.2, color = "pale" },
+  grip "sliderHandle" { at = {0, gripHeight, -0.5}, from = "camTempleEntrance" } }
 zoom "zoomFloor0" { at = {0, doorHeight / 2, front + 1.5}, size = {8, doorHeight, 1}, from = "camTempleEntrance" }
 jar "Pot22" { at = {3.6, 0.15, -31}, from = "camTempleEntrance" }
 view "camFloor0" { at = {0, 8, -21}, look = {0, 6.5, 16} }
@@ -76,8 +87,9 @@ zoom "zoomFloorB" { at = {-10, 3.5, 5}, size = {6, 9, 20}, from = "camFloor0" }
 
 -- Three fallen stones hide a page at the foot of the stairs.
 group { at = {3.2, 0.1, -3},
-  note "note2" { at = {0, 0.5, 0}, turn = {62, 10, 0}, scale = 0.85, from = "camFloor0" },
-  zoom "note2Target" { at = {0, 1.4, 0}, size = {4, 3, 4}, from = "camFloor0" },
+  -- A corner of the page shows from under the front stones.
+  note "note2" { at = {-1, 0.16, -1.45}, turn = {88, 35, 0}, scale = 0.85, from = "camFloor0" },
+  zoom "note2Target" { at = {-0.2, 1.4, -0.4}, size = {4.6, 3, 4.8}, from = "camFloor0" },
   each({{{0, 1.5, 0}, {0.4, -1.5, 3.4}}, {{1, 0, -0.3}, {1.8, 0, 0.8}}, {{-0.6, 0, -0.4}, {-2.4, 0, 0.4}}}, function(stone, i)
     return block("stairsDebris" .. i - 1) { at = stone[1], size = {i == 3 and 2 or 1.4, 1.5, 2.4}, bevel = 0.3, color = "stone", slides = stone[2], turns = 35, eased = true }
   end),

@@ -32,9 +32,11 @@ local function wire(number, lines)
     each(lines, function(points) return stroke { points = points, width = 0.3 } end) }
 end
 
+-- A triangle is a key as well as a lamp: it sits in a gold rim, and a finger can press it.
 local function numberedTriangle(number, lit)
-  return { plate { points = {{0, 0.95}, {0.72, -0.5}, {-0.72, -0.5}}, depth = 0.3, color = lit and "blue" or "pale", glow = lit and 0.5 or 0 },
-           glyph { at = {0, 0, -0.3}, sign = number, size = 0.6, weight = 0.18, color = "black" } }
+  return { plate { at = {0, 0, 0.1}, points = {{0, 0.98}, {0.7, -0.52}, {-0.7, -0.52}}, depth = 0.3, bevel = 0.05, color = lit and "blue" or "gold", glow = 0.3 },
+           plate { at = {0, 0.02, -0.05}, points = {{0, 0.78}, {0.55, -0.4}, {-0.55, -0.4}}, depth = 0.3, color = lit and "blue" or "pale", glow = lit and 0.5 or 0 },
+           glyph { at = {0, -0.02, -0.35}, sign = number, size = 0.5, weight = 0.18, color = "black" } }
 end
 
 -- The rules of the panel, drawn small on its base: a pressed bead lets the power on; the triangles light in their
@@ -68,7 +70,8 @@ group { at = {5.5, -7.4, 14.2},
       return group { at = {plaque[1], -7.75, 0.3}, mural { size = {3.4, 2.7}, depth = 0.15, face = "slate", border = "stone" }, plaque[2] }
     end),
     each(triangleColumns, function(column, i) return wire(8 + i, { upright(column, high, lamps) }) end),
-    plate "puzzleBigPanelNote" { at = {0, -7.6, 0.1}, size = {2.4, 2.4}, color = "stone", slides = {2.6, 0, 0}, eased = true,
+    -- The hatch over the page sinks into the floor, clear of the rules on either side.
+    plate "puzzleBigPanelNote" { at = {0, -7.6, 0.1}, size = {2.4, 2.4}, color = "stone", slides = {0, -3.4, 0}, eased = true,
       glyph { at = {0, 0, -0.3}, sign = "triangle", size = 1.2, color = "trim" } },
     panel "puzzleBigPanel" { at = {0, 0, 0}, size = {9.2, 11.6}, face = "black",
       each(0, #wires, function(i) return wire(i, wires[i]) end),
@@ -90,11 +93,21 @@ group { at = {5.5, -7.4, 14.2},
   zoom "zoomPuzzleBig" { size = {10, 14, 2}, from = "camFloorB" },
 }
 
--- What opens the hatch under the panel, left on the wall beside it: three taps, and the page behind the hatch.
-mural { at = {-5, -7.5, 14.7}, size = {6.8, 5.6}, face = "slate",
-  each({1, 3, 4}, function(number, i) return group { at = {(i - 2) * 2.2, 1.3, 0}, scale = 1.3, numberedTriangle(number) } end),
-  each({-1.1, 1.1}, function(x) return glyph { at = {x, 1.1, -0.02}, turn = {0, 0, -90}, sign = "arrow", size = 0.55, color = "gold", glow = 0.3 } end),
-  plate { at = {-0.9, -1.35, -0.02}, size = {1.7, 2.1}, depth = 0.05, color = "paper" },
-  glyph { at = {-0.9, -1.35, -0.08}, sign = "page", size = 1.4, color = "ink" },
-  plate { at = {0.9, -1.35, -0.06}, size = {2.2, 2.2}, depth = 0.1, color = "stone",
-    glyph { at = {0, 0, -0.1}, sign = "triangle", size = 1.1, color = "trim" } } }
+-- What opens the hatch under the panel, left on the wall beside it: a finger presses the triangles 1, 3 and 4 in turn, and
+-- the hatch sinks from over the page.
+local function press(x, y)
+  return group { at = {x, y, -0.5},
+    each({0.16, 0.3}, function(r) return stroke { points = arc(r, 0, 360), width = 0.07, closed = true, color = "orange", glow = 0.6 } end),
+    glyph { at = {0, -0.65, -0.02}, sign = "hand", size = 1.3, coat = 2, color = "paper" } }
+end
+mural { at = {-4.65, -8.35, 14.7}, scale = 1.12, size = {7.2, 6.6}, face = "slate",
+  each({1, 3, 4}, function(number, i)
+    local x = (i - 2) * 2.3
+    return { group { at = {x, 1.55, 0}, scale = 1.3, numberedTriangle(number) }, press(x + 0.4, 1.12) }
+  end),
+  each({-1.15, 1.15}, function(x) return glyph { at = {x, 1.8, -0.02}, turn = {0, 0, -90}, sign = "arrow", size = 0.55, color = "gold", glow = 0.3 } end),
+  plate { at = {-1.8, -1.8, -0.06}, size = {1.9, 1.9}, depth = 0.1, color = "stone",
+    glyph { at = {0, 0, -0.1}, sign = "triangle", size = 0.95, color = "trim" } },
+  glyph { at = {0.05, -1.8, -0.02}, turn = {0, 0, -90}, sign = "arrow", size = 0.6, color = "gold", glow = 0.3 },
+  plate { at = {1.85, -1.8, -0.02}, size = {1.7, 2.1}, depth = 0.05, color = "paper" },
+  glyph { at = {1.85, -1.8, -0.08}, sign = "page", size = 1.4, color = "ink" } }
