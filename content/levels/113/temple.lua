@@ -74,6 +74,9 @@ local topViews = group { at = {0, 2 * storey, 0},
 
 -- The middle floor: two stands, the right one behind bars ---------------------------------------------------------------
 
+-- The right stand's bars: how tall they are, and how far they rise before they swing up.
+local barsHeight, barsRise = 5.8, 5.4
+
 local function beside(side, parts) return group { at = {side * 8.4, 0, 11}, turn = side * 20, parts } end
 
 local middleFloor = object "Basement1Floor" { at = {0, storey, 0}, castsShadow = false,
@@ -92,7 +95,11 @@ local middleFloor = object "Basement1Floor" { at = {0, storey, 0}, castsShadow =
       prize = item "portalKeyPickUp" { scale = 0.9, pose = {0, 0, 0, -30, 40, -72, 7.5}, from = "cam_zoomTemple2amphoraR", portalKey {} } },
     object "amphoraPrison00" { at = {0, 0, -2.7},
       each({-1, 1}, function(side) return { pillar { at = {side * 5.6, 0, 0}, size = {0.8, 16, 0.8} }, grille { at = {side * 5.6, 0, 2.8}, turn = 90, size = {4.6, 9.6} } } end),
-      grille "amphoraPrisonBars00" { at = {0, 3.8, 0}, size = {10.4, 5.8}, slides = {0, 6.2, 0}, eased = true } },
+      -- The bars rise to the ceiling and swing up under it on their top edge, out of the close view of the stand.
+      grille "amphoraPrisonBars00" { at = {0, 3.8, 0}, size = {10.4, barsHeight}, frames = 60, motion = function(t)
+        local rise, swing = barsRise * smooth(phase(t, 0, 0.6)), 90 * smooth(phase(t, 0.5, 1))
+        return {0, barsHeight + rise - barsHeight * cos(swing), -barsHeight * sin(swing)}, {swing, 0, 0}
+      end } },
   }),
   object "camCinema" { at = {0, 7.5, -4}, turn = -29, turns = 58, eased = true, view "camFloor2Cinema" { turn = {6, 0, 0} } },
 
