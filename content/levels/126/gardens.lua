@@ -59,7 +59,8 @@ end
 local function rocketStand(number)
   local rocket, id, camera = rockets[number], "A" .. number, "camPuzzleA" .. number
   local looks, placeOf, cells = gridOf(rocket.plan)
-  return stand("A", number, "camGardenA2", {
+  -- The first board shows through the arch, and a tap on it there goes straight to it.
+  return stand("A", number, number == 1 and {"camGardenA2", "camGardenA"} or "camGardenA2", {
     group { at = {0, 3.2, 0}, scale = 1.2, looks,
       glyph { at = placeOf(rocket.goal), sign = "star", size = 1.3, coat = 2, color = "orange" },
       each(0, cells - 1, function(n) return object((number == 1 and "FishA" or "Fish" .. id) .. "Loc_" .. n) { at = placeOf(n, -0.08) } end),
@@ -81,7 +82,8 @@ group { at = {-29, 0, 103}, turn = -55,
     end),
     grove { points = {{-26, 52, 28}, {27, 56, 30}} }, grove { kind = "cypress", points = {{-6.5, 56, 25}, {6.5, 56, 25}} } },
   gazebo "Temple2" { at = {-14, 0, 70}, scale = 1.5 },
-  zoom "GardenA2Zoom" { at = {0, 8, 19}, size = {12, 16, 2}, from = "camGardenA" },
+  -- It leaves free the left of the opening, through which the first board is seen.
+  zoom "GardenA2Zoom" { at = {1.5, 8, 19}, size = {9, 16, 2}, from = "camGardenA" },
   view "camGardenA2" { at = {0, 8.5, 21}, look = {0, 8.5, 50} },
   each({{-12, 51, -10}, {0, 52, 0}, {12, 51, 10}}, function(p, number) return group { at = {p[1], 0, p[2]}, turn = p[3], rocketStand(number) } end),
   jar "Pot21" { at = {-3.9, 0, 14}, from = "camGardenA" },

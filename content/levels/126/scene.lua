@@ -53,7 +53,9 @@ group { at = {-13, 0, -24}, turn = -28,
   water "WaterPlane" { at = {0, 0.8, 0}, radius = 7.3 },
   each({{-4.4, -3}, {4, -4.2}, {5.2, 0.5}}, function(p) return cylinder { at = {p[1], 0.8, p[2]}, radius = 0.9, height = 0.06, sides = 7, color = "green" } end),
   statue "Statue" { at = {0, 0.4, 0.5}, height = 13, openBook { at = {0, 5, -2.6}, turn = {35, 0, 0}, scale = 1.25 } },
-  item "DoorKeyPickUp" { at = {0.2, 5.75, -2.6}, turn = {35, 0, 0}, scale = 0.48, pose = {0, -0.1, -0.08, 230, -180, 23, 18}, from = "camStatue", doorKey {} },
+  -- The key lies loose and askew on the pages, standing off them so that its edges and its shadow show.
+  item "DoorKeyPickUp" { at = {0.2, 5.8, -3.05}, turn = {28, 10, -12}, scale = 0.48, pose = {0, -0.1, -0.08, 230, -180, 23, 18}, from = "camStatue",
+    group { scale = {1, 1, 2.2}, doorKey { glow = 0.3 } } },
   zoom "StatueZoom" { at = {0, 7, 0}, size = {9, 14, 7}, from = "camGarden1" },
   view "camStatue" { at = {0, 8.5, -14.5}, look = {0, 6.8, 0} },
 }
@@ -75,10 +77,15 @@ door "PuzzleDoor" { size = {10, 14, 1}, slides = {0, -14.2, 0},
       object "DoorKeyTarget" { touch = { size = {7.4, 4.4, 0.3} }, from = "camPuzzleDoor",
         stroke { points = {{-3.3, 0}, {2.5, 0}}, width = 0.6, color = "black" }, socket { at = {-3.5, 0, 0}, size = 1.3, sign = "key" } },
       doorKey "DoorKeyPlaced" { at = {0, 0, -0.1} },
-      eachPin(function(x, side, _, index)
+      -- Each groove ends where its pin meets the key, with a bar across it there, and ticks beside it count the notches.
+      eachPin(function(x, side, tooth, index)
         local rest = keyBar + 4 * pinStep
         return group { at = {x, 0, 0}, turn = {0, 0, 90 - 90 * side},
-          track { at = {0, keyBar + pinStep, 0}, to = {0, 3 * pinStep}, stops = 4, width = 0.08 },
+          tooth < rest and track { at = {0, tooth, 0}, to = {0, rest - tooth}, stops = math.floor((rest - tooth) / pinStep + 1.5), width = 0.08 },
+          plate { at = {0, tooth, 0}, size = {0.62, 0.14}, depth = 0.12, color = "bronze" },
+          each(1, 4, function(notch)
+            return each({-1, 1}, function(way) return stroke { points = {{way * 0.42, keyBar + notch * pinStep}, {way * 0.6, keyBar + notch * pinStep}}, width = 0.06, color = "pale" } end)
+          end),
           object("DoorSwitch_" .. index) { at = {0, rest, 0}, slides = {0, -4 * pinStep, 0}, touch = 0.08, from = "camPuzzleDoor",
             plate { at = {0, 0.6, 0}, size = {0.6, 1.2}, depth = 0.45, color = "bronze" }, slider { at = {0, 1.6, 0}, size = 1.1 } } }
       end) } },
