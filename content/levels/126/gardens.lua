@@ -157,15 +157,23 @@ local discs = {
 }
 local discStep, discRadius = 2.7, 1.2
 
-local function channel(from, to) return stroke { points = {from, to}, width = 0.36, color = "gold", glow = 0.35 } end
+-- The channels stay quiet beside the black pointers, which are what must be set first: all four at the socket.
+local function channel(from, to) return stroke { points = {from, to}, width = 0.22, color = "pale" } end
+
+-- Round the outside of a disc: a turn is made by circling it, this far round.
+local function circling()
+  local radius, from, to = discRadius + 0.2, 235, 395
+  return group { at = {0, 0, -0.05}, stroke { points = arc(radius, from, to), width = 0.11, color = "pale" },
+    patch { at = clock(to, radius), turn = {0, 0, -to}, points = {{0, 0.22}, {0, -0.22}, {0.34, 0}}, color = "pale" } }
+end
 
 local function turningDisc(plan, number)
   return disc("PieceRotate_" .. number - 1) { at = cell(plan.cell, 3, 3, discStep), radius = discRadius, depth = 0.35, sides = 16, color = "turquoise", tone = 0.75,
     axis = "-z", touch = "mesh", from = "camPuzzleC",
     group { at = {0, 0, -0.35}, tone = 1.3, each(plan.channels, function(angle) return channel(space.zero, clock(angle, discRadius - 0.15)) end),
       plan.notch and { channel(space.zero, clock(plan.notch, 0.7)),
-                       patch { turn = {0, 0, -plan.notch}, points = {{-0.46, 1.1}, {0.46, 1.1}, {0, 0.5}}, coat = 2, color = "black" } },
-      plan.gem and disc { radius = 0.38, depth = 0.25, bevel = 0.2, sides = 6, color = "red", glow = 0.4 } } }
+                       plate { turn = {0, 0, -plan.notch}, points = {{-0.62, 1.16}, {0.62, 1.16}, {0, 0.3}}, depth = 0.14, color = "black" } },
+      plan.gem and disc { radius = 0.26, depth = 0.16, bevel = 0.1, sides = 6, color = "red" } } }
 end
 
 group { at = {0, 0, 127},
@@ -188,6 +196,7 @@ group { at = {0, 0, 127},
     panel "PuzzlePanelC" { at = {0, 7, -1.5}, size = {8.5, 8.5}, slides = {0, -5.2, 0}, eased = true,
       each({{0, 2}, {3, 6}, {5, 8}}, function(link) return channel(cell(link[1], 3, 3, discStep), cell(link[2], 3, 3, discStep)) end),
       each(discs, turningDisc),
+      group { at = cell(0, 3, 3, discStep), circling() },
       object "PuzzlePieceTarget" { touch = { size = {2.6, 2.6, 0.4} }, from = "camPuzzleC", socket { size = 1.7 },
         each({0, 90}, function(turn) return patch { turn = {0, 0, turn}, points = rectangle(0.45, 3.2), color = "black" } end) },
       puzzlePiece "PuzzlePiecePlaced" {} },

@@ -36,13 +36,31 @@ local function turningRing()
     end) }
 end
 
+-- A tablet between the buttons: tap one plate, then another, even one that is not beside it, and the two change places.
+local function swapTablet()
+  local function way(y, from, to)
+    local dir = to > from and 1 or -1
+    return { stroke { points = {{from, y}, {to - dir * 0.12, y}}, width = 0.08, color = "ink" },
+             patch { at = {to, y, 0}, points = {{0, 0}, {-dir * 0.22, 0.15}, {-dir * 0.22, -0.15}}, color = "ink" } }
+  end
+  return group { at = {0, -0.25, -0.02},
+    plate { size = {2.5, 1.5}, depth = 0.1, bevel = 0.03, color = "pale" },
+    group { at = {0, 0, -0.1},
+      each({-1, 0, 1}, function(side)
+        return side == 0 and frame { size = {0.56, 0.56}, width = 0.05, depth = 0.02, color = "dark" }
+          or { patch { at = {side * 0.8, 0, 0}, points = rectangle(0.56, 0.56), color = "dark" },
+               pips { at = {side * 0.8, 0, -0.01}, count = side < 0 and 1 or 2, size = 0.36, color = "pale" } }
+      end),
+      way(0.5, -0.8, 0.8), way(-0.5, 0.8, -0.8) } }
+end
+
 lectern { at = {0, 19.6, 57}, scale = 0.5, size = {9, 11}, height = 7.2, slope = 55, object "LibraryCtrlBase" {},
   -- Held with x out of the desk, so that a plate's quarter turn is clockwise.
   object "LibraryPanel" { at = {0, 0.9, 0}, basis = {0, 90, 0}, each(0, 8, deskPlate),
     wayOut(-1, 0, signs.left), wayOut(1, 0, signs.right), wayOut(0, 3.85, signs.far), wayOut(0, -3.85, "arrow"),
     wayOut(-1, -plateStep, signs.corner, 0.55), wayOut(1, -plateStep, signs.corner, 0.55),
     turningRing() },
-  object "LibraryCtrlBaseButton" { at = {0, -4.1, 0},
+  object "LibraryCtrlBaseButton" { at = {0, -4.1, 0}, swapTablet(),
     button "plateRotL" { at = {-2.2, 0, 0}, size = 1.9, sign = "anticlockwise", color = "turquoise", from = "camLibraryPanel" },
     button "plateRotR" { at = {2.2, 0, 0}, size = 1.9, sign = "clockwise", color = "turquoise", from = "camLibraryPanel" } },
 }
@@ -139,7 +157,9 @@ local function readingCorner(way, camera, number, ...)
     panel("HintButtonPanel" .. number) { at = {0, 7.6, 13.5}, size = {5.6, 4},
       each(1, 2, function(i) return glyph { at = {2 * i - 3, 1.25, 0}, sign = i, size = 0.9, color = i == number and "gold" or "dark" } end),
       glyph { at = {0, 1.25, 0}, turn = {0, 0, -90}, sign = "arrow", size = 0.7, color = "pale" },
-      button("HintButton" .. number) { at = {0, -0.6, 0}, size = 2.1, sign = number, color = "turquoise", from = camera } },
+      -- A button in a bronze rim, which stands out of the board and is pressed in.
+      socket { at = {0, -0.6, 0}, size = 2.3, corners = 16 },
+      button("HintButton" .. number) { at = {0, -0.6, -0.12}, size = 2.1, sign = number, ink = "white", color = "turquoise", glow = 0.25, from = camera } },
     ... }
 end
 
