@@ -85,9 +85,11 @@ local function receiver(pillarNumber, number, at, turn, travel)
   return object("Pillar_" .. pillarNumber) { at = at, turn = turn, pillar { at = {0, -height, 1.4}, size = {2, height + 1, 2} },
     -- The lever lifts the one that starts low: the arrow on its pillar says so.
     (travel or 0) > 0 and {
-      glyph { at = {0, -2.6, -0.02}, sign = "arrow", size = 1.6, color = "red" },
-      -- An empty ring where the lens stops once raised, on the line of its laser's sight: the beam needs it here.
-      disc { at = {0, 0, 0.45}, radius = 3.1, hole = 2.8, depth = 0.3, bevel = 0, sides = 24, color = "iron" },
+      glyph { at = {0, -0.4, -0.02}, sign = "arrow", size = 3.4, weight = 0.16, color = "red" },
+      -- An empty ring where the lens stops once raised, on the line of its laser's sight: the beam needs it here. It
+      -- bears a lens's rays, so that it reads as a lens's place from as far as the laser.
+      disc { at = {0, 0, 0.45}, radius = 3.2, hole = 2.6, depth = 0.3, bevel = 0, sides = 24, color = "iron" },
+      each(0, 11, function(i) return stroke { at = {0, 0, 0.25}, points = {clock(i * 30, 3.45), clock(i * 30, 4.2)}, width = 0.3, color = "red" } end),
       -- Under the lowered lens, the lever that raises it, pushed up.
       group { at = {0, -travel - 5.6, -0.02},
         plate { points = rectangle(2.2, 4.4), depth = 0.2, bevel = 0, color = "dark" },
