@@ -25,22 +25,24 @@ end
 -- Segment k runs between two of the named points, always one step apart, and slot k lies on one. The first plugs are the
 -- stoppers. In the third network water may take a pipe either way, so two segments share it. What flows back from G
 -- never fills a whole one, for the goal is reached first.
+local r = math.sqrt(0.5)
 local networks = {
   { name = "%d", budget = 7, stoppers = 1, step = 1.7, slots = "h b",
     points = { s = {0, 2}, a = {0, 1}, b = {1, 1}, c = {2, 1}, d = {2, 0}, e = {2, -1}, f = {1, -1}, g = {-1, 1}, i = {-1, 0}, j = {-0.5, -0.866}, z = {0, -1.732}, h = {-1.9, -1.9} },
     segments = "sa ab bc cd de ef ag gi ij jz" },
-  { name = "%02d", budget = 13, stoppers = 2, step = 1.55, slots = "h i Y u X c", lift = -1.1,
-    points = { s = {0, 4}, a = {0, 3}, J = {0, 0}, z = {0, -1}, h = {-2.2, -1.55}, i = {2.2, -1.55},
-               b = {-1, 3}, c = {-1, 2}, d = {-1, 1}, X = {-1, 0}, e = {-1.5, -0.866}, f = {-0.5, -0.866}, k = {-2, 0}, l = {-2, 1},
-               t = {1, 3}, u = {1, 2}, v = {1, 1}, Y = {1, 0}, w = {1.5, -0.866}, x = {0.5, -0.866}, m = {2, 0}, n = {2, 1} },
+  -- The runs cross square at J, over the outlet's mouth, and cross again in the rings X and Y; r is half a diagonal.
+  { name = "%02d", budget = 13, stoppers = 2, step = 1.45, slots = "h i Y u X c", lift = -2.207,
+    points = { s = {0, 4 + 2 * r}, a = {0, 3 + 2 * r}, J = {0, 0}, z = {0, -1}, h = {-2.35, 3.6}, i = {2.35, 3.6},
+               b = {-r, 3 + r}, c = {-r, 2 + r}, d = {-r, 1 + r}, X = {-r, r}, e = {-2 * r, 0}, f = {-r, -r}, k = {-1 - r, r}, l = {-1 - r, 1 + r},
+               t = {r, 3 + r}, u = {r, 2 + r}, v = {r, 1 + r}, Y = {r, r}, w = {2 * r, 0}, x = {r, -r}, m = {1 + r, r}, n = {1 + r, 1 + r} },
     segments = "sa ab bc mn cd dX Xe ef fJ Jz at tu uv vY Yw wx xJ JX Xk kl JY Ym",
-    -- Two runs of pipe, each in a colour of its own, cross square at X and Y, where a ring sits on both, and at J, over
-    -- the outlet's mouth. The outlet's gate opens once the basin at l is full, or while X holds a stopper: a chain joins
-    -- both to it.
+    -- Each run keeps its colour from end to end. The outlet's gate opens once the basin at l is full, or while X holds a
+    -- stopper: a chain joins each of them to it. The run that ends at n ends blind.
     routes = { blossom = "ab bc cd dX Xe ef fJ JY Ym mn", leafLight = "at tu uv vY Yw wx xJ JX Xk kl" },
-    -- At J the first run bridges the second, which passes beneath it.
-    bridges = { over = "blossom", at = "J", drain = "J" },
-    gate = { at = {0, -0.55}, chain = {"X", "l"}, basin = "l" } },
+    -- At J the first run bridges the second, which passes beneath it; the outlet hangs below both.
+    bridges = { over = "blossom", at = "J" },
+    -- The basin's chain keeps clear of the pipes, round the bottom of the board.
+    gate = { at = {0, -0.6}, chains = { {{-0.25, -0.6}, "X"}, {{-0.25, -0.6}, {-0.25, -1.03}, {-2.1, -1.03}, {-2.1, 0.5}} }, basin = "l" }, pipe = 0.75 },
   { name = "%02d", budget = 10, stoppers = 3, step = 1.65, slots = "h i j R L f e c b", lift = -0.4,
     points = { s = {0, 3}, a = {0, 2}, b = {-1, 2}, c = {1, 2}, k = {-2, 2}, l = {2, 2}, P = {-2, 1}, Q = {2, 1}, e = {-1, 1}, m = {0, 1}, f = {1, 1},
                L = {-2, 0}, R = {2, 0}, n = {-1, 0}, o = {1, 0}, G = {0, 0}, z = {0, -1}, h = {-2, -1.6}, i = {-1, -1.6}, j = {1.5, -1.6} },
@@ -62,16 +64,26 @@ function waterWall(number, reward, slides)
   for color, route in inOrder(net.routes or {}) do
     for _, ends in ipairs(words(route)) do routeOf[ends] = color end
   end
+  local slots, isSlot = words(net.slots), {}
+  for _, letter in ipairs(slots) do isSlot[letter] = true end
+  local basin, pipe = net.gate and net.gate.basin, net.pipe or 1
   local channels = each(words(net.segments), function(ends, k)
     local from, to = point(ends:sub(1, 1)), point(ends:sub(2, 2))
     local rim = routeOf[ends] or "pale"
     local along = space.sub(to, from)
     -- The player counts channels against the drops in the cistern.
     if math.abs(space.length(along) - net.step) > 0.01 then fail("channel %s of %s is not one step long", ends, stem) end
-    return { stroke { points = {from, to}, width = routeOf[ends] and 0.8 or 0.66, color = rim, glow = 0.3 }, stroke { points = {from, to}, width = 0.4, coat = 2, color = "black" },
-             patch { at = to, points = regular(6, 0.13), coat = 3, color = rim, glow = 0.3 },
-             object(stem .. "water" .. net.name:format(k - 1)) { at = from, turn = space.heading(along), localScale = {1, 1, 2}, castsShadow = false,
-               box { at = {0, 0, net.step / 2}, size = {0.3, 0.3, net.step + 0.3}, color = "spring", glow = 0.7 } } }
+    -- The basin is the last length of its run: its water rises in it from the bottom.
+    local fills = ends:sub(2, 2) == basin
+    -- Where runs cross in a ring, its middle is bare, for a stopper there stops all of them.
+    local bolt = not fills and not (net.routes and isSlot[ends:sub(2, 2)])
+    -- At a bridge the water of the upper run shows over it and that of the lower one goes under it.
+    local bridged = net.bridges and (net.bridges.at:find(ends:sub(1, 1), 1, true) or net.bridges.at:find(ends:sub(2, 2), 1, true))
+    local depth = bridged and (routeOf[ends] == net.bridges.over and -0.1 or 0.05) or 0
+    return { not fills and { stroke { points = {from, to}, width = (routeOf[ends] and 0.8 or 0.66) * pipe, color = rim, glow = 0.3 }, stroke { points = {from, to}, width = 0.4 * pipe, coat = 2, color = "black" } },
+             bolt and patch { at = to, points = regular(6, 0.13), coat = 3, color = rim, glow = 0.3 },
+             object(stem .. "water" .. net.name:format(k - 1)) { at = space.add(from, {0, 0, depth}), turn = space.heading(along), localScale = {1, 1, 2}, castsShadow = false,
+               box { at = {0, 0, net.step / 2}, size = {fills and 0.8 or 0.3, 0.3, net.step + 0.3}, color = "spring", glow = 0.7 } } }
   end)
   -- Over each crossing, the bridging run again, the board showing around it, so that the other breaks off beneath.
   local bridges = net.bridges and (function()
@@ -83,35 +95,34 @@ function waterWall(number, reward, slides)
         if at[pair[1]] then
           local from = point(pair[1])
           local to, gap = space.between(from, point(pair[2]), 0.6), space.between(from, point(pair[2]), 0.4)
-          parts[#parts + 1] = { stroke { points = {from, gap}, width = 1.06, coat = 4, color = "slate" },
-                                stroke { points = {from, to}, width = 0.66, coat = 5, color = net.bridges.over, glow = 0.3 },
-                                stroke { points = {from, to}, width = 0.4, coat = 6, color = "black" } }
+          parts[#parts + 1] = { stroke { points = {from, gap}, width = 1.06 * pipe, coat = 4, color = "slate" },
+                                stroke { points = {from, to}, width = 0.8 * pipe, coat = 5, color = net.bridges.over, glow = 0.3 },
+                                stroke { points = {from, to}, width = 0.4 * pipe, coat = 6, color = "black" } }
         end
       end
-    end
-    -- The outlet drains both runs where they cross over its mouth.
-    for letter in inOrder(at) do
-      parts[#parts + 1] = patch { at = point(letter), points = regular(6, 0.13), coat = 7, color = net.bridges.drain == letter and "pale" or net.bridges.over, glow = 0.3 }
     end
     return parts
   end)()
   local gate = net.gate and (function()
     local at = {net.gate.at[1] * net.step, (net.gate.at[2] + (net.lift or 0)) * net.step, 0}
-    local chain = { at, table.unpack(each(net.gate.chain, point)) }
-    local basin = point(net.gate.basin)
-    -- The chain is a row of links over the pipes, from the gate to the ring and on to the basin.
+    -- Each chain is a row of links over the pipes, from the gate to what opens it.
     local links = {}
-    for i = 1, #chain - 1 do
-      local a, b = chain[i], chain[i + 1]
-      local count = math.max(2, math.floor(space.length(space.sub(b, a)) / 0.32))
-      for j = 0, count - 1 do links[#links + 1] = space.between(a, b, (j + 0.5) / count) end
+    local function place(p) return type(p) == "string" and point(p) or {p[1] * net.step, (p[2] + (net.lift or 0)) * net.step, 0} end
+    for _, chain in ipairs(net.gate.chains) do
+      for i = 1, #chain - 1 do
+        local a, b = place(chain[i]), place(chain[i + 1])
+        local count = math.max(1, math.floor(space.length(space.sub(b, a)) / 0.32 + 0.5))
+        for j = i == 1 and 0 or 1, count do links[#links + 1] = space.between(a, b, j / count) end
+      end
     end
-    return { each(links, function(p) return patch { at = p, points = regular(6, 0.11), coat = 8, color = "white" } end),
-             group { at = basin, stroke { points = {{-0.5, 0.45}, {-0.5, -0.4}, {0.5, -0.4}, {0.5, 0.45}}, width = 0.14, coat = 4, color = "pale", glow = 0.3 } },
+    local bottom, top = point(net.gate.basin), point(net.gate.basin)
+    for ends in pairs(routeOf) do if ends:sub(2, 2) == net.gate.basin then bottom = point(ends:sub(1, 1)) end end
+    local low, high = math.min(bottom[2], top[2]) - 0.35, math.max(bottom[2], top[2]) + 0.35
+    return { each(links, function(p) return patch { at = p, points = regular(6, 0.11), coat = 9, color = "white" } end),
+             group { at = {top[1], 0, 0}, stroke { points = {{-0.5, high}, {-0.5, low}, {0.5, low}, {0.5, high}}, width = 0.14, coat = 4, color = "pale", glow = 0.3 } },
              group { at = at, plate { at = {0, 0, -0.05}, size = {0.95, 0.26}, depth = 0.1, bevel = 0.03, color = "iron", tone = 1.3 },
                      each({-1, 1}, function(side) return patch { at = {side * 0.5, 0, -0.1}, points = regular(8, 0.12), coat = 1, color = "iron", tone = 1.6 } end) } }
   end)()
-  local slots = words(net.slots)
   -- Where a coloured run enters a ring, the ring's rim takes its colour, so a ring at a crossing shows that it stops both.
   local rings = net.routes and each(slots, function(letter)
     return each(words(net.segments), function(ends)
@@ -128,7 +139,7 @@ function waterWall(number, reward, slides)
       or disc { radius = 0.6, hole = 0.4, depth = 0.3, sides = 12, color = "gold" } }
   end)
 
-  -- Over the cistern, what opens the gate: a full basin, or a stopper in the ring on the chain.
+  -- Over the cistern, what opens the gate: a full basin, or a stopper in the ring on its chain, one or the other.
   local gateLegend = net.gate and (function()
     local function chained(a, b) return each(0, 3, function(i) return patch { at = space.between(a, b, (i + 0.5) / 4), points = regular(6, 0.09), coat = 6, color = "white" } end) end
     local function openGate(x)
@@ -136,32 +147,48 @@ function waterWall(number, reward, slides)
         plate { at = {0.45, 0.2, -0.05}, turn = {0, 0, 90}, size = {0.6, 0.18}, depth = 0.08, color = "iron", tone = 1.3 },
         glyph { at = {0, -0.5, 0}, sign = "drop", size = 0.4, color = "spring", glow = 0.5 } }
     end
-    -- Two tablets, for either way opens it, each with basin, ring and gate chained as on the board: a full basin by an
-    -- open ring, or an empty basin by a stopped ring.
-    local function basin(full)
-      return { stroke { points = {{-0.35, 0.35}, {-0.35, -0.35}, {0.35, -0.35}, {0.35, 0.35}}, width = 0.12, coat = 3, color = "pale", glow = 0.3 },
-               full and patch { points = rectangle(0.58, 0.5), at = {0, -0.06, 0}, coat = 2, color = "spring", glow = 0.5 } }
+    local function tablet(x, what)
+      return mural { at = {x, 18.45, -0.4}, size = {3.3, 1.5}, face = "slate", border = "bronze",
+        group { at = {-0.95, 0, 0}, what }, chained({-0.5, 0, 0}, {0.45, 0, 0}), openGate(0.95) }
     end
-    local function ring(stopped)
-      return { disc { radius = 0.42, hole = 0.28, depth = 0.06, sides = 12, color = "gold" },
-               stopped and { patch { points = regular(12, 0.3), coat = 2, color = "turquoise" }, glyph { sign = "cross", size = 0.32, weight = 0.18, coat = 3 } } }
-    end
-    local function tablet(x, full)
-      return mural { at = {x, 18.45, -0.4}, size = {4.2, 1.5}, face = "slate", border = "bronze",
-        group { at = {-1.45, 0, 0}, basin(full) }, chained({-1.05, 0, 0}, {-0.75, 0, 0}),
-        group { at = {-0.25, 0, 0}, ring(not full) }, chained({0.25, 0, 0}, {0.75, 0, 0}), openGate(1.2) }
-    end
-    return { tablet(-2.3, true), tablet(2.3, false) }
+    local fullBasin = { stroke { points = {{-0.35, 0.35}, {-0.35, -0.35}, {0.35, -0.35}, {0.35, 0.35}}, width = 0.12, coat = 3, color = "pale", glow = 0.3 },
+                        patch { points = rectangle(0.58, 0.5), at = {0, -0.06, 0}, coat = 2, color = "spring", glow = 0.5 } }
+    local stoppedRing = { disc { radius = 0.42, hole = 0.28, depth = 0.06, sides = 12, color = "gold" },
+                          patch { points = regular(12, 0.3), coat = 2, color = "turquoise" }, glyph { sign = "cross", size = 0.32, weight = 0.18, coat = 3 } }
+    return { tablet(-2.45, fullBasin), glyph { at = {0, 18.45, -0.3}, sign = "slash", size = 1.2, weight = 0.22, color = "trim" }, tablet(2.45, stoppedRing) }
   end)()
+
+  -- The cistern: how many lengths of channel its water fills, whichever way it goes.
+  local function length(x, wet)
+    return group { at = {x, 0, 0}, stroke { points = {{-0.42, 0}, {0.42, 0}}, width = 0.42, color = "pale", glow = 0.3 }, stroke { points = {{-0.42, 0}, {0.42, 0}}, width = 0.24, coat = 2, color = "black" },
+      wet and stroke { points = {{-0.42, 0}, {0.42, 0}}, width = 0.16, coat = 3, color = "spring", glow = 0.6 },
+      each({-0.42, 0.42}, function(end_) return patch { at = {end_, 0, 0}, points = regular(6, 0.1), coat = 4, color = "pale" } end) }
+  end
+  local cistern = { glyph { at = {-1.15, 0, 0}, sign = "drop", size = 0.8, color = "spring", glow = 0.5 },
+                    glyph { at = {0, 0, 0}, sign = net.budget, size = 0.75, weight = 0.14, color = "pale" }, length(1.3, true) }
+  -- Where runs cross in a ring: open, each goes on through it; stopped, neither does.
+  local function crossing(x, stopped)
+    local arms = { {"blossom", {0, 1}}, {"leafLight", {-1, 0}}, {"blossom", {0, -1}}, {"leafLight", {1, 0}} }
+    return group { at = {x, 0, 0},
+      each(arms, function(arm, i)
+        local tip = {arm[2][1] * 0.5, arm[2][2] * 0.5}
+        return { stroke { points = {{0, 0}, tip}, width = 0.3, color = arm[1], glow = 0.3 }, stroke { points = {{0, 0}, tip}, width = 0.16, coat = 2, color = "black" },
+                 (not stopped or i <= 2) and stroke { points = {{0, 0}, tip}, width = 0.1, coat = 3, color = "spring", glow = 0.6 } }
+      end),
+      disc { at = {0, 0, -0.1}, radius = 0.26, hole = 0.17, depth = 0.05, sides = 12, color = "gold" },
+      stopped and { patch { points = regular(12, 0.2), coat = 4, color = "turquoise" }, glyph { sign = "cross", size = 0.22, weight = 0.14, coat = 5 } } }
+  end
+  local rows = net.routes
+    and { mural { at = {-2.3, 16.4, -0.4}, size = {4.2, 1.2}, face = "slate", border = "bronze", cistern },
+          mural { at = {2.3, 16.4, -0.4}, size = {4.2, 1.2}, face = "slate", border = "bronze", crossing(-0.9, false), glyph { sign = "slash", size = 0.7, weight = 0.14, color = "pale" }, crossing(0.9, true) } }
+    or mural { at = {0, 16.4, -0.4}, size = {4.2, 1.2}, face = "slate", border = "bronze", cistern }
 
   return object(stem .. "frame") { slides = slides, eased = true, backWall(net.gate and 20 or 18.4), gateLegend,
     panel { at = {0, 10, -0.5}, size = {8.8, 9.8}, channels, bridges, gate,
       each(slots, function(letter) return stroke { at = point(letter), points = regular(12, 0.68), closed = true, width = 0.12, color = "bronze" } end), rings,
       object(stem .. "puzzle") { basis = pieceHolder.basis, localScale = pieceHolder.scale, plugs },
       stroke { points = { point "z", {0, -4.9} }, width = 0.4, color = "gold" }, stroke { points = { point "s", {0, 4.9} }, width = 0.4, color = "spring" } },
-    -- The cistern: a drop for each length of channel that it can fill.
-    mural { at = {0, 16.4, -0.4}, size = {8.8, 1.2}, face = "slate", border = "bronze",
-      each(0, net.budget - 1, function(i) return glyph { at = cell(i, net.budget, 1, 0.65), sign = "drop", size = 0.8, color = "spring", glow = 0.5 } end) },
+    rows,
     -- A cap goes to the ring that is tapped after it, and the ring's plug takes the cap's place.
     mural { at = {-3.55, 3, -0.2}, size = {3.7, 2.3}, face = "pale", border = "dark",
       swapLegend({ disc { radius = 0.5, depth = 0.1, sides = 12, color = "turquoise" }, glyph { at = {0, 0, -0.1}, sign = "cross", size = 0.56, weight = 0.2 } },
