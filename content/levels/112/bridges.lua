@@ -85,9 +85,11 @@ local function receiver(pillarNumber, number, at, turn, travel)
   return object("Pillar_" .. pillarNumber) { at = at, turn = turn, pillar { at = {0, -height, 1.4}, size = {2, height + 1, 2} },
     -- The lever lifts the one that starts low: the arrow on its pillar says so.
     (travel or 0) > 0 and {
-      glyph { at = {0, -2.6, -0.02}, sign = "arrow", size = 1.6, color = "red" },
-      -- An empty ring where the lens stops once raised, on the line of its laser's sight: the beam needs it here.
-      disc { at = {0, 0, 0.45}, radius = 3.1, hole = 2.8, depth = 0.3, bevel = 0, sides = 24, color = "iron" },
+      glyph { at = {0, -0.4, -0.02}, sign = "arrow", size = 3.4, weight = 0.16, color = "red" },
+      -- An empty ring where the lens stops once raised, on the line of its laser's sight: the beam needs it here. It
+      -- bears a lens's rays, so that it reads as a lens's place from as far as the laser.
+      disc { at = {0, 0, 0.45}, radius = 3.2, hole = 2.6, depth = 0.3, bevel = 0, sides = 24, color = "iron" },
+      each(0, 11, function(i) return stroke { at = {0, 0, 0.25}, points = {clock(i * 30, 3.45), clock(i * 30, 4.2)}, width = 0.3, color = "red" } end),
       -- Under the lowered lens, the lever that raises it, pushed up.
       group { at = {0, -travel - 5.6, -0.02},
         plate { points = rectangle(2.2, 4.4), depth = 0.2, bevel = 0, color = "dark" },
@@ -145,6 +147,24 @@ object "BridgeSegment_center" { at = {0, -rise, 0}, slides = {0, rise, 0}, eased
   -- It faces the far lasers, from in front of the lenses' pillars: a board of targets for their beams, not a puzzle.
   -- Two of its targets bear a page and the rays of a lens.
   each({-1, 1}, function(side) return pillar { at = {side * 4.6, 0, 48.2}, size = {1.4, 17.4, 1.4} } end),
+  -- Hung across its pillars, below it: its two pages, once struck, go to the foot of the lever's box.
+  group { at = {0, 12.9, 49.05}, turn = 180,
+    plate { points = rectangle(11, 7), depth = 0.2, bevel = 0, color = "pale" },
+    group { scale = 1.25,
+    group { at = {-2.9, 0.4, -0.22},
+      plate { points = rectangle(2.5, 2.5), depth = 0.05, bevel = 0, color = "paper" },
+      glyph { at = {0, 0, -0.06}, sign = "page", size = 1.5, color = "red" },
+      each(0, 7, function(ray) return stroke { at = {0, 0, -0.06}, points = {clock(ray * 45, 1.2), clock(ray * 45, 1.55)}, width = 0.14, color = "red" } end) },
+    glyph { at = {-0.45, 0.4, -0.24}, turn = {0, 0, -90}, sign = "arrow", size = 1.6, color = "ink" },
+    -- The box as it stands: the pictures on the left, the slot with its grip on the right, the page at its foot.
+    group { at = {2.45, 0, -0.22},
+      plate { at = {-0.85, 0.45, 0}, points = rectangle(1.5, 4), depth = 0.05, bevel = 0, color = "stone", tone = 0.7 },
+      each({1.35, -0.35}, function(y) return plate { at = {-0.85, y, -0.06}, points = rectangle(1.1, 1.2), depth = 0.03, bevel = 0, color = "paper" } end),
+      plate { at = {0.85, 0.45, 0}, points = rectangle(1.5, 4.2), depth = 0.05, bevel = 0, color = "stone", tone = 0.7 },
+      stroke { at = {0.85, 0, -0.06}, points = {{0, -0.3}, {0, 2}}, width = 0.3, color = "ink" },
+      stroke { at = {0.85, 0, -0.09}, points = {{-0.45, -0.3}, {0.45, -0.3}}, width = 0.22, color = "ink" },
+      plate { at = {0.8, -2.1, -0.08}, points = rectangle(1.5, 1.1), depth = 0.03, bevel = 0, color = "paper" },
+      glyph { at = {0.8, -2.1, -0.12}, sign = "page", size = 1, color = "red" } } } },
   panel "NotePanel" { at = {0, 24, 49}, turn = 180, size = {12.9, 12.9}, depth = 1.6, each(0, 15, function(i)
     local marked = i == 7 or i == 9
     return tile(("NoteTarget_%02d"):format(i)) { at = cell(i, 4, 4, 3.2), size = 3.1, sign = marked and "page", ink = "red", solid = true,

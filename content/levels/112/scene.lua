@@ -101,8 +101,13 @@ group { at = {42, 0, -4}, turn = -28,
     group { at = {-3.6, 0, 0.38}, scale = 0.86, leverPicture(true, 6.7), leverPicture(false, 3.1) },
     note "note3" { at = {0, -1.3, 0}, from = "camBridge01" } },
   jar "Pot20" { at = {4.8, 0.1, 1}, stem = "Pot2_", from = "camBridge01" },
-  zoom "Bridge03Zoom" { at = {-2, 10, 3.5}, size = {18, 18, 1}, from = "camBridge01" },
 }
+-- The way on to the portal's island: from beside the lever, towards its far end; from the middle bridge, through the
+-- safe's doorway, just behind the safe's dial as the bridge's first view sees it, so that the dial takes its presses
+-- until the safe is open.
+object "Bridge03Zoom" { layer = "Area", from = {"camBridge01", "camBridge_C_01", "camBridge_C_02"}, touch = { shapes = {
+  { at = {42, 0, -4}, turn = {0, -28, 0}, { kind = "box", at = {-2, 10, 3.5}, size = {18, 18, 1} } },
+  { kind = "prism", at = {0, 3.8, 33.5}, points = regular(8, 2.8, 22.5), depth = 1 } } } }
 view "camBridgeLever" { at = {17, 38, 58}, look = {0, 20, 120} }
 
 -- The far side ----------------------------------------------------------------------------------------------------------

@@ -67,13 +67,16 @@ local function combinationPillar(x, number)
       end) } }
 end
 
--- It bears the pillars' signs in the order to touch them, and has the note on its back.
+-- It bears a finger and the pillars' signs in the order to touch them, and has the note on its back. The note's
+-- collider stays wholly behind the stone until the stone turns it round to face the court.
+local noteViews = { "camLpuzzle", "camLroom" }
 local noteStone = object "note3Rock" { at = {3, 0, -9}, turns = 180, eased = true,
   block { size = {3.8, 3.1, 1}, bevel = 0.25, color = "pale", top = "moss" },
-  glyph { at = {0, 2.3, -0.5}, sign = "page", size = 0.9, color = "dark" },
-  each(secretOrder, function(number, i) return glyph { at = {(i - 2.5) * 0.82, 1.15, -0.5}, sign = pillarSigns[number], size = 0.7, color = "red" } end),
-  note "note3" { at = {0, 1.6, 0.6}, turn = {0, 180, 6}, from = "camLpuzzle" },
-  object "note3Col" { touch = { at = {0, 1.6, 0.6}, size = {3.4, 3, 0.4} }, forward = "note3", from = "camLpuzzle" },
+  glyph { at = {-0.55, 2.3, -0.5}, sign = "page", size = 0.9, color = "dark" },
+  glyph { at = {0.55, 2.25, -0.5}, sign = "hand", size = 0.8, color = "dark" },
+  each(secretOrder, function(number, i) return glyph { at = {(i - 2.5) * 0.82, 1.1, -0.5}, sign = pillarSigns[number], size = 0.7, color = "red" } end),
+  note "note3" { at = {0, 1.6, 0.6}, turn = {0, 180, 6}, from = noteViews },
+  object "note3Col" { touch = { at = {0, 1.45, 0.7}, size = {3.4, 2.5, 0.3} }, forward = "note3", from = noteViews },
 }
 
 -- A ledge of the left shaft, where two stones have fallen on a note.

@@ -37,11 +37,12 @@ local laser = group { at = {-19, 0, -20},
     disc { at = {0, 0, 1.4}, radius = 2, hole = 1.6, depth = 0.3, color = "bronze" },
     tube { path = {{0, 0, 1}, {0, 0, 3.6}}, radii = {0.9, 0.55}, sides = 8, color = "bronze" },
     gem { at = {0, 0, 3.8}, turn = {90, 0, 0}, size = 1.3, color = "orange", glow = 0.9 },
-    tube { path = {{0, 0, -1}, {0, -0.5, -3.6}}, radius = 0.2, color = "gold" }, ball { at = {0, -0.5, -3.8}, radius = 0.55, color = "turquoise" },
-    -- Round the tiller, the four ways that it can be pushed.
-    group { at = {0, -0.44, -3.2}, turn = {-8, 0, 0}, disc { radius = 1.35, hole = 0.95, depth = 0.12, sides = 16, color = "pale" },
-      each(0, 3, function(i) return glyph { at = clock(i * 90, 1.15, -0.14), turn = {0, 0, -i * 90}, sign = "chevron", size = 0.55, weight = 0.16, color = "dark" } end) },
-    beam "laserBeam0" { turn = -90, radius = 0.2 } },
+    -- On its back, a stone boss with the four ways that the sphere turns when the view is dragged; nothing here is a grip.
+    tube { path = {{0, 0, -1}, {0, -0.5, -3.2}}, radius = 0.2, color = "stone" },
+    group { at = {0, -0.44, -3.2}, turn = {-8, 0, 0}, disc { radius = 1.35, depth = 0.12, sides = 16, color = "pale" },
+      disc { at = {0, 0, -0.12}, radius = 0.42, depth = 0.1, sides = 10, color = "stone" },
+      each(0, 3, function(i) return glyph { at = clock(i * 90, 0.95, -0.14), turn = {0, 0, -i * 90}, sign = "chevron", size = 0.55, weight = 0.16, color = "dark" } end) },
+    beam "laserBeam0" { turn = -90, radius = 0.34 } },
   zoom "zoomLaser" { at = {0, 6, 0}, size = {11, 13, 8}, from = "camMain" },
   view "camLaser" { at = {3, 12.5, -16}, look = {-3, 15, 40} },
 }

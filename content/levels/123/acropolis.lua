@@ -12,6 +12,9 @@ local floatingPillar = piece({}, function()
            cylinder { at = {0, 7.6, 0}, radius = 1.25, height = 0.4, sides = 8, color = "trim" }, block { at = {0, 9, 0}, size = {3.2, 0.9, 3.2}, bevel = 0, color = "stone" } }
 end)
 
+-- The crystals out on the bases are dull quartz: only the one on the landing is cut from the stone that is touched.
+local quartz = 0xC9BFD2
+
 -- The number of each base, where it hangs, and the numbers of its pillars.
 local bases = {
   {"01", {-24, -14, -52}, "17"}, {"02", {27, -10, -46}, "15"}, {"03", {-52, -26, -70}, "08"}, {"04", {54, -22, -74}, "18"},
@@ -22,7 +25,7 @@ local bases = {
 local floating = each(bases, function(base)
   return skyRock("FloatingBase" .. base[1]) { at = base[2], size = {13, 13}, depth = 12, each(3, #base, function(i)
     local x = #base > 3 and (i - 3.5) * 6 or 0
-    return { gem { at = {x, 0.8, 0}, size = 1.4 }, floatingPillar("FloatingPillar" .. base[i]) { at = {x, 4, 0}, motion = bob, frames = 24 } }
+    return { gem { at = {x, 0.8, 0}, size = 1.4, color = quartz, glow = 0.05 }, floatingPillar("FloatingPillar" .. base[i]) { at = {x, 4, 0}, motion = bob, frames = 24 } }
   end) }
 end)
 
@@ -40,12 +43,18 @@ local landing = group { at = {0, -16, -80},
   jar "Pot30" { at = {-5.4, 0, 6}, shards = 3, stem = "Pot3_", from = "camAcroStart" },
   destinationPost { at = {-8.2, 0, 6}, turn = 18, place = "acropolis" },
 
-  -- A cracked crystal holds this one up, with a page on its head. It bobs until 0.3, and then comes down.
+  -- A cracked crystal holds this one up, with a page on its head. It bobs until 0.3, and then comes down. Its stand is
+  -- rimmed in gold, and a shaft of the crystal's light runs up into the pillar's foot, which it holds in the air.
   object "FloatingBase11" { at = {7, 0, 7},
     cylinder { radius = 2.4, height = 0.5, sides = 8, color = "dark", tone = 1.2 },
+    flat { at = {0, 0.5, 0}, disc { radius = 2.45, hole = 1.95, depth = 0.14, sides = 8, color = "gold", glow = 0.15 },
+           disc { radius = 1.6, hole = 1.35, depth = 0.08, sides = 8, color = "turquoise", glow = 0.6 } },
     gem "FloatingBase11Debris" { at = {0, 1.8, 0}, size = 2.2, color = "turquoise", slides = {0, -3.6, 0}, turns = {0, 90, 40} },
     floatingPillar "FloatingPillarNote2" { at = {0, 4.6, 0}, scale = 0.8, frames = 40,
       motion = function(t) return t < 0.3 and bob(t / 0.3) or {0, -10.5 * phase(t, 0.3, 1) ^ 2, 0} end,
+      tube { path = {{0, 0.2, 0}, {0, -3.75, 0}}, radius = 0.32, color = "turquoise", glow = 0.5, material = "light", castsShadow = false },
+      tube { path = {{0, 0.2, 0}, {0, -3.75, 0}}, radius = 0.13, color = "white", material = "light", castsShadow = false },
+      disc { at = {0, 0.02, 0}, turn = {90, 0, 0}, radius = 1.45, hole = 1.0, depth = 0.1, sides = 8, color = "turquoise", glow = 0.6 },
       note "note2" { at = {0, 11.1, -0.6}, turn = {14, 0, 0}, scale = 1.25, from = "camAcroStart" },
       rubble "FloatingPillarNote2Debris" { at = {0, 4.6, 0}, size = {0.6, 0.6}, count = 3, stone = 0.9, color = "pale", slides = {-2.4, 0.9, -2} } } },
   zoom "note2Target" { at = {7, 1.6, 7}, size = {4.4, 3.2, 4.4}, from = "camAcroStart" },
