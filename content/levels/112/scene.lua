@@ -84,8 +84,11 @@ end
 trail "SideStairs" { points = {{3, -48}, {22, -36}, {42, -26}, {46, -12}} }
 arch "Wall01" { at = {22, 0, -36}, turn = 58, opening = {8, 13},
   disc { at = {0, 17.2, 0.3}, radius = 1.9, depth = 0.6, color = "trim", glyph { at = {0, 0, -0.6}, sign = "portal", size = 2.4, color = "pale" } } }
-zoom "GroundPath" { around = "Wall01", from = "camMain" }
--- At the foot of the side path, in sight from the forecourt: the arch's disc, and an arrow along the path to it.
+-- At the foot of the side path, in sight from the forecourt: the arch's disc, and an arrow along the path to it. Either
+-- takes the path.
+object "GroundPath" { layer = "Area", from = "camMain", touch = { shapes = {
+  { at = {22, 0, -36}, turn = {0, 58, 0}, { kind = "box", at = {0, 9.6, 0}, size = {12.2, 19.8, 3} } },
+  { kind = "box", at = {6.4, 4.6, -35}, size = {3, 9.6, 1.6} } } } }
 group { at = {6.4, 0, -35},
   pillar { size = {0.7, 6.6, 0.7}, color = "stone" },
   disc { at = {0, 7.4, -0.4}, radius = 1.1, depth = 0.3, color = "trim", glyph { at = {0, 0, -0.3}, sign = "portal", size = 1.4, color = "pale" } },
