@@ -180,8 +180,7 @@ object "BridgeSegment_center" { at = {0, -rise, 0}, slides = {0, rise, 0}, eased
   -- Laid out row by row, save that 09 takes 04's place: the two lenses that count share the beams' row.
   panel "NotePanel" { at = {0, 22.4, 49}, turn = 180, size = {12.9, 12.9}, depth = 1.6, solid = true, each(0, 15, function(i)
     local number = i == 4 and 9 or i == 9 and 4 or i
-    return tile(("NoteTarget_%02d"):format(number)) { at = cell(i, 4, 4, 3.2), size = 3.1, color = "ink", solid = true,
-      disc { at = {0, 0, -0.36}, radius = 1.05, hole = 0.85, depth = 0.04, bevel = 0, sides = 16, color = "slate" } }
+    return tile(("NoteTarget_%02d"):format(number)) { at = cell(i, 4, 4, 3.2), size = 3.1, color = "ink", solid = true }
   end) },
 }
 zoom "BridgeC01" { at = {0, 5, 23}, size = {12, 22, 1}, from = "camBase" }

@@ -91,7 +91,7 @@ object "GroundPath" { layer = "Area", from = "camMain", touch = { shapes = {
   { kind = "box", at = {6.4, 4.6, -35}, size = {3, 9.6, 1.6} } } } }
 group { at = {6.4, 0, -35},
   pillar { size = {0.7, 6.6, 0.7}, color = "stone" },
-  disc { at = {0, 7.4, -0.4}, radius = 1.1, depth = 0.3, color = "trim", glyph { at = {0, 0, -0.3}, sign = "portal", size = 1.4, color = "pale" } },
+  disc { at = {0, 7.4, -0.4}, radius = 1.1, depth = 0.3, bevel = 0, sides = 12, color = "trim", glyph { at = {0, 0, -0.3}, sign = "portal", size = 1.4, color = "pale" } },
   glyph { at = {1.1, 5.2, -0.45}, turn = {0, 0, -90}, sign = "arrow", size = 1.3, weight = 0.16, color = "trim" } }
 each({{12, 8, -43}, {22, 7.5, -36}, {34, 8, -29}, {45, 8, -22}}, function(at, i) return view("camViaGround" .. i) { at = at, turn = 80 - i * 22 } end)
 group { at = {42, 0, -4}, turn = -28,
@@ -110,15 +110,15 @@ group { at = {42, 0, -4}, turn = -28,
     note "note3" { at = {0, -1.3, 0}, from = "camBridge01" } },
   jar "Pot20" { at = {4.8, 0.1, 1}, stem = "Pot2_", from = "camBridge01" },
   -- The way on to the portal's island, beside the box: a gate with the forecourt arch's disc.
-  trail { points = {{2, -6}, {5.8, 11}}, width = 4 },
-  arch { at = {5.8, 0, 11}, opening = {5, 8}, width = 1.2, depth = 1.4,
-    disc { at = {0, 10.2, 0.3}, radius = 1.4, depth = 0.5, color = "trim", glyph { at = {0, 0, -0.5}, sign = "portal", size = 1.8, color = "pale" } } },
+  trail { points = {{2, -6}, {7, 13}}, width = 4 },
+  arch { at = {7, 0, 13}, opening = {5, 8}, width = 1.2, depth = 1.4,
+    disc { at = {0, 10.2, 0.3}, radius = 1.4, depth = 0.5, bevel = 0, sides = 12, color = "trim", glyph { at = {0, 0, -0.5}, sign = "portal", size = 1.8, color = "pale" } } },
 }
 -- The way on to the portal's island: from beside the lever, through its gate; from the middle bridge, through the
 -- safe's doorway, just behind the safe's dial as the bridge's first view sees it, so that the dial takes its presses
 -- until the safe is open.
 object "Bridge03Zoom" { layer = "Area", from = {"camBridge01", "camBridge_C_01", "camBridge_C_02"}, touch = { shapes = {
-  { at = {42, 0, -4}, turn = {0, -28, 0}, { kind = "box", at = {5.8, 5.6, 10}, size = {8, 11.5, 1} } },
+  { at = {42, 0, -4}, turn = {0, -28, 0}, { kind = "box", at = {7, 5.6, 12}, size = {8, 11.5, 1} } },
   { kind = "prism", at = {0, 3.8, 33.5}, points = regular(8, 2.8, 22.5), depth = 1 } } } }
 view "camBridgeLever" { at = {17, 38, 58}, look = {0, 20, 120} }
 
