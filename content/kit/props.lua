@@ -107,25 +107,29 @@ local vessels = {
   {{0.45, 0}, {0.75, 0.9}, {0.95, 2.1}, {0.45, 2.8}, {0.36, 3.2}, {0.58, 3.5}},
 }
 
--- A slice of a pot's wall, in degrees about the vertical, with a band of `band` painted around its belly.
-local function potWall(outside, from, to, band)
-  local profile = { table.unpack(outside) }
-  for i = #outside, 1, -1 do table.insert(profile, {outside[i][1] - 0.14, math.max(outside[i][2], 0.1)}) end
+-- A slice of a pot's wall, in degrees about the vertical, with a band of `band` painted around its belly. `sides` is
+-- how many the whole round would have: a pot that is never seen near does with fewer, and with an inside that follows
+-- only its mouth, which is all of it that shows from afar.
+local function potWall(outside, from, to, band, sides)
+  local profile, far = { table.unpack(outside) }, (sides or 12) < 12
+  for i = #outside, 1, -1 do
+    if not far or i == 1 or i >= #outside - 1 then table.insert(profile, {outside[i][1] - 0.14, math.max(outside[i][2], 0.1)}) end
+  end
   local function belly(t) return {lerp(outside[2][1], outside[3][1], t) + 0.02, lerp(outside[2][2], outside[3][2], t)} end
-  local sides = math.ceil((to - from) / 30)
-  return { lathe { profile = profile, arc = {from, to}, sides = sides, shade = 0.25 },
-           lathe { profile = {belly(0.45), belly(0.95)}, arc = {from, to}, sides = sides, color = band or "pale" } }
+  local slices = math.ceil((to - from) / 360 * (sides or 12) - 0.01)
+  return { lathe { profile = profile, arc = {from, to}, sides = slices, shade = 0.25 },
+           lathe { profile = {belly(0.45), belly(0.95)}, arc = {from, to}, sides = slices, color = band or "pale" } }
 end
 
 -- A pot that stays whole. `style` is 1 to 3.
-pot = piece({ style = false, color = "clay" }, function(o) return potWall(vessels[o.style] or pick(vessels), 0, 360) end)
+pot = piece({ style = false, sides = 12, color = "clay" }, function(o) return potWall(vessels[o.style] or pick(vessels), 0, 360, nil, o.sides) end)
 
 -- A pot that a tap breaks. `shards` lists the names of its pieces, or counts them: they are then named `stem` and a number
 -- from 0, where the stem is the jar's name and "_" unless given. What it `holds` goes into the first piece. Its band is
 -- turquoise, as what can be touched is; a whole pot's is plain. With `shows`, the first piece is no more than what it
 -- holds, which never moves: the wall is shared among the other pieces, and once they lie on the ground what it held is
 -- left standing as it is written in the jar, where the jar stood.
-jar = piece({ shards = 4, stem = false, style = false, holds = false, shows = false, breakable = true, color = "clay" }, function(o, name)
+jar = piece({ shards = 4, stem = false, style = false, sides = 12, holds = false, shows = false, breakable = true, color = "clay" }, function(o, name)
   local outside = vessels[o.style] or pick(vessels)
   local names = type(o.shards) == "table" and o.shards or each(0, o.shards - 1, function(i) return (o.stem or name .. "_") .. i end)
   local kept = o.holds and o.shows and object(names[1]) { o.holds }
@@ -133,7 +137,7 @@ jar = piece({ shards = 4, stem = false, style = false, holds = false, shows = fa
   return { kept, each(walls, function(shard, i)
     local share = 360 / #walls
     local throw, spin = random(0.5, 1.3), jitter(40)
-    return object(shard) { turn = (i - 0.5) * share, potWall(outside, -share / 2, share / 2, "turquoise"), not kept and i == 1 and o.holds,
+    return object(shard) { turn = (i - 0.5) * share, potWall(outside, -share / 2, share / 2, "turquoise", o.sides), not kept and i == 1 and o.holds,
       frames = 16, motion = function(t)
         local fall = phase(t, 0, 0.45)
         return {0, (outside[3][1] + 0.05) * fall + 0.5 * sin(180 * fall), throw * fall}, {92 * fall, spin * fall, 0}

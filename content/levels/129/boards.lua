@@ -76,6 +76,26 @@ local function partsOf(number)
                         glyph { at = {0.34, 0.08, -0.41}, sign = "arrow", size = 0.4, color = "gold", glow = 0.3 } } }
       end) }
   end
+  -- On the stone under a board with arrows, what each white piece does on a cell with an arrow: the third button's goes on
+  -- to the next cell when it cannot fall; the plain one stays where it lands.
+  local function rule(y, sliding)
+    local function piece(x, ghost)
+      return ghost and stroke { at = {x, y + 0.08, -0.12}, points = arc(0.22, 0, 360), closed = true, width = 0.06, color = "white", tone = 0.7 }
+                   or disc { at = {x, y + 0.08, -0.1}, radius = 0.25, depth = 0.14, bevel = 0.05, sides = 12, color = "white", glow = 0.25 }
+    end
+    local dropped = sliding
+        and plate { at = {-2.3, y, -0.05}, points = rectangle(0.8, 0.8, 0.1), depth = 0.1, color = "trim",
+                    disc { at = {-0.08, 0.04, -0.12}, radius = 0.22, depth = 0.1, sides = 12, color = "white", glow = 0.25 },
+                    glyph { at = {0.2, -0.18, -0.13}, turn = {0, 0, -90}, sign = "arrow", size = 0.26, color = "gold", glow = 0.3 } }
+        or disc { at = {-2.3, y, -0.05}, radius = 0.4, depth = 0.14, bevel = 0.05, sides = 16, color = "white", glow = 0.2 }
+    return { dropped, glyph { at = {-1.55, y, -0.05}, turn = {0, 0, -90}, sign = "arrow", size = 0.4, color = "gold", glow = 0.3 },
+             each({-0.7, 0.35}, function(x) return plate { at = {x, y, -0.03}, size = {0.84, 0.84}, depth = 0.05, color = "trim" } end),
+             glyph { at = {-0.62, y - 0.3, -0.08}, turn = {0, 0, -90}, sign = "arrow", size = 0.22, color = "gold", glow = 0.3 },
+             piece(-0.7, sliding), sliding and piece(0.35) or nil,
+             sliding and glyph { at = {-0.17, y + 0.08, -0.16}, turn = {0, 0, -90}, sign = "arrow", size = 0.34, color = "gold", glow = 0.3 } or nil }
+  end
+  parts.rules = #board.slopes > 0 and group { at = {-0.2, -(height + 0.35 + 8.9) / 2, -0.8}, scale = rows > 3 and 0.82 or 1,
+    mural { size = {4.6, 2.1}, depth = 0.1, face = "slate", border = "stone", group { at = {0.95, 0, 0}, rule(0.5, true), rule(-0.5, false) } } } or nil
   parts.fittings = {
     object(number == 4 and "A4SldierFrame" or A .. "SliderFrame") {
       box { at = {1, 1.9, 0.65}, size = {width + 0.6, 3.8, 1.2}, bevel = 0.1, color = "slate" },
@@ -87,6 +107,7 @@ local function partsOf(number)
       frieze { at = {1, -9.4, -0.8}, length = width - 0.4, height = 1 } },
     socket(A .. "ResetFrame") { at = {4.05, tray - 0.3, -0.8}, size = 1.4 },
     button(A .. "Reset") { at = {4.05, tray - 0.3, -0.8}, size = 1.25, sign = "anticlockwise", color = "gold", from = from },
+    parts.rules,
   }
   parts.views = {
     view(from) { at = {1, -1.5, -13.5}, look = {1, -1.5, 0} },

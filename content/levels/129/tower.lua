@@ -24,8 +24,11 @@ local floor = piece({ side = 1, castsShadow = false }, function(o)
            each({-9, -4, 1.5, 10.5}, function(z) return box { at = {-3 * o.side, -1.25, z}, size = {19.8, 0.6, 0.9}, color = "wood" } end) }
 end)
 
+-- A lamp in an iron cage, of a paler light than anything that the power or a finger works.
 local function lantern(at)
-  return group { at = at, frustum { at = {0, 0.6, 0}, size = {1.4, 0.6, 1.4}, taper = 0.1, color = "iron" }, box { size = {0.9, 1.2, 0.9}, color = "yellow", glow = 1 },
+  return group { at = at, frustum { at = {0, 0.6, 0}, size = {1.4, 0.6, 1.4}, taper = 0.1, color = "iron" }, box { size = {0.9, 1.2, 0.9}, color = 0xFFF0CC, glow = 0.7 },
+                 box { at = {0, -0.7, 0}, size = {1.1, 0.2, 1.1}, color = "iron" },
+                 each({{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}, function(c) return box { at = {c[1] * 0.47, 0, c[2] * 0.47}, size = {0.12, 1.3, 0.12}, color = "iron" } end),
                  group { components = { { type = "Light", color = 0xFFC060, range = 4 } } } }
 end
 
@@ -44,7 +47,7 @@ end
 -- The basement and the hall -----------------------------------------------------------------------------------------------
 
 object "floorB" { castsShadow = false, walls(basement, 17), paving { at = {0, basement, -5}, size = {26, 40}, stone = 6 }, flight(-10, 0, basement),
-  bench {10.6, basement, -3}, crate { at = {-5.4, basement, -2}, turn = 20 }, lantern {-0.6, -4, 14.2} }
+  bench {10.6, basement, -3}, lantern {-0.6, -4, 14.2} }
 lathe "Cylinder" { at = onShaft(basement), color = "bronze", profile = {{2, 0}, {1.8, 1}, {0.9, 1.6}, {1.2, 2.6}, {0, 2.6}} }
 object "laserBeam0" { at = onShaft(basement), turn = {0, 0, 90}, localScale = 100, material = "light", castsShadow = false,
   tube { path = {{0, 0, 0}, {100, 0, 0}}, radius = 0.4, color = "red", glow = 0.55 }, tube { path = {{0, 0, 0}, {100, 0, 0}}, radius = 0.15, color = "white" } }

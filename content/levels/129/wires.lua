@@ -45,7 +45,7 @@ local legend = {}
 local function line(points, live) return stroke { points = points, width = 0.2, color = live and "blue" or "white", tone = live and 1 or 0.62, glow = live and 0.7 or 0 } end
 local function bead(x, y, on) return disc { at = {x, y, -0.02}, radius = 0.21, depth = 0.12, sides = 12, color = on and "orange" or "bronze", glow = on and 0.6 or 0 } end
 local function supply(x, y) return tile { at = {x, y, -0.01}, size = 0.42, corners = 6, depth = 0.06, sign = "bolt", color = "yellow", glow = 0.8 } end
-local function towards(x, y) return glyph { at = {x, y, -0.02}, turn = {0, 0, -90}, sign = "arrow", size = 0.5, color = "gold", glow = 0.3 } end
+local function towards(x, y, size) return glyph { at = {x, y, -0.02}, turn = {0, 0, -90}, sign = "arrow", size = size or 0.5, color = "gold", glow = 0.3 } end
 local function small(number, lit, x, y) return group { at = {x, y, -0.02}, scale = 0.5, numberedTriangle(number, lit) } end
 
 function legend.switches()
@@ -53,11 +53,17 @@ function legend.switches()
     return { supply(x, -0.9), line({{x, -0.68}, {x, 0}}, true), bead(x, 0.05, on), line({{x, 0.34}, {x, 1.0}}, on),
              small(1, on, x, 1.05) }
   end
-  return { circuit(-1.0, false), towards(0, 0.05), circuit(1.0, true) }
+  -- The finger that presses the bead, as on the board beside the panel.
+  local finger = glyph { at = {1.22, -0.3, -0.1}, sign = "hand", size = 0.62, coat = 2, color = "paper" }
+  return { circuit(-1.0, false), towards(0, 0.05), circuit(1.0, true), finger }
 end
 
+-- Power comes up to the triangles, and they light in their order.
 function legend.order()
-  return { small(1, true, -1.25, 0.7), towards(-0.62, 0.55), small(2, true, 0, 0.7), towards(0.62, 0.55), small(3, false, 1.25, 0.7),
+  local row = {-0.75, 0.3, 1.3}
+  return { supply(-1.45, 0.3), line({{-1.45, 0.3}, {row[2], 0.3}}, true), line({{row[2], 0.3}, {row[3], 0.3}}, false),
+           each(row, function(x, i) return line({{x, 0.3}, {x, 0.5}}, i < 3) end),
+           small(1, true, row[1], 0.75), towards(-0.22, 0.82, 0.36), small(2, true, row[2], 0.75), towards(0.8, 0.82, 0.36), small(3, false, row[3], 0.75),
            small(1, false, -1.3, -0.75), small(2, true, -0.68, -0.75), towards(-0.08, -0.9),
            each({0.45, 0.95, 1.45}, function(x) return bead(x, -0.9, false) end),
            glyph { at = {0.95, -0.35, -0.02}, sign = "anticlockwise", size = 0.45, color = "gold", glow = 0.3 } }
@@ -72,7 +78,7 @@ group { at = {5.5, -7.4, 14.2},
     each(triangleColumns, function(column, i) return wire(8 + i, { upright(column, high, lamps) }) end),
     -- The hatch over the page sinks into the floor, clear of the rules on either side.
     plate "puzzleBigPanelNote" { at = {0, -7.6, 0.1}, size = {2.4, 2.4}, color = "stone", slides = {0, -3.4, 0}, eased = true,
-      glyph { at = {0, 0, -0.3}, sign = "triangle", size = 1.2, color = "trim" } },
+      glyph { at = {0, 0, -0.3}, sign = "triangle", size = 1.2, color = "dark" } },
     panel "puzzleBigPanel" { at = {0, 0, 0}, size = {9.2, 11.6}, face = "black",
       each(0, #wires, function(i) return wire(i, wires[i]) end),
       tile { at = {0, source, 0}, size = 1.1, corners = 6, depth = 0.15, sign = "bolt", color = "yellow", glow = 0.8 },
@@ -82,7 +88,9 @@ group { at = {5.5, -7.4, 14.2},
       each(triangleColumns, function(column, i)
         return object("puzleBigTriangle" .. i) { at = {x(column), lamps, 0}, from = "camPuzzleBig", numberedTriangle(i) }
       end),
-      track { at = {gap(2), -1.2, 0}, to = {reach, 0}, stops = 3, width = 0.2 },
+      -- The slot that the slider runs in, cut into the face: only the slider's own block carries the power across a gap.
+      stroke { at = {gap(2), -1.2, 0}, points = {{0, 0}, {reach, 0}}, width = 0.36, color = "slate", tone = 0.55 },
+      stroke { at = {gap(2), -1.2, 0}, points = {{0, 0}, {reach, 0}}, width = 0.22, coat = 2, color = "black", tone = 0.35 },
       each(0, 2, function(i) return object("puzzleBigSliderPos" .. i) { at = {gap(2 + i), -1.2, 0} } end),
       plate "puzzleBigSlider" { at = {gap(2), -1.2, 0}, points = rectangle(0.9, 1.45, 0.2), depth = 0.4, color = "turquoise", slides = {reach, 0, 0}, touch = 0.2, from = "camPuzzleBig",
         plate "puzzleBigSliderActive" { at = {0, 0, -0.4}, size = {0.28, 1.4}, depth = 0.1, color = "white", tone = 0.62, glow = 0.7 } },
@@ -93,21 +101,32 @@ group { at = {5.5, -7.4, 14.2},
   zoom "zoomPuzzleBig" { size = {10, 14, 2}, from = "camFloorB" },
 }
 
--- What opens the hatch under the panel, left on the wall beside it: a finger presses the triangles 1, 3 and 4 in turn, and
--- the hatch sinks from over the page.
-local function press(x, y)
+-- What opens the hatch under the panel, left on the wall beside it: a finger taps the triangles 1, 3 and 4 in turn, and
+-- then, with nothing more to do, the plate under the panel sinks into the base and leaves its page in the opening.
+local function tapping(x, y)
   return group { at = {x, y, -0.5},
-    each({0.16, 0.3}, function(r) return stroke { points = arc(r, 0, 360), width = 0.07, closed = true, color = "orange", glow = 0.6 } end),
-    glyph { at = {0, -0.65, -0.02}, sign = "hand", size = 1.3, coat = 2, color = "paper" } }
+    each({0.2, 0.36}, function(r) return stroke { points = arc(r, 0, 360), width = 0.09, closed = true, color = "orange", glow = 0.7 } end),
+    glyph { at = {0, -0.85, -0.02}, sign = "hand", size = 1.7, coat = 2, color = "paper" } }
 end
-mural { at = {-4.65, -8.35, 14.7}, scale = 1.12, size = {7.2, 6.6}, face = "slate",
+-- The panel's base as it is once the page has been earned: the plate halfway into the stone below its opening.
+local function baseOpened()
+  local top, bottom = -0.75, -2.7
+  return { plate { at = {0, -2, -0.02}, size = {6.6, 2.9}, depth = 0.05, color = "stone" },
+           each({-1, 1}, function(side) return plate { at = {side * 2.25, -1.7, -0.07}, size = {1.6, 1.9}, depth = 0.05, color = "slate" } end),
+           plate { at = {0, (top + bottom) / 2, -0.07}, size = {1.7, top - bottom}, depth = 0.03, color = "black" },
+           plate { at = {0, -1.3, -0.1}, size = {1.1, 1.0}, depth = 0.03, color = "paper",
+             glyph { at = {0, 0, -0.06}, sign = "page", size = 0.9, color = "ink" } },
+           plate { at = {0, bottom + 0.05, -0.14}, size = {1.7, 1.2}, depth = 0.04, color = "stone", tone = 0.9,
+             glyph { at = {0, 0.25, -0.05}, sign = "triangle", size = 1, color = "dark" } },
+           plate { at = {0, (bottom - 3.35) / 2, -0.2}, size = {6.6, 3.35 + bottom}, depth = 0.05, color = "stone" },
+           each({-1, 1}, function(side)
+             return glyph { at = {side * 1.13, -2.05, -0.1}, turn = {0, 0, 180}, sign = "arrow", size = 0.55, color = "gold", glow = 0.3 }
+           end) }
+end
+mural { at = {-4.65, -8.1, 14.7}, scale = 1.12, size = {7.2, 7.1}, face = "slate",
   each({1, 3, 4}, function(number, i)
     local x = (i - 2) * 2.3
-    return { group { at = {x, 1.55, 0}, scale = 1.3, numberedTriangle(number) }, press(x + 0.4, 1.12) }
+    return { group { at = {x, 1.85, 0}, scale = 1.3, numberedTriangle(number) }, tapping(x + 0.5, 1.4) }
   end),
-  each({-1.15, 1.15}, function(x) return glyph { at = {x, 1.8, -0.02}, turn = {0, 0, -90}, sign = "arrow", size = 0.55, color = "gold", glow = 0.3 } end),
-  plate { at = {-1.8, -1.8, -0.06}, size = {1.9, 1.9}, depth = 0.1, color = "stone",
-    glyph { at = {0, 0, -0.1}, sign = "triangle", size = 0.95, color = "trim" } },
-  glyph { at = {0.05, -1.8, -0.02}, turn = {0, 0, -90}, sign = "arrow", size = 0.6, color = "gold", glow = 0.3 },
-  plate { at = {1.85, -1.8, -0.02}, size = {1.7, 2.1}, depth = 0.05, color = "paper" },
-  glyph { at = {1.85, -1.8, -0.08}, sign = "page", size = 1.4, color = "ink" } }
+  each({-1.15, 1.15}, function(x) return glyph { at = {x, 2.3, -0.02}, turn = {0, 0, -90}, sign = "arrow", size = 0.5, color = "gold", glow = 0.3 } end),
+  baseOpened() }

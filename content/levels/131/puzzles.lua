@@ -32,7 +32,7 @@ end
 -- The script turns plates about an axis of their parent; held so, that axis points into the wall and a step is clockwise.
 local aboutY, aboutX = {90, 0, 0}, {0, -90, 0}
 
--- `pieces` by plate: a corner, a straight or a blocker. `unturned` is the script's local rotation of such a plate.
+-- `pieces` by plate: a corner, a straight or a blank (x), which leads nowhere. `unturned` is the script's local rotation of such a plate.
 mazes = {
   A = { columns = 2, step = 2.5, pieces = "LLLLLL", channels = {{0, 1}}, lesson = 1, turning = {}, basis = aboutY, unturned = { L = {0, 0, -90} } },
   C = { columns = 2, step = 2.1, pieces = "LLLLLLIx", channels = {{0, 1}}, turning = {7}, basis = aboutY,
@@ -42,18 +42,19 @@ mazes = {
         unturned = { L = {-90, 180, 0}, I = {-90, 180, 0} } },
 }
 
--- What a turning cell does: a tile that comes into it, upright above, stands crosswise in the gold frame below.
+-- What a turning cell does: a tile that comes into it turns a quarter clockwise. Above, a corner from the bottom to the
+-- right; below, in the gold frame, the same corner from the bottom to the left, and between them the turn.
 function turnSign()
-  local small = 0.42
-  local function mini(at, points, framed)
+  local small, r = 0.5, 0.2
+  local function mini(at, side, framed)
     return group { at = at, framed and patch { points = rectangle(small + 0.14, small + 0.14), coat = 2, color = "gold", glow = 0.4 } or nil,
                    patch { points = rectangle(small, small), coat = 3, color = "white" },
-                   stroke { points = points, width = 0.1, coat = 4, color = "turquoise" } }
+                   stroke { points = {{0, -r}, {0, 0}, {side * r, 0}}, width = 0.1, coat = 4, color = "turquoise" } }
   end
   return group {
-    mini({0, 0.62, 0}, {{0, -0.17}, {0, 0.17}}),
-    group { at = {0, 0.08, 0}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 0.34, coat = 3, color = "gold", glow = 0.4 } },
-    mini({0, -0.5, 0}, {{-0.17, 0}, {0.17, 0}}, true),
+    mini({0, 0.72, 0}, 1),
+    glyph { at = {0, 0.08, 0}, sign = "clockwise", size = 0.44, weight = 0.14, coat = 3, color = "ink" },
+    mini({0, -0.6, 0}, -1, true),
   }
 end
 
@@ -66,7 +67,7 @@ local function mazePlate(name, kind, at, plan, from)
   local ways = { L = arc(reach * 0.7, 270, 360, reach * 0.7, -reach * 0.7), I = {{0, -reach}, {0, reach}} }
   table.insert(ways.L, 1, {0, -reach})
   table.insert(ways.L, {reach, 0})
-  return tile(name) { at = at, size = size, color = kind == "x" and "dark" or "white", sign = kind == "x" and "cross", glow = plan.glow or 0.2,
+  return tile(name) { at = at, size = size, color = "white", glow = plan.glow or 0.2,
     localTurn = plan.unturned[kind], from = from,
     group { at = {0, 0, -0.35}, ways[kind] and channel(ways[kind], plan.step) } }
 end
@@ -115,7 +116,7 @@ routeSign = piece({ width = 6 }, function(o)
   local function x(i) return (i - 2.5) * step end
   return mural { size = {o.width, 1.9}, depth = 0.2, face = "ink", border = "bronze",
     group { at = {0, 0, 0.02},
-      stroke { points = {{x(1), -0.25}, {x(4), -0.25}}, width = 0.16, coat = 2, color = "stone" },
+      stroke { points = {{x(1), -0.25}, {x(4), -0.25}}, width = 0.16, coat = 2, color = "blue" },
       each(1, 4, function(i)
         local sign = (i == 1 or i == 4) and "sun"
         return { patch { at = {x(i), -0.25, 0}, points = regular(12, sign and 0.36 or 0.26), coat = 3, color = sign and "red" or "white" },
@@ -133,7 +134,7 @@ function lineDoor(id)
 
   local function line(number, at, offset, size)
     if plan.lines and not wanted[number] then return nil end
-    return plate(("%sline%02d"):format(id, number)) { at = space.add(at, offset), size = size, depth = 0.1, bevel = 0.03, color = "stone" }
+    return plate(("%sline%02d"):format(id, number)) { at = space.add(at, offset), size = size, depth = 0.1, bevel = 0.03, color = "slate", tone = 1.5 }
   end
   for index = 0, plan.rows * plan.columns - 1 do
     local row, column, step = index // plan.columns, index % plan.columns, plan.step
@@ -187,17 +188,18 @@ liftClue = piece({ lift = false }, function(o)
 end)
 
 local function handprint(at, color)
-  return group { at = at, turn = {0, 0, jitter(18)}, color = color, patch { points = regular(8, 0.22) },
+  return group { at = at, turn = {0, 0, jitter(18)}, color = color, tone = 0.88, patch { points = regular(8, 0.22) },
     each({-75, -28, -6, 14, 36}, function(angle) return stroke { points = { clock(angle, 0.2), clock(angle, 0.46) }, width = 0.1 } end) }
 end
 
--- What the second desk must show to give up its note, signed by the children.
+-- What the second desk must show to give up its note. The children who cut it left their hands in the stone below it,
+-- worn to the stone's own colour, so that nobody takes them for a part of the picture.
 noteClue = piece({}, function()
   return stele { size = {6.4, 10.6, 1},
     glyph { at = {0, 9.6, 0}, sign = "page", size = 1.2, color = "ink" },
     mural { at = {0, 5.8, -0.2}, size = {5.2, 5.2}, depth = 0.2,
       each({2, 5, 3, 4, -1, 4, 1, 5, 0}, function(symbol, i) return symbol >= 0 and symbolTile { at = cell(i - 1, 3, 3, 1.7), symbol = symbol } end) },
-    each({"red", "blue", "orange", "violet", "green"}, function(color, i) return handprint({(i - 3) * 1.1, 1.8, 0}, color) end) }
+    each(1, 5, function(i) return handprint({(i - 3) * 1.1, 1.8, 0}, "stone") end) }
 end)
 
 -- What the last lift does: it rises while its column is right, and goes back down as soon as the column is spoiled.

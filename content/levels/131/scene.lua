@@ -153,12 +153,28 @@ local firstLedge = {
     glyph { at = {0, 1.22, -0.2}, sign = "page", size = 0.6, color = "white" },
     note "note3" { at = {0, -0.2, -0.28}, scale = 0.9, from = "camDlift" } })),
 
-  -- A ring in the grass. It pulls up a stone, with a page under the crust on its side.
-  object "note2rockHandle" { at = {-6.2, 0, -28}, slides = {0, 3.6, 0}, from = "camPlateau01", touch = { at = {0, 1.5, 0}, size = {3, 3, 2} },
-    disc { at = {0, 1.6, 0.15}, radius = 0.95, hole = 0.6, depth = 0.3, sides = 12, color = "gold", glow = 0.2 }, block { at = {0, 0.5, 0.15}, size = {0.9, 0.55, 0.5}, color = "bronze" },
-    block "note2rock" { at = {0, -3.8, 0}, size = {3.2, 4.3, 2.4}, bevel = 0.4, color = "rock", top = "moss",
+  -- A stone set in the grass, with a grip standing out of a slot in it: pulled up, it lifts a pillar out of the ground,
+  -- and on the pillar's side a page is sealed under a crust of clay, banded as the jars are, which a tap breaks. A waymark
+  -- behind it shows the pull, as tall as the pillar rises, under the sign of a page; the page's corner shows under the stone.
+  group { at = {-7, 0, -26.6},
+    flat { at = {0, 0.04, 0}, frame { size = {3.5, 2.7}, width = 0.45, depth = 0.3, color = "dark", tone = 1.1 } },
+    group { at = {0, 0, 2.2}, stele { size = {1.7, 5.4, 0.8}, color = "pale" },
+      patch { points = {{0, 4.4}, {0.62, 3.5}, {0.2, 3.5}, {0.2, 0.75}, {-0.2, 0.75}, {-0.2, 3.5}, {-0.62, 3.5}}, coat = 2, color = "trim" },
+      glyph { at = {0, 5, -0.03}, sign = "page", size = 0.9, weight = 0.14, color = "ink" } } },
+  object "note2rockHandle" { at = {-7, 0, -26.6}, slides = {0, 3.6, 0}, from = "camPlateau01", touch = { at = {0, 1.3, 0}, size = {3.4, 2.8, 2.6} },
+    flat { at = {0, 0.56, 0}, patch { points = rectangle(1.3, 0.5, 0.12), color = "black" } },
+    tube { path = {{0, 0.4, 0}, {0, 1.75, 0}}, radius = 0.2, sides = 8, color = "bronze" },
+    tube { path = {{-0.8, 1.75, 0}, {0.8, 1.75, 0}}, radius = 0.24, sides = 8, color = "gold", glow = 0.2 },
+    each({-1, 1}, function(side) return ball { at = {side * 0.86, 1.75, 0}, radius = 0.32, sides = 8, color = "turquoise" } end),
+    block "note2rock" { at = {0, -3.8, 0}, size = {3.2, 4.3, 2.4}, bevel = 0.3, color = "pale", tone = 0.9, mottle = 0.3,
+      block { at = {0, 4.3, 0}, size = {3.3, 0.05, 2.5}, bevel = 0, color = "stone" },
+      -- The page's top corner, pinched under the stone's lip.
+      flat { at = {0.7, 4.26, -1.05}, turn = {-12, 0, 0}, patch { points = {{-0.8, 0}, {0.8, 0}, {0.25, -1.1}}, color = "white" },
+        stroke { points = {{-0.35, -0.3}, {0.45, -0.3}}, width = 0.08, coat = 2, color = "ink" } },
       note "note2" { at = {0, 2.1, -1.26}, from = "camPlateau01" } },
-    lump "note2rockDebris" { at = {0.1, -1.8, -1.3}, size = {2.7, 3, 1.2}, detail = 1, color = "bronze", glow = 0.15, slides = {1.8, -2.4, -1.2}, turns = {-70, 0, 0}, eased = true, from = "camPlateau01" } },
+    lump "note2rockDebris" { at = {0.1, -1.8, -1.3}, size = {2.7, 2.6, 1.1}, detail = 1, color = "clay", slides = {1.8, -2.4, -1.2}, turns = {-70, 0, 0},
+      eased = true, from = "camPlateau01",
+      tube { path = each(-5, 5, function(i) return {1.3 * sin(i * 18), 0.15, -0.62 * cos(i * 18)} end), radius = 0.15, sides = 6, color = "turquoise" } } },
 }
 
 -- The second ledge ------------------------------------------------------------------------------------------------------
@@ -178,8 +194,14 @@ local secondLedge = {
   view "camFlever" { at = {0, 8, -2.6}, look = {0, 5.6, 20} },
   liftClue { at = {8.9, 0, 21.8}, turn = 20, lift = "F" },
   pillar "leverStand" { at = {-3, 0, 8.4}, size = {2.6, 2.4, 1.6},
-    -- It goes both ways: to the right the lift comes up with its board, to the left it goes back down to its desk.
-    each({-1, 1}, function(side) return glyph { at = {side * 0.62, 1.05, -0.82}, turn = {0, 0, -90 * side}, sign = "arrow", size = 0.8, color = "trim" } end),
+    -- It goes both ways: to the right the lift comes up with its board, to the left it goes back down to its desk. Beside
+    -- each arrow, what it brings: a tile of the board, or the desk's gold column.
+    group { at = {0, 1.05, -0.82},
+      each({-1, 1}, function(side) return glyph { at = {side * 0.36, 0, 0}, turn = {0, 0, -90 * side}, sign = "arrow", size = 0.6, color = "trim" } end),
+      group { at = {-0.92, 0, 0}, patch { points = rectangle(0.36, 0.86, 0.04), color = "gold" },
+        each(-1, 1, function(row) return patch { at = {0, row * 0.27, 0}, points = rectangle(0.22, 0.22), coat = 2, color = "white" } end) },
+      group { at = {0.92, 0, 0}, patch { points = rectangle(0.56, 0.56, 0.06), color = "white" },
+        stroke { points = {{0, -0.28}, {0, 0}, {0.28, 0}}, width = 0.13, coat = 2, color = "turquoise" } } },
     object "leverBase" { at = {0, 2.4, 0},
       disc { at = {0, 0, 0.6}, radius = 1.15, depth = 1.2, arc = {-90, 90}, sides = 8, color = "bronze" }, socket { at = {0, 0.45, -0.6}, size = 0.6 },
       object "handleFw" { touch = { at = {0, 0, 0}, size = {3.2, 2.6, 2} }, from = "camFlever" },

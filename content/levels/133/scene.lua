@@ -80,7 +80,9 @@ local glazes, angle = {"clay", "orange", "yellow", "green", "blue", "violet", "r
 for number = 1, 119 do
   local radius = math.sqrt(lerp(14.5 ^ 2, 4.2 ^ 2, number / 119))
   angle = angle + math.deg(1.85 / radius)
-  link(number, { at = {radius * sin(angle), 0.2, radius * cos(angle)}, scale = 0.66, style = 1, color = glazes[(number - 1) // 17 + 1] })
+  -- Only the last turns stand near enough to camGold to show their roundness.
+  link(number, { at = {radius * sin(angle), 0.2, radius * cos(angle)}, scale = 0.66, style = 1, sides = radius < 7 and 12 or 8,
+                 color = glazes[(number - 1) // 17 + 1] })
 end
 
 cylinder "GoldenPotPedestal" { radius = 3.4, height = 0.9, bevel = 0.15, sides = 16, color = "pale" }
