@@ -195,7 +195,10 @@ void CameraPass::drawPieces(const std::vector<Piece>& pieces, bool opaque, Rende
                                         : chunk.firstIndex;
         const uint32_t count = culled ? shownStarts_[i + 1] - first : chunk.indexCount;
         if (count == 0) continue;
-        if (piece.renderer != prepared) prepare(*(prepared = piece.renderer), culled ? shownBuffer_ : 0);
+        if (piece.renderer != prepared) {
+            prepared = piece.renderer;
+            prepare(*prepared, culled ? shownBuffer_ : opaque ? copies_.lastFirst(*prepared->mesh) : 0);
+        }
         batches_.draw(first, count);
         ++statistics.drawCalls;
         statistics.triangles += static_cast<int>(count / 3);
