@@ -1,5 +1,7 @@
 #include "platform/render/renderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "platform/core/device.h"
@@ -32,6 +34,7 @@ struct Drawing {
     std::vector<Stage> stages;
     OverlayList overlayList;
     Statistics statistics;
+    int meshesBefore = 0;
 };
 
 // Not freed at exit, when the driver may be gone already.
@@ -40,9 +43,15 @@ Drawing* drawing = nullptr;
 void begin() {
     drawing->statistics = {};
     drawing->copies.freeOrphans();
+    drawing->meshesBefore = drawing->copies.meshCount();
 }
 
-void end() { drawing->shaders.releaseCompiler(); }
+// A frame that hands meshes to the device, as the first of a scene does, also has the driver compile for them: what
+// that frees is given back to the system, or it would stay with the process in holes.
+void end() {
+    drawing->shaders.releaseCompiler();
+    if (drawing->copies.meshCount() > drawing->meshesBefore) malloc_trim(0);
+}
 
 void clear(GLuint framebuffer, Vector2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
