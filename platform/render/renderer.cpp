@@ -42,6 +42,8 @@ void begin() {
     drawing->copies.freeOrphans();
 }
 
+void end() { drawing->shaders.releaseCompiler(); }
+
 void clear(GLuint framebuffer, Vector2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     Gl::setScissor({0, 0, size.x, size.y});
@@ -124,6 +126,7 @@ void drawScreen(GLuint framebuffer, float magnification) {
         }
     }
     drawFlat(framebuffer, magnification, paintPanels);
+    end();
 }
 
 // Gives `draw` a framebuffer of that size, and reads back what it drew.
@@ -175,6 +178,7 @@ std::shared_ptr<Texture> photograph(const Camera& camera, int width, int height)
         begin();
         clear(framebuffer, size);
         drawCamera(camera, framebuffer, {0, 0, size.x, size.y});
+        end();
     });
 }
 
@@ -194,6 +198,7 @@ Statistics statistics() {
     Statistics result = drawing->statistics;
     result.meshes = drawing->copies.meshCount();
     result.textures = drawing->copies.textureCount();
+    result.meshPrograms = drawing->shaders.meshProgramCount();
     return result;
 }
 

@@ -127,17 +127,17 @@ jar "Pot12" { at = {15, 0.1, 17}, shards = 3, from = "camMainHall" }
 
 -- The second note is walled up in a cracked pillar beside the stairs. Its lower face is two loose slabs of another stone,
 -- each with a dark crack all round and standing a little out of true, and a corner of the paper shows between them.
-group { at = {7.4, 0, 36}, turn = 12,
+group { at = {8, 0, 36}, turn = 12,
   pillar "note2Pillar" { size = {3.8, 12, 3.8}, bookPile { at = {0, 12, 0}, count = 4, scale = 1.3 },
-    patch { at = {0, 5.5, -1.9}, points = rectangle(3.2, 3.7), color = "black" },
-    stroke { at = {0, 0, -1.9}, points = {{0.4, 7.4}, {0.9, 8.3}, {0.3, 8.9}, {0.7, 9.6}}, width = 0.12, color = "ink" } },
-  note "note2" { at = {0, 5.5, -2.05}, turn = {0, 0, 24}, from = "camMainHall" },
+    patch { at = {0, 7, -1.9}, points = rectangle(3.2, 3.7), color = "black" },
+    stroke { at = {0, 0, -1.9}, points = {{0.4, 8.9}, {0.9, 9.7}, {0.3, 10.3}, {0.7, 11}}, width = 0.12, color = "ink" } },
+  note "note2" { at = {0, 7, -2.05}, turn = {0, 0, 24}, from = "camMainHall" },
   each({{{-1.4, 1.7}, {0.3, 1.7}, {0.2, 0.55}, {1.4, 0.45}, {1.4, -0.05}, {-1.4, 0.2}}, {{-1.4, -0.1}, {1.4, -0.3}, {1.3, -1.7}, {-1.3, -1.7}}}, function(outline, i)
-    return object("note2PillarDebris" .. i - 1) { at = {0, 5.5, -2.2},
-      motion = function(t) return {(2 * i - 3) * 1.2 * t, -5.35 * t * t, -2 * t}, {90 * t, 50 * t * i, 0} end,
+    return object("note2PillarDebris" .. i - 1) { at = {0, 7, -2.2},
+      motion = function(t) return {(2 * i - 3) * 1.2 * t, -6.85 * t * t, -2 * t}, {90 * t, 50 * t * i, 0} end,
       plate { turn = {i == 1 and -7 or 6, 0, (2 * i - 3) * 3}, points = outline, depth = 0.45, color = "stone", tone = 0.78 } }
   end),
-  zoom "note2Target" { at = {0, 5.5, -2.3}, size = {3.8, 4.6, 1.4}, from = "camMainHall" },
+  zoom "note2Target" { at = {0, 7, -2.3}, size = {3.8, 4.6, 1.4}, from = "camMainHall" },
 }
 
 group { at = {-17, 0.1, 33}, turn = -28,
