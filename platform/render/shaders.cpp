@@ -1,6 +1,8 @@
 // A software driver pays for every instruction in every pixel, so whatever can be is worked out per vertex.
 #include "platform/render/shaders.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "platform/scene/shader_keywords.h"
@@ -125,12 +127,16 @@ void main() {
                            R"(
 uniform highp sampler2DShadow shadows;
 
-// The wide map is the left half of the image and the close one the right.
+// The wide map is at the bottom left of the image and the close one fills the right.
+const vec2 shadowImage = vec2(WIDE_SHADOW_SIZE + SHADOW_SIZE, SHADOW_SIZE);
+const vec2 wideScale = 0.5 * WIDE_SHADOW_SIZE / shadowImage, closeScale = 0.5 * SHADOW_SIZE / shadowImage;
+const vec2 closeMiddle = vec2(WIDE_SHADOW_SIZE + 0.5 * SHADOW_SIZE, 0.5 * SHADOW_SIZE) / shadowImage;
+
 float sunshine() {
     bool isClose = max(abs(inClose.x), abs(inClose.y)) < 0.99;
     if (toSun.w == 0.0 || (!isClose && max(abs(inMap.x), abs(inMap.y)) > 0.99)) return 1.0;
-    vec3 p = vec3((isClose ? inClose + vec2(3.0, 1.0) : inMap.xy + 1.0) * vec2(0.25, 0.5), inMap.z);
-    const vec3 texel = vec3(0.5, 1.0, 0.0) / SHADOW_SIZE;
+    vec3 p = vec3(isClose ? inClose * closeScale + closeMiddle : (inMap.xy + 1.0) * wideScale, inMap.z);
+    const vec3 texel = vec3(1.0 / shadowImage, 0.0);
 #define tap(x, y) textureLod(shadows, p + texel * vec3(x, y, 0.0), 0.0)
 #ifdef SOFTWARE
     // Shadows cost a software driver more than anything else that it draws: one filtered look, four texels, must do.
@@ -337,7 +343,8 @@ constexpr const Source* meshSources[] = {&litSource,  &glassSource, &unlitSource
                                          &glowSource, &waterSource, &vortexSource};
 
 Gl::Program build(const Source& source, bool textured = false, std::string_view keyword = {}) {
-    std::string head = "#version 300 es\n#define SHADOW_SIZE " + std::to_string(shadowMapSize) + ".0\n";
+    std::string head = fmt::format("#version 300 es\n#define SHADOW_SIZE {}.0\n#define WIDE_SHADOW_SIZE {}.0\n",
+                                   shadowMapSize, wideShadowMapSize);
     if (textured) head += "#define TEXTURED\n";
     if (!keyword.empty()) head += "#define " + std::string(keyword) + "\n";
     if (Gl::isSoftware()) head += "#define SOFTWARE\n";

@@ -11,8 +11,8 @@
 
 namespace vellaro {
 
-// Texels along a side of each of the two shadow maps.
-inline constexpr int shadowMapSize = 1536;
+// Texels along a side of the close shadow map, and of the wide one: the whole level, little of which is near.
+inline constexpr int shadowMapSize = 1536, wideShadowMapSize = 768;
 
 // The shaders' `View` block, field for field.
 struct ViewBlock {

@@ -26,9 +26,9 @@ bool same(const Matrix& a, const Matrix& b) { return a.origin == b.origin && a.x
 Matrix ontoCube(const Bounds& box) { return Matrix::of(box.center(), {}, box.extents()).inverse(); }
 
 // The whole texels of a map that the area touches.
-Rect texelsOf(const Bounds& area, const Bounds& window) {
+Rect texelsOf(const Bounds& area, const Bounds& window, int size) {
     const auto texel = [&](Vector3 point, int axis) {
-        return inverseLerp(window.min[axis], window.max[axis], point[axis]) * shadowMapSize;
+        return inverseLerp(window.min[axis], window.max[axis], point[axis]) * static_cast<float>(size);
     };
     const float left = std::floor(texel(area.min, 0)), bottom = std::floor(texel(area.min, 1));
     return {left, bottom, std::ceil(texel(area.max, 0)) - left, std::ceil(texel(area.max, 1)) - bottom};
@@ -102,10 +102,11 @@ void ShadowMap::followCamera(const View& view) {
 }
 
 void ShadowMap::scroll(Map& map, const Bounds& window) {
-    const Vector3 exact = (map.window.center() - window.center()) * (shadowMapSize / window.size().x);
+    const auto size = static_cast<float>(map.size);
+    const Vector3 exact = (map.window.center() - window.center()) * (size / window.size().x);
     const Vector3 shift{std::round(exact.x), std::round(exact.y), 0};
-    const Rect kept{map.left + std::max(-shift.x, 0.0f), std::max(-shift.y, 0.0f), shadowMapSize - std::abs(shift.x),
-                    shadowMapSize - std::abs(shift.y)};
+    const Rect kept{map.left + std::max(-shift.x, 0.0f), std::max(-shift.y, 0.0f), size - std::abs(shift.x),
+                    size - std::abs(shift.y)};
     // Bands go from the side that the map moves towards, so that none lands on rows that are still to be moved.
     const int bands = (roundToInt(kept.height) + scrollBand - 1) / scrollBand;
     for (const Layer* layer : {&largeLayer_, &wholeLayer_}) {
@@ -180,14 +181,14 @@ void ShadowMap::copy(const Layer& from, const Layer& to, Rect texels, Vector2 sh
 }
 
 void ShadowMap::drawPatch(const Map& map, const Bounds& area, bool large) {
-    Rect texels = texelsOf(area, map.window);
+    Rect texels = texelsOf(area, map.window, map.size);
     texels.x += map.left;
-    glViewport(map.left, 0, shadowMapSize, shadowMapSize);
+    glViewport(map.left, 0, map.size, map.size);
     Gl::setScissor(texels);
     glBindFramebuffer(GL_FRAMEBUFFER, (large ? largeLayer_ : wholeLayer_).framebuffer);
     large ? glClear(GL_DEPTH_BUFFER_BIT) : copy(largeLayer_, wholeLayer_, texels);
 
-    const Vector3 texel = map.window.size() / shadowMapSize;
+    const Vector3 texel = map.window.size() / static_cast<float>(map.size);
     const Bounds reach{area.min - texel, area.max + texel};
     const Matrix toMap = ontoCube(map.window);
     for (const auto& [renderer, caster] : casters_) {

@@ -1,4 +1,5 @@
-// The sun's shadows: a wide map of the whole level and a close one ahead of the camera, side by side in one image.
+// The sun's shadows: a wide map of the whole level and a finer close one ahead of the camera, side by side in one
+// image.
 //
 // Nothing is drawn twice without need. Each map is renewed only in the patches where a caster came, went or moved, and
 // the large meshes have a layer of their own, from which a patch is restored before the small ones are drawn on it.
@@ -45,7 +46,8 @@ private:
         Gl::Framebuffer framebuffer;
     };
     struct Map {
-        int left;
+        // Where it lies in the image, and texels along its side.
+        int left, size;
         Bounds window;
         bool stale = true;
         // What scrolling has brought into the window.
@@ -64,10 +66,12 @@ private:
     GpuCopies& copies_;
     const Shaders& shaders_;
     Batches& batches_;
-    Layer largeLayer_{2 * shadowMapSize, shadowMapSize}, wholeLayer_{2 * shadowMapSize, shadowMapSize};
+    static constexpr int imageWidth = wideShadowMapSize + shadowMapSize;
+
+    Layer largeLayer_{imageWidth, shadowMapSize}, wholeLayer_{imageWidth, shadowMapSize};
     // For scrolling, which moves a map a band of rows at a time: no image can be copied onto itself.
     Layer spareBand_{shadowMapSize, scrollBand};
-    Map wide_{0}, close_{shadowMapSize};
+    Map wide_{0, wideShadowMapSize}, close_{wideShadowMapSize, shadowMapSize};
     Vector3 sunDirection_;
     Bounds covered_;
     Matrix toSunSpace_;
