@@ -6,6 +6,7 @@
 #include "platform/render/painted_textures.h"
 #include "platform/scene/environment.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/shader_keywords.h"
 
 namespace vellaro {
@@ -71,6 +72,7 @@ CameraPass::CameraPass(GpuCopies& copies, const Shaders& shaders)
 }
 
 void CameraPass::draw(const View& view, GLuint framebuffer, Renderer::Statistics& statistics) {
+    makePrograms();
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     const bool showsWorld = view.camera.clears;
@@ -101,6 +103,15 @@ void CameraPass::draw(const View& view, GLuint framebuffer, Renderer::Statistics
     glDisable(GL_CULL_FACE);
     sprites_.draw(view, shaders_);
     glDepthMask(GL_TRUE);
+}
+
+// Once after each load, for all that it holds. A mesh that takes another material later has its program made when it is
+// first drawn so.
+void CameraPass::makePrograms() {
+    if (std::exchange(scenePrepared_, Scenes::loadCount()) == Scenes::loadCount()) return;
+    std::vector<const Material*> materials;
+    for (const MeshRenderer* renderer : MeshRenderer::all()) materials.push_back(&renderer->currentMaterial());
+    shaders_.keepOnly(materials, ShaderKeywords::isOn(ShaderKeywords::waterEdgeBlend));
 }
 
 void CameraPass::describeView(const View& view) {
@@ -184,7 +195,10 @@ void CameraPass::drawPieces(const std::vector<Piece>& pieces, bool opaque, Rende
                                         : chunk.firstIndex;
         const uint32_t count = culled ? shownStarts_[i + 1] - first : chunk.indexCount;
         if (count == 0) continue;
-        if (piece.renderer != prepared) prepare(*(prepared = piece.renderer), culled ? shownBuffer_ : 0);
+        if (piece.renderer != prepared) {
+            prepared = piece.renderer;
+            prepare(*prepared, culled ? shownBuffer_ : opaque ? copies_.lastFirst(*prepared->mesh) : 0);
+        }
         batches_.draw(first, count);
         ++statistics.drawCalls;
         statistics.triangles += static_cast<int>(count / 3);
@@ -206,11 +220,7 @@ void CameraPass::prepare(const MeshRenderer& renderer, GLuint indices) {
     glFrontFace(pose.determinant() < 0 ? GL_CCW : GL_CW);
 
     const Highlight highlight = highlightOf(material.getFloat("_Highlight"));
-    const bool water = material.shader == Shader::Water;
-    const Gl::Program& program = water && material.getFloat("_Flow") != 0 ? shaders_.fallingWater
-                                 : water && softShores_
-                                     ? shaders_.softEdgedWater
-                                     : shaders_.forMesh(material.shader, material.texture != nullptr);
+    const Gl::Program& program = shaders_.forMaterial(material, softShores_);
     program.use();
     program.setItem(std::array<Gl::Vector4, 7>{Gl::row(pose, 0), Gl::row(pose, 1), Gl::row(pose, 2), colorOf(material),
                                                highlight.factor, highlight.addition,

@@ -27,6 +27,8 @@ private:
         const Mesh::Chunk* chunk;
     };
 
+    // Every program that the scene's meshes call for, and no other, so that none is compiled while it plays.
+    void makePrograms();
     void describeView(const View& view);
     void gatherPieces(const View& view);
     bool wantsSoftShores(const Camera& camera) const;
@@ -41,6 +43,7 @@ private:
     ShadowMap shadows_;
     DepthTexture depths_;
     bool softShores_ = false;
+    int scenePrepared_ = -1;
     Sky sky_;
     SpritePass sprites_;
     Gl::Buffer viewBlock_;

@@ -19,12 +19,11 @@ void fill(GLenum role, GLuint buffer, const std::vector<T>& items) {
     glBufferData(role, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STATIC_DRAW);
 }
 
-std::vector<uint32_t> thereAndBack(const std::vector<uint32_t>& indices) {
-    std::vector<uint32_t> both;
-    both.reserve(2 * indices.size());
-    both.assign(indices.begin(), indices.end());
-    for (auto end = indices.end(); end != indices.begin(); end -= 3) both.insert(both.end(), end - 3, end);
-    return both;
+std::vector<uint32_t> reversedTriangles(const std::vector<uint32_t>& indices) {
+    std::vector<uint32_t> reversed;
+    reversed.reserve(indices.size());
+    for (auto end = indices.end(); end != indices.begin(); end -= 3) reversed.insert(reversed.end(), end - 3, end);
+    return reversed;
 }
 
 Color32 withAlphaMultipliedIn(Color32 c) {
@@ -37,7 +36,7 @@ Color32 withAlphaMultipliedIn(Color32 c) {
 GpuCopies::MeshCopy::MeshCopy(const Mesh& mesh) : original(mesh) {
     glBindVertexArray(layout);
     fill(GL_ARRAY_BUFFER, vertices, mesh.vertices());
-    fill(GL_ELEMENT_ARRAY_BUFFER, indices, thereAndBack(mesh.indices()));
+    fill(GL_ELEMENT_ARRAY_BUFFER, indices, mesh.indices());
     Gl::describe(Gl::Attribute::Position, 3, sizeof(Vertex), offsetof(Vertex, position));
     Gl::describe(Gl::Attribute::Normal, 3, sizeof(Vertex), offsetof(Vertex, normal));
     Gl::describe(Gl::Attribute::Uv, 2, sizeof(Vertex), offsetof(Vertex, uv));
@@ -51,8 +50,17 @@ void GpuCopies::bind(const Mesh& mesh, GLuint indices) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices ? indices : static_cast<GLuint>(copy.indices));
 }
 
+GLuint GpuCopies::lastFirst(const Mesh& mesh) {
+    MeshCopy& copy = copyOf(meshes_, mesh);
+    if (!copy.lastFirst) {
+        // Not through the binding for indices, which belongs to whichever layout is bound.
+        fill(GL_COPY_WRITE_BUFFER, copy.lastFirst.emplace(), reversedTriangles(mesh.indices()));
+    }
+    return *copy.lastFirst;
+}
+
 uint32_t GpuCopies::firstIndexLastFirst(const Mesh& mesh, const Mesh::Chunk& chunk) {
-    return 2 * static_cast<uint32_t>(mesh.indices().size()) - chunk.firstIndex - chunk.indexCount;
+    return static_cast<uint32_t>(mesh.indices().size()) - chunk.firstIndex - chunk.indexCount;
 }
 
 GpuCopies::TextureCopy& GpuCopies::currentCopy(const Texture& texture) {

@@ -12,9 +12,11 @@ namespace vellaro {
 
 class GpuCopies {
 public:
-    // Its triangles are there twice: in their order, and then last first. Or they are drawn from `indices`, a buffer of
-    // the caller's.
+    // With its triangles in their order, or drawn from `indices`: a buffer of the caller's, or lastFirst(mesh).
     void bind(const Mesh& mesh, GLuint indices = 0);
+    // The mesh's triangles last first, for opaque meshes whose triangles the processor does not sort out ahead (see
+    // Renderer::setCullingAhead). Made when first asked for, which where the processor draws is never.
+    GLuint lastFirst(const Mesh& mesh);
     static uint32_t firstIndexLastFirst(const Mesh& mesh, const Mesh::Chunk& chunk);
     // To the picture unit, with alpha multiplied in.
     void bind(const Texture& texture, bool repeats = false);
@@ -32,6 +34,7 @@ private:
         Handle<const Mesh> original;
         Gl::VertexArray layout;
         Gl::Buffer vertices, indices;
+        std::optional<Gl::Buffer> lastFirst;
     };
     struct TextureCopy {
         explicit TextureCopy(const Texture& texture) : original(texture) {}

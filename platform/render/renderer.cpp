@@ -1,5 +1,7 @@
 #include "platform/render/renderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "platform/core/device.h"
@@ -32,6 +34,7 @@ struct Drawing {
     std::vector<Stage> stages;
     OverlayList overlayList;
     Statistics statistics;
+    int meshesBefore = 0;
 };
 
 // Not freed at exit, when the driver may be gone already.
@@ -40,6 +43,14 @@ Drawing* drawing = nullptr;
 void begin() {
     drawing->statistics = {};
     drawing->copies.freeOrphans();
+    drawing->meshesBefore = drawing->copies.meshCount();
+}
+
+// A frame that hands meshes to the device, as the first of a scene does, also has the driver compile for them: what
+// that frees is given back to the system, or it would stay with the process in holes.
+void end() {
+    drawing->shaders.releaseCompiler();
+    if (drawing->copies.meshCount() > drawing->meshesBefore) malloc_trim(0);
 }
 
 void clear(GLuint framebuffer, Vector2 size) {
@@ -124,6 +135,7 @@ void drawScreen(GLuint framebuffer, float magnification) {
         }
     }
     drawFlat(framebuffer, magnification, paintPanels);
+    end();
 }
 
 // Gives `draw` a framebuffer of that size, and reads back what it drew.
@@ -175,6 +187,7 @@ std::shared_ptr<Texture> photograph(const Camera& camera, int width, int height)
         begin();
         clear(framebuffer, size);
         drawCamera(camera, framebuffer, {0, 0, size.x, size.y});
+        end();
     });
 }
 
@@ -194,6 +207,7 @@ Statistics statistics() {
     Statistics result = drawing->statistics;
     result.meshes = drawing->copies.meshCount();
     result.textures = drawing->copies.textureCount();
+    result.meshPrograms = drawing->shaders.meshProgramCount();
     return result;
 }
 

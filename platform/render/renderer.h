@@ -33,6 +33,8 @@ struct Statistics {
     // Copies that the graphics device holds.
     int meshes = 0;
     int textures = 0;
+    // Shader programs for the looks of meshes that the device holds.
+    int meshPrograms = 0;
     // The triangles sent for each object, by its name, while countByObject is on.
     std::unordered_map<std::string, int> objectTriangles;
 };
@@ -41,7 +43,8 @@ Statistics statistics();
 void countByObject(bool on);
 
 // For the owner of the context, which must be current: after making it, and before destroying it. open() raises
-// GameError when the device cannot run the shaders.
+// GameError when the device cannot run the shaders that every frame needs; a look that only some meshes have raises it
+// when they are drawn.
 void open();
 void close();
 // Not where the processor does the drawing. This needs only a current context.

@@ -1,6 +1,8 @@
 // A software driver pays for every instruction in every pixel, so whatever can be is worked out per vertex.
 #include "platform/render/shaders.h"
 
+#include <algorithm>
+
 #include "platform/scene/shader_keywords.h"
 
 namespace vellaro {
@@ -347,22 +349,62 @@ Gl::Program build(const Source& source, bool textured = false, std::string_view 
 }  // namespace
 
 Shaders::Shaders()
-    : softEdgedWater(build(waterSource, false, ShaderKeywords::waterEdgeBlend)),
-      fallingWater(build(waterSource, false, "FALL")),
-      shadow(build(shadowSource)),
+    : shadow(build(shadowSource)),
       sky(build(skySource)),
       sprite(build(spriteSource)),
       plainOverlay(build(overlaySource)),
       texturedOverlay(build(overlaySource, true)) {
-    for (const Source* source : meshSources) {
-        for (const bool textured : {false, true}) meshPrograms_.emplace_back(new Gl::Program(build(*source, textured)));
-    }
-    // No program is made later, and the compiler holds many megabytes.
+    // Until a mesh asks for its program: the compiler holds many megabytes.
     glReleaseShaderCompiler();
 }
 
-const Gl::Program& Shaders::forMesh(Shader shader, bool textured) const {
-    return *meshPrograms_[static_cast<size_t>(shader) * 2 + textured];
+size_t Shaders::slotOf(const Material& material, bool softShores) {
+    const bool water = material.shader == Shader::Water;
+    if (water && material.getFloat("_Flow") != 0) return fallingWaterSlot;
+    if (water && softShores) return softEdgedWaterSlot;
+    return static_cast<size_t>(material.shader) * 2 + (material.texture != nullptr);
+}
+
+const Gl::Program& Shaders::forMaterial(const Material& material, bool softShores) const {
+    return made(slotOf(material, softShores));
+}
+
+void Shaders::keepOnly(std::span<const Material* const> materials, bool softShores) const {
+    std::array<bool, std::tuple_size_v<decltype(programs_)>> wanted{};
+    for (const Material* material : materials) {
+        wanted[slotOf(*material, false)] = true;
+        wanted[slotOf(*material, softShores)] = true;
+    }
+    for (size_t slot = 0; slot < programs_.size(); ++slot) {
+        if (!wanted[slot])
+            programs_[slot].reset();
+        else
+            made(slot);
+    }
+}
+
+const Gl::Program& Shaders::made(size_t slot) const {
+    static_assert(std::size(meshSources) * 2 == meshPrograms);
+    std::unique_ptr<Gl::Program>& program = programs_.at(slot);
+    if (program) return *program;
+    if (slot == softEdgedWaterSlot) {
+        program.reset(new Gl::Program(build(waterSource, false, ShaderKeywords::waterEdgeBlend)));
+    } else if (slot == fallingWaterSlot) {
+        program.reset(new Gl::Program(build(waterSource, false, "FALL")));
+    } else {
+        program.reset(new Gl::Program(build(*meshSources[slot / 2], slot % 2 == 1)));
+    }
+    compiled_ = true;
+    return *program;
+}
+
+int Shaders::meshProgramCount() const {
+    return static_cast<int>(std::ranges::count_if(programs_, [](const auto& program) { return program != nullptr; }));
+}
+
+void Shaders::releaseCompiler() const {
+    if (!std::exchange(compiled_, false)) return;
+    glReleaseShaderCompiler();
 }
 
 }  // namespace vellaro

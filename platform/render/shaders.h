@@ -2,8 +2,9 @@
 // covers and, with an alpha of 0, what adds light.
 #pragma once
 
+#include <array>
 #include <memory>
-#include <vector>
+#include <span>
 
 #include "platform/render/gl.h"
 #include "platform/scene/material.h"
@@ -29,15 +30,24 @@ struct ViewBlock {
     Gl::Vector4 wideToClose;
 };
 
+// The programs that every frame uses are made with the context. Those for the looks of meshes are made when first asked
+// for, because a scene calls for only a few of them and the driver keeps about a megabyte for each.
 class Shaders {
 public:
     Shaders();
 
-    // Item: three rows of the pose, colour, the highlight's factor and addition, and (texture offset, flow) or, for
-    // a vortex, (middle, 1 / radius).
-    const Gl::Program& forMesh(Shader shader, bool textured) const;
-    // Item: as for a mesh.
-    Gl::Program softEdgedWater, fallingWater;
+    // For a mesh with that material; soft shores are water that fades where it meets the ground. Item: three rows of
+    // the pose, colour, the highlight's factor and addition, and (texture offset, flow) or, for a vortex,
+    // (middle, 1 / radius).
+    const Gl::Program& forMaterial(const Material& material, bool softShores) const;
+    // Makes the programs that these materials call for, with and without soft shores, and lets the others go with all
+    // that the driver keeps for them.
+    void keepOnly(std::span<const Material* const> materials, bool softShores) const;
+    // Frees the compiler, which holds many megabytes, if a program was made since it was last freed.
+    void releaseCompiler() const;
+    // Of the programs for meshes, those made and not let go.
+    int meshProgramCount() const;
+
     // Item: three rows from the mesh into the map.
     Gl::Program shadow;
     // Item: cloud colour with the stars' brightness, tint with the turn of the sky.
@@ -47,7 +57,15 @@ public:
     Gl::Program plainOverlay, texturedOverlay;
 
 private:
-    std::vector<std::unique_ptr<Gl::Program>> meshPrograms_;
+    // Two for each Shader, without and with a texture, and then the two kinds of water.
+    static constexpr size_t meshPrograms = 2 * 6, softEdgedWaterSlot = meshPrograms,
+                            fallingWaterSlot = meshPrograms + 1;
+
+    static size_t slotOf(const Material& material, bool softShores);
+    const Gl::Program& made(size_t slot) const;
+
+    mutable std::array<std::unique_ptr<Gl::Program>, meshPrograms + 2> programs_;
+    mutable bool compiled_ = false;
 };
 
 }  // namespace vellaro

@@ -36,9 +36,9 @@ Rect texelsOf(const Bounds& area, const Bounds& window) {
 
 }  // namespace
 
-ShadowMap::Layer::Layer(int maps) {
+ShadowMap::Layer::Layer(int width, int height) {
     Gl::bind(Gl::Unit::Shadows, depth);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, maps * shadowMapSize, shadowMapSize);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, width, height);
     Gl::setSampling(GL_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -106,9 +106,17 @@ void ShadowMap::scroll(Map& map, const Bounds& window) {
     const Vector3 shift{std::round(exact.x), std::round(exact.y), 0};
     const Rect kept{map.left + std::max(-shift.x, 0.0f), std::max(-shift.y, 0.0f), shadowMapSize - std::abs(shift.x),
                     shadowMapSize - std::abs(shift.y)};
+    // Bands go from the side that the map moves towards, so that none lands on rows that are still to be moved.
+    const int bands = (roundToInt(kept.height) + scrollBand - 1) / scrollBand;
     for (const Layer* layer : {&largeLayer_, &wholeLayer_}) {
-        copy(*layer, spareLayer_, kept, -kept.min());
-        copy(spareLayer_, *layer, {0, 0, kept.width, kept.height}, kept.min() + shift.xy());
+        for (int i = 0; i < bands; ++i) {
+            const int band = shift.y > 0 ? bands - 1 - i : i;
+            Rect rows = kept;
+            rows.y += static_cast<float>(band * scrollBand);
+            rows.height = std::min(static_cast<float>(scrollBand), kept.max().y - rows.y);
+            copy(*layer, spareBand_, rows, -rows.min());
+            copy(spareBand_, *layer, {0, 0, rows.width, rows.height}, rows.min() + shift.xy());
+        }
     }
     for (const int axis : {0, 1}) {
         Bounds strip = window;

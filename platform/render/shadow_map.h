@@ -25,6 +25,9 @@ public:
 
 private:
     // All bounds here are in the sun's space, where light travels along z.
+    // The rows of a map that scrolling moves at once.
+    static constexpr int scrollBand = 128;
+
     struct Caster {
         Handle<const Mesh> mesh;
         Matrix pose;
@@ -37,7 +40,7 @@ private:
         std::vector<Bounds> areas;
     };
     struct Layer {
-        explicit Layer(int maps);
+        Layer(int width, int height);
         Gl::Image depth;
         Gl::Framebuffer framebuffer;
     };
@@ -61,9 +64,9 @@ private:
     GpuCopies& copies_;
     const Shaders& shaders_;
     Batches& batches_;
-    Layer largeLayer_{2}, wholeLayer_{2};
-    // For scrolling: no image can be copied onto itself.
-    Layer spareLayer_{1};
+    Layer largeLayer_{2 * shadowMapSize, shadowMapSize}, wholeLayer_{2 * shadowMapSize, shadowMapSize};
+    // For scrolling, which moves a map a band of rows at a time: no image can be copied onto itself.
+    Layer spareBand_{shadowMapSize, scrollBand};
     Map wide_{0}, close_{shadowMapSize};
     Vector3 sunDirection_;
     Bounds covered_;

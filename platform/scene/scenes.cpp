@@ -24,6 +24,7 @@ struct State {
     List<Listener> listeners;
     std::map<std::string, SharedValue, std::less<>> resources;
 } state;
+int loads = 0;
 
 const Runtime::Hook resetHook = Runtime::onReset([] {
     state = {};
@@ -50,6 +51,7 @@ void loadSingle(const std::string& name) {
     // Described first: a scene file with an error leaves the old scene standing.
     const SharedValue scene = describeScene(name);
     unloadEverything();
+    ++loads;
     state.active = name;
     state.loaded.push_back(name);
     Environment::current = Environment::from((*scene)["environment"]);
@@ -85,6 +87,8 @@ bool Scenes::isLoaded(std::string_view name) {
 }
 
 const std::string& Scenes::active() { return state.active; }
+
+int Scenes::loadCount() { return loads; }
 
 const std::string& Scenes::failure() { return state.failure; }
 

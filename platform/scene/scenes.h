@@ -21,6 +21,8 @@ bool loadPending();
 bool isLoaded(std::string_view name);
 // The scene of the last single load; "" before the first.
 const std::string& active();
+// Single loads so far in this process, which no reset clears: when it changes, another scene stands.
+int loadCount();
 // Why the last load failed, with file and line; "" when it did not. A failed load is also a caught error.
 const std::string& failure();
 // Called with the new name after each single load, before any start, for as long as the owner lives.

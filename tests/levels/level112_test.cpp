@@ -26,10 +26,10 @@ TEST(Level112, TheSafeCannotBePressedWhileTheBridgeIsDown) {
 TEST(Level112, TheThirdNotesTargetsCanBeHitWhileTheBridgeIsDown) {
     PlayedLevel level(112);
     level.playThrough("LaserActivateLeverRight");
-    level.play(R"(look -0.563 0.836
+    level.play(R"(look -0.3 0.76
                   back to camBase
                   tap BridgeL01 BridgeL02 BridgeL03 BridgeL04 LaserL2
-                  look 0.348 0.641)");
+                  look 0.348 0.77)");
     EXPECT_TRUE(level["note3"]->usable);
 }
 

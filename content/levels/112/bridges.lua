@@ -144,32 +144,43 @@ object "BridgeSegment_center" { at = {0, -rise, 0}, slides = {0, rise, 0}, eased
     each(0, 2, function(i) return block("SafePistons_" .. i) { at = {(i - 1) * 2, 7.6, -0.55}, size = {1, 1.5, 0.25}, bevel = 0, color = "gold", glow = 0.3, slides = {0, 1.4, 0} } end) },
   pillar { at = {0, 0, 31.5}, size = {2, 5, 2} },
   item "portalKeyFound" { at = {0, 6.3, 31.5}, pose = {0, 0, 0, -29, 41, -71, 7.5}, touch = 0.9, from = "camBridge_C_01", portalKey {} },
-  -- It faces the far lasers, from in front of the lenses' pillars: a board of targets for their beams, not a puzzle.
-  -- Two of its targets bear a page and the rays of a lens.
-  each({-1, 1}, function(side) return pillar { at = {side * 4.6, 0, 48.2}, size = {1.4, 17.4, 1.4} } end),
-  -- Hung across its pillars, below it: its two pages, once struck, go to the foot of the lever's box.
-  group { at = {0, 12.9, 49.05}, turn = 180,
-    plate { points = rectangle(11, 7), depth = 0.2, bevel = 0, color = "pale" },
+  -- It faces the far lasers, from in front of the lenses' pillars: a board of lenses for their beams, not a puzzle. All
+  -- sixteen are dark alike; two of them glow blue, as the receivers do, while a beam is on them. Their row runs at the
+  -- lasers' own height, so that each beam sweeps it as its laser swings.
+  each({-1, 1}, function(side) return pillar { at = {side * 4.6, 0, 48.2}, size = {1.4, 16, 1.4} } end),
+  -- Set on top of it, clear of the lasers' sights: the board with one beam on each of its two lenses -> the lever's box
+  -- rises, and the page lies where it stood.
+  group { at = {0, 32.95, 49.05}, turn = 180,
+    plate { points = rectangle(12.9, 8), depth = 0.2, bevel = 0, color = "pale" },
     group { scale = 1.25,
-    group { at = {-2.9, 0.4, -0.22},
-      plate { points = rectangle(2.5, 2.5), depth = 0.05, bevel = 0, color = "paper" },
-      glyph { at = {0, 0, -0.06}, sign = "page", size = 1.5, color = "red" },
-      each(0, 7, function(ray) return stroke { at = {0, 0, -0.06}, points = {clock(ray * 45, 1.2), clock(ray * 45, 1.55)}, width = 0.14, color = "red" } end) },
-    glyph { at = {-0.45, 0.4, -0.24}, turn = {0, 0, -90}, sign = "arrow", size = 1.6, color = "ink" },
-    -- The box as it stands: the pictures on the left, the slot with its grip on the right, the page at its foot.
-    group { at = {2.45, 0, -0.22},
-      plate { at = {-0.85, 0.45, 0}, points = rectangle(1.5, 4), depth = 0.05, bevel = 0, color = "stone", tone = 0.7 },
-      each({1.35, -0.35}, function(y) return plate { at = {-0.85, y, -0.06}, points = rectangle(1.1, 1.2), depth = 0.03, bevel = 0, color = "paper" } end),
-      plate { at = {0.85, 0.45, 0}, points = rectangle(1.5, 4.2), depth = 0.05, bevel = 0, color = "stone", tone = 0.7 },
-      stroke { at = {0.85, 0, -0.06}, points = {{0, -0.3}, {0, 2}}, width = 0.3, color = "ink" },
-      stroke { at = {0.85, 0, -0.09}, points = {{-0.45, -0.3}, {0.45, -0.3}}, width = 0.22, color = "ink" },
-      plate { at = {0.8, -2.1, -0.08}, points = rectangle(1.5, 1.1), depth = 0.03, bevel = 0, color = "paper" },
-      glyph { at = {0.8, -2.1, -0.12}, sign = "page", size = 1, color = "red" } } } },
-  panel "NotePanel" { at = {0, 24, 49}, turn = 180, size = {12.9, 12.9}, depth = 1.6, each(0, 15, function(i)
-    local marked = i == 7 or i == 9
-    return tile(("NoteTarget_%02d"):format(i)) { at = cell(i, 4, 4, 3.2), size = 3.1, sign = marked and "page", ink = "red", solid = true,
-                                                 color = marked and "paper" or "dark", glow = marked and 0.5 or 0,
-      marked and each(0, 7, function(ray) return stroke { at = {0, 0, -0.32}, points = {clock(ray * 45, 1.1), clock(ray * 45, 1.45)}, width = 0.14, color = "red" } end) or nil }
+      -- The board in small, its two lenses lit, and a laser at each side with its beam on the nearer one.
+      group { at = {-2.6, 0.3, -0.22},
+        plate { points = rectangle(3.9, 3.9), depth = 0.05, bevel = 0, color = "slate" },
+        each(0, 15, function(i)
+          local lit = i == 4 or i == 7
+          return plate { at = cell(i, 4, 4, 0.9, -0.06), points = rectangle(0.76, 0.76), depth = 0.03, bevel = 0,
+                         color = lit and "blue" or "ink", glow = lit and 0.5 or 0 }
+        end),
+        each({-1, 1}, function(side) return {
+          disc { at = {side * 2.4, 0.45, -0.1}, radius = 0.42, depth = 0.05, bevel = 0, sides = 10, color = "gold" },
+          stroke { at = {0, 0, -0.12}, points = {{side * 2.1, 0.45}, {side * 1.35, 0.45}}, width = 0.16, color = "paper", glow = 0.4 } } end) },
+      glyph { at = {0.6, 0.3, -0.24}, turn = {0, 0, -90}, sign = "arrow", size = 1, color = "ink" },
+      -- The box as it stands beside the lever, risen out of the ground, and the page at its foot.
+      group { at = {3.3, 0, -0.22},
+        stroke { at = {0, 0, -0.02}, points = {{-1.7, -2.15}, {1.75, -2.15}}, width = 0.14, color = "dark" },
+        group { at = {0, 0.75, 0},
+          plate { at = {-0.8, 0, 0}, points = rectangle(1.5, 3.3), depth = 0.05, bevel = 0, color = "stone", tone = 0.7 },
+          each({0.8, -0.75}, function(y) return plate { at = {-0.8, y, -0.06}, points = rectangle(1.1, 1.2), depth = 0.03, bevel = 0, color = "paper" } end),
+          plate { at = {0.8, 0, 0}, points = rectangle(1.5, 3.3), depth = 0.05, bevel = 0, color = "bronze" },
+          plate { at = {0.8, 0, -0.06}, points = rectangle(1.1, 2.9), depth = 0.03, bevel = 0, color = "slate" },
+          stroke { at = {0.8, 0, -0.1}, points = {{0, -1}, {0, 1}}, width = 0.28, color = "ink" } },
+        plate { at = {0.8, -1.55, -0.08}, points = rectangle(1.2, 0.95), depth = 0.03, bevel = 0, color = "paper" },
+        glyph { at = {0.8, -1.55, -0.12}, sign = "page", size = 0.8, color = "red" },
+        glyph { at = {-0.8, -1.55, -0.1}, sign = "arrow", size = 0.9, color = "red" } } } },
+  -- Laid out row by row, save that 09 takes 04's place: the two lenses that count share the beams' row.
+  panel "NotePanel" { at = {0, 22.4, 49}, turn = 180, size = {12.9, 12.9}, depth = 1.6, solid = true, each(0, 15, function(i)
+    local number = i == 4 and 9 or i == 9 and 4 or i
+    return tile(("NoteTarget_%02d"):format(number)) { at = cell(i, 4, 4, 3.2), size = 3.1, color = "ink", solid = true }
   end) },
 }
 zoom "BridgeC01" { at = {0, 5, 23}, size = {12, 22, 1}, from = "camBase" }

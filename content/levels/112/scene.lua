@@ -84,7 +84,15 @@ end
 trail "SideStairs" { points = {{3, -48}, {22, -36}, {42, -26}, {46, -12}} }
 arch "Wall01" { at = {22, 0, -36}, turn = 58, opening = {8, 13},
   disc { at = {0, 17.2, 0.3}, radius = 1.9, depth = 0.6, color = "trim", glyph { at = {0, 0, -0.6}, sign = "portal", size = 2.4, color = "pale" } } }
-zoom "GroundPath" { around = "Wall01", from = "camMain" }
+-- At the foot of the side path, in sight from the forecourt: the arch's disc, and an arrow along the path to it. Either
+-- takes the path.
+object "GroundPath" { layer = "Area", from = "camMain", touch = { shapes = {
+  { at = {22, 0, -36}, turn = {0, 58, 0}, { kind = "box", at = {0, 9.6, 0}, size = {12.2, 19.8, 3} } },
+  { kind = "box", at = {6.4, 4.6, -35}, size = {3, 9.6, 1.6} } } } }
+group { at = {6.4, 0, -35},
+  pillar { size = {0.7, 6.6, 0.7}, color = "stone" },
+  disc { at = {0, 7.4, -0.4}, radius = 1.1, depth = 0.3, bevel = 0, sides = 12, color = "trim", glyph { at = {0, 0, -0.3}, sign = "portal", size = 1.4, color = "pale" } },
+  glyph { at = {1.1, 5.2, -0.45}, turn = {0, 0, -90}, sign = "arrow", size = 1.3, weight = 0.16, color = "trim" } }
 each({{12, 8, -43}, {22, 7.5, -36}, {34, 8, -29}, {45, 8, -22}}, function(at, i) return view("camViaGround" .. i) { at = at, turn = 80 - i * 22 } end)
 group { at = {42, 0, -4}, turn = -28,
   view "camBridge01" { at = {0, 9, -13}, look = {0, 7, 10} },
@@ -101,12 +109,16 @@ group { at = {42, 0, -4}, turn = -28,
     group { at = {-3.6, 0, 0.38}, scale = 0.86, leverPicture(true, 6.7), leverPicture(false, 3.1) },
     note "note3" { at = {0, -1.3, 0}, from = "camBridge01" } },
   jar "Pot20" { at = {4.8, 0.1, 1}, stem = "Pot2_", from = "camBridge01" },
+  -- The way on to the portal's island, beside the box: a gate with the forecourt arch's disc.
+  trail { points = {{2, -6}, {7, 13}}, width = 4 },
+  arch { at = {7, 0, 13}, opening = {5, 8}, width = 1.2, depth = 1.4,
+    disc { at = {0, 10.2, 0.3}, radius = 1.4, depth = 0.5, bevel = 0, sides = 12, color = "trim", glyph { at = {0, 0, -0.5}, sign = "portal", size = 1.8, color = "pale" } } },
 }
--- The way on to the portal's island: from beside the lever, towards its far end; from the middle bridge, through the
+-- The way on to the portal's island: from beside the lever, through its gate; from the middle bridge, through the
 -- safe's doorway, just behind the safe's dial as the bridge's first view sees it, so that the dial takes its presses
 -- until the safe is open.
 object "Bridge03Zoom" { layer = "Area", from = {"camBridge01", "camBridge_C_01", "camBridge_C_02"}, touch = { shapes = {
-  { at = {42, 0, -4}, turn = {0, -28, 0}, { kind = "box", at = {-2, 10, 3.5}, size = {18, 18, 1} } },
+  { at = {42, 0, -4}, turn = {0, -28, 0}, { kind = "box", at = {7, 5.6, 12}, size = {8, 11.5, 1} } },
   { kind = "prism", at = {0, 3.8, 33.5}, points = regular(8, 2.8, 22.5), depth = 1 } } } }
 view "camBridgeLever" { at = {17, 38, 58}, look = {0, 20, 120} }
 
@@ -118,8 +130,16 @@ jar "Pot13" { at = {16.4, 16.1, 105}, shards = 3, from = "camBridge_R_04" }
 
 view "camBridge03" { at = {0, 8, 94}, look = {0, 8, 140} }
 paving "Cube" { at = {0, 0, 116}, size = {22, 60}, stone = 5, worn = 0.04 }
+-- The safe's code: its face in small, the eight numbers round the dial under the three gold pistons, and below it the
+-- number that lifts each piston in turn.
 stele "MonolithHintZoom" { at = {-6.4, 0, 115}, size = {6, 13, 2},
-  dial { at = {0, 9.6, 0}, radius = 1.6 }, each({6, 2, 7}, function(digit, i) return glyph { at = {(i - 2) * 1.7, 6, 0}, sign = digit, size = 1.9, color = "ink" } end) }
+  plate { at = {0, 9.4, 0}, points = rectangle(4.8, 5.4), depth = 0.05, bevel = 0, color = "slate" },
+  each(0, 7, function(digit) return glyph { at = space.add({0, 8.9, -0.08}, clock(-45 * digit, 1.6)), sign = digit, size = 0.6, color = "paper" } end),
+  disc { at = {0, 8.9, -0.08}, radius = 0.9, depth = 0.1, bevel = 0, sides = 12, color = "bronze" },
+  each({6, 2, 7}, function(digit, i) return {
+    plate { at = {(i - 2) * 1.2, 11.3, -0.08}, points = rectangle(0.6, 0.7), depth = 0.05, bevel = 0, color = "gold", glow = 0.3 },
+    plate { at = {(i - 2) * 1.7, 6.2, -0.05}, points = rectangle(1, 0.5), depth = 0.05, bevel = 0, color = "gold", glow = 0.3 },
+    glyph { at = {(i - 2) * 1.7, 4.6, -0.05}, sign = digit, size = 1.9, color = "ink" } } end) }
 column "Collumn01" { at = {8, 0, 118}, height = 8, broken = true }
 jar "Pot30" { at = {5.6, 0.1, 110}, shards = 3, stem = "Pot3_", from = "camBridge03" }
 jar "Pot31" { at = {-4, 0.1, 110}, shards = 3, from = "camBridge03" }

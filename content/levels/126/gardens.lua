@@ -170,9 +170,11 @@ end
 local function turningDisc(plan, number)
   return disc("PieceRotate_" .. number - 1) { at = cell(plan.cell, 3, 3, discStep), radius = discRadius, depth = 0.35, sides = 16, color = "turquoise", tone = 0.75,
     axis = "-z", touch = "mesh", from = "camPuzzleC",
-    group { at = {0, 0, -0.35}, tone = 1.3, each(plan.channels, function(angle) return channel(space.zero, clock(angle, discRadius - 0.15)) end),
+    group { at = {0, 0, -0.35}, tone = 1.3, each(plan.channels, function(angle)
+        return { channel(space.zero, clock(angle, discRadius - 0.1)), patch { at = clock(angle, discRadius - 0.12), turn = {0, 0, -angle}, points = rectangle(0.42, 0.16), color = "pale" } }
+      end),
       plan.notch and { channel(space.zero, clock(plan.notch, 0.7)),
-                       plate { turn = {0, 0, -plan.notch}, points = {{-0.62, 1.16}, {0.62, 1.16}, {0, 0.3}}, depth = 0.14, color = "black" } },
+                       plate { turn = {0, 0, -plan.notch}, points = {{-0.5, 0.3}, {0.5, 0.3}, {0, 1.16}}, depth = 0.14, color = "black" } },
       plan.gem and disc { radius = 0.26, depth = 0.16, bevel = 0.1, sides = 6, color = "red" } } }
 end
 
@@ -196,9 +198,11 @@ group { at = {0, 0, 127},
     panel "PuzzlePanelC" { at = {0, 7, -1.5}, size = {8.5, 8.5}, slides = {0, -5.2, 0}, eased = true,
       each({{0, 2}, {3, 6}, {5, 8}}, function(link) return channel(cell(link[1], 3, 3, discStep), cell(link[2], 3, 3, discStep)) end),
       each(discs, turningDisc),
-      group { at = cell(0, 3, 3, discStep), circling() },
+      each(discs, function(plan) return group { at = cell(plan.cell, 3, 3, discStep), circling() } end),
+      -- The socket's rim has a notch on each arm, pointing in: where the discs' triangles must point.
       object "PuzzlePieceTarget" { touch = { size = {2.6, 2.6, 0.4} }, from = "camPuzzleC", socket { size = 1.7 },
-        each({0, 90}, function(turn) return patch { turn = {0, 0, turn}, points = rectangle(0.45, 3.2), color = "black" } end) },
+        each({0, 90}, function(turn) return patch { turn = {0, 0, turn}, points = rectangle(0.45, 3.2), color = "black" } end),
+        each(0, 3, function(i) return plate { at = {0, 0, -0.05}, turn = {0, 0, 90 * i}, points = {{-0.34, 1.45}, {0.34, 1.45}, {0, 1.02}}, depth = 0.1, color = "bronze" } end) },
       puzzlePiece "PuzzlePiecePlaced" {} },
   },
 }

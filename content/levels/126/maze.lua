@@ -36,19 +36,19 @@ local function turningRing()
     end) }
 end
 
--- A tablet between the buttons: tap one plate, then another, even one that is not beside it, and the two change places.
+-- A sign painted on the desk between the buttons, flat and rimless, for it is not one of them: tap one plate, then
+-- another, even one that is not beside it, and the two change places.
 local function swapTablet()
   local function way(y, from, to)
     local dir = to > from and 1 or -1
-    return { stroke { points = {{from, y}, {to - dir * 0.12, y}}, width = 0.08, color = "ink" },
-             patch { at = {to, y, 0}, points = {{0, 0}, {-dir * 0.22, 0.15}, {-dir * 0.22, -0.15}}, color = "ink" } }
+    return { stroke { points = {{from, y}, {to - dir * 0.12, y}}, width = 0.08, color = "pale" },
+             patch { at = {to, y, 0}, points = {{0, 0}, {-dir * 0.22, 0.15}, {-dir * 0.22, -0.15}}, color = "pale" } }
   end
-  return group { at = {0, -0.25, -0.02},
-    plate { size = {2.5, 1.5}, depth = 0.1, bevel = 0.03, color = "pale" },
-    group { at = {0, 0, -0.1},
+  return group { at = {0, -0.25, -0.01},
+    group { at = {0, 0, -0.01},
       each({-1, 0, 1}, function(side)
-        return side == 0 and frame { size = {0.56, 0.56}, width = 0.05, depth = 0.02, color = "dark" }
-          or { patch { at = {side * 0.8, 0, 0}, points = rectangle(0.56, 0.56), color = "dark" },
+        return side == 0 and stroke { points = rectangle(0.56, 0.56), closed = true, width = 0.05, color = "pale" }
+          or { stroke { at = {side * 0.8, 0, 0}, points = rectangle(0.56, 0.56), closed = true, width = 0.05, color = "pale" },
                pips { at = {side * 0.8, 0, -0.01}, count = side < 0 and 1 or 2, size = 0.36, color = "pale" } }
       end),
       way(0.5, -0.8, 0.8), way(-0.5, 0.8, -0.8) } }
@@ -154,12 +154,16 @@ local function readingCorner(way, camera, number, ...)
     view(camera) { at = {0, 6, 1}, look = {0, 5.6, 14} },
     paving { at = {0, 0, 7.5}, size = {13, 14} }, wall { at = {0, 0, 15}, size = {15, 13, 2}, course = 4.3 },
     vines { at = {-4.5, 13, 13.9}, size = {4, 6} }, bookcase { at = {-5.4, 0, 11}, size = {2, 7.2, 5}, sides = {3} }, lantern { at = {5.2, 0, 12} },
+    -- The same order on both boards: press one, then two, and the note comes out. This room's number is the gold one.
     panel("HintButtonPanel" .. number) { at = {0, 7.6, 13.5}, size = {5.6, 4},
-      each(1, 2, function(i) return glyph { at = {2 * i - 3, 1.25, 0}, sign = i, size = 0.9, color = i == number and "gold" or "dark" } end),
-      glyph { at = {0, 1.25, 0}, turn = {0, 0, -90}, sign = "arrow", size = 0.7, color = "pale" },
-      -- A button in a bronze rim, which stands out of the board and is pressed in.
-      socket { at = {0, -0.6, 0}, size = 2.3, corners = 16 },
-      button("HintButton" .. number) { at = {0, -0.6, -0.12}, size = 2.1, sign = number, ink = "white", color = "turquoise", glow = 0.25, from = camera } },
+      each(1, 2, function(i) return glyph { at = {1.8 * i - 3.6, 1.3, 0}, sign = i, size = 0.8, color = i == number and "gold" or "pale" } end),
+      each({-0.9, 0.9}, function(x) return glyph { at = {x, 1.3, 0}, turn = {0, 0, -90}, sign = "arrow", size = 0.55, color = "pale" } end),
+      glyph { at = {1.8, 1.3, 0}, sign = "page", size = 0.8, color = "pale" },
+      -- A gold button that stands out of a deep bronze rim, and sinks into it while it is on; a finger points at it.
+      socket { at = {0, -0.6, 0}, size = 2.1, corners = 16 },
+      button("HintButton" .. number) { at = {0, -0.6, -0.02}, size = 1.8, depth = 0.7, slides = {0, 0, 0.48}, sign = number, ink = "ink", color = "gold",
+                                       glow = 0.2, from = camera },
+      glyph { at = {2.05, -0.6, 0}, turn = {0, 0, -90}, sign = "hand", size = 0.85, color = "pale" } },
     ... }
 end
 
@@ -167,4 +171,4 @@ readingCorner(-1, "camNote3L", 1, bench { at = {0, 0, 12.4} }, bookPile { at = {
 readingCorner(1, "camNote3R", 2,
   mural { at = {0, 3, 13.8}, size = {2.8, 3}, depth = 0.2, face = "ink" },
   note "note3" { at = {0, 3, 13.65}, from = "camNote3R" },
-  tile "HintButtonPanel2Door" { at = {0, 3, 13.55}, size = 3.2, sign = signs.corner, color = "bronze", slides = {3, 0, 0}, eased = true })
+  tile "HintButtonPanel2Door" { at = {0, 3, 13.55}, size = 3.2, sign = signs.corner, color = "stone", slides = {3, 0, 0}, eased = true })

@@ -53,9 +53,13 @@ group { at = {-13, 0, -24}, turn = -28,
   water "WaterPlane" { at = {0, 0.8, 0}, radius = 7.3 },
   each({{-4.4, -3}, {4, -4.2}, {5.2, 0.5}}, function(p) return cylinder { at = {p[1], 0.8, p[2]}, radius = 0.9, height = 0.06, sides = 7, color = "green" } end),
   statue "Statue" { at = {0, 0.4, 0.5}, height = 13, openBook { at = {0, 5, -2.6}, turn = {35, 0, 0}, scale = 1.25 } },
-  -- The key lies loose and askew on the pages, standing off them so that its edges and its shadow show.
-  item "DoorKeyPickUp" { at = {0.2, 5.8, -3.05}, turn = {28, 10, -12}, scale = 0.48, pose = {0, -0.1, -0.08, 230, -180, 23, 18}, from = "camStatue",
-    group { scale = {1, 1, 2.2}, doorKey { glow = 0.3 } } },
+  -- The key is not the book's: it lies on a cushion in a bronze dish, on a post before the statue.
+  group { at = {0, 0.2, -6.4},
+    pillar { size = {1.4, 3.4, 1.4}, color = "pale" },
+    lathe { at = {0, 3.4, 0}, sides = 14, color = "bronze", profile = {{0.5, 0}, {1.9, 0.35}, {2.1, 0.6}, {1.85, 0.6}, {0, 0.3}} },
+    block { at = {0, 3.75, 0}, size = {3.3, 0.55, 2.3}, bevel = 0.25, color = "carpet" },
+    item "DoorKeyPickUp" { at = {0.1, 4.55, 0.05}, turn = {62, -6, 0}, scale = 0.44, pose = {0, -0.1, -0.08, 230, -180, 23, 18}, from = "camStatue",
+      group { scale = {1, 1, 2.2}, doorKey { glow = 0.3 } } } },
   zoom "StatueZoom" { at = {0, 7, 0}, size = {9, 14, 7}, from = "camGarden1" },
   view "camStatue" { at = {0, 8.5, -14.5}, look = {0, 6.8, 0} },
 }
@@ -121,17 +125,19 @@ bookPile { at = {7.6, 0.1, 25}, count = 4 }
 object "Cube" { at = {19, 0, 31}, turn = 25, desk {} }
 jar "Pot12" { at = {15, 0.1, 17}, shards = 3, from = "camMainHall" }
 
--- The second note is walled up in a cracked pillar, and one corner of it shows.
-group { at = {9.5, 0, 20}, turn = 30,
-  pillar "note2Pillar" { size = {3.4, 11, 3.4}, bookPile { at = {0, 11, 0}, count = 4, scale = 1.3 },
-    patch { at = {0, 5.5, -1.7}, points = rectangle(2.4, 3, 0.5), color = "ink" },
-    stroke { at = {0, 0, -1.7}, points = {{0.4, 6.8}, {0.9, 7.7}, {0.3, 8.3}, {0.7, 9}}, width = 0.12, color = "ink" } },
-  note "note2" { at = {0, 5.5, -1.85}, turn = {0, 0, 10}, from = "camMainHall" },
-  each({{{-1.3, 1.5}, {0.3, 1.5}, {0.2, 0.5}, {1.3, 0.4}, {1.3, -0.1}, {-1.3, 0.15}}, {{-1.3, 0}, {1.3, -0.25}, {1.2, -1.5}, {-1.2, -1.5}}}, function(outline, i)
-    return plate("note2PillarDebris" .. i - 1) { at = {0, 5.5, -1.95}, points = outline, depth = 0.4, color = "pale",
-      motion = function(t) return {(2 * i - 3) * 1.2 * t, -5.35 * t * t, -2 * t}, {90 * t, 50 * t * i, 0} end }
+-- The second note is walled up in a cracked pillar beside the stairs. Its lower face is two loose slabs of another stone,
+-- each with a dark crack all round and standing a little out of true, and a corner of the paper shows between them.
+group { at = {8, 0, 36}, turn = 12,
+  pillar "note2Pillar" { size = {3.8, 12, 3.8}, bookPile { at = {0, 12, 0}, count = 4, scale = 1.3 },
+    patch { at = {0, 7, -1.9}, points = rectangle(3.2, 3.7), color = "black" },
+    stroke { at = {0, 0, -1.9}, points = {{0.4, 8.9}, {0.9, 9.7}, {0.3, 10.3}, {0.7, 11}}, width = 0.12, color = "ink" } },
+  note "note2" { at = {0, 7, -2.05}, turn = {0, 0, 24}, from = "camMainHall" },
+  each({{{-1.4, 1.7}, {0.3, 1.7}, {0.2, 0.55}, {1.4, 0.45}, {1.4, -0.05}, {-1.4, 0.2}}, {{-1.4, -0.1}, {1.4, -0.3}, {1.3, -1.7}, {-1.3, -1.7}}}, function(outline, i)
+    return object("note2PillarDebris" .. i - 1) { at = {0, 7, -2.2},
+      motion = function(t) return {(2 * i - 3) * 1.2 * t, -6.85 * t * t, -2 * t}, {90 * t, 50 * t * i, 0} end,
+      plate { turn = {i == 1 and -7 or 6, 0, (2 * i - 3) * 3}, points = outline, depth = 0.45, color = "stone", tone = 0.78 } }
   end),
-  zoom "note2Target" { at = {0, 5.5, -2}, size = {3.6, 4.4, 1.4}, from = "camMainHall" },
+  zoom "note2Target" { at = {0, 7, -2.3}, size = {3.8, 4.6, 1.4}, from = "camMainHall" },
 }
 
 group { at = {-17, 0.1, 33}, turn = -28,

@@ -108,8 +108,8 @@ local house1 = {
     each({-1, 1}, function(side) return tube { path = {{side * 1.3, 0, -1.4}, {side * 1.3, roofHeight - 0.3, 0}}, radius = 0.2 } end),
     each(1, 10, function(i) return tube { path = {{-1.3, i * 1.4, i * 0.133 - 1.4}, {1.3, i * 1.4, i * 0.133 - 1.4}}, radius = 0.13, color = "gold" } end),
     zoom "zoomH1Roof" { at = {0, 8.5, -1}, size = {4.6, 13, 1}, from = "camH1Floor" } },
-  note "note1" { at = {-1.4, 0.45, 2.6}, turn = {72, 10, 0}, from = "camH1Floor" },
-  heap "heapNote1" { at = {-1.4, 0, 2.6}, size = {3.6, 1.3, 3.4}, color = "orange", slides = {2.8, -0.5, 0.8}, turns = 70, eased = true, from = "camH1Floor",
+  note "note1" { at = {-1.3, 0.45, 5.3}, turn = {72, 10, 0}, from = "camH1Floor" },
+  heap "heapNote1" { at = {-1.3, 0, 5.3}, size = {3.6, 1.3, 3.4}, color = "orange", slides = {2.8, -0.5, 0.8}, turns = 70, eased = true, from = "camH1Floor",
     each(1, 12, function(i) return lump { at = {1.3 * sin(i * 97), random(0.5, 1), 1.2 * cos(i * 97)}, size = {1, 0.3, 0.7}, turn = i * 50, color = pick {"yellow", "red", "leafLight"} } end) },
   jar "Pot21" { at = {4, 0.1, 3.4}, style = 2, scale = 0.8, from = "camH1Floor" },
 
@@ -166,12 +166,21 @@ local house2 = {
       zoom "zoomH2Pond" { at = {0, 3, 2}, size = {6, 7, 7}, from = "camH2Roof" },
       view "camH2Pond" { at = {-0.6, 7.4, -8}, look = {-1, 3, 5} },
       view "camA3Cinematic" { at = {-2, 10, -9}, look = {0, 1, 1} } },
-    object "spearPlantPotNote2" { at = {-3.8, 0, -0.5}, slides = {-0.4, 0, 3}, turns = 180, from = "camH2Roof", touch = { at = {0, 2, 0}, size = {3.4, 4.4, 3.4} },
-      lathe { color = "turquoise", profile = {{0, 0}, {1.5, 0}, {1.7, 1.9}, {1.45, 1.9}, {0, 1.7}} }, cylinder { at = {0, 1.3, 0}, radius = 1.72, height = 0.3, color = "gold" },
-      fern { at = {0, 1.7, 0}, size = 2.6 }, tuft { at = {0, 1.7, 0}, height = 3.4, color = "leaf" },
-      -- It is tucked into the foot of the pot, which turns its back to the front as it is pushed.
-      note "note2" { at = {0, 1.1, 1.85}, turn = {8, 180, 12}, scale = 0.85, from = "camH2Roof" } },
-    flat { at = {-4.1, 0.1, 1.7}, turn = -8, each({-1, 1}, function(side) return stroke { points = {{side, -3}, {side, 3}}, width = 0.15, color = "dark" } end) },
+    -- The pot stands on a sled at the near end of two rails, and is pushed along them, away from the eye, to the bar at
+    -- their far end. The arrow beside them is as long on the screen as the push that frees the note.
+    object "spearPlantPotNote2" { at = {-3.8, 0, -0.5}, slides = {-0.75, 0, 2.3}, turns = 180, from = "camH2Roof", touch = { at = {0, 2, 0}, size = {3.4, 4.4, 3.4} },
+      box { at = {0, 0.12, 0}, size = {3.7, 0.24, 3.7}, bevel = 0.06, color = "bronze" },
+      lathe { at = {0, 0.24, 0}, color = "turquoise", profile = {{0, 0}, {1.5, 0}, {1.7, 1.9}, {1.45, 1.9}, {0, 1.7}} }, cylinder { at = {0, 1.54, 0}, radius = 1.72, height = 0.3, color = "gold" },
+      fern { at = {0, 1.94, 0}, size = 2.6 }, tuft { at = {0, 1.94, 0}, height = 3.4, color = "leaf" },
+      -- It is tucked behind the pot with a corner showing, and the pot turns it to the front as it goes.
+      note "note2" { at = {1.3, 1.3, 1.3}, turn = {8, 215, 10}, scale = 0.95, from = "camH2Roof" } },
+    -- The rails run either side of the pot, not under it, so that they show past it.
+    group { at = {-3.8, 0, -0.5}, turn = -18,
+      each({-1, 1}, function(side) return box { at = {side * 2.05, 0.2, 1.2}, size = {0.32, 0.3, 6.2}, bevel = 0.08, color = "bronze" } end),
+      box { at = {0, 0.25, 4.4}, size = {4.4, 0.4, 0.35}, bevel = 0.08, color = "bronze" },
+      group { at = {3.05, 0.19, 0}, flat {
+        stroke { points = {{0, -0.9}, {0, 1.25}}, width = 0.5, coat = 3, color = "white" },
+        patch { points = {{0, 2.15}, {0.7, 1.15}, {-0.7, 1.15}}, coat = 3, color = "white" } } } },
     -- The long bridge comes up out of the street.
     object "bridge2" { at = {0, -21.6, 0}, slides = {0, 21.8, 0}, eased = true,
       bridge { at = {0, 0, 28.3}, size = {4.6, 39}, style = "wood" },
@@ -218,6 +227,18 @@ roofTurntables = {
   { at = {1.15, -2.3, 0}, entry = 315, exit = 225, slot = 45, color = "green" },
 }
 
+-- Where each note wheel's gap must point, clockwise from up: at the note, which the wheels stand round.
+noteWheelFacing = {180, 90, 0}
+
+-- The note wheels as they stand when the note shows, at `size` of the stone's, with the note's sign between them.
+function wheelsSolved(size)
+  return group { scale = {size, size, 1}, glyph { at = {0, 0, -0.05}, sign = "page", size = 1.5, weight = 0.16, color = "dark" },
+    each(roofTurntables, function(plan, number)
+      return disc { at = clock(noteWheelFacing[number] + 180, 1.6, -0.02), turn = {0, 0, -noteWheelFacing[number]}, radius = 1.3,
+                    depth = 0.04, bevel = 0, arc = {48, 312}, sides = 14, color = plan.color }
+    end) }
+end
+
 local house4 = {
   shell(4, 0xB4D49C, -1), frontDoor(4), shapeDoor(4, "square"), wayIn("zoomH4B3", 4),
   group { at = {0, 0.1, 5.6},
@@ -228,7 +249,9 @@ local house4 = {
   jar "Pot41" { at = {4.9, 0.1, 4}, shards = 3, style = 3, from = "camH4B3" },
 
   group { at = {1.6, roofHeight, 5.4},
-    stele { at = {0, 0, 0.4}, size = {8.8, 13.8, 1} },
+    stele { at = {0, 0, 0.4}, size = {8.8, 13.8, 1},
+      -- The stone at the end of the street, whose wheels follow these turntables, as it stands when its note shows.
+      mural { at = {0, 16, -0.1}, size = {4.2, 4.2}, depth = 0.2, wheelsSolved(0.52) } },
     object "X2" { at = {0, 7.3, 0},
       panel "X2Frame" { size = {7.2, 11.4},
         cubeTrack("X2", { from = "camH4X2", radius = 1.42, tables = roofTurntables, start = {2.75, 5.05, 0}, goal = {-0.45, -5.1, 0} }),

@@ -53,8 +53,14 @@ function cubeTrack(id, o)
   end
   visit(near(o.tables[#o.tables].at, o.tables[#o.tables].exit, o.radius + 0.85))
   visit(o.goal)
+  -- A pale mark where the track meets each turntable, for the slot to be turned to.
+  local function mouth(plan, angle)
+    local tip, left, right = near(plan.at, angle, o.radius + 0.12), near(plan.at, angle - 12, o.radius + 0.5), near(plan.at, angle + 12, o.radius + 0.5)
+    return patch { at = {0, 0, -0.02}, points = { plane(tip), plane(left), plane(right) }, coat = 3, color = "pale" }
+  end
   return {
     each(legs, groove),
+    each(o.tables, function(plan) return { mouth(plan, plan.entry), mouth(plan, plan.exit) } end),
     glyph { at = o.goal, sign = "star", size = 0.85, coat = 3, color = "gold", glow = 0.5 },
     each(points, function(point, i) return object(id .. "BlockTarget" .. i - 1) { at = {point[1], point[2], -0.5} } end),
     each(o.tables, function(plan, i) return turntable(id .. "Rotate" .. (#o.tables > 1 and i - 1 or ""), plan, o.radius, o.from) end),

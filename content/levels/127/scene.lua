@@ -62,7 +62,14 @@ object "leverMasterStand" { at = {0, 0.6, 23},
     gear "gear0" { at = {1.85, 0, 0}, radius = 0.92, teeth = 8, turns = {0, 0, 360} },
     gear "gear1" { at = {-1.85, 0, 0}, radius = 0.92, teeth = 8, turns = {0, 0, 360} },
     disc "gearAxis" { radius = 0.22, depth = 0.8, sides = 8, color = "gold" }, stroke { points = arc(0.72, 0, 360), width = 0.07, color = "pale" },
+    -- The outline of the gear that is missing here.
+    ticks { count = 8, radius = 0.72, length = 0.22, width = 0.34, color = "pale" },
     gear "gearPlaced" { turn = {0, 0, 22}, radius = 0.92, teeth = 8, color = "gold", turns = {0, 0, -360} } },
+  -- The switch raises some houses and lowers others.
+  each({-1, 1}, function(side)
+    return group { at = {side * 2.65, 4.2, -0.6}, block { size = {1.5, 2.4, 0.3}, color = "pale" },
+      each({-1, 1}, function(way) return glyph { at = {0, 1.2 + way * 0.5, -0.16}, turn = {0, 0, way > 0 and 0 or 180}, sign = "arrow", size = 0.85, color = "trim" } end) }
+  end),
   object "leverMasterBase" { at = {0, 4.4, 0},
     disc { at = {0, 0, 0.8}, radius = 1.3, depth = 1.4, arc = {-90, 90}, sides = 8, color = "bronze" },
     -- Its knob keeps up with the finger, which throws it in 0.7 units.
@@ -85,15 +92,21 @@ local function bunting(z)
     end) }
 end
 
+-- The posts that a house rises and sinks between stand at its front corners, as tall as it stands when it is up.
+local guides = each({-1, 1}, function(side)
+  return group { at = {side * 9.75, 0, -9.75}, box { at = {0, roofHeight / 2 + 0.4, 0}, size = {1, roofHeight + 0.8, 1}, color = "pale" },
+    each({-1, 1}, function(way) return glyph { at = {0, 7.5 + way * 0.55, -0.52}, turn = {0, 0, way > 0 and 0 or 180}, sign = "arrow", size = 0.9, color = "trim" } end) }
+end)
+
 paving { at = {0, 0, 85}, size = {12, 102}, stone = 5.5, worn = 0.03 }
 bunting(33)
 each({-1, 1}, function(side)
   return { each({nearHouses, farHouses}, function(z)
              return group { at = {side * houseX, 0, z}, turn = side * 45,
-               flat { frame { size = {19, 19}, width = 0.7, depth = 0.25, color = "dark" } }, paving { at = {0, -0.03, -15.4}, size = {7, 10}, stone = 3, worn = 0.05 } }
+               flat { frame { size = {19, 19}, width = 0.7, depth = 0.25, color = "dark" } }, guides, paving { at = {0, -0.03, -15.4}, size = {7, 10}, stone = 3, worn = 0.05 } }
            end),
-           meadow { at = {side * 11, 0, 45}, size = {8, 16}, count = 12 }, meadow { at = {side * 17, 0, 87}, size = {16, 8}, count = 12 },
-           bush { at = {side * 30, 0, 88}, size = 7 }, meadow { at = {side * 10, 0, 126}, size = {7, 10}, count = 8 } }
+           meadow { at = {side * 11, 0, 45}, size = {8, 16}, count = 6 }, meadow { at = {side * 17, 0, 87}, size = {16, 8}, count = 4 },
+           bush { at = {side * 30, 0, 88}, size = 7 }, meadow { at = {side * 10, 0, 126}, size = {7, 10}, count = 5 } }
 end)
 zoom "zoomCross00" { at = {0, 9, 40}, size = {40, 20, 2}, from = "camPanel" }
 view "camCross00" { at = {0, 10.5, 29}, look = {0, 8, nearHouses} }
@@ -105,13 +118,15 @@ jar "Pot30" { at = {-6.8, 0, 89}, shards = 3, stem = "Pot3_", from = "camCross01
 
 local cliffFoot, keyPlace = 138, {-3, 4.1, 129}
 
--- Each wheel has a gap where its turntable has its slot. All three gaps must face the note.
+-- Each wheel is its turntable in small: the same colour in a gold rim, the same three studs, and a gap where the
+-- turntable has its slot. All three gaps must face the note; the tablet above the wheels shows them so.
 local function noteWheel(plan, number)
-  local facing = ({180, 90, 0})[number]
-  local at = clock(facing + 180, 1.45, -0.2 - number * 0.16)
+  local at = clock(noteWheelFacing[number] + 180, 1.45, -0.2 - number * 0.16)
   return { tube { path = {{at[1], at[2], 0}, space.add(at, {0, 0, -0.25})}, radius = 0.16, color = "gold" },
            object("NoteWheel" .. number) { at = at, axis = "y",
-             disc { turn = {0, 0, -plan.slot}, radius = 1.5, depth = 0.14, bevel = 0.04, arc = {48, 312}, sides = 14, color = plan.color } } }
+             disc { turn = {0, 0, -plan.slot}, radius = 1.5, depth = 0.1, bevel = 0, arc = {48, 312}, sides = 14, color = "gold" },
+             disc { at = {0, 0, -0.05}, turn = {0, 0, -plan.slot}, radius = 1.3, depth = 0.1, bevel = 0, arc = {52, 308}, sides = 14, color = plan.color },
+             each({115, 180, 245}, function(angle) return ball { at = clock(plan.slot + angle, 0.95, -0.16), radius = 0.14, sides = 6, color = "gold" } end) } }
 end
 
 zoom "zoomPortalKey" { at = {0, 7, farHouses + 8}, size = {13, 16, 2}, from = "camCross01" }
@@ -120,10 +135,10 @@ view "camPortalKey" { at = {0, 7.2, 118}, look = {0, 5.6, 132} }
 wall { at = {0, 0, cliffFoot - 1}, size = {30, roofHeight - 0.6, 2}, course = 3.4, vines { at = {-5, 14, -1.1}, size = {7, 10} }, vines { at = {8, 14, -1.1}, size = {3, 7} } }
 pillar { at = {keyPlace[1], 0, keyPlace[3]}, size = {1.7, 3, 1.7} }
 stele "NoteWheelsStone" { at = {2.1, 0, 132}, size = {6, 10.4, 1.4},
-  glyph { at = {0.2, 9.4, 0}, sign = "page", size = 1.1, color = "dark" },
-  group { at = {0.3, 5.2, 0}, plate { size = {1.9, 2.2}, depth = 0.05, color = "ink" }, each(roofTurntables, noteWheel),
+  group { at = {0.3, 9.05, 0}, plate { size = {2.3, 2.2}, depth = 0.05, color = "pale" }, group { at = {0, 0, -0.05}, wheelsSolved(0.3) } },
+  group { at = {0.3, 4.75, 0}, plate { size = {1.9, 2.2}, depth = 0.05, color = "ink" }, each(roofTurntables, noteWheel),
     note "note3" { at = {0, 0, -0.15}, scale = 0.8, from = "camPortalKey" } } }
-object "note3Col" { at = {2.4, 5.2, 131}, touch = { size = {2.2, 2.4, 0.4} }, forward = "note3", from = "camPortalKey" }
+object "note3Col" { at = {2.4, 4.75, 131}, touch = { size = {2.2, 2.4, 0.4} }, forward = "note3", from = "camPortalKey" }
 
 -- The cliff -------------------------------------------------------------------------------------------------------------
 

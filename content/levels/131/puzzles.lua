@@ -42,19 +42,22 @@ mazes = {
         unturned = { L = {-90, 180, 0}, I = {-90, 180, 0} } },
 }
 
--- What a turning cell does: a tile that comes into it turns a quarter clockwise. Above, a corner from the bottom to the
--- right; below, in the gold frame, the same corner from the bottom to the left, and between them the turn.
+-- What a turning cell does: a tile that comes into it turns a quarter clockwise, and keeps that turn. A corner from the
+-- bottom to the right comes down an arrow into the gold frame and lies in it from the bottom to the left. Nothing is drawn
+-- on the frame itself, which only turns what is swapped into it.
 function turnSign()
-  local small, r = 0.5, 0.2
-  local function mini(at, side, framed)
-    return group { at = at, framed and patch { points = rectangle(small + 0.14, small + 0.14), coat = 2, color = "gold", glow = 0.4 } or nil,
-                   patch { points = rectangle(small, small), coat = 3, color = "white" },
-                   stroke { points = {{0, -r}, {0, 0}, {side * r, 0}}, width = 0.1, coat = 4, color = "turquoise" } }
+  local small, r = 0.56, 0.22
+  local function mini(y, side, framed)
+    return group { at = {0, y, 0},
+      framed and patch { points = rectangle(small + 0.2, small + 0.2), coat = 2, color = "gold", glow = 0.4 } or nil,
+      patch { points = rectangle(small, small), coat = 3, color = "white" },
+      stroke { points = {{0, -r}, {0, 0}, {side * r, 0}}, width = 0.11, coat = 4, color = "turquoise" } }
   end
+  local top, bottom = 1.25, -0.72
   return group {
-    mini({0, 0.72, 0}, 1),
-    glyph { at = {0, 0.08, 0}, sign = "clockwise", size = 0.44, weight = 0.14, coat = 3, color = "ink" },
-    mini({0, -0.6, 0}, -1, true),
+    stroke { points = {{0, top - 0.3}, {0, bottom + 0.62}}, width = 0.11, coat = 2, color = "ink" },
+    patch { points = {{-0.22, bottom + 0.66}, {0.22, bottom + 0.66}, {0, bottom + 0.4}}, coat = 3, color = "ink" },
+    mini(top, 1), mini(bottom, -1, true),
   }
 end
 
@@ -157,11 +160,18 @@ end
 
 local symbols = { [0] = {"sun", "orange"}, {"moon", "violet"}, {"star", "red"}, {"waves", "blue"}, {"tree", "leaf"}, {"fish", "ink"} }
 
+-- `mark` is the count of pips that a desk shares with its clue, which for the second stands out on the ledge.
 lifts = {
-  B = { tiles = {4, 5, 4, 5, 2, 0, 4, 2, 3}, code = {0, 4, 4}, digits = "%02d", from = { "camBlift", "camPlateau01" } },
-  D = { tiles = {0, 1, 4, 3, 5, 2, 5, 4, 4}, code = {0, 1, 3}, digits = "%d", from = { "camDlift", "camPlateau02" } },
-  F = { tiles = {4, 2, 4, 0, 5, 0, 2, 1, 5}, code = {0, 4, 0}, digits = "%d", from = "camFlift" },
+  B = { mark = 1, tiles = {4, 5, 4, 5, 2, 0, 4, 2, 3}, code = {0, 4, 4}, digits = "%02d", from = { "camBlift", "camPlateau01" } },
+  D = { mark = 2, tiles = {0, 1, 4, 3, 5, 2, 5, 4, 4}, code = {0, 1, 3}, digits = "%d", from = { "camDlift", "camPlateau02" } },
+  F = { mark = 3, tiles = {4, 2, 4, 0, 5, 0, 2, 1, 5}, code = {0, 4, 0}, digits = "%d", from = "camFlift" },
 }
+
+-- The die face that ties a desk to its clue.
+local function liftMark(count, at, size)
+  return group { at = at, patch { points = rectangle(size, size, size * 0.15), coat = 2, color = "white" },
+                 pips { count = count, size = size, coat = 3, color = "trim" } }
+end
 
 local symbolTile = piece({ symbol = 0 }, function(o)
   return tile { size = 1.5, color = "white", sign = symbols[o.symbol][1], ink = symbols[o.symbol][2] }
@@ -177,13 +187,14 @@ end
 function liftDesk(id, extra)
   local plan = lifts[id]
   return lectern(id .. "elevatorPuzzle") { at = {0, 4.2, 0}, size = {5.8, 6.6}, height = 4.2, slope = 38, extra,
-    group { at = {0, -0.35, 0}, codeColumn(true), each(plan.tiles, function(symbol, i)
+    group { at = {0, -0.35, 0}, codeColumn(true), liftMark(plan.mark, {-2.05, 3.15, 0}, 0.8), each(plan.tiles, function(symbol, i)
       return symbolTile(id .. "elevatorButton" .. plan.digits:format(i - 1)) { at = cell(i - 1, 3, 3, 1.78), symbol = symbol, from = plan.from }
     end) } }
 end
 
 liftClue = piece({ lift = false }, function(o)
   return stele { size = {3.6, 9.6, 1}, mural { at = {0, 5.5, -0.2}, size = {2.3, 6.8}, depth = 0.2, face = "slate", border = "bronze",
+    liftMark(lifts[o.lift].mark, {0, 2.85, 0}, 0.85),
     group { at = {0, -0.4, 0}, codeColumn(), each(lifts[o.lift].code, function(symbol, i) return symbolTile { at = cell(i - 1, 1, 3, 1.78), symbol = symbol } end) } } }
 end)
 

@@ -172,9 +172,18 @@ local firstLedge = {
       flat { at = {0.7, 4.26, -1.05}, turn = {-12, 0, 0}, patch { points = {{-0.8, 0}, {0.8, 0}, {0.25, -1.1}}, color = "white" },
         stroke { points = {{-0.35, -0.3}, {0.45, -0.3}}, width = 0.08, coat = 2, color = "ink" } },
       note "note2" { at = {0, 2.1, -1.26}, from = "camPlateau01" } },
-    lump "note2rockDebris" { at = {0.1, -1.8, -1.3}, size = {2.7, 2.6, 1.1}, detail = 1, color = "clay", slides = {1.8, -2.4, -1.2}, turns = {-70, 0, 0},
-      eased = true, from = "camPlateau01",
-      tube { path = each(-5, 5, function(i) return {1.3 * sin(i * 18), 0.15, -0.62 * cos(i * 18)} end), radius = 0.15, sides = 6, color = "turquoise" } } },
+    -- The page is walled into a niche of the pillar behind a plaque of the jars' clay, banded as they are, with a crack
+    -- across it and the page's corner standing out over its edge.
+    group { at = {0.8, -0.45, -1.3}, turn = {0, 0, -16},
+      patch { at = {0.07, -0.07, 0.01}, points = {{-0.66, -0.45}, {0.66, -0.45}, {0.28, 0.68}}, color = "ink" },
+      patch { points = {{-0.66, -0.45}, {0.66, -0.45}, {0.28, 0.68}}, coat = 2, color = "paper" },
+      each({-0.25, 0.05}, function(y) return stroke { points = {{-0.3, y}, {0.35, y}}, width = 0.07, coat = 3, color = "dark" } end) },
+    object "note2rockDebris" { at = {0.1, -1.8, -1.32}, slides = {1.8, -2.4, -1.2}, turns = {-70, 0, 0}, eased = true, from = "camPlateau01",
+      plate { turn = {0, 0, 3}, points = {{-1.3, -1.15}, {1.25, -1.2}, {1.3, 0.95}, {0.55, 1.2}, {-1.25, 1.15}}, depth = 0.4, bevel = 0.08, color = "clay", mottle = 0.2 },
+      group { at = {0, 0, -0.41},
+        stroke { points = {{-1.28, -0.05}, {1.28, -0.1}}, width = 0.32, coat = 2, color = "turquoise" },
+        stroke { points = {{-0.55, 1.15}, {-0.2, 0.55}, {-0.45, 0.05}, {0.15, -0.45}, {-0.05, -0.8}, {0.3, -1.15}}, width = 0.1, coat = 3, color = "ink" },
+        stroke { points = {{0.15, -0.45}, {0.7, -0.6}, {0.85, -1.0}}, width = 0.07, coat = 3, color = "ink" } } } },
 }
 
 -- The second ledge ------------------------------------------------------------------------------------------------------
@@ -210,7 +219,7 @@ local secondLedge = {
   zoom "zoomFlift" { at = {0.5, 4.5, 20}, size = {12, 10, 4}, from = "camFlever" },
   view "camG" { at = {0, 9.4, 4.4}, look = {0, 8.2, 15} },
   car(2, {
-    group { at = {0, 0, 3}, liftDesk "F", view "camFlift" { at = {0, 10, -8.6}, look = {0, 6.6, 0} },
+    group { at = {0, 0, 3}, liftDesk "F", view "camFlift" { at = {0, 13.4, -9.4}, look = {0, 6.2, 0.4} },
       group { at = {0, 0, 2.4}, box { at = {0, 3.6, 0.3}, size = {0.5, 7.2, 0.4}, color = "bronze" }, liftRule { at = {0, 8.3, 0}, scale = 0.82 } } },
     -- It turns its back when it is solved, and the key is there.
     group { at = {0, 7.4 - rise, -2},

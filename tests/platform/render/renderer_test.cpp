@@ -339,6 +339,19 @@ TEST_F(RendererTest, ALensTooSmallToMakeOutKeepsItsPictureAndItsCameraRests) {
     EXPECT_THAT(seen({0, 1, 0}), IsNear(green, 0.02f));
 }
 
+TEST_F(RendererTest, AScenesProgramsAreMadeWithItsFirstFrameAndGoWithIt) {
+    // The glass is out of view.
+    show(R"(thing("glass", {500, 1, 0}, slab(), { shader = "Glass" }))");
+    Offscreen::drawFrame();
+    EXPECT_EQ(Renderer::statistics().meshPrograms, 2);
+    renderer("floor").material().shader = Shader::Water;
+    Offscreen::drawFrame();
+    EXPECT_EQ(Renderer::statistics().meshPrograms, 3);
+    show("");
+    Offscreen::drawFrame();
+    EXPECT_EQ(Renderer::statistics().meshPrograms, 1);
+}
+
 TEST_F(RendererTest, TheDevicesCopiesGoWithTheirOriginals) {
     show("");
     Offscreen::drawFrame();
