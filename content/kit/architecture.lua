@@ -45,8 +45,11 @@ end
 wall = piece({ size = {20, 12, 2}, openings = {}, ruin = 0, coping = true, course = 2.4, color = "stone" }, function(o)
   local width, height, depth = table.unpack(o.size)
   local levels, wear, blocks = courses(height, o.openings, o.course), random(0, 360), {}
+  -- The top of the courses that a ruin has left whole from the ground up.
+  local whole = 0
   for row = 1, #levels - 1 do
     local bottom, top = levels[row], levels[row + 1]
+    local kept = whole == bottom
     for _, stretch in ipairs(stretches(width, o.openings, bottom, top)) do
       local cuts = stretch[2] - stretch[1] > 0.05 and joints(stretch[1], stretch[2], o.course * 1.9, row % 2 == 0) or {}
       for i = 1, #cuts - 1 do
@@ -57,14 +60,18 @@ wall = piece({ size = {20, 12, 2}, openings = {}, ruin = 0, coping = true, cours
           blocks[#blocks + 1] = { kind = "prism", points = {{left, bottom}, {left, top}, {right, top}, {right, bottom}}, back = "bevel",
                                   depth = depth + jitter(0.1), bevel = math.min(0.16, (right - left) / 3, (top - bottom) / 3),
                                   tone = random(0.9, 1.05) }
+        else
+          kept = false
         end
       end
     end
+    if kept then whole = top end
   end
   -- A core inside the blocks, never seen: its broad faces hide what stands behind the wall, which the blocks, cut up
-  -- by their joints, cannot do by themselves. It keeps clear of the bevels, of the openings and of a ruin's gaps.
+  -- by their joints, cannot do by themselves. It keeps clear of the bevels and of the openings, and in a ruin it stops
+  -- below the first course with a gap.
   local core, inset = depth - 0.6, 0.2
-  if o.ruin == 0 and core > 0.2 then
+  if core > 0.2 then
     local edges = {-width / 2, width / 2}
     for _, hole in ipairs(o.openings) do
       local x = hole.x or 0
@@ -96,7 +103,7 @@ wall = piece({ size = {20, 12, 2}, openings = {}, ruin = 0, coping = true, cours
       end
       local l, r = left + (open(left) and inset or 0), right - (open(right) and inset or 0)
       for _, span in ipairs(free) do
-        local bottom, top = span[1] + inset, span[2] - inset
+        local bottom, top = span[1] + inset, math.min(span[2], whole) - inset
         if r - l > 0.5 and top - bottom > 0.5 then
           blocks[#blocks + 1] = { kind = "box", unseen = true, at = {(l + r) / 2, (bottom + top) / 2, 0}, size = {r - l, top - bottom, core} }
         end

@@ -44,6 +44,30 @@ jar "Pot12" { at = {6.6, 0, -9}, shards = 3, from = "camMain" }
 
 -- The square ------------------------------------------------------------------------------------------------------------
 
+-- A two-headed arrow along an arc, `angle` degrees each side of straight up; `size` scales its width and its heads.
+local function swing(radius, angle, color, size)
+  local function head(to, heading)
+    local tip = clock(to, radius)
+    local along, out = {heading * cos(to), -heading * sin(to)}, {sin(to), cos(to)}
+    local function at(a, b) return {tip[1] + along[1] * a + out[1] * b, tip[2] + along[2] * a + out[2] * b} end
+    return patch { points = { at(0.26 * size, 0), at(-0.08 * size, 0.2 * size), at(-0.08 * size, -0.2 * size) }, coat = 2, color = color }
+  end
+  return { stroke { points = arc(radius, -angle, angle), width = 0.15 * size, coat = 2, color = color }, head(angle, 1), head(-angle, -1) }
+end
+
+-- The four houses as they stand seen from the square, 4 and 3 behind 1 and 2, each with an arrow for which way it goes.
+local function streetMap(raises14, raises23)
+  local places = { {-1, -1}, {1, -1}, {1, 1}, {-1, 1} }
+  return each(1, 4, function(number)
+    local column, row = places[number][1], places[number][2]
+    local rises = (number == 1 or number == 4) and raises14 or (number == 2 or number == 3) and raises23
+    return group { at = {column * 0.55, row * 0.66 + (rises and 0.1 or -0.1), -0.06},
+      plate { at = {column * -0.16, 0, 0}, points = {{-0.3, -0.34}, {0.3, -0.34}, {0.3, 0.08}, {0, 0.36}, {-0.3, 0.08}}, depth = 0.05, bevel = 0, color = "dark" },
+      glyph { at = {column * -0.16, -0.1, -0.06}, sign = number, size = 0.36, weight = 0.16, color = "white" },
+      glyph { at = {column * 0.3, 0, -0.06}, turn = {0, 0, rises and 0 or 180}, sign = "arrow", size = 0.42, color = "trim" } }
+  end)
+end
+
 local function cottage(at, turn, color)
   return group { at = at, turn = turn, block { size = {13, 10, 11}, color = color, shade = 0.2 }, roof { at = {0, 10, 0}, size = {13, 4.5, 11} },
     plate { at = {-2.5, 3.6, -5.5}, size = {3.4, 7.2}, color = "trim" }, plate { at = {3, 5.6, -5.5}, size = {2.6, 2.8}, color = "ink" } }
@@ -62,19 +86,27 @@ object "leverMasterStand" { at = {0, 0.6, 23},
     gear "gear0" { at = {1.85, 0, 0}, radius = 0.92, teeth = 8, turns = {0, 0, 360} },
     gear "gear1" { at = {-1.85, 0, 0}, radius = 0.92, teeth = 8, turns = {0, 0, 360} },
     disc "gearAxis" { radius = 0.22, depth = 0.8, sides = 8, color = "gold" }, stroke { points = arc(0.72, 0, 360), width = 0.07, color = "pale" },
-    -- The outline of the gear that is missing here.
+    -- Where a third gear fits; the tablet in front shows what the switch does with it.
     ticks { count = 8, radius = 0.72, length = 0.22, width = 0.34, color = "pale" },
     gear "gearPlaced" { turn = {0, 0, 22}, radius = 0.92, teeth = 8, color = "gold", turns = {0, 0, -360} } },
-  -- The switch raises some houses and lowers others.
+  -- What each side of the switch does to the four houses, drawn as they stand from here.
   each({-1, 1}, function(side)
-    return group { at = {side * 2.65, 4.2, -0.6}, block { size = {1.5, 2.4, 0.3}, color = "pale" },
-      each({-1, 1}, function(way) return glyph { at = {0, 1.2 + way * 0.5, -0.16}, turn = {0, 0, way > 0 and 0 or 180}, sign = "arrow", size = 0.85, color = "trim" } end) }
+    return group { at = {side * 2.55, 5.5, -0.6}, block { at = {0, -1.4, 0.1}, size = {2.3, 2.8, 0.3}, color = "pale" }, streetMap(side < 0, side > 0) }
   end),
   object "leverMasterBase" { at = {0, 4.4, 0},
     disc { at = {0, 0, 0.8}, radius = 1.3, depth = 1.4, arc = {-90, 90}, sides = 8, color = "bronze" },
-    -- Its knob keeps up with the finger, which throws it in 0.7 units.
+    -- Its knob keeps up with the finger, which throws it in 0.7 units: the arrow over it is as wide.
+    group { at = {0, 2.75, -1.05}, swing(1.05, 22, "trim", 1.05) },
     lever "leverMasterHandle" { at = {0, 0.2, -0.9}, turn = {0, 0, 14}, turns = {0, 0, -28}, length = 2.6, from = "camPanel" },
     object "handleMasterFw" { touch = { at = {0, 1.7, -0.6}, size = {6, 3.2, 0.5} }, forward = "leverMasterHandle", from = "camPanel" } } }
+-- With a gear in the middle the switch raises all four.
+group { at = {0, 0, 20.4},
+  block { size = {5.2, 1.6, 0.2}, color = "pale" },
+  group { at = {-1.95, 0.8, -0.11}, gear { radius = 0.5, teeth = 8, depth = 0.05 } },
+  glyph { at = {-1.1, 0.8, -0.12}, sign = "plus", size = 0.45, color = "ink" },
+  group { at = {-0.3, 0.35, -0.12}, swing(0.75, 28, "trim", 0.55) },
+  glyph { at = {0.5, 0.8, -0.12}, sign = "equals", size = 0.45, color = "ink" },
+  group { at = {1.65, 0.8, -0.11}, scale = {0.55, 0.55, 1}, streetMap(true, true) } }
 object "gearTarget" { at = {0, 2.6, 21.3}, touch = { size = {3, 2.8, 1} }, from = "camPanel" }
 jar "Pot20" { at = {-6.4, 0.1, 28}, stem = "Pot2_", from = "camPanel" }
 pot "SpearPlantPot0" { at = {7, 0.1, 30}, style = 2, fern { at = {0, 1.9, 0} } }
