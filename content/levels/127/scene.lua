@@ -45,14 +45,15 @@ jar "Pot12" { at = {6.6, 0, -9}, shards = 3, from = "camMain" }
 -- The square ------------------------------------------------------------------------------------------------------------
 
 -- A two-headed arrow along an arc, `angle` degrees each side of straight up; `size` scales its width and its heads.
-local function swing(radius, angle, color, size)
+local function swing(radius, angle, color, size, rightOnly)
   local function head(to, heading)
     local tip = clock(to, radius)
     local along, out = {heading * cos(to), -heading * sin(to)}, {sin(to), cos(to)}
     local function at(a, b) return {tip[1] + along[1] * a + out[1] * b, tip[2] + along[2] * a + out[2] * b} end
     return patch { points = { at(0.26 * size, 0), at(-0.08 * size, 0.2 * size), at(-0.08 * size, -0.2 * size) }, coat = 2, color = color }
   end
-  return { stroke { points = arc(radius, -angle, angle), width = 0.15 * size, coat = 2, color = color }, head(angle, 1), head(-angle, -1) }
+  return { stroke { points = arc(radius, -angle, angle), width = 0.15 * size, coat = 2, color = color }, head(angle, 1),
+           not rightOnly and head(-angle, -1) or nil }
 end
 
 -- The four houses as they stand seen from the square, 4 and 3 behind 1 and 2, each with an arrow for which way it goes.
@@ -99,12 +100,12 @@ object "leverMasterStand" { at = {0, 0.6, 23},
     group { at = {0, 2.75, -1.05}, swing(1.05, 22, "trim", 1.05) },
     lever "leverMasterHandle" { at = {0, 0.2, -0.9}, turn = {0, 0, 14}, turns = {0, 0, -28}, length = 2.6, from = "camPanel" },
     object "handleMasterFw" { touch = { at = {0, 1.7, -0.6}, size = {6, 3.2, 0.5} }, forward = "leverMasterHandle", from = "camPanel" } } }
--- With a gear in the middle the switch raises all four.
+-- With a gear in the middle, the switch thrown to the right raises all four (and thrown back, lowers them all).
 group { at = {0, 0, 20.4},
   block { size = {5.2, 1.6, 0.2}, color = "pale" },
   group { at = {-1.95, 0.8, -0.11}, gear { radius = 0.5, teeth = 8, depth = 0.05 } },
   glyph { at = {-1.1, 0.8, -0.12}, sign = "plus", size = 0.45, color = "ink" },
-  group { at = {-0.3, 0.35, -0.12}, swing(0.75, 28, "trim", 0.55) },
+  group { at = {-0.3, 0.35, -0.12}, swing(0.75, 28, "trim", 0.55, true) },
   glyph { at = {0.5, 0.8, -0.12}, sign = "equals", size = 0.45, color = "ink" },
   group { at = {1.65, 0.8, -0.11}, scale = {0.55, 0.55, 1}, streetMap(true, true) } }
 object "gearTarget" { at = {0, 2.6, 21.3}, touch = { size = {3, 2.8, 1} }, from = "camPanel" }
