@@ -5,15 +5,15 @@ theme "desert" { sun = {25, 44} }
 include "levels/112/boards"
 include "levels/112/bridges"
 
-horizon "Water" { at = {0, -40, 50}, height = 150 }
-island "landMass00" { at = {0, 0, -52}, size = {190, 124}, depth = 40, squareness = 9 }
-island "landMass05" { at = {0, 0, 140}, size = {170, 112}, depth = 40, squareness = 9 }
+horizon "Water" { at = {0, -40, 50}, height = 150, hills = 5 }
+island "landMass00" { at = {0, 0, -52}, size = {190, 124}, depth = 40, squareness = 9, growth = 0.2 }
+island "landMass05" { at = {0, 0, 140}, size = {170, 112}, depth = 40, squareness = 9, growth = 0 }
 crag "CliffBig_10" { at = {-78, -40, 50}, size = {60, 92, 70} }
 crag "CliffBig_12" { at = {92, -40, 60}, size = {56, 84, 70} }
 crag "CliffBig_13" { at = {-34, 0, 176}, size = {64, 62, 44} }
 crag { at = {38, 0, 180}, size = {70, 74, 46} }
 crag { at = {-62, 0, -30}, size = {36, 44, 50} }
-grove { points = {{-22, -30, 24}, {-32, -8, 28}, {34, -46, 24}, {60, -4, 26}, {-40, 100, 26}, {42, 102, 28}} }
+grove { points = {{-22, -30, 24}, {-32, -8, 28}, {34, -46, 24}, {60, -4, 26}} }
 
 -- The forecourt ---------------------------------------------------------------------------------------------------------
 
@@ -23,7 +23,7 @@ trail { points = {{0, -80}, {0, -24}}, width = 7 }
 paving "BridgeSegment_static" { at = {0, 0, -7}, size = {54, 34}, stone = 7, worn = 0.04 }
 -- The middle of the paving; it bears no mark.
 object "Circle" { at = {0, 0.15, -2} }
-each({-1, 1}, function(side) return { meadow { at = {side * 13, 0, -40}, size = {10, 22}, count = 6 }, brazier { at = {side * 9.5, 0, 7} } } end)
+each({-1, 1}, function(side) return { meadow { at = {side * 13, 0, -40}, size = {10, 22}, count = 1 }, brazier { at = {side * 9.5, 0, 7} } } end)
 each(0, 4, function(i) return bush("Bush0" .. i) { at = {-18 - i * 4, 0, -44 + i * 5 + i % 2 * 6} } end)
 each(0, 3, function(i) return fern("SpearPlant0" .. i) { at = {17 + i * 6, 0, -48 + i % 2 * 4} } end)
 each(1, 6, function(i) return tuft("Leaf0" .. i) { at = {i % 2 * 9 - 4.5, 0, -52 + i * 4} } end)
