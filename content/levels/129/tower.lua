@@ -18,10 +18,11 @@ local floor = piece({ side = 1, castsShadow = false }, function(o)
   local function slab(x, z, width, length)
     return group { at = {x, 0, z}, paving { size = {width, length}, stone = 6 }, box { at = {0, -0.5, 0}, size = {width, 0.98, length}, color = "pale" } }
   end
-  return { slab(-3 * o.side, -5, 20, 42), slab(10 * o.side, -17, 6, 18), slab(10 * o.side, 14.5, 6, 3),
+  -- The slabs run on into the side walls, so no slit is left where a wall meets the ceiling below.
+  return { slab(-3.5 * o.side, -5, 21, 42), slab(10.5 * o.side, -17, 7, 18), slab(10.5 * o.side, 14.5, 7, 3),
            flat { at = onShaft(0.12), disc { radius = 3, hole = 2.3, depth = 0.25, sides = 16, color = "bronze" }, patch { points = regular(16, 2.3), color = "black" } },
            flat { at = onShaft(-1), turn = {180, 0, 0}, disc { radius = 3, hole = 2.3, depth = 0.25, sides = 16, color = "bronze" }, patch { points = regular(16, 2.3), color = "black" } },
-           each({-9, -4, 1.5, 10.5}, function(z) return box { at = {-3 * o.side, -1.25, z}, size = {19.8, 0.6, 0.9}, color = "wood" } end) }
+           each({-9, -4, 1.5, 10.5}, function(z) return box { at = {-3.5 * o.side, -1.25, z}, size = {20.8, 0.6, 0.9}, color = "wood" } end) }
 end)
 
 -- A lamp in an iron cage, of a paler light than anything that the power or a finger works.
@@ -119,7 +120,8 @@ local function loggia(storey)
   local height = floorHeights[storey + 1] - floorHeights[storey] - 1
   return { wall { at = {0, 0, back}, size = {29, height, 2}, course = 3.2, coping = false, openings = {{3.4, 8, x = 3.4, y = 4}} },
     each({-1, 1}, function(side)
-      return { each({front, -8}, function(z) return pillar { at = {side * 14, -1, z}, size = {2.2, height + 1, 2.2} } end),
+      -- The feet stand in the floor, clear of the ceiling below and of the stairwell's edge.
+      return { each({front, -9.5}, function(z) return pillar { at = {side * 14, -0.9, z}, size = {2.2, height + 0.9, 2.2} } end),
                box { at = {side * 14, height + 0.2, -5}, size = {2, 1.6, 42}, color = "stone" }, lantern {side * 12.4, 9, front - 0.6} }
     end),
     block { at = {0, 0, front}, size = {26, 3, 1}, color = "stone" }, frieze { at = {0, 1.6, front - 0.5}, length = 24, height = 1.4 },
