@@ -36,10 +36,10 @@ local function seedChest()
     item "seedling" { at = {0, 4.4, -0.2}, pose = {-0.022, -0.095, -0.185, 252, 39, -38, 4}, from = "camSeeds",
       cylinder { radius = 0.6, height = 1, taper = 1.35, sides = 8, color = "clay" }, tube { path = {{0, 1, 0}, {0, 2, 0}}, radius = 0.08, color = "leaf" },
       each({-40, 40}, function(lean) return leafKey { at = {-lean / 80, 2.3, 0}, turn = {0, 0, lean}, scale = 0.6 } end) },
-    -- A lock for each key, its sign in the colour of that key's stone.
-    each({"blue", "red", "violet"}, function(stone, i)
-      return socket("keyTarget0" .. i) { at = {(i - 2) * 2.7, 2.4, -2.2}, size = 1.7, sign = "key", signColor = stone, touch = 0.25, from = "camSeeds",
-        key("keyPlaced0" .. i) { at = {0, 0, -0.4}, scale = 0.8, turn = {-30, 0, 0}, stone = stone } }
+    -- Three locks alike, as the three keys are: any key opens any lock.
+    each(1, 3, function(i)
+      return socket("keyTarget0" .. i) { at = {(i - 2) * 2.7, 2.4, -2.2}, size = 1.7, sign = "key", touch = 0.25, from = "camSeeds",
+        key("keyPlaced0" .. i) { at = {0, 0, -0.4}, scale = 0.8, turn = {-30, 0, 0} } }
     end),
     view "camSeeds" { at = {0, 7.5, -14.5}, look = {0, 5.4, 0} },
     zoom "zoomSeeds" { at = {0, 6, 0}, size = {10, 12, 5}, from = { "camCrossGarden", "camCrossWell" } },
@@ -86,7 +86,7 @@ group { at = {-5, 0, 34}, turn = -40,
   jar "Pot31" { at = {-3.6, 0, 17}, shards = 3, from = "camCrossB1" },
 
   view "camCrossB2" { at = {8, 8, 36}, look = {8, 8, 68} },
-  tileCourt(2, {17, 0, 69}, 14, "camCrossB2", item "keyPickup03" { pose = keyPose, from = "camB2", key { stone = "violet" } }),
+  tileCourt(2, {17, 0, 69}, 14, "camCrossB2", item "keyPickup03" { pose = keyPose, from = "camB2", key {} }),
   hedge "B2" { at = {31, 0, 67}, size = {16, 8, 3} }, hedge { at = {-14, 0, 68}, size = {16, 8, 3} },
   gardenArch({0, 0, 68}, "tree", "zoomCrossGarden", "camCrossB2"), meadow { at = {1, 0, 51}, size = {5, 9}, count = 9 },
   note "note2" { at = {12.2, 0.6, 51}, turn = {55, 10, 0}, scale = 0.9, from = "camCrossB2" },

@@ -114,7 +114,7 @@ group { at = {43, 0, 60}, turn = 68,
     trail { points = {{0, 0}, {0, 24}, {0, 48}}, width = 6 },
 
     group { at = {0, 0, 27},
-      waterWall(2, item "keyPickup01" { pose = {-0.03, 0.03, -0.23, 3, -32, -145, 12}, from = "camA2", key { stone = "blue" } }, {0, -19.4, 0}), wallView "camA2",
+      waterWall(2, item "keyPickup01" { pose = {-0.03, 0.03, -0.23, 3, -32, -145, 12}, from = "camA2", key {} }, {0, -19.4, 0}), wallView "camA2",
       each({-1, 1}, function(side) return { hedge { at = {side * 13, 0, 1.5}, size = {12, 11, 3} }, tree { at = {side * 9, 0, 6}, height = 26 } } end),
       zoom "zoomS1" { at = {0, 8, 4}, size = {12, 16, 1}, from = "camA2" } },
 
