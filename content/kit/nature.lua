@@ -30,8 +30,9 @@ local function coastline(width, length, round)
 end
 
 -- Flat ground at its origin's height, {width, length} across, that falls away by `depth` on every side. `edge` is "cliff"
--- or "shore"; `squareness` runs from 2 (an oval) up; `growth` is how thickly its rim is planted.
-island = piece({ size = {60, 60}, depth = 24, edge = "cliff", squareness = 4, growth = 1, surface = "ground" }, function(o)
+-- or "shore"; `squareness` runs from 2 (an oval) up; `growth` is how thickly its rim is planted. Its flat top is laid in
+-- `rings` of faces, one every 16 or so across unless it says; a broad ground that is seen mostly from afar needs fewer.
+island = piece({ size = {60, 60}, depth = 24, edge = "cliff", squareness = 4, growth = 1, surface = "ground", rings = false }, function(o)
   local coast, shore = coastline(o.size[1], o.size[2], o.squareness), o.edge == "shore"
   local function ring(share, out, y, rough)
     return each(coast, function(p)
@@ -40,7 +41,7 @@ island = piece({ size = {60, 60}, depth = 24, edge = "cliff", squareness = 4, gr
     end)
   end
 
-  local top, rings = {}, math.ceil(math.min(o.size[1], o.size[2]) / 16)
+  local top, rings = {}, o.rings or math.ceil(math.min(o.size[1], o.size[2]) / 16)
   local inner = ring(0, 0, 0, 0)
   for i = 1, rings do
     local outer = ring(i / rings, 0, 0, i < rings and 2 or 0)
