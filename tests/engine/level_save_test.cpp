@@ -275,6 +275,25 @@ TEST_F(LevelSaveTest, FailedSaveSaysSoAndKeepsTheOldFile) {
     EXPECT_FALSE(saveLevel());
 }
 
+// As a limit on the size of files makes it, the disk fills up half-way through the write.
+TEST_F(LevelSaveTest, AFullDiskIsReportedAndKeepsTheOldFile) {
+    const Bytes file = saveWithProgress();
+    stage = 1;
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{file.size() / 2, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    EXPECT_FALSE(saveLevel());
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+    EXPECT_EQ(logged("File write failed: " + levelSavePath(levelId)), 1);
+    EXPECT_EQ(savedBytes(), file);
+    EXPECT_FALSE(Files::exists(levelSavePath(levelId) + ".tmp"));
+    reload();
+    EXPECT_EQ(stage, 2);
+}
+
 TEST_F(LevelSaveTest, LevelWithoutARowCannotBeSaved) {
     levelId = 200;
     enterLevel("");

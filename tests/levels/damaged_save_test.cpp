@@ -3,6 +3,7 @@
 
 #include "engine/camera_stack.h"
 #include "engine/level_save.h"
+#include "engine/level_table.h"
 #include "frontend/campaign.h"
 #include "lab/walk.h"
 #include "levels/level_table.h"
@@ -72,11 +73,16 @@ TEST_P(DamagedSave, WithBytesChangedItRaisesNoError) {
     }
 }
 
-// The campaign, and the third episode as far as it is built.
+// Every level with a walkthrough whose save is read back: the secret levels always start afresh.
 std::vector<int> walkedLevels() {
-    std::vector<int> ids(Menu::campaign.begin(), Menu::campaign.end());
-    ids.insert(ids.end(), Menu::levelMapping[2].begin(), Menu::levelMapping[2].end());
-    std::erase_if(ids, [](int id) { return !Files::exists(Lab::Walkthrough::fileOf(id)); });
+    installLevelTable();
+    std::vector<int> ids;
+    for (int id = 1; id <= CameraControls::levelDelegates.size(); ++id) {
+        const bool secret = id == Menu::VELLARO_1_SECRET_LEVEL || id == Menu::VELLARO_2_SECRET_LEVEL ||
+                            id == Menu::VELLARO_3_SECRET_LEVEL || id == Menu::VELLARO_4_SECRET_LEVEL;
+        if (CameraControls::levelDelegates[id - 1].init && !secret && Files::exists(Lab::Walkthrough::fileOf(id)))
+            ids.push_back(id);
+    }
     return ids;
 }
 

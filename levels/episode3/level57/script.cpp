@@ -230,25 +230,11 @@ void followGatedZooms() {
     }
 }
 
-// A tap area that takes its item, once what holds it has come up far enough.
-struct Pickup57 {
-    SceneElement area;
-    int item;
-    const char* quest;
-    SceneElement riser = {};
-};
-void takePickups() {
-    const Pickup57 pickups[] = {{keyPickup, ItemKey, "SolvePuzzle1AndGetKey"},
-                                {obsHandlePickup, obsHandle, "SolveSundialAndGetHandle"},
-                                {KeyItem, Key1, "SolvePuzzleObs2AndGetKey", keyRiserLeft},
-                                {portalKeyPickupArea, PortalKey, "SolvePuzzleObs3AndGetPortalKey", keyRiserRight}};
-    for (const Pickup57& pickup : pickups) {
-        if (!pickup.area->focused || (pickup.riser && pickup.riser->current <= 0.9f)) continue;
-        takeItem(pickup.item);
-        pickup.area->visible = false;
-        solveQuest(pickup.quest);
-    }
-}
+// Tap areas over the items; the keys of the boards once their risers have brought them up far enough.
+const Pickup pickups[] = {{keyPickup, ItemKey, "SolvePuzzle1AndGetKey"},
+                          {obsHandlePickup, obsHandle, "SolveSundialAndGetHandle"},
+                          {KeyItem, Key1, "SolvePuzzleObs2AndGetKey", keyRiserLeft, 0.9f},
+                          {portalKeyPickupArea, PortalKey, "SolvePuzzleObs3AndGetPortalKey", keyRiserRight, 0.9f}};
 
 // The placed portal key holds the rope, which a second tap takes.
 void takeRope() {
@@ -295,7 +281,7 @@ void goThrough() {
 void tap() {
     followZooms(zooms);
     followGatedZooms();
-    takePickups();
+    takePickups(pickups);
     takeRope();
     goThrough();
     wayOut.tap();
