@@ -54,7 +54,7 @@ group { at = {0, 2, -180},
 
 each({{-74, -70, 30}, {66, -30, 36}, {-80, 40, 42}}, function(isle)
   return group { at = {isle[1], 2, isle[2]}, island { size = {isle[3], isle[3]}, depth = 3, edge = "shore", squareness = 2, growth = 0.5 },
-                 grove { points = {{-6, 0, 22}, {7, 4, 28}} } }
+                 grove { detail = 0, points = {{-6, 0, 22}, {7, 4, 28}} } }
 end)
 
 -- The dock --------------------------------------------------------------------------------------------------------------
@@ -84,7 +84,7 @@ group { at = {0, 2, -34},
 each({-1, 1}, function(side)
   return { crag { at = {side * 19, 0, 4}, size = {24, 19, 28} }, crag { at = {side * 31, 0, 30}, size = {26, 27, 36} },
            crag { at = {side * 34, 0, 66}, size = {26, 30, 48} },
-           tree { at = {side * 18, 17, 4}, height = 20 }, tree { at = {side * 29, 25, 30}, height = 24 }, tree { at = {side * 27, 2, -16}, height = 25 } }
+           tree { at = {side * 18, 17, 4}, height = 20 }, tree { at = {side * 29, 25, 30}, height = 24, detail = 0 }, tree { at = {side * 27, 2, -16}, height = 25, detail = 0 } }
 end)
 
 -- The terrace before the door -------------------------------------------------------------------------------------------
