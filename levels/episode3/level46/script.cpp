@@ -104,17 +104,12 @@ const Walk walks[] = {
     {camPortal, camPortalThrough, AudioLib::rockWalk},
 };
 
-// The things that are taken where a door has opened over them, and the quest each closes.
-struct Pickup {
-    SceneElement pickup, door;
-    int item;
-    const char* quest;
-};
+// The things that are taken where a door has begun to open over them, and the quest each closes.
 const Pickup pickups[] = {
-    {keyPickup, triangleItemDoor, Key, "GetBowtie"},
-    {hexPickup, hexItemDoor, Hex, "GetHex"},
-    {trianglePickup, triangleDoor, Triangle, "SolveMine3GetTriangle"},
-    {portalKeyPickup, portalKeyItemDoor, PortalKey, "SolveAim4GetKey"},
+    {keyPickup, Key, "GetBowtie", triangleItemDoor},
+    {hexPickup, Hex, "GetHex", hexItemDoor},
+    {trianglePickup, Triangle, "SolveMine3GetTriangle", triangleDoor},
+    {portalKeyPickup, PortalKey, "SolveAim4GetKey", portalKeyItemDoor},
 };
 
 // The things put in a lock: the lock, what then shows in it, the door it opens at that rate, and the way it opens.
@@ -246,13 +241,8 @@ void buildPuzzles() {
 
 // Taps ---------------------------------------------------------------------------------------------------------------
 
-void takePickups() {
-    for (const Pickup& each : pickups) {
-        if (!each.pickup->focused || !wasStamped(each.door)) continue;
-        takeItem(each.item);
-        each.pickup->visible = false;
-        solveQuest(each.quest);
-    }
+void takeThings() {
+    takePickups(pickups);
     // The front door's key, seen through the grate of the tower's foot, is taken there and lets the door open.
     if (keyInsideTake->focused && item_keyPlacedStart->visible) {
         takeItem(FrontKey);
@@ -280,7 +270,7 @@ void useItems() {
 void tap() {
     followZooms(zooms);
     if (wayOut.tap()) portalGate->usable = true;
-    takePickups();
+    takeThings();
     useItems();
 }
 
