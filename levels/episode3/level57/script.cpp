@@ -52,10 +52,6 @@ const Zoom zooms[] = {
 };
 
 // The zooms that wait for something to have moved first.
-struct GatedZoom {
-    Zoom zoom;
-    SceneElement opener;
-};
 const GatedZoom gatedZooms[] = {
     {{platform2Zoom, camObsP2, {}, 2}, bridgeLeft},
     {{platform3Zoom, camObsP3, {}, 2}, bridgeRight},
@@ -221,9 +217,7 @@ void initSounds() {
 // --------------------------------------------------------------------------------------------------------------
 
 void followGatedZooms() {
-    for (const GatedZoom& gated : gatedZooms) {
-        if (gated.zoom.target->focused && wasStamped(gated.opener)) gated.zoom.fly();
-    }
+    followZooms(gatedZooms);
     // Past the middle board, the way to the portal shows it from afar until the middle bridge is out.
     if (portal2Zoom->focused && wasStamped(p2Holder)) {
         pushCamera(wasStamped(bridgeMid) ? camPortalLook : camPortalSmall, {.speed = 2});

@@ -75,11 +75,7 @@ const Zoom zooms[] = {
     {firstPlatformZoom, camPlatform1, {}, 1},
 };
 
-// A zoom that leads on only once the stamp that opens its way has been given.
-struct GatedZoom {
-    Zoom zoom;
-    SceneElement opener;
-};
+// Zooms that lead on only once the stamp that opens their way has been given.
 const GatedZoom gatedZooms[] = {
     {{goOverBridgeZoom, camLaser2, {camLaser2Via}, 2.1f}, bridgeLaser2},
     {{portalColumnZoom, camColumnRotating, {middleVia4}, 2.1f}, bridgeLastPuzzle},
@@ -210,9 +206,7 @@ void goBeyondTheColumns() {
             pushCamera(cam3DVia1, {.speed = 2.1f});
         }
     }
-    for (const GatedZoom& gated : gatedZooms) {
-        if (gated.zoom.target->focused && wasStamped(gated.opener)) gated.zoom.fly();
-    }
+    followZooms(gatedZooms);
 }
 
 void takeKeys() {
