@@ -126,9 +126,8 @@ object "doorBig2" { at = g2, slides = {0, 11, 0},
       return object(name) { at = {-4 + 0.7 * (i - 1), -3, 0} }
     end) } }
 group { at = g2,
-  box { at = {-8, 8, 0}, size = {6, 16, 3}, color = "stone" },
-  box { at = {8, 8, 0}, size = {6, 16, 3}, color = "stone" },
-  box { at = {0, 14, 0}, size = {22, 4, 3}, color = "stone", top = "snow" },
+  wall { size = {22, 16, 3}, openings = {{10, 12}}, course = 2.7 },
+  each({-11.6, 11.6}, function(x) return pillar { at = {x, 0, 0}, size = {2.4, 17, 3.6} } end),
   paving { at = {0, 0.05, 12}, size = {20, 18}, stone = 4 },
   wall { at = {0, 0, 21}, size = {22, 12, 2} },
 }
@@ -173,8 +172,8 @@ zoom "secondRiserZoom" { at = {5.5, floor + 2, 514}, size = {4, 6, 4}, from = "c
 local top = 20
 group {
   box { at = {0, (floor + top) / 2 - 6, 612}, size = {60, top - floor + 12, 50}, color = "rock", top = "snow" },
-  box { at = {-9, floor + 20, 582}, size = {4, 40, 12}, color = "stone" },
-  box { at = {9, floor + 20, 582}, size = {4, 40, 12}, color = "stone" },
+  -- The lift's shaft, of coursed stone either side of its floor.
+  each({-1, 1}, function(side) return wall { at = {side * 9, floor, 582}, turn = side * 90, size = {12, 40, 4}, course = 3 } end),
 }
 object "elevator" { at = {0, floor, 582}, slides = {0, top - floor, 0}, frames = 24,
   box { at = {0, -0.4, 0}, size = {13, 0.8, 12}, color = "wood" },
@@ -230,3 +229,6 @@ object "gatePortOut" { at = {-14, top, 616}, turn = 30, slides = {0, 8, 0},
       return object(name) {}
     end) } }
 house "house" { at = {18, top, 612}, turn = -90, size = {12, 10, 12} }
+
+-- Pines in the snow either side of the last stretch of the track, beyond the second rising piece.
+grove { points = { {30, 530, 20}, {42, 548, 24}, {26, 566, 18}, {-30, 540, 22}, {-40, 560, 20} } }

@@ -12,8 +12,8 @@ local boards = include "levels/60/boards"
 group {
   box { at = {0, -30, -24}, size = {96, 60, 92}, color = "rock", top = "snow" },
   paving { at = {0, 0.02, -38}, size = {82, 50}, stone = 6 },
-  wall { at = {-42, 0, -38}, turn = -90, size = {52, 34, 2}, course = 3.4, ruin = 0.45 },
-  wall { at = {42, 0, -38}, turn = 90, size = {52, 34, 2}, course = 3.4, ruin = 0.45 },
+  wall { at = {-42, 0, -38}, turn = -90, size = {52, 34, 2}, course = 4.5, ruin = 0.45 },
+  wall { at = {42, 0, -38}, turn = 90, size = {52, 34, 2}, course = 4.5, ruin = 0.45 },
   wall { at = {0, 0, -64}, turn = 180, size = {86, 34, 2}, course = 6 },
   wall { at = {0, 0, -12}, size = {86, 34, 2}, course = 3.4, openings = {{10.4, 12.4}} },
   -- Buttresses between the boards and at the corners.
@@ -31,9 +31,8 @@ group {
   each({ {-40.9, -28}, {-40.9, -48}, {40.9, -28}, {40.9, -48} }, function(b)
     return banner { at = {b[1], 15, b[2]}, turn = b[1] < 0 and -90 or 90, size = {3.6, 9} }
   end),
-  -- The cart's room, open to the sky, its walls of rock.
-  box { at = {-13, 3.5, 4}, size = {6, 7, 30}, color = "rock", top = "snow" },
-  box { at = {13, 3.5, 4}, size = {6, 7, 30}, color = "rock", top = "snow" },
+  -- The cart's room, open to the sky, between walls of coursed stone.
+  each({-1, 1}, function(side) return wall { at = {side * 13, 0, 4}, turn = side * 90, size = {30, 7, 6}, course = 2.4 } end),
   wall { at = {0, 0, 14}, size = {20, 18, 2}, openings = {{10.4, 12.4}} },
 }
 

@@ -7,6 +7,25 @@ local boards = include "levels/60/boards"
 
 local floor = -14
 
+-- Inside a temple, a dark plinth along the foot of the walls and a pale cornice under the roof. `doorways` gives, for
+-- a wall's turn, the stretch {from, to} along it that the plinth leaves free.
+local function innerTrim(doorways)
+  return each({0, 90, 180, 270}, function(a)
+    local gap = doorways[a]
+    local spans = gap and { {-10, gap[1]}, {gap[2], 10} } or { {-10, 10} }
+    return group { turn = a,
+      each(spans, function(span)
+        return block { at = {(span[1] + span[2]) / 2, 0, 9.8}, size = {span[2] - span[1], 0.8, 0.5}, color = "dark", tone = 1.15 }
+      end),
+      block { at = {0, 13.2, 9.8}, size = {20, 0.8, 0.9}, color = "pale" } }
+  end)
+end
+
+-- Outside, a banner either side of the door in the wall that faces -x.
+local function doorBanners()
+  return each({-7, 7}, function(z) return banner { at = {-12.05, 12, z}, turn = 90, size = {3, 8} } end)
+end
+
 -- Temple 1, on the ledge (its floor at y = 0), its door facing -x toward the stair.
 local t1 = {30, 0, 184}
 group { at = t1,
@@ -17,16 +36,12 @@ group { at = t1,
   wall { at = {11, 0, 0}, turn = 90, size = {22, 14, 2}, openings = {{3, 6, x = -7.6, y = 3.6}, {3, 6, x = 7.6, y = 3.6}} },
   wall { at = {-11, 0, 0}, turn = -90, size = {22, 14, 2}, openings = {{8.4, 10.4}} },
   roof { at = {0, 14, 0}, size = {24, 5, 24} },
-  -- Inside, a dark plinth along the foot of the walls and a pale cornice under the roof.
-  each({0, 90, 180, 270}, function(a)
-    return group { turn = a, block { at = {0, 0, 9.8}, size = {20, 0.8, 0.5}, color = "dark", tone = 1.15 },
-                             block { at = {0, 13.2, 9.8}, size = {20, 0.8, 0.9}, color = "pale" } }
-  end),
-  -- Outside, corner piers, and a banner either side of the door.
+  innerTrim { [270] = {-4.2, 4.2} },
+  -- Outside, corner piers, and banners by the door.
   each({ {-11.4, -11.4}, {-11.4, 11.4}, {11.4, -11.4}, {11.4, 11.4} }, function(c)
     return pillar { at = {c[1], 0, c[2]}, size = {2.4, 14.4, 2.4} }
   end),
-  each({-7, 7}, function(z) return banner { at = {-12.05, 12, z}, turn = 90, size = {3, 8} } end),
+  doorBanners(),
 }
 view "camTemple1" { at = {t1[1] - 22, 7, t1[3]}, look = {t1[1] - 11, 6, t1[3]} }
 zoom "templeZoom" { at = {t1[1] - 12, 7, t1[3]}, size = {1, 12, 14}, from = "camTopPlatformVia2" }
@@ -113,6 +128,10 @@ group { at = t2,
          {11.5, 0, 1, 24} }, function(b)
     return box { at = {b[1], 14.5, b[2]}, size = {b[3], 1, b[4]}, color = "stone", top = "snow" }
   end),
+  innerTrim { [90] = {-0.2, 8.2}, [270] = {-4.7, 4.7} },
+  -- Outside, piers at the front corners (the nave meets the back ones), and banners by the gate.
+  each({-11.4, 11.4}, function(z) return pillar { at = {-11.4, 0, z}, size = {2.4, 14.4, 2.4} } end),
+  doorBanners(),
 }
 view "camTemple2Door" { at = {t2[1] - 22, floor + 7, t2[3]}, look = {t2[1] - 11, floor + 5, t2[3]} }
 zoom "temple2OutZoom" { at = {t2[1] - 12, floor + 6, t2[3]}, size = {1, 10, 12}, from = "camCart" }

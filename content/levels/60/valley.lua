@@ -50,6 +50,9 @@ group {
   box { at = {-18, floor + 5, 160}, size = {8, 18, 260}, color = "rock", top = "snow" },
 }
 
+-- Pines on the valley's floor behind its walls of rock, their tops over them.
+grove { points = { {-30, 70, 22}, {-34, 150, 24}, {-29, 215, 20}, {-33, 270, 23}, {31, 95, 21}, {34, 205, 24}, {30, 262, 20} } }
+
 -- The bridge ---------------------------------------------------------------------------------------------------------
 
 -- The chasm below the shelf's cliff, and the planks across it. At the first cart over them they fall, and the rails
@@ -76,11 +79,11 @@ snowDrop "V3SnowDrop" { at = {0, 12, 30}, width = 14 }
 
 -- The first disc board's door -----------------------------------------------------------------------------------
 
--- The door across the track at z = 84 carries the board; its discs must point at the gold notches.
-group {
-  box { at = {-8, floor + 8, 84}, size = {8, 16, 3}, color = "stone" },
-  box { at = {8, floor + 8, 84}, size = {8, 16, 3}, color = "stone" },
-  box { at = {0, floor + 15, 84}, size = {24, 4, 3}, color = "stone", top = "snow" },
+-- The door across the track at z = 84 carries the board; its discs must point at the gold notches. It stands in a
+-- gatehouse of coursed stone with piers at its ends.
+group { at = at(84),
+  wall { size = {24, 17, 3}, openings = {{8, 13}}, course = 2.8 },
+  each({-12.6, 12.6}, function(x) return pillar { at = {x, 0, 0}, size = {2.4, 18, 3.6} } end),
 }
 object "puzzleDoor1" { at = {0, floor, 84}, slides = {0, 12, 0}, eased = true,
   block { at = {0, 6.5, 0}, size = {8, 13, 1}, color = "dark", tone = 1.25 },
