@@ -130,6 +130,8 @@ group { at = g2,
   each({-11.6, 11.6}, function(x) return pillar { at = {x, 0, 0}, size = {2.4, 17, 3.6} } end),
   paving { at = {0, 0.05, 12}, size = {20, 18}, stone = 4 },
   wall { at = {0, 0, 21}, size = {22, 12, 2} },
+  -- Snow banked against the gate's wall either side of the way in.
+  each({-1, 1}, function(side) return drift { at = {side * 10, 0, -2.6}, size = {7, 1.2, 3} } end),
 }
 view "camBigGate2" { at = {g2[1] + 2, floor + 7, g2[3] - 14}, look = {g2[1], floor + 6, g2[3]} }
 zoom "bigGateOutZoom" { at = {g2[1], floor + 6, g2[3] - 1}, size = {10, 12, 1}, from = "camCart" }
@@ -231,4 +233,4 @@ object "gatePortOut" { at = {-14, top, 616}, turn = 30, slides = {0, 8, 0},
 house "house" { at = {18, top, 612}, turn = -90, size = {12, 10, 12} }
 
 -- Pines in the snow either side of the last stretch of the track, beyond the second rising piece.
-grove { points = { {30, 530, 20}, {42, 548, 24}, {26, 566, 18}, {-30, 540, 22}, {-40, 560, 20} } }
+grove { points = { {30, 530, 20}, {42, 548, 24}, {26, 566, 18} } }

@@ -23,8 +23,8 @@ group {
   block { at = {0, 12.4, -14.45}, size = {11.4, 1.7, 0.9}, color = "pale" },
   banner { at = {0, 31.2, -14.05}, size = {5, 13} },
   icicles { at = {0, 33.9, -14.3}, length = 11, size = 1 },
-  -- Snow blown into the foot of the side walls and into the back corners.
-  each({ {-39.5, -22, 90}, {-39, -44, 90}, {39.5, -27, 90}, {39, -50, 90}, {-36, -61.5, 0}, {35, -61.5, 0} }, function(d)
+  -- Snow blown into the foot of the side walls.
+  each({ {-39.5, -22, 90}, {-39, -44, 90}, {39.5, -27, 90}, {39, -50, 90} }, function(d)
     return drift { at = {d[1], 0, d[2]}, turn = d[3], size = {9, 1.2, 4} }
   end),
   -- Banners down the inner faces of the side walls, below what the years have left of their tops.
