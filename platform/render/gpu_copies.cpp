@@ -48,7 +48,7 @@ GpuCopies::MeshCopy::MeshCopy(const Mesh& mesh) : original(mesh) {
 GpuCopies::~GpuCopies() {
     for (const auto& [address, copy] : meshes_) {
         const Mesh* mesh = copy.original.get();
-        if (!mesh) continue;
+        if (!mesh || mesh->positions().empty()) continue;
         std::vector<Vertex> vertices(mesh->positions().size());
         const auto bytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex));
         glBindBuffer(GL_COPY_READ_BUFFER, copy.vertices);
