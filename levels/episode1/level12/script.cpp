@@ -333,16 +333,12 @@ void openChest() {
     placedKey->visible = true;
 }
 
+// Under the rock, or on the top of the stand.
+const ItemPlace jackPlaces[] = {{placeRaiser, raiserLeft, Raiser}, {placeRaiserTop, raiserTop, Raiser}};
+
 void placeJack() {
-    if (usedOn(Raiser, placeRaiser)) {
-        raiserLeft->visible = true;
-        placeRaiser->usable = false;
-        removeUsedItem();
-    }
-    if (usedOn(Raiser, placeRaiserTop)) {
-        raiserTop->visible = true;
-        placeRaiserTop->usable = false;
-        removeUsedItem();
+    for (const ItemPlace& place : jackPlaces) {
+        if (place.put()) place.target->usable = false;
     }
 }
 
@@ -375,9 +371,7 @@ void tapItems() {
     openChest();
     placeJack();
     takeJackBack();
-    if (usedOn(Ring, screw)) {
-        ringScrew->visible = true;
-        removeUsedItem();
+    if (ItemPlace{screw, ringScrew, Ring}.put()) {
         stampNow(frontDoor, 1);
         solveQuest("OpenDoor");
     }
