@@ -350,23 +350,19 @@ void takeJackBack() {
     if (rock->current > 0) AudioPlayer::play(rock->soundCustom);
 }
 
+// The ring rides on the block that the first pump lifts out of the ground, and can be taken once that is half-way up.
+const Pickup pickups[] = {
+    {item_bp4, ChestKey}, {item_ringKeyPickup, Ring, "GetRing", p4, 0.5f}, {item_portalKey, Key, "GetKey"}};
+
 void tapItems() {
-    if (item_bp4->focused) takeItem(ChestKey);
+    takePickups(pickups);
     tapStand();
-    if (item_ringKeyPickup->focused && p4->current > 0.5f) {
-        takeItem(Ring);
-        solveQuest("GetRing");
-    }
     if (item_raiserPickup->focused) {
         takeItem(Raiser);
         if (!state.solvedGetRaiser) {
             state.solvedGetRaiser = true;
             solveQuest("GetRaiser");
         }
-    }
-    if (item_portalKey->focused) {
-        takeItem(Key);
-        solveQuest("GetKey");
     }
     openChest();
     placeJack();
