@@ -32,7 +32,7 @@ protected:
         EXPECT_TRUE(Files::replace(CameraControls::levelSavePath(GetParam()), bytes));
         bool complained = false;
         const Log::Listener usual = Log::setListener([&](Log::Level, std::string_view line) {
-            for (const char* words : {"unreadable", "version mismatch", "wrong number of elements"}) {
+            for (const char* words : {"unreadable", "version mismatch", "wrong number of elements", "checksum"}) {
                 complained |= line.find(words) != line.npos;
             }
         });
@@ -58,17 +58,21 @@ TEST_P(DamagedSave, CutShortItIsRefused) {
     }
 }
 
-// The file has no checksum, so a change may pass for a real state. The level's block at the start and the cameras and
-// items at the end are where a number is taken for an index.
-TEST_P(DamagedSave, WithBytesChangedItRaisesNoError) {
+// The checksum finds any change. Behind it, the level's block at the start and the cameras and items at the end are
+// where a number is taken for an index: a change there with a checksum that fits may pass for a real state, but it
+// must not raise an error.
+TEST_P(DamagedSave, WithBytesChangedItIsRefusedOrRaisesNoError) {
     constexpr int trials = 24, edge = 400;
     const int size = static_cast<int>(sound.size());
     Random random(1);
     for (int trial = 0; trial < trials; ++trial) {
-        const int offset = trial % 4 ? random.range(8, edge) : size - 1 - random.range(0, edge);
+        const int offset = trial % 4 ? random.range(8, edge) : size - 5 - random.range(0, edge);
         Bytes changed = sound;
         changed.at(offset) = static_cast<uint8_t>(trial % 2 ? random.range(0, 256) : random.range(0, 24));
+        if (changed == sound) continue;
         SCOPED_TRACE(fmt::format("byte {} set to {}", offset, changed[offset]));
+        EXPECT_TRUE(startsFrom(changed));
+        CameraControls::refreshChecksum(changed);
         startsFrom(changed);
     }
 }

@@ -30,7 +30,7 @@ include "levels/117/tower"
 
 horizon "WaterPlane" { at = {0, 0, -30}, height = 110, distance = 400, peak = "white" }
 group { at = {0, 2, -180},
-  island "Plane" { size = {110, 76}, depth = 4, edge = "shore" },
+  island "Plane" { size = {110, 76}, depth = 4, edge = "shore", rings = 2 },
   view "camMain" { at = {3, 8, -10}, look = {2, 13, 60} },
   trail { points = {{2, -38}, {3, -8}, {7, 12}, {9, 38}} },
   grove { points = {{-14, 14, 26}, {21, 12, 28}, {-25, 28, 24}, {29, 30, 22}, {-28, -2, 30}, {34, -2, 26}, {-12, -14, 27}, {17, -18, 25}} },
@@ -61,7 +61,7 @@ end)
 
 object "BezierCurve" { at = {-5, 0, -90} }
 object "BoatCinemaTarget" { at = {0, 6, -34} }
-island { at = {0, 1.7, 30}, size = {92, 116}, depth = 4, edge = "shore", growth = 0.6 }
+island { at = {0, 1.7, 30}, size = {92, 116}, depth = 4, edge = "shore", growth = 0.6, rings = 3 }
 group { at = {0, 2, -34},
   terrace { at = {0, 0, -3}, size = {28, 30}, depth = 4 },
   bridge { at = {-0.5, 0, -28}, size = {6, 20}, style = "wood" },

@@ -16,7 +16,7 @@ end
 -- The entrance ----------------------------------------------------------------------------------------------------------
 
 horizon { at = {0, -10, 40}, height = 120 }
-island "Plane" { at = {0, 0, 46}, size = {124, 230}, depth = 14, squareness = 5 }
+island "Plane" { at = {0, 0, 46}, size = {124, 230}, depth = 14, squareness = 5, rings = 4 }
 crag { at = {-46, -4, 150}, size = {54, 70, 50} }
 crag { at = {52, -4, 156}, size = {50, 58, 50} }
 crag { at = {6, -12, 200}, size = {80, 96, 50} }

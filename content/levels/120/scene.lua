@@ -7,7 +7,7 @@ include "levels/120/pieces"
 -- The terrace -----------------------------------------------------------------------------------------------------------
 
 horizon { at = {0, -14, 40}, height = 100 }
-island "Plane" { at = {0, 0, 30}, size = {170, 240}, depth = 16, squareness = 5 }
+island "Plane" { at = {0, 0, 30}, size = {170, 240}, depth = 16, squareness = 5, rings = 5 }
 crag { at = {-76, -10, 160}, size = {56, 62, 50} }
 crag { at = {40, -14, 200}, size = {80, 70, 56} }
 tower { at = {26, 0, 112}, height = 38 }
