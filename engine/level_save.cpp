@@ -1,5 +1,8 @@
 #include "engine/level_save.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <utility>
 
 #include "engine/driver/camera_steps.h"
@@ -22,6 +25,32 @@ int spoiltLevelId = 0;
 
 const Runtime::Hook resetHook = Runtime::onReset([] { spoiltLevelId = 0; });
 
+constexpr size_t checksumSize = sizeof(uint32_t), versionsSize = 2 * sizeof(int32_t);
+
+// CRC-32, as zip files have it. Without it a changed byte that still made a state would pass for one.
+uint32_t checksum(ByteView bytes) {
+    static constexpr std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> entries{};
+        for (uint32_t i = 0; i < entries.size(); ++i) {
+            uint32_t value = i;
+            for (int bit = 0; bit < 8; ++bit) value = value & 1 ? 0xEDB88320 ^ (value >> 1) : value >> 1;
+            entries[i] = value;
+        }
+        return entries;
+    }();
+    uint32_t crc = 0xFFFFFFFF;
+    for (const uint8_t byte : bytes) crc = table[(crc ^ byte) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+// The file without its checksum; nothing when that does not fit.
+std::optional<ByteView> checkedContents(ByteView file) {
+    if (file.size() < versionsSize + checksumSize) return {};
+    const ByteView contents = file.first(file.size() - checksumSize);
+    if (BinaryReader(file.last(checksumSize)).read<uint32_t>() != checksum(contents)) return {};
+    return contents;
+}
+
 bool writeLevelSave(BinaryWriter& writer, int levelId) {
     if (!levelDelegates.has(levelId - 1)) {
         Log::info("This level can't be saved! {}", levelId);
@@ -41,10 +70,17 @@ bool readVersion(BinaryReader& reader, int expected) {
     return stored == expected;
 }
 
-Outcome readLevelSave(BinaryReader& reader, int levelId) {
+Outcome readLevelSave(ByteView file, int levelId, const std::string& path) {
     if (!levelDelegates.has(levelId - 1)) return Outcome::Refused;
     const LevelDelegates& row = rowOfLevel(levelId);
-    if (!readVersion(reader, LEVEL_SAVE_VERSION) || !readVersion(reader, row.saveVersion)) return Outcome::Refused;
+    BinaryReader versions(file);
+    if (!readVersion(versions, LEVEL_SAVE_VERSION) || !readVersion(versions, row.saveVersion)) return Outcome::Refused;
+    const std::optional<ByteView> contents = checkedContents(file);
+    if (!contents) {
+        Log::error("Save file is damaged: {}: its checksum does not fit", path);
+        return Outcome::Damaged;
+    }
+    BinaryReader reader(contents->subspan(versionsSize));
     if (row.load) row.load(reader);
     return readEngineState(reader) ? Outcome::Restored : Outcome::Damaged;
 }
@@ -52,8 +88,7 @@ Outcome readLevelSave(BinaryReader& reader, int levelId) {
 Outcome restoreFrom(const std::string& path) {
     try {
         const Bytes bytes = Files::read(path).value_or(Bytes{});
-        BinaryReader reader(bytes);
-        return readLevelSave(reader, currentLevelId());
+        return readLevelSave(bytes, currentLevelId(), path);
     } catch (const GameError& error) {
         Log::error("Save file is unreadable: {}: {}", path, error.what());
         return Outcome::Damaged;
@@ -93,7 +128,10 @@ bool saveLevel() {
     const bool savable = writeLevelSave(writer, currentLevelId());
     // A level that registers nothing has no viewpoint to come back to, and its file could not be read.
     if (savable && elements.empty()) return false;
-    if (!Files::replace(path, writer.bytes())) {
+    Bytes file = writer.bytes();
+    file.resize(file.size() + checksumSize);
+    refreshChecksum(file);
+    if (!Files::replace(path, file)) {
         Log::error("File write failed: {}", path);
         return false;
     }
@@ -109,6 +147,13 @@ void loadLevel() {
         case Outcome::Damaged: return startAfresh();
         case Outcome::Refused: return;
     }
+}
+
+void refreshChecksum(Bytes& file) {
+    if (file.size() < checksumSize) return;
+    BinaryWriter sum;
+    sum.write<uint32_t>(checksum(ByteView(file).first(file.size() - checksumSize)));
+    std::ranges::copy(sum.bytes(), file.end() - checksumSize);
 }
 
 bool takeFreshStart(int levelId) { return std::exchange(spoiltLevelId, 0) == levelId; }

@@ -1,4 +1,5 @@
-// A level in progress, kept in a file of its own: the script's block, then the elements, the camera and the inventory.
+// A level in progress, kept in a file of its own: the versions, the script's block, then the elements, the camera and
+// the inventory, and last a checksum of all before it.
 #pragma once
 
 #include <string>
@@ -8,7 +9,7 @@
 
 namespace vellaro::CameraControls {
 
-inline constexpr int LEVEL_SAVE_VERSION = 3;
+inline constexpr int LEVEL_SAVE_VERSION = 4;
 
 std::string levelSavePath(int levelId);
 bool levelSaveExists(int levelId);
@@ -16,8 +17,10 @@ void eraseLevelSave(int levelId);
 
 // False when nothing was written: the write failed, or the level is finished.
 bool saveLevel();
-// After a file that proves unreadable part-way, the level starts afresh.
+// After a file that proves unreadable part-way, or whose checksum does not fit, the level starts afresh.
 void loadLevel();
+// Sets the file's last four bytes to the checksum of those before them.
+void refreshChecksum(Bytes& file);
 
 // An element is its index in the registry; none is the first free index. Reading raises FormatError for an index that
 // the registry cannot have.

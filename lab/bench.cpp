@@ -23,7 +23,7 @@ namespace {
 
 constexpr int timedSteps = 600;
 constexpr int timedDrawings = 10;
-constexpr int growthLoads = 50, levelsInTurn = 5;
+constexpr int growthLoads = 100, levelsInTurn = 5;
 
 template <class Action>
 double meanMilliseconds(int times, Action action) {

@@ -34,8 +34,8 @@ Vector3 farthestPoint(GameObject& object) {
     for (const Handle<MeshRenderer>& renderer : object.getAllInTree<MeshRenderer>()) {
         if (!renderer->mesh) continue;
         const Matrix toObject = toLocal * renderer->object().localToWorld();
-        for (const Vertex& vertex : renderer->mesh->vertices()) {
-            const Vector3 point = toObject.point(vertex.position);
+        for (const Vector3 position : renderer->mesh->positions()) {
+            const Vector3 point = toObject.point(position);
             if (point.squaredLength() > farthest.squaredLength()) farthest = point;
         }
     }

@@ -1,9 +1,12 @@
-# Every walkthrough is played into its level's bundle of hints. The lab holds the level scripts, so a change to one of
-# them bakes again as well.
+# Every walkthrough is played into its level's bundle of hints. A bundle is baked again when the lab's program changes in
+# anything but the scripts of the other levels: no level includes another's files, so a change to one script bakes only
+# its own level again, and a change to anything they share bakes them all.
 file(GLOB walkthroughs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/levels/*/walkthrough.txt)
 file(GLOB_RECURSE kit CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/kit/*.lua)
 set(interface ${PROJECT_SOURCE_DIR}/content/screens/game_ui.lua)
 
+set(shared $<TARGET_OBJECTS:platform> $<TARGET_OBJECTS:engine> $<TARGET_OBJECTS:frontend> $<TARGET_OBJECTS:puzzles>
+           $<TARGET_OBJECTS:lab> $<TARGET_OBJECTS:vellaro-lab> $<FILTER:$<TARGET_OBJECTS:levels>,EXCLUDE,/level[0-9]+/>)
 set(bundles)
 foreach(walkthrough IN LISTS walkthroughs)
     cmake_path(GET walkthrough PARENT_PATH folder)
@@ -13,10 +16,12 @@ foreach(walkthrough IN LISTS walkthroughs)
     add_custom_command(
         OUTPUT ${bundle}
         COMMAND vellaro-lab hints ${id}
-        DEPENDS vellaro-lab ${walkthrough} ${scene} ${kit} ${interface}
+        DEPENDS ${shared} $<FILTER:$<TARGET_OBJECTS:levels>,INCLUDE,/level${id}/> ${walkthrough} ${scene} ${kit}
+                ${interface}
         COMMENT "Baking the hints of level ${id}")
     list(APPEND bundles ${bundle})
 endforeach()
 add_custom_target(hints ALL DEPENDS ${bundles})
-add_dependencies(hints sounds)
+# The program is linked before any bundle is baked, though a bundle waits only for the objects above.
+add_dependencies(hints vellaro-lab sounds)
 add_dependencies(game hints)

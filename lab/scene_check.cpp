@@ -107,8 +107,8 @@ float reachInSlot(int slot) {
          CameraControls::inventory[slot]->gameObject->getAllInTree<MeshRenderer>()) {
         if (!renderer->mesh || !renderer->enabled() || !renderer->object().activeInHierarchy()) continue;
         const Matrix toWorld = renderer->object().localToWorld();
-        for (const Vertex& vertex : renderer->mesh->vertices()) {
-            const Vector3 seen = CameraControls::itemCamera->worldToScreen(toWorld.point(vertex.position));
+        for (const Vector3 position : renderer->mesh->positions()) {
+            const Vector3 seen = CameraControls::itemCamera->worldToScreen(toWorld.point(position));
             reach = std::max(reach, distance(seen.xy(), ring.center()));
         }
     }

@@ -30,8 +30,9 @@ local function coastline(width, length, round)
 end
 
 -- Flat ground at its origin's height, {width, length} across, that falls away by `depth` on every side. `edge` is "cliff"
--- or "shore"; `squareness` runs from 2 (an oval) up; `growth` is how thickly its rim is planted.
-island = piece({ size = {60, 60}, depth = 24, edge = "cliff", squareness = 4, growth = 1, surface = "ground" }, function(o)
+-- or "shore"; `squareness` runs from 2 (an oval) up; `growth` is how thickly its rim is planted. Its flat top is laid in
+-- `rings` of faces, one every 16 or so across unless it says; a broad ground that is seen mostly from afar needs fewer.
+island = piece({ size = {60, 60}, depth = 24, edge = "cliff", squareness = 4, growth = 1, surface = "ground", rings = false }, function(o)
   local coast, shore = coastline(o.size[1], o.size[2], o.squareness), o.edge == "shore"
   local function ring(share, out, y, rough)
     return each(coast, function(p)
@@ -40,7 +41,7 @@ island = piece({ size = {60, 60}, depth = 24, edge = "cliff", squareness = 4, gr
     end)
   end
 
-  local top, rings = {}, math.ceil(math.min(o.size[1], o.size[2]) / 16)
+  local top, rings = {}, o.rings or math.ceil(math.min(o.size[1], o.size[2]) / 16)
   local inner = ring(0, 0, 0, 0)
   for i = 1, rings do
     local outer = ring(i / rings, 0, 0, i < rings and 2 or 0)
@@ -312,14 +313,14 @@ end
 
 local trees = {}
 
-function trees.round(h, color)
+function trees.round(h, color, detail)
   local stem, tip = trunk(h * 0.7, h * 0.042, jitter(h * 0.07))
   local limbs, tips = boughs(h, tip, 4)
   local crown = each(tips, function(at, i)
     local size = h * random(0.34, 0.44)
-    return lumpShape(at, {size, size * 0.72, size}, color or (i % 2 == 0 and "leaf" or "leafDark"), 0.11, 1)
+    return lumpShape(at, {size, size * 0.72, size}, color or (i % 2 == 0 and "leaf" or "leafDark"), 0.11, detail)
   end)
-  table.insert(crown, lumpShape({tip[1], h * 0.85, 0}, {h * 0.5, h * 0.36, h * 0.5}, color or "leafLight", 0.11, 1))
+  table.insert(crown, lumpShape({tip[1], h * 0.85, 0}, {h * 0.5, h * 0.36, h * 0.5}, color or "leafLight", 0.11, detail))
   return { stem, limbs, group { mottle = 0.06, shade = 0.25, raw(crown) } }
 end
 
@@ -350,15 +351,16 @@ function trees.cypress(h, color)
 end
 
 -- `kind` is "round", "palm", "pine", "cypress" or "bare"; the theme's when not given. `leaves` gives it one colour.
-tree = piece({ height = 22, kind = false, leaves = false }, function(o)
+-- `detail` 0 gives a round crown a quarter of its faces, which a tree far from every viewpoint does not miss.
+tree = piece({ height = 22, kind = false, leaves = false, detail = 1 }, function(o)
   local grow = trees[o.kind or climate.tree] or fail("there is no tree '%s'", o.kind)
-  return group { turn = random(0, 360), grow(o.height, o.leaves or nil) }
+  return group { turn = random(0, 360), grow(o.height, o.leaves or nil, o.detail) }
 end)
 
--- Trees at points {x, z} or {x, z, height}.
-grove = piece({ points = false, kind = false, leaves = false, height = 22 }, function(o)
+-- Trees at points {x, z}, {x, z, height} or {x, z, height, detail}.
+grove = piece({ points = false, kind = false, leaves = false, height = 22, detail = 1 }, function(o)
   return each(o.points, function(p)
-    return tree { at = {p[1], 0, p[2]}, height = p[3] or o.height * random(0.8, 1.2), kind = o.kind, leaves = o.leaves }
+    return tree { at = {p[1], 0, p[2]}, height = p[3] or o.height * random(0.8, 1.2), kind = o.kind, leaves = o.leaves, detail = p[4] or o.detail }
   end)
 end)
 

@@ -109,7 +109,8 @@ local vessels = {
 
 -- A slice of a pot's wall, in degrees about the vertical, with a band of `band` painted around its belly. `sides` is
 -- how many the whole round would have: a pot that is never seen near does with fewer, and with an inside that follows
--- only its mouth, which is all of it that shows from afar.
+-- only its mouth, which is all of it that shows from afar. Nor are the cut faces of such a pot's shards closed: they lie
+-- inside its wall, and are gone too small to see by the time that its shards part.
 local function potWall(outside, from, to, band, sides)
   local profile, far = { table.unpack(outside) }, (sides or 12) < 12
   for i = #outside, 1, -1 do
@@ -117,7 +118,10 @@ local function potWall(outside, from, to, band, sides)
   end
   local function belly(t) return {lerp(outside[2][1], outside[3][1], t) + 0.02, lerp(outside[2][2], outside[3][2], t)} end
   local slices = math.ceil((to - from) / 360 * (sides or 12) - 0.01)
-  return { lathe { profile = profile, arc = {from, to}, sides = slices, shade = 0.25 },
+  -- A lathe of two points is a band with no ends.
+  local wall = far and each(1, #profile - 1, function(i) return lathe { profile = {profile[i], profile[i + 1]}, arc = {from, to}, sides = slices } end)
+               or lathe { profile = profile, arc = {from, to}, sides = slices }
+  return { group { shade = 0.25, wall },
            lathe { profile = {belly(0.45), belly(0.95)}, arc = {from, to}, sides = slices, color = band or "pale" } }
 end
 

@@ -44,7 +44,7 @@ void addFan(const DecalClipping::Outline& outline) {
 }
 
 void addMesh(const Mesh& mesh, const Matrix& toDecal) {
-    const auto corner = [&](size_t place) { return toDecal.point(mesh.vertices()[mesh.indices()[place]].position); };
+    const auto corner = [&](size_t place) { return toDecal.point(mesh.positions()[mesh.indices()[place]]); };
     for (size_t i = 0; i + 2 < mesh.indices().size(); i += 3) {
         addFan(DecalClipping::crop({corner(i), corner(i + 1), corner(i + 2)}));
     }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "levels/common/mechanisms.h"
+
 namespace vellaro {
 
 void Zoom::fly() const {
@@ -12,6 +14,17 @@ void Zoom::fly() const {
 void followZooms(std::span<const Zoom> zooms) {
     for (const Zoom& zoom : zooms) {
         if (zoom.target->focused) zoom.fly();
+    }
+}
+
+bool GatedZoom::open() const {
+    if (!opener) return true;
+    return whenStill ? runEnded(opener) : LevelBase::wasStamped(opener);
+}
+
+void followZooms(std::span<const GatedZoom> zooms) {
+    for (const GatedZoom& gated : zooms) {
+        if (gated.zoom.target->focused && gated.open()) gated.zoom.fly();
     }
 }
 

@@ -23,6 +23,19 @@ struct Zoom {
 // For the Up event: flies to the camera of each zoom whose target is focused.
 void followZooms(std::span<const Zoom> zooms);
 
+// A way that opens behind something, a door or a bridge: it leads on once `opener` has been set going, or, with
+// `whenStill`, once that run has come to its end. Without an opener it is always open.
+struct GatedZoom {
+    Zoom zoom;
+    SceneElement opener = {};
+    bool whenStill = false;
+
+    bool open() const;
+};
+
+// The same for ways that open behind something.
+void followZooms(std::span<const GatedZoom> zooms);
+
 // A push that removes a loop can leave the stack empty until it is taken; the player is nowhere then.
 inline bool isAt(ElementRef viewpoint) {
     return !CameraControls::cameraStack.empty() && CameraControls::getCurrentCamera() == viewpoint;

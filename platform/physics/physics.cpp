@@ -41,7 +41,7 @@ void forEachTriangle(const Collider& collider, const Corridor& corridor, Visit v
     const Mesh& mesh = *collider.mesh;
     const Matrix& pose = collider.object().localToWorld();
     const bool mirrored = pose.determinant() < 0;
-    const auto corner = [&](uint32_t index) { return pose.point(mesh.vertices()[mesh.indices()[index]].position); };
+    const auto corner = [&](uint32_t index) { return pose.point(mesh.positions()[mesh.indices()[index]]); };
     for (const Mesh::Chunk& chunk : mesh.chunks()) {
         if (!corridor.touches(chunk.bounds.transformed(pose))) continue;
         for (uint32_t i = chunk.firstIndex; i < chunk.firstIndex + chunk.indexCount; i += 3) {

@@ -50,12 +50,16 @@ Color colorOf(const Material& material) {
     return material.getColor("_Color", material.shader == Shader::Vortex ? defaultVortex : Color::white);
 }
 
+// The time as shaders see it.
+float shaderTime() { return static_cast<float>(std::fmod(Time::now(), shaderClockPeriod)); }
+
 Gl::Vector4 extraOf(const Material& material, const Mesh& mesh) {
     if (material.shader != Shader::Vortex) {
         return {material.textureOffset.x, material.textureOffset.y, material.getFloat("_Flow"), 0};
     }
     const Vector3 middle = mesh.bounds().center(), extents = mesh.bounds().extents();
-    return {middle.x, middle.y, 1 / std::max(extents.x, extents.y), 0};
+    const float pulse = 1 + 0.12f * std::sin(shaderTime() * 2.2f);
+    return {middle.x, middle.y, 1 / std::max(extents.x, extents.y), pulse};
 }
 
 }  // namespace
@@ -118,7 +122,7 @@ void CameraPass::describeView(const View& view) {
     const Environment& air = Environment::current;
     const float fogRate = 1 / std::max(air.fogEnd - air.fogStart, 0.01f);
     ViewBlock block{
-        .eye = {view.pose.origin, static_cast<float>(std::fmod(Time::now(), shaderClockPeriod))},
+        .eye = {view.pose.origin, shaderTime()},
         .toSun = {-air.sunDirection, hasShadows(view.camera) ? 1.0f : 0.0f},
         .sunColor = air.sunColor,
         .skyLight = air.skyLight,

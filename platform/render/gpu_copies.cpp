@@ -1,6 +1,7 @@
 #include "platform/render/gpu_copies.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vellaro {
 namespace {
@@ -41,6 +42,22 @@ GpuCopies::MeshCopy::MeshCopy(const Mesh& mesh) : original(mesh) {
     Gl::describe(Gl::Attribute::Normal, 3, sizeof(Vertex), offsetof(Vertex, normal));
     Gl::describe(Gl::Attribute::Uv, 2, sizeof(Vertex), offsetof(Vertex, uv));
     Gl::describe(Gl::Attribute::Color, 4, sizeof(Vertex), offsetof(Vertex, color));
+    mesh.handOverVertices();
+}
+
+GpuCopies::~GpuCopies() {
+    for (const auto& [address, copy] : meshes_) {
+        const Mesh* mesh = copy.original.get();
+        if (!mesh) continue;
+        std::vector<Vertex> vertices(mesh->positions().size());
+        const auto bytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex));
+        glBindBuffer(GL_COPY_READ_BUFFER, copy.vertices);
+        if (const void* kept = glMapBufferRange(GL_COPY_READ_BUFFER, 0, bytes, GL_MAP_READ_BIT)) {
+            std::memcpy(vertices.data(), kept, bytes);
+            glUnmapBuffer(GL_COPY_READ_BUFFER);
+        }
+        mesh->takeBackVertices(std::move(vertices));
+    }
 }
 
 void GpuCopies::bind(const Mesh& mesh, GLuint indices) {

@@ -1,4 +1,5 @@
-// The graphics device's copies of meshes and textures: made when first drawn, freed when the original is gone.
+// The graphics device's copies of meshes and textures: made when first drawn, freed when the original is gone. A mesh
+// keeps no vertices of its own while the device has them.
 #pragma once
 
 #include <optional>
@@ -12,6 +13,11 @@ namespace vellaro {
 
 class GpuCopies {
 public:
+    GpuCopies() = default;
+    GpuCopies(const GpuCopies&) = delete;
+    // Gives meshes that live on what the device held of them.
+    ~GpuCopies();
+
     // With its triangles in their order, or drawn from `indices`: a buffer of the caller's, or lastFirst(mesh).
     void bind(const Mesh& mesh, GLuint indices = 0);
     // The mesh's triangles last first, for opaque meshes whose triangles the processor does not sort out ahead (see

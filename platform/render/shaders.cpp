@@ -254,6 +254,8 @@ void main() {
 #endif
 )"};
 
+// The item's extra values: the middle of the mesh and one over its radius, and the core's pulse. The pulse is the same
+// for every pixel, and a software driver would work out its sine again for each.
 constexpr Source vortexSource{R"(
 varying vec2 at;
 varying float fog;
@@ -272,7 +274,7 @@ void main() {
     float wisps = textureLod(picture, vec2(turn + depth * 0.42 + time * 0.1, depth * 0.12 + time * 0.06), 0.0).b;
     float streaks = textureLod(picture, vec2((turn + depth * 0.42) * 3.0 + time * 0.4, depth * 0.1 + time * 0.11), 0.0).b;
     float light = arms * 0.4 + wisps * 0.5 + streaks * 0.45 - 0.15;
-    float core = exp(-r * r * 11.0) * (1.0 + 0.12 * sin(time * 2.2)), rim = smoothstep(0.72, 1.02, r);
+    float core = exp(-r * r * 11.0) * extra.w, rim = smoothstep(0.72, 1.02, r);
     light = light * (1.0 - 0.3 * r) + core * 0.9 + rim * rim * 0.6;
 
     vec3 deep = tint.rgb * tint.rgb * 0.25 + vec3(0.09, 0.02, 0.24);

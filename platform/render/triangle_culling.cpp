@@ -117,9 +117,7 @@ struct DepthPlane {
 
 }  // namespace
 
-TriangleCulling::Planes::Planes(const Mesh& mesh) : original(mesh) {
-    positions.reserve(mesh.vertices().size());
-    for (const Vertex& vertex : mesh.vertices()) positions.push_back(vertex.position);
+TriangleCulling::Planes::Planes(const Mesh& mesh) : original(mesh), positions(mesh.positions()) {
     const std::vector<uint32_t>& indices = mesh.indices();
     planes.reserve(indices.size() / 3);
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {

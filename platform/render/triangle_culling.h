@@ -84,8 +84,8 @@ private:
         explicit Planes(const Mesh& mesh);
 
         Handle<const Mesh> original;
-        // The corners' places alone, which are all that is read of them, close together.
-        std::vector<Vector3> positions;
+        // The mesh's own, which lives as long as this.
+        std::span<const Vector3> positions;
         std::vector<Plane> planes;
         std::vector<Run> runs;
         // Where each chunk's runs begin, with one more for the end.

@@ -49,15 +49,21 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices)
     for (const uint32_t index : indices_) {
         if (index >= vertices_.size()) raiseOutOfRange(index, static_cast<long>(vertices_.size()));
     }
+    positions_.reserve(vertices_.size());
+    for (const Vertex& vertex : vertices_) positions_.push_back(vertex.position);
     divideIntoChunks();
 }
+
+void Mesh::handOverVertices() const { std::vector<Vertex>().swap(vertices_); }
+
+void Mesh::takeBackVertices(std::vector<Vertex> vertices) const { vertices_ = std::move(vertices); }
 
 void Mesh::divideIntoChunks() {
     std::vector<Triangle> triangles;
     triangles.reserve(indices_.size() / 3);
     for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
         const uint32_t a = indices_[i], b = indices_[i + 1], c = indices_[i + 2];
-        triangles.push_back({{a, b, c}, (vertices_[a].position + vertices_[b].position + vertices_[c].position) / 3});
+        triangles.push_back({{a, b, c}, (positions_[a] + positions_[b] + positions_[c]) / 3});
     }
     indices_.clear();
     divide(triangles, [&](std::span<Triangle> run) {
@@ -67,7 +73,7 @@ void Mesh::divideIntoChunks() {
         for (const Triangle& triangle : run) {
             for (const uint32_t corner : triangle.corners) {
                 indices_.push_back(corner);
-                chunk.bounds.include(vertices_[corner].position);
+                chunk.bounds.include(positions_[corner]);
             }
         }
         bounds_.include(chunk.bounds);
@@ -80,8 +86,7 @@ std::optional<MeshHit> Mesh::raycast(const Ray& ray, float maxDistance) const {
     for (const Chunk& chunk : chunks_) {
         if (!chunk.bounds.touchedBy(ray, maxDistance)) continue;
         for (uint32_t i = chunk.firstIndex; i < chunk.firstIndex + chunk.indexCount; i += 3) {
-            const Vector3 a = vertices_[indices_[i]].position, b = vertices_[indices_[i + 1]].position,
-                          c = vertices_[indices_[i + 2]].position;
+            const Vector3 a = positions_[indices_[i]], b = positions_[indices_[i + 1]], c = positions_[indices_[i + 2]];
             const auto distance = rayMeetsTriangle(ray, a, b, c);
             if (!distance || *distance > maxDistance) continue;
             maxDistance = *distance;

@@ -27,6 +27,9 @@ struct MeshHit {
 };
 
 // Never changes once made: to change a shape, make a new mesh.
+//
+// The corners' places stay for rays, culling and decals. The whole corners go to the device, which keeps its own copy
+// of them, and the mesh keeps none meanwhile (see handOverVertices).
 class Mesh : public Tracked {
 public:
     // A run of triangles that lie close together, so that drawing and rays can pass over most of a large mesh.
@@ -38,6 +41,8 @@ public:
     // Three indices to a triangle, clockwise seen from the front. Triangles of a large mesh are reordered.
     Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices);
 
+    const std::vector<Vector3>& positions() const { return positions_; }
+    // Empty while the device holds them.
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }
     const std::vector<Chunk>& chunks() const { return chunks_; }
@@ -46,10 +51,17 @@ public:
     // The nearest triangle along a ray in the mesh's own space; distances are in lengths of the ray's direction.
     std::optional<MeshHit> raycast(const Ray& ray, float maxDistance) const;
 
+    // For the device's copy, made from vertices(): the mesh lets its own go. Whoever drops that copy while the mesh
+    // lives gives them back.
+    void handOverVertices() const;
+    void takeBackVertices(std::vector<Vertex> vertices) const;
+
 private:
     void divideIntoChunks();
 
-    std::vector<Vertex> vertices_;
+    std::vector<Vector3> positions_;
+    // Not part of what the mesh is, only of where it is kept.
+    mutable std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<Chunk> chunks_;
     Bounds bounds_;

@@ -24,7 +24,7 @@ struct LevelSaveTest : LevelTest {
     static constexpr size_t block = 8, time = block + 8, quests = time + 4, elementCountAt = quests + 4 + 5,
                             records = elementCountAt + 4, recordSize = 116, stack = records + 4 * recordSize,
                             cameraSize = 61, current = stack + 4 + cameraSize, slots = current + cameraSize,
-                            fileSize = slots + 13 + 5;
+                            checksum = slots + 13 + 5, fileSize = checksum + 4;
 
     LevelSaveTest() {
         script.saveVersion = 2;
@@ -78,7 +78,7 @@ TEST_F(LevelSaveTest, FileHasItsLayout) {
     ASSERT_EQ(file.size(), fileSize);
     const size_t record = records + recordSize;
     const std::pair<size_t, int> numbers[] = {
-        {0, 3},           {4, 2},     {block, 2},        {block + 4, 4},    {quests, 1},       {elementCountAt, 4},
+        {0, 4},           {4, 2},     {block, 2},        {block + 4, 4},    {quests, 1},       {elementCountAt, 4},
         {record + 64, 9}, {stack, 1}, {current + 41, 0}, {current + 45, 1}, {current + 53, 1}, {slots + 9, 2}};
     for (const auto& [offset, value] : numbers) EXPECT_EQ(at<int32_t>(file, offset), value) << offset;
     const std::pair<size_t, float> floats[] = {{time, LevelTime::time}, {record + 4, 0.5f}, {record + 12, 0},
@@ -202,7 +202,7 @@ TEST_F(LevelSaveTest, OtherVersionsAreRefused) {
     file[0] = 9;
     replaceSave(file);
     reload();
-    EXPECT_EQ(logged("Save level file version mismatch disk: v9 engine v3"), 1);
+    EXPECT_EQ(logged("Save level file version mismatch disk: v9 engine v4"), 1);
     EXPECT_EQ(stage, 0);
 }
 
@@ -232,12 +232,21 @@ TEST_F(LevelSaveTest, DamagedFileStartsTheLevelAfresh) {
         SCOPED_TRACE(what);
         Bytes damaged = file;
         std::memcpy(&damaged[offset], &value, sizeof value);
+        refreshChecksum(damaged);
         expectFreshStartFrom(damaged);
     }
     EXPECT_EQ(logged("Save has the wrong number of elements"), 1);
+    EXPECT_EQ(logged("its checksum does not fit"), 0);
     EXPECT_EQ(Analytics::events().size(), 1 + std::size(damages)) << "a fresh start is no second start";
 
+    // Any change at all, even one that makes another state, and a cut.
+    for (const size_t offset : {block + 0, time + 1, records + 5, fileSize - 1}) {
+        Bytes changed = file;
+        changed[offset] ^= 1;
+        expectFreshStartFrom(changed);
+    }
     expectFreshStartFrom({file.begin(), file.end() - 1});
+    EXPECT_EQ(logged("its checksum does not fit"), 5);
     replaceSave(file);
     reload();
     EXPECT_EQ(stage, 2);
@@ -251,6 +260,7 @@ TEST_F(LevelSaveTest, AnOpenQuestMustBeOneOfTheLevelsOnce) {
         SCOPED_TRACE(name);
         Bytes damaged = file;
         std::memcpy(&damaged[quests + 5], name, 4);
+        refreshChecksum(damaged);
         expectFreshStartFrom(damaged);
     }
     EXPECT_EQ(logged("an open quest is not one of the level's, or is there twice"), 2);
@@ -273,6 +283,25 @@ TEST_F(LevelSaveTest, FailedSaveSaysSoAndKeepsTheOldFile) {
     eraseLevelSave(levelId);
     Files::makeFolder(Files::join(levelSavePath(levelId), "in the way"));
     EXPECT_FALSE(saveLevel());
+}
+
+// As a limit on the size of files makes it, the disk fills up half-way through the write.
+TEST_F(LevelSaveTest, AFullDiskIsReportedAndKeepsTheOldFile) {
+    const Bytes file = saveWithProgress();
+    stage = 1;
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{file.size() / 2, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    EXPECT_FALSE(saveLevel());
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+    EXPECT_EQ(logged("File write failed: " + levelSavePath(levelId)), 1);
+    EXPECT_EQ(savedBytes(), file);
+    EXPECT_FALSE(Files::exists(levelSavePath(levelId) + ".tmp"));
+    reload();
+    EXPECT_EQ(stage, 2);
 }
 
 TEST_F(LevelSaveTest, LevelWithoutARowCannotBeSaved) {

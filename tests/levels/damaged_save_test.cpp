@@ -3,6 +3,7 @@
 
 #include "engine/camera_stack.h"
 #include "engine/level_save.h"
+#include "engine/level_table.h"
 #include "frontend/campaign.h"
 #include "lab/walk.h"
 #include "levels/level_table.h"
@@ -31,7 +32,7 @@ protected:
         EXPECT_TRUE(Files::replace(CameraControls::levelSavePath(GetParam()), bytes));
         bool complained = false;
         const Log::Listener usual = Log::setListener([&](Log::Level, std::string_view line) {
-            for (const char* words : {"unreadable", "version mismatch", "wrong number of elements"}) {
+            for (const char* words : {"unreadable", "version mismatch", "wrong number of elements", "checksum"}) {
                 complained |= line.find(words) != line.npos;
             }
         });
@@ -57,26 +58,35 @@ TEST_P(DamagedSave, CutShortItIsRefused) {
     }
 }
 
-// The file has no checksum, so a change may pass for a real state. The level's block at the start and the cameras and
-// items at the end are where a number is taken for an index.
-TEST_P(DamagedSave, WithBytesChangedItRaisesNoError) {
+// The checksum finds any change. Behind it, the level's block at the start and the cameras and items at the end are
+// where a number is taken for an index: a change there with a checksum that fits may pass for a real state, but it
+// must not raise an error.
+TEST_P(DamagedSave, WithBytesChangedItIsRefusedOrRaisesNoError) {
     constexpr int trials = 24, edge = 400;
     const int size = static_cast<int>(sound.size());
     Random random(1);
     for (int trial = 0; trial < trials; ++trial) {
-        const int offset = trial % 4 ? random.range(8, edge) : size - 1 - random.range(0, edge);
+        const int offset = trial % 4 ? random.range(8, edge) : size - 5 - random.range(0, edge);
         Bytes changed = sound;
         changed.at(offset) = static_cast<uint8_t>(trial % 2 ? random.range(0, 256) : random.range(0, 24));
+        if (changed == sound) continue;
         SCOPED_TRACE(fmt::format("byte {} set to {}", offset, changed[offset]));
+        EXPECT_TRUE(startsFrom(changed));
+        CameraControls::refreshChecksum(changed);
         startsFrom(changed);
     }
 }
 
-// The campaign, and the third episode as far as it is built.
+// Every level with a walkthrough whose save is read back: the secret levels always start afresh.
 std::vector<int> walkedLevels() {
-    std::vector<int> ids(Menu::campaign.begin(), Menu::campaign.end());
-    ids.insert(ids.end(), Menu::levelMapping[2].begin(), Menu::levelMapping[2].end());
-    std::erase_if(ids, [](int id) { return !Files::exists(Lab::Walkthrough::fileOf(id)); });
+    installLevelTable();
+    std::vector<int> ids;
+    for (int id = 1; id <= CameraControls::levelDelegates.size(); ++id) {
+        const bool secret = id == Menu::VELLARO_1_SECRET_LEVEL || id == Menu::VELLARO_2_SECRET_LEVEL ||
+                            id == Menu::VELLARO_3_SECRET_LEVEL || id == Menu::VELLARO_4_SECRET_LEVEL;
+        if (CameraControls::levelDelegates[id - 1].init && !secret && Files::exists(Lab::Walkthrough::fileOf(id)))
+            ids.push_back(id);
+    }
     return ids;
 }
 

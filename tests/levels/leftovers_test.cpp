@@ -1,3 +1,10 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "frontend/campaign.h"
+#include "lab/walkthrough.h"
+#include "levels/level_table.h"
 #include "levels/special/level100/objects.h"
 #include "levels/special/level101/objects.h"
 #include "levels/special/level103/objects.h"
@@ -7,6 +14,8 @@
 #include "levels/special/level40/objects.h"
 #include "levels/special/level62/objects.h"
 #include "levels/special/level65/objects.h"
+#include "platform/core/content.h"
+#include "platform/core/files.h"
 #include "tests/support/played_level.h"
 
 namespace vellaro {
@@ -28,6 +37,25 @@ TEST(Leftovers, RegisterNothingThoughEveryPathResolves) {
         EXPECT_EQ(CameraControls::elementCount(), 0) << leftover.id;
         leftover.objects.initLevel();
         EXPECT_EQ(CameraControls::elementCount(), leftover.count) << leftover.id;
+    }
+}
+
+// A level that the table plays and that has a scene is walked by the tests, but for these three: no episode holds them,
+// no entrance of the menu or end of a level leads to them, and none has anything to solve.
+TEST(Leftovers, AreTheOnlyPlayableScenesWithoutAWalkthrough) {
+    installLevelTable();
+    const std::set<int> unwalked{19, 110, 130};
+    for (int id = 1; id <= CameraControls::levelDelegates.size(); ++id) {
+        const bool played = CameraControls::levelDelegates[id - 1].init || id == Menu::VELLARO_1_SECRET_LEVEL;
+        if (!played || !Content::exists(fmt::format("levels/{}/scene.lua", id))) continue;
+        EXPECT_NE(Files::exists(Lab::Walkthrough::fileOf(id)), unwalked.contains(id)) << id;
+    }
+    const int leadsOn[] = {Menu::VELLARO_1_SECRET_LEVEL, Menu::VELLARO_2_SECRET_LEVEL, Menu::VELLARO_3_SECRET_LEVEL,
+                           Menu::VELLARO_4_SECRET_LEVEL, Menu::VELLARO_3_ENDING,       Menu::VELLARO_4_ENDING};
+    for (const int id : unwalked) {
+        EXPECT_THAT(leadsOn, testing::Not(testing::Contains(id)));
+        for (const Menu::LevelList& episode : Menu::levelMapping)
+            EXPECT_THAT(episode, testing::Not(testing::Contains(id)));
     }
 }
 

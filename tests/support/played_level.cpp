@@ -82,6 +82,7 @@ bool PlayedLevel::refusesSaveWith(std::initializer_list<std::pair<int, int>> pat
     Bytes bytes = Files::read(path).value();
     for (const auto& [blockOffset, value] : patches)
         std::memcpy(&bytes.at(static_cast<size_t>(versionBytes + blockOffset + 3)) - 3, &value, sizeof value);
+    CameraControls::refreshChecksum(bytes);
     EXPECT_TRUE(Files::replace(path, bytes));
 
     // Refused by the load itself, not by an error that the damaged state runs into later.

@@ -24,7 +24,7 @@ boat { at = {52, seaLevel - 0.5, 190}, turn = 60, sail = true }
 
 -- The landing -----------------------------------------------------------------------------------------------------------
 
-island "Plane" { at = {0, 0, -17}, size = {62, 108}, depth = 4, edge = "shore", squareness = 3, growth = 0.7 }
+island "Plane" { at = {0, 0, -17}, size = {62, 108}, depth = 4, edge = "shore", squareness = 3, growth = 0.7, rings = 2 }
 view "camMain" { at = {0, 8, -54}, look = {0, 6.5, -24} }
 trail { points = {{1.5, -62}, {2, -42}, {0, -26}, {0, 4}} }
 boat { at = {-5.6, -0.2, -35.5}, turn = {0, 32, -12} }
@@ -83,7 +83,7 @@ jar "Pot12" { at = {-3, 0.4, 37.5}, shards = 3, style = 2, scale = 0.85, from = 
 
 -- The beach -------------------------------------------------------------------------------------------------------------
 
-island { at = {0, 0, 116}, size = {80, 64}, depth = 4, edge = "shore", squareness = 3, growth = 0.6 }
+island { at = {0, 0, 116}, size = {80, 64}, depth = 4, edge = "shore", squareness = 3, growth = 0.6, rings = 2 }
 view "camBeach" { at = {1, 9, 87}, look = {-1.5, 5.5, 120} }
 trail { points = {{0, 86}, {-1.5, 108}, {-10, 118}}, width = 4 }
 trail { points = {{0, 110}, {9, 124}, {13, 141}}, width = 4 }
@@ -121,7 +121,7 @@ group { at = {13, 0, 141}, turn = 12,
   bridge "DockMovable" { at = {0, 0.4, 26}, turn = 90, size = {7, 19}, style = "wood", turns = -90, eased = true,
     mooring "DockAnchor_03" { at = {-4, 0, 0} }, mooring "DockAnchor_04" { at = {4, 0, 0} } },
 
-  terrace { at = {0, 0.3, 55}, size = {26, 38}, depth = 5 },
+  terrace { at = {0, 0.3, 55}, size = {26, 38}, depth = 5, stone = 6 },
   mooring "DockAnchor_09" { at = {-4.8, 0, 35.2} }, mooring "DockAnchor_10" { at = {4.8, 0, 35.2} },
   zoom "PortalZoom" { at = {0, 9, 44}, size = {20, 20, 2}, from = "camDockKey" },
   view "camPortal" { at = {0, 8.3, 38}, look = {0, 6.8, 63} },

@@ -30,7 +30,7 @@ include "levels/117/tower"
 
 horizon "WaterPlane" { at = {0, 0, -30}, height = 110, distance = 400, peak = "white" }
 group { at = {0, 2, -180},
-  island "Plane" { size = {110, 76}, depth = 4, edge = "shore" },
+  island "Plane" { size = {110, 76}, depth = 4, edge = "shore", rings = 2 },
   view "camMain" { at = {3, 8, -10}, look = {2, 13, 60} },
   trail { points = {{2, -38}, {3, -8}, {7, 12}, {9, 38}} },
   grove { points = {{-14, 14, 26}, {21, 12, 28}, {-25, 28, 24}, {29, 30, 22}, {-28, -2, 30}, {34, -2, 26}, {-12, -14, 27}, {17, -18, 25}} },
@@ -54,16 +54,16 @@ group { at = {0, 2, -180},
 
 each({{-74, -70, 30}, {66, -30, 36}, {-80, 40, 42}}, function(isle)
   return group { at = {isle[1], 2, isle[2]}, island { size = {isle[3], isle[3]}, depth = 3, edge = "shore", squareness = 2, growth = 0.5 },
-                 grove { points = {{-6, 0, 22}, {7, 4, 28}} } }
+                 grove { detail = 0, points = {{-6, 0, 22}, {7, 4, 28}} } }
 end)
 
 -- The dock --------------------------------------------------------------------------------------------------------------
 
 object "BezierCurve" { at = {-5, 0, -90} }
 object "BoatCinemaTarget" { at = {0, 6, -34} }
-island { at = {0, 1.7, 30}, size = {92, 116}, depth = 4, edge = "shore", growth = 0.6 }
+island { at = {0, 1.7, 30}, size = {92, 116}, depth = 4, edge = "shore", growth = 0.6, rings = 3 }
 group { at = {0, 2, -34},
-  terrace { at = {0, 0, -3}, size = {28, 30}, depth = 4 },
+  terrace { at = {0, 0, -3}, size = {28, 30}, depth = 4, stone = 5 },
   bridge { at = {-0.5, 0, -28}, size = {6, 20}, style = "wood" },
   zoom "DockZoom" { at = {0, 7, -4}, size = {30, 18, 2}, from = "camBoatCinema" },
   view "camDock" { at = {0, 8, -20}, look = {0, 10, 12} },
@@ -84,7 +84,7 @@ group { at = {0, 2, -34},
 each({-1, 1}, function(side)
   return { crag { at = {side * 19, 0, 4}, size = {24, 19, 28} }, crag { at = {side * 31, 0, 30}, size = {26, 27, 36} },
            crag { at = {side * 34, 0, 66}, size = {26, 30, 48} },
-           tree { at = {side * 18, 17, 4}, height = 20 }, tree { at = {side * 29, 25, 30}, height = 24 }, tree { at = {side * 27, 2, -16}, height = 25 } }
+           tree { at = {side * 18, 17, 4}, height = 20 }, tree { at = {side * 29, 25, 30}, height = 24, detail = 0 }, tree { at = {side * 27, 2, -16}, height = 25, detail = 0 } }
 end)
 
 -- The terrace before the door -------------------------------------------------------------------------------------------

@@ -16,7 +16,7 @@ end
 -- The entrance ----------------------------------------------------------------------------------------------------------
 
 horizon { at = {0, -10, 40}, height = 120 }
-island "Plane" { at = {0, 0, 46}, size = {124, 230}, depth = 14, squareness = 5 }
+island "Plane" { at = {0, 0, 46}, size = {124, 230}, depth = 14, squareness = 5, rings = 4 }
 crag { at = {-46, -4, 150}, size = {54, 70, 50} }
 crag { at = {52, -4, 156}, size = {50, 58, 50} }
 crag { at = {6, -12, 200}, size = {80, 96, 50} }
@@ -33,7 +33,7 @@ group { at = {6, 78, 198},
   waterfall { at = {0, 0, -20}, turn = {7, 0, 0}, size = {12, 90} },
 }
 grove { points = {{-13, -34, 24}, {15, -30, 27}, {-28, 0, 30}, {29, 4, 28}, {-46, 44, 30}, {47, 48, 32}, {22, 84, 28}, {28, 104, 30}} }
-grove { kind = "round", points = {{-24, -16, 30}, {26, -14, 32}, {-44, 74, 34}, {42, 72, 34}, {-44, 110, 34}, {-18, 66, 24}} }
+grove { kind = "round", points = {{-24, -16, 30}, {26, -14, 32}, {-44, 74, 34, 0}, {42, 72, 34, 0}, {-44, 110, 34, 0}, {-18, 66, 24}} }
 trail { points = {{-2, -62}, {1, -42}, {0, -24}} }
 meadow { at = {-9, 0, -40}, size = {10, 24}, count = 20 }
 meadow { at = {9, 0, -40}, size = {10, 24}, count = 20 }
@@ -56,7 +56,7 @@ jar "Pot11" { at = {6.4, 0, -36}, shards = 3, from = "camMain" }
 
 -- The forecourt ---------------------------------------------------------------------------------------------------------
 
-paving { at = {0, 0, 2}, size = {42, 46}, worn = 0.04 }
+paving { at = {0, 0, 2}, size = {42, 46}, worn = 0.04, stone = 5, seed = 2 }
 view "camEntrance" { at = {0, 9, -19}, look = {0, 9, 24} }
 each({{-13, "LeftZoom", "eye"}, {0, "CenterZoom", "portal"}, {13, "RightZoom", "key"}}, function(way)
   local x, name, sign = table.unpack(way)

@@ -8,7 +8,7 @@ include "levels/119/middle_temple"
 include "levels/119/high_temple"
 
 horizon { at = {0, -14, 120}, floor = "far", height = 150, distance = 480 }
-island "CanyonCaveLow" { at = {0, 0, -20}, size = {130, 230}, depth = 14, squareness = 5, growth = 0 }
+island "CanyonCaveLow" { at = {0, 0, -20}, size = {130, 230}, depth = 14, squareness = 5, growth = 0, rings = 4 }
 
 -- The canyon ------------------------------------------------------------------------------------------------------------
 

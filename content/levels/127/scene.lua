@@ -11,7 +11,7 @@ include "levels/127/houses"
 -- The shore and the gate ------------------------------------------------------------------------------------------------
 
 horizon "waterLevel" { at = {0, -3, 70}, height = 80 }
-island "landMass02" { at = {0, 0, 64}, size = {136, 216}, depth = 6, edge = "shore", squareness = 4 }
+island "landMass02" { at = {0, 0, 64}, size = {136, 216}, depth = 6, edge = "shore", squareness = 4, rings = 3 }
 trail { points = {{3, -42}, {-1, -22}, {0, -3}}, color = "sand" }
 meadow "PaintGrass0" { at = {-9, 0, -16}, size = {10, 26}, count = 18 }
 meadow "PaintGrassLP0" { at = {9.5, 0, -16}, size = {10, 26}, count = 18 }
@@ -178,7 +178,7 @@ object "note3Col" { at = {2.4, 4.75, 131}, touch = { size = {2.2, 2.4, 0.4} }, f
 local portalPlace = {houseX, roofHeight, 166}
 
 island "BigCliff01" { at = {14, roofHeight - 0.1, 172}, size = {84, 60}, depth = 18, squareness = 6,
-  grove { points = {{-14, -2, 24}, {24, 2, 27}, {-4, 16, 28}, {17, 18, 24}} }, meadow { at = {-6, 0, -14}, size = {10, 20} }, meadow { at = {18, 0, -14}, size = {10, 20} },
+  grove { points = {{-14, -2, 24}, {24, 2, 27}, {-4, 16, 28}, {17, 18, 24}} }, meadow { at = {-6, 0, -14}, size = {10, 20}, count = 6 }, meadow { at = {18, 0, -14}, size = {10, 20}, count = 6 },
   tower { at = {-28, 0, 4}, height = 34, radius = 5.5, color = "white" } }
 crag "landMass05" { at = {-56, -4, 196}, size = {50, 46, 44} }
 crag { at = {84, -4, 214}, size = {44, 56, 40} }

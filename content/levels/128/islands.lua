@@ -104,7 +104,7 @@ local function land(o)
   local letter, side = o.letter, o.side
   return {
     object("Enviroment" .. letter) {
-      island { at = {0, 0, 8}, size = {58, 94}, depth = 7, squareness = 3.2, surface = "moss", seed = side },
+      island { at = {0, 0, 8}, size = {58, 94}, depth = 7, squareness = 3.2, surface = "moss", seed = side, rings = 2 },
       trail { points = {{0, -39}, {0, -11}} },
       grove { seed = side, points = {{-side * 17, 8, 28}, {side * 26, 14, 16}, {-side * 20, -8, 22}, {-side * 19, 30, 32}, {side * 22, 38, 24}} },
       each({-1, 1}, function(x)

@@ -29,7 +29,7 @@ end)
 
 -- The main island -------------------------------------------------------------------------------------------------------
 
-island "Plane" { at = {0, 0, 40}, size = {88, 108}, depth = 4, edge = "shore", squareness = 3 }
+island "Plane" { at = {0, 0, 40}, size = {88, 108}, depth = 4, edge = "shore", squareness = 3, rings = 3 }
 view "camBridge" { at = {0, 9, -26}, look = {0, 9, 30} }
 paving { at = {0, 0, -3}, size = {20, 16}, worn = 0.06 }
 trail { points = {{0, 5}, {0, 30}} }

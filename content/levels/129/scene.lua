@@ -61,7 +61,7 @@ include "levels/129/tower"
 
 horizon { at = {0, -44, -60}, height = 130 }
 group { at = clearing,
-  island "ground" { at = {0, 0, 6}, size = {120, 120}, depth = 16, growth = 0.5 },
+  island "ground" { at = {0, 0, 6}, size = {120, 120}, depth = 16, growth = 0.5, rings = 3 },
   view "camMain" { at = {0, 8, -20}, look = {0, 14, 30} },
   trail { points = {{0, -24}, {0, 4}, {8, 21}}, width = 4 }, trail { points = {{-1, 5}, {-8, 17}}, width = 3.5 },
   each({{"treeWhite04", -19, 10}, {"treeWhite10", 21, 12}, {"treeWhiteL11", -24, 36}, {"treeWhite04Decimate", 26, 42},
@@ -109,8 +109,8 @@ view "camMiniTowerCinema" { at = {8, 38, -115}, look = {0, 44, -30} }
 
 -- The ridge ---------------------------------------------------------------------------------------------------------------
 
-island "landMass02" { at = {0, 0, -78}, size = {56, 66}, depth = 46, growth = 0.3 }
-island "landMass05" { at = {0, -17.2, -2}, size = {54, 70}, depth = 28, growth = 0.3 }
+island "landMass02" { at = {0, 0, -78}, size = {56, 66}, depth = 46, growth = 0.3, rings = 2 }
+island "landMass05" { at = {0, -17.2, -2}, size = {54, 70}, depth = 28, growth = 0.3, rings = 2 }
 crag "BigCliff01" { at = {-78, -44, 40}, size = {56, 96, 56} }
 crag { at = {84, -44, 70}, size = {60, 76, 56} }
 waterfall "WaterfallAnimatedShort" { at = {-74, 36, 16}, turn = {6, 0, 0}, size = {9, 80} }

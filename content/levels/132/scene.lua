@@ -24,9 +24,9 @@ local function onward(name, z, from) return zoom(name) { at = {0, 9, z}, size = 
 -- The land ----------------------------------------------------------------------------------------------------------------
 
 horizon { at = {0, -5, 90}, height = 110, peak = "white" }
-island "landMass02" { at = {0, 0, -48}, size = {110, 100}, depth = 8, surface = 0x8C7C78, growth = 0 }
-island "landMass05" { at = {0, 0.05, 8}, size = {110, 66}, depth = 8, squareness = 6 }
-island "ground" { at = {0, 0, 168}, size = {150, 210}, depth = 8, squareness = 7 }
+island "landMass02" { at = {0, 0, -48}, size = {110, 100}, depth = 8, surface = 0x8C7C78, growth = 0, rings = 3 }
+island "landMass05" { at = {0, 0.05, 8}, size = {110, 66}, depth = 8, squareness = 6, rings = 2 }
+island "ground" { at = {0, 0, 168}, size = {150, 210}, depth = 8, squareness = 7, rings = 4 }
 hill "Vulcano2" { at = {-110, -5, 400}, size = {280, 150, 260}, peak = "rock",
   group { at = {0, 150, 0}, components = { particles.smoke { scale = 9, color = {0xFFE8DC, 0.5} } } } }
 trail { at = {0, 0.06, 0}, points = {{0, -70}, {-1, -40}, {1, -10}, {0, 38}} }
@@ -59,8 +59,8 @@ stele "stonesFrame" { at = {-7, 0, 3}, turn = -20, size = {7.5, 13, 2}, color = 
       patch { at = {2.35, 0, 0}, points = regular(6, 0.22), color = "orange", glow = 0.6 } }
   end) }
 flowerBed "PaintGrassLP0" { at = {-6.5, 0, -1}, size = {7, 4}, count = 9 }
-meadow "PaintGrass0" { at = {8, 0, 10}, size = {9, 44}, count = 36 }
-meadow { at = {-9, 0, 24}, size = {10, 26}, count = 22 }
+meadow "PaintGrass0" { at = {8, 0, 10}, size = {9, 44}, count = 22 }
+meadow { at = {-9, 0, 24}, size = {10, 26}, count = 14 }
 tree "treeWhiteL11Decimate" { at = {-17, 0, 16}, height = 27, leaves = "blossom" }
 pearTree { at = {16, 0, 22} }
 petals(0)
@@ -92,7 +92,7 @@ heap "heap0" { at = {-3.9, 0, 100}, size = {4, 0.9, 4}, sapling { at = {0, 0.7, 
 spade { at = {-6, 1.6, 101.5}, turn = {0, 0, 10} }
 each({{-13, 112}, {13, 110}, {-14, 128}, {14, 126}, {27, 120}}, function(p) return pearTree { at = {p[1], 0, p[2]} } end)
 crate { at = {6.5, 0, 106}, size = 2.4, turn = 20, each(0, 3, function(i) return pear { at = {i % 2 - 0.5, 2.8, i // 2 - 0.5} } end) }
-each({-7, 7}, function(x) return { meadow { at = {x, 0, 118}, size = {7, 30}, count = 18 }, flowerBed { at = {x, 0, 158}, size = {6, 34}, count = 14 } } end)
+each({-7, 7}, function(x) return { meadow { at = {x, 0, 118}, size = {7, 30}, count = 12 }, flowerBed { at = {x, 0, 158}, size = {6, 34}, count = 9 } } end)
 fireflies(108)
 page(4, 3.4, 99, "camCam4")
 onward("zoomRocks", 120, "camCam4")
@@ -143,8 +143,8 @@ group { at = {5.6, 0, 216},
 tree "treeWhite10" { at = {-20, 0, 244}, height = 30, leaves = "white" }
 tree "treeWhiteL11" { at = {-5, 0, 258}, height = 38, leaves = "blossom" }
 pearTree { at = {27, 0, 250}, height = 24 }
-flowerBed { at = {-9, 0, 215}, size = {6, 16}, count = 14 }
-flowerBed { at = {10, 0, 226}, size = {9, 12}, count = 12 }
+flowerBed { at = {-9, 0, 215}, size = {6, 16}, count = 9 }
+flowerBed { at = {10, 0, 226}, size = {9, 12}, count = 8 }
 petals(220)
 fireflies(216)
 

@@ -5,7 +5,7 @@ theme "jungle" { sun = {190, 55} }
 local particles = import "kit/particles"
 
 horizon { at = {0, -8, 0}, height = 110 }
-island "Plane" { at = {0, 0, -40}, size = {150, 230}, depth = 12 }
+island "Plane" { at = {0, 0, -40}, size = {150, 230}, depth = 12, rings = 4 }
 trail { points = {{2, -140}, {-1, -100}, {0, -36}} }
 each({-1, 1}, function(side)
   return { meadow { at = {side * 11, 0, -85}, size = {14, 80}, count = 40 }, brazier { at = {side * 11, 0, -42} },

@@ -77,7 +77,7 @@ jar "pot39" { at = {31, 0, -46}, shards = {"pot39_1", "pot39_2", "pot39_3"}, fro
 jar "pot54" { at = {-16, 0, -17}, shards = {"pot54_1", "pot54_2", "pot54_3"}, from = "camColumn3" }
 each({1, 2, 3, 4}, function(i)
   return object("pot6_" .. i) { at = {-12 + i * 0.9, 0.1, -78 + (i % 2)}, turn = {80, 40 * i, 0},
-    disc { radius = 0.6, arc = {0, 100}, depth = 0.12, color = "clay" } }
+    disc { radius = 0.6, arc = {0, 100}, depth = 0.12, sides = 8, color = "clay" } }
 end)
 
 -- The sand that the opening centre door pours down the front of the top level.

@@ -76,6 +76,14 @@ view "camRightDominoAction" { at = {22, 8, -8}, look = {9, 2, -24} }
 -- The tower's front, its door, and before it on either side the rule of the chains on a stone.
 group { at = {0, 0, 12},
   pylon { at = {0, 0, 1.3}, size = {14, 16, 2.6}, opening = {10, 12}, towers = {10, 24} },
+  -- A broad unseen slab inside each tower, so that the stair behind is known to be hidden from the plaza: the towers'
+  -- leaning faces do not show that by themselves. It keeps clear of the towers' faces and of the slit beside the wall.
+  each({-1, 1}, function(side)
+    local function at(x, y) return {side * x, y} end
+    local points = {at(7.15, 0.2), at(7.95, 23.8), at(16.05, 23.8), at(16.85, 0.2)}
+    if side < 0 then points = {points[4], points[3], points[2], points[1]} end
+    return raw { {kind = "prism", unseen = true, at = {0, 0, -0.1}, points = points, depth = 0.2} }
+  end),
   each({-1, 1}, function(side) return sandDrift { at = {side * 12, 0, -3.2}, length = 8, height = 1.6, reach = 3 } end),
   object "empDoorBot" {
     door "doorMainOut" { at = {0, 0, 0.2}, size = {10, 12, 1.2}, slides = {0, 11.8, 0}, sign = "sun" },

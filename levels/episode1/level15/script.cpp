@@ -93,20 +93,16 @@ const Zoom zooms[] = {
     {board1, camBoard1},
 };
 
-// The ways that open behind something: the zoom, what must have moved first, the viewpoint and the speed.
-struct GatedZoom {
-    SceneElement target, opener, camera;
-    float speed = 1;
-};
+// The ways that open behind something, and what must have moved first.
 const GatedZoom gatedZooms[] = {
-    {right, blockerB, camDeviceB},
-    {backRight, blockerC, camDeviceC, 1.5f},
-    {backLeft, blockerD, camDeviceD, 1.5f},
-    {down1, closed2, camDown1},
-    {board2, lock1, camBoard2},
-    {board3, lock2, camBoard3},
-    {board4, lock3, camBoard4},
-    {board5, lock4, camBoard5},
+    {{right, camDeviceB}, blockerB},
+    {{backRight, camDeviceC, {}, 1.5f}, blockerC},
+    {{backLeft, camDeviceD, {}, 1.5f}, blockerD},
+    {{down1, camDown1}, closed2},
+    {{board2, camBoard2}, lock1},
+    {{board3, camBoard3}, lock2},
+    {{board4, camBoard4}, lock3},
+    {{board5, camBoard5}, lock4},
 };
 
 const Walk walks[] = {
@@ -385,9 +381,7 @@ void tap() {
     }
     if (wayOut.tap(Key)) solveQuest("UseKey");
     followZooms(zooms);
-    for (const GatedZoom& zoom : gatedZooms) {
-        if (zoom.target->focused && wasStamped(zoom.opener)) pushCamera(zoom.camera, {.speed = zoom.speed});
-    }
+    followZooms(gatedZooms);
     handlePies();
 }
 

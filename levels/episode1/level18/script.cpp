@@ -36,25 +36,21 @@ constexpr Pattern cCorrectMask{false, true, false, false, true, false, false, tr
 // The key sliders and the lever rest at their start, their middle and their end.
 const Hotspots& hotspot3 = hotspots2;
 
-struct Gated {
-    SceneElement target, camera;
-    // The stamp that opens the way there, if any.
-    SceneElement openedBy = {};
-    SceneElement via = {};
-};
-const Gated zooms[] = {
-    {templeEnterZoom, camTempleEnter},
-    {smallBallLeftZoom, camSmallBallLeft},
-    {smallBallRightZoom, camSmallBallRight},
-    {secondRoomZoom, camSecondRoom, doorFrontLeft},
-    {laserLeftPuzzleMachineZoom, camLaserLeftPuzzleMachine},
-    {laserLeftPuzzleZoom, camLaserLeftPuzzle},
-    {rightRotLasersMachineZoom, camDoubleLaser},
-    {secondRoomFrontLockZoom, camSecondRoomFrontLock},
-    {thirdRoomZoom, camThirdRoom, door1Left, camThirdRoomVia},
-    {bigBallLeftZoom, camBigBallLeft},
-    {bigBallRightZoom, camBigBallRight},
-    {portalEndZoom, camPortal, empLaserPuzzleEnd},
+// The rooms behind the doors open once their doors have been set going, and the portal once the block of the last
+// board has begun to sink.
+const GatedZoom zooms[] = {
+    {{templeEnterZoom, camTempleEnter}},
+    {{smallBallLeftZoom, camSmallBallLeft}},
+    {{smallBallRightZoom, camSmallBallRight}},
+    {{secondRoomZoom, camSecondRoom}, doorFrontLeft},
+    {{laserLeftPuzzleMachineZoom, camLaserLeftPuzzleMachine}},
+    {{laserLeftPuzzleZoom, camLaserLeftPuzzle}},
+    {{rightRotLasersMachineZoom, camDoubleLaser}},
+    {{secondRoomFrontLockZoom, camSecondRoomFrontLock}},
+    {{thirdRoomZoom, camThirdRoom, {camThirdRoomVia}}, door1Left},
+    {{bigBallLeftZoom, camBigBallLeft}},
+    {{bigBallRightZoom, camBigBallRight}},
+    {{portalEndZoom, camPortal}, empLaserPuzzleEnd},
 };
 
 const Walk walks[] = {
@@ -127,13 +123,6 @@ void drag(InteractionEventType type) {
 // Taps
 // -------------------------------------------------------------------------------------------------------------------
 
-void followGatedZooms() {
-    for (const Gated& zoom : zooms) {
-        if (!zoom.target->focused || (zoom.openedBy && !wasStamped(zoom.openedBy))) continue;
-        pushCamera(zoom.camera, {.via = zoom.via ? Elements{zoom.via} : Elements{}});
-    }
-}
-
 // The keys lie in their machines once the lids are up, and cannot be reached from the lock's view.
 void takeKeys() {
     const ElementRef current = getCurrentCamera();
@@ -174,7 +163,7 @@ void placeKeys() {
 
 void tap() {
     if (noteRock->focused) stampNow(noteRock, 1);
-    followGatedZooms();
+    followZooms(zooms);
     takeKeys();
     placeKeys();
     if (wayOut.tap(Key)) solveQuest("UseKey");

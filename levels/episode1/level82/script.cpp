@@ -51,16 +51,11 @@ const Landing landings[] = {
 constexpr float leverReach = 0.15f;
 constexpr float platformDrive = 0.2f;
 
-// The pieces of the boards, and the board that must have risen before each can be taken.
-struct Piece {
-    SceneElement item, board;
-    Items number;
-    const char* quest;
-};
-const Piece pieces[] = {
-    {item_piece1, p3Base, ItemPiece1, "Part2"},
-    {item_piece2, p1Base, ItemPiece2, "Part3"},
-    {item_piece3, p2Base, ItemPiece3, "Part1"},
+// The pieces of the boards, each taken once its board has risen.
+const Pickup pieces[] = {
+    {item_piece1, ItemPiece1, "Part2", p3Base, 0.75f},
+    {item_piece2, ItemPiece2, "Part3", p1Base, 0.75f},
+    {item_piece3, ItemPiece3, "Part1", p2Base, 0.75f},
 };
 
 // The gaps of the maze's track, and the stone that fills each.
@@ -300,14 +295,6 @@ void drag(InteractionEventType type) {
 // Taps
 // -----------------------------------------------------------------------------------------------------------------
 
-void takePieces() {
-    for (const Piece& piece : pieces) {
-        if (!piece.item->focused || piece.board->current <= 0.75f) continue;
-        takeItem(piece.number);
-        solveQuest(piece.quest);
-    }
-}
-
 // Onto the platform, once the first bridge has come to rest. The gate shuts behind, and the bridge goes back.
 void stepOntoPlatform() {
     if (!midZoom->focused || !runEnded(bridge0)) return;
@@ -338,7 +325,7 @@ void followWays() {
 }
 
 void tap() {
-    takePieces();
+    takePickups(pieces);
     if (wayOut.tap(PortalKey)) solveQuest("PlaceKey");
     if (pTriangleZoom->focused) pushCamera(camPTriangle, {.speed = 2});
     stepOntoPlatform();

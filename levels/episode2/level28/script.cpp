@@ -93,18 +93,13 @@ const Walk walks[] = {
     {camLighthouseEnter, camLighthouseInside, AudioLib::stoneWalk},
 };
 
-// What a tap takes, once what covers it has opened.
-const struct {
-    SceneElement pickup;
-    Items item;
-    SceneElement cover;
-    const char* quest;
-} pickups[] = {
-    {gem1, Gem1, barrelCover1, "GetKey1"},
-    {gem2, Gem2, lastIslandCover, "GetKey2"},
-    {doorKey, DoorKey, keyInsideBoxLid, "GetDoorKey"},
-    {rotItem, RotItem, {}, "GetGear"},
-    {gem3, Gem3, portalkeyLid, "GetGem3"},
+// What a tap takes, once what covers it has begun to open.
+const Pickup pickups[] = {
+    {gem1, Gem1, "GetKey1", barrelCover1},
+    {gem2, Gem2, "GetKey2", lastIslandCover},
+    {doorKey, DoorKey, "GetDoorKey", keyInsideBoxLid},
+    {rotItem, RotItem, "GetGear"},
+    {gem3, Gem3, "GetGem3", portalkeyLid},
 };
 
 // From inside the ship only what lies near it answers a tap.
@@ -129,14 +124,6 @@ void tapBoardingZooms(ElementRef top) {
         limitCameraStackFromHere();
     }
     if (insideBarrelsZoom->focused && wasStamped(doorTempleSecond)) pushCamera(camIslandBarrelsTemple);
-}
-
-void takePickups() {
-    for (const auto& each : pickups) {
-        if (!each.pickup->focused || (each.cover && !wasStamped(each.cover))) continue;
-        takeItem(each.pickup, each.item, true, true);
-        solveQuest(each.quest);
-    }
 }
 
 void useDoorKey() {
@@ -165,7 +152,7 @@ void tap() {
     followZooms(zooms);
     tapBoardingZooms(top);
     if (prednji->focused || zadnji->focused) finishLevel(camPortalFinish);
-    takePickups();
+    takePickups(pickups);
     useDoorKey();
     useMissingGear();
     tapGems();

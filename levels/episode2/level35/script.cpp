@@ -61,13 +61,8 @@ const Zoom zooms[] = {
     {templeMiddleEndZoom, camTempleMiddleEnd},
 };
 
-// Ways that open only once something has happened.
-struct GatedZoom {
-    Zoom zoom;
-    SceneElement openedBy;
-    // Whether the way opens only once the opener has stopped moving.
-    bool whenStill;
-};
+// Ways that open only once something has happened: the temple doors once they have opened, the crossing once the
+// water has been set going.
 const GatedZoom gatedZooms[] = {
     {{templeRightEnter, camTempleRightEnter}, templeDoor_Right, true},
     {{templeLeftEnterZoom, camTempleLeftEnter}, templeDoor_Left, true},
@@ -250,13 +245,6 @@ void followSideZooms() {
     }
 }
 
-void followGatedZooms() {
-    for (const GatedZoom& gated : gatedZooms) {
-        const bool open = gated.whenStill ? runEnded(gated.openedBy) : wasStamped(gated.openedBy);
-        if (gated.zoom.target->focused && open) gated.zoom.fly();
-    }
-}
-
 // Each stroke of the machete cuts one stage of the ivy, once the wheel has opened the key's case.
 void cutIvy() {
     if (!ivyCutFw->hit || !usingItem(Machete) || !wasStamped(wheelLid) || state.numb >= 3) return;
@@ -274,7 +262,7 @@ void openPortal() {
 void tap() {
     followZooms(zooms);
     followSideZooms();
-    followGatedZooms();
+    followZooms(gatedZooms);
     if (item_machete->focused) {
         takeItem(Machete);
         solveQuest("GetMachete");

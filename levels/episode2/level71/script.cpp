@@ -61,16 +61,11 @@ const Route routes[] = {
 };
 
 // What a tap takes once its hider has opened past half-way.
-struct Pickup {
-    SceneElement item, hider;
-    Items::Id id;
-    const char* quest;
-};
 const Pickup pickups[] = {
-    {item_key1, item1Hider, Items::Key1, "Puzzle1"},
-    {item_key2, elevator1HiderDoor, Items::Key2, "Key1"},
-    {item_key3, item3Hider, Items::Key3, "Puzzle3"},
-    {item_portalKey, elevator2HiderDoor, Items::PortalKey, "PortalKey"},
+    {item_key1, Items::Key1, "Puzzle1", item1Hider, 0.5f},
+    {item_key2, Items::Key2, "Key1", elevator1HiderDoor, 0.5f},
+    {item_key3, Items::Key3, "Puzzle3", item3Hider, 0.5f},
+    {item_portalKey, Items::PortalKey, "PortalKey", elevator2HiderDoor, 0.5f},
 };
 
 // The levers that uncover the codes: how far a frame's drag moves each, the view of what it uncovers, and what must
@@ -128,14 +123,6 @@ void followRoutes() {
     }
 }
 
-void takePickups() {
-    for (const Pickup& pickup : pickups) {
-        if (!pickup.item->focused || pickup.hider->current <= 0.5f) continue;
-        takeItem(pickup.id);
-        solveQuest(pickup.quest);
-    }
-}
-
 // The handle of the right door runs along, then up, then along again; past its end the door opens.
 void dragDoorMover(InteractionEventType type) {
     if (!door1Mover->focused || !door1Mover->usable) return;
@@ -172,7 +159,7 @@ void tap() {
     tapArrowBoards();
     leaveLift();
     followRoutes();
-    takePickups();
+    takePickups(pickups);
     if (wayOut.tap()) Portal->usable = true;
     tapKeySlots();
     openKeyDoors();

@@ -258,13 +258,8 @@ void takeItems() {
         temple2HZoom->usable = false;
         solveQuest("GetKey");
     }
-    const struct {
-        SceneElement object;
-        Items item;
-    } pickups[] = {{item_Key2, Key2}, {item_Triangle, Triangle}, {item_Square, Square}, {item_Penta, Penta}};
-    for (const auto& pickup : pickups) {
-        if (pickup.object->focused) takeItem(pickup.item);
-    }
+    const Pickup pickups[] = {{item_Key2, Key2}, {item_Triangle, Triangle}, {item_Square, Square}, {item_Penta, Penta}};
+    takePickups(pickups);
 }
 
 // Each crack gives way to the next, and the last drops the ice that held the lever.

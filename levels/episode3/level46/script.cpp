@@ -104,32 +104,28 @@ const Walk walks[] = {
     {camPortal, camPortalThrough, AudioLib::rockWalk},
 };
 
-// The things that are taken where a door has opened over them, and the quest each closes.
-struct Pickup {
-    SceneElement pickup, door;
-    int item;
-    const char* quest;
-};
+// The things that are taken where a door has begun to open over them, and the quest each closes.
 const Pickup pickups[] = {
-    {keyPickup, triangleItemDoor, Key, "GetBowtie"},
-    {hexPickup, hexItemDoor, Hex, "GetHex"},
-    {trianglePickup, triangleDoor, Triangle, "SolveMine3GetTriangle"},
-    {portalKeyPickup, portalKeyItemDoor, PortalKey, "SolveAim4GetKey"},
+    {keyPickup, Key, "GetBowtie", triangleItemDoor},
+    {hexPickup, Hex, "GetHex", hexItemDoor},
+    {trianglePickup, Triangle, "SolveMine3GetTriangle", triangleDoor},
+    {portalKeyPickup, PortalKey, "SolveAim4GetKey", portalKeyItemDoor},
 };
 
-// The things put in a lock: the lock, what then shows in it, the door it opens at that rate, and the way it opens.
+// The things put in a lock, the door each opens at that rate, and the way it opens.
 struct Lock {
-    SceneElement target, placed;
-    int item;
+    ItemPlace place;
     SceneElement door;
     float rate;
     SceneElement way;
 };
 const Lock locks[] = {
-    {keyPlace, keyPlaced, Key, roomRDoor, 0.9f, goInHouse2Zoom},
-    {hexPlace, hexPlaced, Hex, doorHouseR, 0.9f, houseRZoom},
-    {trianglePlace, trianglePlaced, Triangle, doorElevatorFront, 1, elevInsideZoom},
+    {{keyPlace, keyPlaced, Key, true}, roomRDoor, 0.9f, goInHouse2Zoom},
+    {{hexPlace, hexPlaced, Hex, true}, doorHouseR, 0.9f, houseRZoom},
+    {{trianglePlace, trianglePlaced, Triangle, true}, doorElevatorFront, 1, elevInsideZoom},
 };
+// The lock of the front door, for the key taken through the grate.
+const ItemPlace frontLock{keyOutTake, keyPlacedStart2, FrontKey, true};
 
 // A solved board, once: the view that shows what it opened, and that door at its rate.
 struct Reward {
@@ -246,13 +242,8 @@ void buildPuzzles() {
 
 // Taps ---------------------------------------------------------------------------------------------------------------
 
-void takePickups() {
-    for (const Pickup& each : pickups) {
-        if (!each.pickup->focused || !wasStamped(each.door)) continue;
-        takeItem(each.item);
-        each.pickup->visible = false;
-        solveQuest(each.quest);
-    }
+void takeThings() {
+    takePickups(pickups);
     // The front door's key, seen through the grate of the tower's foot, is taken there and lets the door open.
     if (keyInsideTake->focused && item_keyPlacedStart->visible) {
         takeItem(FrontKey);
@@ -263,16 +254,12 @@ void takePickups() {
 
 void useItems() {
     for (const Lock& lock : locks) {
-        if (!usingItem(lock.item) || !lock.target->focused) continue;
-        removeUsedItem();
+        if (!lock.place.put()) continue;
         stampNow(lock.door, lock.rate);
         lock.way->usable = true;
-        lock.placed->visible = true;
     }
-    if (usingItem(FrontKey) && keyOutTake->focused) {
-        removeUsedItem();
+    if (frontLock.put()) {
         stampNow(keyPlacedStart2, 1.2f);
-        keyPlacedStart2->visible = true;
         solveQuest("PlaceDoorKey");
     }
 }
@@ -280,7 +267,7 @@ void useItems() {
 void tap() {
     followZooms(zooms);
     if (wayOut.tap()) portalGate->usable = true;
-    takePickups();
+    takeThings();
     useItems();
 }
 

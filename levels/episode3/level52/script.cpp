@@ -209,11 +209,6 @@ const Outcome outcomes[] = {
      nullptr},
 };
 
-struct Pickup {
-    SceneElement element;
-    int item;
-    const char* quest;
-};
 const Pickup pickups[] = {
     {item_tri, Triangle, "SolveDropPuzzle2AndGetTriangle"},
     {item_keyBell, BellKey, "SolveBoxPuzzle2AndGetBellKey"},
@@ -332,14 +327,6 @@ void drag(InteractionEventType type) {
 
 // Taps --------------------------------------------------------------------------------------------------------------
 
-void takePickups() {
-    for (const Pickup& pickup : pickups) {
-        if (!pickup.element->focused) continue;
-        takeItem(pickup.item);
-        solveQuest(pickup.quest);
-    }
-}
-
 void useItems() {
     if (triPlace->focused && usingItem(Triangle)) {
         removeUsedItem();
@@ -370,7 +357,7 @@ void ringBell() {
 void tap() {
     followZooms(zooms);
     if (portal2Zoom->focused && doorEnd->current > 0.9f) pushCamera(camPrePortal, {.speed = 2});
-    takePickups();
+    takePickups(pickups);
     useItems();
     ringBell();
     wayOut.tap();

@@ -52,10 +52,6 @@ const Zoom zooms[] = {
 };
 
 // The zooms that wait for something to have moved first.
-struct GatedZoom {
-    Zoom zoom;
-    SceneElement opener;
-};
 const GatedZoom gatedZooms[] = {
     {{platform2Zoom, camObsP2, {}, 2}, bridgeLeft},
     {{platform3Zoom, camObsP3, {}, 2}, bridgeRight},
@@ -221,34 +217,18 @@ void initSounds() {
 // --------------------------------------------------------------------------------------------------------------
 
 void followGatedZooms() {
-    for (const GatedZoom& gated : gatedZooms) {
-        if (gated.zoom.target->focused && wasStamped(gated.opener)) gated.zoom.fly();
-    }
+    followZooms(gatedZooms);
     // Past the middle board, the way to the portal shows it from afar until the middle bridge is out.
     if (portal2Zoom->focused && wasStamped(p2Holder)) {
         pushCamera(wasStamped(bridgeMid) ? camPortalLook : camPortalSmall, {.speed = 2});
     }
 }
 
-// A tap area that takes its item, once what holds it has come up far enough.
-struct Pickup57 {
-    SceneElement area;
-    int item;
-    const char* quest;
-    SceneElement riser = {};
-};
-void takePickups() {
-    const Pickup57 pickups[] = {{keyPickup, ItemKey, "SolvePuzzle1AndGetKey"},
-                                {obsHandlePickup, obsHandle, "SolveSundialAndGetHandle"},
-                                {KeyItem, Key1, "SolvePuzzleObs2AndGetKey", keyRiserLeft},
-                                {portalKeyPickupArea, PortalKey, "SolvePuzzleObs3AndGetPortalKey", keyRiserRight}};
-    for (const Pickup57& pickup : pickups) {
-        if (!pickup.area->focused || (pickup.riser && pickup.riser->current <= 0.9f)) continue;
-        takeItem(pickup.item);
-        pickup.area->visible = false;
-        solveQuest(pickup.quest);
-    }
-}
+// Tap areas over the items; the keys of the boards once their risers have brought them up far enough.
+const Pickup pickups[] = {{keyPickup, ItemKey, "SolvePuzzle1AndGetKey"},
+                          {obsHandlePickup, obsHandle, "SolveSundialAndGetHandle"},
+                          {KeyItem, Key1, "SolvePuzzleObs2AndGetKey", keyRiserLeft, 0.9f},
+                          {portalKeyPickupArea, PortalKey, "SolvePuzzleObs3AndGetPortalKey", keyRiserRight, 0.9f}};
 
 // The placed portal key holds the rope, which a second tap takes.
 void takeRope() {
@@ -257,22 +237,16 @@ void takeRope() {
     portalKeyPlace->visible = false;
 }
 
+// The keys turn in their locks; the observatory's handle only shows in its place.
+const ItemPlace keyLocks[] = {{keyPlace, item_keyPlaced, ItemKey, true},
+                              {leftTopPlacement, keyPlacedLeftTop, Key1, true}};
+const ItemPlace handlePlace{obsHandlePlace, obsHandlePlaced, obsHandle, true};
+
 void placeKeys() {
-    if (usingItem(ItemKey) && keyPlace->focused) {
-        removeUsedItem();
-        stampNow(item_keyPlaced);
-        item_keyPlaced->visible = true;
+    for (const ItemPlace& lock : keyLocks) {
+        if (lock.put()) stampNow(lock.placed);
     }
-    if (usingItem(obsHandle) && obsHandlePlace->focused) {
-        removeUsedItem();
-        obsHandlePlace->usable = false;
-        obsHandlePlaced->visible = true;
-    }
-    if (usingItem(Key1) && leftTopPlacement->focused) {
-        removeUsedItem();
-        keyPlacedLeftTop->visible = true;
-        stampNow(keyPlacedLeftTop);
-    }
+    if (handlePlace.put()) obsHandlePlace->usable = false;
 }
 
 void updateSecretRope();
@@ -295,7 +269,7 @@ void goThrough() {
 void tap() {
     followZooms(zooms);
     followGatedZooms();
-    takePickups();
+    takePickups(pickups);
     takeRope();
     goThrough();
     wayOut.tap();

@@ -75,11 +75,7 @@ const Zoom zooms[] = {
     {firstPlatformZoom, camPlatform1, {}, 1},
 };
 
-// A zoom that leads on only once the stamp that opens its way has been given.
-struct GatedZoom {
-    Zoom zoom;
-    SceneElement opener;
-};
+// Zooms that lead on only once the stamp that opens their way has been given.
 const GatedZoom gatedZooms[] = {
     {{goOverBridgeZoom, camLaser2, {camLaser2Via}, 2.1f}, bridgeLaser2},
     {{portalColumnZoom, camColumnRotating, {middleVia4}, 2.1f}, bridgeLastPuzzle},
@@ -210,25 +206,17 @@ void goBeyondTheColumns() {
             pushCamera(cam3DVia1, {.speed = 2.1f});
         }
     }
-    for (const GatedZoom& gated : gatedZooms) {
-        if (gated.zoom.target->focused && wasStamped(gated.opener)) gated.zoom.fly();
-    }
+    followZooms(gatedZooms);
 }
 
+// The keys lie behind doors that must have begun to open.
+const Pickup pickups[] = {{item_Key1, Key1, "SolveLaser3AndGetKey", handleDoor1},
+                          {item_portalKey, Key, "SolveMove3AndGetPortalKey", portalGate2}};
+const ItemPlace laserLock{keyLaser1Placement, keyLaser1Placed, Key1};
+
 void takeKeys() {
-    if (item_Key1->focused && wasStamped(handleDoor1)) {
-        takeItem(item_Key1, Key1, true, true);
-        solveQuest("SolveLaser3AndGetKey");
-    }
-    if (usedOn(Key1, keyLaser1Placement)) {
-        removeUsedItem();
-        keyLaser1Placed->visible = true;
-        stampNow(keyLaser1Placed);
-    }
-    if (item_portalKey->focused && wasStamped(portalGate2)) {
-        takeItem(item_portalKey, Key, true, true);
-        solveQuest("SolveMove3AndGetPortalKey");
-    }
+    takePickups(pickups);
+    if (laserLock.put()) stampNow(keyLaser1Placed);
     if (wayOut.tap()) state.portalGateUsable = true;
 }
 

@@ -136,11 +136,7 @@ Wall<MagnetPuzzle> rightWalls[] = {
 };
 // clang-format on
 
-const struct {
-    SceneElement element;
-    Items item;
-    const char* quest;
-} pickups[] = {
+const Pickup pickups[] = {
     {portalKeyPickUp, PortalKey, "SolveRightPuzzleThree-GetPortalKey"},
     {keyPickUp, Key, "SolveLeftPuzzleThree-GetKey"},
     {MagnetPickUp, SmallMagnet, "GetSmallMagnet"},
@@ -269,11 +265,7 @@ void strikeRubble() {
 
 void tap() {
     followZooms(zooms);
-    for (const auto& pickup : pickups) {
-        if (!pickup.element->focused) continue;
-        takeItem(pickup.item);
-        solveQuest(pickup.quest);
-    }
+    takePickups(pickups);
     if (wayOut.placeKey(PortalKey)) solveQuest("PlacePortalKey");
     if (usedOn(Key, keyPlacedTarget)) placeKey();
     if (usedOn(SmallMagnet, MagnetSliderTarget)) placeSmallMagnet();

@@ -105,11 +105,7 @@ const Walk walks[] = {
     {camPortal, camThroughPortal, AudioLib::footstepsStone},
 };
 
-const struct {
-    SceneElement element;
-    Items item;
-    const char* quest = nullptr;
-} pickups[] = {
+const Pickup pickups[] = {
     {portalKeyPickup, PortalKey},
     {wellHandlePickup, Handle},
     {keyPickup01, Key1, "SolvePuzzleA2-GetKey1"},
@@ -184,12 +180,9 @@ void initSounds() {
     initWalks(walks);
 }
 
-void takePickups() {
-    for (const auto& pickup : pickups) {
-        if (!pickup.element->focused) continue;
-        takeItem(pickup.item);
-        if (pickup.quest) solveQuest(pickup.quest);
-    }
+// The first key lets the frame of its board go on to the next.
+void takeThings() {
+    takePickups(pickups);
     if (!keyPickup01->focused) return;
     stampNow(A2frame);
     zoomS1->usable = true;
@@ -221,7 +214,7 @@ void uncoverNote() {
 
 void tap() {
     followZooms(zooms);
-    takePickups();
+    takeThings();
     if (wayOut.placeKey(PortalKey)) solveQuest("PlaceLeafs-GetPortalKey-PlacePortalKey");
     placeLeaves();
     Gardens::tap();

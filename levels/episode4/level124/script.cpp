@@ -75,11 +75,7 @@ const Walk walks[] = {
     {camPortal, camThroughPortal, AudioLib::footstepsStone},
 };
 
-const struct {
-    SceneElement element;
-    Items item;
-    std::string_view quest = {};
-} pickups[] = {
+const Pickup pickups[] = {
     {portalKeyPickup, PortalKey},
     {keyPickup00, Key1, "SolvePathPuzzle1-GetKey1"},
     {keyPickup01, Key2, "SolvePathPuzzle4-GetKey2"},
@@ -218,14 +214,6 @@ void update() {
     StairsPanel::updateLocks();
 }
 
-void pickUp() {
-    for (const auto& pickup : pickups) {
-        if (!pickup.element->focused) continue;
-        takeItem(pickup.item);
-        if (!pickup.quest.empty()) solveQuest(pickup.quest);
-    }
-}
-
 void placeHandle() {
     removeUsedItem();
     handlePlaced->visible = true;
@@ -243,7 +231,7 @@ void placeRods() {
 
 void tap() {
     followZooms(zooms);
-    pickUp();
+    takePickups(pickups);
     if (wayOut.placeKey(PortalKey)) solveQuest("GetPortalKey-PlacePortalKey");
     if (usedOn(Handle, liftPanelTarget) && !handlePlaced->visible) placeHandle();
     placeRods();

@@ -1,5 +1,9 @@
 #include "engine/progress/player_save.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "engine/progress/game_services.h"
 #include "platform/core/device.h"
 #include "platform/core/files.h"
@@ -186,6 +190,48 @@ TEST_F(PlayerSaveTest, AFailedWriteLeavesTheOldFileAndSendsNothing) {
     EXPECT_EQ(logged("Saving file failed: " + path), 1);
     EXPECT_EQ(Files::readText(path), fileOfVersion(1));
     EXPECT_FALSE(GameServices::dataToWriteToCloud);
+}
+
+// A limit on the size of files stands in for a full disk, and a kill as the limit is reached for a kill half-way
+// through the write. The settings are in this file too. Either way the old file stays whole, and the next start reads
+// it cleanly.
+TEST_F(PlayerSaveTest, AFullDiskOrAKillDuringAWriteLeavesTheOldFileWhole) {
+    startWith(fileOfVersion(7));
+    const size_t half = fileOfVersion(7).size() / 2;
+    PlayerSave::current.musicEnabled = true;
+    const auto flushWithin = [](size_t bytes) {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tight{bytes, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+        PlayerSave::flush();
+        setrlimit(RLIMIT_FSIZE, &usual);
+    };
+
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    flushWithin(half);
+    std::signal(SIGXFSZ, usualHandler);
+    EXPECT_EQ(logged("Saving file failed: " + path), 1);
+    EXPECT_EQ(Files::readText(path), fileOfVersion(7));
+    EXPECT_THAT(Files::list(Device::dataFolder), testing::ElementsAre("Vellaro.save"));
+
+    const auto flushAndDie = [&] {
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        flushWithin(half);
+    };
+    EXPECT_EXIT(flushAndDie(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(Files::readText(path), fileOfVersion(7));
+    Runtime::reset();
+    PlayerSave::init();
+    EXPECT_EQ(logged("Save file is"), 0);
+    EXPECT_FALSE(PlayerSave::current.musicEnabled);
+    EXPECT_THAT(Files::list(Device::dataFolder), testing::ElementsAre("Vellaro.save"));
+
+    PlayerSave::current.musicEnabled = true;
+    PlayerSave::flush();
+    Runtime::reset();
+    PlayerSave::init();
+    EXPECT_TRUE(PlayerSave::current.musicEnabled);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/render/renderer.h"
 
+#include <cstring>
+
 #include "platform/core/device.h"
 #include "platform/render/offscreen.h"
 #include "platform/render/pictures.h"
@@ -365,6 +367,21 @@ TEST_F(RendererTest, TheDevicesCopiesGoWithTheirOriginals) {
     Offscreen::drawFrame();
     EXPECT_EQ(Renderer::statistics().meshes, bare.meshes);
     EXPECT_EQ(Renderer::statistics().textures, bare.textures);
+}
+
+TEST_F(RendererTest, AMeshLendsItsVerticesToTheDeviceAndHasThemBackWhenTheDeviceGoes) {
+    show(R"(thing("red", {8, 1, 8}, slab(0xFF0000)))");
+    const Mesh& mesh = *renderer("red").mesh;
+    const std::vector<Vertex> whole = mesh.vertices();
+    const auto before = Offscreen::captureScreen();
+    EXPECT_TRUE(mesh.vertices().empty());
+    EXPECT_EQ(mesh.positions().size(), whole.size());
+    EXPECT_NEAR(mesh.raycast({{0, 5, 0}, {0, -1, 0}}, 10)->distance, 4.9f, 1e-4f);
+
+    Offscreen::close();
+    ASSERT_EQ(mesh.vertices().size(), whole.size());
+    EXPECT_EQ(std::memcmp(mesh.vertices().data(), whole.data(), whole.size() * sizeof(Vertex)), 0);
+    EXPECT_TRUE(Offscreen::captureScreen()->pixels == before->pixels);
 }
 
 }  // namespace
