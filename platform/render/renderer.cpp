@@ -40,6 +40,11 @@ struct Drawing {
 // Not freed at exit, when the driver may be gone already.
 Drawing* drawing = nullptr;
 
+// The driver's threads and the helpers of culling would each have a heap of their own, with the holes that they leave
+// in it, which no one gives back: a campaign gathered eight megabytes so. They share the one heap instead, which is
+// trimmed (see end()). Set before anything starts a thread.
+[[maybe_unused]] const int oneHeap = mallopt(M_ARENA_MAX, 1);
+
 void begin() {
     drawing->statistics = {};
     drawing->copies.freeOrphans();
