@@ -12,13 +12,25 @@ local boards = include "levels/60/boards"
 group {
   box { at = {0, -30, -24}, size = {96, 60, 92}, color = "rock", top = "snow" },
   paving { at = {0, 0.02, -38}, size = {82, 50}, stone = 6 },
-  wall { at = {-42, 0, -38}, turn = -90, size = {52, 34, 2}, course = 6, ruin = 0.45 },
-  wall { at = {42, 0, -38}, turn = 90, size = {52, 34, 2}, course = 6, ruin = 0.45 },
+  wall { at = {-42, 0, -38}, turn = -90, size = {52, 34, 2}, course = 3.4, ruin = 0.45 },
+  wall { at = {42, 0, -38}, turn = 90, size = {52, 34, 2}, course = 3.4, ruin = 0.45 },
   wall { at = {0, 0, -64}, turn = 180, size = {86, 34, 2}, course = 6 },
-  wall { at = {0, 0, -12}, size = {86, 34, 2}, course = 6, openings = {{10.4, 12.4}} },
-  -- Buttresses between the boards and at the corners, and a frieze along the top.
+  wall { at = {0, 0, -12}, size = {86, 34, 2}, course = 3.4, openings = {{10.4, 12.4}} },
+  -- Buttresses between the boards and at the corners.
   each({-7, 7}, function(x) return pillar { at = {x, 0, -15.2}, size = {2.6, 34, 2.4} } end),
   each({-30, 30}, function(x) return pillar { at = {x, 0, -61.2}, size = {2.6, 34, 2.4} } end),
+  -- Over the door to the cart, between the buttresses: a dressed lintel, and high up a banner under icicles.
+  block { at = {0, 12.4, -14.45}, size = {11.4, 1.7, 0.9}, color = "pale" },
+  banner { at = {0, 31.2, -14.05}, size = {5, 13} },
+  icicles { at = {0, 33.9, -14.3}, length = 11, size = 1 },
+  -- Snow blown into the foot of the side walls and into the back corners.
+  each({ {-39.5, -22, 90}, {-39, -44, 90}, {39.5, -27, 90}, {39, -50, 90}, {-36, -61.5, 0}, {35, -61.5, 0} }, function(d)
+    return drift { at = {d[1], 0, d[2]}, turn = d[3], size = {9, 1.2, 4} }
+  end),
+  -- Banners down the inner faces of the side walls, below what the years have left of their tops.
+  each({ {-40.9, -28}, {-40.9, -48}, {40.9, -28}, {40.9, -48} }, function(b)
+    return banner { at = {b[1], 15, b[2]}, turn = b[1] < 0 and -90 or 90, size = {3.6, 9} }
+  end),
   -- The cart's room, open to the sky, its walls of rock.
   box { at = {-13, 3.5, 4}, size = {6, 7, 30}, color = "rock", top = "snow" },
   box { at = {13, 3.5, 4}, size = {6, 7, 30}, color = "rock", top = "snow" },
@@ -60,7 +72,9 @@ group { at = {16, 17, -14},
     end,
     pieces = { {"puzzle2GoalMover", 4, 1, true}, {"puzzle2Mover4", 3, 0}, {"puzzle2Mover3", 2, 0}, {"puzzle2Mover2", 1, 0}, {"puzzle2Mover1", 1, 1} },
     extra = object "puzzle2Hider" { at = {0, 0, -2.8}, slides = {15.5, 0, 0}, eased = true,
-      box { size = {14.6, 32.4, 1.2}, bevel = 0.3, color = "stone" } } },
+      box { size = {14.6, 32.4, 1.2}, bevel = 0.3, color = "stone" },
+      -- A plain slab of the wall's stone, dressed with a pale border.
+      frame { at = {0, 0, -0.6}, size = {13.2, 31}, width = 0.7, depth = 0.3, color = "pale" } } },
 }
 
 -- The door to the cart, which the second board opens.

@@ -13,9 +13,20 @@ group { at = t1,
   paving { size = {22, 22}, stone = 4 },
   wall { at = {0, 0, 11}, size = {22, 14, 2} },
   wall { at = {0, 0, -11}, turn = 180, size = {22, 14, 2} },
-  wall { at = {11, 0, 0}, turn = 90, size = {22, 14, 2}, openings = {{8.4, 12.4, x = 4}} },
+  -- The back wall has a window either side of the shutters, with the mountains in them.
+  wall { at = {11, 0, 0}, turn = 90, size = {22, 14, 2}, openings = {{3, 6, x = -7.6, y = 3.6}, {3, 6, x = 7.6, y = 3.6}} },
   wall { at = {-11, 0, 0}, turn = -90, size = {22, 14, 2}, openings = {{8.4, 10.4}} },
   roof { at = {0, 14, 0}, size = {24, 5, 24} },
+  -- Inside, a dark plinth along the foot of the walls and a pale cornice under the roof.
+  each({0, 90, 180, 270}, function(a)
+    return group { turn = a, block { at = {0, 0, 9.8}, size = {20, 0.8, 0.5}, color = "dark", tone = 1.15 },
+                             block { at = {0, 13.2, 9.8}, size = {20, 0.8, 0.9}, color = "pale" } }
+  end),
+  -- Outside, corner piers, and a banner either side of the door.
+  each({ {-11.4, -11.4}, {-11.4, 11.4}, {11.4, -11.4}, {11.4, 11.4} }, function(c)
+    return pillar { at = {c[1], 0, c[2]}, size = {2.4, 14.4, 2.4} }
+  end),
+  each({-7, 7}, function(z) return banner { at = {-12.05, 12, z}, turn = 90, size = {3, 8} } end),
 }
 view "camTemple1" { at = {t1[1] - 22, 7, t1[3]}, look = {t1[1] - 11, 6, t1[3]} }
 zoom "templeZoom" { at = {t1[1] - 12, 7, t1[3]}, size = {1, 12, 14}, from = "camTopPlatformVia2" }
@@ -56,6 +67,7 @@ group { at = {t1[1] + 4, 6, t1[3] - 9.9}, turn = 180,
                   right = {"p3bRight1", "p3bRight2", "p3bRight3"} } },
     object "temple1p2Blocker" { at = {0, 0, -1.2}, slides = {0, 10, 0}, eased = true,
       box { size = {10, 12, 1}, bevel = 0.2, color = "stone" },
+      frame { at = {0, 0, -0.5}, size = {9.1, 11.1}, width = 0.45, depth = 0.2, color = "pale" },
       -- Carved with the rule of the disc boards: a clockwise button turns a pale disc clockwise and a dark disc the
       -- other way, as each disc's own small sign says: the button's sign, then the disc, then how that disc turns.
       each({ {2.6, false}, {-2.6, true} }, function(row)
@@ -75,6 +87,9 @@ view "camTemple1IItem" { at = {t1[1] + 3, 5, t1[3]}, look = {t1[1] + 10, 4, t1[3
 view "camActionItem" { at = {t1[1] + 2, 6, t1[3]}, look = {t1[1] + 10, 4, t1[3]} }
 group { at = {t1[1] + 9.9, 4, t1[3]}, turn = 90,
   box { at = {0, 0, 0.4}, size = {5, 5, 1}, color = "dark" },
+  -- A shrine round them: two piers and a lintel, clear of the shutters' travel.
+  each({-5.2, 5.2}, function(x) return pillar { at = {x, -4, -0.1}, size = {1.4, 8.6, 1} } end),
+  block { at = {0, 3.3, -0.2}, size = {12, 1.3, 1.2}, color = "pale" },
   object "empHandleHolder" {
     object "handleBase" {
       -- They close over each other, and each bears a column of the three rows of discs on the board that opens them.
