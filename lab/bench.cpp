@@ -15,6 +15,7 @@
 #include "platform/core/files.h"
 #include "platform/render/offscreen.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/lua_catalog.h"
 #include "platform/scene/runtime.h"
 
 namespace vellaro::Lab {
@@ -107,6 +108,23 @@ void benchLevel(int levelId, bool listViews, const StageOptions& stageOptions) {
     }
 }
 
+// Where a level's load goes, for whoever must win time back: its description, worked out from the scene's files; its
+// objects and the start of its script; the first frame, which hands the meshes to the device and has their programs
+// made; and taking it all down, as the next load does first. A player waits for all four.
+void benchPhases(int levelId, const StageOptions& stageOptions) {
+    Stage stage(stageOptions);
+    const std::string scene = levelScene(levelId);
+    // So that the load takes the description made here, and does not make it again.
+    LuaCatalog::rememberAnswers();
+    const double describe = meanMilliseconds(1, [&] { LuaCatalog::ask("scene", scene); });
+    const double build = meanMilliseconds(1, [&] { stage.open(scene); });
+    const double firstFrame = meanMilliseconds(1, Offscreen::drawFrame);
+    const double teardown = meanMilliseconds(1, [] { Runtime::reset(); });
+    fmt::print(
+        "\nload ms by phase: description {:.1f}, objects and start {:.1f}, first frame {:.1f}, taking down {:.1f}\n",
+        describe, build, firstFrame, teardown);
+}
+
 // The first thing that the process does, so that nothing is warm: a context, the scene, its first step and drawing.
 void benchFirstFrame(const StageOptions& stageOptions) {
     const double launch = meanMilliseconds(1, [&] {
@@ -135,10 +153,11 @@ void benchGrowth(const StageOptions& stageOptions) {
 
 }  // namespace
 
-void bench(std::optional<int> levelId, bool listViews, const StageOptions& stageOptions) {
+void bench(std::optional<int> levelId, const BenchOptions& options, const StageOptions& stageOptions) {
     benchFirstFrame(stageOptions);
     fmt::print("level  load ms  step ms  draw ms  triangles  resident MiB  slowest view\n");
-    for (const int id : levelId ? List<int>{*levelId} : allLevels()) benchLevel(id, listViews, stageOptions);
+    for (const int id : levelId ? List<int>{*levelId} : allLevels()) benchLevel(id, options.views, stageOptions);
+    if (levelId && options.phases) benchPhases(*levelId, stageOptions);
     if (!levelId) benchGrowth(stageOptions);
 }
 

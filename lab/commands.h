@@ -46,7 +46,13 @@ void runMonkey(int levelId, const StageOptions& stageOptions, int frames);
 void bakeHints(int levelId, const StageOptions& stageOptions);
 // With a folder for them, also takes a picture in each second of each hint.
 void verifyHints(int levelId, const StageOptions& stageOptions, const std::string& shots);
+struct BenchOptions {
+    // Every viewpoint's drawing, slowest first.
+    bool views = false;
+    // The parts of the level's load.
+    bool phases = false;
+};
 // Of every level when none is named.
-void bench(std::optional<int> levelId, bool listViews, const StageOptions& stageOptions);
+void bench(std::optional<int> levelId, const BenchOptions& options, const StageOptions& stageOptions);
 
 }  // namespace vellaro::Lab

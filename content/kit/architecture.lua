@@ -146,12 +146,13 @@ trail = piece({ points = false, width = 5, length = false, color = "paving" }, f
   end)
 end)
 
--- A paved floor at its origin's height, held up by `depth` of masonry, or with edge = "cliff" by rock.
-terrace = piece({ size = {30, 30}, depth = 6, edge = "masonry", stone = 4 }, function(o)
+-- A paved floor at its origin's height, held up by `depth` of masonry, or with edge = "cliff" by rock. The masonry's
+-- courses are `course` high, or a sixth of its depth and no less than 2.4.
+terrace = piece({ size = {30, 30}, depth = 6, edge = "masonry", stone = 4, course = false }, function(o)
   local width, length = o.size[1], o.size[2]
   local floor = paving { size = o.size, stone = o.stone }
   if o.edge == "cliff" then return { floor, island { size = {width + 6, length + 6}, depth = o.depth, squareness = 7 } } end
-  local course = math.max(2.4, o.depth / 6)
+  local course = o.course or math.max(2.4, o.depth / 6)
   return { floor, box { at = {0, -o.depth / 2, 0}, size = {width - 1, o.depth - 0.02, length - 1}, color = "dark" },
            box { at = {0, -0.42, 0}, size = {width + 0.8, 0.8, length + 0.8}, bevel = 0.2, color = "pale", tone = 0.9 },
            o.depth > 1 and each(0, 3, function(side)

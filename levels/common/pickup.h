@@ -1,4 +1,4 @@
-// Things that a tap takes into the inventory.
+// Things that a tap takes into the inventory, and places that it puts them into for good.
 #pragma once
 
 #include <optional>
@@ -35,5 +35,22 @@ inline void takePickups(std::span<const Pickup> pickups) {
         if (pickup.quest) LevelBase::solveQuest(pickup.quest);
     }
 }
+
+// A place that an item is put into for good: a key into its lock, a plank over a gap.
+struct ItemPlace {
+    // What is tapped with the item chosen, and what then shows the item there.
+    SceneElement target, placed;
+    int item;
+    // Whether the tap counts where it began rather than where the finger was let go.
+    bool atPress = false;
+
+    // For Up: whether this tap puts the chosen item in. It is then spent, and `placed` shows.
+    [[nodiscard]] bool put() const {
+        if (!LevelBase::usingItem(item) || !(atPress ? target->focused : target->hit)) return false;
+        CameraControls::removeUsedItem();
+        placed->visible = true;
+        return true;
+    }
+};
 
 }  // namespace vellaro

@@ -48,7 +48,7 @@ GpuCopies::MeshCopy::MeshCopy(const Mesh& mesh) : original(mesh) {
 GpuCopies::~GpuCopies() {
     for (const auto& [address, copy] : meshes_) {
         const Mesh* mesh = copy.original.get();
-        if (!mesh) continue;
+        if (!mesh || mesh->positions().empty()) continue;
         std::vector<Vertex> vertices(mesh->positions().size());
         const auto bytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex));
         glBindBuffer(GL_COPY_READ_BUFFER, copy.vertices);
@@ -86,14 +86,15 @@ GpuCopies::TextureCopy& GpuCopies::currentCopy(const Texture& texture) {
     if (copy.revision == texture.revision && copy.width == texture.width && copy.height == texture.height) return copy;
 
     const bool complete = std::ssize(texture.pixels) == int64_t{texture.width} * texture.height;
-    multiplied_.resize(texture.pixels.size());
-    std::ranges::transform(texture.pixels, multiplied_.begin(), withAlphaMultipliedIn);
+    // Not kept for the next: the largest picture of a scene would stay in memory twice.
+    std::vector<Color32> multiplied(texture.pixels.size());
+    std::ranges::transform(texture.pixels, multiplied.begin(), withAlphaMultipliedIn);
     // A texture that keeps changing, like a sheet of glyphs, is not worth its smaller versions each time.
     const bool mipmapped = complete && copy.revision < 0;
     if (mipmapped) {
-        Gl::uploadMipmapped(texture.width, texture.height, multiplied_);
+        Gl::uploadMipmapped(texture.width, texture.height, multiplied);
     } else {
-        Gl::upload(texture.width, texture.height, complete ? multiplied_.data() : nullptr);
+        Gl::upload(texture.width, texture.height, complete ? multiplied.data() : nullptr);
     }
     copy.shrinkFilter = mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
     copy.revision = texture.revision;

@@ -56,7 +56,6 @@ private:
 
     std::unordered_map<const Mesh*, MeshCopy> meshes_;
     std::unordered_map<const Texture*, TextureCopy> textures_;
-    std::vector<Color32> multiplied_;
 };
 
 }  // namespace vellaro

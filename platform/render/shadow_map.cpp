@@ -105,14 +105,15 @@ void ShadowMap::scroll(Map& map, const Bounds& window) {
     const auto size = static_cast<float>(map.size);
     const Vector3 exact = (map.window.center() - window.center()) * (size / window.size().x);
     const Vector3 shift{std::round(exact.x), std::round(exact.y), 0};
-    const Rect kept{map.left + std::max(-shift.x, 0.0f), std::max(-shift.y, 0.0f), size - std::abs(shift.x),
+    const Rect kept{std::max(-shift.x, 0.0f), std::max(-shift.y, 0.0f), size - std::abs(shift.x),
                     size - std::abs(shift.y)};
     // Bands go from the side that the map moves towards, so that none lands on rows that are still to be moved.
     const int bands = (roundToInt(kept.height) + scrollBand - 1) / scrollBand;
-    for (const Layer* layer : {&largeLayer_, &wholeLayer_}) {
+    for (const auto& [layer, left] : {std::pair(&map.large, 0), std::pair(&wholeLayer_, map.left)}) {
         for (int i = 0; i < bands; ++i) {
             const int band = shift.y > 0 ? bands - 1 - i : i;
             Rect rows = kept;
+            rows.x += static_cast<float>(left);
             rows.y += static_cast<float>(band * scrollBand);
             rows.height = std::min(static_cast<float>(scrollBand), kept.max().y - rows.y);
             copy(*layer, spareBand_, rows, -rows.min());
@@ -181,12 +182,12 @@ void ShadowMap::copy(const Layer& from, const Layer& to, Rect texels, Vector2 sh
 }
 
 void ShadowMap::drawPatch(const Map& map, const Bounds& area, bool large) {
-    Rect texels = texelsOf(area, map.window, map.size);
-    texels.x += map.left;
-    glViewport(map.left, 0, map.size, map.size);
-    Gl::setScissor(texels);
-    glBindFramebuffer(GL_FRAMEBUFFER, (large ? largeLayer_ : wholeLayer_).framebuffer);
-    large ? glClear(GL_DEPTH_BUFFER_BIT) : copy(largeLayer_, wholeLayer_, texels);
+    const Rect texels = texelsOf(area, map.window, map.size);
+    const Vector2 left{static_cast<float>(map.left), 0};
+    glViewport(large ? 0 : map.left, 0, map.size, map.size);
+    Gl::setScissor(large ? texels : Rect{texels.x + left.x, texels.y, texels.width, texels.height});
+    glBindFramebuffer(GL_FRAMEBUFFER, (large ? map.large : wholeLayer_).framebuffer);
+    large ? glClear(GL_DEPTH_BUFFER_BIT) : copy(map.large, wholeLayer_, texels, left);
 
     const Vector3 texel = map.window.size() / static_cast<float>(map.size);
     const Bounds reach{area.min - texel, area.max + texel};

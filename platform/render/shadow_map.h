@@ -3,7 +3,8 @@
 //
 // Nothing is drawn twice without need. Each map is renewed only in the patches where a caster came, went or moved, and
 // the large meshes have a layer of their own, from which a patch is restored before the small ones are drawn on it.
-// When the close map follows the camera, it is scrolled, and only its new edges are drawn.
+// When the close map follows the camera, it is scrolled, and only its new edges are drawn. The layer of large meshes is
+// only copied from, never read by shaders, so each map has its own, of its own size.
 #pragma once
 
 #include <unordered_map>
@@ -46,8 +47,11 @@ private:
         Gl::Framebuffer framebuffer;
     };
     struct Map {
+        Map(int left, int size) : left(left), size(size), large(size, size) {}
+
         // Where it lies in the image, and texels along its side.
         int left, size;
+        Layer large;
         Bounds window;
         bool stale = true;
         // What scrolling has brought into the window.
@@ -68,7 +72,7 @@ private:
     Batches& batches_;
     static constexpr int imageWidth = wideShadowMapSize + shadowMapSize;
 
-    Layer largeLayer_{imageWidth, shadowMapSize}, wholeLayer_{imageWidth, shadowMapSize};
+    Layer wholeLayer_{imageWidth, shadowMapSize};
     // For scrolling, which moves a map a band of rows at a time: no image can be copied onto itself.
     Layer spareBand_{shadowMapSize, scrollBand};
     Map wide_{0, wideShadowMapSize}, close_{wideShadowMapSize, shadowMapSize};

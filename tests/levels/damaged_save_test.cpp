@@ -1,6 +1,8 @@
 // Whatever has happened to a level's save, the level must come up and take the finger.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/camera_stack.h"
 #include "engine/level_save.h"
 #include "engine/level_table.h"
@@ -21,8 +23,11 @@ protected:
         installLevelTable();
         LuaCatalog::rememberAnswers();
         stage_.open(Lab::levelScene(GetParam()));
-        const auto walkthrough = Lab::Walkthrough::read(Lab::Walkthrough::fileOf(GetParam()));
-        Lab::Walk(stage_, walkthrough).playFirst(walkthrough.stepCount() / 2);
+        // A level without a walkthrough is saved as it starts.
+        if (Files::exists(Lab::Walkthrough::fileOf(GetParam()))) {
+            const auto walkthrough = Lab::Walkthrough::read(Lab::Walkthrough::fileOf(GetParam()));
+            Lab::Walk(stage_, walkthrough).playFirst(walkthrough.stepCount() / 2);
+        }
         EXPECT_TRUE(CameraControls::saveLevel());
         sound = Files::read(CameraControls::levelSavePath(GetParam())).value();
     }
@@ -62,8 +67,8 @@ TEST_P(DamagedSave, CutShortItIsRefused) {
 // where a number is taken for an index: a change there with a checksum that fits may pass for a real state, but it
 // must not raise an error.
 TEST_P(DamagedSave, WithBytesChangedItIsRefusedOrRaisesNoError) {
-    constexpr int trials = 24, edge = 400;
-    const int size = static_cast<int>(sound.size());
+    constexpr int trials = 24;
+    const int size = static_cast<int>(sound.size()), edge = std::min(400, size - 5);
     Random random(1);
     for (int trial = 0; trial < trials; ++trial) {
         const int offset = trial % 4 ? random.range(8, edge) : size - 5 - random.range(0, edge);
@@ -91,6 +96,8 @@ std::vector<int> walkedLevels() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Walked, DamagedSave, testing::ValuesIn(walkedLevels()), testing::PrintToStringParamName());
+// The leftovers of the table that register something, and so have a save, though no walkthrough.
+INSTANTIATE_TEST_SUITE_P(Leftover, DamagedSave, testing::Values(19, 130), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace vellaro

@@ -51,7 +51,7 @@ local function sideBridge(letter, side, segment, gates, boardOn)
     view(side < 0 and "camBaseViaLeft" or "camBaseViaRight") { at = {side * 17, 7.5, 4}, turn = side * 12 },
     each({{x, 7, 74}, {x + side * 7, 16, 88}, {x + side * 7, 25, 108}}, function(at, i) return view("camViaPlatoe" .. letter .. i) { at = at, turn = -side * (i - 1) * 50 } end),
     view(viewAt(4)) { at = {x + side * 2, 26, 119}, look = {x - side, 21, 100} },
-    terrace("LaserPlatoe" .. letter .. "02") { at = {x, 16, 110}, size = {16, 22}, depth = 16, stone = 6 },
+    terrace("LaserPlatoe" .. letter .. "02") { at = {x, 16, 110}, size = {16, 22}, depth = 16, stone = 6, course = 4 },
     pillar("LaserPlatform" .. letter .. "02") { at = {x, 16, 104}, size = {2.4, 6.4, 2.4} },
     laser(letter .. "02", {x, 24, 104}, 180, viewAt(4), lensAt["far" .. letter]),
     cylinder("LaserPlatoe" .. letter .. "01") { at = {side * 11, 0, -26}, radius = 3.6, height = 1, color = "pale" },

@@ -121,7 +121,7 @@ group { at = {13, 0, 141}, turn = 12,
   bridge "DockMovable" { at = {0, 0.4, 26}, turn = 90, size = {7, 19}, style = "wood", turns = -90, eased = true,
     mooring "DockAnchor_03" { at = {-4, 0, 0} }, mooring "DockAnchor_04" { at = {4, 0, 0} } },
 
-  terrace { at = {0, 0.3, 55}, size = {26, 38}, depth = 5 },
+  terrace { at = {0, 0.3, 55}, size = {26, 38}, depth = 5, stone = 6 },
   mooring "DockAnchor_09" { at = {-4.8, 0, 35.2} }, mooring "DockAnchor_10" { at = {4.8, 0, 35.2} },
   zoom "PortalZoom" { at = {0, 9, 44}, size = {20, 20, 2}, from = "camDockKey" },
   view "camPortal" { at = {0, 8.3, 38}, look = {0, 6.8, 63} },

@@ -63,7 +63,7 @@ object "BezierCurve" { at = {-5, 0, -90} }
 object "BoatCinemaTarget" { at = {0, 6, -34} }
 island { at = {0, 1.7, 30}, size = {92, 116}, depth = 4, edge = "shore", growth = 0.6, rings = 3 }
 group { at = {0, 2, -34},
-  terrace { at = {0, 0, -3}, size = {28, 30}, depth = 4 },
+  terrace { at = {0, 0, -3}, size = {28, 30}, depth = 4, stone = 5 },
   bridge { at = {-0.5, 0, -28}, size = {6, 20}, style = "wood" },
   zoom "DockZoom" { at = {0, 7, -4}, size = {30, 18, 2}, from = "camBoatCinema" },
   view "camDock" { at = {0, 8, -20}, look = {0, 10, 12} },

@@ -56,7 +56,7 @@ jar "Pot11" { at = {6.4, 0, -36}, shards = 3, from = "camMain" }
 
 -- The forecourt ---------------------------------------------------------------------------------------------------------
 
-paving { at = {0, 0, 2}, size = {42, 46}, worn = 0.04 }
+paving { at = {0, 0, 2}, size = {42, 46}, worn = 0.04, stone = 5, seed = 2 }
 view "camEntrance" { at = {0, 9, -19}, look = {0, 9, 24} }
 each({{-13, "LeftZoom", "eye"}, {0, "CenterZoom", "portal"}, {13, "RightZoom", "key"}}, function(way)
   local x, name, sign = table.unpack(way)

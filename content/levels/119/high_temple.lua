@@ -114,7 +114,7 @@ end
 
 group { at = {14, 36, 296},
   object "TempleBluff" { temple,
-    island { at = {-4, -0.05, 40}, size = {104, 174}, depth = 50, squareness = 7, growth = 0, rings = 4 }, ziggurat { at = {8, 0, 94}, width = 60, tiers = 5 },
+    island { at = {-4, -0.05, 40}, size = {104, 174}, depth = 50, squareness = 7, growth = 0 }, ziggurat { at = {8, 0, 94}, width = 60, tiers = 5 },
     sideShrine(-1), sideShrine(1),
     grove { points = {{-20, -43, 24}, {22, -44, 26}, {38, 30, 34}, {-26, 44, 36}, {-52, 4, 34}, {-52, 30, 30}} },
     thicket {{38, 48}, {-24, 32}},

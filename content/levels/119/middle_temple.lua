@@ -93,7 +93,7 @@ local garden = group { at = {14, upper, 66},
 }
 
 group { at = {0, 14, 120},
-  island { at = {-14, -0.05, 17}, size = {124, 98}, depth = 28, squareness = 7, growth = 0, rings = 4 },
+  island { at = {-14, -0.05, 17}, size = {124, 98}, depth = 28, squareness = 7, growth = 0 },
   ziggurat { at = {-45, 0, 42}, width = 44, tiers = 5 },
   temple, stairHint, keyRoom, columnCourt, garden,
   view "camMidEnter" { at = {0, 8.5, -27}, look = {-1.5, 10, 20} },

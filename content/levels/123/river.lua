@@ -82,7 +82,7 @@ local river = group { at = {-22, 0, 30}, turn = -38,
   group { at = {-9, 0.5, 39}, components = { import("kit/particles").mist { scale = 1.6 } } },
   each(1, 3, function(number) return riverPillar(number, 0.8) end), riverPillar(4, 12.8),
 
-  terrace "Cylinder" { at = {13, 13, 32}, size = {10, 12}, depth = 13 },
+  terrace "Cylinder" { at = {13, 13, 32}, size = {10, 12}, depth = 13, course = 3 },
   stele "TeleportKeyHook" { at = {13, 13, 35}, size = {5, 8, 1.4},
     glyph { at = {0, 6.8, 0}, sign = "spiral", size = 1.4, color = "trim" },
     tube { path = {{0, 5, 0}, {0, 5, -0.9}}, radius = 0.14, color = "bronze" },

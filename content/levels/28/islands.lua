@@ -25,6 +25,16 @@ function landing(name, x, z)
            zoom(name) { at = {x, 4, z - 3}, size = {12, 10, 10}, from = "camInsideShip" } }
 end
 
+-- The hall behind a temple's front: side walls `width` apart and `depth` long, a back wall, a floor and a flat roof
+-- `height` up, all from the front at z = 0.
+local function hall(width, depth, height)
+  return { wall { at = {-width / 2, 0, depth / 2}, turn = 90, size = {depth, height, 1.6} },
+           wall { at = {width / 2, 0, depth / 2}, turn = -90, size = {depth, height, 1.6} },
+           wall { at = {0, 0, depth}, turn = 180, size = {width + 1, height, 1.6} },
+           paving { at = {0, 0.05, depth / 2}, size = {width - 1, depth - 1} },
+           roof { at = {0, height, depth / 2}, size = {width + 2, 2, depth + 2}, style = "flat" } }
+end
+
 -- The barrel island ----------------------------------------------------------------------------------------------------
 -- A small temple whose door is the first gear board; in it five barrels under stone covers.
 
@@ -53,12 +63,7 @@ group { at = barrels.at, turn = barrels.turn,
   view "camBarrelPuzzle" { at = {0, 8.2, -4.4}, look = {0, 7.2, 6} },
   zoom "insideBarrelsZoom" { at = {0, 6, 7}, size = {8, 10, 3}, from = {"camBarrelPuzzle", "camIslandBarrels"} },
   -- Inside: five barrels along the back wall.
-  group { at = {0, 2, 6},
-    wall { at = {-12.5, 0, 9}, turn = 90, size = {18, 11, 1.6} }, wall { at = {12.5, 0, 9}, turn = -90, size = {18, 11, 1.6} },
-    wall { at = {0, 0, 18}, turn = 180, size = {26, 11, 1.6} },
-    paving { at = {0, 0.05, 9}, size = {24, 17} },
-    roof { at = {0, 11, 9}, size = {27, 2, 20}, style = "flat" },
-  },
+  group { at = {0, 2, 6}, hall(25, 18, 11) },
   view "camIslandBarrelsTemple" { at = {0, 10, 2}, look = {0, 4, 21} },
   each(1, 5, function(i)
     local x = (i - 3) * 3.7
@@ -112,12 +117,7 @@ group { at = keyTemple.at, turn = keyTemple.turn,
   view "camIslandTempleDoorKeyDoor" { at = {1.4, 9, -2}, look = {1.4, 7, 6} },
   zoom "keyTempleInsideZoom" { at = {0, 7, 7}, size = {8, 10, 3}, from = {"camIslandTempleDoorKeyDoor", "camIslandTempleDoorKey"} },
   -- The hall.
-  group { at = {0, 2, 6},
-    wall { at = {-15, 0, 11}, turn = 90, size = {22, 12, 1.6} }, wall { at = {15, 0, 11}, turn = -90, size = {22, 12, 1.6} },
-    wall { at = {0, 0, 22}, turn = 180, size = {31, 12, 1.6} },
-    paving { at = {0, 0.05, 11}, size = {29, 21} },
-    roof { at = {0, 12, 11}, size = {32, 2, 24}, style = "flat" },
-  },
+  group { at = {0, 2, 6}, hall(30, 22, 12) },
   view "camKeyTempleInside" { at = {0, 9, 9}, look = {0, 6, 26} },
   -- Left: the idle gear board over the first chain.
   group { at = {-9, 2, 27}, turn = 0,

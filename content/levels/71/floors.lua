@@ -91,6 +91,19 @@ local function keySlot(area, placed, view, at)
            insertedKey(placed) { at = space.add(at, {0, 0, -0.12}), scale = 0.35 } }
 end
 
+-- A chapel's door of keys, which sinks into the floor once every slot holds its key: the view before it, the slab with
+-- the slots above it in a row `pitch` apart, and the way through. `slots` are each slot's socket and the key that shows
+-- in it, from the left.
+local function keyDoor(x, y, names, slots, pitch)
+  view(names.view) { at = {x, y + 6.6, 20.5}, look = {x, y + 5.5, hallFront} }
+  object(names.door) { at = {x, y, hallFront + 0.2}, slides = {0, -doorHeight - 0.2, 0}, eased = true,
+    door { size = {doorWidth + 0.4, doorHeight + 0.1, 0.6}, sign = "key" } }
+  for i, slot in ipairs(slots) do
+    keySlot(slot[1], slot[2], names.view, {x + (i - (#slots + 1) / 2) * pitch, y + doorHeight + 1.2, hallFront - 0.02})
+  end
+  zoom(names.way) { at = {x, y + 4.5, hallFront + 1.2}, size = {doorWidth, doorHeight, 0.6}, from = names.view }
+end
+
 -- A doorway's slab that sinks into the floor.
 local function doorSlab(name, extra)
   return object(name) { slides = {0, -doorHeight - 0.2, 0}, eased = true,
@@ -153,11 +166,8 @@ zoom "middle2Zoom" { at = {0, y2 + 4, 21}, size = {10, 8, 1}, from = "camHint2" 
 view "camCross2" { at = {0, y2 + 8, 16.5}, look = {0, y2 + 4.5, hallFront} }
 zoom "cross21LeftZoom" { at = {-doorX, y2 + 4.5, hallFront - 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camCross2" }
 zoom "cross21RightZoom" { at = {doorX, y2 + 4.5, hallFront - 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camCross2" }
-view "camUpLeft" { at = {-doorX, y2 + 6.6, 20.5}, look = {-doorX, y2 + 5.5, hallFront} }
-object "doorUp" { at = {-doorX, y2, hallFront + 0.2}, slides = {0, -doorHeight - 0.2, 0}, eased = true, door { size = {doorWidth + 0.4, doorHeight + 0.1, 0.6}, sign = "key" } }
-keySlot("itemLeftPlace", "item1Placed", "camUpLeft", {-doorX - 1.1, y2 + doorHeight + 1.2, hallFront - 0.02})
-keySlot("itemRight", "item2Placed", "camUpLeft", {-doorX + 1.1, y2 + doorHeight + 1.2, hallFront - 0.02})
-zoom "h2Zoom" { at = {-doorX, y2 + 4.5, hallFront + 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camUpLeft" }
+keyDoor(-doorX, y2, { view = "camUpLeft", door = "doorUp", way = "h2Zoom" },
+        {{"itemLeftPlace", "item1Placed"}, {"itemRight", "item2Placed"}}, 2.2)
 view "camUpHint" { at = {-6, y2 + 6.2, 40}, look = {-8, y2 + 4.5, chapelsEnd} }
 object "midLeverHolder" { at = {-8, y2 + 7, chapelsEnd - 0.1}, mural { size = {2.8, leverTravel + 1.6}, depth = 0.2 }, group { at = {0, 0, -0.2}, pullLever("leverHint2", leverTravel, "camUpHint") } }
 view "camRightDoorUp" { at = {doorX, y2 + 6.6, 23.5}, look = {6.6, y2 + 2.6, 40} }
@@ -176,11 +186,8 @@ view "camCross3" { at = {0, y3 + 8, 16.5}, look = {0, y3 + 4.5, hallFront} }
 zoom "cross3LeftZoom" { at = {-doorX, y3 + 4.5, hallFront - 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camCross3" }
 zoom "cross3RightZoom" { at = {doorX, y3 + 4.5, hallFront - 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camCross3" }
 -- The left door of two keys, and the rotor behind it.
-view "camDoorUp1" { at = {-doorX, y3 + 6.6, 20.5}, look = {-doorX, y3 + 5.5, hallFront} }
-object "doorUpLeft" { at = {-doorX, y3, hallFront + 0.2}, slides = {0, -doorHeight - 0.2, 0}, eased = true, door { size = {doorWidth + 0.4, doorHeight + 0.1, 0.6}, sign = "key" } }
-keySlot("itemPlaceUp1", "itemUpPlaced1", "camDoorUp1", {-doorX - 1.1, y3 + doorHeight + 1.2, hallFront - 0.02})
-keySlot("itemPlaceUp2", "itemUpPlaced2", "camDoorUp1", {-doorX + 1.1, y3 + doorHeight + 1.2, hallFront - 0.02})
-zoom "rotationDoorZoom" { at = {-doorX, y3 + 4.5, hallFront + 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camDoorUp1" }
+keyDoor(-doorX, y3, { view = "camDoorUp1", door = "doorUpLeft", way = "rotationDoorZoom" },
+        {{"itemPlaceUp1", "itemUpPlaced1"}, {"itemPlaceUp2", "itemUpPlaced2"}}, 2.2)
 view "camRotator" { at = {-5.5, y3 + 7.6, 31.8}, look = {-7.8, y3 + 5.2, 39.6} }
 -- The rotor door: a wall across the chapel whose middle slides aside, with the rotors on its ledge.
 group { at = {-8, y3, 40},
@@ -277,12 +284,8 @@ item "item_key3" { at = {-8, y3 + 1.4, chapelsEnd - 0.75}, scale = 0.4, pose = {
 boardRule({-8, y3 + 12.0, chapelsEnd - 0.45}, "U")
 
 -- The right door of three keys, and the third board with its lever.
-view "camUpTripleDoor" { at = {doorX, y3 + 6.6, 20.5}, look = {doorX, y3 + 5.5, hallFront} }
-object "doorUpRight" { at = {doorX, y3, hallFront + 0.2}, slides = {0, -doorHeight - 0.2, 0}, eased = true, door { size = {doorWidth + 0.4, doorHeight + 0.1, 0.6}, sign = "key" } }
-keySlot("itemPlaceUp2_1", "itemUpPlaced2_1", "camUpTripleDoor", {doorX - 1.3, y3 + doorHeight + 1.2, hallFront - 0.02})
-keySlot("itemPlaceUp2_2", "itemUpPlaced2_2", "camUpTripleDoor", {doorX, y3 + doorHeight + 1.2, hallFront - 0.02})
-keySlot("itemPlaceUp2_3", "itemUpPlaced2_3", "camUpTripleDoor", {doorX + 1.3, y3 + doorHeight + 1.2, hallFront - 0.02})
-zoom "p3Zoom" { at = {doorX, y3 + 4.5, hallFront + 1.2}, size = {doorWidth, doorHeight, 0.6}, from = "camUpTripleDoor" }
+keyDoor(doorX, y3, { view = "camUpTripleDoor", door = "doorUpRight", way = "p3Zoom" },
+        {{"itemPlaceUp2_1", "itemUpPlaced2_1"}, {"itemPlaceUp2_2", "itemUpPlaced2_2"}, {"itemPlaceUp2_3", "itemUpPlaced2_3"}}, 1.3)
 view "camPuzzleRightTop" { at = {6, y3 + 7.4, 40.2}, look = {6, y3 + 7.2, chapelsEnd} }
 object "p3Holder" { at = {6, y3 + 7.2, chapelsEnd - 0.7}, mural { size = {8.4, 8.4}, depth = 0.3 }, group { at = {0, 0, -0.3}, arrowBoard(5, cells3, 3, 1.55, "camPuzzleRightTop") } }
 object "p3HolderDown" { at = {6, y3 + 1.6, chapelsEnd - 0.6},

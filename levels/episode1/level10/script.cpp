@@ -366,15 +366,9 @@ void tapStones() {
 }
 
 void placePoleAndPlank() {
-    if (usedOn(Pole, placePole)) {
-        polePlaced->visible = true;
-        removeUsedItem();
-        solveQuest("UsePole");
-    }
-    if (usedOn(Plank, placePole) && polePlaced->visible) {
+    if (ItemPlace{placePole, polePlaced, Pole}.put()) solveQuest("UsePole");
+    if (polePlaced->visible && ItemPlace{placePole, plankPlaced, Plank}.put()) {
         placePole->usable = false;
-        plankPlaced->visible = true;
-        removeUsedItem();
         solveQuest("UsePlank");
     }
 }
@@ -386,9 +380,7 @@ void pressLever() {
 }
 
 void placeConductorInSocket() {
-    if (!usedOn(Conductor, placeConductor)) return;
-    conductorPlaced->visible = true;
-    removeUsedItem();
+    if (!ItemPlace{placeConductor, conductorPlaced, Conductor}.put()) return;
     showActionCamera(camLookLaserActivated, 1, 0.3f, 0.5f);
     stampTimer(state.showLaser);
     conductorPowerActive->visible = true;

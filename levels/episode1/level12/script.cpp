@@ -333,16 +333,12 @@ void openChest() {
     placedKey->visible = true;
 }
 
+// Under the rock, or on the top of the stand.
+const ItemPlace jackPlaces[] = {{placeRaiser, raiserLeft, Raiser}, {placeRaiserTop, raiserTop, Raiser}};
+
 void placeJack() {
-    if (usedOn(Raiser, placeRaiser)) {
-        raiserLeft->visible = true;
-        placeRaiser->usable = false;
-        removeUsedItem();
-    }
-    if (usedOn(Raiser, placeRaiserTop)) {
-        raiserTop->visible = true;
-        placeRaiserTop->usable = false;
-        removeUsedItem();
+    for (const ItemPlace& place : jackPlaces) {
+        if (place.put()) place.target->usable = false;
     }
 }
 
@@ -354,13 +350,13 @@ void takeJackBack() {
     if (rock->current > 0) AudioPlayer::play(rock->soundCustom);
 }
 
+// The ring rides on the block that the first pump lifts out of the ground, and can be taken once that is half-way up.
+const Pickup pickups[] = {
+    {item_bp4, ChestKey}, {item_ringKeyPickup, Ring, "GetRing", p4, 0.5f}, {item_portalKey, Key, "GetKey"}};
+
 void tapItems() {
-    if (item_bp4->focused) takeItem(ChestKey);
+    takePickups(pickups);
     tapStand();
-    if (item_ringKeyPickup->focused && p4->current > 0.5f) {
-        takeItem(Ring);
-        solveQuest("GetRing");
-    }
     if (item_raiserPickup->focused) {
         takeItem(Raiser);
         if (!state.solvedGetRaiser) {
@@ -368,16 +364,10 @@ void tapItems() {
             solveQuest("GetRaiser");
         }
     }
-    if (item_portalKey->focused) {
-        takeItem(Key);
-        solveQuest("GetKey");
-    }
     openChest();
     placeJack();
     takeJackBack();
-    if (usedOn(Ring, screw)) {
-        ringScrew->visible = true;
-        removeUsedItem();
+    if (ItemPlace{screw, ringScrew, Ring}.put()) {
         stampNow(frontDoor, 1);
         solveQuest("OpenDoor");
     }

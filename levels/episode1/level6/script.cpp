@@ -236,11 +236,7 @@ void tap() {
     }
     // A press starts a new stroke, also while one runs.
     if (button->focused) state.buttonTimestamp = now();
-    if (usedOn(Block2x, placeMachine1)) {
-        newMachine1_r2->visible = true;
-        placeMachine1->usable = false;
-        removeUsedItem();
-    }
+    if (ItemPlace{placeMachine1, newMachine1_r2, Block2x}.put()) placeMachine1->usable = false;
     if (usedOn(LensMaterial, placeMaterial) && button->usable) {
         removeUsedItem();
         placeMaterial->usable = false;

@@ -86,9 +86,7 @@ void initSounds() {
 
 // The small door of the court turns on the screw a moment after it is in.
 void useScrew() {
-    if (!usingItem(DoorKey) || !keyPlacement1->focused) return;
-    key->visible = true;
-    removeUsedItem();
+    if (!ItemPlace{keyPlacement1, key, DoorKey, true}.put()) return;
     stampNow(doorWithKey, 1, 0.25f);
     solveQuest("UseScrew");
 }

@@ -253,11 +253,10 @@ void placePicks() {
     }
 }
 
+const ItemPlace keyLock{keyBase, keyPlaced, Key, true};
+
 void placeKey() {
-    if (!usingItem(Key) || !keyBase->focused) return;
-    keyPlaced->visible = true;
-    removeUsedItem();
-    stampNow(keyPlaced);
+    if (keyLock.put()) stampNow(keyPlaced);
 }
 
 // A button goes in and comes back out; each press steps the disc one angle round, the first button one way and the

@@ -112,19 +112,20 @@ const Pickup pickups[] = {
     {portalKeyPickup, PortalKey, "SolveAim4GetKey", portalKeyItemDoor},
 };
 
-// The things put in a lock: the lock, what then shows in it, the door it opens at that rate, and the way it opens.
+// The things put in a lock, the door each opens at that rate, and the way it opens.
 struct Lock {
-    SceneElement target, placed;
-    int item;
+    ItemPlace place;
     SceneElement door;
     float rate;
     SceneElement way;
 };
 const Lock locks[] = {
-    {keyPlace, keyPlaced, Key, roomRDoor, 0.9f, goInHouse2Zoom},
-    {hexPlace, hexPlaced, Hex, doorHouseR, 0.9f, houseRZoom},
-    {trianglePlace, trianglePlaced, Triangle, doorElevatorFront, 1, elevInsideZoom},
+    {{keyPlace, keyPlaced, Key, true}, roomRDoor, 0.9f, goInHouse2Zoom},
+    {{hexPlace, hexPlaced, Hex, true}, doorHouseR, 0.9f, houseRZoom},
+    {{trianglePlace, trianglePlaced, Triangle, true}, doorElevatorFront, 1, elevInsideZoom},
 };
+// The lock of the front door, for the key taken through the grate.
+const ItemPlace frontLock{keyOutTake, keyPlacedStart2, FrontKey, true};
 
 // A solved board, once: the view that shows what it opened, and that door at its rate.
 struct Reward {
@@ -253,16 +254,12 @@ void takeThings() {
 
 void useItems() {
     for (const Lock& lock : locks) {
-        if (!usingItem(lock.item) || !lock.target->focused) continue;
-        removeUsedItem();
+        if (!lock.place.put()) continue;
         stampNow(lock.door, lock.rate);
         lock.way->usable = true;
-        lock.placed->visible = true;
     }
-    if (usingItem(FrontKey) && keyOutTake->focused) {
-        removeUsedItem();
+    if (frontLock.put()) {
         stampNow(keyPlacedStart2, 1.2f);
-        keyPlacedStart2->visible = true;
         solveQuest("PlaceDoorKey");
     }
 }

@@ -221,22 +221,17 @@ void takePickups() {
     }
 }
 
+const ItemPlace plankGap{plankPlace, plankPlaced, Plank, true}, gearAxle{gearPlace, gearMiddlePlaced, Gear, true},
+    keyLock{leftTopPlacement, keyPlaced, Key, true};
+
 void useItems() {
-    if (usingItem(Plank) && plankPlace->focused) {
-        removeUsedItem();
+    if (plankGap.put()) {
         afterPlankZoom->usable = true;
-        plankPlaced->visible = true;
         plankPlace->usable = false;
         solveQuest("PlacePlank");
     }
-    if (usingItem(Gear) && gearPlace->focused) {
-        removeUsedItem();
-        solveQuest("PlaceGear");
-        gearMiddlePlaced->visible = true;
-    }
-    if (usingItem(Key) && leftTopPlacement->focused) {
-        removeUsedItem();
-        keyPlaced->visible = true;
+    if (gearAxle.put()) solveQuest("PlaceGear");
+    if (keyLock.put()) {
         stampNow(keyPlaced);
         solveQuest("PullHandlePlaceKey");
     }

@@ -324,10 +324,7 @@ void drag(InteractionEventType type) {
 // ---------------------------------------------------------------------------------------------------------------
 
 void placePortalDowner() {
-    if (!usingItem(PortalDowner) || !portalDownerPlace->focused) return;
-    portalDownerPlaced->visible = true;
-    stampNow(portalColumn, 0.5f);
-    removeUsedItem();
+    if (ItemPlace{portalDownerPlace, portalDownerPlaced, PortalDowner, true}.put()) stampNow(portalColumn, 0.5f);
 }
 
 void tap() {

@@ -249,11 +249,10 @@ void placeGears() {
     }
 }
 
+const ItemPlace doorLock{leftTopPlacement, keyPlaced, Key, true};
+
 void placeDoorKey() {
-    if (!usingItem(Key) || !leftTopPlacement->focused) return;
-    keyPlaced->visible = true;
-    stampNow(keyPlaced);
-    removeUsedItem();
+    if (doorLock.put()) stampNow(keyPlaced);
 }
 
 void placeLaserLever() {

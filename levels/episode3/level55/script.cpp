@@ -207,11 +207,7 @@ void tap() {
     if (placeKey->focused && wayOut.isOpen()) toKeyMaze.fly();
     for (const Pickup& pickup : pickups) takePickup(pickup);
     breakIce();
-    if (usingItem(Handle) && p2HandleSlot->focused) {
-        item_handlePlaced->visible = true;
-        p2HandleSlot->usable = false;
-        removeUsedItem();
-    }
+    if (ItemPlace{p2HandleSlot, item_handlePlaced, Handle, true}.put()) p2HandleSlot->usable = false;
     placeKeys();
     wayOut.tap();
     chipColumn();

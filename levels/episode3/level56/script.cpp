@@ -232,11 +232,7 @@ void tap() {
     followZooms(zooms);
     climbTheMast();
     takePickups(pickups);
-    if (usingItem(Key) && keyPlaceZoom->focused) {
-        removeUsedItem();
-        stampNow(keyPlaced, 1.3f);
-        keyPlaced->visible = true;
-    }
+    if (ItemPlace{keyPlaceZoom, keyPlaced, Key, true}.put()) stampNow(keyPlaced, 1.3f);
     if (note2Move->focused) {
         note2Move->usable = false;
         stampNow(note2Mover);

@@ -237,22 +237,16 @@ void takeRope() {
     portalKeyPlace->visible = false;
 }
 
+// The keys turn in their locks; the observatory's handle only shows in its place.
+const ItemPlace keyLocks[] = {{keyPlace, item_keyPlaced, ItemKey, true},
+                              {leftTopPlacement, keyPlacedLeftTop, Key1, true}};
+const ItemPlace handlePlace{obsHandlePlace, obsHandlePlaced, obsHandle, true};
+
 void placeKeys() {
-    if (usingItem(ItemKey) && keyPlace->focused) {
-        removeUsedItem();
-        stampNow(item_keyPlaced);
-        item_keyPlaced->visible = true;
+    for (const ItemPlace& lock : keyLocks) {
+        if (lock.put()) stampNow(lock.placed);
     }
-    if (usingItem(obsHandle) && obsHandlePlace->focused) {
-        removeUsedItem();
-        obsHandlePlace->usable = false;
-        obsHandlePlaced->visible = true;
-    }
-    if (usingItem(Key1) && leftTopPlacement->focused) {
-        removeUsedItem();
-        keyPlacedLeftTop->visible = true;
-        stampNow(keyPlacedLeftTop);
-    }
+    if (handlePlace.put()) obsHandlePlace->usable = false;
 }
 
 void updateSecretRope();

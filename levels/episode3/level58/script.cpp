@@ -209,20 +209,14 @@ void goBeyondTheColumns() {
     followZooms(gatedZooms);
 }
 
+// The keys lie behind doors that must have begun to open.
+const Pickup pickups[] = {{item_Key1, Key1, "SolveLaser3AndGetKey", handleDoor1},
+                          {item_portalKey, Key, "SolveMove3AndGetPortalKey", portalGate2}};
+const ItemPlace laserLock{keyLaser1Placement, keyLaser1Placed, Key1};
+
 void takeKeys() {
-    if (item_Key1->focused && wasStamped(handleDoor1)) {
-        takeItem(item_Key1, Key1, true, true);
-        solveQuest("SolveLaser3AndGetKey");
-    }
-    if (usedOn(Key1, keyLaser1Placement)) {
-        removeUsedItem();
-        keyLaser1Placed->visible = true;
-        stampNow(keyLaser1Placed);
-    }
-    if (item_portalKey->focused && wasStamped(portalGate2)) {
-        takeItem(item_portalKey, Key, true, true);
-        solveQuest("SolveMove3AndGetPortalKey");
-    }
+    takePickups(pickups);
+    if (laserLock.put()) stampNow(keyLaser1Placed);
     if (wayOut.tap()) state.portalGateUsable = true;
 }
 

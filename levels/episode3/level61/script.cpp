@@ -386,10 +386,7 @@ void takeItems() {
 }
 
 void placeTriangle() {
-    if (!usedOn(Triangle, trianglePlace)) return;
-    removeUsedItem();
-    trianglePlaced->visible = true;
-    stampNow(bridgePortal, 1, 0.5f);
+    if (ItemPlace{trianglePlace, trianglePlaced, Triangle}.put()) stampNow(bridgePortal, 1, 0.5f);
 }
 
 // The entry points -------------------------------------------------------------------------------------------------

@@ -88,11 +88,7 @@ void drag(InteractionEventType type) {
 }
 
 void tap() {
-    if (usedOn(Handle, wellHandleTarget)) {
-        removeUsedItem();
-        wellHandleTarget->usable = false;
-        wellHandlePlaced->visible = true;
-    }
+    if (ItemPlace{wellHandleTarget, wellHandlePlaced, Handle}.put()) wellHandleTarget->usable = false;
     if (usedOn(BucketFull, garden1seedsWater) && stampNow(garden1water))
         pour("UseBucketB", garden1water, garden2->soundCustom);
     if (usedOn(BucketFull, S1gardenCol) && stampNow(vinesWall, 0.2f, 1)) {

@@ -150,11 +150,7 @@ void tapItems() {
         handlePickupCol->usable = false;
     }
     if (wayOut.placeKey(PortalKey)) solveQuest("PlacePortalKey");
-    if (usedOn(Handle, handleFw)) {
-        removeUsedItem();
-        leverHandlePlaced->visible = true;
-        solveQuest("PlaceHandle");
-    }
+    if (ItemPlace{handleFw, leverHandlePlaced, Handle}.put()) solveQuest("PlaceHandle");
 }
 
 void tap() {
