@@ -115,7 +115,7 @@ public:
     std::pmr::vector<Vertex> vertices{&scratch_};
     std::pmr::vector<uint32_t> indices{&scratch_};
 
-    void add(const Value& shape, const Style& outer) {
+    void add(const Value& shape, const Style& outer = {}) {
         const size_t first = vertices.size();
         const Style style = outer.within(shape);
         if (const Value& kind = shape["kind"]) {
@@ -400,10 +400,25 @@ std::shared_ptr<const Mesh> buildMesh(const Value& shapes) {
 
 Bounds measureShapes(const Value& shapes) {
     MeshBuilder builder(true);
-    builder.add(shapes, {});
+    builder.add(shapes);
     Bounds bounds;
     for (const Vertex& vertex : builder.vertices) bounds.include(vertex.position);
     return bounds;
+}
+
+std::vector<Bounds> measureShapes(const Value& shapes, std::span<const Quaternion> turns) {
+    std::vector<Bounds> measured;
+    MeshBuilder builder(true);
+    for (const Quaternion turn : turns) {
+        // As a group with nothing but a turn would be placed.
+        Style turned;
+        turned.pose = turned.pose * Matrix::of(Vector3{}, turn, Vector3::one);
+        builder.vertices.clear();
+        builder.add(shapes, turned);
+        Bounds& bounds = measured.emplace_back();
+        for (const Vertex& vertex : builder.vertices) bounds.include(vertex.position);
+    }
+    return measured;
 }
 
 }  // namespace vellaro

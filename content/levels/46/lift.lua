@@ -31,6 +31,9 @@ group { at = {0, 0, 24},
     end),
     group { at = {rackX - 1.5, rise - 1.4, -0.06}, glyph { sign = "portal", size = 1.8, coat = 2, color = "pale", glow = 0.3 } } },
   icicles { at = {0, rise + 11.8, 62.2}, length = 14, size = 1.1 },
+  -- Banners high on its front, either side of the door, and snow against its foot.
+  each({-1, 1}, function(side) return { banner { at = {side * 5.7, 17.5, 63.15}, size = {2.6, 8} },
+                                        drift { at = {side * 6.2, 0, 62.4}, size = {3.2, 1, 1.8} } } end),
   view "camDoorElev" { at = {0, 7.5, 52}, look = {0, 6, 64} },
   zoom "goElevatorZoom" { at = {0, 5, 63}, size = {9, 10, 2}, from = "camMid" },
   door "doorElevatorFront" { at = {0, 0, 63.2}, size = {8.2, 10.2, 0.8}, slides = {0, 10.4, 0}, color = "dark",
@@ -90,4 +93,9 @@ group { at = {0, 0, 24},
   view "camPortalThrough" { at = {0, rise + 8.6, 104}, look = {0, rise + 8.6, 130} },
   zoom "portalZoom" { at = {0, rise + 6, 96}, size = {14, 12, 10}, from = "camElevatorTurn" },
   crag { at = {-30, rise, 120}, size = {24, 30, 20}, cap = "snow" }, crag { at = {32, rise, 124}, size = {26, 34, 22}, cap = "snow" },
+  -- Crags against the foot of the ledge's cliff, either side of the shaft; on the right they keep behind the house.
+  crag { at = {-21, 0, 81}, size = {16, 38, 10}, cap = "snow" }, crag { at = {-37, 0, 80}, size = {20, 32, 12}, cap = "snow" },
+  crag { at = {22, 0, 84}, size = {18, 39, 10}, cap = "snow" }, crag { at = {39, 0, 84}, size = {20, 33, 10}, cap = "snow" },
+  -- Pines on the ledge either side of the portal, behind its line so that none shades it.
+  group { at = {0, rise, 0}, grove { points = {{-18, 104, 18}, {-25, 90, 16}, {19, 100, 20}, {26, 88, 15}, {-12, 116, 22}, {13, 118, 20}} } },
 }

@@ -222,6 +222,27 @@ TEST_F(RendererTest, WhatIsSeeThroughBlendsFromFarToNear) {
     EXPECT_THAT(seen({10, 1, 0}), IsNear(seen({-10, 0, 0}) + green / 4, 0.02f));
 }
 
+// A swirl at full strength is drawn with the opaque, though it has one face that shows from either side.
+TEST_F(RendererTest, ASwirlShowsFromEitherSideAndOnlyAFadingOneLetsThroughWhatIsBehind) {
+    show(R"(thing("swirl", {0, 4, 0}, { kind = "polygon", points = {{-5, -5}, {-5, 5}, {5, 5}, {5, -5}} },
+                  { shader = "Vortex" }),
+            thing("behind", {0, 2, 0}, slab(0xFF0000), { shader = "Unlit" }))");
+    GameObject& swirl = *GameObject::find("swirl");
+    Vector3 full;
+    for (const float turn : {90.0f, -90.0f}) {
+        swirl.setEulerAngles({turn, 0, 0});
+        Renderer::setCullingAhead(false);
+        const auto whole = Offscreen::captureScreen();
+        Renderer::setCullingAhead(true);
+        EXPECT_TRUE(whole->pixels == Offscreen::captureScreen()->pixels) << turn;
+        // Its core burns white, where the slab behind it is red.
+        full = seen({});
+        EXPECT_GT(full.z, 0.8f) << turn;
+    }
+    renderer("swirl").material().setColor("_Color", Color::rgb(0x40C8FF).withAlpha(0.5f));
+    EXPECT_LT(seen({}).z, full.z - 0.3f);
+}
+
 TEST_F(RendererTest, EveryKindOfEffectShowsAndTheLivelyOnesMove) {
     const struct {
         const char* thing;
