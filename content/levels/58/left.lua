@@ -83,7 +83,7 @@ object "laser1Rotator" { at = {-16, high, 76}, turn = 60, turns = {0, -95, 0}, f
 -- Written facing +z, its door at the origin; it stands on the platform facing the stair (+x).
 group { at = {-45, high, 80}, turn = -90,
   view "camTempleFront" { at = {0, 7, -13}, look = {0, 6, 0} },
-  templeShell { width = 15, depth = 27, height = 18, jamb = 6, front = 2.4, opening = {8.4, 12.2}, sign = "drop" },
+  templeShell { width = 15, depth = 27, height = 18, jamb = 6, front = 2.4, opening = {8.4, 12.2}, sign = "drop", banner = {3, 8} },
   -- The door, pulled down by hand: it gives a little under the finger, and let go of past six tenths it sinks the rest.
   object "empDoor1" { at = {0, 0, 0.2},
     object "doorTemple" { from = "camTempleFront", frames = 96, motion = function(t)
@@ -119,12 +119,16 @@ group { at = {-45, high, 80}, turn = -90,
     -- The slab before it, which sinks once the second board is solved.
     object "laserHider" { at = {0, -7.8, -2.2}, slides = {0, -16.5, 0}, eased = true,
       block { size = {16.4, 16.2, 1.2}, color = "stone", tone = 0.9 },
+      frame { at = {0, 8.1, -0.6}, size = {15.2, 15}, width = 0.6, depth = 0.3, color = "pale" },
       glyph { at = {0, 9, -0.65}, sign = "leaf", size = 3, weight = 0.2, color = "ink" } } },
   -- The niche of the laser key, barred until the third board is solved. Open, the bars stand hidden behind its jambs.
   group { at = {0, 0, 25.8},
     box { at = {0, 5, 0.2}, size = {8, 7, 1.2}, color = "black" },
     block { at = {0, 0, -0.4}, size = {8.6, 2.2, 2}, color = "pale" },
     each({-1, 1}, function(side) return block { at = {side * 4.8, 1.1, -2.5}, size = {3.4, 7.6, 1}, color = "pale" } end),
+    -- A lintel over the jambs, and a banner either side of them.
+    block { at = {0, 8.7, -2.5}, size = {13.4, 1.2, 1.2}, color = "pale" },
+    each({-1, 1}, function(side) return banner { at = {side * 10, 15.5, -0.15}, size = {3, 8} } end),
     item "item_Key1" { at = {0, 4.4, -0.8}, from = "camTempleItem", pose = {0, 0, 0, -73.3, -109.7, 101.3, 21}, key { stone = "red" } },
     object "empHandleHolder" { at = {0, 5, -1.6},
       object "handleBase" {
