@@ -38,10 +38,13 @@ function raw(shapes) return setmetatable({ look = shapes, holds = {} }, Node) en
 
 local newNode
 
-local function adopt(node, parts)
-  local last = 0
-  for key in pairs(parts) do
-    if type(key) == "number" and key > last then last = key end
+-- `last` is the highest number among the keys of `parts`, where the caller knows it.
+local function adopt(node, parts, last)
+  if not last then
+    last = 0
+    for key in pairs(parts) do
+      if type(key) == "number" and key > last then last = key end
+    end
   end
   for i = 1, last do
     local part = parts[i]
@@ -61,8 +64,9 @@ local function adopt(node, parts)
   end
 end
 
--- `look` is the node's own solid, if it is one, and `parts` are what its word built for it.
-function newNode(name, o, look, parts)
+-- `look` is the node's own solid, if it is one, and `parts` are what its word built for it. `last` is the highest
+-- number among the keys of `o`, where it is known.
+function newNode(name, o, look, parts, last)
   look = look or {}
   look.color, look.top = paint(o.color or nil), paint(o.top or nil)
   look.tone, look.glow, look.mottle, look.shade = o.tone, o.glow, o.mottle, o.shade or nil
@@ -74,23 +78,27 @@ function newNode(name, o, look, parts)
   else
     look.at, look.turn, look.scale = o.at, type(o.turn) == "number" and {0, o.turn, 0} or o.turn, o.scale
   end
-  if parts then adopt(node, { parts }) end
-  adopt(node, o)
+  if parts then adopt(node, { parts }, 1) end
+  -- A word's build may have added parts of its own at the end.
+  adopt(node, o, last and math.max(last, #o))
   return node
 end
 
+-- The fields, and the highest number among their keys: the parts that a node adopts, which saves it looking again.
 local function withDefaults(name, given, defaults)
   if type(given) ~= "table" then fail("expected a name or {fields}") end
-  local o = {}
+  local o, last = {}, 0
   for key, value in pairs(defaults) do o[key] = value end
   for key, value in pairs(given) do
     if type(key) == "string" then
       if o[key] == nil and not commonFields[key] then fail("this takes no field '%s'", key) end
       if not name and needName[key] and value then fail("only a thing with a name can have '%s'", key) end
+    elseif type(key) == "number" and key > last then
+      last = key
     end
     o[key] = value
   end
-  return o
+  return o, last
 end
 
 -- Each thing in a scene has its own run of chance, so that an edit in one place moves no stone in another.
@@ -101,10 +109,10 @@ end
 
 local function word(defaults, make)
   local function construct(name, given)
-    local o = withDefaults(name, given, defaults)
+    local o, last = withDefaults(name, given, defaults)
     local outer = nesting == 0 and reseed(seedOf(o))
     nesting = nesting + 1
-    local node = make(name, o)
+    local node = make(name, o, last)
     nesting = nesting - 1
     if outer then
       reseed(outer)
@@ -121,12 +129,12 @@ end
 -- Makes a word that is used as `word { fields }` or `word "name" { fields }`. `defaults` lists its own fields (false for
 -- an optional one). build(o, name) gives its parts, and may set any of the common fields in o.
 function piece(defaults, build)
-  return word(defaults, function(name, o) return newNode(name, o, nil, build(o, name)) end)
+  return word(defaults, function(name, o, last) return newNode(name, o, nil, build(o, name), last) end)
 end
 
 -- The same for a word that is one shape of the platform.
 function solid(defaults, describe)
-  return word(defaults, function(name, o) return newNode(name, o, describe(o)) end)
+  return word(defaults, function(name, o, last) return newNode(name, o, describe(o), nil, last) end)
 end
 
 -- The nodes that the scene file made and put into no other.
