@@ -1,6 +1,8 @@
 #include "platform/render/renderer.h"
 
 #include <cstring>
+#include <fstream>
+#include <optional>
 
 #include "platform/core/device.h"
 #include "platform/render/offscreen.h"
@@ -373,6 +375,35 @@ TEST_F(RendererTest, AScenesProgramsAreMadeWithItsFirstFrameAndGoWithIt) {
     show("");
     Offscreen::drawFrame();
     EXPECT_EQ(Renderer::statistics().meshPrograms, 1);
+}
+
+// What the process holds of the code of the driver's compiler, in kilobytes: nothing where it has no such library.
+std::optional<long> residentCompilerCode() {
+    std::ifstream maps("/proc/self/smaps");
+    std::optional<long> kilobytes;
+    bool inCompiler = false;
+    for (std::string line; std::getline(maps, line);) {
+        // A mapping's line begins with its address, in small hexadecimal digits; its fields follow, in words.
+        if (std::isdigit(line[0]) || (line[0] >= 'a' && line[0] <= 'f')) {
+            inCompiler = line.find(" r-xp ") != line.npos && line.find("/libLLVM") != line.npos;
+            if (inCompiler) kilobytes = kilobytes.value_or(0);
+        } else if (inCompiler && line.starts_with("Rss:")) {
+            *kilobytes += std::stol(line.substr(4));
+        }
+    }
+    return kilobytes;
+}
+
+TEST_F(RendererTest, TheCompilersCodeIsHandedBackOnceProgramsAreMadeAndComesBackForTheNext) {
+    show(R"(thing("glass", {0, 1, 0}, slab(), { shader = "Glass" }))");
+    Offscreen::drawFrame();
+    const std::optional<long> resident = residentCompilerCode();
+    if (!resident) GTEST_SKIP() << "this driver has no compiler of its own to hand back";
+    EXPECT_LT(*resident, 1024);
+
+    show(R"(thing("red", {0, 1, 0}, slab(0xFF0000), { shader = "Unlit" }))");
+    EXPECT_THAT(seen({0, 1.1f, 0}), IsNear(red, 0.02f));
+    EXPECT_LT(*residentCompilerCode(), 1024);
 }
 
 TEST_F(RendererTest, TheDevicesCopiesGoWithTheirOriginals) {
