@@ -148,6 +148,11 @@ group {
   zoom "goRightZoom" { at = {9, 4, 44}, size = {5, 8, 2}, from = "camMid" },
   trail { points = {{-9, 46}, {-20, 40}, {-38, 30}} }, trail { points = {{9, 46}, {20, 40}, {38, 30}} },
   drift { at = {-6, 0, 28}, size = {6, 1.2, 4} }, drift { at = {7, 0, 32}, size = {5, 1, 4} },
+  -- The lane between the houses to the lift, with a brazier either side where it leaves the court, and snow banked
+  -- against the houses' walls.
+  paving { at = {0, 0.03, 70}, size = {14, 34}, stone = 5, worn = 0.35 },
+  each({-1, 1}, function(side) return brazier { at = {side * 6.5, 0, 55} } end),
+  drift { at = {-8.4, 0, 64}, size = {2.6, 1.2, 9} }, drift { at = {8.4, 0, 74}, size = {2.6, 1.2, 11} },
   jar "pot3" { at = {4.5, 0, 30}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camMid" },
   object "Cube" { at = {-4.5, 0, 31}, boulder { size = {2.8, 1.8, 2.4}, top = "snow" } },
 
@@ -157,6 +162,14 @@ group {
   zoom "houseLDoorZoom" { at = {-55, 6, 49}, size = {9, 12, 2}, from = "camFork2" },
   zoom "houseRDoorZoom" { at = {-25, 5.5, 53}, size = {9, 11, 2}, from = "camFork2" },
   paving { at = {-40, 0.03, 38}, size = {34, 20}, stone = 6, worn = 0.4 },
+  -- Banners either side of the house's door, snow against its feet, and pines beyond the roofs. The room's door slides
+  -- across the front to the right of it, which is left clear.
+  each({-33, -15}, function(x) return banner { at = {x, 12.5, 53.15}, size = {3, 7} } end),
+  drift { at = {-35, 0, 52.4}, size = {6, 1.2, 2.4} },
+  drift { at = {-14.5, 0, 52.4}, size = {5, 1.1, 2.2} },
+  grove { points = {{-43, 88, 26}, {-52, 96, 30}, {-33, 92, 24}, {-62, 86, 22}} },
+  -- Snow and a rock in the foreground of the fork's view, below its doors.
+  drift { at = {-47, 0, 30}, size = {6, 1.2, 3.5} }, boulder { at = {-32.5, 0, 30.5}, size = {3.2, 2.2, 2.6}, top = "snow" },
 
   -- The left room: its door slides away once its handle has been drawn across.
   room(-66, -44, 50, 72, 16, {8.4, 12.4}),
@@ -241,6 +254,13 @@ group {
   zoom "right1Zoom" { at = {26, 5.5, 53}, size = {9, 11, 2}, from = "camFork0" },
   zoom "right2Zoom" { at = {55, 6, 49}, size = {9, 12, 2}, from = "camFork0" },
   paving { at = {40, 0.03, 38}, size = {34, 20}, stone = 6, worn = 0.4 },
+  -- Banners and snow beside the doors, on the room's left, which its door leaves clear, and pines beyond its roof.
+  banner { at = {47, 12, 49.15}, size = {3, 7} },
+  each({17.5, 34.5}, function(x) return banner { at = {x, 17, 53.15}, size = {3.4, 9} } end),
+  drift { at = {47.5, 0, 48.4}, size = {4.5, 1, 2.2} }, drift { at = {36, 0, 52.4}, size = {6, 1.2, 2.4} },
+  drift { at = {15.5, 0, 52.4}, size = {5, 1.1, 2.2} },
+  grove { points = {{50, 80, 28}, {57, 92, 34}, {66, 84, 30}} },
+  drift { at = {47, 0, 30}, size = {6, 1.2, 3.5} }, boulder { at = {32.5, 0, 31}, size = {3, 2, 2.8}, top = "snow" },
 
   -- The right room: its door opens to the bowtie key.
   room(44, 66, 50, 72, 16, {8.4, 12.4}),

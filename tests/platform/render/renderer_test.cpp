@@ -1,6 +1,8 @@
 #include "platform/render/renderer.h"
 
 #include <cstring>
+#include <fstream>
+#include <optional>
 
 #include "platform/core/device.h"
 #include "platform/render/offscreen.h"
@@ -241,6 +243,27 @@ TEST_F(RendererTest, WhatIsSeeThroughBlendsFromFarToNear) {
     EXPECT_THAT(seen({10, 1, 0}), IsNear(seen({-10, 0, 0}) + green / 4, 0.02f));
 }
 
+// A swirl at full strength is drawn with the opaque, though it has one face that shows from either side.
+TEST_F(RendererTest, ASwirlShowsFromEitherSideAndOnlyAFadingOneLetsThroughWhatIsBehind) {
+    show(R"(thing("swirl", {0, 4, 0}, { kind = "polygon", points = {{-5, -5}, {-5, 5}, {5, 5}, {5, -5}} },
+                  { shader = "Vortex" }),
+            thing("behind", {0, 2, 0}, slab(0xFF0000), { shader = "Unlit" }))");
+    GameObject& swirl = *GameObject::find("swirl");
+    Vector3 full;
+    for (const float turn : {90.0f, -90.0f}) {
+        swirl.setEulerAngles({turn, 0, 0});
+        Renderer::setCullingAhead(false);
+        const auto whole = Offscreen::captureScreen();
+        Renderer::setCullingAhead(true);
+        EXPECT_TRUE(whole->pixels == Offscreen::captureScreen()->pixels) << turn;
+        // Its core burns white, where the slab behind it is red.
+        full = seen({});
+        EXPECT_GT(full.z, 0.8f) << turn;
+    }
+    renderer("swirl").material().setColor("_Color", Color::rgb(0x40C8FF).withAlpha(0.5f));
+    EXPECT_LT(seen({}).z, full.z - 0.3f);
+}
+
 TEST_F(RendererTest, EveryKindOfEffectShowsAndTheLivelyOnesMove) {
     const struct {
         const char* thing;
@@ -373,6 +396,35 @@ TEST_F(RendererTest, AScenesProgramsAreMadeWithItsFirstFrameAndGoWithIt) {
     show("");
     Offscreen::drawFrame();
     EXPECT_EQ(Renderer::statistics().meshPrograms, 1);
+}
+
+// What the process holds of the code of the driver's compiler, in kilobytes: nothing where it has no such library.
+std::optional<long> residentCompilerCode() {
+    std::ifstream maps("/proc/self/smaps");
+    std::optional<long> kilobytes;
+    bool inCompiler = false;
+    for (std::string line; std::getline(maps, line);) {
+        // A mapping's line begins with its address, in small hexadecimal digits; its fields follow, in words.
+        if (std::isdigit(line[0]) || (line[0] >= 'a' && line[0] <= 'f')) {
+            inCompiler = line.find(" r-xp ") != line.npos && line.find("/libLLVM") != line.npos;
+            if (inCompiler) kilobytes = kilobytes.value_or(0);
+        } else if (inCompiler && line.starts_with("Rss:")) {
+            *kilobytes += std::stol(line.substr(4));
+        }
+    }
+    return kilobytes;
+}
+
+TEST_F(RendererTest, TheCompilersCodeIsHandedBackOnceProgramsAreMadeAndComesBackForTheNext) {
+    show(R"(thing("glass", {0, 1, 0}, slab(), { shader = "Glass" }))");
+    Offscreen::drawFrame();
+    const std::optional<long> resident = residentCompilerCode();
+    if (!resident) GTEST_SKIP() << "this driver has no compiler of its own to hand back";
+    EXPECT_LT(*resident, 1024);
+
+    show(R"(thing("red", {0, 1, 0}, slab(0xFF0000), { shader = "Unlit" }))");
+    EXPECT_THAT(seen({0, 1.1f, 0}), IsNear(red, 0.02f));
+    EXPECT_LT(*residentCompilerCode(), 1024);
 }
 
 TEST_F(RendererTest, TheDevicesCopiesGoWithTheirOriginals) {
