@@ -46,16 +46,17 @@ private:
     // to which nothing links.
     const Value::Table* readTable(int depth) {
         if (depth > deepestTable || !lua_checkstack(lua_, 4)) throw FormatError("a table contains itself");
-        const bool isPoint = lua_rawgeti(lua_, -1, 1) == LUA_TNUMBER;
-        lua_pop(lua_, 1);
-        if (isPoint) return readContents(depth);
+        const size_t length = lua_rawlen(lua_, -1);
+        const bool isPoint = length > 0 && lua_rawgeti(lua_, -1, 1) == LUA_TNUMBER;
+        if (length > 0) lua_pop(lua_, 1);
+        if (isPoint) return readContents(length, depth);
         const Value::Table*& known = tables_[lua_topointer(lua_, -1)];
-        if (!known) known = readContents(depth);
+        if (!known) known = readContents(length, depth);
         return known;
     }
 
-    const Value::Table* readContents(int depth) {
-        const std::span<Value> items = make<Value>(lua_rawlen(lua_, -1));
+    const Value::Table* readContents(size_t length, int depth) {
+        const std::span<Value> items = make<Value>(length);
         const size_t outerFields = unfinished_.size();
         for (lua_pushnil(lua_); lua_next(lua_, -2); lua_pop(lua_, 1)) {
             if (lua_type(lua_, -2) == LUA_TSTRING) {
