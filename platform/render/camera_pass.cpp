@@ -206,6 +206,15 @@ void CameraPass::drawPieces(const std::vector<Piece>& pieces, bool opaque, Rende
     glDepthFunc(opaque ? GL_LESS : GL_LEQUAL);
     const bool culled = opaque && cullsAhead_;
     const MeshRenderer* prepared = nullptr;
+    // A piece of the same mesh whose triangles follow on from the last piece's joins its call: the driver that draws on
+    // the processor spends as much on a call as on dozens of triangles.
+    uint32_t waitingFirst = 0, waitingCount = 0;
+    const auto drawWaiting = [&] {
+        if (waitingCount == 0) return;
+        batches_.draw(waitingFirst, waitingCount);
+        ++statistics.drawCalls;
+        waitingCount = 0;
+    };
     for (size_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
         const Mesh::Chunk& chunk = *piece.chunk;
@@ -215,14 +224,18 @@ void CameraPass::drawPieces(const std::vector<Piece>& pieces, bool opaque, Rende
         const uint32_t count = culled ? shownStarts_[i + 1] - first : chunk.indexCount;
         if (count == 0) continue;
         if (piece.renderer != prepared) {
+            drawWaiting();
             prepared = piece.renderer;
             prepare(*prepared, culled ? shownBuffer_ : opaque ? copies_.lastFirst(*prepared->mesh) : 0);
+        } else if (first != waitingFirst + waitingCount) {
+            drawWaiting();
         }
-        batches_.draw(first, count);
-        ++statistics.drawCalls;
+        if (waitingCount == 0) waitingFirst = first;
+        waitingCount += count;
         statistics.triangles += static_cast<int>(count / 3);
         if (countsByObject_) statistics.objectTriangles[piece.renderer->object().name] += static_cast<int>(count / 3);
     }
+    drawWaiting();
     readWholeRipples(false);
     glDepthFunc(GL_LEQUAL);
 }

@@ -16,6 +16,7 @@
 
 #include "platform/core/arena.h"
 #include "platform/core/content.h"
+#include "platform/scene/lua_frames.h"
 #include "platform/scene/lua_reader.h"
 #include "platform/scene/shapes.h"
 
@@ -280,6 +281,7 @@ void openLibraries(lua_State* lua) {
     lua_register(lua, "exists", exists);
     lua_register(lua, "where", where);
     lua_register(lua, "measure", measure);
+    LuaFrames::open(lua);
 }
 
 SharedValue askInterpreter(const char* function, std::string_view name) {

@@ -6,6 +6,7 @@
 //     where()                   "file:line" of the calls that led here, innermost first
 //     measure(shapes)           the lowest and highest corner of the mesh that these shapes make (see shapes.h)
 //     measure(shapes, turns)    the list of lowest and the list of highest corners, of the shapes turned by each
+//     bakeFrames(motion)        the frames of a motion (see lua_frames.h)
 #pragma once
 
 #include <cstddef>

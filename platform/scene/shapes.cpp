@@ -23,11 +23,13 @@ struct Style {
     // one changes no other face.
     bool unseen = false;
 
-    Style within(const Value& shape) const {
+    // Where only corners are wanted, the pose is all.
+    Style within(const Value& shape, bool poseOnly) const {
         Style inner = *this;
         const Value &at = shape["at"], &turn = shape["turn"], &scale = shape["scale"];
         if (at || turn || scale)
             inner.pose = pose * Matrix::of(at.vector3(), turn.rotation(), scale.vector3(Vector3::one));
+        if (poseOnly) return inner;
         inner.color = shape["color"].color(color);
         inner.tone *= shape["tone"].number(1);
         inner.glow = shape["glow"].number(glow);
@@ -117,7 +119,7 @@ public:
 
     void add(const Value& shape, const Style& outer = {}) {
         const size_t first = vertices.size();
-        const Style style = outer.within(shape);
+        const Style style = outer.within(shape, cornersOnly_);
         if (const Value& kind = shape["kind"]) {
             style_ = style;
             addSolid(kind.text(), shape);

@@ -10,7 +10,7 @@ local T = 32  -- the height of the towers
 
 -- A tower of stone from x0 to x1, from z = 0 to 16, open at its front door and where the bridge meets it. Its front
 -- has a slit window in the room at the top, high over the door's way up.
--- The walls seen from the approach have larger blocks than those seen only from inside and from the bridge.
+-- The sides beside the ladders, seen close from inside, have smaller blocks than the rest.
 local course, innerCourse = 3.6, 2.7
 local function tower(x0, x1, bridgeSide)
   local cx, w = (x0 + x1) / 2, x1 - x0
@@ -19,21 +19,22 @@ local function tower(x0, x1, bridgeSide)
   -- The floor at the top, open where the ladder comes up: along the front and on the side of the ladder.
   local floorX, floorWidth = cx - bridgeSide * 1.2, w - 3.8
   local floorEdge = floorX + bridgeSide * floorWidth / 2
-  local slit = {1.3, 3.4}
+  -- The window is a course high, and its sill on a joint.
+  local slit = {1.3, 3.6}
   -- The plinth each side of the door.
   local jamb = w / 2 - 0.6 - 3.7
   return group {
     -- The front, with its door and its windows.
     group { at = {cx, 0, 0}, wall { size = {w, T, 1.2}, coping = false, course = course,
-      openings = {{7.4, 10.4}, {slit[1], slit[2], y = H + 3}} } },
-    group { at = {cx, 0, 16}, turn = 180, wall { size = {w, T, 1.2}, coping = false, course = innerCourse } },
+      openings = {{7.4, 10.4}, {slit[1], slit[2], y = H + 2.8}} } },
+    group { at = {cx, 0, 16}, turn = 180, wall { size = {w, T, 1.2}, coping = false, course = course } },
     group { at = {outer, 0, 8}, turn = bridgeSide * 90, wall { size = {16, T, 1.2}, coping = false, course = course } },
     -- The side to the bridge: closed below the deck, open above it.
     group { at = {inner, 0, 8}, turn = -bridgeSide * 90, wall { size = {16, H, 1.2}, coping = false, course = innerCourse } },
     group { at = {inner, H, 8}, turn = -bridgeSide * 90, wall { size = {16, T - H, 1.2}, openings = {{7, 7.5}}, coping = false, course = innerCourse } },
     roof { at = {cx, T, 8}, size = {w + 1, 6, 17}, style = "pyramid" },
     -- The window's sill, outside, with snow on it.
-    box { at = {cx, H + 2.85, -0.75}, size = {slit[1] + 0.8, 0.3, 0.5}, color = "pale", top = "snow" },
+    box { at = {cx, H + 2.65, -0.75}, size = {slit[1] + 0.8, 0.3, 0.5}, color = "pale", top = "snow" },
     -- Inside, a dark plinth along the foot of the walls, clear of the door and the ladder, and a pale cornice under the
     -- roof.
     each({ {cx - 3.7 - jamb / 2, 0.8, jamb}, {cx + 3.7 + jamb / 2, 0.8, jamb}, {cx, 15.2, w - 1.2} }, function(b)

@@ -64,3 +64,6 @@ horizon { at = {0, -60, 80}, floor = "snow", hills = 16, distance = 620, height 
 group { at = {20, 40, 80}, components = { particles.snow { box = {220, 6, 240}, rate = 30 } } }
 each({{-140, -60, 60, 80, 150}, {180, -60, 80, 80, 140}, {-170, -60, 240, 110, 150}, {120, -60, 290, 100, 140}},
   function(p) return crag { at = {p[1], p[2], p[3]}, size = {p[4], p[5], p[4] * 0.8}, cap = "snow" } end)
+-- Nearer mountains round the terrace and the far side, between the crags and the horizon.
+each({{330, 40, 200, 150}, {290, 330, 240, 170}, {40, 440, 260, 160}, {-280, 360, 220, 140}, {310, -150, 220, 130}},
+  function(p) return hill { at = {p[1], -60, p[2]}, size = {p[3], p[4], p[3] * 0.8}, peak = "snow" } end)

@@ -5,7 +5,7 @@ local particles = import "kit/particles"
 
 view "camMain" { at = {0, 7, -12}, look = {0, 6, 10} }
 
-paving { at = {0, 0.02, 2}, size = {44, 40}, worn = 0.15 }
+paving { at = {0, 0.02, 2}, size = {44, 40}, stone = 5, worn = 0.15 }
 drift { at = {-12, 0, -10}, size = {10, 1.6, 5} }
 drift { at = {14, 0, -6}, size = {8, 1.2, 4} }
 drift { at = {6, 0, 18}, size = {7, 1, 3} }
