@@ -1,7 +1,5 @@
 #include "engine/level_save.h"
 
-#include <algorithm>
-#include <array>
 #include <optional>
 #include <utility>
 
@@ -9,6 +7,7 @@
 #include "engine/driver/flow_steps.h"
 #include "engine/driver/saved_state.h"
 #include "engine/progress/player_save.h"
+#include "platform/core/checksum.h"
 #include "platform/core/device.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
@@ -25,31 +24,7 @@ int spoiltLevelId = 0;
 
 const Runtime::Hook resetHook = Runtime::onReset([] { spoiltLevelId = 0; });
 
-constexpr size_t checksumSize = sizeof(uint32_t), versionsSize = 2 * sizeof(int32_t);
-
-// CRC-32, as zip files have it. Without it a changed byte that still made a state would pass for one.
-uint32_t checksum(ByteView bytes) {
-    static constexpr std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> entries{};
-        for (uint32_t i = 0; i < entries.size(); ++i) {
-            uint32_t value = i;
-            for (int bit = 0; bit < 8; ++bit) value = value & 1 ? 0xEDB88320 ^ (value >> 1) : value >> 1;
-            entries[i] = value;
-        }
-        return entries;
-    }();
-    uint32_t crc = 0xFFFFFFFF;
-    for (const uint8_t byte : bytes) crc = table[(crc ^ byte) & 0xFF] ^ (crc >> 8);
-    return ~crc;
-}
-
-// The file without its checksum; nothing when that does not fit.
-std::optional<ByteView> checkedContents(ByteView file) {
-    if (file.size() < versionsSize + checksumSize) return {};
-    const ByteView contents = file.first(file.size() - checksumSize);
-    if (BinaryReader(file.last(checksumSize)).read<uint32_t>() != checksum(contents)) return {};
-    return contents;
-}
+constexpr size_t versionsSize = 2 * sizeof(int32_t);
 
 bool writeLevelSave(BinaryWriter& writer, int levelId) {
     if (!levelDelegates.has(levelId - 1)) {
@@ -75,8 +50,9 @@ Outcome readLevelSave(ByteView file, int levelId, const std::string& path) {
     const LevelDelegates& row = rowOfLevel(levelId);
     BinaryReader versions(file);
     if (!readVersion(versions, LEVEL_SAVE_VERSION) || !readVersion(versions, row.saveVersion)) return Outcome::Refused;
-    const std::optional<ByteView> contents = checkedContents(file);
-    if (!contents) {
+    // Without the checksum, a changed byte that still made a state would pass for one.
+    const std::optional<ByteView> contents = Checksum::strip(file);
+    if (!contents || contents->size() < versionsSize) {
         Log::error("Save file is damaged: {}: its checksum does not fit", path);
         return Outcome::Damaged;
     }
@@ -129,8 +105,7 @@ bool saveLevel() {
     // A level that registers nothing has no viewpoint to come back to, and its file could not be read.
     if (savable && elements.empty()) return false;
     Bytes file = writer.bytes();
-    file.resize(file.size() + checksumSize);
-    refreshChecksum(file);
+    Checksum::append(file);
     if (!Files::replace(path, file)) {
         Log::error("File write failed: {}", path);
         return false;
@@ -147,13 +122,6 @@ void loadLevel() {
         case Outcome::Damaged: return startAfresh();
         case Outcome::Refused: return;
     }
-}
-
-void refreshChecksum(Bytes& file) {
-    if (file.size() < checksumSize) return;
-    BinaryWriter sum;
-    sum.write<uint32_t>(checksum(ByteView(file).first(file.size() - checksumSize)));
-    std::ranges::copy(sum.bytes(), file.end() - checksumSize);
 }
 
 bool takeFreshStart(int levelId) { return std::exchange(spoiltLevelId, 0) == levelId; }

@@ -19,8 +19,6 @@ void eraseLevelSave(int levelId);
 bool saveLevel();
 // After a file that proves unreadable part-way, or whose checksum does not fit, the level starts afresh.
 void loadLevel();
-// Sets the file's last four bytes to the checksum of those before them.
-void refreshChecksum(Bytes& file);
 
 // An element is its index in the registry; none is the first free index. Reading raises FormatError for an index that
 // the registry cannot have.

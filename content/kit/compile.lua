@@ -90,56 +90,29 @@ end
 
 -- Frames --------------------------------------------------------------------------------------------------------------
 
-local function motionOf(o)
-  if o.motion then return o.motion end
-  local turns = type(o.turns) == "number" and {0, o.turns, 0} or o.turns
-  return (o.slides or turns) and function(t) return o.slides and times(o.slides, t), turns and times(turns, t) end
-end
-
--- A scene may have a few thousand frames, so each is worked out on loose numbers, in the same steps as localPose.
-local composeParts, rotateParts, rotationParts = space.composeParts, space.rotateParts, space.rotationParts
-
-local function bakeFrames(thing)
-  local o, seen = thing.node.options, thing.seen
-  local motion, count = motionOf(o), o.frames or usualFrames
-  if not motion then return nil end
-  local basis = compose(inverse(seen.rotation), thing.held.rotation)
+-- A scene may have a few thousand frames, so the platform works them out (bakeFrames), in the same steps as localPose.
+-- A motion of the scene's own is asked here, for the time of every frame.
+local function framesOf(thing)
+  local o, seen, parent = thing.node.options, thing.seen, thing.parent
+  if not (o.motion or o.slides or o.turns) then return nil end
+  local count = o.frames or usualFrames
   local _, resting = localPose(thing, seen.position, thing.held.rotation)
-  local parent = thing.parent
-  local bx, by, bz, bw = table.unpack(inverse(parent.held.rotation))
-  local px, py, pz = table.unpack(parent.seen.position)
-  local hx, hy, hz = table.unpack(parent.held.scale)
-  local sx, sy, sz, sw = table.unpack(seen.rotation)
-  local scale, at, about = seen.scale, seen.position, o.about
-  local frames, still = {}, nil
-  for k = 0, count - 1 do
-    -- Frame k is reached at k / count, and the last one holds until 1: so that one is the motion's end.
-    local t = k == count - 1 and 1 or k / count
-    local offset, turn = motion(o.eased and smooth(t) or t)
-    local qx, qy, qz, qw = rotationParts(turn)
-    local position = not (offset or about) and still
-    if not position then
-      offset = offset or space.zero
-      local ox, oy, oz = offset[1], offset[2], offset[3]
-      if about then
-        local rx, ry, rz = rotateParts(qx, qy, qz, qw, about[1], about[2], about[3])
-        ox, oy, oz = ox + (about[1] - rx), oy + (about[2] - ry), oz + (about[3] - rz)
-      end
-      local wx, wy, wz = rotateParts(sx, sy, sz, sw, ox * scale, oy * scale, oz * scale)
-      local lx, ly, lz = rotateParts(bx, by, bz, bw, at[1] + wx - px, at[2] + wy - py, at[3] + wz - pz)
-      position = {lx / hx, ly / hy, lz / hz}
-      -- What only turns, about its own origin, stays where it is: every frame shares the one position.
-      if not (offset ~= space.zero or about) then still = position end
+  local motion = {
+    count = count, eased = o.eased, about = o.about, at = seen.position, rotation = seen.rotation, scale = seen.scale,
+    basis = compose(inverse(seen.rotation), thing.held.rotation), resting = resting,
+    outerRotation = inverse(parent.held.rotation), outerAt = parent.seen.position, outerScale = parent.held.scale,
+  }
+  if o.motion then
+    motion.offsets, motion.angles = {}, {}
+    for k = 0, count - 1 do
+      -- Frame k is reached at k / count, and the last one holds until 1: so that one is the motion's end.
+      local t = k == count - 1 and 1 or k / count
+      motion.offsets[k + 1], motion.angles[k + 1] = o.motion(o.eased and smooth(t) or t)
     end
-    local held = resting
-    if turn then
-      local cx, cy, cz, cw = composeParts(sx, sy, sz, sw, qx, qy, qz, qw)
-      cx, cy, cz, cw = composeParts(cx, cy, cz, cw, basis[1], basis[2], basis[3], basis[4])
-      held = { composeParts(bx, by, bz, bw, cx, cy, cz, cw) }
-    end
-    frames[k + 1] = { position = position, rotation = held }
+  else
+    motion.slides, motion.turns = o.slides, o.turns
   end
-  return frames
+  return bakeFrames(motion)
 end
 
 -- Components ----------------------------------------------------------------------------------------------------------
@@ -200,7 +173,7 @@ function Scene:recordOf(thing)
   local o, tags = thing.node.options, {}
   if o.breakable then table.insert(tags, { "break" }) end
   if o.forward then table.insert(tags, { "fw", o.forward }) end
-  return { identifier = thing.node.name, parent = thing.parent.path or "", tags = tags, frames = bakeFrames(thing),
+  return { identifier = thing.node.name, parent = thing.parent.path or "", tags = tags, frames = framesOf(thing),
            groups = self:groupsOf(thing) }
 end
 

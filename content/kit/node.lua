@@ -38,33 +38,42 @@ function raw(shapes) return setmetatable({ look = shapes, holds = {} }, Node) en
 
 local newNode
 
-local function adopt(node, parts)
-  local last = 0
-  for key in pairs(parts) do
-    if type(key) == "number" and key > last then last = key end
+-- `last` is the highest number among the keys of `parts`, where the caller knows it.
+local function adopt(node, parts, last)
+  if not last then
+    last = 0
+    for key in pairs(parts) do
+      if type(key) == "number" and key > last then last = key end
+    end
   end
+  local holds, looks = node.holds, node.look
   for i = 1, last do
     local part = parts[i]
-    if part and type(part) ~= "table" then fail("part %d is not a thing; is a {} missing after a name?", i) end
-    if part and getmetatable(part) ~= Node then
-      if part.at or part.turn or part.scale or part.color then
-        part = newNode(nil, part)
-      else
-        part = adopt(node, part)
-      end
-    end
     if part then
-      part.adopted = true
-      if part.name or #part.holds > 0 then node.holds[#node.holds + 1] = part end
-      if not part.name then node.look[#node.look + 1] = part.look end
+      if getmetatable(part) ~= Node then
+        if type(part) ~= "table" then fail("part %d is not a thing; is a {} missing after a name?", i) end
+        if part.at or part.turn or part.scale or part.color then
+          part = newNode(nil, part)
+        else
+          part = adopt(node, part)
+        end
+      end
+      if part then
+        part.adopted = true
+        local name = part.name
+        if name or #part.holds > 0 then holds[#holds + 1] = part end
+        if not name then looks[#looks + 1] = part.look end
+      end
     end
   end
 end
 
--- `look` is the node's own solid, if it is one, and `parts` are what its word built for it.
-function newNode(name, o, look, parts)
+-- `look` is the node's own solid, if it is one, and `parts` are what its word built for it. `last` is the highest
+-- number among the keys of `o`, where it is known.
+function newNode(name, o, look, parts, last)
   look = look or {}
-  look.color, look.top = paint(o.color or nil), paint(o.top or nil)
+  local color, top = o.color, o.top
+  look.color, look.top = color and paint(color) or nil, top and paint(top) or nil
   look.tone, look.glow, look.mottle, look.shade = o.tone, o.glow, o.mottle, o.shade or nil
   if not name and (o.material or o.components) then name = "" end
 
@@ -72,25 +81,32 @@ function newNode(name, o, look, parts)
   if name then
     node.line = sceneLine()
   else
-    look.at, look.turn, look.scale = o.at, type(o.turn) == "number" and {0, o.turn, 0} or o.turn, o.scale
+    local turn = o.turn
+    look.at, look.turn, look.scale = o.at, turn and type(turn) == "number" and {0, turn, 0} or turn, o.scale
   end
-  if parts then adopt(node, { parts }) end
-  adopt(node, o)
+  if parts then adopt(node, { parts }, 1) end
+  -- A word's build may have added parts of its own at the end.
+  adopt(node, o, last and math.max(last, #o))
   return node
 end
 
-local function withDefaults(name, given, defaults)
+-- The fields, and the highest number among their keys: the parts that a node adopts, which saves it looking again.
+-- `known` holds the names of the fields that the word takes.
+local function withDefaults(name, given, keys, values, known)
   if type(given) ~= "table" then fail("expected a name or {fields}") end
-  local o = {}
-  for key, value in pairs(defaults) do o[key] = value end
+  local o, last = {}, 0
+  for i = 1, #keys do o[keys[i]] = values[i] end
   for key, value in pairs(given) do
-    if type(key) == "string" then
-      if o[key] == nil and not commonFields[key] then fail("this takes no field '%s'", key) end
-      if not name and needName[key] and value then fail("only a thing with a name can have '%s'", key) end
+    if not known[key] then
+      local kind = type(key)
+      if kind == "string" then fail("this takes no field '%s'", key) end
+      if kind == "number" and key > last then last = key end
+    elseif not name and needName[key] and value then
+      fail("only a thing with a name can have '%s'", key)
     end
     o[key] = value
   end
-  return o
+  return o, last
 end
 
 -- Each thing in a scene has its own run of chance, so that an edit in one place moves no stone in another.
@@ -100,11 +116,17 @@ local function seedOf(o)
 end
 
 local function word(defaults, make)
+  -- Listed once, since every node of the word starts from them.
+  local keys, values, known = {}, {}, setmetatable({}, { __index = commonFields })
+  for key, value in pairs(defaults) do
+    keys[#keys + 1], values[#values + 1] = key, value
+    if type(key) == "string" then known[key] = true end
+  end
   local function construct(name, given)
-    local o = withDefaults(name, given, defaults)
+    local o, last = withDefaults(name, given, keys, values, known)
     local outer = nesting == 0 and reseed(seedOf(o))
     nesting = nesting + 1
-    local node = make(name, o)
+    local node = make(name, o, last)
     nesting = nesting - 1
     if outer then
       reseed(outer)
@@ -121,12 +143,12 @@ end
 -- Makes a word that is used as `word { fields }` or `word "name" { fields }`. `defaults` lists its own fields (false for
 -- an optional one). build(o, name) gives its parts, and may set any of the common fields in o.
 function piece(defaults, build)
-  return word(defaults, function(name, o) return newNode(name, o, nil, build(o, name)) end)
+  return word(defaults, function(name, o, last) return newNode(name, o, nil, build(o, name), last) end)
 end
 
 -- The same for a word that is one shape of the platform.
 function solid(defaults, describe)
-  return word(defaults, function(name, o) return newNode(name, o, describe(o)) end)
+  return word(defaults, function(name, o, last) return newNode(name, o, describe(o), nil, last) end)
 end
 
 -- The nodes that the scene file made and put into no other.

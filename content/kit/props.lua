@@ -13,16 +13,19 @@ local slotSlants = { {-0.25, -0.77}, {0.37, -0.77}, {-0.25, -0.91}, {0.37, -0.91
 -- them largest. In each of a dozen directions on the screen the farthest point is found as the extent of the looks along
 -- the direction in space that the camera's slant turns it into.
 local function reachInSlot(looks, middle)
-  local reach, tipped, centred = 0, space.rotation(slotTurn), { at = space.times(middle, -1), looks }
+  local tipped, centred = space.rotation(slotTurn), { at = space.times(middle, -1), looks }
+  local lengths, turns = {}, {}
   for _, slant in ipairs(slotSlants) do
     for angle = 0, 165, 15 do
       local way = { cos(angle), sin(angle), -(cos(angle) * slant[1] + sin(angle) * slant[2]) }
       local length = space.length(way)
       local towardsZ = space.inverse(space.rotation(space.heading(space.times(way, 1 / length))))
-      local low, high = measure { turn = space.compose(towardsZ, tipped), centred }
-      reach = math.max(reach, length * math.max(-low[3], high[3]))
+      lengths[#lengths + 1], turns[#turns + 1] = length, space.compose(towardsZ, tipped)
     end
   end
+  local lows, highs = measure(centred, turns)
+  local reach = 0
+  for i, length in ipairs(lengths) do reach = math.max(reach, length * math.max(-lows[i][3], highs[i][3])) end
   return reach
 end
 

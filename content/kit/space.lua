@@ -28,30 +28,6 @@ function space.rotate(q, v)
   return {v[1] + w * tx + y * tz - z * ty, v[2] + w * ty + z * tx - x * tz, v[3] + w * tz + x * ty - y * tx}
 end
 
--- compose and rotate on loose numbers, for loops that would otherwise make a table at every step. The sums are the
--- same, term for term, so that both ways give the same numbers to the last bit.
-function space.composeParts(ax, ay, az, aw, bx, by, bz, bw)
-  return aw * bx + ax * bw + ay * bz - az * by, aw * by + ay * bw + az * bx - ax * bz,
-         aw * bz + az * bw + ax * by - ay * bx, aw * bw - ax * bx - ay * by - az * bz
-end
-
-function space.rotateParts(x, y, z, w, vx, vy, vz)
-  local tx, ty, tz = 2 * (y * vz - z * vy), 2 * (z * vx - x * vz), 2 * (x * vy - y * vx)
-  return vx + w * tx + y * tz - z * ty, vy + w * ty + z * tx - x * tz, vz + w * tz + x * ty - y * tx
-end
-
--- space.rotation(turn), as four numbers. The two products are written out without their terms that are 0, which
--- changes no value (only, at times, the sign of a 0).
-function space.rotationParts(turn)
-  if not turn then return 0, 0, 0, 1 end
-  if type(turn) == "number" then turn = {0, turn, 0} end
-  if turn[4] then return turn[1], turn[2], turn[3], turn[4] end
-  local x, y, z = rad(turn[1]) / 2, rad(turn[2]) / 2, rad(turn[3]) / 2
-  local sx, cx, sy, cy, sz, cz = sin(x), cos(x), sin(y), cos(y), sin(z), cos(z)
-  local px, py, pz, pw = cy * sx, sy * cx, -(sy * sx), cy * cx
-  return px * cz + py * sz, py * cz - px * sz, pw * sz + pz * cz, pw * cz - pz * sz
-end
-
 -- From Euler angles, a rotation, or one number: a turn about the vertical.
 function space.rotation(turn)
   if not turn then return space.unturned end

@@ -61,8 +61,7 @@ bool succeeded(std::string_view step, SavedGameStatus status) {
 // All of the cloud copy replaces the progress, or none of it does.
 void adopt(const Bytes& data) {
     PlayerSave copy = PlayerSave::current;
-    BinaryReader reader(data);
-    if (PlayerSave::readSave(reader, copy) != PlayerSave::Read::Whole) {
+    if (PlayerSave::readSave(data, copy) != PlayerSave::Read::Whole) {
         Log::info("GameServices.OnSavedGameDataRead rejecting server save, it is incomplete");
         return;
     }

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/progress/game_services.h"
+#include "platform/core/checksum.h"
 #include "platform/core/device.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
@@ -70,6 +74,40 @@ struct FieldReader {
         std::ranges::copy(in.readBytes(std::min(block.size(), in.remaining())), block.begin());
     }
 };
+
+// The fields of a file of that version, when they fill it exactly and its checksum fits. What a newer version has
+// added to the end is left unread. Fields read before a failure keep their values.
+std::optional<PlayerSave::Read> readFields(ByteView file, std::int32_t version, PlayerSave& record) {
+    ByteView fields = file.subspan(sizeof version);
+    if (version >= PlayerSave::FIRST_CHECKED_VERSION) {
+        const std::optional<ByteView> contents = Checksum::strip(file);
+        if (!contents || contents->size() < sizeof version) return {};
+        fields = contents->subspan(sizeof version);
+    }
+    BinaryReader reader(fields);
+    FieldReader fieldReader{reader};
+    forEachField(record, version, fieldReader);
+    if (version <= PlayerSave::GAME_SAVE_VERSION && reader.remaining() != 0) return {};
+    return fieldReader.blockWasShort ? PlayerSave::Read::LastBlockShort : PlayerSave::Read::Whole;
+}
+
+// A file whose version does not fit it. No version below 1 was ever written, no file of an older one holds more than
+// its fields, and a newer one's checksum fits. So it may be a file of the present version with only the version
+// changed, which its checksum tells; or one of an older version with a changed version, which had no checksum and is
+// read as the last such version, as long as it fills that exactly.
+bool readDamagedVersion(ByteView file, PlayerSave& record) {
+    Bytes mended(file.begin(), file.end());
+    std::memcpy(mended.data(), &PlayerSave::GAME_SAVE_VERSION, sizeof PlayerSave::GAME_SAVE_VERSION);
+    const PlayerSave before = record;
+    if (readFields(mended, PlayerSave::GAME_SAVE_VERSION, record)) return true;
+    record = before;
+    try {
+        if (readFields(file, PlayerSave::FIRST_CHECKED_VERSION - 1, record)) return true;
+    } catch (const FormatError&) {
+    }
+    record = before;
+    return false;
+}
 
 // The last few damaged files are kept, each under a name of its own, newest numbered highest.
 constexpr int copiesKept = 5;
@@ -138,57 +176,51 @@ void PlayerSave::init() {
     }
     Log::info("Loading save file: {}", path);
     const std::optional<Bytes> bytes = Files::read(path);
-    BinaryReader reader(bytes ? ByteView(*bytes) : ByteView());
-    const Read result = readSave(reader);
+    const Read result = readSave(bytes ? ByteView(*bytes) : ByteView());
     if (result == Read::Whole) return;
-    const std::string why =
-        result == Read::VersionDamaged
-            ? fmt::format("its version {} does not fit its {} bytes; ", BinaryReader(*bytes).readInt32(), bytes->size())
-            : "";
+    std::string why;
+    if (result == Read::VersionDamaged || result == Read::Damaged) {
+        const std::int32_t version = BinaryReader(*bytes).readInt32();
+        why = result == Read::Damaged && version >= FIRST_CHECKED_VERSION
+                  ? "its checksum does not fit; "
+                  : fmt::format("its version {} does not fit its {} bytes; ", version, bytes->size());
+    }
     Log::warning("Save file is {}: {} ({}{})", result == Read::LastBlockShort ? "cut short" : "damaged", path, why,
                  keepDamagedFile(path, bytes));
 }
 
 void PlayerSave::flush() {
     if (!loaded) return Log::warning("Save file not written, as it has not been read yet: {}", savePath());
-    BinaryWriter writer;
-    writeSave(writer);
-    if (!Files::replace(savePath(), writer.bytes())) {
+    Bytes file = writeSave();
+    if (!Files::replace(savePath(), file)) {
         Log::info("Saving file failed: {}", savePath());
         return;
     }
-    GameServices::dataToWriteToCloud = writer.bytes();
+    GameServices::dataToWriteToCloud = std::move(file);
     GameServices::dataToWriteToCloudPlayTime = current.playTime;
 }
 
-void PlayerSave::writeSave(BinaryWriter& writer, const PlayerSave& record) {
+Bytes PlayerSave::writeSave(const PlayerSave& record) {
+    BinaryWriter writer;
     writer.writeInt32(GAME_SAVE_VERSION);
     forEachField(record, GAME_SAVE_VERSION, FieldWriter{writer});
+    Bytes file = writer.bytes();
+    Checksum::append(file);
+    return file;
 }
 
-PlayerSave::Read PlayerSave::readSave(BinaryReader& reader, PlayerSave& record) {
+PlayerSave::Read PlayerSave::readSave(ByteView file, PlayerSave& record) {
     const PlayerSave before = record;
-    BinaryReader fromTheStart = reader;
     try {
-        const std::int32_t version = reader.readInt32();
+        const std::int32_t version = BinaryReader(file).readInt32();
         if (version > GAME_SAVE_VERSION) {
             Log::info("Save file version mismatch disk: v{} engine v{}", version, GAME_SAVE_VERSION);
         }
         if (version >= 1) {
-            FieldReader fields{reader};
-            forEachField(record, version, fields);
-            // What a newer version has added to the end is left unread.
-            if (version > GAME_SAVE_VERSION || reader.remaining() == 0)
-                return fields.blockWasShort ? Read::LastBlockShort : Read::Whole;
+            if (const std::optional<Read> read = readFields(file, version, record)) return *read;
+            record = before;
         }
-        // No version below 1 was ever written, and no file of an older one holds more than its fields. Such a file is
-        // read as the version that this game writes.
-        record = before;
-        fromTheStart.readInt32();
-        FieldReader fields{fromTheStart};
-        forEachField(record, GAME_SAVE_VERSION, fields);
-        reader = fromTheStart;
-        return Read::VersionDamaged;
+        return readDamagedVersion(file, record) ? Read::VersionDamaged : Read::Damaged;
     } catch (const FormatError&) {
         return Read::Failed;
     }

@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <string>
 
-namespace vellaro {
+#include "platform/core/stream.h"
 
-class BinaryReader;
-class BinaryWriter;
+namespace vellaro {
 
 // What the player chose about signing in. Stored in the progress file, so the values are fixed.
 enum class GameServicesState : std::uint32_t {
@@ -18,7 +17,8 @@ enum class GameServicesState : std::uint32_t {
 };
 
 struct PlayerSave {
-    static constexpr std::int32_t GAME_SAVE_VERSION = 7;
+    // From the eighth version on, the file ends in a checksum of all before it.
+    static constexpr std::int32_t GAME_SAVE_VERSION = 8, FIRST_CHECKED_VERSION = 8;
     static constexpr const char* FILE_NAME = "Vellaro.save";  // in the data folder and in the cloud
 
     using LevelBytes = std::array<std::uint8_t, 256>;  // indexed by level id - 1
@@ -60,14 +60,17 @@ struct PlayerSave {
     // nothing: `current` then holds the defaults, not the player's progress.
     static void flush();
 
-    static void writeSave(BinaryWriter& writer, const PlayerSave& record = current);
+    // The whole file, checksum and all.
+    static Bytes writeSave(const PlayerSave& record = current);
 
     // A last block of bytes that is cut short is filled as far as the data goes. Anything else cut short is a failure.
-    // A version below 1, or one that leaves bytes unread, is damaged: the data is read as the present version.
-    enum class Read { Whole, LastBlockShort, VersionDamaged, Failed };
+    // A version below 1, or one that leaves bytes unread or whose checksum does not fit, is damaged. Such a file is
+    // read as the present version if its checksum fits once the version is put right, or else as the last version
+    // without a checksum if it fills that exactly. Otherwise none of it can be trusted, and the record stays as it was.
+    enum class Read { Whole, LastBlockShort, VersionDamaged, Damaged, Failed };
 
     // Reads any version. Fields that it lacks, or that lie beyond a failure, keep their values.
-    static Read readSave(BinaryReader& reader, PlayerSave& record = current);
+    static Read readSave(ByteView file, PlayerSave& record = current);
 };
 
 }  // namespace vellaro

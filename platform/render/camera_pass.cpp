@@ -50,6 +50,12 @@ Color colorOf(const Material& material) {
     return material.getColor("_Color", material.shader == Shader::Vortex ? defaultVortex : Color::white);
 }
 
+// What hides all that lies behind it is drawn with the opaque, so that nothing behind it is shaded in vain: a swirl at
+// its full strength, which a portal seen close up spreads over half the screen, covers as stone does.
+bool hidesWhatIsBehind(const Material& material) {
+    return material.opaque() || (material.shader == Shader::Vortex && colorOf(material).a >= 1);
+}
+
 // The time as shaders see it.
 float shaderTime() { return static_cast<float>(std::fmod(Time::now(), shaderClockPeriod)); }
 
@@ -144,12 +150,13 @@ void CameraPass::gatherPieces(const View& view) {
     for (const MeshRenderer* renderer : MeshRenderer::all()) {
         if (!renderer->mesh || !view.shows(*renderer) || !view.sees(renderer->worldBounds())) continue;
         const Material& material = renderer->currentMaterial();
-        if (!material.opaque() && colorOf(material).a <= 0) continue;
+        const bool hides = hidesWhatIsBehind(material);
+        if (!hides && colorOf(material).a <= 0) continue;
         for (const Mesh::Chunk& chunk : renderer->mesh->chunks()) {
             const Bounds bounds = chunk.bounds.transformed(renderer->object().localToWorld());
             const float away = distance(bounds.center(), view.pose.origin);
             if (!view.sees(bounds) || !std::isfinite(away)) continue;
-            if (material.opaque()) {
+            if (hides) {
                 // By its far side: what is large, like the ground, mostly lies behind what is small.
                 opaque_.push_back({away + bounds.extents().length(), renderer, &chunk});
             } else {
@@ -175,7 +182,11 @@ void CameraPass::collectShownTriangles(const View& view) {
     placements_.clear();
     const MeshRenderer* posed = nullptr;
     for (const Piece& piece : opaque_) {
-        if (piece.renderer != posed) placements_.push_back(culling_.place(poseOf(*(posed = piece.renderer))));
+        if (piece.renderer != posed) {
+            placements_.push_back(culling_.place(poseOf(*(posed = piece.renderer))));
+            // A swirl is drawn from either side: it has no back to leave out.
+            placements_.back().flat |= posed->currentMaterial().shader == Shader::Vortex;
+        }
         cullingParts_.push_back({posed->mesh.get(), piece.chunk, placements_.size() - 1});
     }
     culling_.collect(cullingParts_, placements_, shownIndices_, shownStarts_);
@@ -191,6 +202,15 @@ void CameraPass::drawPieces(const std::vector<Piece>& pieces, bool opaque, Rende
     glDepthFunc(opaque ? GL_LESS : GL_LEQUAL);
     const bool culled = opaque && cullsAhead_;
     const MeshRenderer* prepared = nullptr;
+    // A piece of the same mesh whose triangles follow on from the last piece's joins its call: the driver that draws on
+    // the processor spends as much on a call as on dozens of triangles.
+    uint32_t waitingFirst = 0, waitingCount = 0;
+    const auto drawWaiting = [&] {
+        if (waitingCount == 0) return;
+        batches_.draw(waitingFirst, waitingCount);
+        ++statistics.drawCalls;
+        waitingCount = 0;
+    };
     for (size_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
         const Mesh::Chunk& chunk = *piece.chunk;
@@ -200,14 +220,18 @@ void CameraPass::drawPieces(const std::vector<Piece>& pieces, bool opaque, Rende
         const uint32_t count = culled ? shownStarts_[i + 1] - first : chunk.indexCount;
         if (count == 0) continue;
         if (piece.renderer != prepared) {
+            drawWaiting();
             prepared = piece.renderer;
             prepare(*prepared, culled ? shownBuffer_ : opaque ? copies_.lastFirst(*prepared->mesh) : 0);
+        } else if (first != waitingFirst + waitingCount) {
+            drawWaiting();
         }
-        batches_.draw(first, count);
-        ++statistics.drawCalls;
+        if (waitingCount == 0) waitingFirst = first;
+        waitingCount += count;
         statistics.triangles += static_cast<int>(count / 3);
         if (countsByObject_) statistics.objectTriangles[piece.renderer->object().name] += static_cast<int>(count / 3);
     }
+    drawWaiting();
     glDepthFunc(GL_LEQUAL);
 }
 

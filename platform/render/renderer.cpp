@@ -6,6 +6,7 @@
 
 #include "platform/core/device.h"
 #include "platform/render/camera_pass.h"
+#include "platform/render/compiler_pages.h"
 #include "platform/render/overlay_pass.h"
 #include "platform/render/pictures.h"
 #include "platform/render/view.h"
@@ -56,6 +57,7 @@ void begin() {
 void end() {
     drawing->shaders.releaseCompiler();
     if (drawing->copies.meshCount() > drawing->meshesBefore) malloc_trim(0);
+    CompilerPages::releaseAfterCompiling();
 }
 
 void clear(GLuint framebuffer, Vector2 size) {

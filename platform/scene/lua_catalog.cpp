@@ -8,13 +8,16 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <future>
 #include <lua.hpp>
 #include <map>
 #include <memory_resource>
+#include <span>
 #include <unordered_map>
 
 #include "platform/core/arena.h"
 #include "platform/core/content.h"
+#include "platform/scene/lua_frames.h"
 #include "platform/scene/lua_reader.h"
 #include "platform/scene/shapes.h"
 
@@ -200,19 +203,24 @@ int where(lua_State* lua) {
     return count;
 }
 
-// Pushes the two corners, or a message.
-bool pushCorners(lua_State* lua) {
+// Measures the shapes at 1, or with a list of turns at 2, the shapes turned by each. Pushes a message if it fails.
+bool measureInto(lua_State* lua, std::span<Bounds> measured, bool turned) {
     try {
         // Mostly a thing's few shapes, asked for hundreds of times a load: an arena's first block would cost more.
-        const Bounds bounds =
-            measureShapes(*readLuaValue(lua, std::make_shared<std::pmr::monotonic_buffer_resource>()));
-        for (const Vector3 corner : {bounds.center() - bounds.extents(), bounds.center() + bounds.extents()}) {
-            lua_createtable(lua, 3, 0);
-            for (int axis = 0; axis < 3; ++axis) {
-                lua_pushnumber(lua, corner[axis]);
-                lua_rawseti(lua, -2, axis + 1);
-            }
+        const auto memory = std::make_shared<std::pmr::monotonic_buffer_resource>();
+        lua_pushvalue(lua, 1);
+        const SharedValue shapes = readLuaValue(lua, memory);
+        lua_pop(lua, 1);
+        if (!turned) {
+            measured[0] = measureShapes(*shapes);
+            return true;
         }
+        lua_pushvalue(lua, 2);
+        const SharedValue turnList = readLuaValue(lua, memory);
+        lua_pop(lua, 1);
+        std::vector<Quaternion> turns;
+        for (const Value& turn : turnList->items()) turns.push_back(turn.rotation());
+        std::ranges::copy(measureShapes(*shapes, turns), measured.begin());
         return true;
     } catch (const GameError& error) {
         lua_pushstring(lua, error.what());
@@ -220,9 +228,40 @@ bool pushCorners(lua_State* lua) {
     }
 }
 
+void pushCorner(lua_State* lua, Vector3 corner) {
+    lua_createtable(lua, 3, 0);
+    for (int axis = 0; axis < 3; ++axis) {
+        lua_pushnumber(lua, corner[axis]);
+        lua_rawseti(lua, -2, axis + 1);
+    }
+}
+
+// The lowest and highest corner; or with turns, the list of the lowest and the list of the highest. An item is
+// measured from a few dozen directions, and reading its shapes once for all of them is most of the saving.
 int measure(lua_State* lua) {
-    lua_settop(lua, 1);
-    return pushCorners(lua) ? 2 : lua_error(lua);
+    lua_settop(lua, 2);
+    const bool turned = !lua_isnil(lua, 2);
+    if (turned) luaL_checktype(lua, 2, LUA_TTABLE);
+    const size_t count = turned ? lua_rawlen(lua, 2) : 1;
+    // Lua's memory, so that nothing of C++ is left to clean up when a push raises.
+    const std::span measured(static_cast<Bounds*>(lua_newuserdatauv(lua, count * sizeof(Bounds), 0)), count);
+    std::uninitialized_default_construct(measured.begin(), measured.end());
+    if (!measureInto(lua, measured, turned)) return lua_error(lua);
+    if (!turned) {
+        for (const Vector3 corner :
+             {measured[0].center() - measured[0].extents(), measured[0].center() + measured[0].extents()})
+            pushCorner(lua, corner);
+        return 2;
+    }
+    for (const bool high : {false, true}) {
+        lua_createtable(lua, static_cast<int>(count), 0);
+        for (size_t i = 0; i < count; ++i) {
+            const Bounds& bounds = measured[i];
+            pushCorner(lua, high ? bounds.center() + bounds.extents() : bounds.center() - bounds.extents());
+            lua_rawseti(lua, -2, static_cast<lua_Integer>(i + 1));
+        }
+    }
+    return 2;
 }
 
 void openLibraries(lua_State* lua) {
@@ -243,6 +282,7 @@ void openLibraries(lua_State* lua) {
     lua_register(lua, "exists", exists);
     lua_register(lua, "where", where);
     lua_register(lua, "measure", measure);
+    LuaFrames::open(lua);
 }
 
 SharedValue askInterpreter(const char* function, std::string_view name) {
@@ -280,18 +320,55 @@ SharedValue askInterpreter(const char* function, std::string_view name) {
     return readLuaValue(lua, std::make_shared<std::pmr::monotonic_buffer_resource>());
 }
 
-std::optional<std::map<std::pair<std::string, std::string>, SharedValue>> answers;
+using Question = std::pair<std::string, std::string>;
+
+std::optional<std::map<Question, SharedValue>> answers;
+
+// Declared after what the interpreter uses, so that at exit it is waited for before that goes.
+struct Ahead {
+    Question question;
+    std::future<SharedValue> answer;
+};
+std::optional<Ahead> ahead;
+
+// The answer worked out ahead when it is this question's. Another question's is waited for and dropped.
+std::optional<SharedValue> takeAhead(const Question& question) {
+    if (!ahead) return {};
+    Ahead taken = std::move(*std::exchange(ahead, std::nullopt));
+    if (taken.question != question) {
+        taken.answer.wait();
+        return {};
+    }
+    return taken.answer.get();
+}
+
+SharedValue answer(const Question& question) {
+    if (auto early = takeAhead(question)) return *std::move(early);
+    return askInterpreter(question.first.c_str(), question.second);
+}
 
 }  // namespace
 
 SharedValue ask(const char* function, std::string_view name) {
-    if (!answers) return askInterpreter(function, name);
-    const std::pair<std::string, std::string> question(function, name);
+    const Question question(function, name);
+    if (!answers) return answer(question);
     const auto known = answers->find(question);
-    return known != answers->end() ? known->second : (*answers)[question] = askInterpreter(function, name);
+    return known != answers->end() ? known->second : (*answers)[question] = answer(question);
+}
+
+void askAhead(const char* function, std::string name) {
+    if (ahead) ahead->answer.wait();
+    Question question(function, std::move(name));
+    std::future<SharedValue> answer =
+        std::async(std::launch::async, [question] { return askInterpreter(question.first.c_str(), question.second); });
+    ahead = Ahead{std::move(question), std::move(answer)};
 }
 
 Limits& limits() { return currentLimits; }
+
+void forgetCompiled(std::string_view folder) {
+    std::erase_if(compiledFiles, [&](const auto& entry) { return entry.first.starts_with(folder); });
+}
 
 void rememberAnswers() {
     if (!answers) answers.emplace();

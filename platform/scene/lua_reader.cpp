@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/core/error.h"
+#include "platform/scene/lua_frames.h"
 
 namespace vellaro {
 namespace {
@@ -30,6 +31,7 @@ public:
             case LUA_TNUMBER: return Value(static_cast<double>(lua_tonumber(lua_, -1)));
             case LUA_TSTRING: return Value(&textAt(-1));
             case LUA_TTABLE: return Value(readTable(depth));
+            case LUA_TUSERDATA: return readFrames();
             default: return {};
         }
     }
@@ -44,16 +46,17 @@ private:
     // to which nothing links.
     const Value::Table* readTable(int depth) {
         if (depth > deepestTable || !lua_checkstack(lua_, 4)) throw FormatError("a table contains itself");
-        const bool isPoint = lua_rawgeti(lua_, -1, 1) == LUA_TNUMBER;
-        lua_pop(lua_, 1);
-        if (isPoint) return readContents(depth);
+        const size_t length = lua_rawlen(lua_, -1);
+        const bool isPoint = length > 0 && lua_rawgeti(lua_, -1, 1) == LUA_TNUMBER;
+        if (length > 0) lua_pop(lua_, 1);
+        if (isPoint) return readContents(length, depth);
         const Value::Table*& known = tables_[lua_topointer(lua_, -1)];
-        if (!known) known = readContents(depth);
+        if (!known) known = readContents(length, depth);
         return known;
     }
 
-    const Value::Table* readContents(int depth) {
-        const std::span<Value> items = make<Value>(lua_rawlen(lua_, -1));
+    const Value::Table* readContents(size_t length, int depth) {
+        const std::span<Value> items = make<Value>(length);
         const size_t outerFields = unfinished_.size();
         for (lua_pushnil(lua_); lua_next(lua_, -2); lua_pop(lua_, 1)) {
             if (lua_type(lua_, -2) == LUA_TSTRING) {
@@ -67,6 +70,27 @@ private:
         unfinished_.resize(outerFields);
         std::ranges::sort(fields, {}, &Value::Field::first);
         return memory_.new_object<Value::Table>(Value::Table{items, fields});
+    }
+
+    // Frames that a script had baked, as the list { { position = {x, y, z}, rotation = {x, y, z, w} }, ... }.
+    Value readFrames() {
+        const auto numbers = LuaFrames::at(lua_, -1);
+        if (!numbers) return {};
+        const auto point = [&](std::span<const double> parts) {
+            const std::span<Value> items = make<Value>(parts.size());
+            for (size_t i = 0; i < parts.size(); ++i) items[i] = Value(parts[i]);
+            return memory_.new_object<Value::Table>(Value::Table{items, {}});
+        };
+        const std::span<Value> frames = make<Value>(numbers->size() / LuaFrames::numbersInFrame);
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const std::span<const double> frame =
+                numbers->subspan(i * LuaFrames::numbersInFrame, LuaFrames::numbersInFrame);
+            const std::span<Value::Field> fields = make<Value::Field>(2);
+            fields[0] = {"position", Value(point(frame.first(3)))};
+            fields[1] = {"rotation", Value(point(frame.last(4)))};
+            frames[i] = Value(memory_.new_object<Value::Table>(Value::Table{{}, fields}));
+        }
+        return Value(memory_.new_object<Value::Table>(Value::Table{frames, {}}));
     }
 
     template <class T>

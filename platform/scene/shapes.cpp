@@ -23,11 +23,13 @@ struct Style {
     // one changes no other face.
     bool unseen = false;
 
-    Style within(const Value& shape) const {
+    // Where only corners are wanted, the pose is all.
+    Style within(const Value& shape, bool poseOnly) const {
         Style inner = *this;
         const Value &at = shape["at"], &turn = shape["turn"], &scale = shape["scale"];
         if (at || turn || scale)
             inner.pose = pose * Matrix::of(at.vector3(), turn.rotation(), scale.vector3(Vector3::one));
+        if (poseOnly) return inner;
         inner.color = shape["color"].color(color);
         inner.tone *= shape["tone"].number(1);
         inner.glow = shape["glow"].number(glow);
@@ -115,9 +117,9 @@ public:
     std::pmr::vector<Vertex> vertices{&scratch_};
     std::pmr::vector<uint32_t> indices{&scratch_};
 
-    void add(const Value& shape, const Style& outer) {
+    void add(const Value& shape, const Style& outer = {}) {
         const size_t first = vertices.size();
-        const Style style = outer.within(shape);
+        const Style style = outer.within(shape, cornersOnly_);
         if (const Value& kind = shape["kind"]) {
             style_ = style;
             addSolid(kind.text(), shape);
@@ -400,10 +402,25 @@ std::shared_ptr<const Mesh> buildMesh(const Value& shapes) {
 
 Bounds measureShapes(const Value& shapes) {
     MeshBuilder builder(true);
-    builder.add(shapes, {});
+    builder.add(shapes);
     Bounds bounds;
     for (const Vertex& vertex : builder.vertices) bounds.include(vertex.position);
     return bounds;
+}
+
+std::vector<Bounds> measureShapes(const Value& shapes, std::span<const Quaternion> turns) {
+    std::vector<Bounds> measured;
+    MeshBuilder builder(true);
+    for (const Quaternion turn : turns) {
+        // As a group with nothing but a turn would be placed.
+        Style turned;
+        turned.pose = turned.pose * Matrix::of(Vector3{}, turn, Vector3::one);
+        builder.vertices.clear();
+        builder.add(shapes, turned);
+        Bounds& bounds = measured.emplace_back();
+        for (const Vertex& vertex : builder.vertices) bounds.include(vertex.position);
+    }
+    return measured;
 }
 
 }  // namespace vellaro

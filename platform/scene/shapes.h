@@ -21,14 +21,18 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "platform/scene/mesh.h"
 #include "platform/scene/value.h"
 
 namespace vellaro {
 
-// Both raise FormatError.
+// All raise FormatError.
 std::shared_ptr<const Mesh> buildMesh(const Value& shapes);
 Bounds measureShapes(const Value& shapes);
+// The bounds of the shapes in a group turned by each rotation in turn: `{turn = turns[i], shapes}`, to the last bit.
+std::vector<Bounds> measureShapes(const Value& shapes, std::span<const Quaternion> turns);
 
 }  // namespace vellaro

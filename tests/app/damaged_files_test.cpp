@@ -20,7 +20,8 @@ std::vector<Bytes> cutShort(const Bytes& sound) {
     return copies;
 }
 
-// Neither file has a checksum, so a change may pass for real data. There is a copy for every stretch of the file.
+// Both files end in a checksum, so every change is found. There is a copy for every stretch of the file, the checksum's
+// own included.
 std::vector<Bytes> withBytesChanged(const Bytes& sound) {
     constexpr size_t count = 24, changesPerCopy = 6;
     const size_t stretch = sound.size() / count;
@@ -30,6 +31,8 @@ std::vector<Bytes> withBytesChanged(const Bytes& sound) {
         const size_t copy = i % count, offset = random.range(0, static_cast<int>(stretch));
         copies[copy][copy * stretch + offset] = static_cast<uint8_t>(random.range(0, 256));
     }
+    copies.back().back() ^= 1;  // the stretches may stop short of the end
+    std::erase(copies, sound);
     return copies;
 }
 
@@ -61,9 +64,12 @@ struct DamagedProgress : MenuTest {
 TEST_F(DamagedProgress, TheMenuStillLeadsIntoTheFirstLevel) {
     for (const Bytes& bytes : cutShort(sound)) {
         playFrom(bytes);
-        EXPECT_EQ(logged("Save file is damaged") + logged("Save file is cut short"), 1) << bytes.size();
+        EXPECT_EQ(logged("Save file is damaged"), 1) << bytes.size();
     }
-    for (const Bytes& bytes : withBytesChanged(sound)) playFrom(bytes);
+    for (const Bytes& bytes : withBytesChanged(sound)) {
+        playFrom(bytes);
+        EXPECT_EQ(logged("Save file is damaged"), 1);
+    }
 }
 
 struct DamagedHints : Lab::VaultTest {
@@ -74,8 +80,9 @@ struct DamagedHints : Lab::VaultTest {
         Content::provide(HintBundle::pathOf(levelId), std::string(asText(bytes)));
         open().settle();
         int refused = 0, complaints = 0;
-        const Log::Listener usual =
-            Log::setListener([&](Log::Level level, std::string_view) { complaints += level == Log::Level::Warning; });
+        const Log::Listener usual = Log::setListener([&](Log::Level level, std::string_view line) {
+            complaints += level == Log::Level::Warning && line.starts_with("Unreadable hint bundle");
+        });
         const auto quests = LevelBase::openQuests;
         for (const char* quest : {"Code", "Lever", "Key"}) {
             LevelBase::openQuests = {quest};
@@ -86,7 +93,7 @@ struct DamagedHints : Lab::VaultTest {
         }
         LevelBase::openQuests = quests;
         Log::setListener(usual);
-        EXPECT_GE(complaints, refused);
+        EXPECT_EQ(complaints, refused > 0 ? 1 : 0) << "the bundle is read once, when the first hint is asked for";
         EXPECT_EQ(Runtime::caughtErrors(), 0);
 
         const auto walkthrough = Lab::Walkthrough::parse(solution, "vault");
@@ -102,9 +109,7 @@ struct DamagedHints : Lab::VaultTest {
 TEST_F(DamagedHints, TheLevelCanStillBeFinished) {
     EXPECT_EQ(playWith(sound), 0);
     for (const Bytes& bytes : cutShort(sound)) EXPECT_EQ(playWith(bytes), 3) << bytes.size();
-    int refused = 0;
-    for (const Bytes& bytes : withBytesChanged(sound)) refused += playWith(bytes);
-    EXPECT_GT(refused, 0);
+    for (const Bytes& bytes : withBytesChanged(sound)) EXPECT_EQ(playWith(bytes), 3);
 }
 
 }  // namespace

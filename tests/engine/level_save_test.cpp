@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstring>
 
+#include "platform/core/checksum.h"
 #include "platform/core/files.h"
 #include "platform/scene/runtime.h"
 #include "platform/services/analytics.h"
@@ -232,7 +233,7 @@ TEST_F(LevelSaveTest, DamagedFileStartsTheLevelAfresh) {
         SCOPED_TRACE(what);
         Bytes damaged = file;
         std::memcpy(&damaged[offset], &value, sizeof value);
-        refreshChecksum(damaged);
+        Checksum::refresh(damaged);
         expectFreshStartFrom(damaged);
     }
     EXPECT_EQ(logged("Save has the wrong number of elements"), 1);
@@ -260,7 +261,7 @@ TEST_F(LevelSaveTest, AnOpenQuestMustBeOneOfTheLevelsOnce) {
         SCOPED_TRACE(name);
         Bytes damaged = file;
         std::memcpy(&damaged[quests + 5], name, 4);
-        refreshChecksum(damaged);
+        Checksum::refresh(damaged);
         expectFreshStartFrom(damaged);
     }
     EXPECT_EQ(logged("an open quest is not one of the level's, or is there twice"), 2);

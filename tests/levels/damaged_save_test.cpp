@@ -9,6 +9,7 @@
 #include "frontend/campaign.h"
 #include "lab/walk.h"
 #include "levels/level_table.h"
+#include "platform/core/checksum.h"
 #include "platform/core/files.h"
 #include "platform/core/random.h"
 #include "platform/scene/lua_catalog.h"
@@ -77,7 +78,7 @@ TEST_P(DamagedSave, WithBytesChangedItIsRefusedOrRaisesNoError) {
         if (changed == sound) continue;
         SCOPED_TRACE(fmt::format("byte {} set to {}", offset, changed[offset]));
         EXPECT_TRUE(startsFrom(changed));
-        CameraControls::refreshChecksum(changed);
+        Checksum::refresh(changed);
         startsFrom(changed);
     }
 }

@@ -11,6 +11,7 @@
 #include "lab/names.h"
 #include "lab/walk.h"
 #include "levels/level_table.h"
+#include "platform/core/checksum.h"
 #include "platform/core/device.h"
 #include "platform/core/files.h"
 #include "platform/scene/camera.h"
@@ -82,7 +83,7 @@ bool PlayedLevel::refusesSaveWith(std::initializer_list<std::pair<int, int>> pat
     Bytes bytes = Files::read(path).value();
     for (const auto& [blockOffset, value] : patches)
         std::memcpy(&bytes.at(static_cast<size_t>(versionBytes + blockOffset + 3)) - 3, &value, sizeof value);
-    CameraControls::refreshChecksum(bytes);
+    Checksum::refresh(bytes);
     EXPECT_TRUE(Files::replace(path, bytes));
 
     // Refused by the load itself, not by an error that the damaged state runs into later.

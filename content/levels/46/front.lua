@@ -8,23 +8,58 @@ local boards = include "levels/46/boards"
 local H = 22  -- the height of the bridge's deck
 local T = 32  -- the height of the towers
 
--- A tower of stone from x0 to x1, from z = 0 to 16, open at its front door and where the bridge meets it.
+-- A tower of stone from x0 to x1, from z = 0 to 16, open at its front door and where the bridge meets it. Its front
+-- has a slit window in the room at the top, high over the door's way up.
+-- The walls beside the ladders, seen close from inside, have smaller blocks than the rest.
+local course, innerCourse = 3.6, 2.7
 local function tower(x0, x1, bridgeSide)
   local cx, w = (x0 + x1) / 2, x1 - x0
   local inner = bridgeSide < 0 and x0 or x1
   local outer = bridgeSide < 0 and x1 or x0
+  -- The floor at the top, open where the ladder comes up: along the front and on the side of the ladder.
+  local floorX, floorWidth = cx - bridgeSide * 1.2, w - 3.8
+  local floorEdge = floorX + bridgeSide * floorWidth / 2
+  -- The window is a course high, and its sill on a joint.
+  local slit = {1.3, 3.6}
+  -- The plinth each side of the door.
+  local jamb = w / 2 - 0.6 - 3.7
   return group {
-    -- The front, with its door.
-    group { at = {cx, 0, 0}, wall { size = {w, T, 1.2}, openings = {{7.4, 10.4}}, coping = false, course = 3.6 } },
-    group { at = {cx, 0, 16}, turn = 180, wall { size = {w, T, 1.2}, coping = false, course = 3.6 } },
-    group { at = {outer, 0, 8}, turn = bridgeSide * 90, wall { size = {16, T, 1.2}, coping = false, course = 3.6 } },
+    -- The front, with its door and its windows.
+    group { at = {cx, 0, 0}, wall { size = {w, T, 1.2}, coping = false, course = course,
+      openings = {{7.4, 10.4}, {slit[1], slit[2], y = H + 2.8}} } },
+    group { at = {cx, 0, 16}, turn = 180, wall { size = {w, T, 1.2}, coping = false, course = course } },
+    group { at = {outer, 0, 8}, turn = bridgeSide * 90, wall { size = {16, T, 1.2}, coping = false, course = course } },
     -- The side to the bridge: closed below the deck, open above it.
-    group { at = {inner, 0, 8}, turn = -bridgeSide * 90, wall { size = {16, H, 1.2}, coping = false, course = 3.6 } },
-    group { at = {inner, H, 8}, turn = -bridgeSide * 90, wall { size = {16, T - H, 1.2}, openings = {{7, 7.5}}, coping = false, course = 3.6 } },
+    group { at = {inner, 0, 8}, turn = -bridgeSide * 90, wall { size = {16, H, 1.2}, coping = false, course = innerCourse } },
+    group { at = {inner, H, 8}, turn = -bridgeSide * 90, wall { size = {16, T - H, 1.2}, openings = {{7, 7.5}}, coping = false, course = course } },
     roof { at = {cx, T, 8}, size = {w + 1, 6, 17}, style = "pyramid" },
-    -- The floor at the top, open where the ladder comes up.
-    box { at = {cx - bridgeSide * 1.2, H - 0.3, 9}, size = {w - 3.8, 0.6, 13}, color = "paving", top = "snow" },
+    -- The window's sill, outside, with snow on it.
+    box { at = {cx, H + 2.65, -0.75}, size = {slit[1] + 0.8, 0.3, 0.5}, color = "pale", top = "snow" },
+    -- Inside, a dark plinth along the foot of the walls, clear of the door and the ladder, and a pale cornice under the
+    -- roof.
+    each({ {cx - 3.7 - jamb / 2, 0.8, jamb}, {cx + 3.7 + jamb / 2, 0.8, jamb}, {cx, 15.2, w - 1.2} }, function(b)
+      return block { at = {b[1], 0, b[2]}, size = {b[3], 0.8, 0.4}, color = "dark", tone = 1.15 }
+    end),
+    block { at = {outer + bridgeSide * 0.8, 0, 8}, size = {0.4, 0.8, 14.8}, color = "dark", tone = 1.15 },
+    block { at = {inner - bridgeSide * 0.8, 0, 10}, size = {0.4, 0.8, 10.8}, color = "dark", tone = 1.15 },
+    each({ {cx, 0.85, w - 1.2, 0.5}, {cx, 15.15, w - 1.2, 0.5}, {outer + bridgeSide * 0.85, 8, 0.5, 14.8},
+           {inner - bridgeSide * 0.85, 8, 0.5, 14.8} }, function(b)
+      return block { at = {b[1], T - 0.8, b[2]}, size = {b[3], 0.8, b[4]}, color = "pale" }
+    end),
+    -- The floor at the top, of flagstones on beams that run from the outer wall to the edge of the opening; a beam
+    -- along that edge and another along the front edge carry their ends.
+    box { at = {floorX, H - 0.3, 9}, size = {floorWidth, 0.6, 13}, color = "paving" },
+    paving { at = {floorX, H + 0.02, 9}, size = {floorWidth, 13}, stone = 2.6 },
+    each({5, 8.5, 12}, function(z)
+      return box { at = {(outer + bridgeSide * 0.6 + floorEdge) / 2, H - 0.9, z}, size = {math.abs(floorEdge - outer) - 0.6, 0.6, 0.5}, color = "wood" }
+    end),
+    box { at = {floorEdge - bridgeSide * 0.25, H - 0.9, 9.05}, size = {0.5, 0.6, 13.9}, color = "wood", tone = 0.85 },
+    box { at = {floorX, H - 0.9, 2.75}, size = {floorWidth, 0.6, 0.5}, color = "wood", tone = 0.85 },
     box { at = {cx, 0.05, 8}, size = {w - 1, 0.1, 15}, color = "paving" },
+    paving { at = {cx, 0.12, 8}, size = {w - 1.4, 14.6}, stone = 2.8, worn = 0.1 },
+    -- A banner beside the ladder, and one on the face to the bridge beside its opening.
+    banner { at = {inner - bridgeSide * 0.65, 14.5, 6.5}, turn = bridgeSide * 90, size = {2.8, 7} },
+    banner { at = {inner + bridgeSide * 0.65, H + 8.6, 2.2}, turn = -bridgeSide * 90, size = {2.6, 5.6} },
     -- The ladder, on the side to the bridge, near the front.
     group { at = {inner - bridgeSide * 0.9, 0, 3.5},
       each({-0.8, 0.8}, function(z) return box { at = {0, H / 2 + 1, z}, size = {0.3, H + 2, 0.3}, color = "wood" } end),
@@ -73,6 +108,12 @@ group {
 
   -- The bridge, and the first field of buttons on its back wall.
   box { at = {0, H - 0.5, 7.5}, size = {18, 1, 15}, color = "stone", top = "snow" },
+  -- Its flagstones, some lost to the frost, and snow in its corners.
+  paving { at = {0, H + 0.03, 7.6}, size = {17.6, 13.6}, stone = 3.2, worn = 0.25 },
+  drift { at = {-7.2, H, 13.1}, size = {4.4, 1, 2.8} },
+  drift { at = {-7.6, H, 1.6}, size = {3, 0.7, 1.6} },
+  -- And on the left tower's face, the other side of its opening from the right tower's banner.
+  banner { at = {-8.35, H + 8.6, 13.8}, turn = -90, size = {2.6, 5.6} },
   box { at = {0, H + 0.6, 0.4}, size = {18, 1.2, 0.8}, color = "pale", top = "snow" },
   group { at = {0, H, 15}, turn = 180, wall { size = {18, 13, 1.2}, coping = true } },
   view "camTopBridge" { at = {-8, H + 5.5, 5}, look = {8.8, H + 3, 15.9} },

@@ -8,10 +8,10 @@ local rackX = 1.1
 -- Behind the houses, so that the ledge stands clear of them.
 group { at = {0, 0, 24},
   -- The tower of the lift, against the cliff of the ledge.
-  group { at = {0, 0, 64}, wall { size = {16, rise + 12, 1.6}, openings = {{8.4, 10.4}}, coping = false, course = 3.6 } },
+  group { at = {0, 0, 64}, wall { size = {16, rise + 12, 1.6}, openings = {{8.4, 10.4}}, coping = false, course = 2.4 } },
   group { at = {-8, 0, 72}, turn = 90, wall { size = {16, rise + 12, 1.6}, coping = false, course = 3.6 } },
   group { at = {8, 0, 72}, turn = -90, wall { size = {16, rise + 12, 1.6}, coping = false, course = 3.6 } },
-  group { at = {0, 0, 80}, turn = 180, wall { size = {16, rise, 1.6}, coping = false, course = 3.6 } },
+  group { at = {0, 0, 80}, turn = 180, wall { size = {16, rise, 1.6}, coping = false, course = 2.4 } },
   box { at = {0, rise + 12.4, 72}, size = {17.6, 0.8, 17.6}, color = "pale", top = "snow" },
   box { at = {0, -0.5, 72}, size = {15, 1, 15}, color = "dark" },
   -- The gauge of the climb on the back of the shaft, beside the lever: an iron rack with a tooth at every unit, which
@@ -31,6 +31,9 @@ group { at = {0, 0, 24},
     end),
     group { at = {rackX - 1.5, rise - 1.4, -0.06}, glyph { sign = "portal", size = 1.8, coat = 2, color = "pale", glow = 0.3 } } },
   icicles { at = {0, rise + 11.8, 62.2}, length = 14, size = 1.1 },
+  -- Banners high on its front, either side of the door, and snow against its foot.
+  each({-1, 1}, function(side) return { banner { at = {side * 5.7, 17.5, 63.15}, size = {2.6, 8} },
+                                        drift { at = {side * 6.2, 0, 62.4}, size = {3.2, 1, 1.8} } } end),
   view "camDoorElev" { at = {0, 7.5, 52}, look = {0, 6, 64} },
   zoom "goElevatorZoom" { at = {0, 5, 63}, size = {9, 10, 2}, from = "camMid" },
   door "doorElevatorFront" { at = {0, 0, 63.2}, size = {8.2, 10.2, 0.8}, slides = {0, 10.4, 0}, color = "dark",
@@ -46,9 +49,16 @@ group { at = {0, 0, 24},
     view "camElevatorTurn" { at = {-1, 8, 0}, look = {-1, 5.5, 24} },
     object "elevator" {
       -- Its boards stand a little above the snow at the foot of the shaft.
-      box { at = {0, -0.2, 0}, size = {14, 0.6, 14}, color = "wood" },
+      box { at = {0, -0.2, 0}, size = {14, 0.6, 14}, color = "wood", tone = 0.6 },
+      each(0, 9, function(i) return box { at = {-6.3 + i * 1.4, 0.15, 0}, size = {1.3, 0.1, 13.8}, color = "wood", tone = random(0.88, 1.06) } end),
       each({-6.6, 6.6}, function(x) return box { at = {x, 1.2, 0}, size = {0.3, 0.3, 13.5}, color = "iron" } end),
       each({-6.6, 6.6}, function(x) return box { at = {x, 0.6, 0}, size = {0.3, 1.2, 0.3}, color = "iron" } end),
+      -- Its cage of timber: a post at each corner, and a beam along each side at their heads, none across the back,
+      -- which leaves the gauge in sight.
+      each({-6.6, 6.6}, function(x)
+        return { each({-6.6, 6.6}, function(z) return box { at = {x, 5.2, z}, size = {0.5, 10.4, 0.5}, color = "wood", tone = 0.85 } end),
+                 box { at = {x, 10.15, 0}, size = {0.5, 0.5, 13.7}, color = "wood", tone = 0.85 } }
+      end),
       box { at = {3.2, 2.5, 5}, size = {2.4, 5, 1.2}, color = "dark", tone = 1.15 },
       group { at = {3.2, 4.1, 4.35},
         track { at = {0, -0.75, 0}, to = {0, 1.5}, stops = 3 },
@@ -90,4 +100,9 @@ group { at = {0, 0, 24},
   view "camPortalThrough" { at = {0, rise + 8.6, 104}, look = {0, rise + 8.6, 130} },
   zoom "portalZoom" { at = {0, rise + 6, 96}, size = {14, 12, 10}, from = "camElevatorTurn" },
   crag { at = {-30, rise, 120}, size = {24, 30, 20}, cap = "snow" }, crag { at = {32, rise, 124}, size = {26, 34, 22}, cap = "snow" },
+  -- Crags against the foot of the ledge's cliff, either side of the shaft; on the right they keep behind the house.
+  crag { at = {-21, 0, 81}, size = {16, 38, 10}, cap = "snow" }, crag { at = {-37, 0, 80}, size = {20, 32, 12}, cap = "snow" },
+  crag { at = {22, 0, 84}, size = {18, 39, 10}, cap = "snow" }, crag { at = {39, 0, 84}, size = {20, 33, 10}, cap = "snow" },
+  -- Pines on the ledge either side of the portal, behind its line so that none shades it.
+  group { at = {0, rise, 0}, grove { points = {{-18, 104, 18}, {-25, 90, 16}, {19, 100, 20}, {26, 88, 15}, {-12, 116, 22}, {13, 118, 20}} } },
 }

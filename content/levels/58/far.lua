@@ -9,7 +9,7 @@ local high = 10
 -- The gorge ------------------------------------------------------------------------------------------------------------
 
 box { at = {0, -32, 100}, size = {24, 2, 200}, color = "dark" }
-each({{-16, 40, 50}, {16, 30, 40}}, function(p)
+each({{-16, 40, 50}, {16, 30, 40}, {-21, 102, 46}, {22, 112, 52}, {-22, 168, 44}, {21, 180, 40}}, function(p)
   return crag { at = {p[1], -32, p[2]}, size = {p[3] * 0.3, 32, p[3]}, cap = "snow" }
 end)
 
@@ -97,7 +97,7 @@ view "camFinish" { at = {0, 9, 169}, look = {0, 8.4, 184} }
 -- The court beyond the laser door ------------------------------------------------------------------------------------
 
 group { at = {116, high, 110},
-  paving { size = {48, 44}, worn = 0.1 },
+  paving { size = {48, 44}, stone = 6, worn = 0.1 },
   box { at = {0, -high / 2 - 0.2, 0}, size = {48, high - 0.4, 44}, color = "rock", top = "snow" },
   group { at = {0, 0, -22}, wall { size = {48, 14, 2}, course = 3, top = "snow" } } }
 view "camLaser2Look" { at = {98, high + 7, 112}, look = {114, high + 5, 132} }
@@ -128,6 +128,8 @@ zoom "goOverBridgeZoom" { at = {112, high + 3, 132}, size = {7, 6, 8}, from = "c
 view "camLaser2Via" { at = {112, high + 7, 124}, look = {112, high + 6, 140} }
 group { at = {112, high, 146},
   paving { size = {28, 20}, worn = 0.1 },
+  -- Pines behind the gun, out of the way of its beam.
+  grove { points = {{-11, 7, 14}, {-4, 8.5, 17}, {6, 8, 13}, {12, 6, 16}} },
   box { at = {0, -high / 2 - 0.2, 0}, size = {28, high - 0.4, 20}, color = "rock", top = "snow" } }
 
 -- The left laser gun, turned by its lever from over the terrace round by the ice tree to the island's crystal.

@@ -12,6 +12,7 @@ view "leftVia2" { at = {-28, 7, 20}, look = {-30, 7, 40} }
 view "camDoor1" { at = {-30, 7.5, 23}, look = {-30, 7.5, 40} }
 zoom "startLeftUpZoom" { at = {-30, 7, 38}, size = {14, 14, 3}, from = "leftVia1" }
 paving { at = {-30, 0.03, 30}, size = {18, 18}, worn = 0.3 }
+box { at = {-30, -0.6, 30}, size = {18, 1.2, 18}, color = "rock", top = "snow" }
 drift { at = {-38, 0, 32}, size = {6, 1.4, 4} }
 
 -- The cliff, and the door with the first board. Let go of, the door rises into the rock, and the stair shows.
@@ -36,10 +37,16 @@ group { at = {-30, 0, 40},
 -- The first platform -------------------------------------------------------------------------------------------------
 
 group { at = {-44, high, 78},
-  paving { size = {72, 46}, worn = 0.1 },
+  paving { size = {72, 46}, stone = 6, worn = 0.1 },
   box { at = {0, -high / 2 - 0.3, 0}, size = {72, high - 0.6, 46}, color = "rock", top = "snow" },
   drift { at = {-6, 0, -12}, size = {8, 1.4, 4} },
   drift { at = {14, 0, 16}, size = {6, 1, 3} },
+  -- Pines along the far edge, west of what the gun's watcher sees of the ice bridge, and snow and boulders at their feet.
+  grove { points = {{-26, 19, 16}, {-17, 21, 13}, {-8, 18, 15}, {2, 20, 17}, {12, 19.5, 14}, {-33, 16, 12}, {20, 20, 16}} },
+  each({{-20, 18.5}, {4, 17}, {20, 19}}, function(p) return drift { at = {p[1], 0, p[2]}, size = {9, 1.2, 4} } end),
+  each({{-12, 20.5, 2.6}, {8, 21, 3.2}, {31, 20, 2.2}}, function(b)
+    return boulder { at = {b[1], 0, b[2]}, size = {b[3] * 1.3, b[3] * 0.8, b[3]} }
+  end),
 }
 view "camPlatform1" { at = {-30, high + 7, 60}, look = {-30, high + 6, 80} }
 zoom "firstPlatformLeftZoom" { at = {-42, high + 5, 80}, size = {6, 10, 12}, from = "camPlatform1" }
@@ -83,7 +90,7 @@ object "laser1Rotator" { at = {-16, high, 76}, turn = 60, turns = {0, -95, 0}, f
 -- Written facing +z, its door at the origin; it stands on the platform facing the stair (+x).
 group { at = {-45, high, 80}, turn = -90,
   view "camTempleFront" { at = {0, 7, -13}, look = {0, 6, 0} },
-  templeShell { width = 15, depth = 27, height = 18, jamb = 6, front = 2.4, opening = {8.4, 12.2}, sign = "drop" },
+  templeShell { width = 15, depth = 27, height = 18, jamb = 6, front = 2.4, opening = {8.4, 12.2}, sign = "drop", banner = {3, 8} },
   -- The door, pulled down by hand: it gives a little under the finger, and let go of past six tenths it sinks the rest.
   object "empDoor1" { at = {0, 0, 0.2},
     object "doorTemple" { from = "camTempleFront", frames = 96, motion = function(t)
@@ -110,7 +117,9 @@ group { at = {-45, high, 80}, turn = -90,
       boards.mirrors { k = 2, data = boards.data[2], step = 2.2, edge = "empRub2", from = "camTemplePuzzle1",
                        named = {"p2Blocker1", "p2Blocker2", "p2Target", "p2Shooter"} } },
     -- Its sign, on the top of its edge, is the one on the slab across the room that it sinks.
-    glyph { at = {0, 5.5, -1.6}, sign = "leaf", size = 1.6, weight = 0.2, coat = 2, color = "ink" } },
+    glyph { at = {0, 5.5, -1.6}, sign = "leaf", size = 1.6, weight = 0.2, coat = 2, color = "ink" },
+    -- A banner down each side wall between its board and the back corner.
+    banner { at = {10.6, 7.7, 0.08}, size = {3, 8} } },
   group { at = {13.9, 7.8, 13}, turn = 90,
     object "p3Holder" { localScale = 100,
       boards.mirrors { k = 3, data = boards.data[3], step = 2, edge = "empRub3", ice = "p3Ice", from = "camTemple1Action1",
@@ -119,12 +128,18 @@ group { at = {-45, high, 80}, turn = -90,
     -- The slab before it, which sinks once the second board is solved.
     object "laserHider" { at = {0, -7.8, -2.2}, slides = {0, -16.5, 0}, eased = true,
       block { size = {16.4, 16.2, 1.2}, color = "stone", tone = 0.9 },
-      glyph { at = {0, 9, -0.65}, sign = "leaf", size = 3, weight = 0.2, color = "ink" } } },
+      frame { at = {0, 8.1, -0.6}, size = {15.2, 15}, width = 0.6, depth = 0.3, color = "pale" },
+      glyph { at = {0, 9, -0.65}, sign = "leaf", size = 3, weight = 0.2, color = "ink" },
+      each({2.4, 14.6}, function(y) return frieze { at = {0, y, -0.65}, length = 13, height = 1 } end) },
+    banner { at = {-10.6, 7.7, 0.08}, size = {3, 8} } },
   -- The niche of the laser key, barred until the third board is solved. Open, the bars stand hidden behind its jambs.
   group { at = {0, 0, 25.8},
     box { at = {0, 5, 0.2}, size = {8, 7, 1.2}, color = "black" },
     block { at = {0, 0, -0.4}, size = {8.6, 2.2, 2}, color = "pale" },
     each({-1, 1}, function(side) return block { at = {side * 4.8, 1.1, -2.5}, size = {3.4, 7.6, 1}, color = "pale" } end),
+    -- A lintel over the jambs, and a banner either side of them.
+    block { at = {0, 8.7, -2.5}, size = {13.4, 1.2, 1.2}, color = "pale" },
+    each({-1, 1}, function(side) return banner { at = {side * 9, 15.5, -0.15}, size = {3, 8} } end),
     item "item_Key1" { at = {0, 4.4, -0.8}, from = "camTempleItem", pose = {0, 0, 0, -73.3, -109.7, 101.3, 21}, key { stone = "red" } },
     object "empHandleHolder" { at = {0, 5, -1.6},
       object "handleBase" {

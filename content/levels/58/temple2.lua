@@ -17,7 +17,7 @@ end
 
 group { at = {50, high, 140},
   view "camTemple2Door" { at = {0, 8.5, -20}, look = {0, 8.5, 0} },
-  templeShell { width = 21, depth = 32, height = 20, jamb = 8, front = 2.6, opening = {16, 15}, sign = "eye" },
+  templeShell { width = 21, depth = 32, height = 20, jamb = 8, front = 2.6, opening = {16, 15}, sign = "eye", banner = {3.6, 9} },
 
   -- The door, with the first panel and its two lamps.
   object "doorTemple2" { at = {0, 0, -0.5}, slides = {0, 15.5, 0}, eased = true,
@@ -48,6 +48,7 @@ group { at = {50, high, 140},
 
   -- The second panel, on the left wall.
   group { at = {-19.7, 7.5, 15}, turn = -90,
+    banner { at = {13.3, 8.5, 0.28}, size = {3.2, 9} },
     object "pannelEasy2" { basis = {-90, 0, 90}, localScale = heldFor(22.5, 0.4),
       boards.sliders { step = 2.2, from = "camEasy1", slider = "moverEasy2", start = {3, 0},
         marks = {{2, 1, 2, 1, 2, 1, 2}, {2, 9, 2, 1, 2, 1, 2}, {2, 1, 2, 1, 2, 1, 2}, {1, 1, 1, 1, 1, 1, 1}},
@@ -76,12 +77,22 @@ group { at = {50, high, 140},
       box { at = {0, 0, -0.5}, size = {4, 0.5, 0.4}, color = "turquoise", tone = 0.8 } },
     -- Until it sinks it takes the presses meant for the panel behind it.
     object "temple2Hider" { at = {0, -7.5, -2.4}, slides = {0, -16, 0}, eased = true, from = "camEasy2",
-      block { size = {21, 15.4, 1.2}, color = "stone", tone = 0.92 } } },
+      block { size = {21, 15.4, 1.2}, color = "stone", tone = 0.92 },
+      -- A plain slab of the wall's stone, dressed with a pale border and a band of steps along its top and foot.
+      frame { at = {0, 7.7, -0.6}, size = {19.4, 13.8}, width = 0.9, depth = 0.3, color = "pale" },
+      each({2.6, 12.8}, function(y) return frieze { at = {0, y, -0.65}, length = 17, height = 1.1 } end) },
+    -- A banner down the wall between the slab and the back corner.
+    banner { at = {-13.3, 8.5, 0.28}, size = {3.2, 9} } },
 
   -- The portal key, behind two gates at the back.
   group { at = {0, 0, 31},
     box { at = {0, 5, 0.3}, size = {9, 8, 1}, color = "black" },
     block { at = {0, 0, -0.4}, size = {10, 2.2, 2}, color = "pale" },
+    -- A shrine round the gates, its piers clear of where they open to, a banner over it and one either side.
+    each({-1, 1}, function(side) return block { at = {side * 10.9, 0, -0.7}, size = {1.6, 10.4, 1.2}, color = "pale" } end),
+    block { at = {0, 10.4, -0.7}, size = {23.4, 1.3, 1.4}, color = "pale" },
+    banner { at = {0, 18.6, -0.15}, size = {4.4, 6.4} },
+    each({-1, 1}, function(side) return banner { at = {side * 15.6, 17.6, -0.15}, size = {3.6, 9} } end),
     item "item_portalKey" { at = {0, 5, -0.6}, from = "camPortalKey", pose = {0, 0, 0, -20.366, 134.627, 42.53, 18}, portalKey {} },
     object "empPortalHolder" { at = {0, 0, -1.8},
       object "portalHolder" {

@@ -26,10 +26,10 @@ object "iceStairs" { at = {20, 0, 40}, slides = {0, -18, 0}, solid = true,
 -- The terrace and its cliff, seen from the court.
 -- North of the columns it draws back from the gorge, clear of the turning column's island.
 group { at = {64, high, 147},
-  paving { size = {72, 58}, worn = 0.08 },
+  paving { size = {72, 58}, stone = 6, worn = 0.08 },
   box { at = {0, -high / 2 - 0.2, 0}, size = {72, high - 0.4, 58}, color = "rock", top = "snow" } }
 group { at = {56, high, 85},
-  paving { size = {88, 66}, worn = 0.08 },
+  paving { size = {88, 66}, stone = 6, worn = 0.08 },
   box { at = {0, -high / 2 - 0.2, 0}, size = {88, high - 0.4, 66}, color = "rock", top = "snow" },
   drift { at = {-20, 0, -30}, size = {8, 1.4, 4} },
   drift { at = {10, 0, 10}, size = {7, 1.2, 4} },
@@ -38,6 +38,16 @@ group { at = {56, high, 85},
 each({{-26, -48}, {-4, -48}, {18, -48}}, function(p)
   return group { at = {56 + p[1], high, 52}, balustrade { length = 14, height = 2.6, color = "pale" } }
 end)
+-- Snow along the foot of the railing, and boulders on the rim over the gorge, all below the beams.
+each({{34, 55, 0}, {60, 54.5, 0}, {86, 55, 0}, {15, 64, 90}, {15, 100, 90}}, function(d)
+  return drift { at = {d[1], high, d[2]}, turn = d[3], size = {9, 1.1, 3.5} }
+end)
+each({{14.5, 72, 3.2}, {15, 80, 2.2}, {14.5, 108, 3}, {17, 113, 2}, {97, 57, 2.6}}, function(b)
+  return boulder { at = {b[1], high, b[2]}, size = {b[3] * 1.3, b[3] * 0.8, b[3]} }
+end)
+-- Pines in the far corners of the terrace, where no beam comes to rest.
+grove { points = {{95, 61, 15}, {90, 56, 12}, {97, 72, 17}, {95, 80, 13}, {82, 158, 17}, {93, 150, 14}, {96, 166, 18},
+                  {86, 171, 13}, {76, 168, 15}} }
 
 -- The columns ---------------------------------------------------------------------------------------------------------
 
@@ -133,6 +143,10 @@ group { at = {72, high, 130}, turn = 90, wall { size = {18, 8, 2}, course = 2.4,
 group { at = {92, high, 112}, turn = 90,
   wall { at = {-16, 0, 0}, size = {24, 16, 3}, course = 3, top = "snow" },
   wall { at = {16, 0, 0}, size = {24, 16, 3}, course = 3, top = "snow" },
+  -- Piers at its ends and halfway along, banners south of the door, and snow at its foot.
+  each({-28.3, -16.5, 16.5, 28.3}, function(x) return pillar { at = {x, 0, 0}, size = {2.6, 16.8, 4.2} } end),
+  each({12, 21}, function(x) return banner { at = {x, 14.6, -1.65}, size = {3.4, 9} } end),
+  each({{-22, -3}, {-9, -2.8}, {17, -2.8}}, function(d) return drift { at = {d[1], 0, d[2]}, size = {8, 1.2, 3.5} } end),
   doorway { opening = {8, 12}, depth = 3.4 },
   -- Shut, it stands between the terrace and the court, and takes the presses meant for the way through.
   -- The third column's beam, at the quarter that its notch shows, meets the eye on the door's face.

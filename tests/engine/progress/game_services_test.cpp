@@ -47,12 +47,11 @@ struct GameServicesTest : RuntimeTest {
 
     // As another device would have left it, with 42 coins.
     void putInCloud(double playTime, size_t missingBytes = 0) {
-        BinaryWriter writer;
-        PlayerSave::writeSave(writer, {.coins = 42, .playTime = playTime});
+        const Bytes file = PlayerSave::writeSave({.coins = 42, .playTime = playTime});
         FolderGameService other(cloudFolder);
         other.configure({.savedGames = true});
         other.signIn([](bool) {});
-        other.commit({"Vellaro.save", playTime}, Bytes(writer.bytes().begin(), writer.bytes().end() - missingBytes),
+        other.commit({"Vellaro.save", playTime}, Bytes(file.begin(), file.end() - missingBytes),
                      [](SavedGameStatus) {});
     }
 

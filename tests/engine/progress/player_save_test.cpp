@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "engine/progress/game_services.h"
+#include "platform/core/checksum.h"
 #include "platform/core/device.h"
 #include "platform/core/files.h"
 #include "platform/scene/runtime.h"
@@ -24,10 +25,15 @@ const std::string PIECES[] = {
     std::string(64, 6),
 };
 
+// The eighth version adds only the checksum. The ninth stands for a newer one, which has added a byte to the end.
 std::string fileOfVersion(int version) {
     std::string file{static_cast<char>(version), 0, 0, 0};
     for (int i = 0; i < std::min(version, 7); ++i) file += PIECES[i];
-    return file;
+    if (version >= 9) file += '\1';
+    if (version < 8) return file;
+    Bytes bytes(file.begin(), file.end());
+    Checksum::append(bytes);
+    return std::string(asText(bytes));
 }
 
 PlayerSave recordOfVersion(int version) {
@@ -72,7 +78,7 @@ TEST_F(PlayerSaveTest, FirstStartHasTheDefaultsAndLoadsOnlyOnce) {
     EXPECT_THAT(log, testing::ElementsAre("Save file not found: " + path));
 
     PlayerSave::flush();
-    EXPECT_EQ(Files::read(path)->size(), 1191u);
+    EXPECT_EQ(Files::read(path)->size(), 1195u);
     EXPECT_EQ(GameServices::dataToWriteToCloud, Files::read(path));
     EXPECT_EQ(GameServices::dataToWriteToCloudPlayTime, 5);
 }
@@ -84,16 +90,22 @@ TEST_F(PlayerSaveTest, NothingIsWrittenOverAFileThatHasNotBeenRead) {
     EXPECT_FALSE(GameServices::dataToWriteToCloud);
 }
 
-TEST_F(PlayerSaveTest, ReadsEveryVersionAndWritesTheSeventh) {
-    for (int version = 1; version <= 8; ++version) {
+// A file of an older version is the player's real progress: it is read as it is, and the next flush writes it anew.
+TEST_F(PlayerSaveTest, ReadsEveryVersionAndWritesTheEighth) {
+    for (int version = 1; version <= 9; ++version) {
         startWith(fileOfVersion(version));
         EXPECT_TRUE(PlayerSave::current == recordOfVersion(version)) << version;
     }
     EXPECT_EQ(logged("damaged"), 0);
     EXPECT_EQ(logged("mismatch"), 1);
-    EXPECT_EQ(logged("Save file version mismatch disk: v8 engine v7"), 1);
+    EXPECT_EQ(logged("Save file version mismatch disk: v9 engine v8"), 1);
     PlayerSave::flush();
-    EXPECT_EQ(Files::readText(path), fileOfVersion(7));
+    EXPECT_EQ(Files::readText(path), fileOfVersion(8));
+
+    startWith(fileOfVersion(7));
+    PlayerSave::flush();
+    EXPECT_EQ(Files::readText(path), fileOfVersion(8));
+    EXPECT_EQ(logged("Save file is"), 0);
 }
 
 TEST_F(PlayerSaveTest, ACutInTheLastBlockIsNoFailure) {
@@ -105,31 +117,45 @@ TEST_F(PlayerSaveTest, ACutInTheLastBlockIsNoFailure) {
     EXPECT_EQ(logged("Save file is cut short: " + path), 1);
 }
 
-// Whatever the reader made of it, the next flush would replace what the player had.
+// Whatever the reader made of it, the next flush would replace what the player had. A file with a checksum is taken
+// whole or not at all; one of the version before is read as far as it goes.
 TEST_F(PlayerSaveTest, AFileThatWasNotReadCleanlyIsKeptBeforeItIsReplaced) {
-    const std::string file = fileOfVersion(7);
-    const auto withByte = [&](size_t offset, char value) { return std::string(file).replace(offset, 1, 1, value); };
-    const auto withVersion = [&](std::int32_t version) {
-        return std::string(reinterpret_cast<const char*>(&version), 4) + file.substr(4);
+    const std::string file = fileOfVersion(8), older = fileOfVersion(7);
+    const auto withByte = [](std::string changed, size_t offset, char value) {
+        return changed.replace(offset, 1, 1, value);
     };
-    const size_t adLength = 602;  // the length of the last text, 130
+    const auto withVersion = [](const std::string& changed, std::int32_t version) {
+        return std::string(reinterpret_cast<const char*>(&version), 4) + changed.substr(4);
+    };
+    const size_t coins = 4, adLength = 602;  // 9 coins; the length of the last text, 130
+    const std::string damaged = "Save file is damaged: " + path + " (",
+                      checksum = damaged + "its checksum does not fit; kept";
+    const PlayerSave afresh;
     const struct {
         std::string damaged;
         std::optional<PlayerSave> read;  // none where the fields are shifted
         std::string complaint;
     } cases[] = {
-        {file.substr(0, 590), recordOfVersion(1), "Save file is damaged: " + path + " (kept"},
-        {withByte(adLength, '\x83'), {}, "Save file is cut short: " + path + " (kept"},
-        {withByte(adLength, '\x81'),
-         {},
-         "Save file is damaged: " + path + " (its version 7 does not fit its 1326 bytes; kept"},
-        {file + "\1", recordOfVersion(7), "version 7 does not fit its 1327 bytes"},
-        {withVersion(0), recordOfVersion(7), "version 0 does not fit"},
-        {withVersion(-1), recordOfVersion(7), "version -1 does not fit"},
-        {withVersion(INT32_MIN), recordOfVersion(7), "version -2147483648 does not fit"},
-        {withVersion(1), recordOfVersion(7), "version 1 does not fit"},
-        {withVersion(6), recordOfVersion(7), "version 6 does not fit its 1326 bytes"},
-        {fileOfVersion(3) + "\1", {}, "Save file is damaged: " + path + " (kept"},
+        {file.substr(0, 590), afresh, checksum},
+        {file.substr(0, file.size() - 1), afresh, checksum},
+        {withByte(file, coins, 8), afresh, checksum},
+        {withByte(file, adLength, '\x83'), afresh, checksum},
+        {withByte(file, file.size() - 1, 0), afresh, checksum},
+        {file + "\1", afresh, checksum},
+        // The checksum tells a file whose version alone has changed.
+        {withVersion(file, 0), recordOfVersion(8), damaged + "its version 0 does not fit its 1330 bytes; kept"},
+        {withVersion(file, INT32_MIN), recordOfVersion(8), "version -2147483648 does not fit"},
+        {withVersion(file, 7), recordOfVersion(8), "version 7 does not fit its 1330 bytes"},
+        {withVersion(file, 9), recordOfVersion(8), "version 9 does not fit its 1330 bytes"},
+        {withVersion(withByte(file, coins, 8), 7), afresh, "version 7 does not fit its 1330 bytes"},
+
+        {older.substr(0, 590), recordOfVersion(1), damaged + "kept"},
+        {withByte(older, adLength, '\x83'), {}, "Save file is cut short: " + path + " (kept"},
+        {withByte(older, adLength, '\x81'), afresh, damaged + "its version 7 does not fit its 1326 bytes; kept"},
+        {older + "\1", afresh, "version 7 does not fit its 1327 bytes"},
+        {withVersion(older, -1), recordOfVersion(7), "version -1 does not fit"},
+        {withVersion(older, 6), recordOfVersion(7), "version 6 does not fit its 1326 bytes"},
+        {fileOfVersion(3) + "\1", afresh, damaged + "its version 3 does not fit"},
     };
     int copies = 0;
     for (const auto& [damaged, read, complaint] : cases) {

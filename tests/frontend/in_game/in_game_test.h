@@ -30,9 +30,8 @@ struct InGameTest : LevelTest {
     // What the progress file holds.
     static PlayerSave savedProgress() {
         const Bytes bytes = Files::read(Files::join(Device::dataFolder, PlayerSave::FILE_NAME)).value_or(Bytes{});
-        BinaryReader reader(bytes);
         PlayerSave record;
-        EXPECT_EQ(PlayerSave::readSave(reader, record), PlayerSave::Read::Whole);
+        EXPECT_EQ(PlayerSave::readSave(bytes, record), PlayerSave::Read::Whole);
         return record;
     }
 };

@@ -28,9 +28,8 @@ protected:
     }
     static PlayerSave onDisk() {
         const Bytes bytes = Files::read(Files::join(Device::dataFolder, PlayerSave::FILE_NAME)).value();
-        BinaryReader reader(bytes);
         PlayerSave record;
-        PlayerSave::readSave(reader, record);
+        PlayerSave::readSave(bytes, record);
         return record;
     }
     static void swipeToInfoPage() {

@@ -1,6 +1,8 @@
 #include "platform/render/renderer.h"
 
 #include <cstring>
+#include <fstream>
+#include <optional>
 
 #include "platform/core/device.h"
 #include "platform/render/offscreen.h"
@@ -162,6 +164,27 @@ TEST_F(RendererTest, LeavingOutWhatCannotShowChangesNoPixel) {
     }
 }
 
+// The pieces of one mesh that come one after another are drawn in one call, and look as they do in calls of their own.
+TEST_F(RendererTest, AMeshsPiecesInARowAreDrawnInOneCall) {
+    show(R"(thing("rocks", {0, 2, 0}, (function()
+              local rocks = {}
+              for i = 0, 99 do
+                rocks[#rocks + 1] = { kind = "rock", size = 2, seed = i, detail = 2, at = {i % 10 * 3 - 14, 0, i // 10 * 3 - 14} }
+              end
+              return rocks
+            end)()))");
+    ASSERT_GT(renderer("rocks").mesh->chunks().size(), 4u);
+    Renderer::setCullingAhead(false);
+    const auto apart = Offscreen::captureScreen();
+    const int callsApart = Renderer::statistics().drawCalls;
+    Renderer::setCullingAhead(true);
+    const auto joined = Offscreen::captureScreen();
+    EXPECT_TRUE(apart->pixels == joined->pixels);
+    // The rocks and the floor, which is drawn last, by its far side.
+    EXPECT_EQ(Renderer::statistics().drawCalls, 2);
+    EXPECT_GT(callsApart, 2);
+}
+
 // A wall of the kit is coursed blocks, whose joints keep any one of their faces from hiding much, so it holds a core
 // that hides what stands behind it, and must still leave its openings clear: here two, one over the other.
 TEST_F(RendererTest, AKitWallHidesWhatIsBehindItButNotWhatIsThroughItsOpenings) {
@@ -218,6 +241,27 @@ TEST_F(RendererTest, WhatIsSeeThroughBlendsFromFarToNear) {
             thing("aura", {10, 1, 0}, slab(0x004000), { shader = "Glow" }))");
     EXPECT_THAT(seen({}), IsNear((red + green) / 2, 0.02f));
     EXPECT_THAT(seen({10, 1, 0}), IsNear(seen({-10, 0, 0}) + green / 4, 0.02f));
+}
+
+// A swirl at full strength is drawn with the opaque, though it has one face that shows from either side.
+TEST_F(RendererTest, ASwirlShowsFromEitherSideAndOnlyAFadingOneLetsThroughWhatIsBehind) {
+    show(R"(thing("swirl", {0, 4, 0}, { kind = "polygon", points = {{-5, -5}, {-5, 5}, {5, 5}, {5, -5}} },
+                  { shader = "Vortex" }),
+            thing("behind", {0, 2, 0}, slab(0xFF0000), { shader = "Unlit" }))");
+    GameObject& swirl = *GameObject::find("swirl");
+    Vector3 full;
+    for (const float turn : {90.0f, -90.0f}) {
+        swirl.setEulerAngles({turn, 0, 0});
+        Renderer::setCullingAhead(false);
+        const auto whole = Offscreen::captureScreen();
+        Renderer::setCullingAhead(true);
+        EXPECT_TRUE(whole->pixels == Offscreen::captureScreen()->pixels) << turn;
+        // Its core burns white, where the slab behind it is red.
+        full = seen({});
+        EXPECT_GT(full.z, 0.8f) << turn;
+    }
+    renderer("swirl").material().setColor("_Color", Color::rgb(0x40C8FF).withAlpha(0.5f));
+    EXPECT_LT(seen({}).z, full.z - 0.3f);
 }
 
 TEST_F(RendererTest, EveryKindOfEffectShowsAndTheLivelyOnesMove) {
@@ -352,6 +396,35 @@ TEST_F(RendererTest, AScenesProgramsAreMadeWithItsFirstFrameAndGoWithIt) {
     show("");
     Offscreen::drawFrame();
     EXPECT_EQ(Renderer::statistics().meshPrograms, 1);
+}
+
+// What the process holds of the code of the driver's compiler, in kilobytes: nothing where it has no such library.
+std::optional<long> residentCompilerCode() {
+    std::ifstream maps("/proc/self/smaps");
+    std::optional<long> kilobytes;
+    bool inCompiler = false;
+    for (std::string line; std::getline(maps, line);) {
+        // A mapping's line begins with its address, in small hexadecimal digits; its fields follow, in words.
+        if (std::isdigit(line[0]) || (line[0] >= 'a' && line[0] <= 'f')) {
+            inCompiler = line.find(" r-xp ") != line.npos && line.find("/libLLVM") != line.npos;
+            if (inCompiler) kilobytes = kilobytes.value_or(0);
+        } else if (inCompiler && line.starts_with("Rss:")) {
+            *kilobytes += std::stol(line.substr(4));
+        }
+    }
+    return kilobytes;
+}
+
+TEST_F(RendererTest, TheCompilersCodeIsHandedBackOnceProgramsAreMadeAndComesBackForTheNext) {
+    show(R"(thing("glass", {0, 1, 0}, slab(), { shader = "Glass" }))");
+    Offscreen::drawFrame();
+    const std::optional<long> resident = residentCompilerCode();
+    if (!resident) GTEST_SKIP() << "this driver has no compiler of its own to hand back";
+    EXPECT_LT(*resident, 1024);
+
+    show(R"(thing("red", {0, 1, 0}, slab(0xFF0000), { shader = "Unlit" }))");
+    EXPECT_THAT(seen({0, 1.1f, 0}), IsNear(red, 0.02f));
+    EXPECT_LT(*residentCompilerCode(), 1024);
 }
 
 TEST_F(RendererTest, TheDevicesCopiesGoWithTheirOriginals) {

@@ -75,6 +75,27 @@ TEST_F(ShapesTest, AShapeMeasuresAsTheBoundsOfItsMesh) {
     }
 }
 
+// An item is measured from a few dozen directions in one call: each must come out, to the last bit, as the group turned
+// that way measures alone.
+TEST_F(ShapesTest, MeasuringUnderTurnsIsMeasuringEachTurnedGroup) {
+    loadSceneText(R"(
+        local shapes = { at = {1, -2, 0.5}, scale = {1, 2, 1}, { kind = 'box', size = {1, 2, 3}, bevel = 0.3 },
+                         { kind = 'rock', at = {2, 0, 0}, size = 1.5, detail = 1 } }
+        local turns = { {0, 0, 0, 1}, {10, 20, 30}, {0.5, 0.5, -0.5, 0.5} }
+        local lows, highs = measure(shapes, turns)
+        assert(#lows == #turns and #highs == #turns)
+        for i, turn in ipairs(turns) do
+          local low, high = measure { turn = turn, shapes }
+          for axis = 1, 3 do
+            assert(lows[i][axis] == low[axis] and highs[i][axis] == high[axis], ("turn %d, axis %d"):format(i, axis))
+          end
+        end
+        local none = measure(shapes, {})
+        assert(#none == 0)
+        return {}
+    )");
+}
+
 TEST_F(ShapesTest, ALargeMeshIsChunkedWithoutLosingATriangle) {
     const auto mesh = meshOf("{ kind = 'rock', size = 10, rough = 0, detail = 3 }");
     EXPECT_GT(mesh->chunks().size(), 1u);
