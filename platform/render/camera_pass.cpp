@@ -76,6 +76,10 @@ CameraPass::CameraPass(GpuCopies& copies, const Shaders& shaders)
     Gl::bind(Gl::Unit::Picture, ripples_);
     Gl::uploadMipmapped(ripples.width, ripples.height, ripples.pixels);
     Gl::setSampling(Gl::isSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR, GL_REPEAT, GL_REPEAT);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glSamplerParameteri(wholeRipples_, filter, GL_LINEAR);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(wholeRipples_, wrap, GL_REPEAT);
     // Even the shadow program, which runs before any view is described, declares the block.
     glBindBufferBase(GL_UNIFORM_BUFFER, Gl::viewBlockBinding, viewBlock_);
     glBufferData(GL_UNIFORM_BUFFER, sizeof(ViewBlock), nullptr, GL_STREAM_DRAW);
@@ -202,6 +206,15 @@ void CameraPass::drawPieces(const std::vector<Piece>& pieces, bool opaque, Rende
     glDepthFunc(opaque ? GL_LESS : GL_LEQUAL);
     const bool culled = opaque && cullsAhead_;
     const MeshRenderer* prepared = nullptr;
+    // A piece of the same mesh whose triangles follow on from the last piece's joins its call: the driver that draws on
+    // the processor spends as much on a call as on dozens of triangles.
+    uint32_t waitingFirst = 0, waitingCount = 0;
+    const auto drawWaiting = [&] {
+        if (waitingCount == 0) return;
+        batches_.draw(waitingFirst, waitingCount);
+        ++statistics.drawCalls;
+        waitingCount = 0;
+    };
     for (size_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
         const Mesh::Chunk& chunk = *piece.chunk;
@@ -211,14 +224,19 @@ void CameraPass::drawPieces(const std::vector<Piece>& pieces, bool opaque, Rende
         const uint32_t count = culled ? shownStarts_[i + 1] - first : chunk.indexCount;
         if (count == 0) continue;
         if (piece.renderer != prepared) {
+            drawWaiting();
             prepared = piece.renderer;
             prepare(*prepared, culled ? shownBuffer_ : opaque ? copies_.lastFirst(*prepared->mesh) : 0);
+        } else if (first != waitingFirst + waitingCount) {
+            drawWaiting();
         }
-        batches_.draw(first, count);
-        ++statistics.drawCalls;
+        if (waitingCount == 0) waitingFirst = first;
+        waitingCount += count;
         statistics.triangles += static_cast<int>(count / 3);
         if (countsByObject_) statistics.objectTriangles[piece.renderer->object().name] += static_cast<int>(count / 3);
     }
+    drawWaiting();
+    readWholeRipples(false);
     glDepthFunc(GL_LEQUAL);
 }
 
@@ -231,6 +249,7 @@ void CameraPass::prepare(const MeshRenderer& renderer, GLuint indices) {
     } else if (material.texture) {
         copies_.bind(*material.texture, material.textureOffset != Vector2{});
     }
+    readWholeRipples(material.shader == Shader::Vortex);
     (material.shader == Shader::Vortex ? glDisable : glEnable)(GL_CULL_FACE);
     glFrontFace(pose.determinant() < 0 ? GL_CCW : GL_CW);
 
@@ -241,6 +260,13 @@ void CameraPass::prepare(const MeshRenderer& renderer, GLuint indices) {
                                                highlight.factor, highlight.addition,
                                                extraOf(material, *renderer.mesh)});
     copies_.bind(*renderer.mesh, indices);
+}
+
+// A swirl reads its ripples only at their own size. Through the image's smaller versions, a software driver takes a
+// longer way there, which cost a tenth of a frame that a portal fills.
+void CameraPass::readWholeRipples(bool on) {
+    if (std::exchange(readsWholeRipples_, on) == on) return;
+    glBindSampler(static_cast<GLuint>(Gl::Unit::Picture), on ? static_cast<GLuint>(wholeRipples_) : 0);
 }
 
 }  // namespace vellaro

@@ -164,6 +164,27 @@ TEST_F(RendererTest, LeavingOutWhatCannotShowChangesNoPixel) {
     }
 }
 
+// The pieces of one mesh that come one after another are drawn in one call, and look as they do in calls of their own.
+TEST_F(RendererTest, AMeshsPiecesInARowAreDrawnInOneCall) {
+    show(R"(thing("rocks", {0, 2, 0}, (function()
+              local rocks = {}
+              for i = 0, 99 do
+                rocks[#rocks + 1] = { kind = "rock", size = 2, seed = i, detail = 2, at = {i % 10 * 3 - 14, 0, i // 10 * 3 - 14} }
+              end
+              return rocks
+            end)()))");
+    ASSERT_GT(renderer("rocks").mesh->chunks().size(), 4u);
+    Renderer::setCullingAhead(false);
+    const auto apart = Offscreen::captureScreen();
+    const int callsApart = Renderer::statistics().drawCalls;
+    Renderer::setCullingAhead(true);
+    const auto joined = Offscreen::captureScreen();
+    EXPECT_TRUE(apart->pixels == joined->pixels);
+    // The rocks and the floor, which is drawn last, by its far side.
+    EXPECT_EQ(Renderer::statistics().drawCalls, 2);
+    EXPECT_GT(callsApart, 2);
+}
+
 // A wall of the kit is coursed blocks, whose joints keep any one of their faces from hiding much, so it holds a core
 // that hides what stands behind it, and must still leave its openings clear: here two, one over the other.
 TEST_F(RendererTest, AKitWallHidesWhatIsBehindItButNotWhatIsThroughItsOpenings) {
