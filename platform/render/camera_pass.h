@@ -39,6 +39,7 @@ private:
     // asked for, it may have to be waited for, and is then handed to the device.
     const TriangleCulling::Shown& shownBlock(size_t block);
     void prepare(const MeshRenderer& renderer, GLuint indices = 0);
+    void readWholeRipples(bool on);
 
     GpuCopies& copies_;
     const Shaders& shaders_;
@@ -51,6 +52,9 @@ private:
     SpritePass sprites_;
     Gl::Buffer viewBlock_;
     Gl::Image ripples_;
+    // The ripples at their own size alone, which a swirl reads, and whether that is bound.
+    Gl::Sampler wholeRipples_;
+    bool readsWholeRipples_ = false;
     std::vector<Piece> opaque_, seeThrough_;
     bool countsByObject_ = false;
     bool cullsAhead_ = Gl::isSoftware();

@@ -26,9 +26,18 @@ local function plan(board, more)
   return more
 end
 
+-- Flagstones about `stone` across over {x0 .. x1} by {z0 .. z1}, leaving `hole` {x0, x1, z0, z1} bare.
+local function flags(x0, x1, z0, z1, stone, hole)
+  local function area(a, b, c, e)
+    return (b - a > 0.5 and e - c > 0.5) and paving { at = {(a + b) / 2, 0.12, (c + e) / 2}, size = {b - a, e - c}, stone = stone, worn = 0.04 } or nil
+  end
+  if not hole then return area(x0, x1, z0, z1) end
+  return { area(x0, x1, z0, hole[3]), area(x0, x1, hole[4], z1), area(x0, hole[1], hole[3], hole[4]), area(hole[2], x1, hole[3], hole[4]) }
+end
+
 -- Walls, floor and roof around {x0 .. x1} by {z0 .. z1}, with the door `opening` {width, height} in the middle of the
--- front (-z) wall.
-local function room(x0, x1, z0, z1, height, opening)
+-- front (-z) wall. The floor is of flagstones about `stone` across, but for `hole`.
+local function room(x0, x1, z0, z1, height, opening, stone, hole)
   local cx, cz, w, d = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
   return group {
     group { at = {cx, 0, z0}, wall { size = {w, height, 1.6}, openings = {opening}, coping = false, course = 3.6 } },
@@ -36,6 +45,7 @@ local function room(x0, x1, z0, z1, height, opening)
     group { at = {x0, 0, cz}, turn = 90, wall { size = {d, height, 1.6}, coping = false, course = 3.6 } },
     group { at = {x1, 0, cz}, turn = -90, wall { size = {d, height, 1.6}, coping = false, course = 3.6 } },
     box { at = {cx, 0.05, cz}, size = {w - 0.5, 0.1, d - 0.5}, color = "paving" },
+    flags(x0 + 0.8, x1 - 0.8, z0 + 0.8, z1 - 0.8, stone, hole),
     roof { at = {cx, height, cz}, size = {w + 0.5, w * 0.28, d + 0.5} },
     icicles { at = {cx, height - 0.3, z0 - 1.1}, length = w - 2, size = 1 },
   }
@@ -148,11 +158,9 @@ group {
   zoom "goRightZoom" { at = {9, 4, 44}, size = {5, 8, 2}, from = "camMid" },
   trail { points = {{-9, 46}, {-20, 40}, {-38, 30}} }, trail { points = {{9, 46}, {20, 40}, {38, 30}} },
   drift { at = {-6, 0, 28}, size = {6, 1.2, 4} }, drift { at = {7, 0, 32}, size = {5, 1, 4} },
-  -- The lane between the houses to the lift, with a brazier either side where it leaves the court, and snow banked
-  -- against the houses' walls.
+  -- The lane between the houses to the lift, with a brazier either side where it leaves the court.
   paving { at = {0, 0.03, 70}, size = {14, 34}, stone = 5, worn = 0.35 },
   each({-1, 1}, function(side) return brazier { at = {side * 6.5, 0, 55} } end),
-  drift { at = {-8.4, 0, 64}, size = {2.6, 1.2, 9} }, drift { at = {8.4, 0, 74}, size = {2.6, 1.2, 11} },
   jar "pot3" { at = {4.5, 0, 30}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camMid" },
   object "Cube" { at = {-4.5, 0, 31}, boulder { size = {2.8, 1.8, 2.4}, top = "snow" } },
 
@@ -172,7 +180,7 @@ group {
   drift { at = {-47, 0, 30}, size = {6, 1.2, 3.5} }, boulder { at = {-32.5, 0, 30.5}, size = {3.2, 2.2, 2.6}, top = "snow" },
 
   -- The left room: its door slides away once its handle has been drawn across.
-  room(-66, -44, 50, 72, 16, {8.4, 12.4}),
+  room(-66, -44, 50, 72, 16, {8.4, 12.4}, 6),
   object "Empty" { at = {-55, 0, 37}, view "camRightDoor" { at = {0, 6.5, 0}, look = {0, 5.5, 12} } },
   object "empRoomLDoor" { at = {-55, 0, 49.2},
     door "roomLDoor" { size = {8.2, 12.2, 0.8}, slides = {8.4, 0, 0}, color = "dark", from = "camRightDoor",
@@ -201,7 +209,7 @@ group {
 
   -- The left house: its door held by a drum and two bolts.
   object "house1" { at = {-25, 0, 54},
-    room(-15, 15, 0, 22, 14, {8.4, 12.4}),
+    room(-15, 15, 0, 22, 14, {8.4, 12.4}, 4.6),
     view "camHouseLDoor" { at = drumView.at, look = drumView.look },
     object "empDoorHouse1" { at = {0, 0, -0.8},
       door "doorHouse1" { size = {8.2, 12.2, 0.8}, slides = {0, 12.4, 0}, color = "dark",
@@ -263,7 +271,7 @@ group {
   drift { at = {47, 0, 30}, size = {6, 1.2, 3.5} }, boulder { at = {32.5, 0, 31}, size = {3, 2, 2.8}, top = "snow" },
 
   -- The right room: its door opens to the bowtie key.
-  room(44, 66, 50, 72, 16, {8.4, 12.4}),
+  room(44, 66, 50, 72, 16, {8.4, 12.4}, 6),
   view "camRoomRDoor" { at = {55, 7, 40}, look = {55, 6, 50} },
   object "empRoomRDoor" { at = {55, 0, 49.2},
     door "roomRDoor" { size = {8.2, 12.2, 0.8}, slides = {8.4, 0, 0}, color = "dark", from = "camRoomRDoor",
@@ -290,7 +298,7 @@ group {
 
   -- The right house: two boards of pointers, the fourth risen from under the floor, and the portal key.
   object "house2" { at = {26, 0, 54},
-    room(-16, 16, 0, 46, 22, {8.4, 12.4}),
+    room(-16, 16, 0, 46, 22, {8.4, 12.4}, 4.6, {-9.8, 9.8, 25, 39}),
     view "camHouseRDoor" { at = {0, 7, -14}, look = {0, 6.5, 0} },
     object "empDoorHouseR" { at = {0, 0, -0.8},
       door "doorHouseR" { size = {8.2, 12.2, 0.8}, slides = {0, 12.4, 0}, color = "dark",

@@ -10,7 +10,7 @@ local T = 32  -- the height of the towers
 
 -- A tower of stone from x0 to x1, from z = 0 to 16, open at its front door and where the bridge meets it. Its front
 -- has a slit window in the room at the top, high over the door's way up.
--- The sides beside the ladders, seen close from inside, have smaller blocks than the rest.
+-- The walls beside the ladders, seen close from inside, have smaller blocks than the rest.
 local course, innerCourse = 3.6, 2.7
 local function tower(x0, x1, bridgeSide)
   local cx, w = (x0 + x1) / 2, x1 - x0
@@ -31,7 +31,7 @@ local function tower(x0, x1, bridgeSide)
     group { at = {outer, 0, 8}, turn = bridgeSide * 90, wall { size = {16, T, 1.2}, coping = false, course = course } },
     -- The side to the bridge: closed below the deck, open above it.
     group { at = {inner, 0, 8}, turn = -bridgeSide * 90, wall { size = {16, H, 1.2}, coping = false, course = innerCourse } },
-    group { at = {inner, H, 8}, turn = -bridgeSide * 90, wall { size = {16, T - H, 1.2}, openings = {{7, 7.5}}, coping = false, course = innerCourse } },
+    group { at = {inner, H, 8}, turn = -bridgeSide * 90, wall { size = {16, T - H, 1.2}, openings = {{7, 7.5}}, coping = false, course = course } },
     roof { at = {cx, T, 8}, size = {w + 1, 6, 17}, style = "pyramid" },
     -- The window's sill, outside, with snow on it.
     box { at = {cx, H + 2.65, -0.75}, size = {slit[1] + 0.8, 0.3, 0.5}, color = "pale", top = "snow" },

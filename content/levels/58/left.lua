@@ -12,6 +12,7 @@ view "leftVia2" { at = {-28, 7, 20}, look = {-30, 7, 40} }
 view "camDoor1" { at = {-30, 7.5, 23}, look = {-30, 7.5, 40} }
 zoom "startLeftUpZoom" { at = {-30, 7, 38}, size = {14, 14, 3}, from = "leftVia1" }
 paving { at = {-30, 0.03, 30}, size = {18, 18}, worn = 0.3 }
+box { at = {-30, -0.6, 30}, size = {18, 1.2, 18}, color = "rock", top = "snow" }
 drift { at = {-38, 0, 32}, size = {6, 1.4, 4} }
 
 -- The cliff, and the door with the first board. Let go of, the door rises into the rock, and the stair shows.
@@ -116,7 +117,9 @@ group { at = {-45, high, 80}, turn = -90,
       boards.mirrors { k = 2, data = boards.data[2], step = 2.2, edge = "empRub2", from = "camTemplePuzzle1",
                        named = {"p2Blocker1", "p2Blocker2", "p2Target", "p2Shooter"} } },
     -- Its sign, on the top of its edge, is the one on the slab across the room that it sinks.
-    glyph { at = {0, 5.5, -1.6}, sign = "leaf", size = 1.6, weight = 0.2, coat = 2, color = "ink" } },
+    glyph { at = {0, 5.5, -1.6}, sign = "leaf", size = 1.6, weight = 0.2, coat = 2, color = "ink" },
+    -- A banner down each side wall between its board and the back corner.
+    banner { at = {10.6, 7.7, 0.08}, size = {3, 8} } },
   group { at = {13.9, 7.8, 13}, turn = 90,
     object "p3Holder" { localScale = 100,
       boards.mirrors { k = 3, data = boards.data[3], step = 2, edge = "empRub3", ice = "p3Ice", from = "camTemple1Action1",
@@ -126,7 +129,9 @@ group { at = {-45, high, 80}, turn = -90,
     object "laserHider" { at = {0, -7.8, -2.2}, slides = {0, -16.5, 0}, eased = true,
       block { size = {16.4, 16.2, 1.2}, color = "stone", tone = 0.9 },
       frame { at = {0, 8.1, -0.6}, size = {15.2, 15}, width = 0.6, depth = 0.3, color = "pale" },
-      glyph { at = {0, 9, -0.65}, sign = "leaf", size = 3, weight = 0.2, color = "ink" } } },
+      glyph { at = {0, 9, -0.65}, sign = "leaf", size = 3, weight = 0.2, color = "ink" },
+      each({2.4, 14.6}, function(y) return frieze { at = {0, y, -0.65}, length = 13, height = 1 } end) },
+    banner { at = {-10.6, 7.7, 0.08}, size = {3, 8} } },
   -- The niche of the laser key, barred until the third board is solved. Open, the bars stand hidden behind its jambs.
   group { at = {0, 0, 25.8},
     box { at = {0, 5, 0.2}, size = {8, 7, 1.2}, color = "black" },
@@ -134,7 +139,7 @@ group { at = {-45, high, 80}, turn = -90,
     each({-1, 1}, function(side) return block { at = {side * 4.8, 1.1, -2.5}, size = {3.4, 7.6, 1}, color = "pale" } end),
     -- A lintel over the jambs, and a banner either side of them.
     block { at = {0, 8.7, -2.5}, size = {13.4, 1.2, 1.2}, color = "pale" },
-    each({-1, 1}, function(side) return banner { at = {side * 10, 15.5, -0.15}, size = {3, 8} } end),
+    each({-1, 1}, function(side) return banner { at = {side * 9, 15.5, -0.15}, size = {3, 8} } end),
     item "item_Key1" { at = {0, 4.4, -0.8}, from = "camTempleItem", pose = {0, 0, 0, -73.3, -109.7, 101.3, 21}, key { stone = "red" } },
     object "empHandleHolder" { at = {0, 5, -1.6},
       object "handleBase" {

@@ -6,6 +6,8 @@ local particles = import "kit/particles"
 view "camMain" { at = {0, 7, -12}, look = {0, 6, 10} }
 
 paving { at = {0, 0.02, 2}, size = {44, 40}, stone = 5, worn = 0.15 }
+-- Snow under the flagstones, where they are missing.
+box { at = {0, -0.6, 2}, size = {44, 1.2, 40}, color = "rock", top = "snow" }
 drift { at = {-12, 0, -10}, size = {10, 1.6, 5} }
 drift { at = {14, 0, -6}, size = {8, 1.2, 4} }
 drift { at = {6, 0, 18}, size = {7, 1, 3} }

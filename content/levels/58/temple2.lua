@@ -82,7 +82,7 @@ group { at = {50, high, 140},
       frame { at = {0, 7.7, -0.6}, size = {19.4, 13.8}, width = 0.9, depth = 0.3, color = "pale" },
       each({2.6, 12.8}, function(y) return frieze { at = {0, y, -0.65}, length = 17, height = 1.1 } end) },
     -- A banner down the wall between the slab and the back corner.
-    banner { at = {-13.3, 8.5, -0.72}, size = {3.2, 9} } },
+    banner { at = {-13.3, 8.5, 0.28}, size = {3.2, 9} } },
 
   -- The portal key, behind two gates at the back.
   group { at = {0, 0, 31},

@@ -143,7 +143,8 @@ group { at = {72, high, 130}, turn = 90, wall { size = {18, 8, 2}, course = 2.4,
 group { at = {92, high, 112}, turn = 90,
   wall { at = {-16, 0, 0}, size = {24, 16, 3}, course = 3, top = "snow" },
   wall { at = {16, 0, 0}, size = {24, 16, 3}, course = 3, top = "snow" },
-  -- Banners down the wall south of the door, and snow at its foot.
+  -- Piers at its ends and halfway along, banners south of the door, and snow at its foot.
+  each({-28.3, -16.5, 16.5, 28.3}, function(x) return pillar { at = {x, 0, 0}, size = {2.6, 16.8, 4.2} } end),
   each({12, 21}, function(x) return banner { at = {x, 14.6, -1.65}, size = {3.4, 9} } end),
   each({{-22, -3}, {-9, -2.8}, {17, -2.8}}, function(d) return drift { at = {d[1], 0, d[2]}, size = {8, 1.2, 3.5} } end),
   doorway { opening = {8, 12}, depth = 3.4 },
