@@ -50,6 +50,8 @@ void describeOptions(CLI::App& commandLine, Options& options) {
 bool play(const Options& options) {
     if (!Content::exists("catalog.lua")) throw GameError("The game's content is missing from " + Content::folder());
     if (!Scenes::exists(options.scene)) throw GameError("There is no scene named \"" + options.scene + "\"");
+    // The window and its context take longer than the description, and need nothing of it.
+    Scenes::describeAhead(options.scene);
 
     Window window(title, options.size);
     Device::version = VELLARO_VERSION;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "engine/level_flow.h"
@@ -17,12 +18,14 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/lua_catalog.h"
 #include "platform/scene/runtime.h"
+#include "platform/scene/scenes.h"
 
 namespace vellaro::Lab {
 namespace {
 
 constexpr int timedSteps = 600;
 constexpr int timedDrawings = 10;
+constexpr int loadPasses = 3;
 constexpr int growthLoads = 100, levelsInTurn = 5;
 
 template <class Action>
@@ -30,6 +33,18 @@ double meanMilliseconds(int times, Action action) {
     const Stopwatch stopwatch;
     for (int i = 0; i < times; ++i) action();
     return stopwatch.seconds() * 1000 / times;
+}
+
+// Wall-clock time, and the processor time that this thread spent in it.
+struct Timing {
+    double milliseconds = 0, processorMilliseconds = 0;
+};
+
+template <class Action>
+Timing timed(Action action) {
+    const Stopwatch stopwatch;
+    action();
+    return {stopwatch.seconds() * 1000, stopwatch.processorSeconds() * 1000};
 }
 
 // What the process holds now.
@@ -84,9 +99,29 @@ List<ViewDrawing> viewDrawings() {
     return drawings;
 }
 
-void benchLevel(int levelId, bool listViews, const StageOptions& stageOptions) {
+// A load is mostly the description's Lua, whose speed on a machine that others share changes from one reading to the
+// next by as much as half, in processor time as much as in wall-clock time, and stays changed for seconds. So the loads
+// are timed first, in three passes over the levels: each level is opened after the one before it, as a player opens it,
+// and reads its files as if for the first time. A level's figure is the middle of its three readings, which in a run of
+// many levels are far apart.
+std::map<int, Timing> timeLoads(const List<int>& levelIds, const StageOptions& stageOptions) {
+    std::map<int, List<Timing>> readings;
     Stage stage(stageOptions);
-    const double load = meanMilliseconds(1, [&] { stage.open(levelScene(levelId)); });
+    for (int pass = 0; pass < loadPasses; ++pass) {
+        LuaCatalog::forgetCompiled("levels/");
+        for (const int id : levelIds) readings[id].push_back(timed([&] { stage.open(levelScene(id)); }));
+    }
+    std::map<int, Timing> middle;
+    for (auto& [id, times] : readings) {
+        std::ranges::sort(times, {}, &Timing::milliseconds);
+        middle[id] = times[times.size() / 2];
+    }
+    return middle;
+}
+
+void benchLevel(int levelId, Timing load, bool listViews, const StageOptions& stageOptions) {
+    Stage stage(stageOptions);
+    stage.open(levelScene(levelId));
     stage.settle();
     const double step = meanMilliseconds(timedSteps, Runtime::step);
     Renderer::countByObject(listViews);
@@ -94,8 +129,9 @@ void benchLevel(int levelId, bool listViews, const StageOptions& stageOptions) {
     Renderer::countByObject(false);
     stage.requireNoErrors();
     const ViewDrawing& slowest = drawings.front();
-    fmt::print("{:5} {:8.1f} {:8.3f} {:8.1f} {:10} {:12.0f}  {} ({} triangles drawn)\n", levelId, load, step,
-               slowest.milliseconds, levelTriangles(), residentMegabytes(), slowest.name, slowest.triangles);
+    fmt::print("{:5} {:8.1f} {:8.1f} {:8.3f} {:8.1f} {:10} {:12.0f}  {} ({} triangles drawn)\n", levelId,
+               load.milliseconds, load.processorMilliseconds, step, slowest.milliseconds, levelTriangles(),
+               residentMegabytes(), slowest.name, slowest.triangles);
     if (!listViews) return;
     fmt::print("\n draw ms  triangles drawn  view\n");
     for (const ViewDrawing& drawing : drawings) {
@@ -125,15 +161,24 @@ void benchPhases(int levelId, const StageOptions& stageOptions) {
         describe, build, firstFrame, teardown);
 }
 
-// The first thing that the process does, so that nothing is warm: a context, the scene, its first step and drawing.
+// The first thing that the process does, so that nothing is warm, in the game's order: the scene's description begun
+// while the context is made, the scene with its first step, and its drawing.
 void benchFirstFrame(const StageOptions& stageOptions) {
-    const double launch = meanMilliseconds(1, [&] {
+    Timing context, scene, drawing;
+    const Timing launch = timed([&] {
         Stage stage(stageOptions);
-        if (!Offscreen::open()) fail("this machine cannot draw without a window");
-        stage.open("MainMenu");
-        Offscreen::drawFrame();
+        Scenes::describeAhead("MainMenu");
+        context = timed([] {
+            if (!Offscreen::open()) fail("this machine cannot draw without a window");
+        });
+        scene = timed([&] { stage.open("MainMenu"); });
+        drawing = timed(Offscreen::drawFrame);
     });
-    fmt::print("first menu frame: {:.0f} ms\n", launch);
+    fmt::print(
+        "first menu frame: {:.0f} ms ({:.0f} of this thread's processor time): the context {:.0f}, the menu's "
+        "scene {:.0f}, its first drawing {:.0f}\n",
+        launch.milliseconds, launch.processorMilliseconds, context.milliseconds, scene.milliseconds,
+        drawing.milliseconds);
 }
 
 // The same few levels in turn, so that the last reading is of the same scene as the first.
@@ -153,12 +198,16 @@ void benchGrowth(const StageOptions& stageOptions) {
 
 }  // namespace
 
-void bench(std::optional<int> levelId, const BenchOptions& options, const StageOptions& stageOptions) {
+void bench(const List<int>& levelIds, const BenchOptions& options, const StageOptions& stageOptions) {
     benchFirstFrame(stageOptions);
-    fmt::print("level  load ms  step ms  draw ms  triangles  resident MiB  slowest view\n");
-    for (const int id : levelId ? List<int>{*levelId} : allLevels()) benchLevel(id, options.views, stageOptions);
-    if (levelId && options.phases) benchPhases(*levelId, stageOptions);
-    if (!levelId) benchGrowth(stageOptions);
+    const List<int> ids = levelIds.empty() ? allLevels() : levelIds;
+    const std::map<int, Timing> loads = timeLoads(ids, stageOptions);
+    fmt::print("level  load ms   cpu ms  step ms  draw ms  triangles  resident MiB  slowest view\n");
+    for (const int id : ids) {
+        benchLevel(id, loads.at(id), options.views, stageOptions);
+        if (options.phases) benchPhases(id, stageOptions);
+    }
+    if (levelIds.empty()) benchGrowth(stageOptions);
 }
 
 }  // namespace vellaro::Lab

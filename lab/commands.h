@@ -53,6 +53,6 @@ struct BenchOptions {
     bool phases = false;
 };
 // Of every level when none is named.
-void bench(std::optional<int> levelId, const BenchOptions& options, const StageOptions& stageOptions);
+void bench(const List<int>& levelIds, const BenchOptions& options, const StageOptions& stageOptions);
 
 }  // namespace vellaro::Lab

@@ -167,15 +167,16 @@ private:
 
     void addBench() {
         CLI::App& command = addCommand("bench", "Measure loading, stepping, drawing and memory");
-        CLI::Option* id = command.add_option("ID", levelId_, "One level's id (all)");
-        command.add_flag("--views", bench_.views, "List every viewpoint's drawing, slowest first")->needs(id);
-        command.add_flag("--phases", bench_.phases, "Time the parts of the level's load")->needs(id);
-        command.callback([=, this] { bench(*id ? std::optional(levelId_) : std::nullopt, bench_, stage_); });
+        CLI::Option* ids = command.add_option("ID", levelIds_, "Levels' ids, benched in turn as all are (all)");
+        command.add_flag("--views", bench_.views, "List every viewpoint's drawing, slowest first")->needs(ids);
+        command.add_flag("--phases", bench_.phases, "Time the parts of the level's load")->needs(ids);
+        command.callback([this] { bench(List<int>(levelIds_.begin(), levelIds_.end()), bench_, stage_); });
     }
 
     CLI::App app_{"Plays, draws and checks Vellaro without a window", "vellaro-lab"};
     std::string subject_;
     int levelId_ = 0;
+    std::vector<int> levelIds_;
     int frames_ = 18000;
     BenchOptions bench_;
     StageOptions stage_;

@@ -129,13 +129,14 @@ waterfall = piece({ size = {6, 20}, material = "fall", castsShadow = false, colo
 end)
 
 -- The rest of the world, around its origin and at its height: `floor` is "sea" or a colour, and hills stand far off.
--- `dunes` raises dunes in place of the hills.
-horizon = piece({ floor = "sea", hills = 14, distance = 460, height = 90, peak = false, dunes = false }, function(o)
+-- `dunes` raises dunes in place of the hills. A level whose own ground covers the middle leaves the floor out within
+-- `clear` of the origin (a radius of its rings: 40, 80, 130, 200 ...), where it would only be drawn to be hidden.
+horizon = piece({ floor = "sea", hills = 14, distance = 460, height = 90, peak = false, dunes = false, clear = 0 }, function(o)
   local function plain(y)
     local faces, inner = {}, each(1, 24, function() return {0, y, 0} end)
     for _, radius in ipairs {40, 80, 130, 200, 300, 450, 650, 950, 1600} do
       local outer = each(regular(24, radius), function(p) return {p[1], y, p[2]} end)
-      skirt(faces, inner, outer)
+      if radius > o.clear then skirt(faces, inner, outer) end
       inner = outer
     end
     return faces

@@ -91,23 +91,9 @@ patch = solid({ points = false, coat = 1 }, function(o)
   return { { kind = "polygon", points = o.points, mottle = 0, at = {0, 0, -paintDepth * o.coat} } }
 end)
 
--- A painted line through points {x, y}. Each piece rounds off its end; only the first rounds off its start as well,
--- since every other starts under the end of the one before it.
+-- A painted line through points {x, y}, rounded off at its ends.
 stroke = solid({ points = false, width = 0.2, closed = false, coat = 1 }, function(o)
-  local points, r, z = o.points, o.width / 2, -paintDepth * o.coat
-  local faces, covered = {}, o.closed
-  for i = 1, #points - (o.closed and 0 or 1) do
-    local a, b = points[i], points[i % #points + 1]
-    local length = math.sqrt((b[1] - a[1]) ^ 2 + (b[2] - a[2]) ^ 2)
-    if length > 0 then
-      local x, y = (b[1] - a[1]) / length * r, (b[2] - a[2]) / length * r
-      local function point(p, along, across) return {p[1] + x * along - y * across, p[2] + y * along + x * across, z} end
-      local face = { point(a, 0, 1), point(b, 0, 1), point(b, 0.85, 0.5), point(b, 0.85, -0.5), point(b, 0, -1), point(a, 0, -1) }
-      if not covered then table.move({point(a, -0.85, -0.5), point(a, -0.85, 0.5)}, 1, 2, #face + 1, face) end
-      faces[#faces + 1], covered = face, true
-    end
-  end
-  return { { kind = "faces", faces = faces, mottle = 0 } }
+  return { { kind = "stroke", points = o.points, width = o.width, closed = o.closed, z = -paintDepth * o.coat, mottle = 0 } }
 end)
 
 -- Lays what was made for a wall on the floor, with its top away from the viewer.

@@ -76,6 +76,10 @@ CameraPass::CameraPass(GpuCopies& copies, const Shaders& shaders)
     Gl::bind(Gl::Unit::Picture, ripples_);
     Gl::uploadMipmapped(ripples.width, ripples.height, ripples.pixels);
     Gl::setSampling(Gl::isSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR, GL_REPEAT, GL_REPEAT);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glSamplerParameteri(wholeRipples_, filter, GL_LINEAR);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(wholeRipples_, wrap, GL_REPEAT);
     // Even the shadow program, which runs before any view is described, declares the block.
     glBindBufferBase(GL_UNIFORM_BUFFER, Gl::viewBlockBinding, viewBlock_);
     glBufferData(GL_UNIFORM_BUFFER, sizeof(ViewBlock), nullptr, GL_STREAM_DRAW);
@@ -232,6 +236,7 @@ void CameraPass::drawPieces(const std::vector<Piece>& pieces, bool opaque, Rende
         if (countsByObject_) statistics.objectTriangles[piece.renderer->object().name] += static_cast<int>(count / 3);
     }
     drawWaiting();
+    readWholeRipples(false);
     glDepthFunc(GL_LEQUAL);
 }
 
@@ -244,6 +249,7 @@ void CameraPass::prepare(const MeshRenderer& renderer, GLuint indices) {
     } else if (material.texture) {
         copies_.bind(*material.texture, material.textureOffset != Vector2{});
     }
+    readWholeRipples(material.shader == Shader::Vortex);
     (material.shader == Shader::Vortex ? glDisable : glEnable)(GL_CULL_FACE);
     glFrontFace(pose.determinant() < 0 ? GL_CCW : GL_CW);
 
@@ -254,6 +260,13 @@ void CameraPass::prepare(const MeshRenderer& renderer, GLuint indices) {
                                                highlight.factor, highlight.addition,
                                                extraOf(material, *renderer.mesh)});
     copies_.bind(*renderer.mesh, indices);
+}
+
+// A swirl reads its ripples only at their own size. Through the image's smaller versions, a software driver takes a
+// longer way there, which cost a tenth of a frame that a portal fills.
+void CameraPass::readWholeRipples(bool on) {
+    if (std::exchange(readsWholeRipples_, on) == on) return;
+    glBindSampler(static_cast<GLuint>(Gl::Unit::Picture), on ? static_cast<GLuint>(wholeRipples_) : 0);
 }
 
 }  // namespace vellaro

@@ -36,6 +36,7 @@ private:
     // Fills shownIndices_ and its buffer with what of the opaque pieces, in their order, can show.
     void collectShownTriangles(const View& view);
     void prepare(const MeshRenderer& renderer, GLuint indices = 0);
+    void readWholeRipples(bool on);
 
     GpuCopies& copies_;
     const Shaders& shaders_;
@@ -48,6 +49,9 @@ private:
     SpritePass sprites_;
     Gl::Buffer viewBlock_;
     Gl::Image ripples_;
+    // The ripples at their own size alone, which a swirl reads, and whether that is bound.
+    Gl::Sampler wholeRipples_;
+    bool readsWholeRipples_ = false;
     std::vector<Piece> opaque_, seeThrough_;
     bool countsByObject_ = false;
     bool cullsAhead_ = Gl::isSoftware();

@@ -29,6 +29,8 @@ using VertexArray = Object<glGenVertexArrays, glDeleteVertexArrays>;
 using Image = Object<glGenTextures, glDeleteTextures>;
 using Renderbuffer = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
 using Framebuffer = Object<glGenFramebuffers, glDeleteFramebuffers>;
+// How an image is read, in place of its own way, where one is bound.
+using Sampler = Object<glGenSamplers, glDeleteSamplers>;
 
 // Where the shaders expect their inputs.
 enum class Attribute : GLuint { Position, Normal, Uv, Color };

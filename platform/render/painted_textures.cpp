@@ -1,6 +1,10 @@
 #include "platform/render/painted_textures.h"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
+#include <thread>
+#include <vector>
 
 #include "platform/core/random.h"
 
@@ -12,6 +16,7 @@ constexpr int mostClouds = 110;
 constexpr int starCount = 2200;
 constexpr int rippleSize = 128;
 constexpr int waveCount = 22;
+constexpr unsigned mostPainters = 8;
 
 Texture blank(int width, int height, Color32 color) {
     Texture texture;
@@ -23,17 +28,25 @@ Texture blank(int width, int height, Color32 color) {
 
 Color32& skyTexel(Texture& sky, int x, int y) { return sky.pixels[y * skyWidth + wrapIndex(x, skyWidth)]; }
 
+// A band of rows, [first, end), which one painter paints of every cloud while others paint other bands: each texel
+// still takes its puffs in the same order.
+struct Rows {
+    int first, end;
+};
+constexpr int rowsInABand = 16;
+
 // A heap of round puffs on a flat base, in texels.
 struct Cloud {
     Vector2 base;
     float halfWidth, height, opacity;
 };
 
-void paintPuff(Texture& sky, const Cloud& cloud, Vector2 middle, float radius) {
+void paintPuff(Texture& sky, const Cloud& cloud, Vector2 middle, float radius, Rows rows) {
     // Rows are shorter towards the zenith, so the same cloud takes more texels there.
     const float wide = radius * 1.35f / std::cos(middle.y / skyHeight * pi / 2);
-    const int top = std::min(roundToInt(middle.y + radius), skyHeight - 1);
-    for (int y = std::max(roundToInt(middle.y - radius), 0); y <= top; ++y) {
+    const int bottom = std::max(roundToInt(middle.y - radius), 0),
+              top = std::min(roundToInt(middle.y + radius), skyHeight - 1);
+    for (int y = std::max(bottom, rows.first); y <= std::min(top, rows.end - 1); ++y) {
         const float rise = (y - cloud.base.y) / cloud.height;
         for (int x = roundToInt(middle.x - wide); x <= roundToInt(middle.x + wide); ++x) {
             const Vector2 offset{(x - middle.x) / wide, (y - middle.y) / radius};
@@ -48,7 +61,7 @@ void paintPuff(Texture& sky, const Cloud& cloud, Vector2 middle, float radius) {
     }
 }
 
-void paintCloud(Texture& sky, int index) {
+void paintCloud(Texture& sky, int index, Rows rows) {
     Random random(static_cast<uint64_t>(index) * 7919 + 3);
     // Two irrational steps spread any number of clouds evenly. Most lie far off: low, small and pale.
     const float around = repeat(index * 0.754878f, 1), nearness = std::pow(repeat(index * 0.569840f + 0.3f, 1), 1.5f);
@@ -61,7 +74,8 @@ void paintCloud(Texture& sky, int index) {
     for (int i = 0; i < puffs; ++i) {
         const float across = random.range(-1.0f, 1.0f), tall = cloud.height * (1 - 0.8f * std::abs(across));
         const float radius = tall * random.range(0.32f, 0.55f), tier = 1 - static_cast<float>(i) / puffs;
-        paintPuff(sky, cloud, cloud.base + Vector2{across * halfWidth, radius * 0.2f + (tall - radius) * tier}, radius);
+        paintPuff(sky, cloud, cloud.base + Vector2{across * halfWidth, radius * 0.2f + (tall - radius) * tier}, radius,
+                  rows);
     }
 }
 
@@ -77,10 +91,22 @@ void paintStars(Texture& sky) {
 
 }  // namespace
 
-Texture paintSky(float cover) {
+Texture paintSky(float cover, int painters) {
     Texture sky = blank(skyWidth, skyHeight, {255, 0, 0, 0});
     paintStars(sky);
-    for (int i = 0; i < roundToInt(clamp01(cover) * mostClouds); ++i) paintCloud(sky, i);
+    if (painters < 1) painters = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, mostPainters));
+    const int clouds = roundToInt(clamp01(cover) * mostClouds);
+    // Bands go to whichever painter is free, so that one that the system keeps waiting holds up only its own.
+    std::atomic<int> nextBand = 0;
+    const auto paintBands = [&] {
+        for (int first; (first = nextBand++ * rowsInABand) < skyHeight;) {
+            for (int i = 0; i < clouds; ++i) paintCloud(sky, i, {first, std::min(first + rowsInABand, skyHeight)});
+        }
+    };
+    std::vector<std::future<void>> helpers;
+    for (int i = 1; i < painters; ++i) helpers.push_back(std::async(std::launch::async, paintBands));
+    paintBands();
+    for (std::future<void>& helper : helpers) helper.get();
     return sky;
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <future>
 #include <lua.hpp>
 #include <map>
 #include <memory_resource>
@@ -319,18 +320,55 @@ SharedValue askInterpreter(const char* function, std::string_view name) {
     return readLuaValue(lua, std::make_shared<std::pmr::monotonic_buffer_resource>());
 }
 
-std::optional<std::map<std::pair<std::string, std::string>, SharedValue>> answers;
+using Question = std::pair<std::string, std::string>;
+
+std::optional<std::map<Question, SharedValue>> answers;
+
+// Declared after what the interpreter uses, so that at exit it is waited for before that goes.
+struct Ahead {
+    Question question;
+    std::future<SharedValue> answer;
+};
+std::optional<Ahead> ahead;
+
+// The answer worked out ahead when it is this question's. Another question's is waited for and dropped.
+std::optional<SharedValue> takeAhead(const Question& question) {
+    if (!ahead) return {};
+    Ahead taken = std::move(*std::exchange(ahead, std::nullopt));
+    if (taken.question != question) {
+        taken.answer.wait();
+        return {};
+    }
+    return taken.answer.get();
+}
+
+SharedValue answer(const Question& question) {
+    if (auto early = takeAhead(question)) return *std::move(early);
+    return askInterpreter(question.first.c_str(), question.second);
+}
 
 }  // namespace
 
 SharedValue ask(const char* function, std::string_view name) {
-    if (!answers) return askInterpreter(function, name);
-    const std::pair<std::string, std::string> question(function, name);
+    const Question question(function, name);
+    if (!answers) return answer(question);
     const auto known = answers->find(question);
-    return known != answers->end() ? known->second : (*answers)[question] = askInterpreter(function, name);
+    return known != answers->end() ? known->second : (*answers)[question] = answer(question);
+}
+
+void askAhead(const char* function, std::string name) {
+    if (ahead) ahead->answer.wait();
+    Question question(function, std::move(name));
+    std::future<SharedValue> answer =
+        std::async(std::launch::async, [question] { return askInterpreter(question.first.c_str(), question.second); });
+    ahead = Ahead{std::move(question), std::move(answer)};
 }
 
 Limits& limits() { return currentLimits; }
+
+void forgetCompiled(std::string_view folder) {
+    std::erase_if(compiledFiles, [&](const auto& entry) { return entry.first.starts_with(folder); });
+}
 
 void rememberAnswers() {
     if (!answers) answers.emplace();

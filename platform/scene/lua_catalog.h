@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "platform/scene/value.h"
@@ -27,6 +28,15 @@ Limits& limits();
 // Each question gets a fresh interpreter, so an edited file shows at the next load. Never null. Raises FormatError with
 // file and line.
 SharedValue ask(const char* function, std::string_view name);
+
+// Begins to work out the answer to a question that will be asked soon on a thread of its own, while this one does
+// something else, such as opening the window. The next question waits for it before anything, so scripts never run on
+// two threads at once; an error is raised by the question that it answers.
+void askAhead(const char* function, std::string name);
+
+// Forgets the compiled form of the files whose path starts so, such as "levels/12/": the next question reads them
+// again as the first did.
+void forgetCompiled(std::string_view folder);
 
 // From now on each question is worked out only once. For tools that load the same scene again and again.
 void rememberAnswers();

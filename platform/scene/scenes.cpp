@@ -78,6 +78,8 @@ bool Scenes::exists(std::string_view name) { return LuaCatalog::ask("hasScene", 
 
 void Scenes::load(std::string name) { state.requested = std::move(name); }
 
+void Scenes::describeAhead(std::string name) { LuaCatalog::askAhead("scene", std::move(name)); }
+
 void Scenes::loadAdditive(std::string name) { state.requestedAdditive.push_back(std::move(name)); }
 
 bool Scenes::loadPending() { return !state.requested.empty(); }

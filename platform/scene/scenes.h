@@ -13,6 +13,9 @@ namespace vellaro::Scenes {
 bool exists(std::string_view name);
 // Replaces all that is loaded, before the next step. The last request of a frame wins.
 void load(std::string name);
+// Begins to read a scene's description on another thread, for a load that comes soon: the first scene of the process,
+// while the window opens.
+void describeAhead(std::string name);
 // Adds to what is loaded: before any start when asked for during a load, otherwise before the next step.
 void loadAdditive(std::string name);
 // A single load has been asked for and will happen before the next step.

@@ -132,9 +132,9 @@ private:
     void addSolid(const std::string& kind, const Value& shape) {
         using Add = void (MeshBuilder::*)(const Value&);
         static constexpr std::pair<std::string_view, Add> kinds[] = {
-            {"box", &MeshBuilder::addBox},    {"prism", &MeshBuilder::addPrism},     {"lathe", &MeshBuilder::addLathe},
-            {"rock", &MeshBuilder::addRock},  {"polygon", &MeshBuilder::addPolygon}, {"tube", &MeshBuilder::addTube},
-            {"faces", &MeshBuilder::addFaces}};
+            {"box", &MeshBuilder::addBox},     {"prism", &MeshBuilder::addPrism},     {"lathe", &MeshBuilder::addLathe},
+            {"rock", &MeshBuilder::addRock},   {"polygon", &MeshBuilder::addPolygon}, {"tube", &MeshBuilder::addTube},
+            {"faces", &MeshBuilder::addFaces}, {"stroke", &MeshBuilder::addStroke}};
         for (const auto& [name, addKind] : kinds) {
             if (name == kind) return (this->*addKind)(shape);
         }
@@ -305,6 +305,37 @@ private:
             face(ring);
             std::ranges::reverse(ring);
             if (twoSided) face(ring);
+        }
+    }
+
+    // Each piece rounds off its end; only the first rounds off its start as well, since every other starts under the
+    // end of the one before it. Worked out in double, as scripts once did it for themselves, so that no corner moved.
+    void addStroke(const Value& shape) {
+        const auto points = shape["points"].items();
+        const double radius = shape["width"].exactNumber() / 2, z = shape["z"].exactNumber();
+        const bool closed = shape["closed"].flag();
+        const size_t count = points.size(), pieces = closed ? count : std::max<size_t>(count, 1) - 1;
+        const auto coordinates = [&](size_t i) {
+            const auto xy = points[i % count].items();
+            if (xy.size() < 2) throw FormatError("a stroke goes through points {x, y}");
+            return std::pair(xy[0].exactNumber(), xy[1].exactNumber());
+        };
+        bool covered = closed;
+        for (size_t i = 0; i < pieces; ++i) {
+            const auto [ax, ay] = coordinates(i);
+            const auto [bx, by] = coordinates(i + 1);
+            const double length = std::sqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay));
+            if (!(length > 0)) continue;
+            const double x = (bx - ax) / length * radius, y = (by - ay) / length * radius;
+            const auto point = [&](double px, double py, double along, double across) {
+                return Vector3{static_cast<float>(px + x * along - y * across),
+                               static_cast<float>(py + y * along + x * across), static_cast<float>(z)};
+            };
+            Ring ring{point(ax, ay, 0, 1),       point(bx, by, 0, 1),  point(bx, by, 0.85, 0.5),
+                      point(bx, by, 0.85, -0.5), point(bx, by, 0, -1), point(ax, ay, 0, -1)};
+            if (!covered) ring.insert(ring.end(), {point(ax, ay, -0.85, -0.5), point(ax, ay, -0.85, 0.5)});
+            covered = true;
+            face(ring);
         }
     }
 

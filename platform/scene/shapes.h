@@ -18,6 +18,7 @@
 //     tube       path = {{x, y, z}, ...}, radius (or radii, one per point), sides
 //     polygon    points = {{x, y}, ...}: one flat face that looks along -z, with picture coordinates across its bounds
 //     faces      faces = {{point, point, point ..., color =}, ...}: convex, clockwise from the front; twoSided
+//     stroke     points = {{x, y}, ...}, width, closed: a line through the points with rounded ends, at z, facing -z
 #pragma once
 
 #include <memory>

@@ -35,6 +35,11 @@ float Value::number() const {
     return static_cast<float>(std::get<double>(data_));
 }
 
+double Value::exactNumber() const {
+    if (!isNumber()) refuse("a number");
+    return std::get<double>(data_);
+}
+
 int Value::integer() const {
     if (!isNumber() || !(std::abs(std::get<double>(data_)) <= std::numeric_limits<int>::max()))
         refuse("a whole number");

@@ -41,6 +41,8 @@ public:
     bool flag(bool fallback = false) const;
     float number() const;
     float number(float fallback) const { return *this ? number() : fallback; }
+    // The number as the script had it, before it is made a float: for sums that must come out as the script's would.
+    double exactNumber() const;
     int integer() const;
     int integer(int fallback) const { return *this ? integer() : fallback; }
     const std::string& text() const;

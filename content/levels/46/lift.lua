@@ -96,6 +96,8 @@ group { at = {0, 0, 24},
   paving { at = {0, rise + 0.03, 96}, size = {22, 28}, stone = 4, worn = 0.3 },
   group { at = {0, rise, 100},
     gatePortal { gate = "portalGate", energy = "zadnji", target = "portalKeyPlace", placed = "portalKeyPlaced", camera = "camPortal" } },
+  -- A brazier either side of the way to the portal, outside the view of its stand.
+  each({-1, 1}, function(side) return brazier { at = {side * 9.5, rise, 94} } end),
   view "camPortal" { at = {0, rise + 8, 80}, look = {0, rise + 6, 100} },
   view "camPortalThrough" { at = {0, rise + 8.6, 104}, look = {0, rise + 8.6, 130} },
   zoom "portalZoom" { at = {0, rise + 6, 96}, size = {14, 12, 10}, from = "camElevatorTurn" },

@@ -79,10 +79,14 @@ end
 
 local cabHeight = 11
 object "elevatorGo" { slides = {0, rise, 0}, frames = 144,
-  -- The cab.
-  block { at = {0, -0.7, 0}, size = {11.4, 0.7, 12}, color = "bronze" },
+  -- The cab. Its paving lies in a bronze rim on a plate that only its underside shows, so that nothing is drawn under
+  -- the stones; the roof is in two, so that the part ahead of a view from the back of the cab hides what lies above.
+  each({-1, 1}, function(s) return block { at = {s * 5.35, -0.7, 0}, size = {0.7, 0.7, 12}, color = "bronze" } end),
+  each({-1, 1}, function(s) return block { at = {0, -0.7, s * 5.75}, size = {10, 0.7, 0.5}, color = "bronze" } end),
+  facets { at = {0, -0.7, 0}, color = "bronze", faces = { {{-5.7, 0, -6}, {5.7, 0, -6}, {5.7, 0, 6}, {-5.7, 0, 6}} } },
   paving { at = {0, 0, 0}, size = {10, 11}, stone = 3 },
-  block { at = {0, cabHeight, 0}, size = {11.4, 0.6, 12}, color = "bronze" },
+  block { at = {0, cabHeight, -4.5}, size = {11.4, 0.6, 3}, color = "bronze" },
+  block { at = {0, cabHeight, 1.5}, size = {11.4, 0.6, 9}, color = "bronze" },
   each({-1, 1}, function(s) return block { at = {s * 5.3, 0, -0.5}, size = {0.6, cabHeight, 11}, color = "pale" } end),
   block { at = {0, 0, -5.7}, size = {11.2, cabHeight, 0.6}, color = "pale" },
   frieze { at = {0, cabHeight - 1.2, -5.35}, length = 10, height = 0.8 },

@@ -20,7 +20,9 @@ doorX, doorWidth, doorHeight = 4.2, 3.4, 9
 
 -- The sand, with a pit in front of the tower for the vault's court.
 courtEnd = 100
-horizon { at = {0, ground - 16, 0}, floor = "sand", dunes = true, hills = 9, distance = 420, height = 60 }
+-- Within 130 of the tower the sand, the court and the tower hide the floor of the world from every place the player
+-- stands.
+horizon { at = {0, ground - 16, 0}, floor = "sand", dunes = true, hills = 9, distance = 420, height = 60, clear = 130 }
 pyramid { at = {170, ground, 240}, size = {90, 54} }
 pyramid { at = {-190, ground, 170}, size = {60, 36} }
 dune { at = {-70, ground, 140}, size = {70, 8, 26} }
@@ -28,7 +30,7 @@ dune { at = {80, ground, 150}, size = {80, 9, 30} }
 block { at = {0, -2, towerBack - 60.5}, size = {260, ground + 2, 120}, color = "sand" }
 block { at = {0, -2, courtEnd + 90}, size = {260, ground + 2, 180}, color = "sand" }
 each({-1, 1}, function(side)
-  return block { at = {side * 73, -2, (chapelsEnd + courtEnd) / 2 - 30}, size = {114, ground + 2, courtEnd - chapelsEnd + 60}, color = "sand" }
+  return block { at = {side * 73, -2, (courtEnd + towerBack - 0.5) / 2}, size = {114, ground + 2, courtEnd - towerBack + 0.5}, color = "sand" }
 end)
 -- The court: paved, its walls coursed, sand drifted at their feet, a spring running into a basin.
 group { at = {0, 0, (chapelsEnd + courtEnd) / 2},

@@ -3,7 +3,8 @@
 
 local shaftHalf, shaftFront = 6, 6
 
--- A slab at height y over the tower's plan, with the shaft's hole in it.
+-- A slab at height y over the tower's plan, with the shaft's hole in it. Beside and behind the shaft, where the halls'
+-- back walls hide everything from every place the player stands, the tower is left hollow.
 local function slab(y, hole)
   local t = 0.8
   return group { at = {0, y - t, 0},
@@ -13,10 +14,6 @@ local function slab(y, hole)
       block { at = {(-halfWidth - 0.5 + hole.x0) / 2, 0, (hole.z0 + hole.z1) / 2}, size = {hole.x0 + halfWidth + 0.5, t, hole.z1 - hole.z0}, color = "paving" },
       block { at = {(hole.x1 + halfWidth + 0.5) / 2, 0, (hole.z0 + hole.z1) / 2}, size = {halfWidth + 0.5 - hole.x1, t, hole.z1 - hole.z0}, color = "paving" },
     } or block { at = {0, 0, (shaftFront + chapelsEnd) / 2}, size = {2 * halfWidth + 1, t, chapelsEnd - shaftFront}, color = "paving" },
-    each({-1, 1}, function(side)
-      return block { at = {side * (halfWidth + shaftHalf) / 2, 0, (towerBack + shaftFront) / 2}, size = {halfWidth - shaftHalf + 0.5, t, shaftFront - towerBack}, color = "paving" }
-    end),
-    block { at = {0, 0, towerBack + 0.5}, size = {2 * shaftHalf, t, 1}, color = "paving" },
   }
 end
 
@@ -57,13 +54,8 @@ storey(2, 16)
 slab(floorY(3))
 storey(3, 12)
 
--- The outside of the tower's back and the shaft.
+-- The shaft.
 group { at = {0, 0, 0},
-  each({-1, 1}, function(s)
-    return group { at = {s * (halfWidth + 0.5), 0, (towerBack + shaftFront) / 2}, turn = -s * 90,
-      wall { size = {shaftFront - towerBack, floorY(3) + 12, 1}, course = 3 } }
-  end),
-  group { at = {0, 0, towerBack}, turn = 180, wall { size = {2 * halfWidth + 2, floorY(3) + 12, 1}, course = 3 } },
   each({-1, 1}, function(s) return block { at = {s * (shaftHalf + 0.5), 0, 0}, size = {1, floorY(3) + 12, 2 * shaftHalf + 2}, color = "stone" } end),
   block { at = {0, 0, -shaftHalf - 1}, size = {2 * shaftHalf, floorY(3) + 12, 1}, color = "stone" },
   -- The rails of the lift.
@@ -73,7 +65,6 @@ group { at = {0, 0, 0},
 each({-1, 1}, function(s)
   return group { at = {s * (halfWidth + 1.6), ground, 20}, turn = -s * 90, sandDrift { length = 50, height = 1.8, reach = 3 } }
 end)
-group { at = {0, ground, towerBack - 1.6}, turn = 180, sandDrift { length = 30, height = 1.8, reach = 3 } }
 
 -- Over the shaft's door on every stop, hung where the lift's opening frames it under the handle: four lamps, one a
 -- stop, the vault's at the bottom under the line of the sand, and the lamp of the stop it hangs at lit. The vault's

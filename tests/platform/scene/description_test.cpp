@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/core/content.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/environment.h"
 #include "platform/scene/lua_catalog.h"
@@ -99,6 +100,31 @@ TEST_F(DescriptionTest, AFileLoadedAgainStillNamesItsLinesAndAnEditShowsAtOnce) 
         ASSERT_EQ(GameObject::roots().size(), 1u);
         EXPECT_EQ(GameObject::roots().front()->name, name);
     }
+}
+
+// A scene begun on another thread is what its load takes; a load of another scene, or any other question, waits for it
+// and is answered for itself; and the fault of one begun ahead is its load's.
+TEST_F(DescriptionTest, ASceneDescribedAheadIsTakenOnlyByItsOwnLoad) {
+    Content::provide("screens/Lamp.lua", "return {{ name = 'lamp' }}");
+    Content::provide("screens/Wick.lua", "return {{ name = 'wick' }}");
+    Content::provide("screens/Fixture.lua", "return {\n{ name = = 1 } }");
+    const auto load = [this](const char* scene) {
+        Scenes::load(scene);
+        step();
+        return GameObject::roots().empty() ? "" : GameObject::roots().front()->name;
+    };
+    Scenes::describeAhead("Lamp");
+    EXPECT_EQ(load("Lamp"), "lamp");
+    Scenes::describeAhead("Lamp");
+    EXPECT_EQ(load("Wick"), "wick");
+    Scenes::describeAhead("Lamp");
+    EXPECT_FALSE(Scenes::exists("Nowhere"));
+    EXPECT_EQ(load("Lamp"), "lamp");
+
+    Scenes::describeAhead("Fixture");
+    EXPECT_EQ(load("Fixture"), "lamp");
+    EXPECT_THAT(Scenes::failure(), testing::StartsWith("screens/Fixture.lua:2:"));
+    expectedErrors = 1;
 }
 
 TEST_F(DescriptionTest, AnUnknownNameLeavesTheSceneStanding) {

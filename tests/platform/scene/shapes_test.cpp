@@ -96,6 +96,47 @@ TEST_F(ShapesTest, MeasuringUnderTurnsIsMeasuringEachTurnedGroup) {
     )");
 }
 
+// A painted line is worked out by the platform: to the last bit, its corners are those of the faces that a script made
+// for it piece by piece, in Lua's numbers.
+TEST_F(ShapesTest, AStrokeIsTheFacesOfItsPieces) {
+    const std::string piecesInLua = R"(
+        local function pieces(points, width, closed, z)
+          local r, faces, covered = width / 2, {}, closed
+          for i = 1, #points - (closed and 0 or 1) do
+            local a, b = points[i], points[i % #points + 1]
+            local length = math.sqrt((b[1] - a[1]) ^ 2 + (b[2] - a[2]) ^ 2)
+            if length > 0 then
+              local x, y = (b[1] - a[1]) / length * r, (b[2] - a[2]) / length * r
+              local function point(p, along, across) return {p[1] + x * along - y * across, p[2] + y * along + x * across, z} end
+              local face = { point(a, 0, 1), point(b, 0, 1), point(b, 0.85, 0.5), point(b, 0.85, -0.5), point(b, 0, -1), point(a, 0, -1) }
+              if not covered then face[7], face[8] = point(a, -0.85, -0.5), point(a, -0.85, 0.5) end
+              faces[#faces + 1], covered = face, true
+            end
+          end
+          return { kind = "faces", faces = faces }
+        end
+        local function both(points, width, closed)
+          return {{ name = 'stroke', components = {{ type = 'MeshRenderer',
+                      shapes = { kind = 'stroke', points = points, width = width, closed = closed, z = -0.09 } }} },
+                  { name = 'pieces', components = {{ type = 'MeshRenderer', shapes = pieces(points, width, closed, -0.09) }} }}
+        end
+        return both)";
+    // A point twice over, whole numbers, and a closed outline whose last piece returns to the first point.
+    for (const char* line : {"{{0, 0}, {2, 1}, {2, 1}, {3, -1.5}}, 0.2, false",
+                             "{{0, 0}, {0, 2}, {1.5, 2.25}}, 0.35, true", "{{-1.1, 0.3}, {0.7, 0.3}}, 0.27, false"}) {
+        loadSceneText(piecesInLua + "(" + line + ")");
+        const auto stroke = GameObject::find("stroke")->get<MeshRenderer>()->mesh;
+        const auto pieces = GameObject::find("pieces")->get<MeshRenderer>()->mesh;
+        ASSERT_GT(pieces->vertices().size(), 0u) << line;
+        ASSERT_EQ(stroke->vertices().size(), pieces->vertices().size()) << line;
+        EXPECT_EQ(stroke->indices(), pieces->indices()) << line;
+        for (size_t i = 0; i < pieces->vertices().size(); ++i) {
+            const Vector3 a = stroke->vertices()[i].position, b = pieces->vertices()[i].position;
+            EXPECT_TRUE(a.x == b.x && a.y == b.y && a.z == b.z) << line << ", corner " << i;
+        }
+    }
+}
+
 TEST_F(ShapesTest, ALargeMeshIsChunkedWithoutLosingATriangle) {
     const auto mesh = meshOf("{ kind = 'rock', size = 10, rough = 0, detail = 3 }");
     EXPECT_GT(mesh->chunks().size(), 1u);
