@@ -41,9 +41,8 @@ local function courses(height, openings, usual)
 end
 
 -- Coursed blocks. `openings` are {width, height, x =, y =} from left to right; `ruin` (0 to 1) eats the top away;
--- `coping` caps a whole wall; `course` is the height of a block. `core = false` leaves out the core below, where the
--- wall stands among others that hide what lies behind it anyway, and the core would only be drawn to be hidden.
-wall = piece({ size = {20, 12, 2}, openings = {}, ruin = 0, coping = true, course = 2.4, color = "stone", core = true }, function(o)
+-- `coping` caps a whole wall; `course` is the height of a block.
+wall = piece({ size = {20, 12, 2}, openings = {}, ruin = 0, coping = true, course = 2.4, color = "stone" }, function(o)
   local width, height, depth = table.unpack(o.size)
   local levels, wear, blocks = courses(height, o.openings, o.course), random(0, 360), {}
   -- The top of the courses that a ruin has left whole from the ground up.
@@ -71,7 +70,7 @@ wall = piece({ size = {20, 12, 2}, openings = {}, ruin = 0, coping = true, cours
   -- A core inside the blocks, never seen: its broad faces hide what stands behind the wall, which the blocks, cut up
   -- by their joints, cannot do by themselves. It keeps clear of the bevels and of the openings, and in a ruin it stops
   -- below the first course with a gap.
-  local core, inset = o.core and depth - 0.6 or 0, 0.2
+  local core, inset = depth - 0.6, 0.2
   if core > 0.2 then
     local edges = {-width / 2, width / 2}
     for _, hole in ipairs(o.openings) do

@@ -51,6 +51,11 @@ group { at = {-46, 6, -28}, turn = -90,
       boards.tiles { side = 3, step = 1.8, tiles = "newP1_", from = "camPuzzle1",
         lamps = { left = { [1] = {"p1Show1_1"} }, right = { [1] = {"p1Show1_2"} } } } }) },
   legend({0, 14, -1.05}),
+  -- Its battlements, and banners and icicles either side of the door.
+  each(-4, 4, function(i) return block { at = {i * 4.1, 16.8, 0}, size = {2.2, 2.2, 2.6}, color = "stone", top = "snow" } end),
+  each({-1, 1}, function(side)
+    return { banner { at = {side * 9.6, 14.6, -1.2}, size = {3.2, 8.5} }, icicles { at = {side * 12, 15.9, -1.5}, length = 9, size = 0.7 } }
+  end),
   view "camUp3" { at = {0, 8, -17}, look = {0, 7.5, 0} },
   view "camPuzzle1" { at = {0, 7.6, -13.5}, look = {0, 7.4, 0} },
   zoom "letHelpZoom" { at = {0, 6, -1.4}, size = {9, 9, 1}, from = "camUp3" },

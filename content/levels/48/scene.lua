@@ -17,4 +17,9 @@ group {
   each({{-120, -60, 60}, {-140, 60, 70}, {180, 100, 60}, {200, -40, 70}, {0, 200, 110}, {-60, 180, 70}, {80, 170, 60}}, function(c)
     return crag { at = {c[1], -75, c[2]}, size = {c[3], 130, c[3]}, cap = "snow" }
   end),
+  -- Mountains beyond the portal and behind the left tower, and a watchtower on the crag past the gate.
+  hill { at = {70, -75, 430}, size = {360, 290, 260}, peak = "snow" },
+  hill { at = {-150, -75, 470}, size = {300, 240, 240}, peak = "snow" },
+  hill { at = {-440, -75, -20}, size = {320, 300, 340}, peak = "snow" },
+  tower { at = {0, 50, 200}, height = 28, radius = 5 },
 }

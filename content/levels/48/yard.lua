@@ -155,6 +155,10 @@ group { at = gate,
   block { at = {0, 14, 0}, size = {20, 3, 3.2}, color = "stone", top = "snow" },
   glyph { at = {0, 15.5, -1.7}, sign = "portal", size = 2, color = "gold", glow = 0.3 },
 }
+-- The yard's far wall from the gate to the cliff, and the pines behind it.
+wall { at = {-21.5, 0, 62.5}, size = {57, 10, 2.4} }
+grove { kind = "pine", points = {{-44, 70, 26}, {-31, 74, 30}, {-17, 69, 24}, {-4, 76, 28}, {88, 72, 26}, {104, 66, 24}} }
+each({{-38, 59}, {-8, 59.5}}, function(d) return drift { at = {d[1], 0.3, d[2]}, size = {12, 2.4, 5} } end)
 door "doorLeft" { at = {gate[1] - 3.5, 0, gate[3]}, size = {7, 14, 1.2}, slides = {-6.8, 0, 0}, sign = "sun" }
 door "doorRight" { at = {gate[1] + 3.5, 0, gate[3]}, size = {7, 14, 1.2}, slides = {6.8, 0, 0}, sign = "moon" }
 view "camGateAction" { at = {gate[1] - 6, 10, gate[3] - 26}, look = {gate[1], 6, gate[3]} }

@@ -191,7 +191,7 @@ keyDoor(-doorX, y3, { view = "camDoorUp1", door = "doorUpLeft", way = "rotationD
 view "camRotator" { at = {-5.5, y3 + 7.6, 31.8}, look = {-7.8, y3 + 5.2, 39.6} }
 -- The rotor door: a wall across the chapel whose middle slides aside, with the rotors on its ledge.
 group { at = {-8, y3, 40},
-  wall { at = {-5, 0, 0.5}, size = {6, 12, 1}, course = 2.6, core = false }, wall { at = {5, 0, 0.5}, size = {6, 12, 1}, course = 2.6, core = false },
+  wall { at = {-5, 0, 0.5}, size = {6, 12, 1}, course = 2.6 }, wall { at = {5, 0, 0.5}, size = {6, 12, 1}, course = 2.6 },
   block { at = {0, 9.6, 0.5}, size = {4, 2.4, 1}, color = "stone" } }
 -- The crank has its handle. A drum is a toothed wheel of iron with one pale spoke, so that how fast it spins can be
 -- seen from the hall and that it reads as part of the works and not as something to turn.

@@ -37,11 +37,11 @@ group { at = {0, 0, (chapelsEnd + courtEnd) / 2},
   paving { size = {32, courtEnd - chapelsEnd}, stone = 9 },
   each({-1, 1}, function(side)
     return group { at = {side * 16, 0, 0}, turn = -side * 90,
-      wall { at = {0, 0, -1}, size = {courtEnd - chapelsEnd, ground + 1, 1}, course = 3.2, coping = false, core = false },
+      wall { at = {0, 0, -1}, size = {courtEnd - chapelsEnd, ground + 1, 1}, course = 3.2, coping = false },
       sandDrift { at = {0, 0, -1.6}, length = 40, height = 1.4, reach = 2.6 } }
   end),
   group { at = {0, 0, (courtEnd - chapelsEnd) / 2}, turn = 180,
-    wall { at = {0, 0, -1}, size = {32, ground + 1, 1}, course = 3.2, coping = false, core = false },
+    wall { at = {0, 0, -1}, size = {32, ground + 1, 1}, course = 3.2, coping = false },
     sandDrift { at = {0, 0, -1.6}, length = 26, height = 1.6, reach = 2.6 } },
 }
 basin { at = {-11, 0, 66}, size = {6, 8} }

@@ -19,7 +19,7 @@ end
 
 -- A wall from a to b ({x, z}) on the floor at y, facing the side that `turn` gives.
 local function side(x, z, length, turn, height, openings)
-  return group { at = {x, 0, z}, turn = turn, wall { size = {length, height, 1}, course = 2.6, openings = openings or {}, core = false } }
+  return group { at = {x, 0, z}, turn = turn, wall { size = {length, height, 1}, course = 2.6, openings = openings or {} } }
 end
 
 local function storey(k, height)
