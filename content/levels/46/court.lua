@@ -176,8 +176,8 @@ group {
   drift { at = {-35, 0, 52.4}, size = {6, 1.2, 2.4} },
   drift { at = {-14.5, 0, 52.4}, size = {5, 1.1, 2.2} },
   grove { points = {{-43, 88, 26}, {-52, 96, 30}, {-33, 92, 24}, {-62, 86, 22}} },
-  -- Snow and a rock in the foreground of the fork's view, below its doors.
-  drift { at = {-47, 0, 30}, size = {6, 1.2, 3.5} }, boulder { at = {-32.5, 0, 30.5}, size = {3.2, 2.2, 2.6}, top = "snow" },
+  -- Snow in the foreground of the fork's view, below its doors; no loose rock, which would read as a pickup.
+  drift { at = {-47, 0, 30}, size = {6, 1.2, 3.5} },
 
   -- The left room: its door slides away once its handle has been drawn across.
   room(-66, -44, 50, 72, 16, {8.4, 12.4}, 6),
@@ -268,7 +268,7 @@ group {
   drift { at = {47.5, 0, 48.4}, size = {4.5, 1, 2.2} }, drift { at = {36, 0, 52.4}, size = {6, 1.2, 2.4} },
   drift { at = {15.5, 0, 52.4}, size = {5, 1.1, 2.2} },
   grove { points = {{50, 80, 28}, {57, 92, 34}, {66, 84, 30}} },
-  drift { at = {47, 0, 30}, size = {6, 1.2, 3.5} }, boulder { at = {32.5, 0, 31}, size = {3, 2, 2.8}, top = "snow" },
+  drift { at = {47, 0, 30}, size = {6, 1.2, 3.5} },
 
   -- The right room: its door opens to the bowtie key.
   room(44, 66, 50, 72, 16, {8.4, 12.4}, 6),

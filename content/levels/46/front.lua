@@ -88,7 +88,7 @@ group {
   object "towerLeft" { castsShadow = false, tower(-19, -9, 1) }, tower(9, 19, -1),
   group { at = {0, 0, 0}, wall { size = {18, H - 0.5, 1.2}, openings = {{8.4, 12.4}}, coping = false, course = 3.6 } },
   frieze { at = {0, 18.5, -0.65}, length = 16, height = 1.2 },
-  banner { at = {-6.5, 17.5, -0.7}, size = {2.6, 6}, sign = "mountain" }, banner { at = {6.5, 17.5, -0.7}, size = {2.6, 6}, sign = "mountain" },
+  banner { at = {-6.5, 17.5, -0.7}, size = {2.6, 6} }, banner { at = {6.5, 17.5, -0.7}, size = {2.6, 6} },
 
   zoom "startLeftZoom" { at = {-14, 5.5, -1}, size = {9, 11, 2}, from = "camMiddle2" },
   zoom "startMidZoom" { at = {0, 6.5, -1}, size = {9, 13, 2}, from = "camMiddle2" },
