@@ -41,12 +41,9 @@ group { at = {-44, high, 78},
   box { at = {0, -high / 2 - 0.3, 0}, size = {72, high - 0.6, 46}, color = "rock", top = "snow" },
   drift { at = {-6, 0, -12}, size = {8, 1.4, 4} },
   drift { at = {14, 0, 16}, size = {6, 1, 3} },
-  -- Pines along the far edge, west of what the gun's watcher sees of the ice bridge, and snow and boulders at their feet.
+  -- Pines along the far edge, west of what the gun's watcher sees of the ice bridge, and snow at their feet.
   grove { points = {{-26, 19, 16}, {-17, 21, 13}, {-8, 18, 15}, {2, 20, 17}, {12, 19.5, 14}, {-33, 16, 12}, {20, 20, 16}} },
   each({{-20, 18.5}, {4, 17}, {20, 19}}, function(p) return drift { at = {p[1], 0, p[2]}, size = {9, 1.2, 4} } end),
-  each({{-12, 20.5, 2.6}, {8, 21, 3.2}, {31, 20, 2.2}}, function(b)
-    return boulder { at = {b[1], 0, b[2]}, size = {b[3] * 1.3, b[3] * 0.8, b[3]} }
-  end),
 }
 view "camPlatform1" { at = {-30, high + 7, 60}, look = {-30, high + 6, 80} }
 zoom "firstPlatformLeftZoom" { at = {-42, high + 5, 80}, size = {6, 10, 12}, from = "camPlatform1" }

@@ -88,10 +88,9 @@ group { at = {50, high, 140},
   group { at = {0, 0, 31},
     box { at = {0, 5, 0.3}, size = {9, 8, 1}, color = "black" },
     block { at = {0, 0, -0.4}, size = {10, 2.2, 2}, color = "pale" },
-    -- A shrine round the gates, its piers clear of where they open to, a banner over it and one either side.
+    -- A shrine round the gates, its piers clear of where they open to, and a banner either side.
     each({-1, 1}, function(side) return block { at = {side * 10.9, 0, -0.7}, size = {1.6, 10.4, 1.2}, color = "pale" } end),
     block { at = {0, 10.4, -0.7}, size = {23.4, 1.3, 1.4}, color = "pale" },
-    banner { at = {0, 18.6, -0.15}, size = {4.4, 6.4} },
     each({-1, 1}, function(side) return banner { at = {side * 15.6, 17.6, -0.15}, size = {3.6, 9} } end),
     item "item_portalKey" { at = {0, 5, -0.6}, from = "camPortalKey", pose = {0, 0, 0, -20.366, 134.627, 42.53, 18}, portalKey {} },
     object "empPortalHolder" { at = {0, 0, -1.8},

@@ -38,12 +38,9 @@ group { at = {56, high, 85},
 each({{-26, -48}, {-4, -48}, {18, -48}}, function(p)
   return group { at = {56 + p[1], high, 52}, balustrade { length = 14, height = 2.6, color = "pale" } }
 end)
--- Snow along the foot of the railing, and boulders on the rim over the gorge, all below the beams.
+-- Snow along the foot of the railing, below the beams. No loose rock lies on the paving: there it reads as a pickup.
 each({{34, 55, 0}, {60, 54.5, 0}, {86, 55, 0}, {15, 64, 90}, {15, 100, 90}}, function(d)
   return drift { at = {d[1], high, d[2]}, turn = d[3], size = {9, 1.1, 3.5} }
-end)
-each({{14.5, 72, 3.2}, {15, 80, 2.2}, {14.5, 108, 3}, {17, 113, 2}, {97, 57, 2.6}}, function(b)
-  return boulder { at = {b[1], high, b[2]}, size = {b[3] * 1.3, b[3] * 0.8, b[3]} }
 end)
 -- Pines in the far corners of the terrace, where no beam comes to rest.
 grove { points = {{95, 61, 15}, {90, 56, 12}, {97, 72, 17}, {95, 80, 13}, {82, 158, 17}, {93, 150, 14}, {96, 166, 18},
