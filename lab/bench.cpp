@@ -101,15 +101,19 @@ List<ViewDrawing> viewDrawings() {
 
 // A load is mostly the description's Lua, whose speed on a machine that others share changes from one reading to the
 // next by as much as half, in processor time as much as in wall-clock time, and stays changed for seconds. So the loads
-// are timed first, in three passes over the levels: each level is opened after the one before it, as a player opens it,
-// and reads its files as if for the first time. A level's figure is the middle of its three readings, which in a run of
-// many levels are far apart.
+// are timed first, in three passes over the levels: each level is opened after the one before it, drawn, as a player
+// opens it, and reads its files as if for the first time. A level's figure is the middle of its three readings, which
+// in a run of many levels are far apart.
 std::map<int, Timing> timeLoads(const List<int>& levelIds, const StageOptions& stageOptions) {
     std::map<int, List<Timing>> readings;
     Stage stage(stageOptions);
     for (int pass = 0; pass < loadPasses; ++pass) {
         LuaCatalog::forgetCompiled("levels/");
-        for (const int id : levelIds) readings[id].push_back(timed([&] { stage.open(levelScene(id)); }));
+        for (const int id : levelIds) {
+            readings[id].push_back(timed([&] { stage.open(levelScene(id)); }));
+            // So that the next opens after a level that has been drawn, as in play.
+            Offscreen::drawFrame();
+        }
     }
     std::map<int, Timing> middle;
     for (auto& [id, times] : readings) {

@@ -1,6 +1,8 @@
 #include "platform/render/camera_pass.h"
 
 #include <algorithm>
+#include <cstring>
+#include <tuple>
 
 #include "platform/core/clock.h"
 #include "platform/render/painted_textures.h"
@@ -193,11 +195,30 @@ void CameraPass::collectShownTriangles(const View& view) {
         }
         cullingParts_.push_back({posed->mesh.get(), piece.chunk, placements_.size() - 1});
     }
-    culling_.collect(cullingParts_, placements_, shownIndices_, shownStarts_);
-    // Not through the binding for indices, which belongs to whichever layout is bound.
+    culling_.begin(cullingParts_, placements_);
+    shown_.clear();
+    shownOffsets_.assign(1, 0);
+    // Not through the binding for indices, which belongs to whichever layout is bound. Blocks are written into parts
+    // of it that no draw has read yet, so the driver need not wait for any.
     glBindBuffer(GL_COPY_WRITE_BUFFER, shownBuffer_);
-    glBufferData(GL_COPY_WRITE_BUFFER, std::ssize(shownIndices_) * sizeof(uint32_t), shownIndices_.data(),
+    glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(culling_.mostIndices() * sizeof(uint32_t)), nullptr,
                  GL_STREAM_DRAW);
+}
+
+const TriangleCulling::Shown& CameraPass::shownBlock(size_t block) {
+    while (shown_.size() <= block) {
+        const TriangleCulling::Shown& next = shown_.emplace_back(culling_.shown(shown_.size()));
+        const uint32_t at = shownOffsets_.back();
+        shownOffsets_.push_back(at + static_cast<uint32_t>(next.indices.size()));
+        if (next.indices.empty()) continue;
+        const auto bytes = static_cast<GLsizeiptr>(next.indices.size() * sizeof(uint32_t));
+        glBindBuffer(GL_COPY_WRITE_BUFFER, shownBuffer_);
+        void* place = glMapBufferRange(GL_COPY_WRITE_BUFFER, at * sizeof(uint32_t), bytes,
+                                       GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+        if (place) std::memcpy(place, next.indices.data(), bytes);
+        glUnmapBuffer(GL_COPY_WRITE_BUFFER);
+    }
+    return shown_[block];
 }
 
 void CameraPass::drawPieces(const std::vector<Piece>& pieces, bool opaque, Renderer::Statistics& statistics) {
@@ -206,6 +227,7 @@ void CameraPass::drawPieces(const std::vector<Piece>& pieces, bool opaque, Rende
     glDepthFunc(opaque ? GL_LESS : GL_LEQUAL);
     const bool culled = opaque && cullsAhead_;
     const MeshRenderer* prepared = nullptr;
+    size_t block = 0;
     // A piece of the same mesh whose triangles follow on from the last piece's joins its call: the driver that draws on
     // the processor spends as much on a call as on dozens of triangles.
     uint32_t waitingFirst = 0, waitingCount = 0;
@@ -218,10 +240,15 @@ void CameraPass::drawPieces(const std::vector<Piece>& pieces, bool opaque, Rende
     for (size_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
         const Mesh::Chunk& chunk = *piece.chunk;
-        const uint32_t first = culled   ? shownStarts_[i]
-                               : opaque ? GpuCopies::firstIndexLastFirst(*piece.renderer->mesh, chunk)
-                                        : chunk.firstIndex;
-        const uint32_t count = culled ? shownStarts_[i + 1] - first : chunk.indexCount;
+        uint32_t first = 0, count = 0;
+        if (culled) {
+            while (shownBlock(block).end <= i) ++block;
+            std::tie(first, count) = shownBlock(block).firstAndCount(i);
+            first += shownOffsets_[block];
+        } else {
+            first = opaque ? GpuCopies::firstIndexLastFirst(*piece.renderer->mesh, chunk) : chunk.firstIndex;
+            count = chunk.indexCount;
+        }
         if (count == 0) continue;
         if (piece.renderer != prepared) {
             drawWaiting();
@@ -236,6 +263,8 @@ void CameraPass::drawPieces(const std::vector<Piece>& pieces, bool opaque, Rende
         if (countsByObject_) statistics.objectTriangles[piece.renderer->object().name] += static_cast<int>(count / 3);
     }
     drawWaiting();
+    // Every block is asked for, so that no helper is still at work when the next view begins.
+    if (culled) shownBlock(culling_.blockCount() - 1);
     readWholeRipples(false);
     glDepthFunc(GL_LEQUAL);
 }

@@ -33,8 +33,11 @@ private:
     void gatherPieces(const View& view);
     bool wantsSoftShores(const Camera& camera) const;
     void drawPieces(const std::vector<Piece>& pieces, bool opaque, Renderer::Statistics& statistics);
-    // Fills shownIndices_ and its buffer with what of the opaque pieces, in their order, can show.
+    // Begins to look for what of the opaque pieces, in their order, can show.
     void collectShownTriangles(const View& view);
+    // What of a block of them can show, and where in shownBuffer_ its triangles begin. The first time that a block is
+    // asked for, it may have to be waited for, and is then handed to the device.
+    const TriangleCulling::Shown& shownBlock(size_t block);
     void prepare(const MeshRenderer& renderer, GLuint indices = 0);
     void readWholeRipples(bool on);
 
@@ -58,9 +61,10 @@ private:
     TriangleCulling culling_;
     std::vector<TriangleCulling::Part> cullingParts_;
     std::vector<TriangleCulling::Placement> placements_;
-    std::vector<uint32_t> shownIndices_;
-    // For each opaque piece: where its triangles begin in shownIndices_. One more marks the end.
-    std::vector<uint32_t> shownStarts_;
+    // Of each block that has been handed to the device in this view, and where its triangles begin in the buffer,
+    // one after another. One more marks the end.
+    std::vector<TriangleCulling::Shown> shown_;
+    std::vector<uint32_t> shownOffsets_;
     Gl::Buffer shownBuffer_;
 };
 

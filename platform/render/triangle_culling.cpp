@@ -189,6 +189,19 @@ TriangleCulling::~TriangleCulling() {
 
 void TriangleCulling::collect(std::span<const Part> parts, std::span<const Placement> placements,
                               std::vector<uint32_t>& indices, std::vector<uint32_t>& starts) {
+    begin(parts, placements);
+    indices.clear();
+    starts.clear();
+    for (size_t block = 0; block < blocks_.size(); ++block) {
+        const Shown part = shown(block);
+        const auto offset = static_cast<uint32_t>(indices.size());
+        for (const uint32_t start : part.starts) starts.push_back(start + offset);
+        indices.insert(indices.end(), part.indices.begin(), part.indices.end());
+    }
+    starts.push_back(static_cast<uint32_t>(indices.size()));
+}
+
+void TriangleCulling::begin(std::span<const Part> parts, std::span<const Placement> placements) {
     size_t triangles = 0;
     for (const Part& part : parts) {
         prepare(*part.mesh);
@@ -211,21 +224,43 @@ void TriangleCulling::collect(std::span<const Part> parts, std::span<const Place
             blocks_[block].end = end;
         }
         projects_ = shared;
+        // A helper late for the last round finds nothing left to take before this one begins.
+        nextBlock_ = blocks_.size();
     }
     runBlocks(Stage::Collecting, shared);
-    if (projects_ && layOccluders()) runBlocks(Stage::Hiding, shared);
-
-    indices.clear();
-    starts.clear();
-    for (const Block& block : blocks_) {
-        const auto offset = static_cast<uint32_t>(indices.size());
-        for (const uint32_t start : block.starts) starts.push_back(start + offset);
-        indices.insert(indices.end(), block.indices.begin(), block.indices.end());
+    const bool hides = projects_ && layOccluders();
+    mostIndices_ = 0;
+    for (const Block& block : blocks_) mostIndices_ += block.indices.size();
+    {
+        const std::scoped_lock lock(mutex_);
+        hidden_.assign(blocks_.size(), !hides);
     }
-    starts.push_back(static_cast<uint32_t>(indices.size()));
+    if (hides) startBlocks(Stage::Hiding, shared);
+}
+
+TriangleCulling::Shown TriangleCulling::shown(size_t block) {
+    const auto done = [&] {
+        const std::scoped_lock lock(mutex_);
+        return hidden_.at(block);
+    };
+    while (!done()) {
+        if (takeBlock()) continue;
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] { return hidden_[block]; });
+    }
+    const Block& found = blocks_[block];
+    return {found.begin, found.end, found.indices, found.starts};
 }
 
 void TriangleCulling::runBlocks(Stage stage, bool shared) {
+    startBlocks(stage, shared);
+    takeBlocks();
+    // Helpers may have joined even a round that was not shared with them.
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return blocksDone_ == blocks_.size() && busyHelpers_ == 0; });
+}
+
+void TriangleCulling::startBlocks(Stage stage, bool shared) {
     {
         // A helper late for an earlier round may still be looking for blocks.
         std::unique_lock lock(mutex_);
@@ -240,32 +275,36 @@ void TriangleCulling::runBlocks(Stage stage, bool shared) {
         while (helpers_.size() < helpers) helpers_.emplace_back([this] { help(); });
         wake_.notify_all();
     }
-    takeBlocks();
-    // Helpers may have joined even a round that was not shared with them.
-    std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return blocksDone_ == blocks_.size() && busyHelpers_ == 0; });
 }
 
 void TriangleCulling::takeBlocks() {
-    for (size_t taken; (taken = nextBlock_++) < blocks_.size();) {
-        Block& block = blocks_[taken];
-        if (stage_ == Stage::Hiding) {
-            hide(block);
-        } else {
-            block.indices.clear();
-            block.starts.clear();
-            block.footprints.clear();
-            block.occluders.clear();
-            for (const Part& part : parts_.subspan(block.begin, block.end - block.begin)) {
-                block.starts.push_back(static_cast<uint32_t>(block.indices.size()));
-                collect(part, placements_[part.placement], block);
-            }
-        }
-        if (++blocksDone_ == blocks_.size()) {
-            const std::scoped_lock lock(mutex_);
-            done_.notify_all();
+    while (takeBlock()) {
+    }
+}
+
+bool TriangleCulling::takeBlock() {
+    const size_t taken = nextBlock_++;
+    if (taken >= blocks_.size()) return false;
+    Block& block = blocks_[taken];
+    if (stage_ == Stage::Hiding) {
+        hide(block);
+    } else {
+        block.indices.clear();
+        block.starts.clear();
+        block.footprints.clear();
+        block.occluders.clear();
+        for (const Part& part : parts_.subspan(block.begin, block.end - block.begin)) {
+            block.starts.push_back(static_cast<uint32_t>(block.indices.size()));
+            collect(part, placements_[part.placement], block);
         }
     }
+    const bool last = ++blocksDone_ == blocks_.size();
+    if (stage_ == Stage::Hiding || last) {
+        const std::scoped_lock lock(mutex_);
+        if (stage_ == Stage::Hiding) hidden_[taken] = true;
+        done_.notify_all();
+    }
+    return true;
 }
 
 void TriangleCulling::help() {
@@ -576,6 +615,11 @@ void TriangleCulling::hide(Block& block) const {
 }
 
 void TriangleCulling::freeOrphans() {
+    {
+        // Helpers that hid the last blocks may not have let go yet.
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] { return busyHelpers_ == 0; });
+    }
     std::erase_if(meshes_, [](const auto& entry) { return !entry.second.original; });
 }
 

@@ -65,6 +65,27 @@ public:
     // takes too: one that the system keeps waiting holds nothing up but the block that it has begun.
     void collect(std::span<const Part> parts, std::span<const Placement> placements, std::vector<uint32_t>& indices,
                  std::vector<uint32_t>& starts);
+
+    // The same in steps, so that the first blocks of parts can be drawn while the helpers still look for what is
+    // hidden in the later ones. The lists must stay as they are until every block has been asked for.
+    void begin(std::span<const Part> parts, std::span<const Placement> placements);
+    size_t blockCount() const { return blocks_.size(); }
+    // At most how many indices all the blocks together give.
+    size_t mostIndices() const { return mostIndices_; }
+    // The parts from `begin` to `end`, the triangles of each that can show, and where each part's begin among them.
+    struct Shown {
+        size_t begin = 0, end = 0;
+        std::span<const uint32_t> indices, starts;
+
+        // Of one of the parts, by its place in the whole list.
+        std::pair<uint32_t, uint32_t> firstAndCount(size_t part) const {
+            const size_t at = part - begin;
+            const uint32_t first = starts[at];
+            return {first, (at + 1 < starts.size() ? starts[at + 1] : static_cast<uint32_t>(indices.size())) - first};
+        }
+    };
+    // Waits until the block is done, taking meanwhile blocks that no one has begun. Good until the next begin().
+    Shown shown(size_t block);
     void freeOrphans();
 
 private:
@@ -132,7 +153,11 @@ private:
     // Takes blocks until none is left. The parts' meshes must be prepared; nothing else changes, so that several
     // threads can do this at once.
     void takeBlocks();
-    // Runs the blocks again, on the helpers too if the list is shared, for the stage given.
+    // One block, if any is left that no one has begun.
+    bool takeBlock();
+    // Sets the blocks going again for the stage given, on the helpers if the list is shared.
+    void startBlocks(Stage stage, bool shared);
+    // Runs them, with this thread taking its share, and waits for all.
     void runBlocks(Stage stage, bool shared);
     void collect(const Part& part, const Placement& placement, Block& block) const;
     Sight sightOf(const Run& run, const Placement& placement) const;
@@ -160,6 +185,9 @@ private:
     std::span<const Placement> placements_;
     std::vector<Block> blocks_;
     std::atomic<size_t> nextBlock_ = 0, blocksDone_ = 0;
+    // Under the mutex, while hiding: whether each block is done.
+    std::vector<bool> hidden_;
+    size_t mostIndices_ = 0;
     // Whether the view and the pixels are looked at too.
     bool projects_ = false;
     Stage stage_ = Stage::Collecting;
