@@ -146,10 +146,10 @@ group { at = {56, 0, -10}, turn = 90,
   box { at = {22, low + 21, 47}, size = {46, 2, 48}, color = "rock" },
   -- Its walls of coursed blocks, the beams of its ceiling on piers along the sides, and banners either side of the
   -- lever's arch.
-  wall { at = {-0.7, low, 47}, turn = 90, size = {46, 20, 1}, course = 2.5, coping = false },
-  wall { at = {44.7, low, 47}, turn = 90, size = {46, 20, 1}, course = 2.5, coping = false },
-  wall { at = {22, low, 71}, size = {46, 20, 1}, course = 2.5, coping = false },
-  wall { at = {27, low, 24.5}, size = {34, 20, 1}, course = 2.5, coping = false },
+  wall { at = {-0.7, low, 47}, turn = 90, size = {46, 20, 1}, course = 3.4, coping = false },
+  wall { at = {44.7, low, 47}, turn = 90, size = {46, 20, 1}, course = 3.4, coping = false },
+  wall { at = {22, low, 71}, size = {46, 20, 1}, course = 3.4, coping = false },
+  box { at = {27, low + 10, 24.5}, size = {34, 20, 1}, color = "stone" },
   each({-1, 1}, function(side)
     return each({33, 68.6}, function(z) return pillar { at = {22 + side * 20.8, low, z}, size = {2.4, 19, 2.4} } end)
   end),
@@ -214,9 +214,9 @@ group { at = {56, 0, -10}, turn = 90,
   box { at = {-22, low - 1, 38}, size = {44, 2, 30}, color = "dark" },
   paving { at = {-22, low + 0.02, 38}, size = {42, 28}, stone = 4 },
   box { at = {-22, low + 16, 38}, size = {44, 2, 30}, color = "rock" },
-  wall { at = {-43.5, low, 38}, turn = 90, size = {30, 16, 1}, course = 2.5, coping = false },
-  wall { at = {-22, low, 53.7}, size = {44, 16, 1}, course = 2.5, coping = false },
-  wall { at = {-27, low, 24.5}, size = {34, 16, 1}, course = 2.5, coping = false },
+  wall { at = {-43.5, low, 38}, turn = 90, size = {30, 16, 1}, course = 3.4, coping = false },
+  wall { at = {-22, low, 53.7}, size = {44, 16, 1}, course = 3.4, coping = false },
+  box { at = {-27, low + 8, 24.5}, size = {34, 16, 1}, color = "stone" },
   -- Its walls as the hall's, with piers in the far corners and beams across the ceiling.
   each({-41.8, -2}, function(x) return pillar { at = {x, low, 52.2}, size = {2.4, 15, 2} } end),
   each({33, 45}, function(z) return box { at = {-22, low + 14.4, z}, size = {44, 1.2, 1.6}, bevel = 0.1, color = "wood" } end),
