@@ -24,7 +24,7 @@ namespace vellaro::Lab {
 namespace {
 
 constexpr int timedSteps = 600;
-constexpr int timedDrawings = 10;
+constexpr int timedDrawings = 15;
 constexpr int loadPasses = 3;
 constexpr int growthLoads = 100, levelsInTurn = 5;
 
@@ -33,6 +33,20 @@ double meanMilliseconds(int times, Action action) {
     const Stopwatch stopwatch;
     for (int i = 0; i < times; ++i) action();
     return stopwatch.seconds() * 1000 / times;
+}
+
+// Each time on its own, and the middle one: on a machine that others share, a frame that waited for the processor says
+// what they did, not what the frame costs, and one such frame moves a mean of a few by a millisecond.
+template <class Action>
+double middleMilliseconds(int times, Action action) {
+    List<double> readings;
+    for (int i = 0; i < times; ++i) {
+        const Stopwatch stopwatch;
+        action();
+        readings.push_back(stopwatch.seconds() * 1000);
+    }
+    std::ranges::nth_element(readings, readings.begin() + times / 2);
+    return readings[times / 2];
 }
 
 // Wall-clock time, and the processor time that this thread spent in it.
@@ -90,7 +104,7 @@ List<ViewDrawing> viewDrawings() {
         CameraControls::mainCamera->object().setRotation(view.pose.rotation);
         // The first drawing also hands meshes to the device and renews the shadows.
         Offscreen::drawFrame();
-        const double time = meanMilliseconds(timedDrawings, Offscreen::drawFrame);
+        const double time = middleMilliseconds(timedDrawings, Offscreen::drawFrame);
         const Renderer::Statistics statistics = Renderer::statistics();
         drawings.push_back({time, view.name, statistics.triangles, largestObjects(statistics)});
     }
