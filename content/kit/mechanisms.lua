@@ -115,9 +115,10 @@ button = piece({ size = 1.6, corners = 16, depth = 0.55, sign = false, ink = "in
   return tile { size = o.size, corners = o.corners, depth = o.depth, sign = o.sign, ink = o.ink, color = o.color }
 end)
 
--- The rim around a button, or the empty place that a thing is put into. A `sign` says what belongs there.
-socket = piece({ size = 2, corners = 16, sign = false, signColor = "gold" }, function(o)
-  return { plate { points = outlineOf(o.corners, o.size + 0.4), depth = 0.12, bevel = 0.06, color = "bronze" },
+-- The rim around a button, or the empty place that a thing is put into. A `sign` says what belongs there. A rim with
+-- no `bevel` is a plain flat ring, which has a third of the faces: enough for many small ones seen from afar.
+socket = piece({ size = 2, corners = 16, sign = false, signColor = "gold", bevel = 0.06 }, function(o)
+  return { plate { points = outlineOf(o.corners, o.size + 0.4), depth = 0.12, bevel = o.bevel, color = "bronze" },
            patch { at = {0, 0, -0.12}, points = outlineOf(o.corners, o.size), color = "black" },
            o.sign and glyph { at = {0, 0, -0.12}, sign = o.sign, size = o.size * 0.65, coat = 2, color = o.signColor, glow = 0.4 } }
 end)

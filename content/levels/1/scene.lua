@@ -26,7 +26,7 @@ local approach = {
   group { at = {0, 0.08, 0}, trail { points = {{1, -46}, {-1, -30}, {0.5, -16}, {0, -3}} } },
 
   object "ground" {
-    terrace { at = {0, 0, -14}, size = {100, 60}, depth = 1.2, edge = "masonry" },
+    terrace { at = {0, 0, -14}, size = {100, 60}, depth = 1.2, edge = "masonry", stone = 6 },
     -- It follows the finger down into its slot, and past 0.45 goes the rest of the way by itself.
     door "gate" { size = {8, 12, 1}, slides = {0, -12.3, 0}, eased = false, from = "camMain", touch = 0.2, color = "dark",
       grip "handle" { at = {0, 10.2, -0.5}, length = 3.6, forward = "gate", from = "camMain" },
@@ -158,7 +158,7 @@ local function mazeWalls()
                                    color = "gold", glow = 0.45 }
       else
         -- A corridor cell: the empty socket of a stone.
-        parts[#parts + 1] = disc { at = {at[1], at[2], -0.02}, radius = 0.78, hole = 0.62, depth = 0.1, sides = 16, color = "dark" }
+        parts[#parts + 1] = disc { at = {at[1], at[2], -0.02}, radius = 0.78, hole = 0.62, depth = 0.1, bevel = 0, sides = 16, color = "dark" }
         parts[#parts + 1] = patch { at = {at[1], at[2], -0.02}, points = regular(16, 0.64), color = "black" }
       end
     end
@@ -167,7 +167,7 @@ local function mazeWalls()
 end
 
 local temple = {
-  terrace { at = {0, 0, 70}, size = {100, 80}, depth = 1.2, edge = "masonry" },
+  terrace { at = {0, 0, 70}, size = {100, 80}, depth = 1.2, edge = "masonry", stone = 6 },
   paving { at = {0, 0.08, 46}, size = {28, 22}, worn = 0.2 },
   view "camOverBridge" { at = {0, 12.5, 28.5}, look = {0, 6.4, 62} },
 
@@ -176,7 +176,7 @@ local temple = {
     mural { size = {9, 9}, depth = 0.9, face = "slate", border = "pale" },
     each(1, 25, function(i)
       local at = gridCell(i)
-      return { disc { at = {at[1], at[2], -0.05}, radius = 0.78, hole = 0.62, depth = 0.12, sides = 16, color = "dark" },
+      return { disc { at = {at[1], at[2], -0.05}, radius = 0.78, hole = 0.62, depth = 0.12, bevel = 0, sides = 16, color = "dark" },
                patch { at = {at[1], at[2], -0.05}, points = regular(16, 0.64), color = "black" },
                button("g" .. i) { at = {at[1], at[2], -0.05}, size = 1.25, color = "bronze", from = "camDevice" } }
     end) },

@@ -46,7 +46,7 @@ local front = {
     mural { size = {9, 9}, depth = 0.9, face = "slate", border = "pale" },
     each(1, 25, function(i)
       local at = cell(i - 1, 5, 5, step)
-      return { socket { at = {at[1], at[2], -0.05}, size = 1.3 },
+      return { socket { at = {at[1], at[2], -0.05}, size = 1.3, bevel = 0 },
                button("g" .. i) { at = {at[1], at[2], -0.05}, size = 1.25, color = "bronze", from = "camMain" } }
     end) },
   jar "pot1" { at = {-4.4, 0, -39}, shards = {"pot1_1", "pot1_3", "pot1_2"}, from = "camMain" },

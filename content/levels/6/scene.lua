@@ -89,7 +89,7 @@ end)
 -- The outer court ----------------------------------------------------------------------------------------------------------
 
 local outer = {
-  paving { at = {0, 0.05, -24}, size = {56, 48}, worn = 0.25 },
+  paving { at = {0, 0.05, -24}, size = {56, 48}, worn = 0.25, stone = 6 },
   view "camMain" { at = {0, 10, -47}, look = {0, 6, -8} },
   view "camMenuLevel6" { at = {-14, 15, -62}, look = {0, 8, 0} },
 
@@ -227,7 +227,7 @@ local frontWall = {
 -- The inner court ----------------------------------------------------------------------------------------------------------
 
 local inner = {
-  paving { at = {0, 0.05, 32}, size = {62, 62}, worn = 0.2 },
+  paving { at = {0, 0.05, 32}, size = {62, 62}, worn = 0.2, stone = 6 },
   wall { at = {-32, 0, 32}, turn = 90, size = {64, 14, 2.4} },
   wall { at = {32, 0, 32}, turn = -90, size = {64, 14, 2.4} },
   -- Behind the portal the back wall opens on the dunes; the crystal stands on its lintel.

@@ -16,7 +16,7 @@ end
 -- The pointer of a dial drawn in a carving: a disc with a gold point, turned as a dial at `value` stands.
 local function drawnDial(at, value, radius)
   return group { at = at,
-    disc { radius = radius, depth = 0.08, color = "dark" },
+    disc { radius = radius, depth = 0.08, sides = 16, color = "dark" },
     group { turn = {0, 0, value * 360},
       plate { at = {0, 0, -0.08}, points = {{0, radius * 0.92}, {radius * 0.26, 0}, {0, -radius * 0.3}, {-radius * 0.26, 0}}, depth = 0.08, color = "gold", glow = 0.3 } } }
 end
@@ -88,7 +88,7 @@ local chestBox = {
 
 -- The court before the temple: the way in from the dunes, a note on a rock, and jars.
 local front = {
-  terrace { at = {2, 0, -26}, size = {96, 60}, depth = 3 },
+  terrace { at = {2, 0, -26}, size = {96, 60}, depth = 3, stone = 6 },
   view "camMain" { at = {4, 10, -50}, look = {4, 5, 0} },
   view "camMenu" { at = {4, 12, -60}, look = {2, 7, 0} },
   group { at = {0, 0.08, 0}, trail { points = {{4, -56}, {3, -40}, {-2, -20}, {-4, -4}} } },
