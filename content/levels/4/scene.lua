@@ -69,7 +69,7 @@ end
 -- The plaza -----------------------------------------------------------------------------------------------------------
 
 local plaza = {
-  terrace { at = {0, 0, -30}, size = {30, 64}, depth = 4 },
+  terrace { at = {0, 0, -30}, size = {30, 64}, depth = 4, stone = 6 },
   paving { at = {0, 0.06, -28}, size = {24, 52}, worn = 0.12 },
   view "camMain" { at = {0, 7.6, -52}, look = {0, 5.2, -10} },
   view "camMenu" { at = {3, 17, -64}, look = {-2, 8, 0} },
@@ -216,7 +216,7 @@ local tower = {
 local terraceTop = towerTop
 
 local upper = {
-  terrace { at = {7, terraceTop, 22}, size = {46, 44}, depth = terraceTop + 2 },
+  terrace { at = {7, terraceTop, 22}, size = {46, 44}, depth = terraceTop + 2, course = 4, stone = 6 },
   paving { at = {7, terraceTop + 0.06, 22}, size = {40, 38}, worn = 0.25 },
   view "camBridge" { at = {-11, terraceTop + 7, 3}, look = {8, terraceTop + 4, 22} },
 

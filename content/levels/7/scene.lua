@@ -111,7 +111,7 @@ end
 
 local islandTwo = {
   island { at = {0, 0, 84}, size = {66, 58}, depth = 30, squareness = 5, surface = "sand" },
-  paving "floorInner1" { at = {0, 0.02, 84}, size = {44, 34}, worn = 0.1 },
+  paving "floorInner1" { at = {0, 0.02, 84}, size = {44, 34}, worn = 0.1, stone = 6 },
   trail { points = {{0, 56}, {0, 66}} }, trail { points = {{5.5, 104}, {5.5, 112}} },
   view "camIslandTwo" { at = {0, 10, 60}, look = {0, 5, 90} },
   view "camActionBridgeIslandTwo" { at = {20, 14, 102}, look = {5.5, -4, 128} },
@@ -266,7 +266,7 @@ local islandFour = {
 
 -- The terrace of the portal, with the wall of the key on its right.
 local terraceOfPortal = {
-  terrace { at = {0, 8, 252}, size = {34, 24}, depth = 8 },
+  terrace { at = {0, 8, 252}, size = {34, 24}, depth = 8, course = 4, stone = 6 },
   each({-1, 1}, function(side) return sandDrift { at = {side * 11, 0, 239.6}, length = 10 } end),
   each({-1, 1}, function(side) return wall { at = {side * 17.5, 8, 252}, turn = 90, size = {24, 6, 1.4}, ruin = 0.3 } end),
   -- The back of the terrace is open behind the portal, so that the way through looks out over the dunes.
