@@ -177,9 +177,9 @@ stairs = piece({ size = {8, 4, 8}, cheeks = true, color = "paving" }, function(o
   }
 end)
 
--- A round column; a `broken` one has lost its head.
-column = piece({ height = 14, radius = 1.2, broken = false, color = "pale" }, function(o)
-  local r, drums = o.radius, math.max(1, math.floor(o.height / 4))
+-- A round column; a `broken` one has lost its head. It is built of a drum for every 4 of its height, or of `drums`.
+column = piece({ height = 14, radius = 1.2, broken = false, drums = false, color = "pale" }, function(o)
+  local r, drums = o.radius, o.drums or math.max(1, math.floor(o.height / 4))
   local from, to = r * 0.7, o.height - (o.broken and 0 or r * 1.1)
   return group { shade = 0.16,
     block { size = {r * 2.7, r * 0.7, r * 2.7}, color = "stone" },
