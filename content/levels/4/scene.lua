@@ -70,7 +70,7 @@ end
 
 local plaza = {
   terrace { at = {0, 0, -30}, size = {30, 64}, depth = 4, stone = 6 },
-  paving { at = {0, 0.06, -28}, size = {24, 52}, worn = 0.12 },
+  paving { at = {0, 0.06, -28}, size = {24, 52}, worn = 0.12, stone = 6 },
   view "camMain" { at = {0, 7.6, -52}, look = {0, 5.2, -10} },
   view "camMenu" { at = {3, 17, -64}, look = {-2, 8, 0} },
   view "camBallSelect" { at = {0, 9, -36}, look = {0, 3, -18} },
@@ -217,7 +217,7 @@ local terraceTop = towerTop
 
 local upper = {
   terrace { at = {7, terraceTop, 22}, size = {46, 44}, depth = terraceTop + 2, course = 4, stone = 6 },
-  paving { at = {7, terraceTop + 0.06, 22}, size = {40, 38}, worn = 0.25 },
+  paving { at = {7, terraceTop + 0.06, 22}, size = {40, 38}, worn = 0.25, stone = 6 },
   view "camBridge" { at = {-11, terraceTop + 7, 3}, look = {8, terraceTop + 4, 22} },
 
   -- The big ball's eye at the bridge's end, on its pillar at the terrace's edge.
