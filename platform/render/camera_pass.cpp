@@ -113,7 +113,7 @@ void CameraPass::draw(const View& view, GLuint framebuffer, Renderer::Statistics
 
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    if (showsWorld) sky_.draw(copies_, shaders_);
+    if (showsWorld) statistics.skyTriangles += sky_.draw(view, copies_, shaders_, cullsAhead_);
     glEnable(GL_BLEND);
     drawPieces(seeThrough_, false, statistics);
     glDisable(GL_CULL_FACE);
