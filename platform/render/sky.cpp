@@ -61,6 +61,7 @@ uint8_t beyondSides(const std::array<Gl::Vector4, 4>& toClip, Vector3 direction)
 }  // namespace
 
 Sky::Sky() : dome_(makeDome()) {
+    for (const Vector3 direction : dome_.positions()) lowest_ = std::min(lowest_, direction.normalized().y);
     const std::vector<uint32_t> indices = patchesInTurn();
     // Not through the binding for indices, which belongs to whichever layout is bound.
     glBindBuffer(GL_COPY_WRITE_BUFFER, patches_);

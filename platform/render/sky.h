@@ -14,6 +14,8 @@ public:
     // view are: a view takes in a sixth of it at most, and a driver that draws on the processor pays for every corner
     // that it is sent.
     int draw(const View& view, GpuCopies& copies, const Shaders& shaders, bool leaveOutUnseen);
+    // How far up the lowest of the dome's directions points, from -1 to 1: no pixel whose view looks lower shows it.
+    float lowest() const { return lowest_; }
 
 private:
     Mesh dome_;
@@ -21,6 +23,7 @@ private:
     Gl::Buffer patches_;
     Gl::Image painting_;
     float paintedCover_ = -1;
+    float lowest_ = 1;
 };
 
 }  // namespace vellaro

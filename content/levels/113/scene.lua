@@ -15,6 +15,9 @@ crag "BigCliff1" { at = {6, -2, 136}, size = {90, 78, 56} }
 crag "BigCliff2" { at = {80, -2, 88}, size = {56, 54, 50} }
 waterfall { at = {22, 60, 112}, size = {9, 62} }
 
+-- A slab under the avenue and the shaft, never seen, hides the temple's sunken floors from the garden's views.
+group { color = "soil", raw { { kind = "box", unseen = true, at = {0, -0.7, -21}, size = {60, 0.2, 90} } } }
+
 -- The mouth of the shaft.
 object "Cube" { block { size = {40, 0.1, 48}, bevel = 0, color = "slate" },
   flat { frame { size = {38.6, 46.6}, width = 1.6, depth = 0.36, color = "pale" } } }
@@ -34,7 +37,7 @@ local pool = piece({ size = {9, 18} }, function(o)
                    group { at = {0, 3.2, 0}, components = { import("kit/particles").fountain {} } } } }
 end)
 
-paving { at = {0, 0, -63}, size = {8, 56}, stone = 3 }
+paving { at = {0, 0, -63}, size = {8, 56}, stone = 4 }
 paving { at = {0, 0, -30}, size = {44, 10} }
 each({-1, 1}, function(side)
   local function across(x, z) return {side * x, 0, z} end
@@ -46,8 +49,8 @@ each({-1, 1}, function(side)
     statue { at = across(15, -28.5), height = 9 },
     -- With a gap, through which the sun reaches the amphorae.
     grove { points = each(0, 5, function(i) return i ~= 3 and {side * 28, -62 + i * 17, 25 + i % 2 * 4} end) },
-    grove { kind = "round", leaves = "blossom", points = {{side * 40, -36, 25}, {side * 38, 14, 28}, {side * 16, 40, 32}} },
-    grove { kind = "round", points = {{side * 54, -14, 30}, {side * 50, -56, 26}} },
+    grove { kind = "round", leaves = "blossom", detail = 0, points = {{side * 40, -36, 25}, {side * 38, 14, 28}, {side * 16, 40, 32}} },
+    grove { kind = "round", detail = 0, points = {{side * 54, -14, 30}, {side * 50, -56, 26}} },
   }
 end)
 view "camMain" { at = {0, 9, -84}, look = {0, 8.5, -22} }

@@ -37,7 +37,7 @@ local keyPose = {0, 0, 0, 165, -11, -36, 20}
 -- The top floor: a pavilion on the roof ---------------------------------------------------------------------------------
 
 local topFloor = object "TopFloor" { at = {0, 2 * storey, 0}, castsShadow = false,
-  paving { size = {width, length} }, carpet(front + 1, -11.6),
+  paving { size = {width, length}, stone = 6 }, carpet(front + 1, -11.6),
   each({-1, 1}, function(side)
     return { balustrade { at = {side * 12, 0, front + 1}, length = 11 }, balustrade { at = {side * 17.4, 0, 0}, turn = 90, length = length - 3 },
              bush { at = {side * 13, 0, -15}, size = 4.5 }, tree { at = {side * 14, 0, 14}, height = 17 } }

@@ -59,14 +59,14 @@ include "levels/129/tower"
 
 -- The clearing ------------------------------------------------------------------------------------------------------------
 
-horizon { at = {0, -44, -60}, height = 130 }
+horizon { at = {0, -44, -60}, height = 130, clear = 40 }
 group { at = clearing,
   island "ground" { at = {0, 0, 6}, size = {120, 120}, depth = 16, growth = 0.5, rings = 3 },
   view "camMain" { at = {0, 8, -20}, look = {0, 14, 30} },
   trail { points = {{0, -24}, {0, 4}, {8, 21}}, width = 4 }, trail { points = {{-1, 5}, {-8, 17}}, width = 3.5 },
   each({{"treeWhite04", -19, 10}, {"treeWhite10", 21, 12}, {"treeWhiteL11", -24, 36}, {"treeWhite04Decimate", 26, 42},
         {"treeWhite10Decimate", -15, 52}, {"treeWhiteL11Decimate", -36, 20}}, function(p, i)
-    return tree(p[1]) { at = {p[2], 0, p[3]}, height = 21 + i, leaves = i % 3 == 0 and "blossom" or nil }
+    return tree(p[1]) { at = {p[2], 0, p[3]}, height = 21 + i, leaves = i % 3 == 0 and "blossom" or nil, detail = i > 3 and 0 or 1 }
   end),
   grove { kind = "pine", points = {{36, 24, 32}, {-32, 54, 32}, {40, 52, 34}, {-46, 38, 30}} },
   meadow "PaintGrass0" { at = {-7, 0, 0}, size = {8, 18}, count = 14 },

@@ -40,9 +40,9 @@ end
 
 local function walls(y, height, door)
   return group { at = {0, y, 0},
-    wall { at = {0, 0, back}, size = {29, height, 2}, course = 3.2, coping = false },
-    wall { at = {0, 0, front}, size = {29, height, 2}, course = 3.2, coping = false, openings = { door } },
-    each({-1, 1}, function(side) return wall { at = {side * 14, 0, -5}, turn = 90, size = {40, height, 1.6}, course = 4, coping = false } end) }
+    wall { at = {0, 0, back}, size = {29, height, 2}, course = 4, coping = false },
+    wall { at = {0, 0, front}, size = {29, height, 2}, course = 4, coping = false, openings = { door } },
+    each({-1, 1}, function(side) return wall { at = {side * 14, 0, -5}, turn = 90, size = {40, height, 1.6}, course = 5, coping = false } end) }
 end
 
 -- The basement and the hall -----------------------------------------------------------------------------------------------
@@ -118,7 +118,7 @@ end
 
 local function loggia(storey)
   local height = floorHeights[storey + 1] - floorHeights[storey] - 1
-  return { wall { at = {0, 0, back}, size = {29, height, 2}, course = 3.2, coping = false, openings = {{3.4, 8, x = 3.4, y = 4}} },
+  return { wall { at = {0, 0, back}, size = {29, height, 2}, course = 4, coping = false, openings = {{3.4, 8, x = 3.4, y = 4}} },
     each({-1, 1}, function(side)
       -- The feet stand in the floor, clear of the ceiling below and of the stairwell's edge.
       return { each({front, -9.5}, function(z) return pillar { at = {side * 14, -0.9, z}, size = {2.2, height + 0.9, 2.2} } end),

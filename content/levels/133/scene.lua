@@ -44,11 +44,27 @@ object "ThePotty" { castsShadow = false,
   end) }
 rubble "ThePottyBreak" { at = {-8, 0, -37}, size = {6, 5}, color = "clay" }
 
+-- A leaf of clay in the middle of a piece's wall, reaching over the joint after it and into the piece below, as far as
+-- a piece seen from the path is wide. Alone, the pieces hide nothing behind their joints, and the spiral inside would
+-- be drawn through them; together, their leaves hide it as a whole wall does. Each leaves with its piece, and sinks as
+-- far into the ground.
+local function leaf(level, from, to, glaze)
+  local low, high, below = outside[level], outside[level + 1], outside[level - 1]
+  local reach = 1.2
+  -- Down the slope of the piece below, or for the lowest on along its own.
+  local other = below or high
+  local share = reach / (low[2] - other[2])
+  local bottom = {low[1] + (other[1] - low[1]) * share, low[2] - reach}
+  return lathe { turn = 180, arc = {from, to}, sides = 1, color = glaze, profile = {{bottom[1] - 0.6, bottom[2]}, {high[1] - 0.6, high[2]}} }
+end
+
 object "PottyBreak" { breakable = true, from = "camPotty", touch = { at = {0, 19, -37}, size = {18, 40, 2} }, castsShadow = false,
   each(0, 39, function(i)
     local level, from = i // 8 + 1, crack * (i % 8 / 4 - 1)
     local aside, drop = (i % 8 < 4 and 1 or -1) * random(6, 13), outside[level + 1][2] + 1
-    return object(("PottyShards%02d"):format(i)) { frames = 16, castsShadow = false, course(level, from + 0.1, from + crack / 4 - 0.1, 1, (i + level) % 2 == 0 and "turquoise" or "gold"),
+    local glaze = (i + level) % 2 == 0 and "turquoise" or "gold"
+    return object(("PottyShards%02d"):format(i)) { frames = 16, castsShadow = false, course(level, from + 0.1, from + crack / 4 - 0.1, 1, glaze),
+      leaf(level, from - (i % 8 == 0 and 2.2 or 0), from + crack / 4 + 2.2, glaze),
       motion = function(t) return {aside * t, -drop * t * t, -5 * t} end }
   end) }
 zoom "InsideZoom" { at = {0, 19, -26}, size = {15, 38, 2}, from = "camPotty" }
