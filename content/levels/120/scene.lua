@@ -25,7 +25,7 @@ each({-1, 1}, function(side)
            smallFountain { at = {side * 10, 0, -22} },
            topiary { at = {side * 6.6, 0, -11} },
            meadow { at = {side * 24, 0, -38}, size = {18, 14}, count = 8 },
-           trail { points = {{side * 5, -16}, {side * 19, -6}, {side * 27, 2}}, width = 4.5 },
+           trail { points = {{side * 5, -16}, {side * 19, -6}, {side * 27, 2}}, width = 4.5, length = 3.4 },
            roseArch { at = {side * 20, 0, -5}, turn = side * 28 } }
 end)
 each({{-34, -6}, {36, -6}, {-28, 46}, {18, 6}, {-6, 60}, {50, 58}, {-46, 64}}, function(p) return meadow { at = {p[1], 0, p[2]}, size = {12, 12}, count = 4 } end)
@@ -142,7 +142,7 @@ local keySign = function() return glyph { sign = "key", size = 2.2, color = "pal
 view "camRvia00" { at = {17, 8.5, -10}, turn = 38 }
 view "camRvia01" { at = {30, 8.5, 4}, turn = 50 }
 view "camRvia02" { at = {62, 8.5, 12}, turn = -10 }
-trail { points = {{27, 2}, {44, 6}, {58, 12}}, width = 4.5 }
+trail { points = {{27, 2}, {44, 6}, {58, 12}}, width = 4.5, length = 3.4 }
 
 group { at = {40, 0, 30}, turn = -90,
   paving { at = {0, 0, -15}, size = {36, 34}, stone = 6 },
@@ -296,7 +296,7 @@ local function symbolPlace(number)
            end) }
 end
 
-trail { points = {{-8, 10}, {-19, 20}, {-21, 46}, {-24, 66}}, width = 4.5 }
+trail { points = {{-8, 10}, {-19, 20}, {-21, 46}, {-24, 66}}, width = 4.5, length = 3.4 }
 
 group { at = {-24, 0, 92},
   paving { at = {0, 0, -13}, size = {40, 26}, stone = 6, worn = 0.03 },
