@@ -161,10 +161,10 @@ terrace = piece({ size = {30, 30}, depth = 6, edge = "masonry", stone = 4, cours
            end) }
 end)
 
--- Climbs from its origin towards +z by size[2] over size[3].
-stairs = piece({ size = {8, 4, 8}, cheeks = true, color = "paving" }, function(o)
+-- Climbs from its origin towards +z by size[2] over size[3], in a step for every 0.85 of its height or in `steps`.
+stairs = piece({ size = {8, 4, 8}, cheeks = true, steps = false, color = "paving" }, function(o)
   local width, height, length = table.unpack(o.size)
-  local count = math.max(1, math.floor(height / 0.85 + 0.5))
+  local count = o.steps or math.max(1, math.floor(height / 0.85 + 0.5))
   local outline = {{-0.8, 0}, {-0.8, 1.3}, {length - 1, height + 1}, {length, height + 1}, {length, 0}}
   return {
     each(1, count, function(i)
@@ -177,9 +177,9 @@ stairs = piece({ size = {8, 4, 8}, cheeks = true, color = "paving" }, function(o
   }
 end)
 
--- A round column; a `broken` one has lost its head.
-column = piece({ height = 14, radius = 1.2, broken = false, color = "pale" }, function(o)
-  local r, drums = o.radius, math.max(1, math.floor(o.height / 4))
+-- A round column; a `broken` one has lost its head. It is built of a drum for every 4 of its height, or of `drums`.
+column = piece({ height = 14, radius = 1.2, broken = false, drums = false, color = "pale" }, function(o)
+  local r, drums = o.radius, o.drums or math.max(1, math.floor(o.height / 4))
   local from, to = r * 0.7, o.height - (o.broken and 0 or r * 1.1)
   return group { shade = 0.16,
     block { size = {r * 2.7, r * 0.7, r * 2.7}, color = "stone" },

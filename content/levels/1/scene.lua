@@ -26,7 +26,7 @@ local approach = {
   group { at = {0, 0.08, 0}, trail { points = {{1, -46}, {-1, -30}, {0.5, -16}, {0, -3}} } },
 
   object "ground" {
-    terrace { at = {0, 0, -14}, size = {100, 60}, depth = 1.2, edge = "masonry" },
+    terrace { at = {0, 0, -14}, size = {100, 60}, depth = 1.2, edge = "masonry", stone = 6 },
     -- It follows the finger down into its slot, and past 0.45 goes the rest of the way by itself.
     door "gate" { size = {8, 12, 1}, slides = {0, -12.3, 0}, eased = false, from = "camMain", touch = 0.2, color = "dark",
       grip "handle" { at = {0, 10.2, -0.5}, length = 3.6, forward = "gate", from = "camMain" },
@@ -40,10 +40,10 @@ local approach = {
              guard({side * 7.4, 0, -4.8}, side * -8),
              shield { at = {side * 15.5, 8.4, -2.6}, turn = {0, 0, side * -6} } }
   end),
-  sandDrift { at = {-13, 0, -2.6}, length = 11, height = 2.2, reach = 4 },
-  sandDrift { at = {13.5, 0, -2.6}, length = 10, height = 1.8, reach = 3.6 },
-  sandDrift { at = {-34, 0, -2.4}, length = 22, height = 2.6, reach = 5 },
-  sandDrift { at = {34, 0, -2.4}, length = 20, height = 2.2, reach = 4.5 },
+  sandDrift { at = {-13, 0, -2.6}, length = 11, height = 2.2, reach = 4, detail = 0 },
+  sandDrift { at = {13.5, 0, -2.6}, length = 10, height = 1.8, reach = 3.6, detail = 0 },
+  sandDrift { at = {-34, 0, -2.4}, length = 22, height = 2.6, reach = 5, detail = 0 },
+  sandDrift { at = {34, 0, -2.4}, length = 20, height = 2.2, reach = 4.5, detail = 0 },
   zoom "bridgeZoom" { at = {0, 6, 2.5}, size = {8, 12, 3}, from = "camMain" },
 
   jar "pot1" { at = {-5.6, 0, -8.5}, shards = {"pot1_1", "pot1_2", "pot1_3", "pot1_4"}, from = "camMain" },
@@ -76,7 +76,7 @@ local court = {
                block { at = {side * 3.96, 4.4, 0}, size = {3.6, 0.6, 2.6}, bevel = 0.1, color = "pale" },
                -- The slot in the post that the bar slides into.
                box { at = {side * 2.33, 2.5, 0}, size = {0.1, 1.5, 1.5}, color = "black" },
-               sandDrift { at = {side * 3.96, 0, -1.1}, length = 3.2, height = 0.8, reach = 1.4 } }
+               sandDrift { at = {side * 3.96, 0, -1.1}, length = 3.2, height = 0.8, reach = 1.4, detail = 0 } }
     end),
     bar("doorLockL", -1), bar("doorLockR", 1),
     -- Larger places to take hold of each bar by. Each stands at the bar's outer end, with its hold over the bar, so
@@ -158,7 +158,7 @@ local function mazeWalls()
                                    color = "gold", glow = 0.45 }
       else
         -- A corridor cell: the empty socket of a stone.
-        parts[#parts + 1] = disc { at = {at[1], at[2], -0.02}, radius = 0.78, hole = 0.62, depth = 0.1, sides = 16, color = "dark" }
+        parts[#parts + 1] = disc { at = {at[1], at[2], -0.02}, radius = 0.78, hole = 0.62, depth = 0.1, bevel = 0, sides = 16, color = "dark" }
         parts[#parts + 1] = patch { at = {at[1], at[2], -0.02}, points = regular(16, 0.64), color = "black" }
       end
     end
@@ -167,7 +167,7 @@ local function mazeWalls()
 end
 
 local temple = {
-  terrace { at = {0, 0, 70}, size = {100, 80}, depth = 1.2, edge = "masonry" },
+  terrace { at = {0, 0, 70}, size = {100, 80}, depth = 1.2, edge = "masonry", stone = 6 },
   paving { at = {0, 0.08, 46}, size = {28, 22}, worn = 0.2 },
   view "camOverBridge" { at = {0, 12.5, 28.5}, look = {0, 6.4, 62} },
 
@@ -176,7 +176,7 @@ local temple = {
     mural { size = {9, 9}, depth = 0.9, face = "slate", border = "pale" },
     each(1, 25, function(i)
       local at = gridCell(i)
-      return { disc { at = {at[1], at[2], -0.05}, radius = 0.78, hole = 0.62, depth = 0.12, sides = 16, color = "dark" },
+      return { disc { at = {at[1], at[2], -0.05}, radius = 0.78, hole = 0.62, depth = 0.12, bevel = 0, sides = 16, color = "dark" },
                patch { at = {at[1], at[2], -0.05}, points = regular(16, 0.64), color = "black" },
                button("g" .. i) { at = {at[1], at[2], -0.05}, size = 1.25, color = "bronze", from = "camDevice" } }
     end) },
@@ -192,7 +192,7 @@ local temple = {
       group { at = {0, -1.1, 0}, gridChart({"..#..", "..#..", ".###.", ".#.#.", "##.##"}, { step = 1.25 }) } } },
     view "camWallRight" { at = {0, 6.6, -10.5}, look = {0, 6.2, 0} },
     note "note2" { at = {3.1, 1.1, -1.6}, turn = {-70, 0, 0}, from = "camWallRight" },
-    sandDrift { at = {0, 0, -1}, length = 11, height = 1.2, reach = 2.5 },
+    sandDrift { at = {0, 0, -1}, length = 11, height = 1.2, reach = 2.5, detail = 0 },
     object "hintRight" { at = {0, 6, -1} },
   },
   zoom "rightWall" { at = {12.5, 6.6, 47}, turn = 55, size = {9, 11, 3}, from = "camOverBridge" },
@@ -209,13 +209,13 @@ local temple = {
         group(mazeWalls()) } },
     view "camWallLeft" { at = {-0.8, 7.2, -13.4}, look = {0, 6.3, 0} },
     view "camActionFlap" { at = {2.4, 8.6, -14}, look = {0, 5.8, 0} },
-    sandDrift { at = {0, 0, -1}, length = 11, height = 1.2, reach = 2.5 },
+    sandDrift { at = {0, 0, -1}, length = 11, height = 1.2, reach = 2.5, detail = 0 },
     object "hintLeft" { at = {0, 6, -1} },
   },
   -- The court's own walls, behind the two charts.
   each({-1, 1}, function(side)
     return { wall { at = {side * 21, 0, 50}, turn = side * 90, size = {36, 10, 2} },
-             sandDrift { at = {side * 19.8, 0, 50}, turn = side * 90, length = 30, height = 1.6, reach = 3 } }
+             sandDrift { at = {side * 19.8, 0, 50}, turn = side * 90, length = 30, height = 1.6, reach = 3, detail = 0 } }
   end),
   zoom "leftWall" { at = {-12.5, 6.6, 47}, turn = -55, size = {9, 11, 3}, from = "camOverBridge" },
 
@@ -234,7 +234,7 @@ local front = {
   each({-1, 1}, function(side)
     return { guard({side * 6.6, 0, 57.2}, side * -10, 7.4),
              banner { at = {side * 15, 10.6, 58.6}, size = {2.6, 7}, sign = "order" },
-             sandDrift { at = {side * 14, 0, 58.6}, length = 8, height = 1.5, reach = 3 } }
+             sandDrift { at = {side * 14, 0, 58.6}, length = 8, height = 1.5, reach = 3, detail = 0 } }
   end),
   jar "pot3" { at = {-9.8, 0, 54}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camOverBridge" },
 }

@@ -21,7 +21,7 @@ end
 local function cliff(sign, seed)
   local edge = shaft / 2 + 0.2
   return group { seed = seed,
-    wall { at = {0, 0, 1}, size = {44, rise, 2.4}, openings = {{8, 12}}, course = 3.3, coping = false },
+    wall { at = {0, 0, 1}, size = {44, rise, 2.4}, openings = {{8, 12}}, course = 4.4, coping = false },
     doorway { at = {0, 0, 0.9}, depth = 3, sign = sign },
     wall { at = {0, 0, 27}, size = {30, rise - 2, 1.6}, course = 4, coping = false, color = 0xFFE4B8 },
     paving { at = {0, 0, 13.5}, size = {27, 26}, stone = 5.5, color = 0xD8C4A0 },
@@ -108,7 +108,7 @@ end
 -- The valley ------------------------------------------------------------------------------------------------------------
 
 local valley = {
-  horizon { at = {0, -5, 60}, height = 190, distance = 560, peak = "white" },
+  horizon { at = {0, -5, 60}, height = 190, distance = 560, peak = "white", clear = 130 },
   island "landMass02" { at = {0, -0.02, -28}, size = {150, 150}, depth = 8 },
   crag "BigCliff01" { at = {-78, -6, 190}, size = {90, 130, 90}, cap = "white" }, crag "landMass05" { at = {84, -6, 200}, size = {90, 116, 90}, cap = "white" },
   crag { at = {-66, -6, 110}, size = {60, 58, 90} }, crag { at = {66, -6, 110}, size = {60, 58, 90} },

@@ -3,7 +3,7 @@
 local particles = import "kit/particles"
 
 pear = piece({ color = "yellow", glow = 0.25 }, function()
-  return lathe { sides = 6, profile = {{0, -0.6}, {0.45, -0.35}, {0.4, 0.05}, {0.2, 0.4}, {0, 0.65}} }
+  return lathe { sides = 6, profile = {{0, -0.6}, {0.45, -0.3}, {0.3, 0.2}, {0, 0.65}} }
 end)
 
 pearTree = piece({ height = 20 }, function(o)
@@ -72,7 +72,7 @@ end)
 flowerBed = piece({ size = {6, 20}, count = 10 }, function(o)
   return each(1, o.count, function()
     local at = {jitter(o.size[1] / 2), 0, jitter(o.size[2] / 2)}
-    return flowers { at = at, count = 5, scale = 1.3, color = pick {"blossom", "white", "yellow", "violet"} }
+    return flowers { at = at, count = 4, scale = 1.3, color = pick {"blossom", "white", "yellow", "violet"} }
   end)
 end)
 

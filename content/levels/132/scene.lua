@@ -92,7 +92,7 @@ heap "heap0" { at = {-3.9, 0, 100}, size = {4, 0.9, 4}, sapling { at = {0, 0.7, 
 spade { at = {-6, 1.6, 101.5}, turn = {0, 0, 10} }
 each({{-13, 112}, {13, 110}, {-14, 128}, {14, 126}, {27, 120}}, function(p) return pearTree { at = {p[1], 0, p[2]} } end)
 crate { at = {6.5, 0, 106}, size = 2.4, turn = 20, each(0, 3, function(i) return pear { at = {i % 2 - 0.5, 2.8, i // 2 - 0.5} } end) }
-each({-7, 7}, function(x) return { meadow { at = {x, 0, 118}, size = {7, 30}, count = 12 }, flowerBed { at = {x, 0, 158}, size = {6, 34}, count = 9 } } end)
+each({-7, 7}, function(x) return { meadow { at = {x, 0, 118}, size = {7, 30}, count = 9 }, flowerBed { at = {x, 0, 158}, size = {6, 34}, count = 7 } } end)
 fireflies(108)
 page(4, 3.4, 99, "camCam4")
 onward("zoomRocks", 120, "camCam4")
@@ -118,7 +118,7 @@ onward("zoomPillars", 170, "camRocks")
 view "camPillars" { at = {0, 8, 160}, look = {0, 9, 200} }
 each({178, 186, 194}, function(z)
   return group { at = {0, 0, z},
-    each({-7, 7}, function(x) return { column { at = {x, 0, 0}, height = 16, radius = 0.9 }, vines { at = {x, 16, -1}, size = {2, 9} } } end),
+    each({-7, 7}, function(x) return { column { at = {x, 0, 0}, height = 16, radius = 0.9, drums = 2 }, vines { at = {x, 16, -1}, size = {2, 9} } } end),
     box { at = {0, 16.4, 0}, size = {18, 0.8, 1}, color = "wood" }, lantern { at = {0, 16, 0} },
     each(-2, 2, function(i) return bush { at = {i * 3.6, 16.6, 0}, size = 3.4, color = i % 2 == 0 and "blossom" or "violet" } end) }
 end)

@@ -106,8 +106,8 @@ end
 -- The sunken court -------------------------------------------------------------------------------------------------
 
 local court = {
-  terrace { at = {0, 0, -6}, size = {70, 50}, depth = 2 },
-  paving { at = {0, 0.06, -6}, size = {22, 40}, worn = 0.2 },
+  terrace { at = {0, 0, -6}, size = {70, 50}, depth = 2, stone = 6 },
+  paving { at = {0, 0.06, -6}, size = {22, 40}, worn = 0.2, stone = 5 },
   view "camMain" { at = {0, 10, -40}, look = {0, 4, -4} },
   view "camMenu" { at = {6, 16, -48}, look = {0, 6, 10} },
   -- The side walls with their arches, and the low wall to the south.
@@ -326,7 +326,7 @@ local function scaleBoard(k, z)
 end
 
 local gallery = {
-  terrace { at = {0, 0, 68}, size = {30, 90}, depth = 2 },
+  terrace { at = {0, 0, 68}, size = {30, 90}, depth = 2, stone = 6 },
   paving { at = {0, 0.06, 68}, size = {15, 86}, worn = 0.25 },
   group { at = {8.4, 0, 67}, turn = -90, wall { size = {86, 11, 1.6} } },
   group { at = {-8.4, 0, 67}, turn = 90, wall { size = {86, 11, 1.6} } },

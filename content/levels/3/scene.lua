@@ -56,7 +56,7 @@ local function heldByFlap(point)
 end
 
 local front = {
-  terrace { at = {0, 0, 20}, size = {96, 136}, depth = 3 },
+  terrace { at = {0, 0, 20}, size = {96, 136}, depth = 3, stone = 6 },
   view "camMain" { at = {0, 8, -40}, look = {0, 7, 0} },
   view "camMenu" { at = {0, 18, -62}, look = {0, 8, 0} },
   view "camForward" { at = {0, 7, -13}, look = {0, 6.5, 0} },

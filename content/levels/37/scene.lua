@@ -113,9 +113,10 @@ function wayLamp(name, way, board, at)
     glyph { sign = "sun", size = 0.8, color = "gold", glow = 0.8 } }
 end
 
--- The ring behind a mover: gold where the mover must stand out, dark where it must stay in.
+-- The ring behind a mover: gold where the mover must stand out, dark where it must stay in. It has the stone's fourteen
+-- sides, which look as round: with a disc's usual 24 the rings drew more than the movers in them.
 function goalRing(up, size, width)
-  return disc { at = {0, 0, -0.02}, radius = size / 2 + (width or 0.3) + 0.08, hole = size / 2 + 0.08, depth = 0.1,
+  return disc { at = {0, 0, -0.02}, radius = size / 2 + (width or 0.3) + 0.08, hole = size / 2 + 0.08, depth = 0.1, sides = 14,
                 color = up and "gold" or "ink", glow = up and 0.45 or 0 }
 end
 

@@ -46,15 +46,15 @@ local front = {
     mural { size = {9, 9}, depth = 0.9, face = "slate", border = "pale" },
     each(1, 25, function(i)
       local at = cell(i - 1, 5, 5, step)
-      return { socket { at = {at[1], at[2], -0.05}, size = 1.3 },
+      return { socket { at = {at[1], at[2], -0.05}, size = 1.3, bevel = 0 },
                button("g" .. i) { at = {at[1], at[2], -0.05}, size = 1.25, color = "bronze", from = "camMain" } }
     end) },
   jar "pot1" { at = {-4.4, 0, -39}, shards = {"pot1_1", "pot1_3", "pot1_2"}, from = "camMain" },
   jar "pot2" { at = {4.4, 0, -39.5}, shards = {"pot_2_1", "pot_2_2", "pot_2_3"}, from = "camMain" },
   object "Cylinder" { at = {-13, 0, -33}, column { height = 7, broken = true } },
   knight { at = {-8.5, 0, -26}, turn = 15, height = 8 },
-  sandDrift { at = {-20, 0, -24}, length = 16, height = 1.4, reach = 3 },
-  sandDrift { at = {22, 0, -23}, length = 12, height = 1.2, reach = 2.5 },
+  sandDrift { at = {-20, 0, -24}, length = 16, height = 1.4, reach = 3, detail = 0 },
+  sandDrift { at = {22, 0, -23}, length = 12, height = 1.2, reach = 2.5, detail = 0 },
   column { at = {-24, 0, -42}, height = 11, broken = true },
 
   -- The machine beside the path, long out of use: the stump of its old iron lever, its grip long broken off, still drops
