@@ -113,7 +113,9 @@ void CameraPass::draw(const View& view, GLuint framebuffer, Renderer::Statistics
 
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    if (showsWorld) sky_.draw(copies_, shaders_);
+    // The sky lies at the far plane, behind all that is drawn: where the opaque cover every pixel it could show in, it
+    // shows nowhere.
+    if (showsWorld && !(cullsAhead_ && culling_.coversViewAbove(sky_.lowest()))) sky_.draw(copies_, shaders_);
     glEnable(GL_BLEND);
     drawPieces(seeThrough_, false, statistics);
     glDisable(GL_CULL_FACE);

@@ -31,7 +31,9 @@ Mesh makeDome() {
 
 }  // namespace
 
-Sky::Sky() : dome_(makeDome()) {}
+Sky::Sky() : dome_(makeDome()) {
+    for (const Vector3 direction : dome_.positions()) lowest_ = std::min(lowest_, direction.normalized().y);
+}
 
 void Sky::draw(GpuCopies& copies, const Shaders& shaders) {
     const Material& look = Environment::current.skybox;

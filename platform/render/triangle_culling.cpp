@@ -20,12 +20,11 @@ constexpr float pixelMargin = 1.0f / 8, marginPerPixelOverDepth = 4e-4f, leastDe
 // triangles. A short one is only tested for the side it turns to the eye. The driver's own threads wait for the list,
 // so every core but this thread's may help, up to so many.
 constexpr size_t trianglesPerBlock = 2000, blocksWorthSharing = 6, mostHelpers = 11;
-// The grid's cells are so many pixels wide and high. Only a triangle at least so wide and high on the screen, and in
-// front of the eye by the least depth, can cover a whole cell; of those, the nearest so many are laid, as long as they
-// visit no more than so many cells together. Beyond so many times the view's size, corners stand too far out to be
-// placed finely.
-constexpr int cellSize = 8;
-constexpr float occluderSize = 2.0f * cellSize, occluderReach = 64;
+// The grid's cells are so many pixels wide and high. Only a triangle at least so wide and high on the screen, of the
+// part of it inside the view and up to so many cells round the screen, can cover a whole cell; of those, the so many
+// that cover the most are laid, as long as they visit no more than so many cells together.
+constexpr int cellSize = 8, cellsRound = 2;
+constexpr float occluderSize = 2.0f * cellSize;
 constexpr size_t occluderCount = 2048, cellVisits = size_t{1} << 18;
 // By how much, in the view's depth from -1 to 1, a triangle must lie beyond a cell to be hidden: many times the
 // driver's depth steps and its rounding of depths across a triangle.
@@ -95,25 +94,6 @@ double doubleArea(Vector3 a, Vector3 b, Vector3 c) {
     return (static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
            (static_cast<double>(b.y) - a.y) * (static_cast<double>(c.x) - a.x);
 }
-
-// How the depth changes across the screen in the plane of a triangle, from its first corner.
-struct DepthPlane {
-    Vector3 origin;
-    double alongX, alongY;
-
-    DepthPlane(Vector3 a, Vector3 b, Vector3 c) : origin(a) {
-        const double area = doubleArea(a, b, c);
-        const double du = b.z - static_cast<double>(a.z), dv = c.z - static_cast<double>(a.z);
-        alongX = (du * (static_cast<double>(c.y) - a.y) - dv * (static_cast<double>(b.y) - a.y)) / area;
-        alongY = (dv * (static_cast<double>(b.x) - a.x) - du * (static_cast<double>(c.x) - a.x)) / area;
-    }
-    // The farthest depth over the first cell of a row, whose pixels' middles run from `first` to `last` across and
-    // from `low` to `high` up; each column on adds alongX times its width.
-    double atRow(double first, double last, double low, double high) const {
-        return origin.z + alongY * ((alongY > 0 ? high : low) - origin.y) +
-               alongX * ((alongX > 0 ? last : first) - origin.x);
-    }
-};
 
 }  // namespace
 
@@ -228,7 +208,9 @@ void TriangleCulling::begin(std::span<const Part> parts, std::span<const Placeme
         nextBlock_ = blocks_.size();
     }
     runBlocks(Stage::Collecting, shared);
+    coversView_ = false;
     const bool hides = projects_ && layOccluders();
+    laid_ = hides;
     mostIndices_ = 0;
     for (const Block& block : blocks_) mostIndices_ += block.indices.size();
     {
@@ -413,6 +395,8 @@ void TriangleCulling::collect(const Run& run, const Planes& prepared, const Mesh
         if (crossesPlanes && (a.beyond & b.beyond & c.beyond)) continue;
         const float depth = std::min(std::min(a.w, b.w), c.w);
         Footprint footprint = unknown;
+        // With a corner behind the eye, the part ahead of it may still hide others.
+        bool mayHide = true;
         if (depth > 0) {
             // In pixels from the viewport's corner.
             const float ax = (a.x / a.w + 1) * halfWidth, bx = (b.x / b.w + 1) * halfWidth,
@@ -435,17 +419,99 @@ void TriangleCulling::collect(const Run& run, const Planes& prepared, const Mesh
                 footprint = {cellOf(left - margin, width_), cellOf(right + margin, width_),
                              cellOf(bottom - margin, height_), cellOf(top + margin, height_), nearest};
             }
-            const auto within = [](const Clipped& p) {
-                return p.w - std::abs(p.z) >= pastPlane * p.w && std::abs(p.x) <= occluderReach * p.w &&
-                       std::abs(p.y) <= occluderReach * p.w;
-            };
-            if (right - left >= occluderSize && top - bottom >= occluderSize && within(a) && within(b) && within(c))
-                block.occluders.push_back({nearest, margin, {{{ax, ay, ad}, {bx, by, bd}, {cx, cy, cd}, {}}}});
+            mayHide = right - left >= occluderSize && top - bottom >= occluderSize;
+        }
+        if (mayHide) {
+            const std::array<std::array<float, 4>, 3> corners{
+                {{a.x, a.y, a.z, a.w}, {b.x, b.y, b.z, b.w}, {c.x, c.y, c.z, c.w}}};
+            if (auto occluder = occluderOf(corners, footprint.nearest)) block.occluders.push_back(*occluder);
         }
         out[0] = ia, out[1] = ib, out[2] = ic;
         out += 3;
         block.footprints.push_back(footprint);
     }
+}
+
+std::optional<TriangleCulling::Occluder> TriangleCulling::occluderOf(const std::array<std::array<float, 4>, 3>& clip,
+                                                                     float nearest) const {
+    using Corner = std::array<double, 4>;
+    const auto det3 = [](const Corner& p, const Corner& q, const Corner& r, int i, int j, int k) {
+        return p[i] * (q[j] * r[k] - q[k] * r[j]) - p[j] * (q[i] * r[k] - q[k] * r[i]) +
+               p[k] * (q[i] * r[j] - q[j] * r[i]);
+    };
+    std::array<Corner, mostCorners> corners{}, cut{};
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < 4; ++k) corners[i][k] = clip[i][k];
+    // The plane through the corners in clip space, which holds wherever they are, even behind the eye: on the screen,
+    // x * planeX + y * planeY + depth * planeZ + planeW = 0 at each point of the triangle.
+    const double planeX = det3(corners[0], corners[1], corners[2], 1, 2, 3),
+                 planeY = -det3(corners[0], corners[1], corners[2], 0, 2, 3),
+                 planeZ = det3(corners[0], corners[1], corners[2], 0, 1, 3),
+                 planeW = -det3(corners[0], corners[1], corners[2], 0, 1, 2);
+    if (!(std::abs(planeZ) > 0) || !std::isfinite(planeX + planeY + planeZ + planeW)) return std::nullopt;
+
+    // Cut by the planes of depth, just inside them, and just round the screen: whatever lies beyond is drawn nowhere
+    // that the grid has cells.
+    const double aroundX = 1 + 2.0 * cellsRound * cellSize / width_,
+                 aroundY = 1 + 2.0 * cellsRound * cellSize / height_;
+    const double inside = 1 - pastPlane;
+    const std::array<Corner, 6> bounds{{{0, 0, 1, inside},
+                                        {0, 0, -1, inside},
+                                        {1, 0, 0, aroundX},
+                                        {-1, 0, 0, aroundX},
+                                        {0, 1, 0, aroundY},
+                                        {0, -1, 0, aroundY}}};
+    int count = 3;
+    for (const Corner& bound : bounds) {
+        const auto side = [&](const Corner& p) {
+            return bound[0] * p[0] + bound[1] * p[1] + bound[2] * p[2] + bound[3] * p[3];
+        };
+        int kept = 0;
+        for (int i = 0; i < count; ++i) {
+            const Corner& p = corners[i];
+            const Corner& q = corners[(i + 1) % count];
+            const double sp = side(p), sq = side(q);
+            if (sp >= 0) cut[kept++] = p;
+            if ((sp >= 0) != (sq >= 0)) {
+                // Always from the corner inside, so that two triangles that share the side cut it at the same point.
+                const Corner& from = sp >= 0 ? p : q;
+                const Corner& to = sp >= 0 ? q : p;
+                const double t = std::max(sp, sq) / (std::abs(sp) + std::abs(sq));
+                Corner& at = cut[kept++];
+                for (int k = 0; k < 4; ++k) at[k] = from[k] + t * (to[k] - from[k]);
+            }
+            if (kept > mostCorners - 2) return std::nullopt;
+        }
+        count = kept;
+        if (count < 3) return std::nullopt;
+        std::swap(corners, cut);
+    }
+
+    Occluder occluder{};
+    occluder.count = count;
+    const double halfWidth = width_ / 2.0, halfHeight = height_ / 2.0;
+    float least = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < count; ++i) {
+        const Corner& p = corners[i];
+        if (!(p[3] > 0)) return std::nullopt;
+        const Vector3 at{static_cast<float>((p[0] / p[3] + 1) * halfWidth),
+                         static_cast<float>((p[1] / p[3] + 1) * halfHeight), static_cast<float>(p[2] / p[3])};
+        occluder.corners[i] = at;
+        least = std::min(least, static_cast<float>(p[3]));
+    }
+    // Cut round the screen, what is left may be too small to cover a cell alone, and still join its other half, which
+    // does.
+    double area = 0;
+    for (int i = 1; i + 1 < count; ++i)
+        area += doubleArea(occluder.corners[0], occluder.corners[i], occluder.corners[i + 1]);
+    if (!(std::abs(area) > 1)) return std::nullopt;
+    occluder.area = static_cast<float>(std::abs(area) / 2);
+    occluder.nearest = nearest;
+    occluder.margin = pixelMargin + marginPerPixelOverDepth * (width_ + height_) / least;
+    // depth = -(planeX * (x / halfWidth - 1) + planeY * (y / halfHeight - 1) + planeW) / planeZ
+    occluder.planes[0] = {(planeX + planeY - planeW) / planeZ, -planeX / (planeZ * halfWidth),
+                          -planeY / (planeZ * halfHeight)};
+    return occluder;
 }
 
 bool TriangleCulling::layOccluders() {
@@ -454,18 +520,21 @@ bool TriangleCulling::layOccluders() {
     for (const Block& block : blocks_) {
         const std::vector<Occluder>& found = block.occluders;
         for (size_t i = 0; i < found.size(); ++i) {
-            const auto quad = i + 1 < found.size() ? joined(found[i], found[i + 1]) : std::nullopt;
-            occluders_.push_back(quad ? *quad : found[i]);
-            if (quad) ++i;
+            const auto both = i + 1 < found.size() ? joined(found[i], found[i + 1]) : std::nullopt;
+            occluders_.push_back(both ? *both : found[i]);
+            if (both) ++i;
         }
     }
     if (occluders_.empty()) return false;
-    const auto nearer = [](const Occluder& a, const Occluder& b) { return a.nearest < b.nearest; };
+    // What covers the most of the screen first, and of two that cover as much, the nearer.
+    const auto first = [](const Occluder& a, const Occluder& b) {
+        return a.area > b.area || (a.area == b.area && a.nearest < b.nearest);
+    };
     if (occluders_.size() > occluderCount) {
-        std::ranges::nth_element(occluders_, occluders_.begin() + occluderCount, nearer);
+        std::ranges::nth_element(occluders_, occluders_.begin() + occluderCount, first);
         occluders_.resize(occluderCount);
     }
-    std::ranges::sort(occluders_, nearer);
+    std::ranges::sort(occluders_, first);
 
     cells_.assign(static_cast<size_t>(columns_) * rows_, std::numeric_limits<float>::infinity());
     size_t budget = cellVisits;
@@ -473,59 +542,120 @@ bool TriangleCulling::layOccluders() {
         if (budget == 0) break;
         lay(occluder, budget);
     }
+    // Every cell laid is covered nearer than the far plane.
+    coversView_ = std::ranges::all_of(cells_, [](float depth) { return std::isfinite(depth); });
     return std::ranges::any_of(cells_, [](float depth) { return std::isfinite(depth); });
 }
 
+bool TriangleCulling::coversViewAbove(float lowest) const {
+    if (coversView_ || !laid_) return coversView_;
+    // Where a pixel's view points, from its place from -1 to 1 across and up: from the rows into clip space that give
+    // x, y and w, turned back. Only its height's sign matters, which does not change along the view.
+    std::array<std::array<double, 3>, 3> rows{};
+    for (int i = 0; i < 3; ++i) {
+        const Gl::Vector4& row = toClip_[i == 2 ? 3 : i];
+        rows[i] = {row.x, row.y, row.z};
+    }
+    const auto minor = [&](int r0, int r1, int c0, int c1) {
+        return rows[r0][c0] * rows[r1][c1] - rows[r0][c1] * rows[r1][c0];
+    };
+    const double whole =
+        rows[0][0] * minor(1, 2, 1, 2) - rows[0][1] * minor(1, 2, 0, 2) + rows[0][2] * minor(1, 2, 0, 1);
+    if (!(std::abs(whole) > 0)) return false;
+    // The inverse's second row gives the height, and all three its length.
+    std::array<std::array<double, 3>, 3> back{};
+    for (int c = 0; c < 3; ++c) {
+        for (int r = 0; r < 3; ++r) {
+            const int r0 = (c + 1) % 3, r1 = (c + 2) % 3, c0 = (r + 1) % 3, c1 = (r + 2) % 3;
+            back[r][c] = minor(r0, r1, c0, c1) / whole;
+        }
+    }
+    // Lower by about a pixel's width, so that the driver's rounding of the dome's corners cannot bring it in. Over a
+    // cell, the height less a share of the length is convex, so that a cell whose corners look so low does all over.
+    const double below = 1e-3 - std::min(static_cast<double>(lowest), 0.0);
+    const auto looksLow = [&](double px, double py) {
+        const double x = px / width_ * 2 - 1, y = py / height_ * 2 - 1;
+        std::array<double, 3> way{};
+        for (int r = 0; r < 3; ++r) way[r] = back[r][0] * x + back[r][1] * y + back[r][2];
+        return way[1] + below * std::hypot(way[0], way[1], way[2]) < 0;
+    };
+    for (int row = 0; row < rows_; ++row) {
+        for (int column = 0; column < columns_; ++column) {
+            if (std::isfinite(cells_[static_cast<size_t>(row) * columns_ + column])) continue;
+            const double left = column * cellSize + 0.5, bottom = row * cellSize + 0.5;
+            const double right = left + cellSize - 1, top = bottom + cellSize - 1;
+            if (!(looksLow(left, bottom) && looksLow(right, bottom) && looksLow(left, top) && looksLow(right, top)))
+                return false;
+        }
+    }
+    return true;
+}
+
 std::optional<TriangleCulling::Occluder> TriangleCulling::joined(const Occluder& a, const Occluder& b) {
+    if (a.planeCount != 1 || b.planeCount != 1 || a.count + b.count - 2 > mostCorners) return std::nullopt;
     // Only corners that are the same to the last bit leave no crack between the halves when the driver draws them.
     const auto same = [](Vector3 p, Vector3 q) { return p.x == q.x && p.y == q.y && p.z == q.z; };
-    // The corner of each that the other lacks; the other two are the side that they share.
-    const auto ownCorner = [&](const Occluder& one, const Occluder& other) {
-        int own = -1;
-        for (int i = 0; i < 3; ++i) {
-            const Vector3 corner = one.corners[i];
-            if (std::ranges::any_of(std::span(other.corners).first(3), [&](Vector3 q) { return same(corner, q); }))
-                continue;
-            if (own >= 0) return -1;
-            own = i;
-        }
-        return own;
+    const auto in = [&](const Occluder& one, Vector3 p) {
+        for (int i = 0; i < one.count; ++i)
+            if (same(one.corners[i], p)) return i;
+        return -1;
     };
-    const int aOwn = ownCorner(a, b), bOwn = ownCorner(b, a);
-    if (aOwn < 0 || bOwn < 0) return std::nullopt;
-    // Round the quad: a's own corner, the shared one after it in a's turn, b's own, the other shared one. The side
-    // between the halves then runs from the second corner to the fourth.
-    const std::array<Vector3, 4> quad{a.corners[aOwn], a.corners[(aOwn + 1) % 3], b.corners[bOwn],
-                                      a.corners[(aOwn + 2) % 3]};
-    if (!(std::abs(doubleArea(quad[0], quad[1], quad[3])) > 1 && std::abs(doubleArea(quad[2], quad[3], quad[1])) > 1))
-        return std::nullopt;
-    // Convex: every corner turns the same way, and none is straight.
-    int left = 0, right = 0;
-    for (int i = 0; i < 4; ++i) {
-        const double turn = doubleArea(quad[i], quad[(i + 1) % 4], quad[(i + 2) % 4]);
-        left += turn > 0 ? 1 : 0;
-        right += turn < 0 ? 1 : 0;
+    // The side of a from its corner `shared` to the next, which b has too.
+    int shared = -1, atB = -1, bNext = -1;
+    for (int i = 0; i < a.count; ++i) {
+        const int here = in(b, a.corners[i]), next = in(b, a.corners[(i + 1) % a.count]);
+        if (here < 0 || next < 0) continue;
+        const int step = next == (here + 1) % b.count ? 1 : next == (here + b.count - 1) % b.count ? -1 : 0;
+        if (step == 0 || shared >= 0) return std::nullopt;
+        shared = i, atB = here, bNext = step;
     }
-    if (left != 4 && right != 4) return std::nullopt;
-    return Occluder{std::min(a.nearest, b.nearest), std::max(a.margin, b.margin), quad, 4,
-                    std::max(a.nearest, b.nearest)};
+    if (shared < 0) return std::nullopt;
+    // Round the polygon: a's corners from the far end of the shared side back to its near end, then b's own, on from
+    // there.
+    Occluder both = a;
+    both.count = 0;
+    for (int k = 1; k <= a.count; ++k) both.corners[both.count++] = a.corners[(shared + k) % a.count];
+    for (int k = 1; k + 1 < b.count; ++k)
+        both.corners[both.count++] = b.corners[((atB - bNext * k) % b.count + b.count) % b.count];
+    const auto areaOf = [](const Occluder& one) {
+        double area = 0;
+        for (int i = 1; i + 1 < one.count; ++i) area += doubleArea(one.corners[0], one.corners[i], one.corners[i + 1]);
+        return std::abs(area);
+    };
+    if (!(areaOf(a) > 1 && areaOf(b) > 1)) return std::nullopt;
+    // Convex: every corner turns the same way. Where the halves were cut round the screen, the ends of their side may
+    // lie in line with the cut, and turn either way by rounding: the grid only lays cells inside every edge, which
+    // such a corner takes none from.
+    int left = 0, right = 0;
+    for (int i = 0; i < both.count; ++i) {
+        const Vector3 p = both.corners[i], q = both.corners[(i + 1) % both.count],
+                      r = both.corners[(i + 2) % both.count];
+        const double turn = doubleArea(p, q, r);
+        const double straight = 1e-3 * (std::hypot(q.x - p.x, q.y - p.y) + std::hypot(r.x - q.x, r.y - q.y));
+        left += turn > -straight ? 1 : 0;
+        right += turn < straight ? 1 : 0;
+    }
+    if (left != both.count && right != both.count) return std::nullopt;
+    both.nearest = std::min(a.nearest, b.nearest);
+    both.margin = std::max(a.margin, b.margin);
+    both.area = a.area + b.area;
+    both.planes[1] = b.planes[0];
+    both.planeCount = 2;
+    both.floor = std::max(a.nearest, b.nearest);
+    return both;
 }
 
 void TriangleCulling::lay(const Occluder& occluder, size_t& budget) {
     // In doubles, so that corners far off the screen still place the edges finely.
     const int count = occluder.count;
-    std::array<Vector3, 4> p = occluder.corners;
+    std::array<Vector3, mostCorners> p = occluder.corners;
     const auto x = [&](int i) { return static_cast<double>(p[i].x); };
     const auto y = [&](int i) { return static_cast<double>(p[i].y); };
     double area = 0;
     for (int i = 1; i + 1 < count; ++i) area += doubleArea(p[0], p[i], p[i + 1]);
     if (!(std::abs(area) > 1)) return;
     if (area < 0) std::reverse(p.begin() + 1, p.begin() + count);
-    // How the depth changes across the screen, as it is interpolated in the plane of each triangle. A quad's halves
-    // meet along the side from its second corner to its fourth; over a cell, the farther of the two is taken.
-    const DepthPlane firstPlane = count == 4 ? DepthPlane(p[0], p[1], p[3]) : DepthPlane(p[0], p[1], p[2]);
-    const std::optional<DepthPlane> otherPlane =
-        count == 4 ? std::optional(DepthPlane(p[2], p[3], p[1])) : std::nullopt;
+    const std::span<const DepthPlane> planes = std::span(occluder.planes).first(occluder.planeCount);
     float farthest = p[0].z, leftmost = p[0].x, rightmost = p[0].x, lowest = p[0].y, highest = p[0].y;
     for (int i = 1; i < count; ++i) {
         farthest = std::max(farthest, p[i].z);
@@ -548,7 +678,7 @@ void TriangleCulling::lay(const Occluder& occluder, size_t& budget) {
     struct Edge {
         double atStart, perRow, least, perColumn;
     };
-    std::array<Edge, 4> edges{};
+    std::array<Edge, mostCorners> edges{};
     for (int i = 0; i < count; ++i) {
         const int j = (i + 1) % count;
         const double across = y(i) - y(j), up = x(j) - x(i);
@@ -576,15 +706,14 @@ void TriangleCulling::lay(const Occluder& occluder, size_t& budget) {
         const auto begin = static_cast<int>(from), end = static_cast<int>(to);
         budget -= std::min(budget, static_cast<size_t>(end - begin + 1));
         // The farthest depth over each cell is at one of its corners.
-        const double atRow = firstPlane.atRow(first, last, low, high);
-        const double otherAtRow = otherPlane ? otherPlane->atRow(first, last, low, high) : 0;
+        std::array<double, 2> atRow{};
+        for (size_t k = 0; k < planes.size(); ++k) atRow[k] = planes[k].atRow(first, last, low, high);
         float* const cells = cells_.data() + static_cast<size_t>(row) * columns_;
         for (int column = begin; column <= end; ++column) {
-            auto depth = static_cast<float>(atRow + firstPlane.alongX * cellSize * column);
-            if (otherPlane) {
-                depth = std::max(depth, static_cast<float>(otherAtRow + otherPlane->alongX * cellSize * column));
-            }
-            cells[column] = std::min(cells[column], std::max(std::min(depth, farthest), occluder.floor) + depthMargin);
+            double depth = atRow[0] + planes[0].alongX * cellSize * column;
+            if (planes.size() > 1) depth = std::max(depth, atRow[1] + planes[1].alongX * cellSize * column);
+            cells[column] = std::min(
+                cells[column], std::max(std::min(static_cast<float>(depth), farthest), occluder.floor) + depthMargin);
         }
     }
 }

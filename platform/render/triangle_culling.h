@@ -10,9 +10,10 @@
 // looking at its triangles, and one wholly inside the view skips the test of the planes for each. A run is only judged
 // so where each of its triangles would be.
 //
-// In a long list, the nearest large triangles are also laid into a coarse grid of depths, each cell holding the
-// farthest depth of one triangle that covers all of its pixels; a triangle that lies beyond those of every cell it may
-// touch is hidden, and left out too.
+// In a long list, the large triangles that cover the most of the screen are also laid into a coarse grid of depths,
+// each cell holding the farthest depth of one triangle that covers all of its pixels; a triangle that lies beyond those
+// of every cell it may touch is hidden, and left out too. A triangle that passes beside the eye, as the walls of a room
+// do, is cut to the part of it that the driver draws, which lies beyond the nearest depth; only that part hides.
 #pragma once
 
 #include <array>
@@ -87,6 +88,10 @@ public:
     // Waits until the block is done, taking meanwhile blocks that no one has begun. Good until the next begin().
     Shown shown(size_t block);
     void freeOrphans();
+    // Whether the grid shows every pixel of the view covered by the last list begun, so that nothing drawn after it
+    // at the far plane can show; or at least every pixel whose view looks no lower than `lowest` up, from -1 to 1.
+    bool coversView() const { return coversView_; }
+    bool coversViewAbove(float lowest) const;
 
 private:
     // Towards the front, with the normal of unit length; zero for a triangle without area.
@@ -125,21 +130,43 @@ private:
         float nearest;
     };
     static constexpr Footprint unknown{0, 0, 0, 0, -std::numeric_limits<float>::infinity()};
-    // A triangle large enough to hide others, in pixels and depth from the view's corner; or two that share a side
-    // and together make a convex quad, with their corners in turn round it. Halves of one face hide what lies behind
-    // the side between them, which neither does alone.
+    // How the depth changes across the screen in the plane of a triangle, from the viewport's corner in pixels.
+    struct DepthPlane {
+        double atCorner = 0, alongX = 0, alongY = 0;
+
+        // The farthest depth over the first cell of a row, whose pixels' middles run from `first` to `last` across
+        // and from `low` to `high` up; each column on adds alongX times its width.
+        double atRow(double first, double last, double low, double high) const {
+            return atCorner + alongY * (alongY > 0 ? high : low) + alongX * (alongX > 0 ? last : first);
+        }
+    };
+    // Corners of an occluder: a triangle cut by the six planes around the view has up to nine, and two that join
+    // share two.
+    static constexpr int mostCorners = 16;
+    // A triangle large enough to hide others, cut to the part of it that lies inside the view and just around the
+    // screen, in pixels and depth from the view's corner; or two that share a side and together make a convex
+    // polygon, with their corners in turn round it. Halves of one face hide what lies behind the side between them,
+    // which neither does alone.
     struct Occluder {
+        // Of the triangle's footprint: the depth that it must not be hidden at.
         float nearest;
         // How far inside its edges a cell must lie, for the driver's rounding.
         float margin;
-        std::array<Vector3, 4> corners;
+        // In pixels, of the part that was cut out: what it is chosen by.
+        float area;
+        std::array<Vector3, mostCorners> corners;
         int count = 3;
-        // Of a quad, the farther of its halves' nearest depths: no cell is laid nearer, so that neither half hides
-        // itself.
+        // Of each triangle; over a cell, the farther of the two is taken.
+        std::array<DepthPlane, 2> planes;
+        int planeCount = 1;
+        // Of two, the farther of their nearest depths: no cell is laid nearer, so that neither hides itself.
         float floor = -std::numeric_limits<float>::infinity();
     };
-    // The two as one quad, if they share a side and are convex together.
+    // The two as one, if they share a side and are convex together.
     static std::optional<Occluder> joined(const Occluder& a, const Occluder& b);
+    // The part of the triangle inside the view and round the screen, if it is large enough to hide others; from its
+    // corners in clip space, and the nearest depth that its own footprint has.
+    std::optional<Occluder> occluderOf(const std::array<std::array<float, 4>, 3>& clip, float nearest) const;
     // A run of parts, and what of them can show; in a long list, with each triangle's footprint.
     struct Block {
         size_t begin = 0, end = 0;
@@ -166,7 +193,8 @@ private:
     template <bool crossesPlanes>
     void collect(const Run& run, const Planes& prepared, const Mesh& mesh, const Placement& placement, float slack,
                  uint32_t*& out, Block& block) const;
-    // Lays the nearest occluders of all blocks into the grid; false if none covers a whole cell.
+    // Lays the occluders of all blocks that cover the most of the screen into the grid; false if none covers a whole
+    // cell.
     bool layOccluders();
     void lay(const Occluder& occluder, size_t& budget);
     // Leaves out of the block the triangles that the grid shows to be hidden.
@@ -195,6 +223,7 @@ private:
     // each cell, or more than any depth.
     int columns_ = 0, rows_ = 0;
     std::vector<float> cells_;
+    bool laid_ = false, coversView_ = false;
     std::vector<Occluder> occluders_;
     // Under the mutex: a new round of blocks wakes the helpers; the last one done wakes the owner.
     std::mutex mutex_;

@@ -177,13 +177,13 @@ local court = {
   view "camInside" { at = {0, 9, 4}, look = {0, 1, 34} },
   view "camOverview1" { at = {-8, 24, 10}, look = {-24, 0, 47} },
   view "camOverview2" { at = {0, 40, -4}, look = {-2, 0, 41} },
-  object "plat1" { terrace { at = {0, 0, 10}, size = {36, 18}, depth = floor } },
+  object "plat1" { terrace { at = {0, 0, 10}, size = {36, 18}, depth = floor, stone = 6 } },
   object "floorInner6" { block { at = {0, -floor - 0.5, 46}, size = {80, 1, 68}, color = "dark" } },
   object "Plane" { water { at = {0, waterLevel, 47}, size = {80, 66} } },
-  object "w1" { wall { at = {-40, -floor, 46}, turn = 90, size = {70, 18, 2} } },
-  object "w2" { wall { at = {40, -floor, 46}, turn = -90, size = {70, 18, 2} } },
+  object "w1" { wall { at = {-40, -floor, 46}, turn = 90, size = {70, 18, 2}, course = 3 } },
+  object "w2" { wall { at = {40, -floor, 46}, turn = -90, size = {70, 18, 2}, course = 3 } },
   -- Low behind the dais, so that the ring of the portal frames the dunes beyond.
-  wall { at = {0, -floor, 80}, turn = 180, size = {82, 12, 2} },
+  wall { at = {0, -floor, 80}, turn = 180, size = {82, 12, 2}, course = 3 },
   -- The order's banners over the dais, and its shields along the sides of the court.
   each({-1, 1}, function(side) return banner { at = {side * 15, 7.6, 78.9}, size = {3, 6}, sign = "order" } end),
   each({-1, 1}, function(side)
@@ -198,7 +198,7 @@ local court = {
   object "platform" { terrace { at = {0, 0, 34}, size = {12, 12}, depth = floor + 1 } },
   object "platform5" { terrace { at = {-26, 0, 34}, size = {12, 12}, depth = floor + 1 } },
   object "platform8" { terrace { at = {26, 0, 34}, size = {12, 12}, depth = floor + 1 } },
-  object "platform10" { terrace { at = {0, 3, 66}, size = {24, 16}, depth = floor + 4 } },
+  object "platform10" { terrace { at = {0, 3, 66}, size = {24, 16}, depth = floor + 4, course = 3.5, stone = 6 } },
   object "stairs" { stairs { at = {0, 0, 55.2}, size = {6, 3, 2.8} } },
 
   bridge("a4", {0, 23.5}, {5, 11}),

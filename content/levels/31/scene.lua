@@ -72,7 +72,7 @@ local function barWheel(k) return k == 2 or k == 5 end
 -- The chest on the shore shows both rows of wheels drawn alike: every wheel as it stands there, row over row.
 local function wheelMark(turns, bar, o)
   return group { at = o.at, turn = {0, 0, turns * 360}, scale = o.scale,
-    disc { radius = 0.42, depth = 0.05, bevel = 0.02, sides = 12, color = "dark" },
+    disc { radius = 0.42, depth = 0.05, bevel = 0, sides = 12, color = "dark" },
     bar and barSign(0.62, { at = {0, 0, -0.06}, color = "gold", glow = 0.3 })
         or glyph { at = {0, 0, -0.06}, sign = "arrow", size = 0.62, color = "gold", glow = 0.3 } }
 end

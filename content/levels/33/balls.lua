@@ -246,7 +246,7 @@ local function laserBall(name, place)
   local x, z = place.at[1], place.at[2]
   return object(name) { at = {x, beamHeight, z}, turn = place.yaw, basis = tilt,
     ball { radius = 1.15, sides = 14, color = "bronze" },
-    disc { turn = {90, 0, 0}, radius = 1.22, hole = 1.05, depth = 0.3, sides = 18, color = "turquoise", glow = 0.3 },
+    disc { turn = {90, 0, 0}, radius = 1.22, hole = 1.05, depth = 0.3, sides = 14, color = "turquoise", glow = 0.3 },
     cylinder { at = {1.1, 0, 0}, turn = {0, 0, 90}, radius = 0.32, height = 0.7, sides = 8, color = "gold" },
     object(name .. "Center") { disc { at = {-1.1, 0, 0}, turn = {0, 90, 0}, radius = 0.3, depth = 0.1, sides = 8, color = "dark" } },
     -- While the laser burns, a red ring stands round the ball, square to the beam. It rides on the beam, so it shows and

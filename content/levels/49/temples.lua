@@ -190,7 +190,7 @@ function rotator(name, faces, across, at, from)
     disc { radius = 0.62, depth = 0.2, sides = 12, arc = secondArc, color = second },
     -- A dark seam between the two faces, so that which half is which reads from across a roof.
     box { at = {0, 0, -0.21}, size = across and {0.09, 1.2, 0.03} or {1.2, 0.09, 0.03}, color = "black" },
-    disc { at = {0, 0, -0.2}, radius = 0.7, hole = 0.57, depth = 0.08, sides = 16, color = "bronze" },
+    disc { at = {0, 0, -0.2}, radius = 0.7, hole = 0.57, depth = 0.08, sides = 12, color = "bronze" },
     disc { at = {0, 0, -0.2}, radius = 0.2, depth = 0.12, sides = 8, color = "turquoise" } }
 end
 

@@ -53,9 +53,49 @@ struct TriangleCullingTest : RuntimeTest {
         }
         return std::make_shared<const Mesh>(std::move(vertices), std::move(indices));
     }
+
+    // Each face both ways round, so that one of its two sides faces the eye.
+    static std::shared_ptr<const Mesh> faces(std::vector<Vector3> corners, std::vector<uint32_t> triangles) {
+        std::vector<Vertex> vertices;
+        for (const Vector3 corner : corners) vertices.push_back({corner, Vector3::back, {}, {}});
+        std::vector<uint32_t> indices = triangles;
+        for (size_t i = 0; i < triangles.size(); i += 3)
+            indices.insert(indices.end(), {triangles[i], triangles[i + 2], triangles[i + 1]});
+        return std::make_shared<const Mesh>(std::move(vertices), std::move(indices));
+    }
+    static std::shared_ptr<const Mesh> quad(std::array<Vector3, 4> corners) {
+        return faces({corners.begin(), corners.end()}, {0, 1, 2, 0, 2, 3});
+    }
+    // A small triangle facing the eye down the z axis.
+    static std::shared_ptr<const Mesh> speck(Vector3 at) {
+        return faces({at + Vector3{-0.5f, -0.3f, 0}, at + Vector3{0.5f, -0.3f, 0}, at + Vector3{0, 0.5f, 0}},
+                     {0, 1, 2});
+    }
+
+    // How many triangles of each mesh are sent from the origin looking down the z axis, and whether the sky could
+    // show. Ground out of sight behind the eye makes the list long enough to have hidden triangles looked for.
+    std::vector<size_t> sentFromTheOrigin(const std::vector<std::shared_ptr<const Mesh>>& meshes, Vector3 angles = {}) {
+        const Rect pixels{0, 0, 720, 1280};
+        culling.beginView(lookingFrom({}, angles, pixels), {}, pixels);
+        std::vector<TriangleCulling::Placement> placements{culling.place(Matrix::of({}, Quaternion{})),
+                                                           culling.place(Matrix::of({0, 0, -300}, Quaternion{}))};
+        std::vector<TriangleCulling::Part> parts;
+        for (const auto& mesh : meshes) parts.push_back({mesh.get(), &mesh->chunks()[0], 0});
+        for (const Mesh::Chunk& chunk : land->chunks()) parts.push_back({land.get(), &chunk, 1});
+        std::vector<uint32_t> indices, starts;
+        culling.collect(parts, placements, indices, starts);
+        std::vector<size_t> sent;
+        for (size_t part = 0; part < meshes.size(); ++part) sent.push_back((starts[part + 1] - starts[part]) / 3);
+        return sent;
+    }
+
+    static std::array<Gl::Vector4, 4> lookingFrom(Vector3 eye, Vector3 angles, Rect pixels);
+
+    const std::shared_ptr<const Mesh> land = ground(90, 120);
+    TriangleCulling culling;
 };
 
-std::array<Gl::Vector4, 4> lookingFrom(Vector3 eye, Vector3 angles, Rect pixels) {
+std::array<Gl::Vector4, 4> TriangleCullingTest::lookingFrom(Vector3 eye, Vector3 angles, Rect pixels) {
     const Matrix toEye = Matrix::of(eye, Quaternion::euler(angles)).inverse();
     const float zoom = 1 / std::tan(30 * degreesToRadians), near = 0.3f, far = 2000;
     const auto row = [&](int axis, float times, Gl::Vector4 plus = {}) {
@@ -134,39 +174,68 @@ TEST_F(TriangleCullingTest, RunsSendWhatTestingEachTriangleSends) {
 // A wall made of two triangles hides what stands behind the side between them, which neither half covers alone; what
 // stands before it, and the wall itself, are still sent.
 TEST_F(TriangleCullingTest, BothHalvesOfAFaceHideWhatLiesBehindTheirJoin) {
-    // Each face both ways round, so that one of its two sides faces the eye.
-    const auto faces = [](std::vector<Vector3> corners, std::vector<uint32_t> triangles) {
-        std::vector<Vertex> vertices;
-        for (const Vector3 corner : corners) vertices.push_back({corner, Vector3::back, {}, {}});
-        std::vector<uint32_t> indices = triangles;
-        for (size_t i = 0; i < triangles.size(); i += 3)
-            indices.insert(indices.end(), {triangles[i], triangles[i + 2], triangles[i + 1]});
-        return std::make_shared<const Mesh>(std::move(vertices), std::move(indices));
-    };
-    const auto wall = faces({{-10, -10, 10}, {10, -10, 10}, {10, 10, 10}, {-10, 10, 10}}, {0, 1, 2, 0, 2, 3});
+    const auto wall = quad({{{-10, -10, 10}, {10, -10, 10}, {10, 10, 10}, {-10, 10, 10}}});
     // On the diagonal of the wall, one behind it and one before it.
-    const auto speck = [&](Vector3 at) {
-        return faces({at + Vector3{-0.5f, -0.3f, 0}, at + Vector3{0.5f, -0.3f, 0}, at + Vector3{0, 0.5f, 0}},
-                     {0, 1, 2});
-    };
-    const auto behind = speck({0, 0, 20}), before = speck({2, 2, 5});
-    // Out of sight behind the eye: a long list is what has hidden triangles looked for.
-    const auto land = ground(90, 120);
+    EXPECT_EQ(sentFromTheOrigin({wall, speck({0, 0, 20}), speck({2, 2, 5})}), (std::vector<size_t>{2, 0, 1}));
+    EXPECT_TRUE(culling.coversView());
+}
 
-    const Rect pixels{0, 0, 720, 1280};
-    TriangleCulling culling;
-    culling.beginView(lookingFrom({}, {}, pixels), {}, pixels);
-    std::vector<TriangleCulling::Placement> placements{culling.place(Matrix::of({}, Quaternion{})),
-                                                       culling.place(Matrix::of({0, 0, -300}, Quaternion{}))};
-    std::vector<TriangleCulling::Part> parts;
-    for (const auto& mesh : {wall, behind, before}) parts.push_back({mesh.get(), &mesh->chunks()[0], 0});
-    for (const Mesh::Chunk& chunk : land->chunks()) parts.push_back({land.get(), &chunk, 1});
-    std::vector<uint32_t> indices, starts;
-    culling.collect(parts, placements, indices, starts);
-    const auto sent = [&](size_t part) { return (starts[part + 1] - starts[part]) / 3; };
-    EXPECT_EQ(sent(0), 2u);
-    EXPECT_EQ(sent(1), 0u);
-    EXPECT_EQ(sent(2), 1u);
+// A wall that passes beside the eye and behind it, or through the nearest depth that is drawn, hides what lies behind
+// the part of it that is drawn, and nothing that shows past its edges or where it is cut away close to the eye.
+TEST_F(TriangleCullingTest, WallsCutByTheEyeHideOnlyBehindWhatIsDrawnOfThem) {
+    const struct {
+        const char* wall;
+        std::array<Vector3, 4> corners;
+        std::vector<Vector3> behind, shown;
+        bool coversView;
+    } cases[] = {
+        // Turned to the side, from behind the eye on the left to far off on the right.
+        {"across the view",
+         {{{-30, -30, -5}, {30, -30, 25}, {30, 30, 25}, {-30, 30, -5}}},
+         {{0, 0, 20}, {-3, 5, 12}, {4, -10, 30}},
+         {{0, 0, 5}},
+         true},
+        // The same, low: things above its top edge, or across it, show.
+        {"low",
+         {{{-30, -4, -5}, {30, -4, 25}, {30, 4, 25}, {-30, 4, -5}}},
+         {{0, 0, 20}},
+         {{0, 9, 20}, {0, 8, 20}},
+         false},
+        // Nearer than the eye draws on the left, where what lies behind it shows through.
+        {"through the nearest depth",
+         {{{-10, -30, -9.71f}, {30, -30, 30.29f}, {30, 30, 30.29f}, {-10, 30, -9.71f}}},
+         {{2, 0, 10}},
+         {{-2, 0, 10}, {0.2f, 0, 10}},
+         false},
+    };
+    for (const auto& [name, corners, behind, shown, coversView] : cases) {
+        std::vector<std::shared_ptr<const Mesh>> meshes{quad(corners)};
+        for (const Vector3 at : behind) meshes.push_back(speck(at));
+        for (const Vector3 at : shown) meshes.push_back(speck(at));
+        std::vector<size_t> expected{2};
+        expected.insert(expected.end(), behind.size(), 0);
+        expected.insert(expected.end(), shown.size(), 1);
+        EXPECT_EQ(sentFromTheOrigin(meshes), expected) << name;
+        EXPECT_EQ(culling.coversView(), coversView) << name;
+    }
+}
+
+// The sky's dome reaches down to the horizon: once all that lies above it on the screen is covered, and only then, it
+// cannot show.
+TEST_F(TriangleCullingTest, WhatCoversAllAboveTheHorizonHidesTheSky) {
+    // A wall ten ahead, from its bottom to its top; looking down by the pitch, from a screen that sees 30 up and down.
+    const struct {
+        float bottom, top, pitch;
+        bool hidden;
+    } cases[] = {{-1, 40, 0, true}, {1, 40, 0, false}, {-1, 3, 0, false}, {-1, 3, 20, true}, {-1, 3, -20, false}};
+    for (const auto [bottom, top, pitch, hidden] : cases) {
+        sentFromTheOrigin({quad({{{-10, bottom, 10}, {10, bottom, 10}, {10, top, 10}, {-10, top, 10}}})},
+                          {pitch, 0, 0});
+        EXPECT_FALSE(culling.coversView());
+        EXPECT_EQ(culling.coversViewAbove(0), hidden) << bottom << " to " << top << ", looking down " << pitch;
+        // A dome that reached lower would show below the wall.
+        EXPECT_FALSE(culling.coversViewAbove(-0.5f)) << bottom << " to " << top << ", looking down " << pitch;
+    }
 }
 
 }  // namespace
