@@ -161,10 +161,10 @@ terrace = piece({ size = {30, 30}, depth = 6, edge = "masonry", stone = 4, cours
            end) }
 end)
 
--- Climbs from its origin towards +z by size[2] over size[3].
-stairs = piece({ size = {8, 4, 8}, cheeks = true, color = "paving" }, function(o)
+-- Climbs from its origin towards +z by size[2] over size[3], in a step for every 0.85 of its height or in `steps`.
+stairs = piece({ size = {8, 4, 8}, cheeks = true, steps = false, color = "paving" }, function(o)
   local width, height, length = table.unpack(o.size)
-  local count = math.max(1, math.floor(height / 0.85 + 0.5))
+  local count = o.steps or math.max(1, math.floor(height / 0.85 + 0.5))
   local outline = {{-0.8, 0}, {-0.8, 1.3}, {length - 1, height + 1}, {length, height + 1}, {length, 0}}
   return {
     each(1, count, function(i)

@@ -56,15 +56,16 @@ end)
 
 -- A round knob with a pointer that looks straight up. Give it `axis` when the script turns it, or else `turns`.
 -- `pointer = "arrow"` makes the pointer an arrow from the hub, for a dial whose every way looks alike otherwise.
--- `notches` is how many grips its rim has; none where marks behind it count its rests.
-dial = piece({ radius = 2, depth = 0.6, pointer = true, notches = 12, touch = "mesh", color = "pale" }, function(o)
+-- `notches` is how many grips its rim has; none where marks behind it count its rests. `sides` are those of its rim.
+dial = piece({ radius = 2, depth = 0.6, pointer = true, notches = 12, touch = "mesh", color = "pale", sides = 24 }, function(o)
   local r, z = o.radius, -o.depth
   local pointer = o.pointer == "arrow"
       and { box { at = {0, r * 0.2, z - 0.15}, size = {r * 0.16, r * 0.56, 0.3}, color = "turquoise" },
             plate { at = {0, 0, z}, points = {{0, r * 0.95}, {r * 0.34, r * 0.44}, {-r * 0.34, r * 0.44}}, depth = 0.4, bevel = 0.1, color = "turquoise" },
             disc { at = {0, 0, z}, radius = r * 0.2, depth = 0.42, bevel = 0.08, sides = 12, color = "turquoise" } }
       or o.pointer and { plate { at = {0, 0, z}, points = {{0, r * 0.92}, {r * 0.26, 0}, {0, -r * 0.36}, {-r * 0.26, 0}}, depth = 0.4, bevel = 0.14, color = "turquoise" } }
-  return { disc { radius = r, depth = o.depth, bevel = 0.15, color = "gold" }, disc { radius = r * 0.84, depth = o.depth + 0.06 },
+  return { disc { radius = r, depth = o.depth, bevel = 0.15, sides = o.sides, color = "gold" },
+           disc { radius = r * 0.84, depth = o.depth + 0.06, sides = o.sides },
            o.notches > 0 and each(0, o.notches - 1, function(i)
              local a = (i + 0.5) * 360 / o.notches
              return box { at = clock(a, r, z / 2), turn = {0, 0, -a}, size = {r * 0.16, r * 0.12, o.depth * 0.8}, color = "bronze" }

@@ -194,14 +194,15 @@ end)
 -- Sand ------------------------------------------------------------------------------------------------------------------
 
 -- Sand that the wind has heaped against the foot of a wall: along x over `length`, `height` high at the wall, and
--- running out over `reach` towards -z. Its back is at z = 0, as a wall's is, and goes into the wall.
-sandDrift = piece({ length = 12, height = 1.8, reach = 3.5, color = "sand" }, function(o)
+-- running out over `reach` towards -z. Its back is at z = 0, as a wall's is, and goes into the wall. `detail` 0 makes
+-- it of a quarter of the faces, which a heap that is seen only from afar or half hidden does not miss.
+sandDrift = piece({ length = 12, height = 1.8, reach = 3.5, detail = 1, color = "sand" }, function(o)
   local count = math.max(1, math.floor(o.length / 7 + 0.5))
   return each(1, count, function(i)
     local share = o.length / count
     return lump { at = {o.length * ((i - 0.5) / count - 0.5) + jitter(share * 0.1), 0, 0},
                   size = {share * random(1.15, 1.45), o.height * random(1.7, 2.2), o.reach * random(1.8, 2.2)},
-                  detail = 1, rough = 0.05, mottle = 0.025 }
+                  detail = o.detail, rough = 0.05, mottle = 0.025 }
   end)
 end)
 

@@ -96,5 +96,20 @@ stroke = solid({ points = false, width = 0.2, closed = false, coat = 1 }, functi
   return { { kind = "stroke", points = o.points, width = o.width, closed = o.closed, z = -paintDepth * o.coat, mottle = 0 } }
 end)
 
+-- A painted ring, `radius` to the middle of its line and `width` wide, of `sides` straight pieces from straight up: it
+-- looks as a closed stroke through regular(sides, radius) does, with half the triangles, since it is laid as two
+-- halves of paint that have no corners to round off.
+loop = solid({ radius = 0.5, width = 0.1, sides = 16, coat = 1 }, function(o)
+  local inner, outer, half = o.radius - o.width / 2, o.radius + o.width / 2, math.max(1, math.floor(o.sides / 2 + 0.5))
+  local function side(from)
+    local points = {}
+    local function at(i, r) local a = from + 180 * i / half; return {r * sin(a), r * cos(a)} end
+    for i = 0, half do points[#points + 1] = at(i, outer) end
+    for i = half, 0, -1 do points[#points + 1] = at(i, inner) end
+    return { kind = "polygon", points = points, mottle = 0, at = {0, 0, -paintDepth * o.coat} }
+  end
+  return { side(0), side(180) }
+end)
+
 -- Lays what was made for a wall on the floor, with its top away from the viewer.
 flat = piece({}, function(o) o.turn = space.compose(space.rotation(o.turn), space.rotation {90, 0, 0}) end)

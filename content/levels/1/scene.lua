@@ -40,10 +40,10 @@ local approach = {
              guard({side * 7.4, 0, -4.8}, side * -8),
              shield { at = {side * 15.5, 8.4, -2.6}, turn = {0, 0, side * -6} } }
   end),
-  sandDrift { at = {-13, 0, -2.6}, length = 11, height = 2.2, reach = 4 },
-  sandDrift { at = {13.5, 0, -2.6}, length = 10, height = 1.8, reach = 3.6 },
-  sandDrift { at = {-34, 0, -2.4}, length = 22, height = 2.6, reach = 5 },
-  sandDrift { at = {34, 0, -2.4}, length = 20, height = 2.2, reach = 4.5 },
+  sandDrift { at = {-13, 0, -2.6}, length = 11, height = 2.2, reach = 4, detail = 0 },
+  sandDrift { at = {13.5, 0, -2.6}, length = 10, height = 1.8, reach = 3.6, detail = 0 },
+  sandDrift { at = {-34, 0, -2.4}, length = 22, height = 2.6, reach = 5, detail = 0 },
+  sandDrift { at = {34, 0, -2.4}, length = 20, height = 2.2, reach = 4.5, detail = 0 },
   zoom "bridgeZoom" { at = {0, 6, 2.5}, size = {8, 12, 3}, from = "camMain" },
 
   jar "pot1" { at = {-5.6, 0, -8.5}, shards = {"pot1_1", "pot1_2", "pot1_3", "pot1_4"}, from = "camMain" },
@@ -76,7 +76,7 @@ local court = {
                block { at = {side * 3.96, 4.4, 0}, size = {3.6, 0.6, 2.6}, bevel = 0.1, color = "pale" },
                -- The slot in the post that the bar slides into.
                box { at = {side * 2.33, 2.5, 0}, size = {0.1, 1.5, 1.5}, color = "black" },
-               sandDrift { at = {side * 3.96, 0, -1.1}, length = 3.2, height = 0.8, reach = 1.4 } }
+               sandDrift { at = {side * 3.96, 0, -1.1}, length = 3.2, height = 0.8, reach = 1.4, detail = 0 } }
     end),
     bar("doorLockL", -1), bar("doorLockR", 1),
     -- Larger places to take hold of each bar by. Each stands at the bar's outer end, with its hold over the bar, so
@@ -192,7 +192,7 @@ local temple = {
       group { at = {0, -1.1, 0}, gridChart({"..#..", "..#..", ".###.", ".#.#.", "##.##"}, { step = 1.25 }) } } },
     view "camWallRight" { at = {0, 6.6, -10.5}, look = {0, 6.2, 0} },
     note "note2" { at = {3.1, 1.1, -1.6}, turn = {-70, 0, 0}, from = "camWallRight" },
-    sandDrift { at = {0, 0, -1}, length = 11, height = 1.2, reach = 2.5 },
+    sandDrift { at = {0, 0, -1}, length = 11, height = 1.2, reach = 2.5, detail = 0 },
     object "hintRight" { at = {0, 6, -1} },
   },
   zoom "rightWall" { at = {12.5, 6.6, 47}, turn = 55, size = {9, 11, 3}, from = "camOverBridge" },
@@ -209,13 +209,13 @@ local temple = {
         group(mazeWalls()) } },
     view "camWallLeft" { at = {-0.8, 7.2, -13.4}, look = {0, 6.3, 0} },
     view "camActionFlap" { at = {2.4, 8.6, -14}, look = {0, 5.8, 0} },
-    sandDrift { at = {0, 0, -1}, length = 11, height = 1.2, reach = 2.5 },
+    sandDrift { at = {0, 0, -1}, length = 11, height = 1.2, reach = 2.5, detail = 0 },
     object "hintLeft" { at = {0, 6, -1} },
   },
   -- The court's own walls, behind the two charts.
   each({-1, 1}, function(side)
     return { wall { at = {side * 21, 0, 50}, turn = side * 90, size = {36, 10, 2} },
-             sandDrift { at = {side * 19.8, 0, 50}, turn = side * 90, length = 30, height = 1.6, reach = 3 } }
+             sandDrift { at = {side * 19.8, 0, 50}, turn = side * 90, length = 30, height = 1.6, reach = 3, detail = 0 } }
   end),
   zoom "leftWall" { at = {-12.5, 6.6, 47}, turn = -55, size = {9, 11, 3}, from = "camOverBridge" },
 
@@ -234,7 +234,7 @@ local front = {
   each({-1, 1}, function(side)
     return { guard({side * 6.6, 0, 57.2}, side * -10, 7.4),
              banner { at = {side * 15, 10.6, 58.6}, size = {2.6, 7}, sign = "order" },
-             sandDrift { at = {side * 14, 0, 58.6}, length = 8, height = 1.5, reach = 3 } }
+             sandDrift { at = {side * 14, 0, 58.6}, length = 8, height = 1.5, reach = 3, detail = 0 } }
   end),
   jar "pot3" { at = {-9.8, 0, 54}, shards = {"pot3_1", "pot3_2", "pot3_3"}, from = "camOverBridge" },
 }

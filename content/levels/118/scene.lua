@@ -27,8 +27,8 @@ group { at = {6, 78, 198},
     return { frustum { at = {0, i * 7, 0}, size = {width, 6, width * 0.7}, taper = 0.9, color = "dark", tone = 1.2 },
              block { at = {0, i * 7 + 6, 0}, size = {width * 0.94, 1, width * 0.66}, color = "trim" } }
   end),
-  stairs { at = {0, 0, -20}, size = {8, 28, 14}, color = "trim" },
-  house { at = {0, 28, 0}, size = {14, 10, 10}, front = {{5, 7}}, roof = "pyramid" },
+  stairs { at = {0, 0, -20}, size = {8, 28, 14}, steps = 16, color = "trim" },
+  house { at = {0, 28, 0}, size = {14, 10, 10}, front = {{5, 7}}, roof = "pyramid", course = 3.4 },
   gem { at = {0, 47, 0}, size = 5, color = "gold", glow = 0.4 },
   waterfall { at = {0, 0, -20}, turn = {7, 0, 0}, size = {12, 90} },
 }
@@ -144,10 +144,10 @@ view "camViaCenter4" { at = {1, 8, 54} }
 view "camCenter" { at = {2, 8.5, 60}, look = {-6, 8, 110} }
 trail { points = {{0, 26}, {1, 56}, {3, 84}, {8, 108}, {8, 126}} }
 trail { points = {{0, 80}, {-12, 96}}, width = 4 }
-meadow { at = {-7, 0, 76}, size = {8, 14}, count = 16 }
-meadow { at = {12, 0, 84}, size = {10, 28}, count = 22 }
+meadow { at = {-7, 0, 76}, size = {8, 14}, count = 12 }
+meadow { at = {12, 0, 84}, size = {10, 28}, count = 16 }
 each({{-3.6, 73}, {4.8, 74}, {5.4, 79}, {-4.4, 78}, {-2.6, 94}, {1, 98}}, function(p)
-  return { flowers { at = {p[1], 0, p[2]}, count = 6, color = pick {"red", "orange", "blossom"} }, fern { at = {p[1] * 1.4, 0, p[2] + 1}, size = 2.4 } }
+  return { flowers { at = {p[1], 0, p[2]}, count = 4, color = pick {"red", "orange", "blossom"} }, fern { at = {p[1] * 1.4, 0, p[2] + 1}, size = 2.4 } }
 end)
 tree "treeWhite10" { at = {-2, 0, 122}, kind = "round", leaves = "blossom", height = 27 }
 jar "Pot31" { at = {7.5, 0, 82}, shards = 3, from = "camCenter" }
@@ -196,7 +196,7 @@ local wheelRoom = object "Spinner_base" { at = {0, 7, 19.3},
 }
 
 group { at = {-17, 0, 102}, turn = -36,
-  house "Circle_door" { at = {0, 0, 10.5}, size = {22, 18, 22}, front = {{10, 12.6}}, roof = false,
+  house "Circle_door" { at = {0, 0, 10.5}, size = {22, 18, 22}, front = {{10, 12.6}}, roof = false, course = 3.2,
     group { at = {0, hub[2], -11.08}, groove(clock(grooveAngle, 7.3), clock(grooveAngle, 9.2), 1), socket { at = clock(grooveAngle, 9.2), size = 1.4 } },
     frieze { at = {0, 16.4, -11.05}, length = 20, height = 1 },
     vines { at = {-8.3, 17.5, -11.1}, size = {4, 12} }, vines { at = {8.6, 17.5, -11.1}, size = {3, 6} },
@@ -227,7 +227,7 @@ group { at = {8, 0, 112},
   view "camRockCinema" { at = {-2, 8, -30}, look = {0, 9, 0} },
   zoom "PortalZoom" { at = {0, 10, -2}, size = {16, 20, 2}, from = "camCenter" },
   view "camPortal" { at = {0, 8, 5}, look = {0, 6.5, 30} },
-  paving { at = {0, 0, 24}, size = {24, 26}, worn = 0.05 },
+  paving { at = {0, 0, 24}, size = {24, 26}, worn = 0.05, stone = 5 },
   portal "Portal" { at = {0, 0, 30}, target = "PortalKeyTarget", from = "camPortal" },
   view "camThroughPortal" { facing = "portalEnergy", distance = 1 },
   jar "Pot41" { at = {-5.4, 0.1, 20}, from = "camPortal" },

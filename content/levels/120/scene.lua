@@ -7,7 +7,7 @@ include "levels/120/pieces"
 -- The terrace -----------------------------------------------------------------------------------------------------------
 
 horizon { at = {0, -14, 40}, height = 100 }
-island "Plane" { at = {0, 0, 30}, size = {170, 240}, depth = 16, squareness = 5, rings = 5 }
+island "Plane" { at = {0, 0, 30}, size = {170, 240}, depth = 16, squareness = 5, rings = 3 }
 crag { at = {-76, -10, 160}, size = {56, 62, 50} }
 crag { at = {40, -14, 200}, size = {80, 70, 56} }
 tower { at = {26, 0, 112}, height = 38 }
@@ -25,7 +25,7 @@ each({-1, 1}, function(side)
            smallFountain { at = {side * 10, 0, -22} },
            topiary { at = {side * 6.6, 0, -11} },
            meadow { at = {side * 24, 0, -38}, size = {18, 14}, count = 8 },
-           trail { points = {{side * 5, -16}, {side * 19, -6}, {side * 27, 2}}, width = 4.5 },
+           trail { points = {{side * 5, -16}, {side * 19, -6}, {side * 27, 2}}, width = 4.5, length = 3.4 },
            roseArch { at = {side * 20, 0, -5}, turn = side * 28 } }
 end)
 each({{-34, -6}, {36, -6}, {-28, 46}, {18, 6}, {-6, 60}, {50, 58}, {-46, 64}}, function(p) return meadow { at = {p[1], 0, p[2]}, size = {12, 12}, count = 4 } end)
@@ -142,7 +142,7 @@ local keySign = function() return glyph { sign = "key", size = 2.2, color = "pal
 view "camRvia00" { at = {17, 8.5, -10}, turn = 38 }
 view "camRvia01" { at = {30, 8.5, 4}, turn = 50 }
 view "camRvia02" { at = {62, 8.5, 12}, turn = -10 }
-trail { points = {{27, 2}, {44, 6}, {58, 12}}, width = 4.5 }
+trail { points = {{27, 2}, {44, 6}, {58, 12}}, width = 4.5, length = 3.4 }
 
 group { at = {40, 0, 30}, turn = -90,
   paving { at = {0, 0, -15}, size = {36, 34}, stone = 6 },
@@ -198,7 +198,7 @@ view "camLkeyCinematic" { at = {-24, 13, 2}, look = {0, 12, 30} }
 group { at = {-38, 0, 22}, turn = -30,
   paving { at = {0, 0, -9}, size = {22, 17}, stone = 5.5, worn = 0.04 },
   view "camLPuzzle" { at = {0, 8, -17}, look = {0, 8.4, 0} },
-  house { at = {0, 0, 10}, size = {24, cisternRim, 20}, front = {}, roof = false },
+  house { at = {0, 0, 10}, size = {24, cisternRim, 20}, front = {}, roof = false, course = 2.8 },
   paving { at = {0, cisternFloor, 10}, size = {21, 17}, stone = 3, color = 0x78B4B0 },
   vines { at = {-7.4, 11, -0.1}, size = {4, 8} }, vines { at = {8, 11, -0.1}, size = {3, 5} },
   each({-1, 1}, function(side) return topiary { at = {side * 11, cisternRim + 0.8, 19} } end),
@@ -296,7 +296,7 @@ local function symbolPlace(number)
            end) }
 end
 
-trail { points = {{-8, 10}, {-19, 20}, {-21, 46}, {-24, 66}}, width = 4.5 }
+trail { points = {{-8, 10}, {-19, 20}, {-21, 46}, {-24, 66}}, width = 4.5, length = 3.4 }
 
 group { at = {-24, 0, 92},
   paving { at = {0, 0, -13}, size = {40, 26}, stone = 6, worn = 0.03 },
@@ -304,8 +304,8 @@ group { at = {-24, 0, 92},
   view "camWall" { at = {0, 8.5, -41}, look = {-1, 11, 0} },
   each({-1, 1}, function(side) return bed { at = {side * 8.5, 0, -22}, size = {6, 6}, blooms = side < 0 and "yellow" or "violet" } end),
   object "wallHints" {
-    wall { at = {-17, 0, 1}, size = {16, 15, 2}, openings = {{3.9, 10.4, x = 0.4, y = 2.8}, {3.9, 10.4, x = 5.2, y = 2.8}} },
-    wall { at = {17, 0, 1}, size = {16, 15, 2}, openings = {{3.9, 10.4, x = -5.2, y = 2.8}} },
+    wall { at = {-17, 0, 1}, size = {16, 15, 2}, course = 3, openings = {{3.9, 10.4, x = 0.4, y = 2.8}, {3.9, 10.4, x = 5.2, y = 2.8}} },
+    wall { at = {17, 0, 1}, size = {16, 15, 2}, course = 3, openings = {{3.9, 10.4, x = -5.2, y = 2.8}} },
     each({-1, 1}, function(side) return block { at = {side * 16, 0, 3.2}, size = {14, 14.5, 0.6}, color = "dark" } end),
     vines { at = {18, 15, -0.1}, size = {6, 10} }, vines { at = {-22, 15, -0.1}, size = {4, 8} },
     patternPlate("wallHint0", 11.8, patterns[1]), patternPlate("wallHint1", -16.6, patterns[2]), patternPlate("wallHint2", -11.8, patterns[3]),

@@ -75,22 +75,22 @@ local floor = 4
 local shore = {
   view "camMain" { at = {0, 13, -42}, look = {0, 4, -3} },
   view "camMenu" { at = {0, 24, -66}, look = {0, 8, 10} },
-  paving { at = {0, 0.05, -12}, size = {46, 22}, worn = 0.25 },
+  paving { at = {0, 0.05, -12}, size = {46, 22}, worn = 0.25, stone = 6 },
   trail { points = {{0, -56}, {1.5, -38}, {0, -24}} },
   -- The plinth of the temple and the stairs up to its door.
   block { at = {0, 0, 0}, size = {84, floor, 4}, color = "pale", tone = 0.92 },
   object "stairs2" { stairs { at = {0, 0, -6.2}, size = {9, floor, 4.6} } },
   group { at = {0, floor, 0},
     gateway { size = {22, 17, 2.6}, opening = {8, 12}, sign = "sun" },
-    object "w4" { wall { at = {-26, 0, 0}, size = {30, 13, 2.4} } },
-    object "w5" { wall { at = {26, 0, 0}, size = {30, 13, 2.4} } },
+    object "w4" { wall { at = {-26, 0, 0}, size = {30, 13, 2.4}, course = 3.2 } },
+    object "w5" { wall { at = {26, 0, 0}, size = {30, 13, 2.4}, course = 3.2 } },
     object "doorBlocker" { frieze { at = {0, 14.2, -1.35}, length = 12, height = 1 } },
     each({-1, 1}, function(side) return banner { at = {side * 6.8, 12.6, -1.35}, size = {2.4, 6}, sign = "order" } end),
     object "door1" { at = {0, 0, 0.2}, slides = {0, -12.4, 0}, door { size = {8, 12, 1}, color = "dark" },
       group { at = {0, 6, -0.52}, glyph { sign = "sun", size = 2.4, coat = 2, color = "trim", glow = 0.2 } } },
     zoom "goInside" { at = {0, 6, 0.5}, size = {8, 12, 3}, from = {"camMain", "camLeftPanel"} },
   },
-  each({-28, -13, 13, 28}, function(x) return sandDrift { at = {x, 0, -2.1}, length = 9, height = 1.5, reach = 2.6 } end),
+  each({-28, -13, 13, 28}, function(x) return sandDrift { at = {x, 0, -2.1}, length = 9, height = 1.5, reach = 2.6, detail = 0 } end),
 
   boulder { at = {-19, 0, -24}, size = {4, 3, 3} }, boulder { at = {21, 0, -27}, size = {3, 2.4, 3} },
   -- A loose rock with a mark of the order's turquoise chalk: something lies under it.
@@ -177,13 +177,13 @@ local court = {
   view "camInside" { at = {0, 9, 4}, look = {0, 1, 34} },
   view "camOverview1" { at = {-8, 24, 10}, look = {-24, 0, 47} },
   view "camOverview2" { at = {0, 40, -4}, look = {-2, 0, 41} },
-  object "plat1" { terrace { at = {0, 0, 10}, size = {36, 18}, depth = floor } },
+  object "plat1" { terrace { at = {0, 0, 10}, size = {36, 18}, depth = floor, stone = 6 } },
   object "floorInner6" { block { at = {0, -floor - 0.5, 46}, size = {80, 1, 68}, color = "dark" } },
   object "Plane" { water { at = {0, waterLevel, 47}, size = {80, 66} } },
-  object "w1" { wall { at = {-40, -floor, 46}, turn = 90, size = {70, 18, 2} } },
-  object "w2" { wall { at = {40, -floor, 46}, turn = -90, size = {70, 18, 2} } },
+  object "w1" { wall { at = {-40, -floor, 46}, turn = 90, size = {70, 18, 2}, course = 3 } },
+  object "w2" { wall { at = {40, -floor, 46}, turn = -90, size = {70, 18, 2}, course = 3 } },
   -- Low behind the dais, so that the ring of the portal frames the dunes beyond.
-  wall { at = {0, -floor, 80}, turn = 180, size = {82, 12, 2} },
+  wall { at = {0, -floor, 80}, turn = 180, size = {82, 12, 2}, course = 3 },
   -- The order's banners over the dais, and its shields along the sides of the court.
   each({-1, 1}, function(side) return banner { at = {side * 15, 7.6, 78.9}, size = {3, 6}, sign = "order" } end),
   each({-1, 1}, function(side)
@@ -198,7 +198,7 @@ local court = {
   object "platform" { terrace { at = {0, 0, 34}, size = {12, 12}, depth = floor + 1 } },
   object "platform5" { terrace { at = {-26, 0, 34}, size = {12, 12}, depth = floor + 1 } },
   object "platform8" { terrace { at = {26, 0, 34}, size = {12, 12}, depth = floor + 1 } },
-  object "platform10" { terrace { at = {0, 3, 66}, size = {24, 16}, depth = floor + 4 } },
+  object "platform10" { terrace { at = {0, 3, 66}, size = {24, 16}, depth = floor + 4, course = 3.5, stone = 6 } },
   object "stairs" { stairs { at = {0, 0, 55.2}, size = {6, 3, 2.8} } },
 
   bridge("a4", {0, 23.5}, {5, 11}),

@@ -147,13 +147,13 @@ function holdRule(o)
     return group { at = clock(a, 0.85, -0.01),
       patch { points = regular(12, 0.3), color = up and "gold" or "pale", glow = up and 0.5 or 0 },
       up and patch { at = {0, 0, -0.01}, points = regular(8, 0.12), color = "trim" } or nil,
-      stroke { points = arc(0.31, 0, 360), width = 0.07, closed = true, color = up and "bronze" or "ink" },
+      loop { radius = 0.31, width = 0.07, sides = 16, color = up and "bronze" or "ink" },
     }
   end
   local function picture(x, held)
     local last = 0
     return group { at = {x, -0.15 * k, -0.02}, scale = {k, k, 1},
-      stroke { points = arc(0.46, 0, 360), width = 0.07, closed = true, color = "ink" },
+      loop { radius = 0.46, width = 0.07, sides = 16, color = "ink" },
       stroke { points = {{0, 0}, {0.4 * sin(last), 0.4 * cos(last)}}, width = 0.12, color = "turquoise" },
       each({-150, -90, -35}, function(a) return stone(a, held) end),
       -- The way the pointer went in the one hold, from the bar where the finger pressed to where it holds now.

@@ -78,7 +78,7 @@ group { at = board.at,
     -- their suns. Those two standing out together up there let the liana go.
     each({false, false, true, true, false}, function(up, i)
       local at = {(i - 3) * 0.7, 1.25, -0.67}
-      return { stroke { at = at, points = arc(0.25, 0, 360), closed = true, width = up and 0.11 or 0.08, color = up and "gold" or "ink", glow = up and 0.4 or 0 },
+      return { loop { at = at, radius = 0.25, width = up and 0.11 or 0.08, sides = 16, color = up and "gold" or "ink", glow = up and 0.4 or 0 },
                box { at = space.add(at, {0, -0.46, 0}), size = {0.07, 0.42, 0.04}, color = up and "gold" or "ink" },
                up and glyph { at = space.add(at, {0, 0.58, 0}), sign = "sun", size = 0.4, color = "gold", glow = 0.4 } or nil }
     end),
@@ -224,7 +224,7 @@ group { at = column.at,
       group { at = {0, grip.height - 1.72, -grip.out},
         box { size = {3.3 * dragUnit, 0.16, 1.5}, color = "pale", bevel = 0.05 },
         group { turn = {90, 0, 0}, at = {0, 0.1, 0},
-          stroke { points = arc(1.0, 0, 360), closed = true, width = 0.14, color = "ink" },
+          loop { radius = 1.0, width = 0.14, sides = 16, color = "ink" },
           each({-1, 1}, function(side)
             return each({1, 2, 3}, function(k)
               local size = 0.5 + 0.12 * k

@@ -69,8 +69,8 @@ end
 -- The plaza -----------------------------------------------------------------------------------------------------------
 
 local plaza = {
-  terrace { at = {0, 0, -30}, size = {30, 64}, depth = 4 },
-  paving { at = {0, 0.06, -28}, size = {24, 52}, worn = 0.12 },
+  terrace { at = {0, 0, -30}, size = {30, 64}, depth = 4, stone = 6 },
+  paving { at = {0, 0.06, -28}, size = {24, 52}, worn = 0.12, stone = 6 },
   view "camMain" { at = {0, 7.6, -52}, look = {0, 5.2, -10} },
   view "camMenu" { at = {3, 17, -64}, look = {-2, 8, 0} },
   view "camBallSelect" { at = {0, 9, -36}, look = {0, 3, -18} },
@@ -216,8 +216,8 @@ local tower = {
 local terraceTop = towerTop
 
 local upper = {
-  terrace { at = {7, terraceTop, 22}, size = {46, 44}, depth = terraceTop + 2 },
-  paving { at = {7, terraceTop + 0.06, 22}, size = {40, 38}, worn = 0.25 },
+  terrace { at = {7, terraceTop, 22}, size = {46, 44}, depth = terraceTop + 2, course = 4, stone = 6 },
+  paving { at = {7, terraceTop + 0.06, 22}, size = {40, 38}, worn = 0.25, stone = 6 },
   view "camBridge" { at = {-11, terraceTop + 7, 3}, look = {8, terraceTop + 4, 22} },
 
   -- The big ball's eye at the bridge's end, on its pillar at the terrace's edge.

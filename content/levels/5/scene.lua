@@ -53,8 +53,8 @@ local front = {
   jar "pot2" { at = {4.4, 0, -39.5}, shards = {"pot_2_1", "pot_2_2", "pot_2_3"}, from = "camMain" },
   object "Cylinder" { at = {-13, 0, -33}, column { height = 7, broken = true } },
   knight { at = {-8.5, 0, -26}, turn = 15, height = 8 },
-  sandDrift { at = {-20, 0, -24}, length = 16, height = 1.4, reach = 3 },
-  sandDrift { at = {22, 0, -23}, length = 12, height = 1.2, reach = 2.5 },
+  sandDrift { at = {-20, 0, -24}, length = 16, height = 1.4, reach = 3, detail = 0 },
+  sandDrift { at = {22, 0, -23}, length = 12, height = 1.2, reach = 2.5, detail = 0 },
   column { at = {-24, 0, -42}, height = 11, broken = true },
 
   -- The machine beside the path, long out of use: the stump of its old iron lever, its grip long broken off, still drops

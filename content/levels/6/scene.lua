@@ -228,8 +228,8 @@ local frontWall = {
 
 local inner = {
   paving { at = {0, 0.05, 32}, size = {62, 62}, worn = 0.2, stone = 6 },
-  wall { at = {-32, 0, 32}, turn = 90, size = {64, 14, 2.4} },
-  wall { at = {32, 0, 32}, turn = -90, size = {64, 14, 2.4} },
+  wall { at = {-32, 0, 32}, turn = 90, size = {64, 14, 2.4}, course = 3 },
+  wall { at = {32, 0, 32}, turn = -90, size = {64, 14, 2.4}, course = 3 },
   -- Behind the portal the back wall opens on the dunes; the crystal stands on its lintel.
   wall { at = {0, 0, 63}, turn = 180, size = {66, 16, 2.6}, openings = {{13, 12, x = 0, y = 0}} },
   sandDrift { at = {-30.6, 0, 20}, turn = 90, length = 18, height = 1.6, reach = 3 },
@@ -357,10 +357,10 @@ local conduitTop, conduitTravel = 4.15, 3.1
 local conduitKnobs = { {"element1", -1.65, 0}, {"element2", -0.45, 0.5891}, {"element4", 1.95, 0.384}, {"element3", 0.75, 0.5891} }
 local function towerBody(hatch)
   return {
-    wall { at = {0, 0, -6}, size = {12, towerTop, 2}, openings = {{5.4, 8.4, x = 0, y = 0}} },
-    wall { at = {0, 0, 6}, turn = 180, size = {12, towerTop, 2} },
-    wall { at = {-6, 0, 0}, turn = 90, size = {10, towerTop, 2} },
-    wall { at = {6, 0, 0}, turn = -90, size = {10, towerTop, 2} },
+    wall { at = {0, 0, -6}, size = {12, towerTop, 2}, openings = {{5.4, 8.4, x = 0, y = 0}}, course = 3.2 },
+    wall { at = {0, 0, 6}, turn = 180, size = {12, towerTop, 2}, course = 3.2 },
+    wall { at = {-6, 0, 0}, turn = 90, size = {10, towerTop, 2}, course = 3.2 },
+    wall { at = {6, 0, 0}, turn = -90, size = {10, towerTop, 2}, course = 3.2 },
     -- The roof, with a hatch in its front corner where the ladder comes up.
     block { at = {0, towerTop - 0.6, 1.75}, size = {11, 0.6, 7.5}, color = "paving" },
     block { at = {-hatch * 1.75, towerTop - 0.6, -3.75}, size = {7.5, 0.6, 3.5}, color = "paving" },

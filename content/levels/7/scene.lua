@@ -19,7 +19,7 @@ end
 -- The first island -------------------------------------------------------------------------------------------------------
 
 local islandOne = {
-  island { at = {0, 0, 0}, size = {60, 54}, depth = 30, squareness = 5, surface = "sand" },
+  island { at = {0, 0, 0}, size = {60, 54}, depth = 30, squareness = 5, surface = "sand", rings = 2 },
   trail { points = {{1, -26}, {-1, -14}, {0, -2}, {-1, 14}}, color = "paving" },
   column "pillar" { at = {-13, 0, 6}, height = 10, broken = true },
   column { at = {12, 0, 12}, height = 12 },
@@ -99,7 +99,7 @@ local pillarFourAt, pillarFiveAt, pillarSixAt = {-11.5, 0, 90}, {-2.5, 0, 98}, {
 local face = -1.62
 
 local function sequenceButton(name, at, sign, from)
-  return { socket { at = {at[1], at[2], face}, size = 1.1 },
+  return { socket { at = {at[1], at[2], face}, size = 1.1, bevel = 0 },
            button(name) { at = {at[1], at[2], face - 0.02}, size = 1.05, depth = 0.4, color = "turquoise", glow = 0.15,
                           sign = sign, ink = "ink", from = from } }
 end
@@ -110,8 +110,8 @@ local function groove(name, from, to)
 end
 
 local islandTwo = {
-  island { at = {0, 0, 84}, size = {66, 58}, depth = 30, squareness = 5, surface = "sand" },
-  paving "floorInner1" { at = {0, 0.02, 84}, size = {44, 34}, worn = 0.1 },
+  island { at = {0, 0, 84}, size = {66, 58}, depth = 30, squareness = 5, surface = "sand", rings = 2 },
+  paving "floorInner1" { at = {0, 0.02, 84}, size = {44, 34}, worn = 0.1, stone = 6 },
   trail { points = {{0, 56}, {0, 66}} }, trail { points = {{5.5, 104}, {5.5, 112}} },
   view "camIslandTwo" { at = {0, 10, 60}, look = {0, 5, 90} },
   view "camActionBridgeIslandTwo" { at = {20, 14, 102}, look = {5.5, -4, 128} },
@@ -189,7 +189,7 @@ local function crackedPillar(whole, part, x)
 end
 
 local islandThree = {
-  island { at = {0, 0, 160}, size = {46, 38}, depth = 30, squareness = 5, surface = "sand" },
+  island { at = {0, 0, 160}, size = {46, 38}, depth = 30, squareness = 5, surface = "sand", rings = 2 },
   trail { points = {{5.5, 142}, {3, 152}, {0, 166}} },
   view "camIslandThreeOne" { at = {4.5, 8, 146}, look = {0.5, 6.4, 172} },
   group { at = {0, 0, 174},
@@ -222,7 +222,7 @@ local function model(at, turns)
 end
 
 local islandFour = {
-  island { at = {0, 0, 226}, size = {72, 68}, depth = 30, squareness = 5, surface = "sand" },
+  island { at = {0, 0, 226}, size = {72, 68}, depth = 30, squareness = 5, surface = "sand", rings = 2 },
   paving { at = {-8, 0.02, 215.5}, size = {14, 14}, worn = 0.08 },
   block { at = {-8, 0.04, 209.9}, size = {2.6, 0.12, 1.9}, bevel = 0.03, color = "pale" },
   flat { at = {-8, 0.2, 209.9}, glyph { sign = "eye", size = 1.8, weight = 0.16, coat = 2, color = "trim" } },
@@ -266,7 +266,7 @@ local islandFour = {
 
 -- The terrace of the portal, with the wall of the key on its right.
 local terraceOfPortal = {
-  terrace { at = {0, 8, 252}, size = {34, 24}, depth = 8 },
+  terrace { at = {0, 8, 252}, size = {34, 24}, depth = 8, course = 4, stone = 6 },
   each({-1, 1}, function(side) return sandDrift { at = {side * 11, 0, 239.6}, length = 10 } end),
   each({-1, 1}, function(side) return wall { at = {side * 17.5, 8, 252}, turn = 90, size = {24, 6, 1.4}, ruin = 0.3 } end),
   -- The back of the terrace is open behind the portal, so that the way through looks out over the dunes.

@@ -54,8 +54,8 @@ local chestBox = {
       plate { size = {6.8, 5.6}, depth = 0.4, color = "stone", tone = 1.1 },
       each(dials, function(d)
         return object(d[1]) { at = {d[3], d[4], -0.42},
-          disc { radius = 1, depth = 0.1, color = "bronze" },
-          dial(d[2]) { at = {0, 0, -0.1}, radius = 0.85, depth = 0.3, axis = "z", from = "camBoxPuzzle" } }
+          disc { radius = 1, depth = 0.1, sides = 16, color = "bronze" },
+          dial(d[2]) { at = {0, 0, -0.1}, radius = 0.85, depth = 0.3, sides = 16, axis = "z", from = "camBoxPuzzle" } }
       end) } },
   zoom "boxPuzzleZoomInside" { at = {-14, 3, -13}, size = {7, 5.6, 5}, from = "camBoxPuzzle" },
   view "camBoxPuzzleInside" { at = {-14, 8.2, -21}, look = {-14, 1.4, -11} },
@@ -108,7 +108,7 @@ local lockAnswer = {One = 5 / 6, Two = 0.5, Three = 5 / 6}
 local locks = {{"parent", "lockSecondDoorOne", 19.6}, {"parenttwo", "lockSecondDoorTwo", 22}, {"weirdUncle", "lockSecondDoorThree", 24.4}}
 
 local frontWall = {
-  wall { at = {2, 0, 0}, size = {84, 14, 2.4}, openings = {{5, 8, x = -8}, {6, 9, x = 20}} },
+  wall { at = {2, 0, 0}, size = {84, 14, 2.4}, openings = {{5, 8, x = -8}, {6, 9, x = 20}}, course = 3 },
   -- The small door, and the screw's place beside it.
   view "camDoorWithKey" { at = {-4, 6.5, -13}, look = {-4.5, 5, 0} },
   zoom "doorWithKeyZoom" { at = {-6, 4.5, -1.6}, size = {7, 9, 2}, from = "camMain" },
@@ -133,9 +133,9 @@ local frontWall = {
   object "secondDoorLeftWing" { at = {22, 0, -0.3}, slides = {0, -9.2, 0}, eased = true, door { size = {6, 9, 0.8} } },
   each(locks, function(l)
     return object(l[1]) { at = {l[3], 11.4, -1.25},
-      disc { radius = 1.05, depth = 0.2, color = "bronze" },
+      disc { radius = 1.05, depth = 0.2, sides = 16, color = "bronze" },
       each(0, 5, function(i) return box { at = clock(i * 60, 1.25, -0.1), size = {0.18, 0.18, 0.2}, color = "ink" } end),
-      dial(l[2]) { at = {0, 0, -0.2}, radius = 0.85, depth = 0.3, turns = {0, 0, 360}, eased = false, frames = 48, from = "camBoxPuzzleHints" } }
+      dial(l[2]) { at = {0, 0, -0.2}, radius = 0.85, depth = 0.3, sides = 16, turns = {0, 0, 360}, eased = false, frames = 48, from = "camBoxPuzzleHints" } }
   end),
   zoom "RightSideZoom" { at = {22, 4.5, 0.5}, size = {6, 9, 3}, from = "camBoxPuzzleHints" },
   sandDrift { at = {16, 0, -1.4}, length = 4 },
@@ -157,7 +157,7 @@ local function faceOf(list)
   return each(list, function(what, i)
     local p = places[i]
     if type(what) == "number" then
-      return { socket { at = {p[1], p[2], -4.02}, size = 1.5 },
+      return { socket { at = {p[1], p[2], -4.02}, size = 1.5, bevel = 0 },
                button("button" .. what) { at = {p[1], p[2], -4.04}, size = 1.45, depth = 0.5, color = "gold", glow = 0.15, sign = what, from = "camRightSideLevelrs" } }
     elseif what == "note2" then
       return note "note2" { at = {p[1], p[2] - 1.5, -4.1}, from = "camRightSideLevelrs" }
