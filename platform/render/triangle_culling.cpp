@@ -588,14 +588,16 @@ bool TriangleCulling::coversViewAbove(float lowest) const {
     }
     // Lower by about a pixel's width, so that the driver's rounding of the dome's corners cannot bring it in. Over a
     // cell, the height less a share of the length is convex, so that a cell whose corners look so low does all over.
+    // The length is taken as the sum of the sides, which is no shorter.
     const double below = 1e-3 - std::min(static_cast<double>(lowest), 0.0);
     const auto looksLow = [&](double px, double py) {
         const double x = px / width_ * 2 - 1, y = py / height_ * 2 - 1;
         std::array<double, 3> way{};
         for (int r = 0; r < 3; ++r) way[r] = back[r][0] * x + back[r][1] * y + back[r][2];
-        return way[1] + below * std::hypot(way[0], way[1], way[2]) < 0;
+        return way[1] + below * (std::abs(way[0]) + std::abs(way[1]) + std::abs(way[2])) < 0;
     };
-    for (int row = 0; row < rows_; ++row) {
+    // From the top, where the sky shows first.
+    for (int row = rows_ - 1; row >= 0; --row) {
         for (int column = 0; column < columns_; ++column) {
             if (std::isfinite(cells_[static_cast<size_t>(row) * columns_ + column])) continue;
             const double left = column * cellSize + 0.5, bottom = row * cellSize + 0.5;
