@@ -10,8 +10,8 @@ namespace {
 
 using Corner = OverlayList::Vertex;
 
-// Rasterising snaps corners to a fraction of a pixel; rectangles closer than this may share one.
-constexpr float nearness = 1;
+// Rasterising snaps corners to a small fraction of a pixel; rectangles closer than this might share one.
+constexpr float nearness = 0.5f;
 
 Rect boundsOf(std::span<const Corner> corners) {
     Vector2 low = corners.front().position, high = low;
@@ -49,18 +49,24 @@ void OverlayPass::join(const OverlayList& list, std::vector<Run>& runs, std::vec
         }
         const Rect bounds = boundsOf(std::span(list.vertices).subspan(first, count));
         first += count;
-        int chosen = -1;
+        // Back past the runs that it keeps clear of, to one of its kind or, failing that, to the first place it may
+        // take: a new run drawn as early as it may be leaves the later ones free to take more.
+        int chosen = -1, earliest = 0;
         for (int i = std::ssize(runs) - 1; i >= 0; --i) {
-            Run& run = runs[i];
+            const Run& run = runs[i];
             if (run.texture == batch.texture && run.clip == batch.clip) {
                 chosen = i;
                 break;
             }
-            if (near(run.bounds, bounds)) break;
+            if (near(run.bounds, bounds)) {
+                earliest = i + 1;
+                break;
+            }
         }
         if (chosen < 0) {
-            chosen = static_cast<int>(runs.size());
-            runs.push_back({batch.texture, batch.clip, bounds, 0});
+            chosen = earliest;
+            runs.insert(runs.begin() + chosen, {batch.texture, batch.clip, bounds, 0});
+            for (int& run : runOf) run += run >= chosen;
         }
         runs[chosen].bounds = around(runs[chosen].bounds, bounds);
         runs[chosen].vertexCount += count;

@@ -19,6 +19,7 @@ struct Quad {
 // One batch for each quad, as a canvas makes them when the textures alternate. Each quad's corners carry its number as
 // their u, so the order in which they are drawn can be read back.
 OverlayList listOf(std::initializer_list<Quad> quads) {
+    OverlayList list;
     float number = 0;
     for (const Quad& quad : quads) {
         for (const Vector2 corner : {Vector2{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}})
@@ -72,25 +73,28 @@ TEST(OverlayPassTest, WhatCoversABatchKeepsItApart) {
         {"a label over the first icon stays above the second",
          listOf({{icon, {0, 0, 96, 96}}, {glyphs, {10, 10, 20, 20}}, {icon, {20, 20, 96, 96}}}),
          {0, 1, 2}},
-        {"within a pixel is too near",
-         listOf({{icon, {0, 0, 96, 96}}, {glyphs, {200, 0, 20, 20}}, {icon, {220.5f, 0, 50, 50}}}),
+        {"within half a pixel is too near",
+         listOf({{icon, {0, 0, 96, 96}}, {glyphs, {90, 0, 20, 20}}, {icon, {110.25f, 0, 50, 50}}}),
          {0, 1, 2}},
+        {"a pixel apart is far enough",
+         listOf({{icon, {0, 0, 96, 96}}, {glyphs, {90, 0, 20, 20}}, {icon, {111, 0, 50, 50}}}),
+         {0, 2, 1}},
         {"a plain backdrop between them covers the second",
          listOf({{icon, {0, 0, 50, 50}},
                  {glyphs, {300, 300, 20, 20}},
                  {nullptr, {0, 0, 500, 500}},
                  {icon, {400, 400, 50, 50}}}),
-         {0, 1, 2, 3}},
+         {1, 0, 2, 3}},
         {"another clip is another run",
          listOf({{icon, {0, 0, 50, 50}}, {glyphs, {300, 300, 20, 20}}, {icon, {100, 0, 50, 50}, window}}),
-         {0, 1, 2}},
-        {"it may pass several runs",
+         {2, 1, 0}},
+        {"it may pass several runs, and what is near nothing goes first",
          listOf({{icon, {0, 0, 50, 50}},
                  {glyphs, {300, 300, 20, 20}},
                  {nullptr, {600, 600, 20, 20}},
                  {icon, {100, 0, 50, 50}},
                  {nullptr, {600, 700, 20, 20}}}),
-         {0, 3, 1, 2, 4}},
+         {2, 4, 1, 0, 3}},
     };
     for (const Case& c : cases) EXPECT_EQ(joined(c.list).quadOrder, c.quadOrder) << c.what;
 }
