@@ -115,7 +115,8 @@ void CameraPass::draw(const View& view, GLuint framebuffer, Renderer::Statistics
     glDisable(GL_CULL_FACE);
     // The sky lies at the far plane, behind all that is drawn: where the opaque cover every pixel it could show in, it
     // shows nowhere.
-    if (showsWorld && !(cullsAhead_ && culling_.coversViewAbove(sky_.lowest()))) sky_.draw(copies_, shaders_);
+    if (showsWorld && !(cullsAhead_ && culling_.coversViewAbove(sky_.lowest())))
+        statistics.skyTriangles += sky_.draw(view, copies_, shaders_, cullsAhead_);
     glEnable(GL_BLEND);
     drawPieces(seeThrough_, false, statistics);
     glDisable(GL_CULL_FACE);

@@ -30,6 +30,7 @@ struct Statistics {
     int drawCalls = 0;
     int triangles = 0;
     int shadowTriangles = 0;
+    int skyTriangles = 0;
     // Copies that the graphics device holds.
     int meshes = 0;
     int textures = 0;
@@ -50,8 +51,9 @@ void close();
 // Not where the processor does the drawing. This needs only a current context.
 bool canAffordMultisampling();
 // Whether the triangles of opaque meshes that the driver would draw nothing of (facing away, outside the view or
-// between the middles of pixels) are left out before it sees them: by default only where the processor draws, which
-// pays for every triangle that it is sent. Until the context is closed; for comparing pictures.
+// between the middles of pixels), and the patches of the sky beside the view, are left out before it sees them: by
+// default only where the processor draws, which pays for every triangle that it is sent. Until the context is closed;
+// for comparing pictures.
 void setCullingAhead(bool on);
 
 }  // namespace vellaro::Renderer

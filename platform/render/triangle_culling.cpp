@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 namespace vellaro {
 namespace {
@@ -467,6 +468,8 @@ std::optional<TriangleCulling::Occluder> TriangleCulling::occluderOf(const std::
         const auto side = [&](const Corner& p) {
             return bound[0] * p[0] + bound[1] * p[1] + bound[2] * p[2] + bound[3] * p[3];
         };
+        if (std::all_of(corners.begin(), corners.begin() + count, [&](const Corner& p) { return side(p) >= 0; }))
+            continue;
         int kept = 0;
         for (int i = 0; i < count; ++i) {
             const Corner& p = corners[i];
@@ -526,26 +529,39 @@ bool TriangleCulling::layOccluders() {
             if (both) ++i;
         }
     }
-    if (occluders_.empty()) return false;
-    // What covers the most of the screen first, and of two that cover as much, the nearer.
-    const auto first = [](const Occluder& a, const Occluder& b) {
+    // What covers the most of the screen first, and of two that cover as much, the nearer; what is too small to cover
+    // a cell, having joined no other half, not at all.
+    ranked_.clear();
+    for (size_t i = 0; i < occluders_.size(); ++i) {
+        const Occluder& occluder = occluders_[i];
+        if (coversACell(occluder)) ranked_.push_back({occluder.area, occluder.nearest, static_cast<uint32_t>(i)});
+    }
+    if (ranked_.empty()) return false;
+    const auto first = [](const Ranked& a, const Ranked& b) {
         return a.area > b.area || (a.area == b.area && a.nearest < b.nearest);
     };
-    if (occluders_.size() > occluderCount) {
-        std::ranges::nth_element(occluders_, occluders_.begin() + occluderCount, first);
-        occluders_.resize(occluderCount);
+    if (ranked_.size() > occluderCount) {
+        std::ranges::nth_element(ranked_, ranked_.begin() + occluderCount, first);
+        ranked_.resize(occluderCount);
     }
-    std::ranges::sort(occluders_, first);
+    std::ranges::sort(ranked_, first);
 
     cells_.assign(static_cast<size_t>(columns_) * rows_, std::numeric_limits<float>::infinity());
     size_t budget = cellVisits;
-    for (const Occluder& occluder : occluders_) {
+    for (const Ranked& ranked : ranked_) {
         if (budget == 0) break;
-        lay(occluder, budget);
+        lay(occluders_[ranked.index], budget);
     }
     // Every cell laid is covered nearer than the far plane.
     coversView_ = std::ranges::all_of(cells_, [](float depth) { return std::isfinite(depth); });
     return std::ranges::any_of(cells_, [](float depth) { return std::isfinite(depth); });
+}
+
+bool TriangleCulling::coversACell(const Occluder& occluder) {
+    const auto corners = std::span(occluder.corners).first(occluder.count);
+    const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Vector3::x));
+    const auto [bottom, top] = std::ranges::minmax(corners | std::views::transform(&Vector3::y));
+    return right - left >= occluderSize && top - bottom >= occluderSize;
 }
 
 bool TriangleCulling::coversViewAbove(float lowest) const {

@@ -162,6 +162,8 @@ private:
         // Of two, the farther of their nearest depths: no cell is laid nearer, so that neither hides itself.
         float floor = -std::numeric_limits<float>::infinity();
     };
+    // Whether it is wide and high enough on the screen to cover a whole cell.
+    static bool coversACell(const Occluder& occluder);
     // The two as one, if they share a side and are convex together.
     static std::optional<Occluder> joined(const Occluder& a, const Occluder& b);
     // The part of the triangle inside the view and round the screen, if it is large enough to hide others; from its
@@ -225,6 +227,12 @@ private:
     std::vector<float> cells_;
     bool laid_ = false, coversView_ = false;
     std::vector<Occluder> occluders_;
+    // The occluders in the order that they are laid, by what they are chosen by.
+    struct Ranked {
+        float area, nearest;
+        uint32_t index;
+    };
+    std::vector<Ranked> ranked_;
     // Under the mutex: a new round of blocks wakes the helpers; the last one done wakes the owner.
     std::mutex mutex_;
     std::condition_variable wake_, done_;

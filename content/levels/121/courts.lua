@@ -1,7 +1,7 @@
 -- The two courts behind the hall. Each is written around the foot of its door, with its crystal behind that.
 
 local function backWall(opening, height)
-  return { wall { at = {0, 0, 0.6}, size = {34, height, 2}, openings = { opening }, course = 2.8 },
+  return { wall { at = {0, 0, 0.6}, size = {34, height, 2}, openings = { opening }, course = 3.6 },
            vines { at = {-14, height, -0.5}, size = {4, 11} }, vines { at = {14, height, -0.5}, size = {4, 8} },
            each({-1, 1}, function(side) return { bush { at = {side * 15.5, 0, -3}, size = 4 }, fern { at = {side * 7.5, 0, 24} } } end),
            paving { at = {0, 0, -17}, size = {26, 34}, stone = 4.4, worn = 0.04 }, paving { at = {0, 0, 14}, size = {18, 28}, stone = 4.4, worn = 0.06 } }

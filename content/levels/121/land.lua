@@ -40,7 +40,10 @@ end
 land = {
   horizon { at = {0, -20, 30}, height = 80, hills = 10, distance = 560 },
   island "Plane" { at = {0, 0, 22}, size = {132, 196}, depth = 22, squareness = 4, touch = { at = {0, -1, 0}, size = {126, 2, 190} } },
-  each(trees, function(p, i) return tree(("Tree%02d"):format(i)) { at = {p[1], 0, p[2]}, height = p[3], kind = i % 3 == 0 and "cypress" or "round" } end),
+  -- Those behind the hall's wall are seen only from afar, over the courts' walls, and have fewer faces.
+  each(trees, function(p, i)
+    return tree(("Tree%02d"):format(i)) { at = {p[1], 0, p[2]}, height = p[3], kind = i % 3 == 0 and "cypress" or "round", detail = p[2] > 30 and 0 or 1 }
+  end),
   each(1, 31, function(i)
     return boulder(("Rock%02d"):format(i)) { at = around(i, 31, 0.93), size = {random(4, 8), random(3, 7), random(4, 7)}, top = "moss" }
   end),

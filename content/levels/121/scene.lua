@@ -112,7 +112,7 @@ local hall = {
              vines { at = {side * 34, hallHeight, 22.9}, size = {7, 11} }, tower { at = {side * 51, 0, 24}, height = 27, radius = 5 },
              bush { at = {side * 27, 0, 20}, size = 5 }, bush { at = {side * 38, 0, 20}, size = 6 } }
   end),
-  wall "Cube" { at = {0, 0, 24}, size = {96, hallHeight, 2}, course = 3.4, openings = {{8, 12, x = -13}, {8, 12}, {8, 12, x = 13}}, solid = true },
+  wall "Cube" { at = {0, 0, 24}, size = {96, hallHeight, 2}, course = 4.25, openings = {{8, 12, x = -13}, {8, 12}, {8, 12, x = 13}}, solid = true },
   -- The sun's own sign, over the middle door.
   group { at = {0, hallHeight + 0.8, 24},
     each(0, 2, function(i) return block { at = {0, i * 1.5, 0}, size = {13 - i * 3.4, 1.5, 2.4}, color = "pale" } end),

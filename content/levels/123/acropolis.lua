@@ -183,7 +183,7 @@ local court = {
   object "AcroPillarsIn" { each({-1, 1}, function(side) return each({-30, 36, 50}, function(z) return column { at = {side * 6.6, 0, z}, height = 17 } end) end) },
   object "AcroCelling" { roof { at = {0, 17, 43}, size = {16, 5, 17}, color = "trim" }, roof { at = {0, 17, -30}, size = {16, 4, 3}, color = "trim" } },
   object "AcroInWalls" { each({-1, 1}, function(side)
-    return { meadow { at = {side * 22, 0, -2}, size = {14, 24}, count = 7 }, tree { at = {side * 36, 0, -4}, height = 24, leaves = "blossom" } }
+    return { meadow { at = {side * 22, 0, -2}, size = {14, 24}, count = 7 }, tree { at = {side * 36, 0, -4}, height = 24, leaves = "blossom", detail = 0 } }
   end) },
   statue "SculptureHint" { at = {-24, 0, -10}, turn = -60 }, statue { at = {24, 0, -10}, turn = 60 },
   doorHint("AcroDoorL_Hint", -5.6, "moon", {0, 1, 0, 1, 0, 1, 0, 1}),

@@ -75,22 +75,22 @@ local floor = 4
 local shore = {
   view "camMain" { at = {0, 13, -42}, look = {0, 4, -3} },
   view "camMenu" { at = {0, 24, -66}, look = {0, 8, 10} },
-  paving { at = {0, 0.05, -12}, size = {46, 22}, worn = 0.25 },
+  paving { at = {0, 0.05, -12}, size = {46, 22}, worn = 0.25, stone = 6 },
   trail { points = {{0, -56}, {1.5, -38}, {0, -24}} },
   -- The plinth of the temple and the stairs up to its door.
   block { at = {0, 0, 0}, size = {84, floor, 4}, color = "pale", tone = 0.92 },
   object "stairs2" { stairs { at = {0, 0, -6.2}, size = {9, floor, 4.6} } },
   group { at = {0, floor, 0},
     gateway { size = {22, 17, 2.6}, opening = {8, 12}, sign = "sun" },
-    object "w4" { wall { at = {-26, 0, 0}, size = {30, 13, 2.4} } },
-    object "w5" { wall { at = {26, 0, 0}, size = {30, 13, 2.4} } },
+    object "w4" { wall { at = {-26, 0, 0}, size = {30, 13, 2.4}, course = 3.2 } },
+    object "w5" { wall { at = {26, 0, 0}, size = {30, 13, 2.4}, course = 3.2 } },
     object "doorBlocker" { frieze { at = {0, 14.2, -1.35}, length = 12, height = 1 } },
     each({-1, 1}, function(side) return banner { at = {side * 6.8, 12.6, -1.35}, size = {2.4, 6}, sign = "order" } end),
     object "door1" { at = {0, 0, 0.2}, slides = {0, -12.4, 0}, door { size = {8, 12, 1}, color = "dark" },
       group { at = {0, 6, -0.52}, glyph { sign = "sun", size = 2.4, coat = 2, color = "trim", glow = 0.2 } } },
     zoom "goInside" { at = {0, 6, 0.5}, size = {8, 12, 3}, from = {"camMain", "camLeftPanel"} },
   },
-  each({-28, -13, 13, 28}, function(x) return sandDrift { at = {x, 0, -2.1}, length = 9, height = 1.5, reach = 2.6 } end),
+  each({-28, -13, 13, 28}, function(x) return sandDrift { at = {x, 0, -2.1}, length = 9, height = 1.5, reach = 2.6, detail = 0 } end),
 
   boulder { at = {-19, 0, -24}, size = {4, 3, 3} }, boulder { at = {21, 0, -27}, size = {3, 2.4, 3} },
   -- A loose rock with a mark of the order's turquoise chalk: something lies under it.

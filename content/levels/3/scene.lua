@@ -56,7 +56,7 @@ local function heldByFlap(point)
 end
 
 local front = {
-  terrace { at = {0, 0, 20}, size = {96, 136}, depth = 3, stone = 6 },
+  terrace { at = {0, 0, 20}, size = {96, 136}, depth = 3, stone = 8 },
   view "camMain" { at = {0, 8, -40}, look = {0, 7, 0} },
   view "camMenu" { at = {0, 18, -62}, look = {0, 8, 0} },
   view "camForward" { at = {0, 7, -13}, look = {0, 6.5, 0} },
@@ -175,7 +175,7 @@ local function stoneWall()
     tapRule(),
     each(1, 25, function(i)
       local at = cell(i - 1, 5, 5, step)
-      return { socket { at = {at[1], at[2], -0.05}, size = 1.1 },
+      return { socket { at = {at[1], at[2], -0.05}, size = 1.1, bevel = 0 },
                button("d1s" .. i) { at = {at[1], at[2], -0.05}, size = 1.05, color = "bronze", from = "camButtons" } }
     end) }
 end

@@ -99,7 +99,7 @@ local pillarFourAt, pillarFiveAt, pillarSixAt = {-11.5, 0, 90}, {-2.5, 0, 98}, {
 local face = -1.62
 
 local function sequenceButton(name, at, sign, from)
-  return { socket { at = {at[1], at[2], face}, size = 1.1 },
+  return { socket { at = {at[1], at[2], face}, size = 1.1, bevel = 0 },
            button(name) { at = {at[1], at[2], face - 0.02}, size = 1.05, depth = 0.4, color = "turquoise", glow = 0.15,
                           sign = sign, ink = "ink", from = from } }
 end

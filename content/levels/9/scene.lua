@@ -157,7 +157,7 @@ local function faceOf(list)
   return each(list, function(what, i)
     local p = places[i]
     if type(what) == "number" then
-      return { socket { at = {p[1], p[2], -4.02}, size = 1.5 },
+      return { socket { at = {p[1], p[2], -4.02}, size = 1.5, bevel = 0 },
                button("button" .. what) { at = {p[1], p[2], -4.04}, size = 1.45, depth = 0.5, color = "gold", glow = 0.15, sign = what, from = "camRightSideLevelrs" } }
     elseif what == "note2" then
       return note "note2" { at = {p[1], p[2] - 1.5, -4.1}, from = "camRightSideLevelrs" }

@@ -46,6 +46,18 @@ struct RendererTest : RuntimeTest {
         return colorAt(*Offscreen::captureScreen(), Camera::main()->worldToScreen(point).xy());
     }
     static MeshRenderer& renderer(const char* name) { return *GameObject::find(name)->get<MeshRenderer>(); }
+
+    struct Drawing {
+        std::shared_ptr<Texture> picture;
+        Renderer::Statistics sent;
+    };
+    // The screen with all that may show sent to the driver, and then with what cannot show left out.
+    static std::pair<Drawing, Drawing> drawnWholeAndCulled() {
+        Renderer::setCullingAhead(false);
+        Drawing whole{Offscreen::captureScreen(), Renderer::statistics()};
+        Renderer::setCullingAhead(true);
+        return {std::move(whole), {Offscreen::captureScreen(), Renderer::statistics()}};
+    }
 };
 
 TEST_F(RendererTest, ThingsAppearWhereTheCameraSaysWithTheNearestInFront) {
@@ -154,13 +166,23 @@ TEST_F(RendererTest, LeavingOutWhatCannotShowChangesNoPixel) {
     for (const auto& [position, angles, share] : eyes) {
         camera.setPosition(position);
         camera.setEulerAngles(angles);
-        Renderer::setCullingAhead(false);
-        const auto whole = Offscreen::captureScreen();
-        const int sentWhole = Renderer::statistics().triangles;
-        Renderer::setCullingAhead(true);
-        const auto culled = Offscreen::captureScreen();
-        EXPECT_TRUE(whole->pixels == culled->pixels) << position;
-        EXPECT_LT(Renderer::statistics().triangles, sentWhole * share) << position;
+        const auto [whole, culled] = drawnWholeAndCulled();
+        EXPECT_TRUE(whole.picture->pixels == culled.picture->pixels) << position;
+        EXPECT_LT(culled.sent.triangles, whole.sent.triangles * share) << position;
+    }
+}
+
+// The sky is sent a patch at a time, and only what may show: along the seam between its first column and its last,
+// straight up, and at a slant across the bands of its rows.
+TEST_F(RendererTest, LeavingOutTheSkyBesideTheViewChangesNoPixel) {
+    show("");
+    GameObject& camera = Camera::main()->object();
+    camera.setPosition({0, 5, 0});
+    for (const Vector3 angles : {Vector3{0, 0, 0}, Vector3{-20, 355, 0}, Vector3{-90, 0, 0}, Vector3{-40, 135, 25}}) {
+        camera.setEulerAngles(angles);
+        const auto [whole, culled] = drawnWholeAndCulled();
+        EXPECT_TRUE(whole.picture->pixels == culled.picture->pixels) << angles;
+        EXPECT_LT(culled.sent.skyTriangles, whole.sent.skyTriangles / 2) << angles;
     }
 }
 
