@@ -330,9 +330,9 @@ pyramid = piece({ size = {60, 36}, steps = 8, shrine = true, color = "stone" }, 
            o.shrine and block { at = {0, height, 0}, size = {width * 0.1, rise * 1.2, width * 0.1}, color = "dark", tone = 1.2 } or nil }
 end)
 
--- A railing along x.
-balustrade = piece({ length = 12, height = 3, color = "pale" }, function(o)
-  local count = math.max(1, math.floor(o.length / 2))
+-- A railing along x, with a baluster about every `spacing`.
+balustrade = piece({ length = 12, height = 3, spacing = 2, color = "pale" }, function(o)
+  local count = math.max(1, math.floor(o.length / o.spacing))
   return { block { at = {0, o.height - 0.5, 0}, size = {o.length, 0.5, 0.9}, bevel = 0.12 },
            each(0, count, function(i)
              local at = {o.length * (i / count - 0.5), 0, 0}

@@ -83,18 +83,23 @@ wheel = piece({ radius = 2.5, spokes = 6, crank = true }, function(o)
                          ball { at = {0, r - 0.25, -1.6}, radius = 0.5, sides = 10, color = "turquoise" } } }
 end)
 
+-- The outline of a toothed wheel of radius `r`, grown by `margin` all round (for the rim of the place it goes).
+function gearOutline(r, teeth, margin)
+  teeth, margin = teeth or math.max(6, math.floor(r * 6)), margin or 0
+  local tooth = math.min(0.22, r * 0.16)
+  return each(0, teeth * 4 - 1, function(i)
+    local p = clock(360 * (i // 4 + ({-0.3, -0.16, 0.16, 0.3})[i % 4 + 1]) / teeth, r + margin + (i % 4 % 3 == 0 and -tooth or tooth))
+    return {p[1], p[2]}
+  end)
+end
+
 -- A toothed wheel. One with a name is a working part and is bronze with a gold hub; one that is only looks is iron
 -- throughout, so that a gear on a bench or in a wall reads as part of a machine and not as something to take or turn.
 gear = piece({ radius = 2, teeth = false, depth = 0.5, color = false }, function(o, name)
   o.color = o.color or (name and "bronze" or "iron")
   local hub = o.color == "iron" and "iron" or "gold"
-  local teeth, r = o.teeth or math.max(6, math.floor(o.radius * 6)), o.radius
-  local tooth = math.min(0.22, r * 0.16)
-  local points = each(0, teeth * 4 - 1, function(i)
-    local p = clock(360 * (i // 4 + ({-0.3, -0.16, 0.16, 0.3})[i % 4 + 1]) / teeth, r + (i % 4 % 3 == 0 and -tooth or tooth))
-    return {p[1], p[2]}
-  end)
-  return { plate { points = points, depth = o.depth, bevel = 0 },
+  local r = o.radius
+  return { plate { points = gearOutline(r, o.teeth), depth = o.depth, bevel = 0 },
            disc { radius = r * 0.3, depth = o.depth + 0.2, sides = 10, color = hub, tone = hub == "iron" and 0.8 or nil },
            each(1, 4, function(i) return patch { at = clock(i * 90, r * 0.56, -o.depth), points = regular(8, r * 0.14), tone = 0.4 } end) }
 end)

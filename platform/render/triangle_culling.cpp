@@ -16,11 +16,12 @@ constexpr float pastPlane = 1e-5f;
 // corners, and of the world's coordinates, which grows as the eye comes closer. Nearer than the least depth, the
 // middles are not looked for.
 constexpr float pixelMargin = 1.0f / 8, marginPerPixelOverDepth = 4e-4f, leastDepth = 1;
-// Where the view and the pixels are looked at, a triangle costs nearly as much to test as the driver spends on the
-// triangles left out, so that only a long list is tested so, and other threads help, in blocks of about so many
-// triangles. A short one is only tested for the side it turns to the eye. The driver's own threads wait for the list,
-// so every core but this thread's may help, up to so many.
-constexpr size_t trianglesPerBlock = 2000, blocksWorthSharing = 6, mostHelpers = 11;
+// The view and the pixels are looked at in blocks of about so many triangles, where the grid may hide most of a list;
+// a list of fewer than so many blocks is only tested for the side it turns to the eye, and sends all that the grid
+// would have hidden. A small change to a level moves a list's length, so that line lies where that costs the driver
+// little. From so many blocks on, other threads help: the driver's own threads wait for the list, so every core but
+// this thread's may help, up to so many.
+constexpr size_t trianglesPerBlock = 2000, blocksWorthLooking = 2, blocksWorthSharing = 6, mostHelpers = 11;
 // The grid's cells are so many pixels wide and high. Only a triangle at least so wide and high on the screen, of the
 // part of it inside the view and up to so many cells round the screen, can cover a whole cell; of those, the so many
 // that cover the most are laid, as long as they visit no more than so many cells together.
@@ -204,7 +205,7 @@ void TriangleCulling::begin(std::span<const Part> parts, std::span<const Placeme
             blocks_[block].begin = std::exchange(begin, end);
             blocks_[block].end = end;
         }
-        projects_ = shared;
+        projects_ = triangles >= blocksWorthLooking * trianglesPerBlock;
         // A helper late for the last round finds nothing left to take before this one begins.
         nextBlock_ = blocks_.size();
     }

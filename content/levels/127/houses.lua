@@ -18,7 +18,8 @@ end
 -- Walls, windows and the roof terrace. `outer` is the side, -1 or 1, that is away from the street.
 local function shell(number, color, outer, deck)
   return {
-    house { size = {2 * half, roofHeight - 0.8, 2 * half}, front = {{7, 10.6}}, roof = false, course = 4.6, color = color },
+    -- The third keeps smaller blocks: seen from inside it, larger ones hide less of the street behind its walls.
+    house { size = {2 * half, roofHeight - 0.8, 2 * half}, front = {{7, 10.6}}, roof = false, course = number == 3 and 3.4 or 4.6, color = color },
     each({-1, 1}, function(side) return block { at = {side * 3.95, 0, 0.6 - half}, size = {1, 10.6, 2}, color = "pale" } end),
     block { at = {0, 10.5, 0.6 - half}, size = {9.6, 1, 2.2}, color = "pale" },
     group { at = {0, 12.9, -half}, disc { radius = 1.05, depth = 0.25, color = "white" }, glyph { at = {0, 0, -0.25}, sign = number, size = 1.3, color = "trim" } },

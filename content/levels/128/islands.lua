@@ -25,14 +25,14 @@ local waveBoards = {
 local towerStep = piece({ size = false, sign = false }, function(o)
   local width, height, length = table.unpack(o.size)
   return {
-    paving { size = {width, length} },
+    paving { size = {width, length}, stone = 5 },
     box { at = {0, -height / 2, 0}, size = {width - 1, height - 0.02, length - 1}, color = "dark" },
     each(0, 3, function(side)
       local across, out = side % 2 == 0 and width or length, side % 2 == 0 and length or width
       return group { turn = side * 90,
         wall { at = {0, -height, 0.6 - out / 2}, size = {across - 0.1, height - 0.9, 1}, coping = false, course = 4.4 },
         box { at = {0, -0.46, 0.5 - out / 2}, size = {across - 0.04, 0.9, 1}, color = "trim" },
-        side % 2 == 1 and { balustrade { at = {0, 0, 0.7 - out / 2}, length = across - 1.6, height = 2.2 },
+        side % 2 == 1 and { balustrade { at = {0, 0, 0.7 - out / 2}, length = across - 1.6, height = 2.2, spacing = 3 },
                             banner { at = {0, -1.6, 0.1 - out / 2}, size = {4, 9}, sign = o.sign } } }
     end),
   }

@@ -73,7 +73,7 @@ zoom "InsideZoom" { at = {0, 19, -26}, size = {15, 38, 2}, from = "camPotty" }
 
 view "camInside" { at = {0, 28, -30}, look = {0, 0, -3} }
 cylinder "Cube" { radius = 28, height = 0.2, sides = 28, color = "paving" }
-flat { at = {0, 0.2, 0}, each({18, 24}, function(radius) return stroke { points = regular(40, radius), closed = true, width = 0.6, color = "trim" } end),
+flat { at = {0, 0.2, 0}, each({18, 24}, function(radius) return loop { radius = radius, width = 0.6, sides = 40, color = "trim" } end),
   each(0, 15, function(i) return glyph { at = clock(i * 22.5, 21), turn = {0, 0, -i * 22.5}, sign = i % 2 == 0 and "sun" or "leaf", size = 3, color = "trim" } end) }
 
 local shardCounts = { [70] = 2 }

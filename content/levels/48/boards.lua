@@ -11,7 +11,7 @@ end
 -- puzzle tints blue as it does its lamps once lit. Beside a row or a
 -- column there may be lamps, one for each tile that must be up in it; a line without lamps may hold any. `tiles` is the
 -- family's stem (numbered row by row from 1), `lamps` the lamp names per side and line: top and bot by column, left and
--- right by row, nearest the tiles first. `studs` are the panel's plain iron studs.
+-- right by row, nearest the tiles first. `studs` name bolts of the panel's frame.
 function boards.tiles(o)
   local n, step = o.side, o.step or 2
   local half = n * step / 2
@@ -54,10 +54,12 @@ function boards.tiles(o)
       for k, name in ipairs(names) do table.insert(looks, lamp(name, sides[side](line, k - 1))) end
     end
   end
-  for i, name in ipairs(o.studs or {}) do
-    local corner = ({{-1, 1}, {1, 1}, {1, -1}, {-1, -1}})[i]
-    table.insert(looks, object(name) { at = {corner[1] * (size / 2 - 0.45), corner[2] * (size / 2 - 0.45), step * 0.55 - 0.05},
-      cylinder { turn = {-90, 0, 0}, radius = 0.22, height = 0.15, sides = 8, color = "iron" } })
+  -- The frame is held by a bolt at each of its four corners, all alike, the named ones first.
+  local studs = o.studs or {}
+  for i, corner in ipairs({{-1, 1}, {1, 1}, {1, -1}, {-1, -1}}) do
+    local bolt = { at = {corner[1] * (size / 2 - 0.25), corner[2] * (size / 2 - 0.25), step * 0.55 - 0.32},
+      patch { points = regular(6, 0.11), color = "bronze", tone = 0.8 } }
+    table.insert(looks, studs[i] and object(studs[i])(bolt) or group(bolt))
   end
   return (o.name and object(o.name) or group) { at = o.at, turn = o.turn, looks, o.extra }
 end

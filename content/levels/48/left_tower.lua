@@ -14,29 +14,30 @@ local function sinking(name, width, height, holder)
   return object(name) { slides = {0, -height - 0.4, 0}, eased = true, block { size = {width, height, 1.2}, color = "dark", tone = 1.25 }, holder }
 end
 
--- What the lamps beside a line ask, drawn as two small doors of this kind: as many tiles turned up in a row as it has
--- lamps at each end, one in the first door's middle row and two in the second's top row, and those lamps lit. The rows
--- without lamps are left as they are.
+-- What the lamps beside a line ask, shown on lone lines of tiles rather than on a door, so that it reads as the rule
+-- and not as any door's answer: a row with one lamp at each end holds one tile turned up, a row with two at each end
+-- holds two, and so does a column with two above and two below, wherever in the line they are; and their lamps are lit.
 local function legend(at)
-  local step = 0.62
-  local function door(x, row, lamps, up)
-    local parts = { box { at = {x, 0, -0.08}, size = {3 * step + 0.2, 3 * step + 0.2, 0.1}, color = "ink" } }
-    for r = 0, 2 do
-      for c = 0, 2 do
-        local lit = r == row and up[c + 1]
-        table.insert(parts, box { at = {x + (c - 1) * step, (1 - r) * step, -0.14}, size = {step * 0.82, step * 0.82, 0.1},
-          color = lit and 0x8CC4F6 or "bronze", glow = lit and 0.3 or 0 })
-      end
+  local step, offset, spacing = 0.46, 0.26, 0.32
+  -- A line of three tiles along `axis` ({1, 0} a row, {0, 1} a column), with `up` its tiles turned up.
+  local function line(x, axis, up)
+    local parts = { box { at = {x, 0, -0.08}, size = {axis[1] * 2 * step + step + 0.2, axis[2] * 2 * step + step + 0.2, 0.1}, color = "ink" } }
+    for k = -1, 1 do
+      local lit = up[k + 2]
+      table.insert(parts, patch { at = {x + axis[1] * k * step, -axis[2] * k * step, -0.14}, points = rectangle(step * 0.82, step * 0.82),
+        color = lit and 0x8CC4F6 or "bronze", glow = lit and 0.3 or 0 })
     end
-    for k = 1, lamps do
+    local count = (up[1] and 1 or 0) + (up[2] and 1 or 0) + (up[3] and 1 or 0)
+    for k = 1, count do
+      local reach = 1.5 * step + offset + (k - 1) * spacing
       for _, side in ipairs({-1, 1}) do
-        table.insert(parts, ball { at = {x + side * (1.5 * step + 0.32 + (k - 1) * 0.42), (1 - row) * step, -0.15}, radius = 0.16, sides = 8, color = 0x4C8CE8, glow = 0.6 })
+        table.insert(parts, patch { at = {x + axis[1] * side * reach, axis[2] * side * reach, -0.15}, points = regular(10, 0.14), color = 0x4C8CE8, glow = 0.6 })
       end
     end
     return parts
   end
-  return group { at = at, mural { size = {8.4, 3}, face = "slate", border = "bronze" },
-    door(-2.1, 1, 1, {true, false, false}), door(2.1, 0, 2, {true, false, true}) }
+  return group { at = at, mural { size = {10.4, 3.4}, face = "slate", border = "bronze" },
+    line(-2.9, {1, 0}, {false, false, true}), line(0.7, {1, 0}, {true, false, true}), line(3.7, {0, 1}, {true, false, true}) }
 end
 
 group { at = {-46, 6, -28}, turn = -90,
@@ -50,7 +51,7 @@ group { at = {-46, 6, -28}, turn = -90,
     sinking("doorLeft1", 10, 12, object "newP1Holder" { at = {0, 6, -2.0},
       boards.tiles { side = 3, step = 1.8, tiles = "newP1_", from = "camPuzzle1",
         lamps = { left = { [1] = {"p1Show1_1"} }, right = { [1] = {"p1Show1_2"} } } } }) },
-  legend({0, 14, -1.05}),
+  legend({0, 14.05, -1.05}),
   -- Its battlements, and banners and icicles either side of the door.
   each(-4, 4, function(i) return block { at = {i * 4.1, 16.8, 0}, size = {2.2, 2.2, 2.6}, color = "stone", top = "snow" } end),
   each({-1, 1}, function(side)

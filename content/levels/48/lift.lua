@@ -95,7 +95,12 @@ group { at = {56, 0, -10}, turn = 90,
       box { at = {0, 5, 0.3}, size = {21, 0.8, 0.6}, color = "iron" } }
   end),
   gear "gearLeft" { at = {-4.6, 8, 23.6}, radius = 2.4, frames = 48, turns = {0, 0, 360} },
-  socket "gearPlace" { at = {0, 8, 23.8}, size = 2.6, sign = "sun", from = "camElevator", touch = 0.4 },
+  -- Between them, on the axle, the empty seat of the middle gear: its outline sunk into the wall, its size and its
+  -- teeth, and the bare end of the axle where it goes on.
+  object "gearPlace" { at = {0, 8, 23.8}, from = "camElevator", touch = 0.4,
+    patch { points = gearOutline(2.1, nil, 0.2), color = "bronze" },
+    patch { at = {0, 0, -0.02}, points = gearOutline(2.1), color = "black" },
+    disc { at = {0, 0, -0.02}, radius = 0.45, depth = 0.4, sides = 10, color = "iron" } },
   gear "gearMiddlePlaced" { at = {0, 8, 23.4}, radius = 2.1, frames = 48, turns = {0, 0, -360} },
   object "empGearRight" { at = {4.6, 8, 23.6}, gear "gearRight" { radius = 2.4, frames = 48, turns = {0, 0, 360} } },
   box { at = {0, 8, 24}, size = {14, 0.4, 0.4}, color = "iron" },

@@ -91,7 +91,7 @@ struct TriangleCullingTest : RuntimeTest {
 
     static std::array<Gl::Vector4, 4> lookingFrom(Vector3 eye, Vector3 angles, Rect pixels);
 
-    const std::shared_ptr<const Mesh> land = ground(90, 120);
+    std::shared_ptr<const Mesh> land = ground(90, 120);
     TriangleCulling culling;
 };
 
@@ -178,6 +178,14 @@ TEST_F(TriangleCullingTest, BothHalvesOfAFaceHideWhatLiesBehindTheirJoin) {
     // On the diagonal of the wall, one behind it and one before it.
     EXPECT_EQ(sentFromTheOrigin({wall, speck({0, 0, 20}), speck({2, 2, 5})}), (std::vector<size_t>{2, 0, 1}));
     EXPECT_TRUE(culling.coversView());
+}
+
+// A list of only a few thousand triangles, which a small change to a level may bring a view to, still has what stands
+// behind a wall left out.
+TEST_F(TriangleCullingTest, AListOfAFewBlocksHasWhatIsHiddenLeftOut) {
+    land = ground(46, 120);
+    const auto wall = quad({{{-10, -10, 10}, {10, -10, 10}, {10, 10, 10}, {-10, 10, 10}}});
+    EXPECT_EQ(sentFromTheOrigin({wall, speck({0, 0, 20}), speck({2, 2, 5})}), (std::vector<size_t>{2, 0, 1}));
 }
 
 // A wall that passes beside the eye and behind it, or through the nearest depth that is drawn, hides what lies behind
