@@ -342,7 +342,8 @@ balustrade = piece({ length = 12, height = 3, spacing = 2, color = "pale" }, fun
 end)
 
 -- A deck {width, length} along z, level with its origin: of stone on an arch, or with style = "wood" of planks on ropes.
-bridge = piece({ size = {8, 30}, style = "stone" }, function(o)
+-- A stone one's railings have a baluster about every `spacing`.
+bridge = piece({ size = {8, 30}, style = "stone", spacing = 2 }, function(o)
   local width, length = o.size[1], o.size[2]
   if o.style == "wood" then
     local count = math.floor(length / 1.5)
@@ -359,7 +360,7 @@ bridge = piece({ size = {8, 30}, style = "stone" }, function(o)
   local outline = {{-length / 2, 0}, {length / 2, 0}}
   for i = 0, 10 do table.insert(outline, {length / 2 * (1 - i / 5), -1.6 - drop * (1 - i / 5) ^ 2}) end
   return { paving { size = {width - 1, length} }, prism { turn = 90, points = outline, depth = width, bevel = 0.2, color = "stone", shade = 0.25 },
-           each({-1, 1}, function(side) return balustrade { at = {side * (width / 2 - 0.5), 0, 0}, turn = 90, length = length - 1.2, height = 2.6 } end) }
+           each({-1, 1}, function(side) return balustrade { at = {side * (width / 2 - 0.5), 0, 0}, turn = 90, length = length - 1.2, height = 2.6, spacing = o.spacing } end) }
 end)
 
 -- A standing slab for a mural or a panel. Its front is the plane z = 0.
