@@ -157,13 +157,14 @@ pips = piece({ count = 1, size = 1, coat = 1, color = "ink" }, function(o)
   end)
 end)
 
--- A grid of lit and unlit places, from rows like {"#.#", ".#."}; a space leaves a place out.
-pattern = piece({ rows = false, step = 1, on = "gold", off = "slate", corners = 12 }, function(o)
+-- A grid of lit and unlit places, from rows like {"#.#", ".#."}; a space leaves a place out. A picture that is only
+-- seen small can do without the `bevel` of its places.
+pattern = piece({ rows = false, step = 1, on = "gold", off = "slate", corners = 12, bevel = 0.06 }, function(o)
   local columns = #o.rows[1]
   return each(0, columns * #o.rows - 1, function(i)
     local mark = o.rows[i // columns + 1]:sub(i % columns + 1, i % columns + 1)
     local lit = mark == "#"
-    return mark ~= " " and plate { at = cell(i, columns, #o.rows, o.step), depth = 0.14, bevel = 0.06,
+    return mark ~= " " and plate { at = cell(i, columns, #o.rows, o.step), depth = 0.14, bevel = o.bevel,
                                    points = regular(o.corners, o.step * 0.4, 180 / o.corners),
                                    color = lit and o.on or o.off, glow = lit and 0.45 or 0 }
   end)

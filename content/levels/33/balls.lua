@@ -207,7 +207,7 @@ local function dial(ball)
         return group {
           patch { at = {0, 0, -0.02}, points = { flatClock(b - half, 1.3), flatClock(b - half, 1.58), flatClock(b + half, 1.58), flatClock(b + half, 1.3) }, coat = 2, color = "white", glow = 0.5 },
           group { at = clock(b, 1.05), turn = {0, 0, -b},
-            stroke { points = regular(12, 0.2), closed = true, width = 0.05, coat = 2, color = "red", glow = 0.8 },
+            loop { radius = 0.2, sides = 12, width = 0.05, coat = 2, color = "red", glow = 0.8 },
             glyph { sign = other.sign, size = 0.26, coat = 2, color = "gold", glow = 0.4 } } }
       end)() } }
 end
@@ -368,7 +368,7 @@ local function middlePlan()
       group { at = {dx * 0.38, dy * 0.38, -0.01}, patch { points = {{0, 0.11}, {0.09, 0}, {0, -0.11}, {-0.09, 0}}, coat = 2, color = "red", glow = 0.6 } },
       group { at = {dx * 0.8, dy * 0.8, -0.01}, shooterSigns(name, 0.4, 2, 0.4) } }
   end
-  return group { stroke { points = regular(12, 0.22), closed = true, width = 0.07, color = "ink" }, marks }
+  return group { loop { radius = 0.22, sides = 12, width = 0.07, color = "ink" }, marks }
 end
 object "empballMiddleLid" { at = {0, 0, -2.45},
   object "ballMiddleLid" { slides = {2.7, 0, 0}, block { at = {0, 0.05, 0}, size = {2.7, 1.55, 0.3}, color = "stone", tone = 0.85 },

@@ -11,7 +11,7 @@ beamHeight = 3.4
 -- The squat jar, which stands well below the beams, so that no jar in the yard ever stops one.
 lowJar = 2
 
-island { at = {0, 0, 10}, size = {200, 230}, depth = 20, squareness = 6, growth = 0, surface = "sand" }
+island { at = {0, 0, 10}, size = {200, 230}, depth = 20, squareness = 6, growth = 0, surface = "sand", rings = 5 }
 horizon { at = {0, -20, 0}, floor = "sand", dunes = true, hills = 12, distance = 420, height = 60 }
 pyramid { at = {70, -1, 210}, size = {90, 54}, steps = 7 }
 pyramid { at = {-120, -1, 160}, size = {50, 30}, steps = 6 }

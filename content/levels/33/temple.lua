@@ -81,7 +81,7 @@ sandDrop "FallingSand2 (3)" { at = {0, 11.4, frontZ + 0.2}, width = 9 }
 -- The court -------------------------------------------------------------------------------------------------------------
 
 local courtBack = frontZ + courtDepth
-paving { at = {0, 0.04, frontZ + courtDepth / 2 + 1}, size = {courtWidth, courtDepth}, worn = 0.1 }
+paving { at = {0, 0.04, frontZ + courtDepth / 2 + 1}, size = {courtWidth, courtDepth}, worn = 0.1, bed = "rows" }
 each({-1, 1}, function(side)
   return group { at = {side * (courtWidth / 2 + 1), 0, frontZ + courtDepth / 2 + 1}, turn = side * 90,
     wall { size = {courtDepth, height, 2}, openings = {{10, 11}}, course = 2.6 },
@@ -140,7 +140,7 @@ local function sideDoor(o)
       block { size = {4.4, 4.2, 0.9}, color = "pale" },
       group { at = {0, 8, -0.25}, boardGoal(3, 9, 1.25, o.signs, o.fixed) } },
     -- The room behind.
-    paving { at = {0, 0.04, 9}, size = {16, 16}, worn = 0.1 },
+    paving { at = {0, 0.04, 9}, size = {16, 16}, worn = 0.1, bed = "rows" },
     wall { at = {0, 0, 17.5}, size = {20, height, 2}, course = 2.6 },
     each({-1, 1}, function(side)
       return group { at = {side * 9, 0, 9}, turn = side * 90, wall { size = {17, height, 2}, course = 2.6 } }
@@ -215,7 +215,7 @@ laserKey("item_laserKey1", { at = {0, -3, frontZ + 20} })
 
 -- The gate's court -------------------------------------------------------------------------------------------------------
 
-paving { at = {0, 0.04, courtBack + 14}, size = {22, 26}, worn = 0.1 }
+paving { at = {0, 0.04, courtBack + 14}, size = {22, 26}, worn = 0.1, bed = "rows" }
 each({-1, 1}, function(side)
   return group { at = {side * 12, 0, courtBack + 14}, turn = side * 90, wall { size = {26, height, 2}, course = 2.6 },
     sandDrift { at = {0, 0, -1.2}, length = 20, height = 1.4, reach = 2.4 } }

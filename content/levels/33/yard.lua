@@ -1,7 +1,7 @@
 -- The yard: its paving and walls, the way in from the south, the altar of the four key slots, the fountain, the notes and
 -- the jars.
 
-object "Plane" { paving { at = {0, 0.02, -4}, size = {60, 78}, stone = 4.8, worn = 0.15 } }
+object "Plane" { paving { at = {0, 0.02, -4}, size = {60, 78}, stone = 6, worn = 0.15, bed = "rows" } }
 object "Circle" { at = {0, 0.05, 0}, turn = {90, 0, 0}, disc { radius = 5.5, depth = 0.1, sides = 28, color = "pale" },
   disc { at = {0, 0.06, 0}, radius = 5.5, hole = 5, depth = 0.1, sides = 28, color = "trim" } }
 trail { points = {{-6, -70}, {-5, -56}, {-3, -46}} }
@@ -65,7 +65,7 @@ local function ruleCell(sign, needs)
   for _, n in ipairs(needs) do full[n] = true end
   return group {
     group { at = {-0.5, 0.5, 0},
-      stroke { points = regular(14, 0.36), closed = true, width = 0.09, coat = 2, color = "red", glow = 0.8 },
+      loop { radius = 0.36, sides = 14, width = 0.09, coat = 2, color = "red", glow = 0.8 },
       glyph { sign = sign, size = 0.48, color = "gold", glow = 0.3 },
       patch { points = {{0.42, 0.06}, {0.88, 0.06}, {0.88, 0.13}, {1.06, 0}, {0.88, -0.13}, {0.88, -0.06}, {0.42, -0.06}}, coat = 2, color = "red", glow = 0.8 } },
     -- From the slots up to the ball.
@@ -75,7 +75,7 @@ local function ruleCell(sign, needs)
     each(1, 4, function(k)
       local x = (k - 2.5) * 0.52
       return group { at = {x, -0.42, 0},
-        stroke { points = regular(8, 0.21), closed = true, width = 0.07, color = "bronze" },
+        loop { radius = 0.21, sides = 8, width = 0.07, color = "bronze" },
         full[k] and patch { points = {{-0.1, -0.1}, {-0.1, 0.12}, {0.0, 0.1}, {0.08, 0.04}, {0.12, -0.1}}, coat = 2, color = "green", glow = 0.35 } or nil }
     end) }
 end
@@ -98,14 +98,14 @@ group { at = {-1.9, 0, -38}, turn = -8,
     group { at = {0, -2.95, -0.05},
       each(1, 4, function(k)
         return group { at = {-3.3 + (k - 2.5) * 0.52, 0, 0},
-          stroke { points = regular(8, 0.21), closed = true, width = 0.07, color = "bronze" },
+          loop { radius = 0.21, sides = 8, width = 0.07, color = "bronze" },
           patch { points = {{-0.1, -0.1}, {-0.1, 0.12}, {0.0, 0.1}, {0.08, 0.04}, {0.12, -0.1}}, coat = 2, color = "green", glow = 0.35 } }
       end),
       stroke { at = {0, 0, -0.01}, points = {{-1.75, 0}, {-1.3, 0}}, width = 0.05, coat = 2, color = "pale" },
       patch { at = {0, 0, -0.01}, points = {{-1.2, 0}, {-1.32, 0.1}, {-1.32, -0.1}}, coat = 2, color = "pale" },
       each(ruleOf, function(rule, i)
         return group { at = {-0.5 + (i - 1) * 1.15, 0, 0},
-          stroke { points = regular(14, 0.3), closed = true, width = 0.08, coat = 2, color = "red", glow = 0.8 },
+          loop { radius = 0.3, sides = 14, width = 0.08, coat = 2, color = "red", glow = 0.8 },
           glyph { sign = rule[1], size = 0.4, color = "gold", glow = 0.3 },
           patch { points = {{0.34, 0.05}, {0.6, 0.05}, {0.6, 0.11}, {0.74, 0}, {0.6, -0.11}, {0.6, -0.05}, {0.34, -0.05}}, coat = 2, color = "red", glow = 0.8 } }
       end) } } },

@@ -84,6 +84,9 @@ object "elevatorGo" { slides = {0, rise, 0}, frames = 144,
   each({-1, 1}, function(s) return block { at = {s * 5.35, -0.7, 0}, size = {0.7, 0.7, 12}, color = "bronze" } end),
   each({-1, 1}, function(s) return block { at = {0, -0.7, s * 5.75}, size = {10, 0.7, 0.5}, color = "bronze" } end),
   facets { at = {0, -0.7, 0}, color = "bronze", faces = { {{-5.7, 0, -6}, {5.7, 0, -6}, {5.7, 0, 6}, {-5.7, 0, 6}} } },
+  -- Above the plate a sheet that faces up, never seen, hides the shaft below from inside the cab: the stones, cut up
+  -- by their joints, cannot do that by themselves.
+  facets { at = {0, -0.35, 0}, castsShadow = false, faces = { {{-5.6, 0, -5.9}, {-5.6, 0, 5.9}, {5.6, 0, 5.9}, {5.6, 0, -5.9}} } },
   paving { at = {0, 0, 0}, size = {10, 11}, stone = 3 },
   block { at = {0, cabHeight, -4.5}, size = {11.4, 0.6, 3}, color = "bronze" },
   block { at = {0, cabHeight, 1.5}, size = {11.4, 0.6, 9}, color = "bronze" },

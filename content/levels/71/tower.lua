@@ -4,16 +4,27 @@
 local shaftHalf, shaftFront = 6, 6
 
 -- A slab at height y over the tower's plan, with the shaft's hole in it. Beside and behind the shaft, where the halls'
--- back walls hide everything from every place the player stands, the tower is left hollow.
+-- back walls hide everything from every place the player stands, the tower is left hollow. Inside it, a sheet that
+-- faces up, never seen: the floor meets the walls along seams that no one of its faces covers, so that from above,
+-- without it, the storey below it seems to show through them.
 local function slab(y, hole)
   local t = 0.8
+  local function sheet(x0, x1, z0, z1)
+    return facets { at = {0, t / 2, 0}, castsShadow = false, faces = { {{x0, 0, z0}, {x0, 0, z1}, {x1, 0, z1}, {x1, 0, z0}} } }
+  end
+  local x0, x1 = -halfWidth - 0.4, halfWidth + 0.4
   return group { at = {0, y - t, 0},
     hole and {
+      sheet(x0, x1, shaftFront + 0.1, hole.z0 - 0.1),
+      sheet(x0, x1, hole.z1 + 0.1, chapelsEnd - 0.1),
+      sheet(x0, hole.x0 - 0.1, hole.z0 - 0.1, hole.z1 + 0.1),
+      sheet(hole.x1 + 0.1, x1, hole.z0 - 0.1, hole.z1 + 0.1),
       block { at = {0, 0, (shaftFront + hole.z0) / 2}, size = {2 * halfWidth + 1, t, hole.z0 - shaftFront}, color = "paving" },
       block { at = {0, 0, (hole.z1 + chapelsEnd) / 2}, size = {2 * halfWidth + 1, t, chapelsEnd - hole.z1}, color = "paving" },
       block { at = {(-halfWidth - 0.5 + hole.x0) / 2, 0, (hole.z0 + hole.z1) / 2}, size = {hole.x0 + halfWidth + 0.5, t, hole.z1 - hole.z0}, color = "paving" },
       block { at = {(hole.x1 + halfWidth + 0.5) / 2, 0, (hole.z0 + hole.z1) / 2}, size = {halfWidth + 0.5 - hole.x1, t, hole.z1 - hole.z0}, color = "paving" },
-    } or block { at = {0, 0, (shaftFront + chapelsEnd) / 2}, size = {2 * halfWidth + 1, t, chapelsEnd - shaftFront}, color = "paving" },
+    } or { block { at = {0, 0, (shaftFront + chapelsEnd) / 2}, size = {2 * halfWidth + 1, t, chapelsEnd - shaftFront}, color = "paving" },
+           sheet(x0, x1, shaftFront + 0.1, chapelsEnd - 0.1) },
   }
 end
 
