@@ -158,15 +158,17 @@ pips = piece({ count = 1, size = 1, coat = 1, color = "ink" }, function(o)
 end)
 
 -- A grid of lit and unlit places, from rows like {"#.#", ".#."}; a space leaves a place out. A picture that is only
--- seen small can do without the `bevel` of its places.
-pattern = piece({ rows = false, step = 1, on = "gold", off = "slate", corners = 12, bevel = 0.06 }, function(o)
+-- seen small can do without the `bevel` of its places, or have them painted on with `depth` 0.
+pattern = piece({ rows = false, step = 1, on = "gold", off = "slate", corners = 12, depth = 0.14, bevel = 0.06 }, function(o)
   local columns = #o.rows[1]
   return each(0, columns * #o.rows - 1, function(i)
     local mark = o.rows[i // columns + 1]:sub(i % columns + 1, i % columns + 1)
     local lit = mark == "#"
-    return mark ~= " " and plate { at = cell(i, columns, #o.rows, o.step), depth = 0.14, bevel = o.bevel,
-                                   points = regular(o.corners, o.step * 0.4, 180 / o.corners),
-                                   color = lit and o.on or o.off, glow = lit and 0.45 or 0 }
+    if mark == " " then return nil end
+    local at, points = cell(i, columns, #o.rows, o.step), regular(o.corners, o.step * 0.4, 180 / o.corners)
+    local color, glow = lit and o.on or o.off, lit and 0.45 or 0
+    if o.depth == 0 then return patch { at = at, points = points, color = color, glow = glow } end
+    return plate { at = at, depth = o.depth, bevel = o.bevel, points = points, color = color, glow = glow }
   end)
 end)
 
