@@ -313,15 +313,16 @@ house = piece({ size = {20, 14, 20}, front = {{7, 10}}, back = {}, left = {}, ri
            paving { size = {width - 1, depth - 1} }, o.roof and roof { at = {0, height, 0}, size = {width, width * 0.3, depth}, style = o.roof } }
 end)
 
--- A solid round tower, for the skyline.
-tower = piece({ height = 36, radius = 6, color = "stone" }, function(o)
+-- A solid round tower, for the skyline, of `sides` faces round.
+tower = piece({ height = 36, radius = 6, sides = 12, color = "stone" }, function(o)
   local count = math.floor(o.height / 3.4)
   return group { shade = 0.2,
     each(0, count - 1, function(i)
-      return cylinder { at = {0, o.height * i / count, 0}, turn = i * 15, radius = o.radius * (1 - 0.12 * i / count), height = o.height / count, bevel = 0.15, mottle = 0.06 }
+      return cylinder { at = {0, o.height * i / count, 0}, turn = i * 15, radius = o.radius * (1 - 0.12 * i / count), height = o.height / count, bevel = 0.15, mottle = 0.06,
+                        sides = o.sides }
     end),
-    cylinder { at = {0, o.height, 0}, radius = o.radius * 0.9, height = 1.6, taper = 1.2, color = "pale" },
-    cylinder { at = {0, o.height + 1.6, 0}, radius = o.radius * 1.2, height = o.radius * 1.3, taper = 0, color = "roof", mottle = 0.04 },
+    cylinder { at = {0, o.height, 0}, radius = o.radius * 0.9, height = 1.6, taper = 1.2, sides = o.sides, color = "pale" },
+    cylinder { at = {0, o.height + 1.6, 0}, radius = o.radius * 1.2, height = o.radius * 1.3, taper = 0, sides = o.sides, color = "roof", mottle = 0.04 },
     each(0, 3, function(i) return group { turn = i * 90, box { at = {0, o.height - 5, -o.radius * 0.84}, size = {1.4, 3.2, 1}, color = "ink" } } end),
   }
 end)
@@ -351,7 +352,8 @@ balustrade = piece({ length = 12, height = 3, spacing = 2, color = "pale" }, fun
 end)
 
 -- A deck {width, length} along z, level with its origin: of stone on an arch, or with style = "wood" of planks on ropes.
-bridge = piece({ size = {8, 30}, style = "stone" }, function(o)
+-- A stone one's railings have a baluster about every `spacing`.
+bridge = piece({ size = {8, 30}, style = "stone", spacing = 2 }, function(o)
   local width, length = o.size[1], o.size[2]
   if o.style == "wood" then
     local count = math.floor(length / 1.5)
@@ -368,7 +370,7 @@ bridge = piece({ size = {8, 30}, style = "stone" }, function(o)
   local outline = {{-length / 2, 0}, {length / 2, 0}}
   for i = 0, 10 do table.insert(outline, {length / 2 * (1 - i / 5), -1.6 - drop * (1 - i / 5) ^ 2}) end
   return { paving { size = {width - 1, length} }, prism { turn = 90, points = outline, depth = width, bevel = 0.2, color = "stone", shade = 0.25 },
-           each({-1, 1}, function(side) return balustrade { at = {side * (width / 2 - 0.5), 0, 0}, turn = 90, length = length - 1.2, height = 2.6 } end) }
+           each({-1, 1}, function(side) return balustrade { at = {side * (width / 2 - 0.5), 0, 0}, turn = 90, length = length - 1.2, height = 2.6, spacing = o.spacing } end) }
 end)
 
 -- A standing slab for a mural or a panel. Its front is the plane z = 0.

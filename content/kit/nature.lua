@@ -331,10 +331,10 @@ function trees.bare(h)
   return { stem, (boughs(h, tip, 5)) }
 end
 
-function trees.palm(h, color)
+function trees.palm(h, color, detail, fronds)
   local stem, tip = trunk(h * 0.9, h * 0.03, h * random(0.08, 0.22))
   local faces = {}
-  for i = 1, 11 do frond(faces, tip, i * 98 + jitter(12), h * random(0.36, 0.46), i % 3 * 0.5 + 0.1, h * 0.06) end
+  for i = 1, fronds do frond(faces, tip, i * 98 + jitter(12), h * random(0.36, 0.46), i % 3 * 0.5 + 0.1, h * 0.06) end
   return { stem, facets { faces = faces, twoSided = true, color = color or "leaf", mottle = 0.1 } }
 end
 
@@ -354,15 +354,17 @@ end
 
 -- `kind` is "round", "palm", "pine", "cypress" or "bare"; the theme's when not given. `leaves` gives it one colour.
 -- `detail` 0 gives a round crown a quarter of its faces, which a tree far from every viewpoint does not miss.
-tree = piece({ height = 22, kind = false, leaves = false, detail = 1 }, function(o)
+-- `fronds` is how many leaves a palm has: a palm seen only from afar reads as well with fewer.
+tree = piece({ height = 22, kind = false, leaves = false, detail = 1, fronds = 11 }, function(o)
   local grow = trees[o.kind or climate.tree] or fail("there is no tree '%s'", o.kind)
-  return group { turn = random(0, 360), grow(o.height, o.leaves or nil, o.detail) }
+  return group { turn = random(0, 360), grow(o.height, o.leaves or nil, o.detail, o.fronds) }
 end)
 
 -- Trees at points {x, z}, {x, z, height} or {x, z, height, detail}.
-grove = piece({ points = false, kind = false, leaves = false, height = 22, detail = 1 }, function(o)
+grove = piece({ points = false, kind = false, leaves = false, height = 22, detail = 1, fronds = 11 }, function(o)
   return each(o.points, function(p)
-    return tree { at = {p[1], 0, p[2]}, height = p[3] or o.height * random(0.8, 1.2), kind = o.kind, leaves = o.leaves, detail = p[4] or o.detail }
+    return tree { at = {p[1], 0, p[2]}, height = p[3] or o.height * random(0.8, 1.2), kind = o.kind, leaves = o.leaves, detail = p[4] or o.detail,
+                  fronds = o.fronds }
   end)
 end)
 

@@ -78,11 +78,11 @@ disc = solid({ radius = 1, hole = 0, depth = 0.3, bevel = 0.08, sides = 24, arc 
 end)
 
 -- A raised border around a rectangle.
-frame = piece({ size = {4, 4}, width = 0.4, depth = 0.4 }, function(o)
+frame = piece({ size = {4, 4}, width = 0.4, depth = 0.4, bevel = 0.08 }, function(o)
   local x, y, w = (o.size[1] + o.width) / 2, (o.size[2] + o.width) / 2, o.width
   return each({-1, 1}, function(side)
-    return { plate { at = {0, side * y, 0}, size = {o.size[1] + 2 * w, w}, depth = o.depth },
-             plate { at = {side * x, 0, 0}, size = {w, o.size[2]}, depth = o.depth } }
+    return { plate { at = {0, side * y, 0}, size = {o.size[1] + 2 * w, w}, depth = o.depth, bevel = o.bevel },
+             plate { at = {side * x, 0, 0}, size = {w, o.size[2]}, depth = o.depth, bevel = o.bevel } }
   end)
 end)
 

@@ -76,7 +76,7 @@ include "levels/122/water_side"
 include "levels/122/beds"
 
 horizon { at = {0, -16, 70}, floor = "far", distance = 520, height = 80 }
-island "Plane" { at = {25, 0, 72}, size = {350, 300}, depth = 16, squareness = 6, growth = 0 }
+island "Plane" { at = {25, 0, 72}, size = {350, 300}, depth = 16, squareness = 6, growth = 0, rings = 6 }
 terraces "hall" { at = {-22, 0, 200}, size = {72, 44}, storeys = 4, height = 16 }
 terraces "hallWalls" { at = {88, 0, 166}, turn = 28, size = {56, 40} }
 terraces "templeB" { at = {-62, 0, 22}, turn = -60, size = {42, 28}, storeys = 2 }

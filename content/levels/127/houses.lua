@@ -4,9 +4,9 @@
 local half = 9
 
 local function window(at)
-  return group { at = at, plate { size = {1.8, 2.8}, depth = 0.1, color = "ink" }, frame { size = {1.8, 2.8}, width = 0.25, depth = 0.25, color = "pale" },
-    each({-1, 1}, function(side) return plate { at = {side * 1.55, 0, 0}, size = {0.75, 2.9}, depth = 0.2, color = "trim" } end),
-    block { at = {0, -2.3, -0.4}, size = {2.6, 0.65, 0.8}, color = "wood" },
+  return group { at = at, plate { size = {1.8, 2.8}, depth = 0.1, bevel = 0, color = "ink" }, frame { size = {1.8, 2.8}, width = 0.25, depth = 0.25, bevel = 0, color = "pale" },
+    each({-1, 1}, function(side) return plate { at = {side * 1.55, 0, 0}, size = {0.75, 2.9}, depth = 0.2, bevel = 0, color = "trim" } end),
+    block { at = {0, -2.3, -0.4}, size = {2.6, 0.65, 0.8}, bevel = 0, color = "wood" },
     each(-1, 1, function(i) return lump { at = {i * 0.8, -1.5, -0.45}, size = 0.85, color = i == 0 and "blossom" or "leaf" } end) }
 end
 
@@ -31,7 +31,7 @@ local function shell(number, color, outer, deck)
     flat { at = {0, 0.14, -1}, patch { points = rectangle(7, 9), color = "red" }, stroke { points = rectangle(6, 8), closed = true, coat = 2, color = "pale" } },
     deck or { box { at = {0, roofHeight - 0.45, 0}, size = {16, 0.8, 16}, color = "wood" }, paving { at = {0, roofHeight - 0.05, 0}, size = {14.4, 14.4}, stone = 4.8, color = "roof", tone = 1.15 } },
     group { at = {0, roofHeight, 0},
-      balustrade { at = {outer * 2, 0, half - 0.6}, length = 12, height = 2.2 }, balustrade { at = {outer * (half - 0.6), 0, 0}, turn = 90, length = 16.4, height = 2.2 },
+      balustrade { at = {outer * 2, 0, half - 0.6}, length = 12, height = 2.2, spacing = 3 }, balustrade { at = {outer * (half - 0.6), 0, 0}, turn = 90, length = 16.4, height = 2.2, spacing = 3 },
       group { at = {outer * 7.6, 0, number == 1 and -7.6 or 7.6}, block { size = {3, 6, 3}, color = color }, roof { at = {0, 6, 0}, size = {2.4, 2.4, 2.4}, style = "pyramid" } } },
   }
 end

@@ -74,7 +74,7 @@ local function cottage(at, turn, color)
     plate { at = {-2.5, 3.6, -5.5}, size = {3.4, 7.2}, color = "trim" }, plate { at = {3, 5.6, -5.5}, size = {2.6, 2.8}, color = "ink" } }
 end
 
-paving { at = {0, 0, 16}, size = {24, 36}, worn = 0.03 }
+paving { at = {0, 0, 16}, size = {24, 36}, stone = 5, worn = 0.03 }
 flat "Circle" { at = {0, 0.12, 23}, disc { radius = 7, hole = 6.2, depth = 0.06, color = "trim" } }
 cottage({-33, 0, 34}, -60, "white") cottage({35, 0, 36}, 60, 0xF4DCA0) cottage({-52, 0, 74}, -90, 0xE8B8A8) cottage({54, 0, 70}, 90, "white")
 cottage({-24, 0, 146}, -20, "white")
@@ -131,7 +131,7 @@ local guides = each({-1, 1}, function(side)
     each({-1, 1}, function(way) return glyph { at = {0, 7.5 + way * 0.55, -0.52}, turn = {0, 0, way > 0 and 0 or 180}, sign = "arrow", size = 0.9, color = "trim" } end) }
 end)
 
-paving { at = {0, 0, 85}, size = {12, 102}, stone = 5.5, worn = 0.03 }
+paving { at = {0, 0, 85}, size = {12, 102}, stone = 6, length = 6, worn = 0.03 }
 bunting(33)
 each({-1, 1}, function(side)
   return { each({nearHouses, farHouses}, function(z)
@@ -165,7 +165,7 @@ end
 zoom "zoomPortalKey" { at = {0, 7, farHouses + 8}, size = {13, 16, 2}, from = "camCross01" }
 view "viaPortalKey0" { at = {0, 8, farHouses - 4} }
 view "camPortalKey" { at = {0, 7.2, 118}, look = {0, 5.6, 132} }
-wall { at = {0, 0, cliffFoot - 1}, size = {30, roofHeight - 0.6, 2}, course = 3.4, vines { at = {-5, 14, -1.1}, size = {7, 10} }, vines { at = {8, 14, -1.1}, size = {3, 7} } }
+wall { at = {0, 0, cliffFoot - 1}, size = {30, roofHeight - 0.6, 2}, course = 4.6, vines { at = {-5, 14, -1.1}, size = {7, 10} }, vines { at = {8, 14, -1.1}, size = {3, 7} } }
 pillar { at = {keyPlace[1], 0, keyPlace[3]}, size = {1.7, 3, 1.7} }
 stele "NoteWheelsStone" { at = {2.1, 0, 132}, size = {6, 10.4, 1.4},
   group { at = {0.3, 9.05, 0}, plate { size = {2.3, 2.2}, depth = 0.05, color = "pale" }, group { at = {0, 0, -0.05}, wheelsSolved(0.3) } },
@@ -178,11 +178,11 @@ object "note3Col" { at = {2.4, 4.75, 131}, touch = { size = {2.2, 2.4, 0.4} }, f
 local portalPlace = {houseX, roofHeight, 166}
 
 island "BigCliff01" { at = {14, roofHeight - 0.1, 172}, size = {84, 60}, depth = 18, squareness = 6,
-  grove { points = {{-14, -2, 24}, {24, 2, 27}, {-4, 16, 28}, {17, 18, 24}} }, meadow { at = {-6, 0, -14}, size = {10, 20}, count = 6 }, meadow { at = {18, 0, -14}, size = {10, 20}, count = 6 },
-  tower { at = {-28, 0, 4}, height = 34, radius = 5.5, color = "white" } }
+  grove { points = {{-14, -2, 24}, {24, 2, 27}, {-4, 16, 28}, {17, 18, 24}}, fronds = 7 }, meadow { at = {-6, 0, -14}, size = {10, 20}, count = 6 }, meadow { at = {18, 0, -14}, size = {10, 20}, count = 6 },
+  tower { at = {-28, 0, 4}, height = 34, radius = 5.5, sides = 8, color = "white" } }
 crag "landMass05" { at = {-56, -4, 196}, size = {50, 46, 44} }
 crag { at = {84, -4, 214}, size = {44, 56, 40} }
-bridge { at = {houseX, roofHeight, 133.4}, size = {7, 24} }
+bridge { at = {houseX, roofHeight, 133.4}, size = {7, 24}, spacing = 3 }
 wall { at = {houseX, 0, 123.6}, size = {7.4, roofHeight - 0.4, 4.2}, coping = false, course = 3 }
 paving { at = {houseX, roofHeight, 158}, size = {16, 25}, worn = 0.05 }
 portal "portal" { at = portalPlace, from = "camPortal",

@@ -106,14 +106,14 @@ end
 -- The sunken court -------------------------------------------------------------------------------------------------
 
 local court = {
-  terrace { at = {0, 0, -6}, size = {70, 50}, depth = 2, stone = 6 },
+  terrace { at = {0, 0, -6}, size = {70, 50}, depth = 2, stone = 8 },
   paving { at = {0, 0.06, -6}, size = {22, 40}, worn = 0.2, stone = 5 },
   view "camMain" { at = {0, 10, -40}, look = {0, 4, -4} },
   view "camMenu" { at = {6, 16, -48}, look = {0, 6, 10} },
   -- The side walls with their arches, and the low wall to the south.
-  group { at = {-14, 0, -12}, turn = 90, wall { size = {28, 6, 2}, openings = {{8, 5.5, x = -2}} },
+  group { at = {-14, 0, -12}, turn = 90, wall { size = {28, 6, 2}, openings = {{8, 5.5, x = -2}}, course = 3 },
     sideGate { at = {-2, 0, 0} } },
-  group { at = {14, 0, -12}, turn = -90, wall { size = {28, 6, 2}, openings = {{8, 5.5, x = 2}} },
+  group { at = {14, 0, -12}, turn = -90, wall { size = {28, 6, 2}, openings = {{8, 5.5, x = 2}}, course = 3 },
     sideGate { at = {2, 0, 0} } },
   -- Worn paths lead to every way out of the court.
   group { at = {0, 0.09, 0},
@@ -223,6 +223,10 @@ local front = {
   view "camFront" { at = {0, 9, -6}, look = {0, 4.5, 14} },
   pylon { at = {0, 0, 20}, size = {22, 14, 2.6}, opening = {8, 10}, towers = {13, 18}, sign = "order" },
   wall { at = {-12.2, 0, 20}, size = {3, 11, 2.4} }, wall { at = {12.2, 0, 20}, size = {3, 11, 2.4} },
+  -- Unseen leaves in the corners where the wall meets the towers, reaching into both: the joints of the blocks and
+  -- the towers' faces leave the corner a seam that hides nothing of the gallery behind.
+  group { color = "stone", raw { { kind = "box", unseen = true, at = {-12, 7.35, 19.55}, size = {4, 14.5, 0.8} },
+                                 { kind = "box", unseen = true, at = {12, 7.35, 19.55}, size = {4, 14.5, 0.8} } } },
   zoom "front" { at = {0, 3, 8}, size = {12, 6, 8}, from = "camMain" },
   -- The double door that the table opens.
   object "closed1" { at = {-2, 0, 19.4}, slides = {-4, 0, 0}, door { size = {4, 10, 0.8}, color = "dark" } },
@@ -326,10 +330,10 @@ local function scaleBoard(k, z)
 end
 
 local gallery = {
-  terrace { at = {0, 0, 68}, size = {30, 90}, depth = 2, stone = 6 },
-  paving { at = {0, 0.06, 68}, size = {15, 86}, worn = 0.25 },
-  group { at = {8.4, 0, 67}, turn = -90, wall { size = {86, 11, 1.6} } },
-  group { at = {-8.4, 0, 67}, turn = 90, wall { size = {86, 11, 1.6} } },
+  terrace { at = {0, 0, 68}, size = {30, 90}, depth = 2, stone = 10 },
+  paving { at = {0, 0.06, 68}, size = {15, 86}, worn = 0.25, stone = 5 },
+  group { at = {8.4, 0, 67}, turn = -90, wall { size = {86, 11, 1.6}, course = 3.6 } },
+  group { at = {-8.4, 0, 67}, turn = 90, wall { size = {86, 11, 1.6}, course = 3.6 } },
   box { at = {-7.1, 11.15, 67}, size = {1.2, 1.9, 86}, color = "pale" },
   each(1, 7, function(k)
     return view("camDown" .. k) { at = {0, 7, 14 + 10 * k}, look = k == 7 and {0, 3, 104} or {-4, 4.5, 30 + 10 * k} }
@@ -373,7 +377,7 @@ local lowerCourt = {
     each(1, 9, function(i)
       local at = cell(i - 1, 3, 3, 1.5, -0.07)
       return { plate { at = at, depth = 0.14, bevel = 0.06, points = regular(12, 0.6, 15), color = "ink" },
-               raysWanted[i] and disc { at = {at[1], at[2], -0.1}, radius = 0.72, hole = 0.6, depth = 0.08, sides = 18, color = "gold" } or nil }
+               raysWanted[i] and disc { at = {at[1], at[2], -0.1}, radius = 0.72, hole = 0.6, depth = 0.08, bevel = 0, sides = 18, color = "gold" } or nil }
     end) } },
   -- Under it, how a stone is worked: pushed aside, it swings, and its ray stands while it swings.
   group { at = {5, 2.4, 109.1}, mural { size = {4.6, 2.6}, depth = 0.2, face = "slate", border = "dark",
@@ -387,7 +391,7 @@ local lowerCourt = {
   zoom "laserPuzzle" { at = {4.5, 1.5, 101}, size = {9, 3, 9}, from = "camDown7" },
 
   -- The room of the key, behind the door that the last scale opens.
-  terrace { at = {-8, 0, 120}, size = {10, 18}, depth = 2 },
+  terrace { at = {-8, 0, 120}, size = {10, 18}, depth = 2, stone = 5 },
   group { at = {-3, 0, 120}, turn = 90, wall { size = {18, 11, 1.6} } },
   group { at = {-8, 0, 129}, wall { size = {10, 11, 1.6} } },
   view "camChest" { at = {-7.5, 4, 114.8}, look = {-7.5, 1.9, 121} },
@@ -397,7 +401,7 @@ local lowerCourt = {
   item "item_chestKeyPickup" { at = {-7.5, 1.7, 121}, pose = {-0.01, 0, 0, -11.4, -56.46, -137.2, 25}, from = "camChest", portalKey {} },
 
   -- The portal's court.
-  terrace { at = {8, 0, 126}, size = {26, 30}, depth = 2 },
+  terrace { at = {8, 0, 126}, size = {26, 30}, depth = 2, stone = 6 },
   view "camDown8" { at = {1, 6.5, 114}, look = {1, 7, 133} },
   object "portalGate" { at = {1, 0, 133},
     portal { energy = "portalEnergy", target = "placeKey", placed = "chestKey", keyFrom = "camDown8" },
