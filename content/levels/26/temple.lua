@@ -29,7 +29,7 @@ each({-1, 1}, function(side)
     sandDrift { at = {0, 0, -1.1}, length = 20, height = 1.0, reach = 2 } }
 end)
 wall { at = {0, 0, 52}, size = {hall.width + 4, hall.height + 4, 2}, openings = {{8.4, 9.6}}, course = 2.6 }
-frieze { at = {0, hall.height + 2.6, 50.9}, length = hall.width - 2, height = 1 }
+frieze { at = {0, hall.height + 2.6, 50.9}, length = hall.width - 2, height = 1, mitred = true }
 
 object "empCenter" { at = centre }
 object "Circle" { at = {0, 0.05, centre[3]}, disc { turn = {90, 0, 0}, radius = 5.9, hole = 5.5, depth = 0.06, sides = 32, color = "bronze" } }
