@@ -325,7 +325,7 @@ for letter, ball in inOrder(balls) do
     object(target) { at = {t[1], beamHeight, t[2]}, turn = edgeOn(t, balls[shooterOf[target]].at), turns = {0, 90, 0},
                      frames = 12, touch = { radius = ringRadius }, solid = true,
       gem { size = 1.1, color = "red", glow = 0.6 },
-      disc { radius = ringRadius, hole = ringRadius - 0.2, depth = 0.14, sides = 8, material = "light", color = "white" } }
+      disc { radius = ringRadius, hole = ringRadius - 0.2, depth = 0.14, bevel = 0, sides = 8, material = "light", color = "white" } }
     -- The channel in the paving from the target to the drawer that it opens.
     groundLine({x, z - 2.1}, t, 0.5, 0.14, "dark", nil)
   end
@@ -388,7 +388,7 @@ for i = 1, 4 do
       group { at = {0, 0, -0.06}, shooterSigns(name, 0.52, nil, 0.45) } } }
   object(name) { at = {t[1], beamHeight, t[2]}, turn = facing + 90, turns = {0, 90, 0}, frames = 12, touch = { radius = middleRing },
                  solid = true, gem { size = 0.95, color = "red", glow = 0.6 },
-    disc { radius = middleRing, hole = middleRing - 0.14, depth = 0.1, sides = 12, material = "light", color = "white" } }
+    disc { radius = middleRing, hole = middleRing - 0.14, depth = 0.1, bevel = 0, sides = 12, material = "light", color = "white" } }
 end
 zoom "ballMiddleFrontZoom" { at = {0, 2.2, 0}, size = {4.4, 4.4, 4.4}, from = {"camMain", "camBallA", "camBallB", "camBallC"} }
 view "camBallMiddleFront" { at = {0.6, 5.2, -8.2}, look = {0, 2.4, -0.5} }
