@@ -180,28 +180,6 @@ ticks = piece({ count = 8, radius = 2, length = 0.35, width = 0.12, color = "ink
   end)
 end)
 
--- The outline of a band of `width` along a line through `points`, with mitred corners: a line's every bend as a
--- stroke rounds it costs several faces, which a band of square corners does without.
-local function band(points, width)
-  local half, left, right = width / 2, {}, {}
-  local function normal(a, b)
-    local dx, dy = b[1] - a[1], b[2] - a[2]
-    local length = math.sqrt(dx * dx + dy * dy)
-    return {-dy / length, dx / length}
-  end
-  for i, p in ipairs(points) do
-    local before = points[i - 1] and normal(points[i - 1], p)
-    local after = points[i + 1] and normal(p, points[i + 1])
-    local n = before and after and {before[1] + after[1], before[2] + after[2]} or before or after
-    local length = math.sqrt(n[1] * n[1] + n[2] * n[2])
-    local side = before or after
-    local reach = half / ((n[1] * side[1] + n[2] * side[2]) / length)
-    left[#left + 1] = {p[1] + n[1] / length * reach, p[2] + n[2] / length * reach}
-    right[#points - i + 1] = {p[1] - n[1] / length * reach, p[2] - n[2] / length * reach}
-  end
-  return table.move(right, 1, #right, #left + 1, left)
-end
-
 -- A band of steps, to dress a lintel or a wall; `mitred` paints it with square corners, in a fraction of the faces.
 frieze = piece({ length = 8, height = 0.8, mitred = false, color = "trim" }, function(o)
   local count = math.max(1, math.floor(o.length / (o.height * 1.8)))
