@@ -173,7 +173,7 @@ object "puzzle3Holder" { at = {28, 0, house - 4}, block { size = {5, 1.2, 5}, co
 
 -- The house: a long front with a doorway for each lane, dark within, and each lane's six rests.
 group { at = {0, 0, house},
-  wall { size = {70, 16, 2.4}, openings = {{9, 12.5, x = lanes[1]}, {9, 12.5, x = lanes[2]}, {9, 12.5, x = lanes[3]}, {9, 12.5, x = lanes[4]}}, course = 2.6 },
+  wall { size = {70, 16, 2.4}, openings = {{9, 12.5, x = lanes[1]}, {9, 12.5, x = lanes[2]}, {9, 12.5, x = lanes[3]}, {9, 12.5, x = lanes[4]}}, course = 3.2 },
   box { at = {0, 8, 20}, size = {70, 16, 36}, color = "dark", tone = 0.45 },
   frieze { at = {0, 14.6, -0.1}, length = 66, height = 0.9, mitred = true },
   each(1, 4, function(k) return group { at = {lanes[k], 13.7, -0.12}, restDigit(k, 1.1, "gold") } end),
