@@ -28,7 +28,7 @@ local function shell(i)
   return {
     -- The front (-z at rest): a blank wall with the stair climbing it.
     block { at = {0, 0, -half + 0.6}, size = {half * 2, h, 1.2}, color = "stone" },
-    stairs { at = {0, 0, -half - 3.6}, size = {7, h, 3.6}, color = "paving" },
+    stairs { at = {0, 0, -half - 3.6}, size = {7, h, 3.6}, steps = 9, color = "paving" },
     -- The back (+z at rest), with its doorway.
     each({-1, 1}, function(s)
       return block { at = {s * (door[1] / 2 + side / 2), 0, half - 0.6}, size = {side, h, 1.2}, color = "stone" }
