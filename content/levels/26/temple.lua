@@ -45,7 +45,7 @@ local function around(angle, radius, y) return {centre[1] + radius * sin(angle),
 object "empFloorButtons" { at = centre,
   each(symbols, function(s)
     local p = {symbolRadius * sin(s[3]), 0.02, symbolRadius * cos(s[3])}
-    return { group { at = p, turn = {90, 0, 0}, plate { at = {0, 0, 0.02}, points = regular(16, 1.45), depth = 0.06, color = "black" } },
+    return { group { at = p, turn = {90, 0, 0}, patch { at = {0, 0, -0.01}, points = regular(16, 1.45), color = "black" } },
              button(s[1]) { at = p, turn = {90, s[3] + 180, 0}, size = 2.4, depth = 0.3, slides = {0, 0, 0.26}, sign = s[2],
                             color = "bronze", ink = "gold", from = "camTempleMiddle" } }
   end) }
