@@ -228,6 +228,39 @@ TEST_F(TriangleCullingTest, WallsCutByTheEyeHideOnlyBehindWhatIsDrawnOfThem) {
     }
 }
 
+// A wall that passes beside the eye is hidden too, by what stands before all that is drawn of it, but not where it
+// shows past that.
+TEST_F(TriangleCullingTest, WallsCutByTheEyeAreHiddenBehindWhatCoversTheirDrawnPart) {
+    // Along the left of the view, from behind the eye to far ahead: it comes into sight only beyond 12 ahead.
+    const auto side = quad({{{-4, -30, -5}, {-4, -30, 60}, {-4, 30, 60}, {-4, 30, -5}}});
+    const struct {
+        const char* front;
+        float left;
+        size_t sent;
+    } cases[] = {{"across the whole view", -10, 0}, {"with the left of the view open", -1, 2}};
+    for (const auto& [front, left, sent] : cases) {
+        const auto wall = quad({{{left, -10, 10}, {10, -10, 10}, {10, 10, 10}, {left, 10, 10}}});
+        EXPECT_EQ(sentFromTheOrigin({wall, side}), (std::vector<size_t>{2, sent})) << front;
+    }
+}
+
+// A long thin triangle that slants is looked at only where it reaches: behind a wall whose slanting edge its box
+// crosses, it is hidden while it stays behind the wall, and sent once it passes the edge.
+TEST_F(TriangleCullingTest, ThinSlantingTrianglesAreHiddenByTheCellsTheyReach) {
+    // From low on the left to high on the right of the view, covering all below its edge.
+    const auto wall = faces({{-20, -40, 10}, {20, 40, 10}, {60, -40, 10}}, {0, 1, 2});
+    const struct {
+        const char* sliver;
+        std::vector<Vector3> corners;
+        size_t sent;
+    } cases[] = {
+        {"alongside the edge, below it", {{-4, -10, 20}, {6, 10, 20}, {6, 9.8f, 20}}, 0},
+        {"steeper, passing above the edge", {{-3, -11, 20}, {4, 10, 20}, {4, 9.8f, 20}}, 1},
+    };
+    for (const auto& [sliver, corners, sent] : cases)
+        EXPECT_EQ(sentFromTheOrigin({wall, faces(corners, {0, 1, 2})}), (std::vector<size_t>{1, sent})) << sliver;
+}
+
 // The sky's dome reaches down to the horizon: once all that lies above it on the screen is covered, and only then, it
 // cannot show.
 TEST_F(TriangleCullingTest, WhatCoversAllAboveTheHorizonHidesTheSky) {
