@@ -136,7 +136,7 @@ bunting(33)
 each({-1, 1}, function(side)
   return { each({nearHouses, farHouses}, function(z)
              return group { at = {side * houseX, 0, z}, turn = side * 45,
-               flat { frame { size = {19, 19}, width = 0.7, depth = 0.25, color = "dark" } }, guides, paving { at = {0, -0.03, -15.4}, size = {7, 10}, stone = 3, worn = 0.05 } }
+               flat { frame { size = {19, 19}, width = 0.7, depth = 0.25, color = "dark" } }, guides, paving { at = {0, -0.03, -15.4}, size = {7, 10}, stone = 3.5, length = 3.4, worn = 0.05 } }
            end),
            meadow { at = {side * 11, 0, 45}, size = {8, 16}, count = 6 }, meadow { at = {side * 17, 0, 87}, size = {16, 8}, count = 4 },
            bush { at = {side * 30, 0, 88}, size = 7 }, meadow { at = {side * 10, 0, 126}, size = {7, 10}, count = 5 } }
