@@ -64,7 +64,8 @@ local front = {
 
   gateway { at = {0, 0, 0}, size = {26, 17, 2.6}, opening = {8, 12}, sign = "sun" },
   door "door" { size = {8, 12, 1}, slides = {0, -12.3, 0}, eased = false, color = "dark",
-    group { at = {0, 6.4, -0.52}, mural { size = {5.6, 6}, depth = 0.1, face = "pale", border = "stone", leverChart(doorChart) } } },
+    group { at = {0, 6.4, -0.52}, mural { size = {5.6, 6}, depth = 0.1, face = "pale", border = "stone", leverChart(doorChart) } },
+    doorSeal "doorSeal" {} },
   zoom "forwardZoom" { at = {0, 6, -3}, size = {8, 12, 2}, from = "camMain" },
   zoom "inZoom" { at = {0, 6, 1}, size = {8, 12, 3}, from = {"camForward", "camRightSlider"} },
 
