@@ -48,7 +48,7 @@ group { at = {-14 - 66 * sin(37), 0, -6 + 66 * cos(37)}, turn = -37,
     view "camTemple2Door" { at = {0, 7.5, -12}, look = {0, 6.5, 0} },
     object "empGateTemple2" { at = {0, 0, -0.2},
       object "gateTemple2" { slides = {0, -12.4, 0}, eased = true,
-        door { size = {8.1, 12.1, 0.8}, color = "dark" },
+        door { size = {8.1, 12.1, 0.8}, color = "dark" }, doorSeal "gateTemple2Seal" { width = 8.1, reach = 1.8 },
         gateSlider("lever1Gate2", -1, -1), gateSlider("lever2Gate2", 1, 1) } },
     zoom "temple2InsideZoom" { at = {0, 6, 0.5}, size = {8, 12, 2}, from = "camTemple2Door" },
 
