@@ -252,9 +252,9 @@ doorway = piece({ opening = {8, 12}, depth = 3.6, sign = false }, function(o)
   }
 end)
 
--- A wall with a doorway in its middle.
-gateway = piece({ size = {36, 18, 2.6}, opening = {8, 12}, ruin = 0, sign = false }, function(o)
-  return { wall { size = o.size, openings = { o.opening }, ruin = o.ruin }, doorway { opening = o.opening, depth = o.size[3] + 1, sign = o.sign } }
+-- A wall with a doorway in its middle; `course`, if given, is the height of the wall's blocks.
+gateway = piece({ size = {36, 18, 2.6}, opening = {8, 12}, ruin = 0, sign = false, course = false }, function(o)
+  return { wall { size = o.size, openings = { o.opening }, ruin = o.ruin, course = o.course or nil }, doorway { opening = o.opening, depth = o.size[3] + 1, sign = o.sign } }
 end)
 
 -- The front of a desert temple: two towers whose faces lean back as they rise, each with a cornice, and between them a
@@ -313,9 +313,9 @@ house = piece({ size = {20, 14, 20}, front = {{7, 10}}, back = {}, left = {}, ri
            paving { size = {width - 1, depth - 1} }, o.roof and roof { at = {0, height, 0}, size = {width, width * 0.3, depth}, style = o.roof } }
 end)
 
--- A solid round tower, for the skyline.
-tower = piece({ height = 36, radius = 6, color = "stone" }, function(o)
-  local count = math.floor(o.height / 3.4)
+-- A solid round tower, for the skyline, of a drum for every 3.4 of its height or of `drums`.
+tower = piece({ height = 36, radius = 6, drums = false, color = "stone" }, function(o)
+  local count = o.drums or math.floor(o.height / 3.4)
   return group { shade = 0.2,
     each(0, count - 1, function(i)
       return cylinder { at = {0, o.height * i / count, 0}, turn = i * 15, radius = o.radius * (1 - 0.12 * i / count), height = o.height / count, bevel = 0.15, mottle = 0.06 }
