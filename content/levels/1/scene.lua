@@ -154,7 +154,7 @@ local function mazeWalls()
       if isWall(row, column) then
         if not inRun[row * 10 + column] then add({row, column}, {row, column}, 0.36) end
         -- The stone of the grid that this piece of wall stands for, lit as the chart on the other wall lights its own.
-        parts[#parts + 1] = disc { at = {at[1], at[2], -0.36}, radius = 0.36, depth = 0.08, bevel = 0.04, sides = 12,
+        parts[#parts + 1] = disc { at = {at[1], at[2], -0.36}, radius = 0.36, depth = 0.08, bevel = 0, sides = 12,
                                    color = "gold", glow = 0.45 }
       else
         -- A corridor cell: the empty socket of a stone.
@@ -226,6 +226,10 @@ local front = {
   view "camLookDoor" { at = {6, 9, 47}, look = {0, 5.5, 60} },
   pylon { at = {0, 0, 60}, size = {18, 14, 2.6}, opening = {7, 10}, towers = {13, 19}, sign = "order" },
   wall { at = {-24, 0, 60}, size = {30, 12, 2.4} }, wall { at = {24, 0, 60}, size = {30, 12, 2.4} },
+  -- Unseen leaves in the corners where the wall meets the towers, reaching into both: the joints of the blocks and
+  -- the towers' faces leave the corner a seam that hides nothing of the roof behind.
+  group { color = "stone", raw { { kind = "box", unseen = true, at = {-10, 7.35, 59.55}, size = {4, 14.5, 0.8} },
+                                 { kind = "box", unseen = true, at = {10, 7.35, 59.55}, size = {4, 14.5, 0.8} } } },
   object "mainDoor" { at = {0, 0, 59.6}, slides = {0, -10.4, 0}, eased = true,
     door { size = {7, 10, 1}, color = "dark" },
     group { at = {0, 5.4, -0.55}, glyph { sign = "sun", size = 2.6, coat = 2, color = "trim", glow = 0.2 } } },
