@@ -259,12 +259,12 @@ end)
 
 -- The front of a desert temple: two towers whose faces lean back as they rise, each with a cornice, and between them a
 -- gateway of `opening` {width, height} in a wall of size[2]. The towers are `towers` {width, height} and stand beside
--- the wall; its back is at z = 0, as a wall's is.
-pylon = piece({ size = {16, 13, 2.6}, opening = {7, 10}, towers = {12, 18}, sign = "sun", color = "stone" }, function(o)
+-- the wall; its back is at z = 0, as a wall's is. `course`, if given, is the height of the wall's blocks.
+pylon = piece({ size = {16, 13, 2.6}, opening = {7, 10}, towers = {12, 18}, sign = "sun", course = false, color = "stone" }, function(o)
   local width, height, depth = table.unpack(o.size)
   local towerWidth, towerHeight = table.unpack(o.towers)
   return {
-    gateway { size = o.size, opening = o.opening, sign = o.sign },
+    gateway { size = o.size, opening = o.opening, sign = o.sign, course = o.course },
     each({-1, 1}, function(side)
       local x = side * (width + towerWidth) / 2
       return group { at = {x, 0, -depth / 2},

@@ -177,7 +177,6 @@ local temple = {
     each(1, 25, function(i)
       local at = gridCell(i)
       return { disc { at = {at[1], at[2], -0.05}, radius = 0.78, hole = 0.62, depth = 0.12, bevel = 0, sides = 16, color = "dark" },
-               patch { at = {at[1], at[2], -0.05}, points = regular(16, 0.64), color = "black" },
                button("g" .. i) { at = {at[1], at[2], -0.05}, size = 1.25, color = "bronze", from = "camDevice" } }
     end) },
   group { at = {0, 0, 44.6}, frustum { size = {5, 2.7, 3}, taper = 0.75, color = "stone", shade = 0.25 } },
@@ -224,7 +223,7 @@ local temple = {
 -- The temple's front, with the main door that the grid opens.
 local front = {
   view "camLookDoor" { at = {6, 9, 47}, look = {0, 5.5, 60} },
-  pylon { at = {0, 0, 60}, size = {18, 14, 2.6}, opening = {7, 10}, towers = {13, 19}, sign = "order" },
+  pylon { at = {0, 0, 60}, size = {18, 14, 2.6}, opening = {7, 10}, towers = {13, 19}, sign = "order", course = 3.5 },
   wall { at = {-24, 0, 60}, size = {30, 12, 2.4} }, wall { at = {24, 0, 60}, size = {30, 12, 2.4} },
   -- Unseen leaves in the corners where the wall meets the towers, reaching into both: the joints of the blocks and
   -- the towers' faces leave the corner a seam that hides nothing of the roof behind.

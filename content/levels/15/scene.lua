@@ -221,7 +221,7 @@ local machineAt = {3.2, 0, 3.5}
 
 local front = {
   view "camFront" { at = {0, 9, -6}, look = {0, 4.5, 14} },
-  pylon { at = {0, 0, 20}, size = {22, 14, 2.6}, opening = {8, 10}, towers = {13, 18}, sign = "order" },
+  pylon { at = {0, 0, 20}, size = {22, 14, 2.6}, opening = {8, 10}, towers = {13, 18}, sign = "order", course = 3.5 },
   wall { at = {-12.2, 0, 20}, size = {3, 11, 2.4} }, wall { at = {12.2, 0, 20}, size = {3, 11, 2.4} },
   -- Unseen leaves in the corners where the wall meets the towers, reaching into both: the joints of the blocks and
   -- the towers' faces leave the corner a seam that hides nothing of the gallery behind.
