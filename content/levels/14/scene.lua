@@ -31,7 +31,7 @@ local function dialPicture(at, notch)
   local degrees, length = -60 * notch, 0.74
   local neck = clock(degrees, length * 0.6)
   return group { at = at,
-    disc { radius = 0.9, depth = 0.08, sides = 16, color = "dark" },
+    disc { radius = 0.9, depth = 0.08, bevel = 0, sides = 16, color = "dark" },
     ticks { at = {0, 0, -0.09}, count = 6, radius = 0.62, length = 0.24, width = 0.1, color = "pale" },
     stroke { at = {0, 0, -0.12}, points = {{0, 0}, {neck[1], neck[2]}}, width = 0.16, coat = 2, color = "gold", glow = 0.4 },
     patch { at = {0, 0, -0.12}, points = arrowPoints(degrees, length), coat = 2, color = "gold", glow = 0.4 },
@@ -125,7 +125,7 @@ local lower = {
     object "917" { at = {0, 0, -0.05},
       object "hintLeft" { at = {0, 4.6, 0},
         mural { size = {5, 5}, depth = 0.3, face = "slate", border = "bronze",
-          pattern { rows = keyChart, step = 1.1, on = "gold", off = "dark", corners = 12 } } } } },
+          pattern { rows = keyChart, step = 1.1, on = "gold", off = "dark", corners = 12, bevel = 0 } } } } },
   pot("pot4", 3, {-15, 0, -2}, "camDownLeftUp"),
 
   -- The right corner: a few steps up to a ledge.
@@ -198,7 +198,7 @@ local middleTerrace = {
     note "note3" { at = {0, 0, -0.3}, turn = {0, 0, 6}, from = "camLeftMiddleLever" },
     object "flap" { at = {0, 0, -0.5}, slides = {0, 3.6, 0}, eased = true, touch = "mesh",
       mural { size = {3.2, 3.2}, depth = 0.3, face = "stone", border = "dark",
-        pattern { rows = secretChart, step = 0.68, on = "gold", off = "dark", corners = 10 } } } },
+        pattern { rows = secretChart, step = 0.68, on = "gold", off = "dark", corners = 10, bevel = 0 } } } },
   view "camActionLever" { at = {-3.5, 12.5, 17}, look = {-3, 9.8, 30} },
 
   -- The first machine's rotors under their lid.

@@ -163,7 +163,7 @@ zoom "gateZoomFirstRight" { at = {9, 5, -44}, turn = -25, size = {12, 10, 3}, fr
 -- The bridge and its pier ------------------------------------------------------------------------------------------------
 
 -- Sunk below the water until the slider raises it.
-bridge "bridge" { at = {0, 0.25 - bridgeSink, -20}, size = {8, 34}, slides = {0, bridgeSink, 0}, eased = true }
+bridge "bridge" { at = {0, 0.25 - bridgeSink, -20}, size = {8, 34}, spacing = 3, slides = {0, bridgeSink, 0}, eased = true }
 view "camVia" { at = {0, 7.5, -22} }
 zoom "doorZoomTemple" { at = {0, 3, -20}, size = {8, 6, 30}, from = "camBridge2" }
 
