@@ -254,7 +254,7 @@ local upper = {
   object "doorOne" { at = {0, 10, 53.4}, slides = {0, -9.2, 0}, eased = true, door { size = {5, 9, 0.8} } },
   zoom "puzzleZoom" { at = {-5, 15, 52.6}, size = {4, 4.4, 1.4}, from = "camDoorOne" },
   group { at = {-5, 15, 52.9}, mural { size = {3.5, 3.5}, depth = 0.3, face = "slate", border = "dark",
-    pattern { rows = {"#...#", "#...#", "#####", "#...#", "#...#"}, step = 0.6, on = "gold", off = "dark", corners = 10 } } },
+    pattern { rows = {"#...#", "#...#", "#####", "#...#", "#...#"}, step = 0.6, on = "gold", off = "dark", corners = 10, bevel = 0 } } },
   view "camPuzzle" { at = {-4.2, 15.4, 44.6}, look = {-4.8, 14.2, 53} },
   sandDrop "PParticlesSand" { at = {0, 19.2, 53.2}, width = 5 },
 
