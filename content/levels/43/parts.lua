@@ -64,7 +64,7 @@ function slidingGrid(o)
   -- A gold button at each end of each line, with an arrow the way it moves the line.
   local off = gridPitch * 0.5 + 1.3
   local function pushButton(name, at, degrees)
-    add(socket { at = {at[1], at[2], -0.05}, size = 1.5, corners = 12 })
+    add(socket { at = {at[1], at[2], -0.05}, size = 1.5, corners = 12, bevel = 0 })
     add(button(name) { at = {at[1], at[2], -0.1}, size = 1.45, corners = 12, from = o.from, color = "gold", frames = 24,
       motion = function(t) return {0, 0, 0.32 * sin(180 * t)}, space.zero end,
       glyph { at = {0, 0, -0.56}, turn = {0, 0, -degrees}, sign = "arrow", size = 0.9, coat = 2, color = "ink" } })

@@ -18,7 +18,7 @@ group { at = {-14 - 66 * sin(37), 0, -6 + 66 * cos(37)}, turn = -37,
   view "camTemple2Base" { at = {0, 8.5, -30}, look = {0, 6, 0} },
 
   -- The terrace and its steps.
-  terrace { at = {0, 0, 12}, size = {36, 34}, depth = rise },
+  terrace { at = {0, 0, 12}, size = {36, 34}, depth = rise, stone = 6 },
   stairs { at = {0, 0, -9}, size = {10, rise, 8} },
   zoom "temple2UpZoom" { at = {0, 3, -7}, size = {10, 6, 8}, from = "camTemple2Base" },
   view "camTemple2DoorVia1" { at = {0, 8.5, -12}, look = {0, 9, 0} },
