@@ -303,14 +303,15 @@ roof = piece({ size = {16, 5, 16}, style = "gable", color = "roof" }, function(o
            end) }
 end)
 
--- Four walls, a floor and a roof (see `roof`; false for none). `front`, `back`, `left` and `right` list each wall's openings.
-house = piece({ size = {20, 14, 20}, front = {{7, 10}}, back = {}, left = {}, right = {}, roof = "gable", ruin = 0, course = 2.4, color = "stone" }, function(o)
+-- Four walls, a floor and a roof (see `roof`; false for none). `front`, `back`, `left` and `right` list each wall's openings;
+-- `stone` is the size of the floor's flagstones.
+house = piece({ size = {20, 14, 20}, front = {{7, 10}}, back = {}, left = {}, right = {}, roof = "gable", ruin = 0, course = 2.4, stone = 4, color = "stone" }, function(o)
   local width, height, depth = table.unpack(o.size)
   local function side(turn, length, out, openings)
     return group { turn = turn, wall { at = {0, 0, 0.8 - out / 2}, size = {length, height, 1.6}, openings = openings, ruin = o.ruin, coping = not o.roof, course = o.course, color = o.color } }
   end
   return { side(0, width, depth, o.front), side(180, width, depth, o.back), side(90, depth - 3.2, width, o.left), side(-90, depth - 3.2, width, o.right),
-           paving { size = {width - 1, depth - 1} }, o.roof and roof { at = {0, height, 0}, size = {width, width * 0.3, depth}, style = o.roof } }
+           paving { size = {width - 1, depth - 1}, stone = o.stone }, o.roof and roof { at = {0, height, 0}, size = {width, width * 0.3, depth}, style = o.roof } }
 end)
 
 -- A solid round tower, for the skyline, of a drum for every 3.4 of its height or of `drums`.

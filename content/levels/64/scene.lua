@@ -15,7 +15,7 @@ end)
 
 -- A house with lit windows, snow on its roof and smoke above it.
 local cabin = piece({}, function()
-  return { house { size = {18, 12, 16}, front = {{6, 9}}, course = 3 },
+  return { house { size = {18, 12, 16}, front = {{6, 9}}, course = 3, stone = 6 },
            each({-1, 1}, function(side)
              return { mural { at = {side * 6, 6.5, -8.3}, size = {2, 2.8}, depth = 0.3, border = "wood", plate { size = {2, 2.8}, depth = 0.1, color = "yellow", glow = 0.9 } },
                       box { at = {side * 3.6, 16.6, 0}, turn = {0, 0, -side * 28}, size = {8.6, 1, 17.5}, bevel = 0.4, color = "ground" } }
