@@ -28,7 +28,7 @@ local function place(name, at, from, size)
   size = size or 1
   local shift = space.times(space.add(pieHeld.shift, {0, 0, -0.25}), size)
   return group { at = at,
-    disc { at = {0, 0, 0.05}, radius = size, hole = 0.86 * size, depth = 0.12, sides = 18, color = "turquoise", glow = 0.35 },
+    disc { at = {0, 0, 0.05}, radius = size, hole = 0.86 * size, depth = 0.12, bevel = 0, sides = 18, color = "turquoise", glow = 0.35 },
     patch { at = {0, 0, 0.04}, points = regular(18, 0.86 * size), color = "black" },
     object(name) { at = shift, basis = pieHeld.basis, localScale = pieHeld.scale * size, from = from,
       touch = { at = space.times(shift, -1), size = {2 * size, 2 * size, 0.8} } } }
