@@ -26,7 +26,7 @@ local approach = {
   group { at = {0, 0.08, 0}, trail { points = {{1, -46}, {-1, -30}, {0.5, -16}, {0, -3}} } },
 
   object "ground" {
-    terrace { at = {0, 0, -14}, size = {100, 60}, depth = 1.2, edge = "masonry", stone = 6 },
+    terrace { at = {0, 0, -14}, size = {100, 60}, depth = 1.2, edge = "masonry", stone = 8 },
     -- It follows the finger down into its slot, and past 0.45 goes the rest of the way by itself.
     door "gate" { size = {8, 12, 1}, slides = {0, -12.3, 0}, eased = false, from = "camMain", touch = 0.2, color = "dark",
       grip "handle" { at = {0, 10.2, -0.5}, length = 3.6, forward = "gate", from = "camMain" },
@@ -67,7 +67,7 @@ end
 
 local court = {
   view "camBridge" { at = {0, 10.5, 1.6}, look = {0, 0.5, 19} },
-  paving { at = {0, 0.08, 8}, size = {18, 14}, worn = 0.15 },
+  paving { at = {0, 0.08, 8}, size = {18, 14}, stone = 5, worn = 0.15 },
   wall { at = {-11, 0, 8}, turn = -90, size = {16, 7, 2} }, wall { at = {11, 0, 8}, turn = 90, size = {16, 7, 2} },
   -- The bars across the head of the bridge, between their posts; let go of short of half-way, a bar slides back.
   group { at = {0, 0, 14.4},
@@ -167,8 +167,8 @@ local function mazeWalls()
 end
 
 local temple = {
-  terrace { at = {0, 0, 70}, size = {100, 80}, depth = 1.2, edge = "masonry", stone = 6 },
-  paving { at = {0, 0.08, 46}, size = {28, 22}, worn = 0.2 },
+  terrace { at = {0, 0, 70}, size = {100, 80}, depth = 1.2, edge = "masonry", stone = 8 },
+  paving { at = {0, 0.08, 46}, size = {28, 22}, stone = 5, worn = 0.2 },
   view "camOverBridge" { at = {0, 12.5, 28.5}, look = {0, 6.4, 62} },
 
   -- The grid of stones on its desk.
@@ -251,7 +251,7 @@ local roof = {
   each(0, 7, function(i) return block { at = {0, i * 0.85, 62 + i * 1.3}, size = {7, 0.85, 1.3}, bevel = 0.06, color = "paving" } end),
   each({-1, 1}, function(side) return wall { at = {side * 4.5, 0, 67}, turn = 90, size = {12, 11, 1.4} } end),
   block { at = {0, 0, 85}, size = {40, 6.8, 26}, color = "stone", shade = 0.3 },
-  paving { at = {0, 6.88, 85}, size = {38, 24}, worn = 0.15 },
+  paving { at = {0, 6.88, 85}, size = {38, 24}, stone = 5, worn = 0.15 },
   view "camTop" { at = {0, 14.5, 73.5}, look = {0, 11, 92} },
   object "portalGate" { at = {0, 6.8, 92},
     portal { energy = "portalEnergy", target = "placeKey", placed = "chestKey", keyFrom = "camTop" },
