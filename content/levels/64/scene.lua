@@ -70,7 +70,7 @@ zoom "flyZoom" { at = {0, 6, 16}, size = {7, 12, 1}, from = "camInElevator" }
 
 -- The village -----------------------------------------------------------------------------------------------------------
 
-island { at = {0, 0, 100}, size = {96, 112}, depth = rise + 2, squareness = 5, growth = 0.3 }
+island { at = {0, 0, 100}, size = {96, 112}, depth = rise + 2, squareness = 5, growth = 0.3, rings = 3 }
 paving { at = {0, 0, 72}, size = {14, 48}, stone = 5.5, worn = 0.08 }
 grove { points = {{-15, 52, 20}, {17, 51, 17}, {-36, 60, 28}, {37, 62, 26}, {-22, 112, 34}, {24, 116, 36}, {-13, 140, 32}, {12, 144, 38}} }
 crag { at = {-52, -rise, 185}, size = {70, 120, 60} }
