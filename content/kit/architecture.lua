@@ -314,15 +314,16 @@ house = piece({ size = {20, 14, 20}, front = {{7, 10}}, back = {}, left = {}, ri
            paving { size = {width - 1, depth - 1}, stone = o.stone }, o.roof and roof { at = {0, height, 0}, size = {width, width * 0.3, depth}, style = o.roof } }
 end)
 
--- A solid round tower, for the skyline, of a drum for every 3.4 of its height or of `drums`.
-tower = piece({ height = 36, radius = 6, drums = false, color = "stone" }, function(o)
+-- A solid round tower, for the skyline, of `sides` faces round and of a drum for every 3.4 of its height or of `drums`.
+tower = piece({ height = 36, radius = 6, sides = 12, drums = false, color = "stone" }, function(o)
   local count = o.drums or math.floor(o.height / 3.4)
   return group { shade = 0.2,
     each(0, count - 1, function(i)
-      return cylinder { at = {0, o.height * i / count, 0}, turn = i * 15, radius = o.radius * (1 - 0.12 * i / count), height = o.height / count, bevel = 0.15, mottle = 0.06 }
+      return cylinder { at = {0, o.height * i / count, 0}, turn = i * 15, radius = o.radius * (1 - 0.12 * i / count), height = o.height / count, bevel = 0.15, mottle = 0.06,
+                        sides = o.sides }
     end),
-    cylinder { at = {0, o.height, 0}, radius = o.radius * 0.9, height = 1.6, taper = 1.2, color = "pale" },
-    cylinder { at = {0, o.height + 1.6, 0}, radius = o.radius * 1.2, height = o.radius * 1.3, taper = 0, color = "roof", mottle = 0.04 },
+    cylinder { at = {0, o.height, 0}, radius = o.radius * 0.9, height = 1.6, taper = 1.2, sides = o.sides, color = "pale" },
+    cylinder { at = {0, o.height + 1.6, 0}, radius = o.radius * 1.2, height = o.radius * 1.3, taper = 0, sides = o.sides, color = "roof", mottle = 0.04 },
     each(0, 3, function(i) return group { turn = i * 90, box { at = {0, o.height - 5, -o.radius * 0.84}, size = {1.4, 3.2, 1}, color = "ink" } } end),
   }
 end)

@@ -28,6 +28,8 @@ constexpr size_t trianglesPerBlock = 2000, blocksWorthLooking = 2, blocksWorthSh
 constexpr int cellSize = 8, cellsRound = 2;
 constexpr float occluderSize = 2.0f * cellSize;
 constexpr size_t occluderCount = 2048, cellVisits = size_t{1} << 18;
+// Occluders are laid into bands of so many rows of cells each, which threads share.
+constexpr int rowsPerBand = 8;
 // By how much, in the view's depth from -1 to 1, a triangle must lie beyond a cell to be hidden: many times the
 // driver's depth steps and its rounding of depths across a triangle.
 constexpr float depthMargin = 1.0f / 4096;
@@ -90,6 +92,22 @@ bool mayHoldMiddles(const std::array<Clipped, 8>& corners, const std::array<floa
     }
     return true;
 }
+
+// Of a footprint: the cell of the pixel whose middle is nearest below, kept within the row of `count` pixels.
+inline int16_t footprintCell(float pixels, float count) {
+    return static_cast<int16_t>(static_cast<int>(clamp(pixels - 0.5f, 0.0f, count - 1)) / cellSize);
+}
+
+// The cell that a place in pixels lies in, of the `count` in a row or a column.
+inline int cellAt(float pixels, int count) {
+    return clamp(static_cast<int>(std::floor(clamp(pixels, -1.0f, 1e6f) / cellSize)), 0, count - 1);
+}
+
+// Of occluders, or of what they are ranked by: what covers the most of the screen first, and of two that cover as
+// much, the nearer.
+constexpr auto coversMore = [](const auto& a, const auto& b) {
+    return a.area > b.area || (a.area == b.area && a.nearest < b.nearest);
+};
 
 // Twice the area of the triangle on the screen, positive if it turns anticlockwise.
 double doubleArea(Vector3 a, Vector3 b, Vector3 c) {
@@ -207,11 +225,11 @@ void TriangleCulling::begin(std::span<const Part> parts, std::span<const Placeme
         }
         projects_ = triangles >= blocksWorthLooking * trianglesPerBlock;
         // A helper late for the last round finds nothing left to take before this one begins.
-        nextBlock_ = blocks_.size();
+        jobs_ = 0;
     }
     runBlocks(Stage::Collecting, shared);
     coversView_ = false;
-    const bool hides = projects_ && layOccluders();
+    const bool hides = projects_ && layOccluders(shared);
     laid_ = hides;
     mostIndices_ = 0;
     for (const Block& block : blocks_) mostIndices_ += block.indices.size();
@@ -241,7 +259,7 @@ void TriangleCulling::runBlocks(Stage stage, bool shared) {
     takeBlocks();
     // Helpers may have joined even a round that was not shared with them.
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return blocksDone_ == blocks_.size() && busyHelpers_ == 0; });
+    done_.wait(lock, [&] { return blocksDone_ == jobs_ && busyHelpers_ == 0; });
 }
 
 void TriangleCulling::startBlocks(Stage stage, bool shared) {
@@ -250,6 +268,7 @@ void TriangleCulling::startBlocks(Stage stage, bool shared) {
         std::unique_lock lock(mutex_);
         done_.wait(lock, [&] { return busyHelpers_ == 0; });
         stage_ = stage;
+        jobs_ = stage == Stage::Laying ? static_cast<size_t>((rows_ + rowsPerBand - 1) / rowsPerBand) : blocks_.size();
         nextBlock_ = 0;
         blocksDone_ = 0;
         if (shared) ++round_;
@@ -268,11 +287,13 @@ void TriangleCulling::takeBlocks() {
 
 bool TriangleCulling::takeBlock() {
     const size_t taken = nextBlock_++;
-    if (taken >= blocks_.size()) return false;
-    Block& block = blocks_[taken];
-    if (stage_ == Stage::Hiding) {
-        hide(block);
+    if (taken >= jobs_) return false;
+    if (stage_ == Stage::Laying) {
+        layBand(taken);
+    } else if (stage_ == Stage::Hiding) {
+        hide(blocks_[taken]);
     } else {
+        Block& block = blocks_[taken];
         block.indices.clear();
         block.starts.clear();
         block.footprints.clear();
@@ -281,8 +302,9 @@ bool TriangleCulling::takeBlock() {
             block.starts.push_back(static_cast<uint32_t>(block.indices.size()));
             collect(part, placements_[part.placement], block);
         }
+        keepLayable(block.occluders);
     }
-    const bool last = ++blocksDone_ == blocks_.size();
+    const bool last = ++blocksDone_ == jobs_;
     if (stage_ == Stage::Hiding || last) {
         const std::scoped_lock lock(mutex_);
         if (stage_ == Stage::Hiding) hidden_[taken] = true;
@@ -396,6 +418,8 @@ void TriangleCulling::collect(const Run& run, const Planes& prepared, const Mesh
                       c = clipped<crossesPlanes>(placement.toClip, positions[ic]);
         if (crossesPlanes && (a.beyond & b.beyond & c.beyond)) continue;
         const float depth = std::min(std::min(a.w, b.w), c.w);
+        // Only what lies beyond the nearest depth is drawn, and only that part is looked at.
+        const bool cutByNear = crossesPlanes && (a.z < -a.w || b.z < -b.w || c.z < -c.w);
         Footprint footprint = unknown;
         // With a corner behind the eye, the part ahead of it may still hide others.
         bool mayHide = true;
@@ -413,25 +437,93 @@ void TriangleCulling::collect(const Run& run, const Planes& prepared, const Mesh
                 continue;
             const float ad = a.z / a.w, bd = b.z / b.w, cd = c.z / c.w;
             const float nearest = std::min(std::min(ad, bd), cd);
-            const auto cellOf = [](float pixels, float count) {
-                // The pixel whose middle is nearest below, kept within the row.
-                return static_cast<int16_t>(static_cast<int>(clamp(pixels - 0.5f, 0.0f, count - 1)) / cellSize);
-            };
-            if (std::isfinite(nearest) && std::isfinite(right - left) && std::isfinite(top - bottom)) {
-                footprint = {cellOf(left - margin, width_), cellOf(right + margin, width_),
-                             cellOf(bottom - margin, height_), cellOf(top + margin, height_), nearest};
+            if (!cutByNear && std::isfinite(nearest) && std::isfinite(right - left) && std::isfinite(top - bottom)) {
+                footprint = {footprintCell(left - margin, width_), footprintCell(right + margin, width_),
+                             footprintCell(bottom - margin, height_), footprintCell(top + margin, height_), nearest};
             }
             mayHide = right - left >= occluderSize && top - bottom >= occluderSize;
         }
-        if (mayHide) {
+        if (mayHide || cutByNear) {
             const std::array<std::array<float, 4>, 3> corners{
                 {{a.x, a.y, a.z, a.w}, {b.x, b.y, b.z, b.w}, {c.x, c.y, c.z, c.w}}};
-            if (auto occluder = occluderOf(corners, footprint.nearest)) block.occluders.push_back(*occluder);
+            if (cutByNear) footprint = cutFootprint(corners);
+            if (auto occluder = mayHide ? occluderOf(corners, footprint.nearest) : std::nullopt)
+                block.occluders.push_back(*occluder);
         }
         out[0] = ia, out[1] = ib, out[2] = ic;
         out += 3;
         block.footprints.push_back(footprint);
     }
+}
+
+int TriangleCulling::cutRoundTheView(std::array<ClipCorner, mostCorners>& corners, int count, double depthBound) const {
+    // Whatever lies beyond the planes round the screen is drawn nowhere that the grid has cells.
+    const double aroundX = 1 + 2.0 * cellsRound * cellSize / width_,
+                 aroundY = 1 + 2.0 * cellsRound * cellSize / height_;
+    const std::array<ClipCorner, 6> bounds{{{0, 0, 1, depthBound},
+                                            {0, 0, -1, depthBound},
+                                            {1, 0, 0, aroundX},
+                                            {-1, 0, 0, aroundX},
+                                            {0, 1, 0, aroundY},
+                                            {0, -1, 0, aroundY}}};
+    std::array<ClipCorner, mostCorners> cut{};
+    for (const ClipCorner& bound : bounds) {
+        const auto side = [&](const ClipCorner& p) {
+            return bound[0] * p[0] + bound[1] * p[1] + bound[2] * p[2] + bound[3] * p[3];
+        };
+        if (std::all_of(corners.begin(), corners.begin() + count, [&](const ClipCorner& p) { return side(p) >= 0; }))
+            continue;
+        int kept = 0;
+        for (int i = 0; i < count; ++i) {
+            const ClipCorner& p = corners[i];
+            const ClipCorner& q = corners[(i + 1) % count];
+            const double sp = side(p), sq = side(q);
+            if (sp >= 0) cut[kept++] = p;
+            if ((sp >= 0) != (sq >= 0)) {
+                // Always from the corner inside, so that two triangles that share the side cut it at the same point.
+                const ClipCorner& from = sp >= 0 ? p : q;
+                const ClipCorner& to = sp >= 0 ? q : p;
+                const double t = std::max(sp, sq) / (std::abs(sp) + std::abs(sq));
+                ClipCorner& at = cut[kept++];
+                for (int k = 0; k < 4; ++k) at[k] = from[k] + t * (to[k] - from[k]);
+            }
+            if (kept > mostCorners - 2) return 0;
+        }
+        count = kept;
+        if (count < 3) return 0;
+        std::swap(corners, cut);
+    }
+    return count;
+}
+
+TriangleCulling::Footprint TriangleCulling::cutFootprint(const std::array<std::array<float, 4>, 3>& clip) const {
+    std::array<ClipCorner, mostCorners> corners{};
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < 4; ++k) corners[i][k] = clip[i][k];
+    // Just beyond the planes of depth, so that all that is drawn of it lies inside.
+    const int count = cutRoundTheView(corners, 3, 1 + pastPlane);
+    double least = std::numeric_limits<double>::infinity(), nearest = least;
+    double left = least, right = -least, bottom = least, top = -least;
+    for (int i = 0; i < count; ++i) {
+        const ClipCorner& p = corners[i];
+        if (!(p[3] > 0)) return unknown;
+        const double x = (p[0] / p[3] + 1) * (width_ / 2.0), y = (p[1] / p[3] + 1) * (height_ / 2.0);
+        left = std::min(left, x), right = std::max(right, x), bottom = std::min(bottom, y), top = std::max(top, y);
+        nearest = std::min(nearest, p[2] / p[3]);
+        least = std::min(least, p[3]);
+    }
+    // Also where nothing of it is left to draw, which rounding may yet leave something of.
+    if (count == 0 || !std::isfinite(nearest + left + right + bottom + top)) return unknown;
+    // Where the driver rounds the corners that it cuts, as where it rounds the triangle's own.
+    const auto margin = static_cast<float>(pixelMargin + marginPerPixelOverDepth * (width_ + height_) / least);
+    const auto low = [](double v) {
+        return std::nextafter(static_cast<float>(v), -std::numeric_limits<float>::infinity());
+    };
+    const auto high = [](double v) {
+        return std::nextafter(static_cast<float>(v), std::numeric_limits<float>::infinity());
+    };
+    return {footprintCell(low(left) - margin, width_), footprintCell(high(right) + margin, width_),
+            footprintCell(low(bottom) - margin, height_), footprintCell(high(top) + margin, height_), low(nearest)};
 }
 
 std::optional<TriangleCulling::Occluder> TriangleCulling::occluderOf(const std::array<std::array<float, 4>, 3>& clip,
@@ -441,7 +533,7 @@ std::optional<TriangleCulling::Occluder> TriangleCulling::occluderOf(const std::
         return p[i] * (q[j] * r[k] - q[k] * r[j]) - p[j] * (q[i] * r[k] - q[k] * r[i]) +
                p[k] * (q[i] * r[j] - q[j] * r[i]);
     };
-    std::array<Corner, mostCorners> corners{}, cut{};
+    std::array<Corner, mostCorners> corners{};
     for (int i = 0; i < 3; ++i)
         for (int k = 0; k < 4; ++k) corners[i][k] = clip[i][k];
     // The plane through the corners in clip space, which holds wherever they are, even behind the eye: on the screen,
@@ -452,44 +544,9 @@ std::optional<TriangleCulling::Occluder> TriangleCulling::occluderOf(const std::
                  planeW = -det3(corners[0], corners[1], corners[2], 0, 1, 2);
     if (!(std::abs(planeZ) > 0) || !std::isfinite(planeX + planeY + planeZ + planeW)) return std::nullopt;
 
-    // Cut by the planes of depth, just inside them, and just round the screen: whatever lies beyond is drawn nowhere
-    // that the grid has cells.
-    const double aroundX = 1 + 2.0 * cellsRound * cellSize / width_,
-                 aroundY = 1 + 2.0 * cellsRound * cellSize / height_;
-    const double inside = 1 - pastPlane;
-    const std::array<Corner, 6> bounds{{{0, 0, 1, inside},
-                                        {0, 0, -1, inside},
-                                        {1, 0, 0, aroundX},
-                                        {-1, 0, 0, aroundX},
-                                        {0, 1, 0, aroundY},
-                                        {0, -1, 0, aroundY}}};
-    int count = 3;
-    for (const Corner& bound : bounds) {
-        const auto side = [&](const Corner& p) {
-            return bound[0] * p[0] + bound[1] * p[1] + bound[2] * p[2] + bound[3] * p[3];
-        };
-        if (std::all_of(corners.begin(), corners.begin() + count, [&](const Corner& p) { return side(p) >= 0; }))
-            continue;
-        int kept = 0;
-        for (int i = 0; i < count; ++i) {
-            const Corner& p = corners[i];
-            const Corner& q = corners[(i + 1) % count];
-            const double sp = side(p), sq = side(q);
-            if (sp >= 0) cut[kept++] = p;
-            if ((sp >= 0) != (sq >= 0)) {
-                // Always from the corner inside, so that two triangles that share the side cut it at the same point.
-                const Corner& from = sp >= 0 ? p : q;
-                const Corner& to = sp >= 0 ? q : p;
-                const double t = std::max(sp, sq) / (std::abs(sp) + std::abs(sq));
-                Corner& at = cut[kept++];
-                for (int k = 0; k < 4; ++k) at[k] = from[k] + t * (to[k] - from[k]);
-            }
-            if (kept > mostCorners - 2) return std::nullopt;
-        }
-        count = kept;
-        if (count < 3) return std::nullopt;
-        std::swap(corners, cut);
-    }
+    // Cut just inside the planes of depth, so that it hides only with what is drawn of it.
+    const int count = cutRoundTheView(corners, 3, 1 - pastPlane);
+    if (count == 0) return std::nullopt;
 
     Occluder occluder{};
     occluder.count = count;
@@ -518,28 +575,18 @@ std::optional<TriangleCulling::Occluder> TriangleCulling::occluderOf(const std::
     return occluder;
 }
 
-bool TriangleCulling::layOccluders() {
-    occluders_.clear();
-    // The two halves of a face come one after the other.
+bool TriangleCulling::layOccluders(bool shared) {
+    ranked_.clear();
     for (const Block& block : blocks_) {
-        const std::vector<Occluder>& found = block.occluders;
-        for (size_t i = 0; i < found.size(); ++i) {
-            const auto both = i + 1 < found.size() ? joined(found[i], found[i + 1]) : std::nullopt;
-            occluders_.push_back(both ? *both : found[i]);
-            if (both) ++i;
+        for (const Occluder& occluder : block.occluders) {
+            const auto heights = std::span(occluder.corners).first(occluder.count) | std::views::transform(&Vector3::y);
+            const auto [lowest, highest] = std::ranges::minmax(heights);
+            ranked_.push_back(
+                {occluder.area, occluder.nearest, &occluder, cellAt(lowest, rows_), cellAt(highest, rows_)});
         }
     }
-    // What covers the most of the screen first, and of two that cover as much, the nearer; what is too small to cover
-    // a cell, having joined no other half, not at all.
-    ranked_.clear();
-    for (size_t i = 0; i < occluders_.size(); ++i) {
-        const Occluder& occluder = occluders_[i];
-        if (coversACell(occluder)) ranked_.push_back({occluder.area, occluder.nearest, static_cast<uint32_t>(i)});
-    }
     if (ranked_.empty()) return false;
-    const auto first = [](const Ranked& a, const Ranked& b) {
-        return a.area > b.area || (a.area == b.area && a.nearest < b.nearest);
-    };
+    const auto first = coversMore;
     if (ranked_.size() > occluderCount) {
         std::ranges::nth_element(ranked_, ranked_.begin() + occluderCount, first);
         ranked_.resize(occluderCount);
@@ -547,14 +594,28 @@ bool TriangleCulling::layOccluders() {
     std::ranges::sort(ranked_, first);
 
     cells_.assign(static_cast<size_t>(columns_) * rows_, std::numeric_limits<float>::infinity());
-    size_t budget = cellVisits;
-    for (const Ranked& ranked : ranked_) {
-        if (budget == 0) break;
-        lay(occluders_[ranked.index], budget);
-    }
+    runBlocks(Stage::Laying, shared);
     // Every cell laid is covered nearer than the far plane.
     coversView_ = std::ranges::all_of(cells_, [](float depth) { return std::isfinite(depth); });
     return std::ranges::any_of(cells_, [](float depth) { return std::isfinite(depth); });
+}
+
+void TriangleCulling::keepLayable(std::vector<Occluder>& found) {
+    size_t kept = 0;
+    // The two halves of a face come one after the other. What is too small to cover a cell, having joined no other
+    // half, is never laid.
+    for (size_t i = 0; i < found.size(); ++i) {
+        const auto both = i + 1 < found.size() ? joined(found[i], found[i + 1]) : std::nullopt;
+        const Occluder one = both ? *both : found[i];
+        if (both) ++i;
+        if (coversACell(one)) found[kept++] = one;
+    }
+    found.resize(kept);
+    // Of all that the blocks keep, only the most are laid.
+    if (found.size() > occluderCount) {
+        std::ranges::nth_element(found, found.begin() + occluderCount, coversMore);
+        found.resize(occluderCount);
+    }
 }
 
 bool TriangleCulling::coversACell(const Occluder& occluder) {
@@ -664,7 +725,16 @@ std::optional<TriangleCulling::Occluder> TriangleCulling::joined(const Occluder&
     return both;
 }
 
-void TriangleCulling::lay(const Occluder& occluder, size_t& budget) {
+void TriangleCulling::layBand(size_t band) {
+    const int fromRow = static_cast<int>(band) * rowsPerBand, toRow = std::min(fromRow + rowsPerBand, rows_) - 1;
+    size_t budget = cellVisits * static_cast<size_t>(toRow - fromRow + 1) / static_cast<size_t>(std::max(rows_, 1));
+    for (const Ranked& ranked : ranked_) {
+        if (budget == 0) break;
+        if (ranked.firstRow <= toRow && ranked.lastRow >= fromRow) lay(*ranked.occluder, fromRow, toRow, budget);
+    }
+}
+
+void TriangleCulling::lay(const Occluder& occluder, int fromRow, int toRow, size_t& budget) {
     // In doubles, so that corners far off the screen still place the edges finely.
     const int count = occluder.count;
     std::array<Vector3, mostCorners> p = occluder.corners;
@@ -682,11 +752,9 @@ void TriangleCulling::lay(const Occluder& occluder, size_t& budget) {
         lowest = std::min(lowest, p[i].y), highest = std::max(highest, p[i].y);
     }
 
-    const auto cellOf = [](float pixels, int count) {
-        return clamp(static_cast<int>(std::floor(clamp(pixels, -1.0f, 1e6f) / cellSize)), 0, count - 1);
-    };
-    const int firstColumn = cellOf(leftmost, columns_), lastColumn = cellOf(rightmost, columns_),
-              firstRow = cellOf(lowest, rows_), lastRow = cellOf(highest, rows_);
+    const int firstColumn = cellAt(leftmost, columns_), lastColumn = cellAt(rightmost, columns_),
+              firstRow = std::max(cellAt(lowest, rows_), fromRow), lastRow = std::min(cellAt(highest, rows_), toRow);
+    if (firstRow > lastRow) return;
     budget -= std::min(budget, static_cast<size_t>(lastRow - firstRow + 1));
 
     // A cell is covered if the middles of its first and its last pixels, both ways, lie inside every edge by the

@@ -13,7 +13,9 @@
 // In a long list, the large triangles that cover the most of the screen are also laid into a coarse grid of depths,
 // each cell holding the farthest depth of one triangle that covers all of its pixels; a triangle that lies beyond those
 // of every cell it may touch is hidden, and left out too. A triangle that passes beside the eye, as the walls of a room
-// do, is cut to the part of it that the driver draws, which lies beyond the nearest depth; only that part hides.
+// do, is cut to the part of it that the driver draws, which lies beyond the nearest depth and about the screen; only
+// that part hides, and only that part must lie beyond the grid for the triangle to be hidden itself. Threads share the
+// laying of occluders by bands of rows, each of which lays them in the same order.
 #pragma once
 
 #include <array>
@@ -123,8 +125,8 @@ private:
     // Where a run stands in the view.
     enum class Sight { Hidden, Partly, Inside };
 
-    // Where a triangle that is sent may show: its cells of the grid, and the least depth of its corners. A triangle
-    // that cannot be told about covers no cells.
+    // Where a triangle that is sent may show: its cells of the grid, and the least depth of its corners, or of the
+    // part of it that is drawn if the nearest depth cuts it. A triangle that cannot be told about covers no cells.
     struct Footprint {
         int16_t left, right, bottom, top;
         float nearest;
@@ -166,9 +168,19 @@ private:
     static bool coversACell(const Occluder& occluder);
     // The two as one, if they share a side and are convex together.
     static std::optional<Occluder> joined(const Occluder& a, const Occluder& b);
+    // Of what a block found, each face's halves joined, and only those that may be laid: what covers no cell, or too
+    // little to be among the most, is left out.
+    static void keepLayable(std::vector<Occluder>& found);
+    using ClipCorner = std::array<double, 4>;
+    // Cuts the polygon of `count` corners in clip space by the planes of depth, taken as lying `depthBound` times w
+    // from the middle, and by the planes just round the screen. The number of corners left: none if fewer than three,
+    // or too many, are.
+    int cutRoundTheView(std::array<ClipCorner, mostCorners>& corners, int count, double depthBound) const;
     // The part of the triangle inside the view and round the screen, if it is large enough to hide others; from its
     // corners in clip space, and the nearest depth that its own footprint has.
     std::optional<Occluder> occluderOf(const std::array<std::array<float, 4>, 3>& clip, float nearest) const;
+    // Of a triangle cut by the nearest depth: the cells and the depths of the part of it that may be drawn.
+    Footprint cutFootprint(const std::array<std::array<float, 4>, 3>& clip) const;
     // A run of parts, and what of them can show; in a long list, with each triangle's footprint.
     struct Block {
         size_t begin = 0, end = 0;
@@ -176,15 +188,17 @@ private:
         std::vector<Footprint> footprints;
         std::vector<Occluder> occluders;
     };
-    enum class Stage { Collecting, Hiding };
+    // What the jobs of a round are: blocks to collect, bands of rows of the grid to lay occluders into, or blocks to
+    // leave out what is hidden of.
+    enum class Stage { Collecting, Laying, Hiding };
 
     void prepare(const Mesh& mesh);
-    // Takes blocks until none is left. The parts' meshes must be prepared; nothing else changes, so that several
+    // Takes jobs until none is left. The parts' meshes must be prepared; nothing else changes, so that several
     // threads can do this at once.
     void takeBlocks();
-    // One block, if any is left that no one has begun.
+    // One job, if any is left that no one has begun.
     bool takeBlock();
-    // Sets the blocks going again for the stage given, on the helpers if the list is shared.
+    // Sets the jobs of the stage given going, on the helpers if the list is shared.
     void startBlocks(Stage stage, bool shared);
     // Runs them, with this thread taking its share, and waits for all.
     void runBlocks(Stage stage, bool shared);
@@ -195,10 +209,12 @@ private:
     template <bool crossesPlanes>
     void collect(const Run& run, const Planes& prepared, const Mesh& mesh, const Placement& placement, float slack,
                  uint32_t*& out, Block& block) const;
-    // Lays the occluders of all blocks that cover the most of the screen into the grid; false if none covers a whole
-    // cell.
-    bool layOccluders();
-    void lay(const Occluder& occluder, size_t& budget);
+    // Lays the occluders of all blocks that cover the most of the screen into the grid, in bands of rows that threads
+    // share if the list is; false if none covers a whole cell.
+    bool layOccluders(bool shared);
+    // Into the rows of one band, each within the share of cells that the band may visit.
+    void layBand(size_t band);
+    void lay(const Occluder& occluder, int fromRow, int toRow, size_t& budget);
     // Leaves out of the block the triangles that the grid shows to be hidden.
     void hide(Block& block) const;
     // What each helping thread does until the culling is destroyed.
@@ -215,6 +231,8 @@ private:
     std::span<const Placement> placements_;
     std::vector<Block> blocks_;
     std::atomic<size_t> nextBlock_ = 0, blocksDone_ = 0;
+    // Of the stage: blocks, or bands of rows.
+    size_t jobs_ = 0;
     // Under the mutex, while hiding: whether each block is done.
     std::vector<bool> hidden_;
     size_t mostIndices_ = 0;
@@ -226,11 +244,12 @@ private:
     int columns_ = 0, rows_ = 0;
     std::vector<float> cells_;
     bool laid_ = false, coversView_ = false;
-    std::vector<Occluder> occluders_;
     // The occluders in the order that they are laid, by what they are chosen by.
     struct Ranked {
         float area, nearest;
-        uint32_t index;
+        const Occluder* occluder;
+        // The rows of cells that it reaches.
+        int firstRow, lastRow;
     };
     std::vector<Ranked> ranked_;
     // Under the mutex: a new round of blocks wakes the helpers; the last one done wakes the owner.

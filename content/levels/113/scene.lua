@@ -9,7 +9,7 @@ include "levels/113/temple"
 -- The garden ------------------------------------------------------------------------------------------------------------
 
 horizon { at = {0, -1.2, 0}, floor = "ground", height = 110, peak = "white" }
-island "Plane" { at = {0, 0, -20}, size = {150, 190}, depth = 2, squareness = 5, growth = 0.6 }
+island "Plane" { at = {0, 0, -20}, size = {150, 190}, depth = 2, squareness = 5, growth = 0.6, rings = 4 }
 crag "BigCliff0" { at = {-74, -2, 92}, size = {60, 62, 50} }
 crag "BigCliff1" { at = {6, -2, 136}, size = {90, 78, 56} }
 crag "BigCliff2" { at = {80, -2, 88}, size = {56, 54, 50} }

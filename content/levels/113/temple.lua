@@ -37,15 +37,15 @@ local keyPose = {0, 0, 0, 165, -11, -36, 20}
 -- The top floor: a pavilion on the roof ---------------------------------------------------------------------------------
 
 local topFloor = object "TopFloor" { at = {0, 2 * storey, 0}, castsShadow = false,
-  paving { size = {width, length}, stone = 6 }, carpet(front + 1, -11.6),
+  paving { size = {width, length}, stone = 8 }, carpet(front + 1, -11.6),
   each({-1, 1}, function(side)
-    return { balustrade { at = {side * 12, 0, front + 1}, length = 11 }, balustrade { at = {side * 17.4, 0, 0}, turn = 90, length = length - 3 },
+    return { balustrade { at = {side * 12, 0, front + 1}, length = 11, spacing = 3 }, balustrade { at = {side * 17.4, 0, 0}, turn = 90, length = length - 3, spacing = 3 },
              bush { at = {side * 13, 0, -15}, size = 4.5 }, tree { at = {side * 14, 0, 14}, height = 17 } }
   end),
-  balustrade { at = {0, 0, -front - 1}, length = width - 2 },
+  balustrade { at = {0, 0, -front - 1}, length = width - 2, spacing = 3 },
   cylinder { radius = 11.5, height = 0.2, sides = 16, color = "paving" },
   flat { at = {0, 0.2, 0}, stroke { points = regular(16, 7), closed = true, width = 0.5, color = "trim" } },
-  each({40, 75, 110, 145, 215, 250, 285, 320}, function(angle) return column { at = {9.6 * sin(angle), 0.2, 9.6 * cos(angle)}, height = 16, radius = 0.95 } end),
+  each({40, 75, 110, 145, 215, 250, 285, 320}, function(angle) return column { at = {9.6 * sin(angle), 0.2, 9.6 * cos(angle)}, height = 16, radius = 0.95, drums = 2 } end),
   group { at = {0, 16.2, 0},
     cylinder { radius = 11.4, height = 1.8, sides = 16, bevel = 0.2, color = "pale" }, cylinder { at = {0, 0.6, 0}, radius = 11.5, height = 0.6, sides = 16, color = "gold" },
     lathe { at = {0, 1.8, 0}, sides = 16, color = "trim", mottle = 0.03, profile = each(0, 5, function(i) return {10.6 * cos(i * 18), 8 * sin(i * 18)} end) },

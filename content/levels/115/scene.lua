@@ -25,8 +25,8 @@ local toadstools = piece({}, function()
 end)
 
 local forest = {
-  horizon { at = {0, -0.3, 70}, floor = "ground", height = 110, distance = 380 },
-  island { at = {0, 0, 70}, size = {190, 330}, depth = 1, edge = "shore", growth = 0 },
+  horizon { at = {0, -0.3, 70}, floor = "ground", height = 110, distance = 380, clear = 80 },
+  island { at = {0, 0, 70}, size = {190, 330}, depth = 1, edge = "shore", growth = 0, rings = 4 },
   trail { points = {{-3, -70}, {1, -46}, {0, -22}, {0, 10}, {-2, 34}, {1, 62}, {2, 96}, {0, 134}, {-12, 166}}, width = 6, length = 3.4 },
   grove { points = {{-14, -38, 27}, {16, -34, 30}, {-24, -8, 36}, {26, -8, 34}, {-15, 22, 28}, {-26, 44, 32}, {-17, 60, 24}, {22, 92, 30},
                     {17, 118, 25}, {-20, 138, 28}, {-32, 190, 34}, {2, 206, 36}, {-18, 212, 30}, {58, 152, 34}} },

@@ -10,7 +10,7 @@ horizon { at = {0, -14, 40}, height = 100 }
 island "Plane" { at = {0, 0, 30}, size = {170, 240}, depth = 16, squareness = 5, rings = 3 }
 crag { at = {-76, -10, 160}, size = {56, 62, 50} }
 crag { at = {40, -14, 200}, size = {80, 70, 56} }
-tower { at = {26, 0, 112}, height = 38 }
+tower { at = {26, 0, 112}, height = 38, sides = 8 }
 grove { points = {{-32, -22, 24}, {32, -20, 25}, {-70, 8, 30}, {-66, 44, 32}, {-52, 70, 28}, {8, 84, 28}, {16, 72, 24}, {78, 62, 30}, {60, 64, 32}, {42, 70, 30},
                   {-54, 108, 32}, {6, 118, 34}, {-17, -58, 22}, {23, -56, 22}} }
 grove { kind = "round", leaves = "blossom", points = {{-44, 54, 24, 0}, {24, 62, 24, 0}, {46, -14, 22}, {-54, -18, 22}} }
@@ -18,7 +18,7 @@ grove { kind = "round", points = {{50, 96, 32, 0}, {-68, 84, 30, 0}, {62, -22, 2
 
 view "camIntro" { at = {10, 22, -80}, look = {-4, 10, 30} }
 view "camMain" { at = {0, 13, -56}, look = {0, 9, 30} }
-paving { at = {0, 0, -32}, size = {9, 64}, stone = 4.4 }
+paving { at = {0, 0, -32}, size = {9, 64}, stone = 4.4, length = 5 }
 each({-1, 1}, function(side)
   return { bed { at = {side * 9, 0, -36}, size = {7, 12}, blooms = side < 0 and "violet" or "red" },
            hedge { at = {side * 22, 0, -27}, size = {18, 2.4, 2.2} },
@@ -28,7 +28,7 @@ each({-1, 1}, function(side)
            trail { points = {{side * 5, -16}, {side * 19, -6}, {side * 27, 2}}, width = 4.5, length = 3.4 },
            roseArch { at = {side * 20, 0, -5}, turn = side * 28 } }
 end)
-each({{-34, -6}, {36, -6}, {-28, 46}, {18, 6}, {-6, 60}, {50, 58}, {-46, 64}}, function(p) return meadow { at = {p[1], 0, p[2]}, size = {12, 12}, count = 4 } end)
+each({{-34, -6}, {36, -6}, {-28, 46}, {18, 6}, {-6, 60}, {50, 58}, {-46, 64}}, function(p) return meadow { at = {p[1], 0, p[2]}, size = {12, 12}, count = 3 } end)
 zoom "zoomLeft" { at = {-27, 9, -3}, turn = -28, size = {28, 20, 2}, from = "camMain" }
 zoom "zoomBuilding" { at = {27, 9, -3}, turn = 28, size = {28, 20, 2}, from = "camMain" }
 jar "Pot10" { at = {-3.2, 0.1, -33}, shards = 3, stem = "Pot1_", from = "camMain" }
@@ -74,7 +74,7 @@ group { at = {0, 0, 30}, turn = -90,
   -- On the step in, and on a stone that faces the terrace: the way in opens when the water stops.
   group { at = {0, 0.82, -14.56}, dryWay() },
   group { at = {-15.4, 0, 7.5}, turn = 90, stele { size = {3.4, 3, 0.6}, group { at = {0, 1.7, -0.02}, dryWay() } } },
-  each(0, 5, function(i) return column { at = {7 * sin(i * 60 + 30), 1.7, 7 * cos(i * 60 + 30)}, height = 13.5, radius = 0.85 } end),
+  each(0, 5, function(i) return column { at = {7 * sin(i * 60 + 30), 1.7, 7 * cos(i * 60 + 30)}, height = 13.5, radius = 0.85, drums = 2 } end),
   each({40, 75, 130, 200, 250, 305}, function(angle) return lily { at = {11.6 * sin(angle), 1.25, 11.6 * cos(angle)} } end),
   lathe { at = {0, 15.2, 0}, sides = 18, color = "pale", profile = {{0, 0}, {8.2, 0}, {8.2, 0.9}, {veilRadius, 1.3}, {veilRadius, 1.8}, {7.6, 1.8}} },
   lathe { at = {0, 17, 0}, sides = 18, color = "trim", mottle = 0.04, profile = each(0, 4, function(i) return {7.6 * cos(i * 21), 5 * sin(i * 21)} end) },
@@ -122,10 +122,10 @@ local nicheSize, nicheFloor = {3.2, 3.4}, 1.2
 
 -- A wall for a figure, with niches at those x under it. Its front is the plane z = 0.
 local function shrine(niches)
-  return { wall { at = {0, 0, 1.3}, size = {11, 16, 2.6}, openings = each(niches, function(x) return {nicheSize[1], nicheSize[2], x = x, y = nicheFloor} end) },
+  return { wall { at = {0, 0, 1.3}, size = {11, 16, 2.6}, course = 3.4, openings = each(niches, function(x) return {nicheSize[1], nicheSize[2], x = x, y = nicheFloor} end) },
            block { at = {0, 0, 2}, size = {10, 6, 0.6}, color = "slate" }, block { at = {0, 0, 2.7}, size = {11, 6.2, 0.8}, color = "stone" },
            banner { at = {0, 15, 2.7}, turn = 180, size = {4, 8}, sign = "key" }, roof { at = {0, 16.6, 1.3}, size = {10, 2.6, 2}, color = "trim" },
-           each({-1, 1}, function(side) return column { at = {side * 6.3, 0, 0}, height = 16, radius = 0.8 } end) }
+           each({-1, 1}, function(side) return column { at = {side * 6.3, 0, 0}, height = 16, radius = 0.8, drums = 2 } end) }
 end
 
 local function nicheDoor(name, x, looks)
@@ -198,7 +198,7 @@ view "camLkeyCinematic" { at = {-24, 13, 2}, look = {0, 12, 30} }
 group { at = {-38, 0, 22}, turn = -30,
   paving { at = {0, 0, -9}, size = {22, 17}, stone = 5.5, worn = 0.04 },
   view "camLPuzzle" { at = {0, 8, -17}, look = {0, 8.4, 0} },
-  house { at = {0, 0, 10}, size = {24, cisternRim, 20}, front = {}, roof = false, course = 2.8 },
+  house { at = {0, 0, 10}, size = {24, cisternRim, 20}, front = {}, roof = false, course = 4 },
   paving { at = {0, cisternFloor, 10}, size = {21, 17}, stone = 3, color = 0x78B4B0 },
   vines { at = {-7.4, 11, -0.1}, size = {4, 8} }, vines { at = {8, 11, -0.1}, size = {3, 5} },
   each({-1, 1}, function(side) return topiary { at = {side * 11, cisternRim + 0.8, 19} } end),
@@ -304,8 +304,8 @@ group { at = {-24, 0, 92},
   view "camWall" { at = {0, 8.5, -41}, look = {-1, 11, 0} },
   each({-1, 1}, function(side) return bed { at = {side * 8.5, 0, -22}, size = {6, 6}, blooms = side < 0 and "yellow" or "violet" } end),
   object "wallHints" {
-    wall { at = {-17, 0, 1}, size = {16, 15, 2}, course = 3, openings = {{3.9, 10.4, x = 0.4, y = 2.8}, {3.9, 10.4, x = 5.2, y = 2.8}} },
-    wall { at = {17, 0, 1}, size = {16, 15, 2}, course = 3, openings = {{3.9, 10.4, x = -5.2, y = 2.8}} },
+    wall { at = {-17, 0, 1}, size = {16, 15, 2}, course = 4.5, openings = {{3.9, 10.4, x = 0.4, y = 2.8}, {3.9, 10.4, x = 5.2, y = 2.8}} },
+    wall { at = {17, 0, 1}, size = {16, 15, 2}, course = 4.5, openings = {{3.9, 10.4, x = -5.2, y = 2.8}} },
     each({-1, 1}, function(side) return block { at = {side * 16, 0, 3.2}, size = {14, 14.5, 0.6}, color = "dark" } end),
     vines { at = {18, 15, -0.1}, size = {6, 10} }, vines { at = {-22, 15, -0.1}, size = {4, 8} },
     patternPlate("wallHint0", 11.8, patterns[1]), patternPlate("wallHint1", -16.6, patterns[2]), patternPlate("wallHint2", -11.8, patterns[3]),
@@ -314,10 +314,10 @@ group { at = {-24, 0, 92},
   view "camWallPuzzleCinematicR" { at = {9, 8, -16}, look = {12, 8, 0} },
 
   object "portalBase" { slides = {0, 0.2 - baseHeight, 0}, eased = true,
-    wall { at = {0, 0, 1}, size = {18, baseHeight - 0.8, 2}, openings = {{8.2, 10.2, y = 2}}, coping = false },
+    wall { at = {0, 0, 1}, size = {18, baseHeight - 0.8, 2}, openings = {{8.2, 10.2, y = 2}}, coping = false, course = 3.4 },
     block { at = {0, 0, 14}, size = {17.8, baseHeight - 0.8, 24}, color = "stone", shade = 0.2 },
     block { at = {0, baseHeight - 0.8, 12.8}, size = {18, 0.7, 26.4}, color = "pale" },
-    paving { at = {0, baseHeight - 0.1, 13}, size = {17, 25}, stone = 5.5 },
+    paving { at = {0, baseHeight - 0.1, 13}, size = {17, 25}, stone = 8.5, length = 8.3 },
     each({-1, 1}, function(side) return banner { at = {side * 6.6, 12, -0.1}, size = {2.4, 8}, sign = "portal" } end),
     inscription(), rules(),
     group { at = {0, 7.1, 1.5}, plate { at = {0, 0, 0.3}, size = {8.4, 10.4}, color = "slate" }, each(1, 3, symbolPlace),

@@ -29,8 +29,9 @@ border = piece({ length = 10, color = "blossom" }, function(o)
   end)
 end)
 
--- Arcaded storeys, each narrower than the one below, with green spilling over every edge.
-terraces = piece({ size = {60, 40}, storeys = 3, height = 13, fall = true }, function(o)
+-- Arcaded storeys, each narrower than the one below, with green spilling over every edge: `sparse` hangs it from every
+-- other bay, for a hall that is only seen from afar.
+terraces = piece({ size = {60, 40}, storeys = 3, height = 13, fall = true, sparse = false }, function(o)
   return each(0, o.storeys - 1, function(storey)
     local width, depth, h = o.size[1] - storey * 14, o.size[2] - storey * 10, o.height
     local function face(length, out)
@@ -39,7 +40,7 @@ terraces = piece({ size = {60, 40}, storeys = 3, height = 13, fall = true }, fun
         local x, drop = length * ((i - 0.5) / bays - 0.5), random(3, 7)
         return { patch { at = {x, 0, -0.1}, points = { {2.2, 1}, {-2.2, 1}, table.unpack(arc(2.2, -90, 90, 0, h * 0.55)) }, color = "dark", tone = 0.85 },
                  lump { at = {x + jitter(2), h + 0.8, 0.6}, size = {7.5, 4, 4.5}, color = pick { "leaf", "leafLight", "leaf", "blossom" }, mottle = 0.08 },
-                 lump { at = {x + 3.4, h - drop / 3, -0.7}, size = {3, drop + 2, 1.6}, color = pick { "leaf", "leafDark" }, mottle = 0.08 } }
+                 (not o.sparse or i % 2 == 1) and lump { at = {x + 3.4, h - drop / 3, -0.7}, size = {3, drop + 2, 1.6}, color = pick { "leaf", "leafDark" }, mottle = 0.08 } or nil }
       end) }
     end
     return group { at = {0, storey * h, 0},
@@ -76,9 +77,9 @@ include "levels/122/water_side"
 include "levels/122/beds"
 
 horizon { at = {0, -16, 70}, floor = "far", distance = 520, height = 80 }
-island "Plane" { at = {25, 0, 72}, size = {350, 300}, depth = 16, squareness = 6, growth = 0 }
-terraces "hall" { at = {-22, 0, 200}, size = {72, 44}, storeys = 4, height = 16 }
-terraces "hallWalls" { at = {88, 0, 166}, turn = 28, size = {56, 40} }
+island "Plane" { at = {25, 0, 72}, size = {350, 300}, depth = 16, squareness = 6, growth = 0, rings = 6 }
+terraces "hall" { at = {-22, 0, 200}, size = {72, 44}, storeys = 4, height = 16, sparse = true }
+terraces "hallWalls" { at = {88, 0, 166}, turn = 28, size = {56, 40}, sparse = true }
 terraces "templeB" { at = {-62, 0, 22}, turn = -60, size = {42, 28}, storeys = 2 }
 terraces "templeBroof" { at = {122, 0, 46}, turn = 95, size = {48, 30}, storeys = 2 }
 

@@ -108,7 +108,7 @@ local hall = piece({ width = 38, boardsAt = false }, function(o)
     wall { at = {0, 0, -17.2}, size = {o.width, height, 1.6}, openings = {{13, height}}, course = 4.4, coping = false },
     wall { at = {0, 0, 17.2}, size = {o.width, height, 1.6}, course = 3.3 },
     frieze { at = {0, 11.6, 16.3}, length = o.width - 4, height = 1.2 },
-    paving { size = {o.width - 1, 35}, stone = 5 },
+    paving { size = {o.width - 1, 35}, stone = 6.5 },
     skyRock { at = o.boardsAt, size = {52, 40}, depth = 64 },
     each({-1, 1}, function(side)
       return { wall { at = {side * (half - 0.8), 0, 0}, turn = 90, size = {32.8, height, 1.6}, course = 4.4 },
@@ -135,7 +135,7 @@ local function room(side, letter, word, sign, name, boards)
   local doorView, roomView = "camAcro" .. word, "camRoom" .. letter
   return group { at = {side * 19, 0, 26}, turn = side * 30,
     gateway { size = {17, 17, 2.4}, opening = {10, 13}, sign = sign },
-    each({-1, 1}, function(way) return wall { at = {way * 7.6, 0, 6.6}, turn = 90, size = {11, 11, 1.6}, course = 3.6 } end),
+    each({-1, 1}, function(way) return wall { at = {way * 7.6, 0, 6.6}, turn = 90, size = {11, 11, 1.6}, course = 4.4 } end),
     hall { at = {0, 0, 30}, boardsAt = {5.5, -0.3, 12} },
     paving { at = {0, 0, 2}, size = {14, 22} },
     block("AcroDoor" .. letter) { size = {10, 13, 1}, color = "dark", tone = 1.2, slides = {0, -13.1, 0}, eased = true,
@@ -179,8 +179,8 @@ end
 local court = {
   skyRock "AcropolisWalls" { at = {0, 0, 30}, size = {156, 134}, depth = 62 },
   paving { at = {0, 0, -6}, size = {26, 54}, stone = 5 }, paving { at = {0, 0, 47}, size = {10, 52}, stone = 5 },
-  object "AcroOutWalls" { each({-1, 1}, function(side) return balustrade { at = {side * 17, 0, -31}, turn = side * -14, length = 20 } end) },
-  object "AcroPillarsIn" { each({-1, 1}, function(side) return each({-30, 36, 50}, function(z) return column { at = {side * 6.6, 0, z}, height = 17 } end) end) },
+  object "AcroOutWalls" { each({-1, 1}, function(side) return balustrade { at = {side * 17, 0, -31}, turn = side * -14, length = 20, spacing = 3 } end) },
+  object "AcroPillarsIn" { each({-1, 1}, function(side) return each({-30, 36, 50}, function(z) return column { at = {side * 6.6, 0, z}, height = 17, drums = 2 } end) end) },
   object "AcroCelling" { roof { at = {0, 17, 43}, size = {16, 5, 17}, color = "trim" }, roof { at = {0, 17, -30}, size = {16, 4, 3}, color = "trim" } },
   object "AcroInWalls" { each({-1, 1}, function(side)
     return { meadow { at = {side * 22, 0, -2}, size = {14, 24}, count = 7 }, tree { at = {side * 36, 0, -4}, height = 24, leaves = "blossom", detail = 0 } }

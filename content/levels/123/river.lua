@@ -1,8 +1,8 @@
 -- The ground: a crossroad with the river's pistons on the left, the teleport ahead, and its dial on the right.
 
 local landing = {
-  island "StartingGround" { at = {-8, 0, 30}, size = {170, 190}, depth = 10, squareness = 4, growth = 0.35 },
-  trail { points = {{2, -56}, {-1, -30}, {0, 4}, {0, 56}} },
+  island "StartingGround" { at = {-8, 0, 30}, size = {170, 190}, depth = 10, squareness = 4, growth = 0.35, rings = 4 },
+  trail { points = {{2, -56}, {-1, -30}, {0, 4}, {0, 56}}, length = 3.6 },
   trail { points = {{-2, 14}, {-22, 36}}, width = 4 }, trail { points = {{2, 16}, {12, 30}}, width = 4 },
   grove { points = {{-17, -22, 24}, {18, -18, 26}, {34, 44, 26, 0}, {44, 14, 28, 0}, {-34, -2, 27}} },
   grove { kind = "cypress", points = {{-13, 80, 22}, {14, 82, 24}, {26, 66, 20}, {-20, 92, 26}} },

@@ -11,7 +11,10 @@ skyRock = piece({ size = {16, 16}, depth = 14 }, function(o)
   return { lathe { scale = {o.size[1] / 2, o.depth, o.size[2] / 2}, sides = o.size[1] > 60 and 18 or 9, color = "rock", mottle = 0.1, shade = 0.3,
                    profile = {{0, -1}, {0.28, -0.78}, {0.5, -0.46}, {0.86, -0.24}, {1, -0.8 / o.depth}} },
            lathe { scale = {o.size[1] / 2, 1, o.size[2] / 2}, sides = o.size[1] > 60 and 18 or 9, color = "ground", mottle = 0.04,
-                   profile = {{1, -0.8}, {0.98, 0}, {0.5, 0}, {0, 0}} } }
+                   profile = {{1, -0.8}, {0.98, 0}, {0.5, 0}, {0, 0}} },
+           -- A slab inside it, never seen: its broad faces hide what stands on the rock from beneath, which the rock's
+           -- narrow faces, seen from afar, cannot do by themselves.
+           raw { { kind = "box", unseen = true, at = {0, -1.4, 0}, size = {o.size[1] * 0.64, 1.2, o.size[2] * 0.64} } } }
 end)
 
 teleportPad = piece({}, function()

@@ -50,7 +50,7 @@ jar "Pot10" { at = {5.4, 0, -277}, shards = 3, stem = "Pot1_", from = "camMain" 
 
 -- The middle island, and its quarry -------------------------------------------------------------------------------------
 
-island "Plane" { at = {-2, 0, -62}, size = {118, 164}, depth = 16, squareness = 5, growth = 0.4 }
+island "Plane" { at = {-2, 0, -62}, size = {118, 164}, depth = 16, squareness = 5, growth = 0.4, rings = 4 }
 pad "Teleport1" { at = {-4, 0, -134} }
 view "camTeleportPlatform1" { at = {-4, 8, -134} }
 view "camPlatoe1" { at = {-4, 8, -129}, look = {-3, 9, -70} }

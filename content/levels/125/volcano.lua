@@ -36,7 +36,7 @@ local freezeRay = object "FreezeRayColumn" { at = columnAt,
 }
 
 group { at = shore,
-  island { at = {0, 0, 62}, size = {120, 160}, depth = 16, surface = "rock", growth = 0 },
+  island { at = {0, 0, 62}, size = {120, 160}, depth = 16, surface = "rock", growth = 0, rings = 4 },
   lathe "Vulcano2" { at = {-10, 0, 285}, sides = 18, color = "rock", tone = 0.8, mottle = 0.1,
     profile = { slope[1], slope[2], slope[3], slope[4], slope[5], {24, 168}, {0, 168} },
     each({{-88, 50}, {70, 70}, {118, 46}}, function(p) return hill { at = {p[1], -16, -70}, size = {130, p[2] * 1.3, 130} , color = "rock" } end) },

@@ -136,7 +136,7 @@ bunting(33)
 each({-1, 1}, function(side)
   return { each({nearHouses, farHouses}, function(z)
              return group { at = {side * houseX, 0, z}, turn = side * 45,
-               flat { frame { size = {19, 19}, width = 0.7, depth = 0.25, color = "dark" } }, guides, paving { at = {0, -0.03, -15.4}, size = {7, 10}, stone = 3, worn = 0.05 } }
+               flat { frame { size = {19, 19}, width = 0.7, depth = 0.25, color = "dark" } }, guides, paving { at = {0, -0.03, -15.4}, size = {7, 10}, stone = 3.5, length = 3.4, worn = 0.05 } }
            end),
            meadow { at = {side * 11, 0, 45}, size = {8, 16}, count = 6 }, meadow { at = {side * 17, 0, 87}, size = {16, 8}, count = 4 },
            bush { at = {side * 30, 0, 88}, size = 7 }, meadow { at = {side * 10, 0, 126}, size = {7, 10}, count = 5 } }
@@ -179,7 +179,7 @@ local portalPlace = {houseX, roofHeight, 166}
 
 island "BigCliff01" { at = {14, roofHeight - 0.1, 172}, size = {84, 60}, depth = 18, squareness = 6,
   grove { points = {{-14, -2, 24}, {24, 2, 27}, {-4, 16, 28}, {17, 18, 24}}, fronds = 7 }, meadow { at = {-6, 0, -14}, size = {10, 20}, count = 6 }, meadow { at = {18, 0, -14}, size = {10, 20}, count = 6 },
-  tower { at = {-28, 0, 4}, height = 34, radius = 5.5, color = "white" } }
+  tower { at = {-28, 0, 4}, height = 34, radius = 5.5, sides = 8, color = "white" } }
 crag "landMass05" { at = {-56, -4, 196}, size = {50, 46, 44} }
 crag { at = {84, -4, 214}, size = {44, 56, 40} }
 bridge { at = {houseX, roofHeight, 133.4}, size = {7, 24}, spacing = 3 }

@@ -25,14 +25,14 @@ local waveBoards = {
 local towerStep = piece({ size = false, sign = false }, function(o)
   local width, height, length = table.unpack(o.size)
   return {
-    paving { size = {width, length}, stone = 5 },
+    paving { size = {width, length}, stone = 7 },
     box { at = {0, -height / 2, 0}, size = {width - 1, height - 0.02, length - 1}, color = "dark" },
     each(0, 3, function(side)
       local across, out = side % 2 == 0 and width or length, side % 2 == 0 and length or width
       return group { turn = side * 90,
-        wall { at = {0, -height, 0.6 - out / 2}, size = {across - 0.1, height - 0.9, 1}, coping = false, course = 4.4 },
+        wall { at = {0, -height, 0.6 - out / 2}, size = {across - 0.1, height - 0.9, 1}, coping = false, course = 6 },
         box { at = {0, -0.46, 0.5 - out / 2}, size = {across - 0.04, 0.9, 1}, color = "trim" },
-        side % 2 == 1 and { balustrade { at = {0, 0, 0.7 - out / 2}, length = across - 1.6, height = 2.2, spacing = 3 },
+        side % 2 == 1 and { balustrade { at = {0, 0, 0.7 - out / 2}, length = across - 1.6, height = 2.2, spacing = 4 },
                             banner { at = {0, -1.6, 0.1 - out / 2}, size = {4, 9}, sign = o.sign } } }
     end),
   }
@@ -108,7 +108,7 @@ local function land(o)
       trail { points = {{0, -39}, {0, -11}} },
       grove { seed = side, points = {{-side * 17, 8, 28}, {side * 26, 14, 16}, {-side * 20, -8, 22}, {-side * 19, 30, 32}, {side * 22, 38, 24}} },
       each({-1, 1}, function(x)
-        return { meadow { at = {x * 12, 0, -26}, size = {10, 16}, count = 10, seed = side }, bush { at = {x * 12, 0, 1}, size = 5 },
+        return { meadow { at = {x * 12, 0, -26}, size = {10, 16}, count = 6, seed = side }, bush { at = {x * 12, 0, 1}, size = 5 },
                  fern { at = {x * 3.8, 0, -26} }, flowers { at = {x * 3.4, 0, -13}, color = o.flag } }
       end),
     },

@@ -109,7 +109,7 @@ end
 
 local valley = {
   horizon { at = {0, -5, 60}, height = 190, distance = 560, peak = "white", clear = 130 },
-  island "landMass02" { at = {0, -0.02, -28}, size = {150, 150}, depth = 8 },
+  island "landMass02" { at = {0, -0.02, -28}, size = {150, 150}, depth = 8, rings = 4 },
   crag "BigCliff01" { at = {-78, -6, 190}, size = {90, 130, 90}, cap = "white" }, crag "landMass05" { at = {84, -6, 200}, size = {90, 116, 90}, cap = "white" },
   crag { at = {-66, -6, 110}, size = {60, 58, 90} }, crag { at = {66, -6, 110}, size = {60, 58, 90} },
   waterfall "WaterfallAnimated0" { at = {-40, rise, -5}, size = {7, rise} }, waterfall "WaterfallAnimated1" { at = {41, rise, -5}, size = {6, rise} },

@@ -50,12 +50,50 @@ onward("zoomCam1", -28, "camMain")
 
 -- The stone of names: a line for each child, and a gold mark by every one ---------------------------------------------------
 
+-- A name's sign, a little over half a unit high. Its waves are a band each with mitred corners, and its bird's two arcs
+-- have fewer steps, which at this size look just the same and cost a third of the faces: the stone is in sight from
+-- the start of the path.
+local function band(points, width)
+  local half, left, right = width / 2, {}, {}
+  local function normal(a, b)
+    local dx, dy = b[1] - a[1], b[2] - a[2]
+    local length = math.sqrt(dx * dx + dy * dy)
+    return {-dy / length, dx / length}
+  end
+  for i, p in ipairs(points) do
+    local before = points[i - 1] and normal(points[i - 1], p)
+    local after = points[i + 1] and normal(p, points[i + 1])
+    local n = before and after and {before[1] + after[1], before[2] + after[2]} or before or after
+    local length = math.sqrt(n[1] * n[1] + n[2] * n[2])
+    local along = (before or after)
+    local reach = half / ((n[1] * along[1] + n[2] * along[2]) / length)
+    left[#left + 1] = {p[1] + n[1] / length * reach, p[2] + n[2] / length * reach}
+    right[#points - i + 1] = {p[1] - n[1] / length * reach, p[2] - n[2] / length * reach}
+  end
+  return table.move(right, 1, #right, #left + 1, left)
+end
+local function nameSign(at, sign, size)
+  local weight = 0.12
+  if sign == "waves" then
+    return group { at = at, scale = {size, size, 1}, color = "ink", each({0.26, 0, -0.26}, function(y)
+      return patch { points = band({{-0.42, y}, {-0.315, y + 0.08}, {-0.105, y - 0.08}, {0.105, y + 0.08}, {0.315, y - 0.08}, {0.42, y}}, weight) }
+    end) }
+  elseif sign == "bird" then
+    local function wing(from, to, x)
+      return each(0, 3, function(i) local a = from + (to - from) * i / 3 return {x + 0.26 * sin(a), -0.1 + 0.26 * cos(a)} end)
+    end
+    local left, right = wing(-55, 75, -0.25), wing(-75, 55, 0.25)
+    return group { at = at, scale = {size, size, 1}, color = "ink", stroke { points = table.move(right, 1, #right, #left + 1, left), width = weight } }
+  end
+  return glyph { at = at, sign = sign, size = size }
+end
+
 view "camCam1" { at = {0, 8, -20}, look = {-1.5, 7.5, 4} }
 stele "stonesFrame" { at = {-7, 0, 3}, turn = -20, size = {7.5, 13, 2}, color = "pale",
   glyph { at = {0, 11.4, 0}, sign = "heart", size = 1.5, color = "red" },
   each(0, 17, function(i)
     return group { at = {i % 2 * 3.4 - 3, 9.8 - i // 2 * 0.92, 0},
-      each(0, 2, function(k) return glyph { at = {0.3 + k * 0.62, 0, 0}, sign = pick {"moon", "waves", "leaf", "bird", "drop", "fish"}, size = 0.55 } end),
+      each(0, 2, function(k) return nameSign({0.3 + k * 0.62, 0, 0}, pick {"moon", "waves", "leaf", "bird", "drop", "fish"}, 0.55) end),
       patch { at = {2.35, 0, 0}, points = regular(6, 0.22), color = "orange", glow = 0.6 } }
   end) }
 flowerBed "PaintGrassLP0" { at = {-6.5, 0, -1}, size = {7, 4}, count = 9 }

@@ -8,10 +8,11 @@ tree { at = {-17, 0, -17}, height = 16 }
 tree { at = {18, 0, -15}, height = 18 }
 tree { at = {17, 0, 17}, height = 15 }
 
--- The tower itself, with a cornice and a crown of merlons.
+-- The tower itself, with a cornice and a crown of merlons. Its walls rise in twelve courses, so that the landings at 10,
+-- 20 and 30 meet their joints.
 group {
   each({0, 90, 180, 270}, function(turn)
-    return group { turn = turn, wall { at = {0, 0, -9.4}, size = {20.2, 40, 1.2}, course = 2.5, coping = false },
+    return group { turn = turn, wall { at = {0, 0, -9.4}, size = {20.2, 40, 1.2}, course = 40 / 12, coping = false },
                    sandDrift { at = {0, 0, -10.2}, length = 14, height = 1.4, reach = 3 } }
   end),
   block { at = {0, 39.6, 0}, size = {21.4, 1, 21.4}, color = "pale" },

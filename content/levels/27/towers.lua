@@ -21,7 +21,7 @@ local function tower(o)
     block { at = {0, 0, 36}, size = {24, h, 24}, bevel = 0.3, color = "stone" },
     block { at = {0, h - 0.8, 36}, size = {24.8, 0.8, 24.8}, color = "pale" },
     paving { at = {0, h + 0.05, 36}, size = {21.6, 21.6}, worn = 0.1 },
-    wall { at = {0, h, 24.6}, size = {24, 14, 1.2}, openings = {{6, 9}} },
+    wall { at = {0, h, 24.6}, size = {24, 14, 1.2}, course = 3, openings = {{6, 9}} },
     wall { at = {0, h, 47.4}, size = {24, low, 1.2}, openings = o.backDoor and {{5, 8}} or {} },
     group { at = {-11.4, h, 36}, turn = 90, wall { size = {21.6, low, 1.2} } },
     group { at = {11.4, h, 36}, turn = 90, wall { size = {21.6, low, 1.2} } },

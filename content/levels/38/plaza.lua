@@ -84,9 +84,19 @@ group { at = {0, 0, 12},
     if side < 0 then points = {points[4], points[3], points[2], points[1]} end
     return raw { {kind = "prism", unseen = true, at = {0, 0, -0.1}, points = points, depth = 0.2} }
   end),
+  -- And in the wall between them, round the doorway and into the towers, for the seams of the doorway's frame and the
+  -- slits where the wall meets the towers' leaning faces, which it shuts in the wall's stone. It throws no shadow,
+  -- which the wall throws already.
+  object "pylonCore" { castsShadow = false, color = "stone",
+    box { at = {0, 14, 1.3}, size = {16, 3.8, 0.3} },
+    each({-1, 1}, function(side) return box { at = {side * 6.55, 8.05, 1.3}, size = {2.9, 15.7, 0.3} } end) },
   each({-1, 1}, function(side) return sandDrift { at = {side * 12, 0, -3.2}, length = 8, height = 1.6, reach = 3 } end),
   object "empDoorBot" {
-    door "doorMainOut" { at = {0, 0, 0.2}, size = {10, 12, 1.2}, slides = {0, 11.8, 0}, sign = "sun" },
+    door "doorMainOut" { at = {0, 0, 0.2}, size = {10, 12, 1.2}, slides = {0, 11.8, 0}, sign = "sun",
+      -- Behind it, a slab that goes with it and shuts the seams round it: a little wider than the doorway as far as
+      -- the door's way up keeps it inside the wall, and as wide and as high as the door. No view sees its back.
+      object "doorMainOutBack" { at = {0, 0, 0.77}, castsShadow = false, color = "dark",
+        box { at = {0, 2.1, 0}, size = {11, 4.2, 0.3} }, box { at = {0, 6, 0}, size = {10, 12, 0.3} } } },
   },
 }
 each({-1, 1}, function(side)

@@ -68,6 +68,15 @@ local function tower(x0, x1, bridgeSide)
   }
 end
 
+-- In a door, a slab that stands behind it in the middle of the wall's depth and goes with it: with the slabs in the
+-- front, it shuts what the gap round the door lets through. Up to `low` it is a little wider than the opening of
+-- `opening`, and up to `high` as wide as the door, whose way keeps both inside the wall or under the ground.
+local function doorBack(name, opening, low, high)
+  return object(name) { at = {0, 0, 0.62}, color = "dark",
+    box { at = {0, low / 2, 0}, size = {opening + 1, low, 0.3} },
+    high and box { at = {0, high / 2, 0}, size = {opening - 0.2, high, 0.3} } }
+end
+
 group {
   -- The approach, through an arch in a low wall.
   paving { at = {0, 0.02, -36}, size = {18, 60}, stone = 6, worn = 0.35 },
@@ -87,6 +96,15 @@ group {
   -- The left tower throws no shadow, which would fall across the field of buttons behind the bridge.
   object "towerLeft" { castsShadow = false, tower(-19, -9, 1) }, tower(9, 19, -1),
   group { at = {0, 0, 0}, wall { size = {18, H - 0.5, 1.2}, openings = {{8.4, 12.4}}, coping = false, course = 3.6 } },
+  -- Broad unseen slabs inside the front, the towers' and the wall's between them, so that what stands in the court
+  -- behind is known to be hidden from the approach: their own blocks, cut up by joints, openings and the towers'
+  -- corners, leave too many seams to do it.
+  raw(each({-1, 1}, function(side)
+    return each({ {14, 17.6, 9.8, 14.2}, {14, 30.2, 9.8, 3.4}, {16.825, 26.6, 4.15, 3.8}, {11.175, 26.6, 4.15, 3.8},
+                  {18.35, 5.3, 1.1, 10.4}, {7.25, 6.3, 5.9, 12.4}, {5.1, 16.95, 10.2, 8.9} }, function(b)
+      return { kind = "box", unseen = true, at = {side * b[1], b[2], 0}, size = {b[3], b[4], 0.3} }
+    end)
+  end)),
   frieze { at = {0, 18.5, -0.65}, length = 16, height = 1.2 },
   banner { at = {-6.5, 17.5, -0.7}, size = {2.6, 6} }, banner { at = {6.5, 17.5, -0.7}, size = {2.6, 6} },
 
@@ -97,7 +115,7 @@ group {
   -- The entrance door, pushed down into the ground from the front. Its arrows say which way.
   view "camDoorLeft" { at = {-14, 6.5, -17}, look = {-14, 5.5, 0} },
   door "doorEntrance" { at = {-14, 0, -0.6}, size = {7.2, 10.2, 0.9}, slides = {0, -10.3, 0}, from = "camDoorLeft", color = "dark",
-    grip { at = {0, 7.6, -0.5}, length = 3.4 },
+    grip { at = {0, 7.6, -0.5}, length = 3.4 }, doorBack("doorEntranceBack", 7.4, 10.7),
     each({-2, 2}, function(x)
       return group { at = {x, 4.6, -0.47}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 1.6, coat = 2, color = "turquoise", glow = 0.4 } }
     end) },
@@ -154,12 +172,14 @@ group {
 
   -- The right tower's door, opened from inside once the key is off its post.
   view "camDoorRight" { at = {14, 7.5, -22}, look = {14, 6.5, 0} },
-  door "doorFrontRight" { at = {14, 0, -0.6}, size = {7.2, 10.2, 0.9}, slides = {0, 10.2, 0}, color = "dark" },
+  door "doorFrontRight" { at = {14, 0, -0.6}, size = {7.2, 10.2, 0.9}, slides = {0, 10.2, 0}, color = "dark",
+    doorBack("doorFrontRightBack", 7.4, 10.9) },
   zoom "startRightOutZoom" { at = {14, 5, 0}, size = {7, 10, 1.5}, from = "camBottom2Door" },
 
   -- The middle door, and the lock beside it for the key of the right tower.
   view "camMiddleDoor" { at = {0, 7.5, -22}, look = {0, 6.5, 0} },
-  door "doorFrontMain" { at = {0, 0, -0.6}, size = {8.2, 12.2, 0.9}, slides = {0, 12.2, 0}, color = "dark", sign = "star" },
+  door "doorFrontMain" { at = {0, 0, -0.6}, size = {8.2, 12.2, 0.9}, slides = {0, 12.2, 0}, color = "dark", sign = "star",
+    doorBack("doorFrontMainBack", 8.4, 9.2, 12.6) },
   group { at = {6.3, 5.5, -0.9}, mural { size = {2.6, 3.4}, depth = 0.3 } },
   socket "keyOutTake" { at = {6.3, 5.9, -0.92}, size = 1.5, sign = "key", from = {"camMiddleDoor", "camDoorRight"}, touch = 0.4 },
   insertedKey "keyPlacedStart2" { at = {6.3, 5.9, -1.04}, turns = {0, 0, 90}, frames = 24, stone = "green" },

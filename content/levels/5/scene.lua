@@ -44,10 +44,11 @@ local front = {
   group { at = {0, 0, -30.6}, frustum { size = {5, 3.4, 3}, taper = 0.75, color = "stone", shade = 0.25 } },
   object "frontStand" { at = {0, 4.6, -31.5}, turn = {40, 0, 0},
     mural { size = {9, 9}, depth = 0.9, face = "slate", border = "pale" },
+    -- Seen only from the path, twelve corners are round enough for its stones and their rims.
     each(1, 25, function(i)
       local at = cell(i - 1, 5, 5, step)
-      return { socket { at = {at[1], at[2], -0.05}, size = 1.3, bevel = 0 },
-               button("g" .. i) { at = {at[1], at[2], -0.05}, size = 1.25, color = "bronze", from = "camMain" } }
+      return { socket { at = {at[1], at[2], -0.05}, size = 1.3, bevel = 0, corners = 12 },
+               button("g" .. i) { at = {at[1], at[2], -0.05}, size = 1.25, corners = 12, color = "bronze", from = "camMain" } }
     end) },
   jar "pot1" { at = {-4.4, 0, -39}, shards = {"pot1_1", "pot1_3", "pot1_2"}, from = "camMain" },
   jar "pot2" { at = {4.4, 0, -39.5}, shards = {"pot_2_1", "pot_2_2", "pot_2_3"}, from = "camMain" },

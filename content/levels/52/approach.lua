@@ -62,6 +62,15 @@ group { at = {0, 0, wallZ},
   end),
   doorway { opening = {12, 12}, depth = 4, sign = "sun" },
   each({-56, 56}, function(x) return tower { at = {x, 0, 2}, height = 30, radius = 6 } end),
+  -- A broad unseen slab inside it, from the ground up into its coping and round its gates, so that what stands behind
+  -- is known to be hidden from the bridge: its blocks, its coping and the gates' frames leave seams along its top and
+  -- round every opening. It throws no shadow, which the wall throws already.
+  object "frontCore" { castsShadow = false,
+    raw(each({-1, 1}, function(side)
+      return each({ {37, 8.35, 35.8, 16.3}, {8.5, 8.35, 4.8, 16.3}, {15, 12.8, 9, 7.4}, {0, 14.3, 13, 4.4} }, function(b)
+        return { kind = "box", unseen = true, at = {side * b[1], b[2], 0}, size = {b[3], b[4], 0.3} }
+      end)
+    end)) },
 }
 view "camFrontal" { at = {0, 9, -136}, look = {0, 6, -100} }
 zoom "startUpZoom" { at = {0, 6, wallZ - 2}, size = {14, 12, 4}, from = "camGates" }

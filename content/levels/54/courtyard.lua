@@ -24,6 +24,12 @@ each({{-14, -52}, {16, -58}, {-8, -76}, {11, -84}}, function(p) return drift { a
 -- The south wall, with the gateway that the player came through.
 group { at = {0, 0, -36},
   wall { size = {64, 10, 2.2}, openings = {{9, 8.5}}, top = "snow" },
+  -- A broad unseen slab inside it, from the ground up into its coping, so that what the wall hides is known to be
+  -- hidden: its blocks, its coping and the pillars before it leave a seam along its top and beside the gateway.
+  object "southCore" { castsShadow = false,
+    raw { {kind = "box", unseen = true, at = {-18.25, 5.35, 0}, size = {27.3, 10.3, 0.3}},
+          {kind = "box", unseen = true, at = {18.25, 5.35, 0}, size = {27.3, 10.3, 0.3}},
+          {kind = "box", unseen = true, at = {0, 9.55, 0}, size = {9.2, 1.9, 0.3}} } },
   each({-1, 1}, function(side) return pillar { at = {side * 5.9, 0, -0.4}, size = {2.4, 10.4, 3.2}, top = "snow" } end),
   group { at = {0, 10, -1.2}, icicles { length = 60, size = 1 } },
 }

@@ -5,9 +5,9 @@ local baseHeight = upper - 0.5
 local room = { width = 11, depth = 14, height = upper - 0.3 }
 local opening = {5.6, 8}
 
-ringWall(-100, -doorAngle - doorHalf, terraceEdge, { height = baseHeight, coping = false, most = 7 })
-ringWall(-doorAngle + doorHalf, doorAngle - doorHalf, terraceEdge, { height = baseHeight, coping = false, most = 7 })
-ringWall(doorAngle + doorHalf, 100, terraceEdge, { height = baseHeight, coping = false, most = 7 })
+ringWall(-100, -doorAngle - doorHalf, terraceEdge, { height = baseHeight, coping = false, most = 8 })
+ringWall(-doorAngle + doorHalf, doorAngle - doorHalf, terraceEdge, { height = baseHeight, coping = false, most = 8 })
+ringWall(doorAngle + doorHalf, 100, terraceEdge, { height = baseHeight, coping = false, most = 8 })
 
 -- The courtyard's sides meet the terrace at its ends.
 each({-1, 1}, function(side)

@@ -100,7 +100,12 @@ local function front(doorName, sign)
         return {0, -down, 0}
       end,
       grip { at = {0, 7.4, -0.4}, length = 3.2 },
-      group { at = {0, 4.4, -0.42}, glyph { turn = {0, 0, 180}, sign = "arrow", size = 1.8, coat = 2, color = "turquoise", glow = 0.4 } } },
+      group { at = {0, 4.4, -0.42}, glyph { turn = {0, 0, 180}, sign = "arrow", size = 1.8, coat = 2, color = "turquoise", glow = 0.4 } },
+      -- Behind it, a slab a little wider than the doorway and as high as the door, which goes with it: the seams round
+      -- the door would otherwise leave what stands in the house to be drawn from the courtyard. No view sees the door
+      -- from inside.
+      object(doorName .. "Back") { at = {0, 0, 0.57}, castsShadow = false,
+        box { at = {0, doorHeight / 2, 0}, size = {8, doorHeight, 0.3}, color = "dark" } } },
     group { at = {0, 11.5, -houseSize[3] / 2 - 0.05}, disc { radius = 1.1, depth = 0.3, color = "trim" },
             each(sign, function(s) return glyph { at = {s[1], 0, -0.31}, sign = s[2], size = s[3], weight = 0.16, color = "gold", glow = 0.3 } end) },
   }

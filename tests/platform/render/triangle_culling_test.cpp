@@ -228,6 +228,22 @@ TEST_F(TriangleCullingTest, WallsCutByTheEyeHideOnlyBehindWhatIsDrawnOfThem) {
     }
 }
 
+// A wall that passes beside the eye is hidden too, by what stands before all that is drawn of it, but not where it
+// shows past that.
+TEST_F(TriangleCullingTest, WallsCutByTheEyeAreHiddenBehindWhatCoversTheirDrawnPart) {
+    // Along the left of the view, from behind the eye to far ahead: it comes into sight only beyond 12 ahead.
+    const auto side = quad({{{-4, -30, -5}, {-4, -30, 60}, {-4, 30, 60}, {-4, 30, -5}}});
+    const struct {
+        const char* front;
+        float left;
+        size_t sent;
+    } cases[] = {{"across the whole view", -10, 0}, {"with the left of the view open", -1, 2}};
+    for (const auto& [front, left, sent] : cases) {
+        const auto wall = quad({{{left, -10, 10}, {10, -10, 10}, {10, 10, 10}, {left, 10, 10}}});
+        EXPECT_EQ(sentFromTheOrigin({wall, side}), (std::vector<size_t>{2, sent})) << front;
+    }
+}
+
 // The sky's dome reaches down to the horizon: once all that lies above it on the screen is covered, and only then, it
 // cannot show.
 TEST_F(TriangleCullingTest, WhatCoversAllAboveTheHorizonHidesTheSky) {
