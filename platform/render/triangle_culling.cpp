@@ -98,6 +98,35 @@ inline int16_t footprintCell(float pixels, float count) {
     return static_cast<int16_t>(static_cast<int>(clamp(pixels - 0.5f, 0.0f, count - 1)) / cellSize);
 }
 
+// The cells of a row that a triangle may hold the middle of a pixel in: from the first to the last, or none if the
+// first comes after the last. Wherever the driver draws, it lies within the margin of the triangle; so the middles of
+// the row's pixels that it draws lie within the margin of the part of the triangle that lies between the row's lowest
+// and highest middles grown by the margin, whose sides give its reach across.
+template <class Footprint>
+std::pair<int, int> reachInRow(const Footprint& footprint, int row, float width) {
+    const double margin = footprint.margin;
+    const double low = row * cellSize + 0.5 - margin, high = (row + 1) * cellSize - 0.5 + margin;
+    double left = std::numeric_limits<double>::infinity(), right = -left;
+    const auto& p = footprint.corners;
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3;
+        const double ax = p[2 * i], ay = p[2 * i + 1], bx = p[2 * j], by = p[2 * j + 1];
+        const double bottom = std::min(ay, by), top = std::max(ay, by);
+        if (top < low || bottom > high) continue;
+        // The ends of the part of the side between the heights.
+        double from = 0, to = 1;
+        if (ay != by) {
+            from = clamp((std::max(bottom, low) - ay) / (by - ay), 0.0, 1.0);
+            to = clamp((std::min(top, high) - ay) / (by - ay), 0.0, 1.0);
+        }
+        const double x0 = ax + from * (bx - ax), x1 = ax + to * (bx - ax);
+        left = std::min({left, x0, x1}), right = std::max({right, x0, x1});
+    }
+    if (!(left <= right)) return {0, -1};
+    const auto cell = [&](double x) { return static_cast<int>(clamp(x - 0.5, 0.0, width - 1.0)) / cellSize; };
+    return {cell(left - margin), cell(right + margin)};
+}
+
 // The cell that a place in pixels lies in, of the `count` in a row or a column.
 inline int cellAt(float pixels, int count) {
     return clamp(static_cast<int>(std::floor(clamp(pixels, -1.0f, 1e6f) / cellSize)), 0, count - 1);
@@ -438,8 +467,13 @@ void TriangleCulling::collect(const Run& run, const Planes& prepared, const Mesh
             const float ad = a.z / a.w, bd = b.z / b.w, cd = c.z / c.w;
             const float nearest = std::min(std::min(ad, bd), cd);
             if (!cutByNear && std::isfinite(nearest) && std::isfinite(right - left) && std::isfinite(top - bottom)) {
-                footprint = {footprintCell(left - margin, width_), footprintCell(right + margin, width_),
-                             footprintCell(bottom - margin, height_), footprintCell(top + margin, height_), nearest};
+                footprint = {footprintCell(left - margin, width_),
+                             footprintCell(right + margin, width_),
+                             footprintCell(bottom - margin, height_),
+                             footprintCell(top + margin, height_),
+                             nearest,
+                             {ax, ay, bx, by, cx, cy},
+                             margin};
             }
             mayHide = right - left >= occluderSize && top - bottom >= occluderSize;
         }
@@ -522,8 +556,13 @@ TriangleCulling::Footprint TriangleCulling::cutFootprint(const std::array<std::a
     const auto high = [](double v) {
         return std::nextafter(static_cast<float>(v), std::numeric_limits<float>::infinity());
     };
-    return {footprintCell(low(left) - margin, width_), footprintCell(high(right) + margin, width_),
-            footprintCell(low(bottom) - margin, height_), footprintCell(high(top) + margin, height_), low(nearest)};
+    return {footprintCell(low(left) - margin, width_),
+            footprintCell(high(right) + margin, width_),
+            footprintCell(low(bottom) - margin, height_),
+            footprintCell(high(top) + margin, height_),
+            low(nearest),
+            {},
+            -1};
 }
 
 std::optional<TriangleCulling::Occluder> TriangleCulling::occluderOf(const std::array<std::array<float, 4>, 3>& clip,
@@ -807,9 +846,17 @@ void TriangleCulling::lay(const Occluder& occluder, int fromRow, int toRow, size
 
 void TriangleCulling::hide(Block& block) const {
     const auto hidden = [&](const Footprint& footprint) {
+        // A long thin triangle, or one that slants, reaches few of the cells of its box.
+        const bool byRows =
+            footprint.margin >= 0 && footprint.top > footprint.bottom && footprint.right > footprint.left;
         for (int row = footprint.bottom; row <= footprint.top; ++row) {
+            int from = footprint.left, to = footprint.right;
+            if (byRows) {
+                const auto [first, last] = reachInRow(footprint, row, width_);
+                from = std::max(from, first), to = std::min(to, last);
+            }
             const float* const cells = cells_.data() + static_cast<size_t>(row) * columns_;
-            for (int column = footprint.left; column <= footprint.right; ++column) {
+            for (int column = from; column <= to; ++column) {
                 if (!(footprint.nearest > cells[column])) return false;
             }
         }

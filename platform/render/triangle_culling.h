@@ -130,8 +130,12 @@ private:
     struct Footprint {
         int16_t left, right, bottom, top;
         float nearest;
+        // Its corners on the screen in pixels, and how far from them the driver may draw: in each row of cells, only
+        // those that the triangle, so grown, reaches are looked at. A margin below zero looks at all the cells.
+        std::array<float, 6> corners;
+        float margin;
     };
-    static constexpr Footprint unknown{0, 0, 0, 0, -std::numeric_limits<float>::infinity()};
+    static constexpr Footprint unknown{0, 0, 0, 0, -std::numeric_limits<float>::infinity(), {}, -1};
     // How the depth changes across the screen in the plane of a triangle, from the viewport's corner in pixels.
     struct DepthPlane {
         double atCorner = 0, alongX = 0, alongY = 0;

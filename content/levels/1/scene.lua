@@ -31,7 +31,8 @@ local approach = {
     door "gate" { size = {8, 12, 1}, slides = {0, -12.3, 0}, eased = false, from = "camMain", touch = 0.2, color = "dark",
       grip "handle" { at = {0, 10.2, -0.5}, length = 3.6, forward = "gate", from = "camMain" },
       -- Which way it goes, painted down its face.
-      group { at = {0, 5.6, -0.52}, glyph { turn = {0, 0, 180}, sign = "arrow", size = 2.6, coat = 2, color = "turquoise", glow = 0.4 } } },
+      group { at = {0, 5.6, -0.52}, glyph { turn = {0, 0, 180}, sign = "arrow", size = 2.6, coat = 2, color = "turquoise", glow = 0.4 } },
+      doorSeal "gateSeal" {} },
   },
   gateway { at = {0, 0, 0}, size = {40, 15, 2.6}, opening = {8, 12}, sign = "order" },
   wall { at = {-33, 0, 0}, size = {26, 11, 2.4} }, wall { at = {33, 0, 0}, size = {26, 11, 2.4} },
@@ -230,7 +231,7 @@ local front = {
   group { color = "stone", raw { { kind = "box", unseen = true, at = {-10, 7.35, 59.55}, size = {4, 14.5, 0.8} },
                                  { kind = "box", unseen = true, at = {10, 7.35, 59.55}, size = {4, 14.5, 0.8} } } },
   object "mainDoor" { at = {0, 0, 59.6}, slides = {0, -10.4, 0}, eased = true,
-    door { size = {7, 10, 1}, color = "dark" },
+    door { size = {7, 10, 1}, color = "dark" }, doorSeal "mainDoorSeal" { width = 7, height = 9.9 },
     group { at = {0, 5.4, -0.55}, glyph { sign = "sun", size = 2.6, coat = 2, color = "trim", glow = 0.2 } } },
   sandDrop "PParticlesSand" { at = {0, 10.2, 59}, width = 7 },
   zoom "climbUp" { at = {0, 5, 61}, size = {7, 10, 3}, from = "camOverBridge" },

@@ -10,7 +10,7 @@ pyramid { at = {-120, -1, 170}, size = {60, 36} }
 dune { at = {-60, 0, -40}, size = {70, 9, 26} }
 dune { at = {66, 0, -20}, size = {60, 8, 24} }
 
-paving { at = {0, 0.02, -36}, size = {60, 52}, worn = 0.25 }
+paving { at = {0, 0.02, -36}, size = {60, 52}, worn = 0.25, bed = "rows" }
 object "Empty" { at = {0, 0.03, 0},
   trail { points = {{0, -96}, {0, -62}}, width = 7 },
 }

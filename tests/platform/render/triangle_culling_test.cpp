@@ -244,6 +244,23 @@ TEST_F(TriangleCullingTest, WallsCutByTheEyeAreHiddenBehindWhatCoversTheirDrawnP
     }
 }
 
+// A long thin triangle that slants is looked at only where it reaches: behind a wall whose slanting edge its box
+// crosses, it is hidden while it stays behind the wall, and sent once it passes the edge.
+TEST_F(TriangleCullingTest, ThinSlantingTrianglesAreHiddenByTheCellsTheyReach) {
+    // From low on the left to high on the right of the view, covering all below its edge.
+    const auto wall = faces({{-20, -40, 10}, {20, 40, 10}, {60, -40, 10}}, {0, 1, 2});
+    const struct {
+        const char* sliver;
+        std::vector<Vector3> corners;
+        size_t sent;
+    } cases[] = {
+        {"alongside the edge, below it", {{-4, -10, 20}, {6, 10, 20}, {6, 9.8f, 20}}, 0},
+        {"steeper, passing above the edge", {{-3, -11, 20}, {4, 10, 20}, {4, 9.8f, 20}}, 1},
+    };
+    for (const auto& [sliver, corners, sent] : cases)
+        EXPECT_EQ(sentFromTheOrigin({wall, faces(corners, {0, 1, 2})}), (std::vector<size_t>{1, sent})) << sliver;
+}
+
 // The sky's dome reaches down to the horizon: once all that lies above it on the screen is covered, and only then, it
 // cannot show.
 TEST_F(TriangleCullingTest, WhatCoversAllAboveTheHorizonHidesTheSky) {
