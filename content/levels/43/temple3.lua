@@ -12,7 +12,7 @@ local function knobMarks()
 end
 
 group { at = {14 + 66 * sin(37), 0, -6 + 66 * cos(37)}, turn = 37,
-  island { at = {0, 0, 14}, size = {70, 64}, depth = 40, squareness = 7, growth = 0 },
+  island { at = {0, 0, 14}, size = {70, 64}, depth = 40, squareness = 7, growth = 0, rings = 2 },
   grove { points = {{-30, 6, 20}, {30, 0, 22}, {-28, 40, 20}, {32, 36, 22}} },
   each({{-14, -4, 6}, {16, -2, 7}, {-8, 36, 5}}, function(d)
     return drift { at = {d[1], 0, d[2]}, size = {d[3], 1.2, d[3] * 0.6} }
