@@ -158,15 +158,17 @@ pips = piece({ count = 1, size = 1, coat = 1, color = "ink" }, function(o)
 end)
 
 -- A grid of lit and unlit places, from rows like {"#.#", ".#."}; a space leaves a place out. A picture that is only
--- seen small can do without the `bevel` of its places.
-pattern = piece({ rows = false, step = 1, on = "gold", off = "slate", corners = 12, bevel = 0.06 }, function(o)
+-- seen small can do without the `bevel` of its places, or have them painted on with `depth` 0.
+pattern = piece({ rows = false, step = 1, on = "gold", off = "slate", corners = 12, depth = 0.14, bevel = 0.06 }, function(o)
   local columns = #o.rows[1]
   return each(0, columns * #o.rows - 1, function(i)
     local mark = o.rows[i // columns + 1]:sub(i % columns + 1, i % columns + 1)
     local lit = mark == "#"
-    return mark ~= " " and plate { at = cell(i, columns, #o.rows, o.step), depth = 0.14, bevel = o.bevel,
-                                   points = regular(o.corners, o.step * 0.4, 180 / o.corners),
-                                   color = lit and o.on or o.off, glow = lit and 0.45 or 0 }
+    if mark == " " then return nil end
+    local at, points = cell(i, columns, #o.rows, o.step), regular(o.corners, o.step * 0.4, 180 / o.corners)
+    local color, glow = lit and o.on or o.off, lit and 0.45 or 0
+    if o.depth == 0 then return patch { at = at, points = points, color = color, glow = glow } end
+    return plate { at = at, depth = o.depth, bevel = o.bevel, points = points, color = color, glow = glow }
   end)
 end)
 
@@ -178,8 +180,8 @@ ticks = piece({ count = 8, radius = 2, length = 0.35, width = 0.12, color = "ink
   end)
 end)
 
--- A band of steps, to dress a lintel or a wall.
-frieze = piece({ length = 8, height = 0.8, color = "trim" }, function(o)
+-- A band of steps, to dress a lintel or a wall; `mitred` paints it with square corners, in a fraction of the faces.
+frieze = piece({ length = 8, height = 0.8, mitred = false, color = "trim" }, function(o)
   local count = math.max(1, math.floor(o.length / (o.height * 1.8)))
   local step, y, points = o.length / count, o.height * 0.4, {}
   for i = 0, count - 1 do
@@ -187,6 +189,7 @@ frieze = piece({ length = 8, height = 0.8, color = "trim" }, function(o)
     table.move({{x, -y}, {x + step / 4, -y}, {x + step / 4, y}, {x + step * 0.75, y}, {x + step * 0.75, -y}}, 1, 5, #points + 1, points)
   end
   points[#points + 1] = {o.length / 2, -y}
+  if o.mitred then return patch { points = band(points, o.height * 0.22) } end
   return stroke { points = points, width = o.height * 0.22 }
 end)
 

@@ -17,6 +17,20 @@ door = piece({ size = {8, 12, 1}, sign = false, eased = true, color = "dark", to
   end) }
 end)
 
+-- A sheet inside a door of `width`, never seen, that hides what lies behind the door's seams with its posts: the door and
+-- the posts, each narrow on the screen, cannot hide it by themselves. It faces -z, reaches `reach` into the post on
+-- either side, and rises from `base` to `height`; put it in the door, so that it moves with it, and keep it inside the
+-- door, the posts or the ground at every rest and on the way. `side` = -1 or 1 seals only that side's seam, from `inside`
+-- within the door's edge, for a door that swings about it.
+doorSeal = piece({ width = 8, height = 11.9, reach = 1.9, base = 0, side = false, inside = 1, castsShadow = false }, function(o)
+  local left, right = -o.width / 2 - o.reach, o.width / 2 + o.reach
+  if o.side then
+    local near, far = o.side * (o.width / 2 - o.inside), o.side * (o.width / 2 + o.reach)
+    left, right = math.min(near, far), math.max(near, far)
+  end
+  return facets { faces = { {{left, o.base, 0}, {left, o.height, 0}, {right, o.height, 0}, {right, o.base, 0}} } }
+end)
+
 -- A bar to take hold of; `upright` turns it from across to up and down.
 grip = piece({ length = 3, upright = false, touch = 0.5 }, function(o)
   local x = o.length / 2

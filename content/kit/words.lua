@@ -97,6 +97,28 @@ function rectangle(width, height, cut)
   return {{-x + cut, -y}, {-x, -y + cut}, {-x, y - cut}, {-x + cut, y}, {x - cut, y}, {x, y - cut}, {x, -y + cut}, {x - cut, -y}}
 end
 
+-- The outline of a band of `width` along a line through `points`, with mitred corners: where a stroke rounds every
+-- bend in several faces, a band of square corners does without them.
+function band(points, width)
+  local half, left, right = width / 2, {}, {}
+  local function normal(a, b)
+    local dx, dy = b[1] - a[1], b[2] - a[2]
+    local length = math.sqrt(dx * dx + dy * dy)
+    return {-dy / length, dx / length}
+  end
+  for i, p in ipairs(points) do
+    local before = points[i - 1] and normal(points[i - 1], p)
+    local after = points[i + 1] and normal(p, points[i + 1])
+    local n = before and after and {before[1] + after[1], before[2] + after[2]} or before or after
+    local length = math.sqrt(n[1] * n[1] + n[2] * n[2])
+    local side = before or after
+    local reach = half / ((n[1] * side[1] + n[2] * side[2]) / length)
+    left[#left + 1] = {p[1] + n[1] / length * reach, p[2] + n[2] / length * reach}
+    right[#points - i + 1] = {p[1] - n[1] / length * reach, p[2] - n[2] / length * reach}
+  end
+  return table.move(right, 1, #right, #left + 1, left)
+end
+
 -- Where cell `index` (from 0, row by row from the top left) of a centred grid lies on a wall.
 function cell(index, columns, rows, step, z)
   return {(index % columns - (columns - 1) / 2) * step, ((rows - 1) / 2 - index // columns) * step, z or 0}

@@ -85,18 +85,14 @@ local forecourt = {
 -- The knobs' way, which the finger drags a unit for.
 local doorSigns, knobWay = { "spiral", "portal", "mountain" }, 2
 
--- They swing inwards, away from the way that the player takes. Behind each door's hinged side, a sheet that faces the
--- forecourt, never seen, reaches from the door's edge into the doorway's post: the door and the post, each narrow on
--- the screen, cannot hide the court behind their seam by themselves. It swings with the door, so that an open door
--- leaves it inside the post; it casts no shadow of its own.
+-- They swing inwards, away from the way that the player takes. Behind each door's hinged side, a sheet hides the court
+-- behind its seam with the doorway's post from the forecourt; it swings with the door, so that an open door leaves it
+-- inside the post.
 local function hallDoor(name, index, extras)
   local hinge = index == 1 and 1 or -1
-  local near, far = hinge * 3, hinge * 5.9
-  local left, right = math.min(near, far), math.max(near, far)
   return group { at = {(index - 2) * 13, 0, 24}, doorway { opening = {8, 12}, depth = 3.4, sign = doorSigns[index] },
     door(name) { sign = doorSigns[index], turns = hinge * 95, about = {hinge * 3.9, 0, 0.5}, extras,
-      object(name .. "Seal") { castsShadow = false,
-        facets { faces = { {{left, 0, 1.5}, {left, 14, 1.5}, {right, 14, 1.5}, {right, 0, 1.5}} } } } } }
+      doorSeal(name .. "Seal") { at = {0, 0, 1.5}, height = 14, side = hinge } } }
 end
 
 -- A slab with the slider on one face and the selector on the other.

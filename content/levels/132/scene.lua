@@ -53,25 +53,6 @@ onward("zoomCam1", -28, "camMain")
 -- A name's sign, a little over half a unit high. Its waves are a band each with mitred corners, and its bird's two arcs
 -- have fewer steps, which at this size look just the same and cost a third of the faces: the stone is in sight from
 -- the start of the path.
-local function band(points, width)
-  local half, left, right = width / 2, {}, {}
-  local function normal(a, b)
-    local dx, dy = b[1] - a[1], b[2] - a[2]
-    local length = math.sqrt(dx * dx + dy * dy)
-    return {-dy / length, dx / length}
-  end
-  for i, p in ipairs(points) do
-    local before = points[i - 1] and normal(points[i - 1], p)
-    local after = points[i + 1] and normal(p, points[i + 1])
-    local n = before and after and {before[1] + after[1], before[2] + after[2]} or before or after
-    local length = math.sqrt(n[1] * n[1] + n[2] * n[2])
-    local along = (before or after)
-    local reach = half / ((n[1] * along[1] + n[2] * along[2]) / length)
-    left[#left + 1] = {p[1] + n[1] / length * reach, p[2] + n[2] / length * reach}
-    right[#points - i + 1] = {p[1] - n[1] / length * reach, p[2] - n[2] / length * reach}
-  end
-  return table.move(right, 1, #right, #left + 1, left)
-end
 local function nameSign(at, sign, size)
   local weight = 0.12
   if sign == "waves" then

@@ -12,15 +12,6 @@ function gridChart(rows, options)
   return pattern { rows = rows, step = options.step or step, on = options.on or "gold", off = options.off or "slate", corners = 12 }
 end
 
--- Inside a door that sinks into the ground, a sheet that faces the way the player comes, never seen: it reaches into the
--- posts on either side, since the door and its posts, each narrow on the screen, cannot hide what lies behind their seam
--- by themselves. It sinks with the door, and casts no shadow of its own.
-local function doorSeal(name, width, height, post)
-  local x = width / 2 + post
-  local y = height - 0.1
-  return object(name) { castsShadow = false, facets { faces = { {{-x, 0, 0}, {-x, y, 0}, {x, y, 0}, {x, 0, 0}} } } }
-end
-
 -- The start -------------------------------------------------------------------------------------------------------------
 
 local start = {
@@ -40,7 +31,7 @@ local start = {
   sandDrift { at = {36, 0, -2.4}, length = 18, height = 2.2, reach = 4.5 },
   each({-1, 1}, function(side) return banner { at = {side * 8, 13.6, -2.7}, size = {2.6, 6.5}, sign = "sun" } end),
   door "door" { size = {8, 12, 1}, slides = {0, -12.3, 0}, from = "camMain", color = "dark",
-    grip { at = {0, 10.2, -0.5}, length = 3.6 }, doorSeal("doorSeal", 8, 12, 1.9),
+    grip { at = {0, 10.2, -0.5}, length = 3.6 }, doorSeal "doorSeal" {},
     group { at = {0, 6, -0.52}, glyph { turn = {0, 0, 180}, sign = "arrow", size = 2.6, coat = 2, color = "turquoise", glow = 0.4 } } },
   zoom "bridgeZoom" { at = {0, 6, 2.5}, size = {8, 12, 3}, from = "camMain" },
 
@@ -181,7 +172,7 @@ local temple = {
   sandDrift { at = {-6.2, 3, 69.6}, length = 3, height = 0.8, reach = 1.4 },
   sandDrift { at = {6.4, 3, 69.6}, length = 3, height = 0.7, reach = 1.2 },
   object "finalDoor" { at = {0, 3, 71.6}, slides = {0, -10.4, 0}, eased = true, from = "camIsland",
-    door { size = {7, 10, 1}, color = "dark" }, doorSeal("finalDoorSeal", 7, 10, 1.9),
+    door { size = {7, 10, 1}, color = "dark" }, doorSeal "finalDoorSeal" { width = 7, height = 9.9 },
     object "nis" { at = {0, 5.4, -0.55}, glyph { sign = "sun", size = 2.4, coat = 2, color = "trim", glow = 0.2 } } },
   sandDrop "FallingSand2" { at = {0, 13.1, 71.1}, width = 7 },
   zoom "doorZoom" { at = {0, 8, 73}, size = {7, 10, 3}, from = "camIsland" },

@@ -4,7 +4,7 @@ view "camMain" { at = {0, 7.5, 0}, look = {0, 6.5, 30} }
 view "camActionSnakes" { at = {0, 9, 4}, look = {0, 4, 60} }
 view "camTempleEnter" { at = {0, 8, -8}, look = {0, 6, -40} }
 
-object "Plane" { paving { at = {0, 0.03, 0}, size = {34, 34}, stone = 5, worn = 0.3 } }
+object "Plane" { paving { at = {0, 0.03, 0}, size = {34, 34}, stone = 5, worn = 0.3, bed = "rows" } }
 object "BezierCurve" {
   trail { points = {{0, 16}, {1, 24}, {0, 34}}, width = 7 },
   trail { points = {{0, -16}, {-1, -26}, {0, -36}}, width = 8 },

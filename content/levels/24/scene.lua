@@ -143,7 +143,7 @@ include "levels/24/shrines"
 
 -- The world around ---------------------------------------------------------------------------------------------------
 
-island { at = {0, 0, -10}, size = {300, 330}, depth = 20, squareness = 6, growth = 0, surface = "sand" }
+island { at = {0, 0, -10}, size = {300, 330}, depth = 20, squareness = 6, growth = 0, surface = "sand", rings = 6 }
 horizon { at = {0, -20, 0}, floor = "sand", dunes = true, hills = 14, distance = 430, height = 60 }
 pyramid { at = {-150, -1, 150}, size = {90, 54} }
 pyramid { at = {170, -1, -120}, size = {70, 40}, steps = 6 }

@@ -27,7 +27,7 @@ end
 
 -- The left temple, facing the court (+x); written facing +z, with its doorway at z = -8.
 group { at = {-54, 0, 5}, turn = -90,
-  paving { at = {0, 0.04, 0}, size = {24, 20}, stone = 4, worn = 0.2 },
+  paving { at = {0, 0.04, 0}, size = {24, 20}, stone = 4, worn = 0.2, bed = "rows" },
   group { at = {0, 0, 10}, wall { size = {26, 13, 2}, course = 2.4 } },
   each({-1, 1}, function(side) return group { at = {side * 12, 0, 0}, turn = side * 90, wall { size = {22, 13, 2}, course = 2.4 } } end),
   group { at = {0, 0, -10}, turn = 180, wall { size = {26, 13, 2}, openings = {{19, 10.5}}, course = 2.4 } },
@@ -62,7 +62,7 @@ group { at = {-54, 0, 5}, turn = -90,
 
 -- The right temple, facing the court (-x); written facing +z: the shrine's face at z = -2, its back at z = 2.
 group { at = {52, 0, 5}, turn = 90,
-  paving { at = {0, 0.04, 3}, size = {22, 24}, stone = 4, worn = 0.25 },
+  paving { at = {0, 0.04, 3}, size = {22, 24}, stone = 4, worn = 0.25, bed = "rows" },
   stele { at = {0, 0, -2}, size = {8, 12, 4} },
   snakeTablet { at = {0, 6.6, -2.05} },
   group { at = {0, 0, 2}, turn = 180, group { at = {0, 6.6, 0.02}, glyph { sign = "sun", size = 3, coat = 2, color = "trim" } } },

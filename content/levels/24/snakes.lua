@@ -48,7 +48,7 @@ local function boardButton(name, pair, up, at, from, size)
   size = size or 1.45
   return object(name) { at = at, from = from, touch = 0.05, frames = 16,
     motion = function(t) return {0, 0, 0.32 * sin(180 * t)}, {0, 0, 0} end,
-    plate { points = regular(16, size / 2), depth = 0.5, bevel = 0.08, color = "bronze" },
+    plate { points = regular(12, size / 2), depth = 0.5, bevel = 0.08, color = "bronze" },
     buttonLegend(pair, up, size) }
 end
 
@@ -173,16 +173,16 @@ object "puzzle3Holder" { at = {28, 0, house - 4}, block { size = {5, 1.2, 5}, co
 
 -- The house: a long front with a doorway for each lane, dark within, and each lane's six rests.
 group { at = {0, 0, house},
-  wall { size = {70, 16, 2.4}, openings = {{9, 12.5, x = lanes[1]}, {9, 12.5, x = lanes[2]}, {9, 12.5, x = lanes[3]}, {9, 12.5, x = lanes[4]}}, course = 2.6 },
+  wall { size = {70, 16, 2.4}, openings = {{9, 12.5, x = lanes[1]}, {9, 12.5, x = lanes[2]}, {9, 12.5, x = lanes[3]}, {9, 12.5, x = lanes[4]}}, course = 3.2 },
   box { at = {0, 8, 20}, size = {70, 16, 36}, color = "dark", tone = 0.45 },
-  frieze { at = {0, 14.6, -0.1}, length = 66, height = 0.9 },
+  frieze { at = {0, 14.6, -0.1}, length = 66, height = 0.9, mitred = true },
   each(1, 4, function(k) return group { at = {lanes[k], 13.7, -0.12}, restDigit(k, 1.1, "gold") } end),
   sandDrift { at = {-29, 0, -1.5}, length = 8, height = 1.5, reach = 3 },
   sandDrift { at = {29, 0, -1.5}, length = 8, height = 1.5, reach = 3 },
 }
 each(1, 4, function(k)
   return group { at = {lanes[k], 0, 0},
-    paving { at = {0, 0.04, (restZ(0) + restZ(5)) / 2 - 1}, size = {8.4, travel + 6}, stone = 4, worn = 0.2 },
+    paving { at = {0, 0.04, (restZ(0) + restZ(5)) / 2 - 1}, size = {8.4, travel + 6}, stone = 4, worn = 0.2, bed = "rows" },
     each(0, 5, function(n)
       local z = restZ(n)
       return group {

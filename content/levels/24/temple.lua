@@ -29,9 +29,9 @@ each({-1, 1}, function(side)
 end)
 group { at = {0, 0, hallBack}, turn = 180,
   wall { size = {2 * hallHalf + 4, 16, 2.4}, openings = {{10.5, 13.5}}, course = 2.6 },
-  frieze { at = {0, 15, -2.5}, length = 66, height = 0.9 },
+  frieze { at = {0, 15, -2.5}, length = 66, height = 0.9, mitred = true },
 }
-paving { at = {0, 0.03, (hallFront + hallBack) / 2}, size = {2 * hallHalf, hallFront - hallBack}, stone = 6, worn = 0.2 }
+paving { at = {0, 0.03, (hallFront + hallBack) / 2}, size = {2 * hallHalf, hallFront - hallBack}, stone = 6, worn = 0.2, bed = "rows" }
 view "camTempleFront" { at = {0, 12, -36}, look = {0, 6, floorZ} }
 zoom "templeInsideZoom" { at = {0, 1, -48}, size = {16, 2, 6}, from = "camTempleFront" }
 jar "pot42" { at = {-12, 0, -36}, shards = {"pot42_1", "pot42_2", "pot42_3"}, from = "camTempleFront" }
@@ -183,10 +183,10 @@ zoom "portalZoom" { at = {0, 6, hallBack - 3}, size = {10, 12, 3}, from = "camPo
 
 local roomBack = -150
 group { at = {0, 0, (hallBack + roomBack) / 2},
-  paving { at = {0, 0.03, 0}, size = {30, hallBack - roomBack}, stone = 5, worn = 0.1 },
-  each({-1, 1}, function(side) return group { at = {side * 16, 0, 0}, turn = side * 90, wall { size = {hallBack - roomBack + 4, 18, 2.4}, course = 2.6 } } end),
+  paving { at = {0, 0.03, 0}, size = {30, hallBack - roomBack}, stone = 5, worn = 0.1, bed = "rows" },
+  each({-1, 1}, function(side) return group { at = {side * 16, 0, 0}, turn = side * 90, wall { size = {hallBack - roomBack + 4, 18, 2.4}, course = 3.6 } } end),
 }
-group { at = {0, 0, roomBack}, turn = 180, wall { size = {36, 18, 2.4}, course = 2.6 }, sandDrift { at = {0, 0, -2.5}, length = 20, height = 1.2, reach = 2 } }
+group { at = {0, 0, roomBack}, turn = 180, wall { size = {36, 18, 2.4}, course = 3.6 }, sandDrift { at = {0, 0, -2.5}, length = 20, height = 1.2, reach = 2 } }
 group { at = {0, 0, -136}, turn = 180,
   gatePortal { placed = "item_portalKeyPlaced", camera = "camPortal", energyFrom = "camPortal" } }
 view "camPortal" { at = {0, 8, -118}, look = {0, 6.5, -136} }

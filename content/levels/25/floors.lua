@@ -173,7 +173,7 @@ local function floor(o)
   local along = h * 0.3
   return group { at = {0, t.base, cz},
     -- The upper floors stand on the roof below, around the shaft.
-    f == 1 and paving { at = {0, 0.04, 0}, size = {h * 2 - 2.4, h * 2 - 2.4}, worn = 0.05 } or shaftKerb(),
+    f == 1 and paving { at = {0, 0.04, 0}, size = {h * 2 - 2.4, h * 2 - 2.4}, worn = 0.05, bed = "rows" } or shaftKerb(),
     each({-1, 1}, function(s) return brazier { at = {s * (h - 3), 0, -(h - 4)} } end),
     view(mid) { at = {0, 6, -(h - 2.2)}, look = {0, 4.5, h} },
     group { at = boardAt(f), turn = -90,

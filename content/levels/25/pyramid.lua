@@ -28,7 +28,7 @@ local function shell(i)
   return {
     -- The front (-z at rest): a blank wall with the stair climbing it.
     block { at = {0, 0, -half + 0.6}, size = {half * 2, h, 1.2}, color = "stone" },
-    stairs { at = {0, 0, -half - 3.6}, size = {7, h, 3.6}, color = "paving" },
+    stairs { at = {0, 0, -half - 3.6}, size = {7, h, 3.6}, steps = 9, color = "paving" },
     -- The back (+z at rest), with its doorway.
     each({-1, 1}, function(s)
       return block { at = {s * (door[1] / 2 + side / 2), 0, half - 0.6}, size = {side, h, 1.2}, color = "stone" }
@@ -39,7 +39,7 @@ local function shell(i)
     each({-1, 1}, function(s)
       return block { at = {s * (half - 0.6), 0, 0}, size = {1.2, h, half * 2 - 2.4}, color = "stone" }
     end),
-    frieze { at = {0, h - 1.2, -half - 0.02}, length = half * 2 - 2, height = 0.8 },
+    frieze { at = {0, h - 1.2, -half - 0.02}, length = half * 2 - 2, height = 0.8, mitred = true },
     -- The level's number, as its column shows it, beside its stair and over its doorway.
     pips { at = {-half * 0.5, h * 0.4, -half - 0.03}, count = i, size = 2.6, color = "dark" },
     group { at = {0, 0, half + 0.03}, turn = 180, pips { at = {-half * 0.5, h * 0.4, 0}, count = i, size = 2.6, color = "dark" } },
@@ -79,7 +79,7 @@ group { at = {cx, tiers[4].base + 7, cz},
   block { at = {3.2, 0, 0}, size = {1.4, 5, 5}, color = "pale" },
   block { at = {0, 0, 2.2}, size = {5, 5, 0.8}, color = "pale" },
   block { at = {0, 5, 0}, size = {7.6, 1, 5.6}, color = "pale" },
-  frieze { at = {0, 5.2, -2.82}, length = 7, height = 0.7 },
+  frieze { at = {0, 5.2, -2.82}, length = 7, height = 0.7, mitred = true },
   object "empDoorPyramidCenter" { at = {0, 0, -2.2},
     door "doorPyramidCenter" { size = {5, 5, 0.6}, slides = {0, -5.2, 0}, sign = "sun" } },
   -- The two holders, each a socket for either gate key, on the shrine's front either side of the door.

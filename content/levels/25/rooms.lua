@@ -15,12 +15,12 @@ local function room(o)
   local d = o.doors or {}
   local function side(at, turn, opening)
     return group { at = at, turn = turn,
-      wall { size = {half * 2 + 2, height, 1.2}, openings = opening and {opening} or {}, course = 3 },
+      wall { size = {half * 2 + 2, height, 1.2}, openings = opening and {opening} or {}, course = 4 },
       -- Sand at the wall's foot, on the side of a door that has the longer stretch of wall.
       sandDrift { at = {opening and ((opening.x or 0) > 0 and -5 or 5) or 0, 0, -1.2}, length = opening and 5 or 14, height = 0.8, reach = 1.6 } }
   end
   return group { at = {x, 0, z},
-    paving { at = {0, 0.04, 0}, size = {half * 2, half * 2}, worn = 0.08 },
+    paving { at = {0, 0.04, 0}, size = {half * 2, half * 2}, worn = 0.08, bed = "rows" },
     side({0, 0, half}, 0, d.north),
     side({0, 0, -half}, 180, d.south),
     side({half, 0, 0}, 90, d.east),

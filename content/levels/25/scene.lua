@@ -30,7 +30,7 @@ island { at = {0, -0.3, 22}, size = {56, 74}, depth = 4, squareness = 8, growth 
 island { at = {28, -0.3, -50}, size = {18, 18}, depth = 4, squareness = 4, growth = 0.3, surface = "sand" }
 island { at = {0, -0.3, 124}, size = {90, 130}, depth = 4, squareness = 8, growth = 0, surface = "sand" }
 -- The terrace before the pyramid.
-paving { at = {0, 0.05, 2}, size = {40, 26}, worn = 0.15 }
+paving { at = {0, 0.05, 2}, size = {40, 26}, stone = 5, worn = 0.15, bed = "rows" }
 each({-1, 1}, function(side) return tree { at = {side * 22, 0, 0}, height = 18 } end)
 tree { at = {-9, 0, -93}, height = 16 }
 tree { at = {12, 0, -86}, height = 19 }
@@ -39,8 +39,8 @@ dune { at = {-60, -1, -100}, size = {60, 8, 30} }
 dune { at = {70, -1, -80}, size = {70, 9, 30} }
 
 -- The bridges: north from the sandbank to the terrace, and east to the islet of the second column.
-bridge { at = {-4, 0, -58}, size = {7, 30} }
-group { at = {14, 0, -66}, turn = 50, bridge { size = {6, 22} } }
+bridge { at = {-4, 0, -58}, size = {7, 30}, spacing = 3 }
+group { at = {14, 0, -66}, turn = 50, bridge { size = {6, 22}, spacing = 3 } }
 
 include "levels/25/columns"
 include "levels/25/pyramid"

@@ -10,7 +10,7 @@ pyramid { at = {-120, -1, 170}, size = {60, 36} }
 dune { at = {-60, 0, -40}, size = {70, 9, 26} }
 dune { at = {66, 0, -20}, size = {60, 8, 24} }
 
-paving { at = {0, 0.02, -36}, size = {60, 52}, worn = 0.25 }
+paving { at = {0, 0.02, -36}, size = {60, 52}, worn = 0.25, bed = "rows" }
 object "Empty" { at = {0, 0.03, 0},
   trail { points = {{0, -96}, {0, -62}}, width = 7 },
 }
@@ -127,6 +127,7 @@ group {
       object "empPuzzleGrid7x7" { at = {0, 7.2, -0.4}, boardPanel() },
       group { at = {0, 7.2, -0.4}, boardButtons("g", "camFrontDoor") },
       object "stand" { at = {0, 1.4, -0.4}, block { size = {9.4, 0.6, 0.8}, color = "pale" } },
+      doorSeal "frontDoorSeal" { width = doorWidth, reach = 1.5, base = 0.1, height = doorHeight - 1.3 },
     } },
   group { at = {0, 18.6, -3.05},
     boardPicture({0, 1, 2, 3, 4, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 21, 22, 23, 24, 25, 26, 28, 29, 30, 31, 32, 33, 34, 38, 39, 40, 46},

@@ -29,7 +29,7 @@ function boardPicture(raised, step, o)
   o = o or {}
   return group { at = o.at,
     mural { size = {7 * step + 0.7, 7 * step + 0.7}, depth = 0.3, face = o.face or "dark", border = "bronze" },
-    group { at = {0, 0, -0.05}, pattern { rows = patternRows(raised), step = step, on = "gold", off = o.off or "slate", corners = 4 } },
+    group { at = {0, 0, -0.05}, pattern { rows = patternRows(raised), step = step, on = "gold", off = o.off or "slate", corners = 4, bevel = 0 } },
     o.sign and group { at = {0, 7 * step / 2 + 0.95, -0.05}, glyph { sign = o.sign, size = 1.1, coat = 2, color = "gold", glow = 0.4 } },
   }
 end
@@ -64,7 +64,7 @@ function boardButtons(prefix, from)
   return {
     each(1, 49, function(i)
       local at = boardCell(i - 1)
-      return { plate { at = {at[1], at[2], -0.02}, points = rectangle(1.12, 1.12, 0.1), depth = 0.04, color = "black" },
+      return { patch { at = {at[1], at[2], 0}, points = rectangle(1.12, 1.12, 0.1), color = "black" },
                object(prefix .. i) { at = {at[1], at[2], 0.4}, slides = {0, 0, -0.5}, frames = 12, from = from,
                  touch = { at = {0, 0, -1.1}, size = {1.1, 1.1, 2.2} },
                  plate { points = rectangle(1.02, 1.02, 0.12), depth = 0.55, bevel = 0.08, color = "bronze" } } }

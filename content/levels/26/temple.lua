@@ -9,7 +9,7 @@ view "camDoorRightAction" { at = {12, 9, -54}, look = {20, 4.5, -36} }
 local hall = { z = 14, width = 36, depth = 36, height = 20 }
 local centre = {0, 0, 35}
 
-paving { at = {0, 0.02, 7}, size = {16, 14}, worn = 0.2 }
+paving { at = {0, 0.02, 7}, size = {16, 14}, worn = 0.2, bed = "rows" }
 each({-1, 1}, function(side)
   return group { at = {side * 9, 0, 7}, turn = side * 90, wall { size = {14, 18, 2}, course = 2.6 },
     sandDrift { at = {0, 0, -1}, length = 8, height = 0.9, reach = 1.8 } }
@@ -20,7 +20,7 @@ jar "pot26" { at = {-3.6, 0, 12.2}, shards = {"pot26_1", "pot26_2", "pot26_3", "
 
 -- The hall of the ring -------------------------------------------------------------------------------------------------
 
-paving { at = {0, 0.02, 32}, size = {hall.width, hall.depth}, worn = 0.15 }
+paving { at = {0, 0.02, 32}, size = {hall.width, hall.depth}, worn = 0.15, bed = "rows" }
 -- The south wall, with the way in; the side walls; the north wall with the round door's opening.
 wall { at = {0, 0, hall.z + 2}, size = {hall.width + 4, hall.height, 2}, openings = {{9, 14}}, course = 2.6 }
 each({-1, 1}, function(side)
@@ -29,7 +29,7 @@ each({-1, 1}, function(side)
     sandDrift { at = {0, 0, -1.1}, length = 20, height = 1.0, reach = 2 } }
 end)
 wall { at = {0, 0, 52}, size = {hall.width + 4, hall.height + 4, 2}, openings = {{8.4, 9.6}}, course = 2.6 }
-frieze { at = {0, hall.height + 2.6, 50.9}, length = hall.width - 2, height = 1 }
+frieze { at = {0, hall.height + 2.6, 50.9}, length = hall.width - 2, height = 1, mitred = true }
 
 object "empCenter" { at = centre }
 object "Circle" { at = {0, 0.05, centre[3]}, disc { turn = {90, 0, 0}, radius = 5.9, hole = 5.5, depth = 0.06, sides = 32, color = "bronze" } }
@@ -45,7 +45,7 @@ local function around(angle, radius, y) return {centre[1] + radius * sin(angle),
 object "empFloorButtons" { at = centre,
   each(symbols, function(s)
     local p = {symbolRadius * sin(s[3]), 0.02, symbolRadius * cos(s[3])}
-    return { group { at = p, turn = {90, 0, 0}, plate { at = {0, 0, 0.02}, points = regular(16, 1.45), depth = 0.06, color = "black" } },
+    return { group { at = p, turn = {90, 0, 0}, patch { at = {0, 0, -0.01}, points = regular(16, 1.45), color = "black" } },
              button(s[1]) { at = p, turn = {90, s[3] + 180, 0}, size = 2.4, depth = 0.3, slides = {0, 0, 0.26}, sign = s[2],
                             color = "bronze", ink = "gold", from = "camTempleMiddle" } }
   end) }
@@ -197,7 +197,7 @@ sandDrop "FallingSand2 (3)" { at = {0, 10, 51}, width = 8 }
 -- The room of the stair ------------------------------------------------------------------------------------------------
 
 local stair = { z = 53, depth = 24, width = 24, landing = 8 }
-paving { at = {0, 0.02, 65}, size = {stair.width, stair.depth}, worn = 0.2 }
+paving { at = {0, 0.02, 65}, size = {stair.width, stair.depth}, worn = 0.2, bed = "rows" }
 each({-1, 1}, function(side)
   return group { at = {side * (stair.width / 2 + 1), 0, 65}, turn = side * 90, wall { size = {stair.depth, 22, 2}, course = 2.6 },
     sandDrift { at = {0, 0, -1}, length = 12, height = 1, reach = 2 } }

@@ -30,7 +30,7 @@ function hintStone(holder, name, at, lit, arrow, camera)
         hexagon(hintSide + 0.25, hintHeight, hintHeight + 0.4, "stone"),
         each(0, 5, function(i)
           return group { turn = i * 60,
-            group { at = {0, 3.3, -flat - 0.02}, wheelPicture(lit, { scale = 0.25, corners = 6, sides = 16 }) },
+            group { at = {0, 3.3, -flat - 0.02}, wheelPicture(lit, { scale = 0.25, corners = 6, sides = 16, depth = 0 }) },
             group { at = {0, 5.55, -flat - 0.02}, glyph { turn = {0, 0, arrow}, sign = "arrow", size = 0.75, coat = 2, color = "trim" } } }
         end),
       } },

@@ -19,7 +19,7 @@ dune { at = {90, bed, -60}, size = {70, 8, 26} }
 -- A block of the land, from x0 to x1 and z0 to z1, its top at 0. Its faces that the water meets are coursed stone.
 function land(x0, x1, z0, z1)
   return group { at = {(x0 + x1) / 2, 0, (z0 + z1) / 2},
-    paving { size = {x1 - x0, z1 - z0}, stone = 8 },
+    paving { size = {x1 - x0, z1 - z0}, stone = 8, bed = "rows" },
     box { at = {0, bed / 2, 0}, size = {x1 - x0 - 0.2, -bed - 0.1, z1 - z0 - 0.2}, color = "dark", tone = 1.1 },
     box { at = {0, -0.4, 0}, size = {x1 - x0 + 0.6, 0.8, z1 - z0 + 0.6}, bevel = 0.2, color = "pale", tone = 0.9 } }
 end
@@ -85,8 +85,8 @@ function wheelPicture(lit, o)
   local scale = o.scale or 1
   return group { at = o.at, scale = scale,
     disc { radius = 4.9, depth = 0.3, sides = o.sides or 24, color = "gold" },
-    disc { at = {0, 0, -0.3}, radius = 4.5, depth = 0.05, sides = o.sides or 24, color = "slate" },
-    group { at = {0, 0, -0.35}, pattern { rows = gridRows(wheelPlaces, 5, 5, lit), step = wheelStep, on = "gold", off = "dark", corners = o.corners or 16 } },
+    group { at = {0, 0, -0.3}, patch { points = regular(o.sides or 24, 4.5), color = "slate" } },
+    group { at = {0, 0, -0.35}, pattern { rows = gridRows(wheelPlaces, 5, 5, lit), step = wheelStep, on = "gold", off = "dark", corners = o.corners or 16, depth = o.depth } },
   }
 end
 

@@ -47,14 +47,17 @@ zoom "backStartZoom" { at = {0, 4, -31}, size = {10, 8, 2}, from = {"camCenter",
 
 local ringColors = { "gold", "bronze", "turquoise" }
 local ringWidth = { {2.2, 6.6}, {6.6, 10.9}, {10.9, 15.6} }
+-- The inner rings are rounded by fewer sides, which at their smaller radii are no longer than the outer ring's. Each is
+-- a multiple of the eight rests, so that a side meets every mark alike.
+local ringSides = { 32, 40, 48 }
 
 -- A ring lies flat; its own axes have y to the north and z down, so its column is put on it at (-r, 0) and turned
 -- upright again.
 local function ring(k, column)
   local inner, outer = ringWidth[k][1], ringWidth[k][2]
   return {
-    disc { radius = outer, hole = inner + 0.05, depth = 0.35, sides = 48, color = "pale", tone = 1 - 0.05 * k },
-    disc { at = {0, 0, -0.02}, radius = outer - 0.25, hole = outer - 0.55, depth = 0.36, sides = 48, color = ringColors[k] },
+    disc { radius = outer, hole = inner + 0.05, depth = 0.35, sides = ringSides[k], color = "pale", tone = 1 - 0.05 * k },
+    disc { at = {0, 0, -0.02}, radius = outer - 0.25, hole = outer - 0.55, depth = 0.36, sides = ringSides[k], color = ringColors[k] },
     -- Eight marks, one at each rest, and a bright one under the column.
     each(0, 7, function(i)
       local angle = math.rad(45 * i)

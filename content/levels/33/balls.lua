@@ -97,6 +97,15 @@ local function groundLine(from, to, width, y, color, glow)
                size = {width, 0.08, math.sqrt(dx * dx + dz * dz)}, color = color, glow = glow }
 end
 
+-- A target's post: a pier with its head, standing in the broad foot that hides where a pier's own foot would be.
+local function targetPost(width, height)
+  local lip = math.min(0.8, height / 5)
+  return group { shade = 0.18, color = "stone",
+    block { at = {0, lip, 0}, size = {width, height - 2 * lip, width} },
+    block { at = {0, height - lip * 1.7, 0}, size = {width + 0.1, lip * 0.4, width + 0.1}, bevel = 0, color = "trim" },
+    block { at = {0, height - lip, 0}, size = {width + 0.7, lip, width + 0.7}, color = "pale" } }
+end
+
 -- How far from a target's middle a beam still strikes it: the ring of light that shows a counted hit is as wide.
 ringRadius = 1.2
 -- The middle ball's targets sit closer together, and are struck within a smaller ring.
@@ -174,9 +183,9 @@ local function dial(ball)
   return group { at = {0, plinthTop, 0},
     disc { turn = {90, 0, 0}, radius = 1.56, hole = 1.0, depth = 0.12, bevel = 0, sides = 16, color = "ink", tone = 0.9 },
     group { at = {0, 0.125, 0}, turn = {90, 0, 0},
-      stroke { points = track, width = 0.2, color = "pale", tone = 0.85 },
+      patch { points = band(track, 0.2), color = "pale", tone = 0.85 },
       each(ticks, function(yaw)
-        return stroke { at = {0, 0, -0.01}, points = { clock(bearing(yaw), 1.36), clock(bearing(yaw), 1.54) }, width = 0.05, color = "dark" }
+        return patch { at = {0, 0, -0.01}, points = band({ clock(bearing(yaw), 1.36), clock(bearing(yaw), 1.54) }, 0.05), color = "dark" }
       end),
       each(ball.range, function(yaw)
         local p = clock(bearing(yaw), 1.3)
@@ -304,7 +313,7 @@ for letter, ball in inOrder(balls) do
   for i, target in ipairs(ball.targets) do
     local t = targets[target]
     object(ball.frames[i]) { at = {t[1], 0, t[2]},
-      pillar { size = {1.1, beamHeight - 0.7, 1.1}, color = "stone" },
+      targetPost(1.1, beamHeight - 0.7),
       -- The ring that the target's ring of light lies folded in, edge on to the ball that must light it.
       group { at = {0, beamHeight, 0}, turn = edgeOn(t, balls[shooterOf[target]].at),
         disc { radius = ringRadius + 0.04, hole = ringRadius - 0.24, depth = 0.2, sides = 8, color = "gold" } },
@@ -325,7 +334,7 @@ for letter, ball in inOrder(balls) do
     object(target) { at = {t[1], beamHeight, t[2]}, turn = edgeOn(t, balls[shooterOf[target]].at), turns = {0, 90, 0},
                      frames = 12, touch = { radius = ringRadius }, solid = true,
       gem { size = 1.1, color = "red", glow = 0.6 },
-      disc { radius = ringRadius, hole = ringRadius - 0.2, depth = 0.14, sides = 8, material = "light", color = "white" } }
+      disc { radius = ringRadius, hole = ringRadius - 0.2, depth = 0.14, bevel = 0, sides = 8, material = "light", color = "white" } }
     -- The channel in the paving from the target to the drawer that it opens.
     groundLine({x, z - 2.1}, t, 0.5, 0.14, "dark", nil)
   end
@@ -388,7 +397,7 @@ for i = 1, 4 do
       group { at = {0, 0, -0.06}, shooterSigns(name, 0.52, nil, 0.45) } } }
   object(name) { at = {t[1], beamHeight, t[2]}, turn = facing + 90, turns = {0, 90, 0}, frames = 12, touch = { radius = middleRing },
                  solid = true, gem { size = 0.95, color = "red", glow = 0.6 },
-    disc { radius = middleRing, hole = middleRing - 0.14, depth = 0.1, sides = 12, material = "light", color = "white" } }
+    disc { radius = middleRing, hole = middleRing - 0.14, depth = 0.1, bevel = 0, sides = 12, material = "light", color = "white" } }
 end
 zoom "ballMiddleFrontZoom" { at = {0, 2.2, 0}, size = {4.4, 4.4, 4.4}, from = {"camMain", "camBallA", "camBallB", "camBallC"} }
 view "camBallMiddleFront" { at = {0.6, 5.2, -8.2}, look = {0, 2.4, -0.5} }

@@ -65,7 +65,7 @@ local rightFixed = {false, true, false, true, false, false, false, false, false}
 group { at = {0, 0, frontZ},
   wall { at = {0, 0, 1}, size = {courtWidth + 4, height, 2}, openings = {{10, 11}}, course = 2.6 },
   each({-1, 1}, function(side) return pillar { at = {side * 7.2, 0, -0.6}, size = {3, height + 3, 2.4}, color = "pale" } end),
-  frieze { at = {0, height - 1.4, -0.05}, length = courtWidth, height = 1 },
+  frieze { at = {0, height - 1.4, -0.05}, length = courtWidth, height = 1, mitred = true },
   each({-1, 1}, function(side) return sandDrift { at = {side * 12.5, 0, 0}, length = 10, height = 1.6 } end),
   object "empDoorYard" { at = {0, 0, 0.2},
     door "doorYard" { size = {10, 11, 1}, slides = {0, -11.4, 0}, color = "dark", solid = true,
@@ -119,7 +119,7 @@ each({-1, 1}, function(side)
   return group {
     brazier { at = {side * 13.5, 0, frontZ + 12} },
     brazier { at = {side * 13.5, 0, frontZ + 31.5} },
-    tree { at = {side * 13, 0, frontZ + 3.5}, height = 15 },
+    tree { at = {side * 13, 0, frontZ + 3.5}, height = 15, fronds = 8 },
     banner { at = {side * 6, 12.2, courtBack - 0.1}, size = {2.4, 6} },
   }
 end)

@@ -1,7 +1,7 @@
 -- The court at the foot of the fig: the way in from the south, the first board of movers on a stele to the left, the
 -- stone where the three keys join to the right, the broken ladder to the first floor, and the basin.
 
-island { at = {0, 0, 30}, size = {180, 200}, depth = 20, squareness = 6, growth = 0, surface = "sand" }
+island { at = {0, 0, 30}, size = {180, 200}, depth = 20, squareness = 6, growth = 0, surface = "sand", rings = 5 }
 horizon { at = {0, -20, 0}, floor = "sand", dunes = true, hills = 14, distance = 420, height = 60 }
 pyramid { at = {-70, -1, 200}, size = {90, 54} }
 pyramid { at = {90, -1, 230}, size = {60, 36} }
@@ -13,7 +13,7 @@ each({-1, 1}, function(side)
     sandDrift { at = {0, 0, -0.2}, length = 44, height = 1.8, reach = 3.6 } }
 end)
 object "Plane" { at = {0, 0.03, 0},
-  paving { at = {0, 0, 8}, size = {30, 22}, worn = 0.2 },
+  paving { at = {0, 0, 8}, size = {30, 22}, worn = 0.2, bed = "rows" },
   trail { points = {{0, -48}, {0, -3}}, width = 6 } }
 grove { points = {{-16, -22, 20}, {17, -26, 22}, {-30, -8, 24}, {31, -12, 19}, {-36, 40, 22}, {36, 46, 20}} }
 each({{-8, -14, 5}, {9, -20, 6}, {-18, 20, 6}, {17, 26, 5}}, function(d)

@@ -47,9 +47,9 @@ end
 -- the board and turns over, so that one that is up shows its gold face and a blue rim.
 function moverStone(name, size)
   return object(name) { slides = {0, 0, -0.7}, turns = {180, 0, 0}, eased = false, frames = 24,
-    cylinder { turn = {-90, 0, 0}, at = {0, 0, 0.14}, radius = size / 2, height = 0.28, sides = 14, bevel = 0.05, color = "pale" },
+    cylinder { turn = {-90, 0, 0}, at = {0, 0, 0.14}, radius = size / 2, height = 0.28, sides = 14, color = "pale" },
     disc { at = {0, 0, 0.15}, radius = size / 2 + 0.02, depth = 0.04, sides = 14, color = "gold", glow = 0.5 },
-    disc { at = {0, 0, 0.17}, radius = size * 0.28, depth = 0.04, sides = 10, color = "trim", glow = 0.3 } }
+    group { at = {0, 0, 0.15}, turn = {0, 180, 0}, patch { points = regular(10, size * 0.28), color = "trim", glow = 0.3 } } }
 end
 
 -- The way a rotator's pointer must go in one hold, round its rim in degrees clockwise from up: a bar where the hold
@@ -116,7 +116,7 @@ end
 -- The ring behind a mover: gold where the mover must stand out, dark where it must stay in. It has the stone's fourteen
 -- sides, which look as round: with a disc's usual 24 the rings drew more than the movers in them.
 function goalRing(up, size, width)
-  return disc { at = {0, 0, -0.02}, radius = size / 2 + (width or 0.3) + 0.08, hole = size / 2 + 0.08, depth = 0.1, sides = 14,
+  return disc { at = {0, 0, -0.02}, radius = size / 2 + (width or 0.3) + 0.08, hole = size / 2 + 0.08, depth = 0.1, bevel = 0, sides = 14,
                 color = up and "gold" or "ink", glow = up and 0.45 or 0 }
 end
 

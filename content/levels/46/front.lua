@@ -68,13 +68,14 @@ local function tower(x0, x1, bridgeSide)
   }
 end
 
--- In a door, a slab that stands behind it in the middle of the wall's depth and goes with it: with the slabs in the
--- front, it shuts what the gap round the door lets through. Up to `low` it is a little wider than the opening of
--- `opening`, and up to `high` as wide as the door, whose way keeps both inside the wall or under the ground.
+-- In the middle door, a slab that stands behind it in the middle of the wall's depth and goes with it: with the slabs
+-- in the front, it shuts what the gap round the door lets through. No view sees the door's back, as the views inside
+-- the towers see their doors'. Up to `low` it is a little wider than the opening of `opening`, and up to `high` as
+-- wide as the door, whose way up keeps both inside the wall, or behind the door itself.
 local function doorBack(name, opening, low, high)
-  return object(name) { at = {0, 0, 0.62}, color = "dark",
+  return object(name) { at = {0, 0, 0.62}, color = "dark", castsShadow = false,
     box { at = {0, low / 2, 0}, size = {opening + 1, low, 0.3} },
-    high and box { at = {0, high / 2, 0}, size = {opening - 0.2, high, 0.3} } }
+    box { at = {0, high / 2, 0}, size = {opening - 0.2, high, 0.3} } }
 end
 
 group {
@@ -99,12 +100,12 @@ group {
   -- Broad unseen slabs inside the front, the towers' and the wall's between them, so that what stands in the court
   -- behind is known to be hidden from the approach: their own blocks, cut up by joints, openings and the towers'
   -- corners, leave too many seams to do it.
-  raw(each({-1, 1}, function(side)
+  object "frontCore" { castsShadow = false, raw(each({-1, 1}, function(side)
     return each({ {14, 17.6, 9.8, 14.2}, {14, 30.2, 9.8, 3.4}, {16.825, 26.6, 4.15, 3.8}, {11.175, 26.6, 4.15, 3.8},
                   {18.35, 5.3, 1.1, 10.4}, {7.25, 6.3, 5.9, 12.4}, {5.1, 16.95, 10.2, 8.9} }, function(b)
       return { kind = "box", unseen = true, at = {side * b[1], b[2], 0}, size = {b[3], b[4], 0.3} }
     end)
-  end)),
+  end)) },
   frieze { at = {0, 18.5, -0.65}, length = 16, height = 1.2 },
   banner { at = {-6.5, 17.5, -0.7}, size = {2.6, 6} }, banner { at = {6.5, 17.5, -0.7}, size = {2.6, 6} },
 
@@ -115,7 +116,7 @@ group {
   -- The entrance door, pushed down into the ground from the front. Its arrows say which way.
   view "camDoorLeft" { at = {-14, 6.5, -17}, look = {-14, 5.5, 0} },
   door "doorEntrance" { at = {-14, 0, -0.6}, size = {7.2, 10.2, 0.9}, slides = {0, -10.3, 0}, from = "camDoorLeft", color = "dark",
-    grip { at = {0, 7.6, -0.5}, length = 3.4 }, doorBack("doorEntranceBack", 7.4, 10.7),
+    grip { at = {0, 7.6, -0.5}, length = 3.4 },
     each({-2, 2}, function(x)
       return group { at = {x, 4.6, -0.47}, turn = {0, 0, 180}, glyph { sign = "arrow", size = 1.6, coat = 2, color = "turquoise", glow = 0.4 } }
     end) },
@@ -172,8 +173,7 @@ group {
 
   -- The right tower's door, opened from inside once the key is off its post.
   view "camDoorRight" { at = {14, 7.5, -22}, look = {14, 6.5, 0} },
-  door "doorFrontRight" { at = {14, 0, -0.6}, size = {7.2, 10.2, 0.9}, slides = {0, 10.2, 0}, color = "dark",
-    doorBack("doorFrontRightBack", 7.4, 10.9) },
+  door "doorFrontRight" { at = {14, 0, -0.6}, size = {7.2, 10.2, 0.9}, slides = {0, 10.2, 0}, color = "dark" },
   zoom "startRightOutZoom" { at = {14, 5, 0}, size = {7, 10, 1.5}, from = "camBottom2Door" },
 
   -- The middle door, and the lock beside it for the key of the right tower.

@@ -76,16 +76,10 @@ group { at = {16, 17, -14},
       frame { at = {0, 0, -0.6}, size = {13.2, 31}, width = 0.7, depth = 0.3, color = "pale" } } },
 }
 
--- Inside a door that rises or sinks, a sheet that faces the way the player comes, never seen: it reaches into the wall
--- on either side, since the door and its jambs, each narrow on the screen, cannot hide what lies beyond their seam by
--- themselves. It moves with the door, as high as the wall hides it at the door's other rest, and casts no shadow.
-function doorSeal(name, width, height)
-  local x = width / 2 + 1.6
-  return object(name) { castsShadow = false, facets { faces = { {{-x, 0.1, 0}, {-x, height, 0}, {x, height, 0}, {x, 0.1, 0}} } } }
-end
-
--- The door to the cart, which the second board opens.
-door "doorBig0" { at = {0, 0, -12}, size = {10, 12, 1.2}, slides = {0, 11.5, 0}, doorSeal("doorBig0Seal", 10, 11.9) }
+-- The door to the cart, which the second board opens. A sheet in it, and in the others that rise or sink, hides what lies
+-- beyond its seams with the jambs.
+door "doorBig0" { at = {0, 0, -12}, size = {10, 12, 1.2}, slides = {0, 11.5, 0},
+  doorSeal "doorBig0Seal" { width = 10, reach = 1.6, base = 0.1 } }
 
 -- The cart's room -------------------------------------------------------------------------------------------------
 
@@ -166,7 +160,9 @@ object "startRoParent" { rails.turntable("roPlatformStart", {0, 0, 0}, 0, 1, car
 -- beyond it. Its gold foot reaches out over the gauge on the jamb, and rides up it as the door rises.
 door "doorBig1" { at = {0, 0, 14}, size = {10, 12, 1.2}, slides = {0, 11.5, 0}, from = "camCart",
   box { at = {0, 0.4, -0.7}, size = {10, 0.5, 0.2}, color = "gold", glow = 0.3 },
-  box { at = {-5.55, 0.4, -1.05}, size = {1.2, 0.5, 1.0}, color = "gold", glow = 0.3 }, doorSeal("doorBig1Seal", 10, 6.4) }
+  box { at = {-5.55, 0.4, -1.05}, size = {1.2, 0.5, 1.0}, color = "gold", glow = 0.3 },
+  -- Its sheet is no higher than the wall hides it when the door is up.
+  doorSeal "doorBig1Seal" { width = 10, reach = 1.6, base = 0.1, height = 6.4 } }
 -- The door's travel, on the jamb at the lever's side: the iron rack that its gold foot climbs, a tooth every half unit,
 -- the first just over the foot at rest, so that even a short pull shows; and the gold mark where the door stays up.
 -- The teeth are all alike and face the door, as a rack's do, so that nobody counts them for a code.

@@ -47,7 +47,7 @@ view "camTemple1" { at = {t1[1] - 22, 7, t1[3]}, look = {t1[1] - 11, 6, t1[3]} }
 zoom "templeZoom" { at = {t1[1] - 12, 7, t1[3]}, size = {1, 12, 14}, from = "camTopPlatformVia2" }
 object "empDoor1" { at = {t1[1] - 11.2, 0, t1[3]}, turn = 90,
   door "doorTemple" { size = {8, 10, 0.8}, slides = {0, -9.8, 0}, touch = 0.2, from = "camTemple1",
-    grip { at = {0, 2.5, -0.6}, length = 3 }, doorSeal("doorTempleSeal", 8, 9.9),
+    grip { at = {0, 2.5, -0.6}, length = 3 }, doorSeal "doorTempleSeal" { reach = 1.6, base = 0.1, height = 9.9 },
     -- It sinks into the floor: the arrows say which way to pull it.
     each({4.6, 7.2}, function(y) return glyph { at = {0, y, -0.45}, sign = "arrow", turn = {0, 0, 180}, size = 2, color = "pale" } end) },
   -- A gold catch on each jamb: the door stays down and lets one in only once its top has been pulled below them.

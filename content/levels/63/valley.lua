@@ -23,12 +23,11 @@ group { at = {-11, 0, 12}, turn = -22,
   gateway { at = {0, 0, 60}, size = {48, 20, 2.6}, sign = "sun" },
   crag { at = {-34, 0, 62}, size = {28, 42, 24} }, crag { at = {30, 0, 64}, size = {18, 32, 18} },
   each({-1, 1}, function(side) return banner { at = {side * 9, 16, 58.6}, sign = "heart" } end),
-  -- It sinks with the finger until the script lets it go on by itself, at seven tenths. Inside it, a sheet that faces the
-  -- fork, never seen, reaches into the posts on either side: the door and its posts, each narrow on the screen, cannot
-  -- hide the village behind their seam by themselves. It sinks with the door, and casts no shadow of its own.
+  -- It sinks with the finger until the script lets it go on by itself, at seven tenths. The sheet inside it hides the
+  -- village behind its seams with the posts.
   door "doorEntrance" { at = {0, 0, 60}, sign = "page", motion = function(t) return {0, -12.2 * twoPace(t, 0.7, 0.32), 0} end, eased = false, touch = 1, from = "camYouAlive",
     grip { at = {0, 6, -0.5}, touch = false }, glyph { at = {0, 3.4, -0.5}, turn = {0, 0, 180}, sign = "arrow", size = 2, color = "gold" },
-    object "doorEntranceSeal" { castsShadow = false, facets { faces = { {{-5.9, 0, 0}, {-5.9, 11.9, 0}, {5.9, 11.9, 0}, {5.9, 0, 0}} } } } },
+    doorSeal "doorEntranceSeal" {} },
   tree { at = {-6.5, 0, 55}, kind = "round", leaves = "blossom", height = 8 },
   pillar { at = {-3.6, 0, 51.5}, size = {1.6, 2.6, 1.6} },
   note "note4" { at = {-3.6, 3.7, 51.5}, turn = {15, -14, -4}, from = "camYouAlive" },
