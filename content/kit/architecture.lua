@@ -252,19 +252,19 @@ doorway = piece({ opening = {8, 12}, depth = 3.6, sign = false }, function(o)
   }
 end)
 
--- A wall with a doorway in its middle.
-gateway = piece({ size = {36, 18, 2.6}, opening = {8, 12}, ruin = 0, sign = false }, function(o)
-  return { wall { size = o.size, openings = { o.opening }, ruin = o.ruin }, doorway { opening = o.opening, depth = o.size[3] + 1, sign = o.sign } }
+-- A wall with a doorway in its middle; `course`, if given, is the height of the wall's blocks.
+gateway = piece({ size = {36, 18, 2.6}, opening = {8, 12}, ruin = 0, sign = false, course = false }, function(o)
+  return { wall { size = o.size, openings = { o.opening }, ruin = o.ruin, course = o.course or nil }, doorway { opening = o.opening, depth = o.size[3] + 1, sign = o.sign } }
 end)
 
 -- The front of a desert temple: two towers whose faces lean back as they rise, each with a cornice, and between them a
 -- gateway of `opening` {width, height} in a wall of size[2]. The towers are `towers` {width, height} and stand beside
--- the wall; its back is at z = 0, as a wall's is.
-pylon = piece({ size = {16, 13, 2.6}, opening = {7, 10}, towers = {12, 18}, sign = "sun", color = "stone" }, function(o)
+-- the wall; its back is at z = 0, as a wall's is. `course`, if given, is the height of the wall's blocks.
+pylon = piece({ size = {16, 13, 2.6}, opening = {7, 10}, towers = {12, 18}, sign = "sun", course = false, color = "stone" }, function(o)
   local width, height, depth = table.unpack(o.size)
   local towerWidth, towerHeight = table.unpack(o.towers)
   return {
-    gateway { size = o.size, opening = o.opening, sign = o.sign },
+    gateway { size = o.size, opening = o.opening, sign = o.sign, course = o.course },
     each({-1, 1}, function(side)
       local x = side * (width + towerWidth) / 2
       return group { at = {x, 0, -depth / 2},
@@ -303,19 +303,20 @@ roof = piece({ size = {16, 5, 16}, style = "gable", color = "roof" }, function(o
            end) }
 end)
 
--- Four walls, a floor and a roof (see `roof`; false for none). `front`, `back`, `left` and `right` list each wall's openings.
-house = piece({ size = {20, 14, 20}, front = {{7, 10}}, back = {}, left = {}, right = {}, roof = "gable", ruin = 0, course = 2.4, color = "stone" }, function(o)
+-- Four walls, a floor and a roof (see `roof`; false for none). `front`, `back`, `left` and `right` list each wall's openings;
+-- `stone` is the size of the floor's flagstones.
+house = piece({ size = {20, 14, 20}, front = {{7, 10}}, back = {}, left = {}, right = {}, roof = "gable", ruin = 0, course = 2.4, stone = 4, color = "stone" }, function(o)
   local width, height, depth = table.unpack(o.size)
   local function side(turn, length, out, openings)
     return group { turn = turn, wall { at = {0, 0, 0.8 - out / 2}, size = {length, height, 1.6}, openings = openings, ruin = o.ruin, coping = not o.roof, course = o.course, color = o.color } }
   end
   return { side(0, width, depth, o.front), side(180, width, depth, o.back), side(90, depth - 3.2, width, o.left), side(-90, depth - 3.2, width, o.right),
-           paving { size = {width - 1, depth - 1} }, o.roof and roof { at = {0, height, 0}, size = {width, width * 0.3, depth}, style = o.roof } }
+           paving { size = {width - 1, depth - 1}, stone = o.stone }, o.roof and roof { at = {0, height, 0}, size = {width, width * 0.3, depth}, style = o.roof } }
 end)
 
--- A solid round tower, for the skyline, of `sides` faces round.
-tower = piece({ height = 36, radius = 6, sides = 12, color = "stone" }, function(o)
-  local count = math.floor(o.height / 3.4)
+-- A solid round tower, for the skyline, of `sides` faces round and of a drum for every 3.4 of its height or of `drums`.
+tower = piece({ height = 36, radius = 6, sides = 12, drums = false, color = "stone" }, function(o)
+  local count = o.drums or math.floor(o.height / 3.4)
   return group { shade = 0.2,
     each(0, count - 1, function(i)
       return cylinder { at = {0, o.height * i / count, 0}, turn = i * 15, radius = o.radius * (1 - 0.12 * i / count), height = o.height / count, bevel = 0.15, mottle = 0.06,

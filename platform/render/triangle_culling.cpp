@@ -29,7 +29,7 @@ constexpr int cellSize = 8, cellsRound = 2;
 constexpr float occluderSize = 2.0f * cellSize;
 constexpr size_t occluderCount = 2048, cellVisits = size_t{1} << 18;
 // Occluders are laid into bands of so many rows of cells each, which threads share.
-constexpr int rowsPerBand = 8;
+constexpr int rowsPerBand = 16;
 // By how much, in the view's depth from -1 to 1, a triangle must lie beyond a cell to be hidden: many times the
 // driver's depth steps and its rounding of depths across a triangle.
 constexpr float depthMargin = 1.0f / 4096;
@@ -846,19 +846,22 @@ void TriangleCulling::lay(const Occluder& occluder, int fromRow, int toRow, size
 
 void TriangleCulling::hide(Block& block) const {
     const auto hidden = [&](const Footprint& footprint) {
-        // A long thin triangle, or one that slants, reaches few of the cells of its box.
+        // A long thin triangle, or one that slants, reaches few of the cells of its box: where a row of the box shows
+        // it in front, the cells that it reaches in that row are looked at again.
         const bool byRows =
             footprint.margin >= 0 && footprint.top > footprint.bottom && footprint.right > footprint.left;
         for (int row = footprint.bottom; row <= footprint.top; ++row) {
-            int from = footprint.left, to = footprint.right;
-            if (byRows) {
-                const auto [first, last] = reachInRow(footprint, row, width_);
-                from = std::max(from, first), to = std::min(to, last);
-            }
             const float* const cells = cells_.data() + static_cast<size_t>(row) * columns_;
-            for (int column = from; column <= to; ++column) {
-                if (!(footprint.nearest > cells[column])) return false;
-            }
+            const auto behindAll = [&](int from, int to) {
+                for (int column = from; column <= to; ++column) {
+                    if (!(footprint.nearest > cells[column])) return false;
+                }
+                return true;
+            };
+            if (behindAll(footprint.left, footprint.right)) continue;
+            if (!byRows) return false;
+            const auto [first, last] = reachInRow(footprint, row, width_);
+            if (!behindAll(std::max<int>(footprint.left, first), std::min<int>(footprint.right, last))) return false;
         }
         return true;
     };

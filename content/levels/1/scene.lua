@@ -26,7 +26,7 @@ local approach = {
   group { at = {0, 0.08, 0}, trail { points = {{1, -46}, {-1, -30}, {0.5, -16}, {0, -3}} } },
 
   object "ground" {
-    terrace { at = {0, 0, -14}, size = {100, 60}, depth = 1.2, edge = "masonry", stone = 6 },
+    terrace { at = {0, 0, -14}, size = {100, 60}, depth = 1.2, edge = "masonry", stone = 8 },
     -- It follows the finger down into its slot, and past 0.45 goes the rest of the way by itself.
     door "gate" { size = {8, 12, 1}, slides = {0, -12.3, 0}, eased = false, from = "camMain", touch = 0.2, color = "dark",
       grip "handle" { at = {0, 10.2, -0.5}, length = 3.6, forward = "gate", from = "camMain" },
@@ -68,7 +68,7 @@ end
 
 local court = {
   view "camBridge" { at = {0, 10.5, 1.6}, look = {0, 0.5, 19} },
-  paving { at = {0, 0.08, 8}, size = {18, 14}, worn = 0.15 },
+  paving { at = {0, 0.08, 8}, size = {18, 14}, stone = 5, worn = 0.15 },
   wall { at = {-11, 0, 8}, turn = -90, size = {16, 7, 2} }, wall { at = {11, 0, 8}, turn = 90, size = {16, 7, 2} },
   -- The bars across the head of the bridge, between their posts; let go of short of half-way, a bar slides back.
   group { at = {0, 0, 14.4},
@@ -155,7 +155,7 @@ local function mazeWalls()
       if isWall(row, column) then
         if not inRun[row * 10 + column] then add({row, column}, {row, column}, 0.36) end
         -- The stone of the grid that this piece of wall stands for, lit as the chart on the other wall lights its own.
-        parts[#parts + 1] = disc { at = {at[1], at[2], -0.36}, radius = 0.36, depth = 0.08, bevel = 0.04, sides = 12,
+        parts[#parts + 1] = disc { at = {at[1], at[2], -0.36}, radius = 0.36, depth = 0.08, bevel = 0, sides = 12,
                                    color = "gold", glow = 0.45 }
       else
         -- A corridor cell: the empty socket of a stone.
@@ -168,8 +168,8 @@ local function mazeWalls()
 end
 
 local temple = {
-  terrace { at = {0, 0, 70}, size = {100, 80}, depth = 1.2, edge = "masonry", stone = 6 },
-  paving { at = {0, 0.08, 46}, size = {28, 22}, worn = 0.2 },
+  terrace { at = {0, 0, 70}, size = {100, 80}, depth = 1.2, edge = "masonry", stone = 8 },
+  paving { at = {0, 0.08, 46}, size = {28, 22}, stone = 5, worn = 0.2 },
   view "camOverBridge" { at = {0, 12.5, 28.5}, look = {0, 6.4, 62} },
 
   -- The grid of stones on its desk.
@@ -178,7 +178,6 @@ local temple = {
     each(1, 25, function(i)
       local at = gridCell(i)
       return { disc { at = {at[1], at[2], -0.05}, radius = 0.78, hole = 0.62, depth = 0.12, bevel = 0, sides = 16, color = "dark" },
-               patch { at = {at[1], at[2], -0.05}, points = regular(16, 0.64), color = "black" },
                button("g" .. i) { at = {at[1], at[2], -0.05}, size = 1.25, color = "bronze", from = "camDevice" } }
     end) },
   group { at = {0, 0, 44.6}, frustum { size = {5, 2.7, 3}, taper = 0.75, color = "stone", shade = 0.25 } },
@@ -225,8 +224,12 @@ local temple = {
 -- The temple's front, with the main door that the grid opens.
 local front = {
   view "camLookDoor" { at = {6, 9, 47}, look = {0, 5.5, 60} },
-  pylon { at = {0, 0, 60}, size = {18, 14, 2.6}, opening = {7, 10}, towers = {13, 19}, sign = "order" },
+  pylon { at = {0, 0, 60}, size = {18, 14, 2.6}, opening = {7, 10}, towers = {13, 19}, sign = "order", course = 3.5 },
   wall { at = {-24, 0, 60}, size = {30, 12, 2.4} }, wall { at = {24, 0, 60}, size = {30, 12, 2.4} },
+  -- Unseen leaves in the corners where the wall meets the towers, reaching into both: the joints of the blocks and
+  -- the towers' faces leave the corner a seam that hides nothing of the roof behind.
+  group { color = "stone", raw { { kind = "box", unseen = true, at = {-10, 7.35, 59.55}, size = {4, 14.5, 0.8} },
+                                 { kind = "box", unseen = true, at = {10, 7.35, 59.55}, size = {4, 14.5, 0.8} } } },
   object "mainDoor" { at = {0, 0, 59.6}, slides = {0, -10.4, 0}, eased = true,
     door { size = {7, 10, 1}, color = "dark" }, doorSeal "mainDoorSeal" { width = 7, height = 9.9 },
     group { at = {0, 5.4, -0.55}, glyph { sign = "sun", size = 2.6, coat = 2, color = "trim", glow = 0.2 } } },
@@ -249,7 +252,7 @@ local roof = {
   each(0, 7, function(i) return block { at = {0, i * 0.85, 62 + i * 1.3}, size = {7, 0.85, 1.3}, bevel = 0.06, color = "paving" } end),
   each({-1, 1}, function(side) return wall { at = {side * 4.5, 0, 67}, turn = 90, size = {12, 11, 1.4} } end),
   block { at = {0, 0, 85}, size = {40, 6.8, 26}, color = "stone", shade = 0.3 },
-  paving { at = {0, 6.88, 85}, size = {38, 24}, worn = 0.15 },
+  paving { at = {0, 6.88, 85}, size = {38, 24}, stone = 5, worn = 0.15 },
   view "camTop" { at = {0, 14.5, 73.5}, look = {0, 11, 92} },
   object "portalGate" { at = {0, 6.8, 92},
     portal { energy = "portalEnergy", target = "placeKey", placed = "chestKey", keyFrom = "camTop" },

@@ -31,7 +31,7 @@ local function dialPicture(at, notch)
   local degrees, length = -60 * notch, 0.74
   local neck = clock(degrees, length * 0.6)
   return group { at = at,
-    disc { radius = 0.9, depth = 0.08, sides = 16, color = "dark" },
+    disc { radius = 0.9, depth = 0.08, bevel = 0, sides = 16, color = "dark" },
     ticks { at = {0, 0, -0.09}, count = 6, radius = 0.62, length = 0.24, width = 0.1, color = "pale" },
     stroke { at = {0, 0, -0.12}, points = {{0, 0}, {neck[1], neck[2]}}, width = 0.16, coat = 2, color = "gold", glow = 0.4 },
     patch { at = {0, 0, -0.12}, points = arrowPoints(degrees, length), coat = 2, color = "gold", glow = 0.4 },
@@ -102,8 +102,8 @@ local secretChart = {"###.", "###.", "###.", "###."}
 -- The lower court -------------------------------------------------------------------------------------------------------
 
 local lower = {
-  terrace { at = {0, 0, 10}, size = {70, 60}, depth = 3 },
-  paving { at = {0, 0.08, 4}, size = {36, 26}, worn = 0.25 },
+  terrace { at = {0, 0, 10}, size = {70, 60}, depth = 3, stone = 6 },
+  paving { at = {0, 0.08, 4}, size = {36, 26}, stone = 5, worn = 0.25 },
   view "camDownMiddle" { at = {0, 9, -24}, look = {0, 5, 10} },
   view "camMenu" { at = {4, 16, -40}, look = {0, 8, 14} },
   group { at = {0, 0.1, 0}, trail { points = {{0, -26}, {1, -14}, {0, -2}, {0, 8}} } },
@@ -125,7 +125,7 @@ local lower = {
     object "917" { at = {0, 0, -0.05},
       object "hintLeft" { at = {0, 4.6, 0},
         mural { size = {5, 5}, depth = 0.3, face = "slate", border = "bronze",
-          pattern { rows = keyChart, step = 1.1, on = "gold", off = "dark", corners = 16 } } } } },
+          pattern { rows = keyChart, step = 1.1, on = "gold", off = "dark", corners = 12, bevel = 0 } } } } },
   pot("pot4", 3, {-15, 0, -2}, "camDownLeftUp"),
 
   -- The right corner: a few steps up to a ledge.
@@ -168,7 +168,7 @@ local lower = {
 
 local middleTerrace = {
   block { at = {-1, 0, 31}, size = {22, 6, 26}, color = "stone", shade = 0.25 },
-  paving { at = {-1, 6.08, 31}, size = {21, 24}, worn = 0.2 },
+  paving { at = {-1, 6.08, 31}, size = {21, 24}, stone = 5, worn = 0.2 },
   stairs { at = {5, 0, 13}, size = {6, 6, 5} },
   zoom "middle" { at = {5, 3, 15.5}, size = {6, 6, 5}, from = "camDownMiddle" },
   view "camMiddle" { at = {3, 13, 13}, look = {4, 8, 38} },
@@ -198,7 +198,7 @@ local middleTerrace = {
     note "note3" { at = {0, 0, -0.3}, turn = {0, 0, 6}, from = "camLeftMiddleLever" },
     object "flap" { at = {0, 0, -0.5}, slides = {0, 3.6, 0}, eased = true, touch = "mesh",
       mural { size = {3.2, 3.2}, depth = 0.3, face = "stone", border = "dark",
-        pattern { rows = secretChart, step = 0.68, on = "gold", off = "dark", corners = 16 } } } },
+        pattern { rows = secretChart, step = 0.68, on = "gold", off = "dark", corners = 10, bevel = 0 } } } },
   view "camActionLever" { at = {-3.5, 12.5, 17}, look = {-3, 9.8, 30} },
 
   -- The first machine's rotors under their lid.
@@ -225,7 +225,7 @@ local middleTerrace = {
   -- Across the chasm on the right, the portal, and the bridge that runs out to it.
   object "Empty" { at = {15, 6, 34},
     block { at = {10, -6, 0}, size = {20, 6, 18}, color = "stone", shade = 0.25 },
-    paving { at = {10, 0.08, 0}, size = {19, 17} },
+    paving { at = {10, 0.08, 0}, size = {19, 17}, stone = 5 },
     -- The bridge stands up on this side of the gap, its face bearing the ball's eye, until the ball and the laser are
     -- both in place; then it comes down across the gap.
     object "portalBridge" { at = {-5, 0, 0}, turn = 90, turns = {90, 0, 0}, eased = true, frames = 48, drawbridge(4, 5.6, "eye", 0x9A2E22) },
@@ -253,7 +253,7 @@ local middleTerrace = {
 
 local farTerrace = {
   block { at = {-1, 0, 58}, size = {22, 6, 16}, color = "stone", shade = 0.25 },
-  paving { at = {-1, 6.08, 58}, size = {21, 15} },
+  paving { at = {-1, 6.08, 58}, size = {21, 15}, stone = 5 },
   view "camMiddleAfterSteps" { at = {1, 13, 44}, look = {0.5, 10, 62} },
   pot("pot7", 3, {1.5, 6, 52}, "camMiddleAfterSteps"),
   -- The fourth machine.
@@ -292,7 +292,7 @@ local farTerrace = {
 -- The top terrace ----------------------------------------------------------------------------------------------------
 
 local top = {
-  paving { at = {0, 14.08, 80}, size = {38, 18} },
+  paving { at = {0, 14.08, 80}, size = {38, 18}, stone = 5 },
   view "camTop" { at = {2, 21, 74}, look = {-4, 16, 88} },
   pot("pot9", 4, {-4, 14, 81}, "camTop"),
   wall { at = {0, 14, 89.5}, size = {40, 6, 1.6} },

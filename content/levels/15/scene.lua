@@ -28,7 +28,7 @@ local function place(name, at, from, size)
   size = size or 1
   local shift = space.times(space.add(pieHeld.shift, {0, 0, -0.25}), size)
   return group { at = at,
-    disc { at = {0, 0, 0.05}, radius = size, hole = 0.86 * size, depth = 0.12, sides = 18, color = "turquoise", glow = 0.35 },
+    disc { at = {0, 0, 0.05}, radius = size, hole = 0.86 * size, depth = 0.12, bevel = 0, sides = 18, color = "turquoise", glow = 0.35 },
     patch { at = {0, 0, 0.04}, points = regular(18, 0.86 * size), color = "black" },
     object(name) { at = shift, basis = pieHeld.basis, localScale = pieHeld.scale * size, from = from,
       touch = { at = space.times(shift, -1), size = {2 * size, 2 * size, 0.8} } } }
@@ -221,7 +221,7 @@ local machineAt = {3.2, 0, 3.5}
 
 local front = {
   view "camFront" { at = {0, 9, -6}, look = {0, 4.5, 14} },
-  pylon { at = {0, 0, 20}, size = {22, 14, 2.6}, opening = {8, 10}, towers = {13, 18}, sign = "order" },
+  pylon { at = {0, 0, 20}, size = {22, 14, 2.6}, opening = {8, 10}, towers = {13, 18}, sign = "order", course = 3.5 },
   wall { at = {-12.2, 0, 20}, size = {3, 11, 2.4} }, wall { at = {12.2, 0, 20}, size = {3, 11, 2.4} },
   -- Unseen leaves in the corners where the wall meets the towers, reaching into both: the joints of the blocks and
   -- the towers' faces leave the corner a seam that hides nothing of the gallery behind.

@@ -127,6 +127,7 @@ group {
       object "empPuzzleGrid7x7" { at = {0, 7.2, -0.4}, boardPanel() },
       group { at = {0, 7.2, -0.4}, boardButtons("g", "camFrontDoor") },
       object "stand" { at = {0, 1.4, -0.4}, block { size = {9.4, 0.6, 0.8}, color = "pale" } },
+      doorSeal "frontDoorSeal" { width = doorWidth, reach = 1.5, base = 0.1, height = doorHeight - 1.3 },
     } },
   group { at = {0, 18.6, -3.05},
     boardPicture({0, 1, 2, 3, 4, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 21, 22, 23, 24, 25, 26, 28, 29, 30, 31, 32, 33, 34, 38, 39, 40, 46},

@@ -12,7 +12,7 @@ local function leverChart(rows)
     each({-2.2, -1.1, 1.1, 2.2}, function(x)
       return stroke { at = {x, 0, -0.05}, points = {{0, 2.2}, {0, -2.2}}, width = 0.16, color = "dark" }
     end),
-    group { at = {0, 0, -0.1}, pattern { rows = rows, step = 1.1, on = "gold", off = "slate", corners = 10 } },
+    group { at = {0, 0, -0.1}, pattern { rows = rows, step = 1.1, on = "gold", off = "slate", corners = 10, bevel = 0 } },
     glyph { at = {0, -0.2, -0.05}, sign = "square", size = 0.9, color = "dark" },
   }
 end
@@ -56,15 +56,16 @@ local function heldByFlap(point)
 end
 
 local front = {
-  terrace { at = {0, 0, 20}, size = {96, 136}, depth = 3, stone = 8 },
+  terrace { at = {0, 0, 20}, size = {96, 136}, depth = 3, stone = 10 },
   view "camMain" { at = {0, 8, -40}, look = {0, 7, 0} },
   view "camMenu" { at = {0, 18, -62}, look = {0, 8, 0} },
   view "camForward" { at = {0, 7, -13}, look = {0, 6.5, 0} },
   group { at = {0, 0.08, 0}, trail { points = {{0, -44}, {1, -30}, {0, -16}, {0, -3}} } },
 
-  gateway { at = {0, 0, 0}, size = {26, 17, 2.6}, opening = {8, 12}, sign = "sun" },
+  gateway { at = {0, 0, 0}, size = {26, 17, 2.6}, opening = {8, 12}, sign = "sun", course = 3.4 },
   door "door" { size = {8, 12, 1}, slides = {0, -12.3, 0}, eased = false, color = "dark",
-    group { at = {0, 6.4, -0.52}, mural { size = {5.6, 6}, depth = 0.1, face = "pale", border = "stone", leverChart(doorChart) } } },
+    group { at = {0, 6.4, -0.52}, mural { size = {5.6, 6}, depth = 0.1, face = "pale", border = "stone", leverChart(doorChart) } },
+    doorSeal "doorSeal" {} },
   zoom "forwardZoom" { at = {0, 6, -3}, size = {8, 12, 2}, from = "camMain" },
   zoom "inZoom" { at = {0, 6, 1}, size = {8, 12, 3}, from = {"camForward", "camRightSlider"} },
 
@@ -100,8 +101,8 @@ local front = {
 
 local sides = {
   -- The temple's flanks.
-  wall { at = {-13, 0, 24}, turn = 90, size = {50, 17, 2.4} },
-  wall { at = {13, 0, 24}, turn = -90, size = {50, 17, 2.4} },
+  wall { at = {-13, 0, 24}, turn = 90, size = {50, 17, 2.4}, course = 3.4 },
+  wall { at = {13, 0, 24}, turn = -90, size = {50, 17, 2.4}, course = 3.4 },
   sandDrift { at = {-14.6, 0, 10}, turn = 90, length = 18, height = 1.6, reach = 3 },
   sandDrift { at = {14.6, 0, 10}, turn = -90, length = 18, height = 1.6, reach = 3 },
   wall { at = {-32, 0, 22}, turn = -90, size = {40, 7, 2}, ruin = 0.5 },
@@ -182,7 +183,7 @@ end
 
 local court = {
   view "camIn" { at = {0, 9, 1.5}, look = {1.5, 5, 22} },
-  paving { at = {0, 0.08, 18}, size = {25, 34}, worn = 0.2 },
+  paving { at = {0, 0.08, 18}, size = {25, 34}, stone = 5, worn = 0.2 },
   stoneWall(),
   group { at = {-5.5, 0, 22.8}, frustum { size = {4.4, 4.5, 3}, taper = 0.75, color = "stone", shade = 0.25 } },
   -- The step that the board stands on, one dressed slab where the player stands to press it.
@@ -222,7 +223,7 @@ local court = {
 
 local upper = {
   block { at = {0, 0, 66.5}, size = {26, 10, 59}, color = "dark", tone = 1.1 },
-  paving { at = {0, 10.08, 45}, size = {25, 16}, worn = 0.2 },
+  paving { at = {0, 10.08, 45}, size = {25, 16}, stone = 5, worn = 0.2 },
   balustrade { at = {-3.5, 10, 37.6}, length = 18, height = 2.4 },
   wall { at = {0, 10, 53.9}, size = {26, 12, 1.8} , openings = {{5, 9, x = 0}} },
   view "camStairThree" { at = {4.4, 16.5, 37.5}, look = {4.4, 14, 53} },
@@ -254,7 +255,7 @@ local upper = {
   object "doorOne" { at = {0, 10, 53.4}, slides = {0, -9.2, 0}, eased = true, door { size = {5, 9, 0.8} } },
   zoom "puzzleZoom" { at = {-5, 15, 52.6}, size = {4, 4.4, 1.4}, from = "camDoorOne" },
   group { at = {-5, 15, 52.9}, mural { size = {3.5, 3.5}, depth = 0.3, face = "slate", border = "dark",
-    pattern { rows = {"#...#", "#...#", "#####", "#...#", "#...#"}, step = 0.6, on = "gold", off = "dark", corners = 10 } } },
+    pattern { rows = {"#...#", "#...#", "#####", "#...#", "#...#"}, step = 0.6, on = "gold", off = "dark", corners = 10, bevel = 0 } } },
   view "camPuzzle" { at = {-4.2, 15.4, 44.6}, look = {-4.8, 14.2, 53} },
   sandDrop "PParticlesSand" { at = {0, 19.2, 53.2}, width = 5 },
 
@@ -277,7 +278,7 @@ local upper = {
 -- The portal's hall ---------------------------------------------------------------------------------------------------------
 
 local hall = {
-  paving { at = {0, 10.08, 80}, size = {25, 29} },
+  paving { at = {0, 10.08, 80}, size = {25, 29}, stone = 5 },
   wall { at = {-12.5, 10, 80}, turn = 90, size = {29, 10, 1.4} },
   wall { at = {12.5, 10, 80}, turn = -90, size = {29, 10, 1.4} },
   -- The wall behind the portal stands open on the desert, so that the ring frames the dunes.

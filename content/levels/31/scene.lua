@@ -17,15 +17,15 @@ local bridgeSink, liftRise, wingHeight = 3.8, 7.6, 7
 horizon { at = {0, -2, 60}, floor = sand, dunes = true, distance = 420, height = 60 }
 water "Plane" { at = {0, -0.7, 10}, size = {300, 250} }
 -- The banks of the lake: the south shore, the far dunes and the two sides.
-island { at = {0, 0, -75}, size = {220, 80}, depth = 3, edge = "shore", growth = 0.2, surface = sand }
-island { at = {0, 0, 150}, size = {260, 70}, depth = 3, edge = "shore", growth = 0.3, surface = sand }
-each({-1, 1}, function(side) return island { at = {side * 120, 0, 40}, size = {70, 200}, depth = 3, edge = "shore", growth = 0.3, surface = sand } end)
+island { at = {0, 0, -75}, size = {220, 80}, depth = 3, edge = "shore", growth = 0.2, surface = sand, rings = 2 }
+island { at = {0, 0, 150}, size = {260, 70}, depth = 3, edge = "shore", growth = 0.3, surface = sand, rings = 2 }
+each({-1, 1}, function(side) return island { at = {side * 120, 0, 40}, size = {70, 200}, depth = 3, edge = "shore", growth = 0.3, surface = sand, rings = 2 } end)
 dune { at = {-110, 0, 215}, size = {180, 22, 60} }
 dune { at = {120, 0, 235}, turn = -8, size = {200, 28, 70} }
 pyramid { at = {-60, 0, 330}, size = {110, 66}, steps = 7 }
 pyramid { at = {70, 0, 400}, size = {70, 42}, steps = 6 }
 -- The temple's island rises out of the water on a low cliff.
-island { at = {0, 0, 40}, size = {96, 92}, depth = 6, edge = "cliff", growth = 0.4, surface = sand }
+island { at = {0, 0, 40}, size = {96, 92}, depth = 6, edge = "cliff", growth = 0.4, surface = sand, rings = 3 }
 group { at = {0, 25, 10}, components = { particles.dust {} } }
 
 -- The south shore --------------------------------------------------------------------------------------------------------
@@ -33,7 +33,7 @@ group { at = {0, 25, 10}, components = { particles.dust {} } }
 view "camMain" { at = {0, 8, -74}, look = {2.5, 5, -20} }
 -- Low on the shore and looking across it, so that the shrine and the arch stand before the island and hide its floor.
 view "camMenu" { at = {8, 7, -84}, look = {-4, 5, -45} }
-paving { at = {0, 0.05, -58}, size = {44, 44}, worn = 0.12 }
+paving { at = {0, 0.05, -58}, size = {44, 44}, stone = 5, worn = 0.12 }
 grove { points = {{-26, -66, 20}, {-34, -50, 24}, {27, -70, 22}, {36, -52, 19}, {-60, -62, 21}, {62, -60, 23}} }
 each({{-16, -66}, {20, -76}, {-24, -46}, {30, -40}}, function(p) return drift { at = {p[1], 0, p[2]}, size = {8, 1.1, 4}, color = sand } end)
 object "Cube" { at = {4, 0, -63.5}, block { size = {2.6, 2.4, 2.6}, color = "stone" }, block { at = {0, 2.4, 0}, size = {3, 0.4, 3}, color = "pale" } }
@@ -41,7 +41,7 @@ note "note1" { at = {4, 2.95, -63.9}, turn = {70, -10, 0}, from = "camMain" }
 jar "pot88" { at = {2, 0, -53}, shards = {"pot88_1", "pot88_2", "pot88_3"}, from = "camMain" }
 -- A pot that broke long ago lies by the path.
 each(1, 3, function(i)
-  return object("pot45_" .. i) { at = {-11 + i * 0.9, 0.1, -49 + (i % 2) * 0.7}, turn = {80, i * 70, 0}, scale = 0.6, pot { style = 2 } }
+  return object("pot45_" .. i) { at = {-11 + i * 0.9, 0.1, -49 + (i % 2) * 0.7}, turn = {80, i * 70, 0}, scale = 0.6, pot { style = 2, sides = 8 } }
 end)
 
 -- The arch at the bridge's foot.
@@ -163,7 +163,7 @@ zoom "gateZoomFirstRight" { at = {9, 5, -44}, turn = -25, size = {12, 10, 3}, fr
 -- The bridge and its pier ------------------------------------------------------------------------------------------------
 
 -- Sunk below the water until the slider raises it.
-bridge "bridge" { at = {0, 0.25 - bridgeSink, -20}, size = {8, 34}, slides = {0, bridgeSink, 0}, eased = true }
+bridge "bridge" { at = {0, 0.25 - bridgeSink, -20}, size = {8, 34}, spacing = 3, slides = {0, bridgeSink, 0}, eased = true }
 view "camVia" { at = {0, 7.5, -22} }
 zoom "doorZoomTemple" { at = {0, 3, -20}, size = {8, 6, 30}, from = "camBridge2" }
 
@@ -191,7 +191,7 @@ zoom "gateZoomBridgeLeftPuzzle" { at = {-9, 5, -19}, turn = -90, size = {12, 10,
 
 view "camBottom" { at = {0, 8, 4}, look = {0, 6, 40} }
 -- Its flags, and the temple's courses, are large: both are seen from the shore as well, across the lake.
-paving { at = {0, 0.05, 16}, size = {40, 44}, stone = 5, worn = 0.1 }
+paving { at = {0, 0.05, 16}, size = {40, 44}, stone = 6.5, worn = 0.1 }
 grove { points = {{-30, 2, 20}, {30, 0, 22}, {-40, 40, 24}, {40, 42, 21}, {-18, 84, 25}, {22, 86, 23}} }
 each({{-16, 2}, {16, 6}, {-5, 32}, {24, 34}}, function(p) return drift { at = {p[1], 0, p[2]}, size = {7, 1, 3.6}, color = sand } end)
 -- Three springs pour out of the island's front into the lake.
@@ -203,7 +203,7 @@ block { at = {5, 0, 16}, turn = -15, size = {3.4, 0.9, 1.6}, color = "pale" }
 note "note2" { at = {5, 0.98, 16}, turn = {85, -15, 0}, from = "camBottom" }
 jar "pot14" { at = {-5, 0, 17}, shards = {"pot14_1", "pot14_2", "pot14_3", "pot14_4"}, from = "camBottom" }
 each(1, 3, function(i)
-  return object("pot33_" .. i) { at = {12 + i * 0.8, 0.1, 12 + (i % 2) * 0.6}, turn = {80, i * 110, 0}, scale = 0.55, pot { style = 1 } }
+  return object("pot33_" .. i) { at = {12 + i * 0.8, 0.1, 12 + (i % 2) * 0.6}, turn = {80, i * 110, 0}, scale = 0.55, pot { style = 1, sides = 8 } }
 end)
 object "empty17" { at = {0, 0, 0} }
 
@@ -256,9 +256,9 @@ local function wing(o)
   local landing = 12
   return group { at = o.at, turn = o.turn,
     each({-1, 1}, function(side)
-      return terrace { at = {side * 8.25, wingHeight, 11}, size = {11.5, 22}, depth = wingHeight }
+      return terrace { at = {side * 8.25, wingHeight, 11}, size = {11.5, 22}, depth = wingHeight, stone = 5, course = 3.5 }
     end),
-    terrace { at = {0, wingHeight, landing + 5.5}, size = {5, 11}, depth = wingHeight },
+    terrace { at = {0, wingHeight, landing + 5.5}, size = {5, 11}, depth = wingHeight, stone = 5, course = 3.5 },
     object(o.stairs) { at = {0, -wingHeight - 0.2, 0}, slides = {0, wingHeight + 0.2, 0}, eased = true,
       stairs { size = {5, wingHeight, landing}, cheeks = false } },
     -- The gate's frame and lintel, with the sand on it that the gate shakes down.
@@ -335,7 +335,7 @@ group { at = {25, wingHeight, 27.5}, turn = -90, leverStand("l2", "camBottomRigh
 
 -- The temple, its door and the portal -----------------------------------------------------------------------------------
 
-house { at = {0, 0, 56}, size = {34, 14, 32}, front = {{8, 11}}, roof = "pyramid", course = 2.8 }
+house { at = {0, 0, 56}, size = {34, 14, 32}, front = {{8, 11}}, roof = "pyramid", course = 3.5 }
 each({-1, 1}, function(side)
   return { sandDrift { at = {side * 13, 0, 39.9}, length = 7 },
            sandDrift { at = {side * 17.1, 0, 56}, turn = side * 90, length = 24, height = 1.6 } }

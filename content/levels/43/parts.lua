@@ -64,7 +64,7 @@ function slidingGrid(o)
   -- A gold button at each end of each line, with an arrow the way it moves the line.
   local off = gridPitch * 0.5 + 1.3
   local function pushButton(name, at, degrees)
-    add(socket { at = {at[1], at[2], -0.05}, size = 1.5, corners = 12 })
+    add(socket { at = {at[1], at[2], -0.05}, size = 1.5, corners = 12, bevel = 0 })
     add(button(name) { at = {at[1], at[2], -0.1}, size = 1.45, corners = 12, from = o.from, color = "gold", frames = 24,
       motion = function(t) return {0, 0, 0.32 * sin(180 * t)}, space.zero end,
       glyph { at = {0, 0, -0.56}, turn = {0, 0, -degrees}, sign = "arrow", size = 0.9, coat = 2, color = "ink" } })
@@ -118,6 +118,8 @@ end
 -- A temple's hall, from its front wall at z = 0 back to `depth`, `width` wide: a gateway in the front, a doorway in each
 -- side wall at `doorZ`, and a niche in the back wall. The side doorways lead into alcoves `alcove` deep.
 hallHeight = 19
+-- The height of the halls' blocks: large, for the halls are seen mostly from across the lake.
+hallCourse = 4.75
 function hall(o)
   local half, depth, h = o.width / 2, o.depth, hallHeight
   local door = {6, 10}
@@ -125,24 +127,24 @@ function hall(o)
     -- Turned so that its face looks into the hall; its own x then runs along the world's z, one way or the other.
     local x = side < 0 and (depth / 2 - o.doorZ) or (o.doorZ - depth / 2)
     return group { at = {side * (half + 1), 0, depth / 2}, turn = -90 * side,
-      wall { size = {depth + 2, h, 2}, course = 3, openings = { {door[1], door[2], x = x} }, top = "snow" } }
+      wall { size = {depth + 2, h, 2}, course = hallCourse, openings = { {door[1], door[2], x = x} }, top = "snow" } }
   end
   local function alcove(side)
     local a, w = o.alcove, o.alcoveWidth
     local x0 = side * (half + 2)
     return group {
-      paving { at = {x0 + side * a / 2, 0.02, o.doorZ}, size = {a, w}, worn = 0.15 },
-      group { at = {x0 + side * (a + 1), 0, o.doorZ}, turn = -90 * side, wall { size = {w + 2, h, 2}, course = 3, top = "snow" } },
+      paving { at = {x0 + side * a / 2, 0.02, o.doorZ}, size = {a, w}, stone = 5, worn = 0.15 },
+      group { at = {x0 + side * (a + 1), 0, o.doorZ}, turn = -90 * side, wall { size = {w + 2, h, 2}, course = hallCourse, top = "snow" } },
       each({-1, 1}, function(end_)
-        return group { at = {x0 + side * a / 2, 0, o.doorZ + end_ * (w / 2 + 1)}, wall { size = {a + 2, h, 2}, course = 3, top = "snow" } }
+        return group { at = {x0 + side * a / 2, 0, o.doorZ + end_ * (w / 2 + 1)}, wall { size = {a + 2, h, 2}, course = hallCourse, top = "snow" } }
       end),
     }
   end
   return {
-    paving { at = {0, 0.02, depth / 2}, size = {o.width, depth}, worn = 0.1 },
-    gateway { size = {o.width + 4, h, 2}, opening = {8, 12}, sign = o.sign },
+    paving { at = {0, 0.02, depth / 2}, size = {o.width, depth}, stone = 5, worn = 0.1 },
+    gateway { size = {o.width + 4, h, 2}, opening = {8, 12}, sign = o.sign, course = hallCourse },
     sideWall(-1), sideWall(1), alcove(-1), alcove(1),
-    group { at = {0, 0, depth + 1}, wall { size = {o.width + 4, h, 2}, course = 3, openings = { {4.4, 4.4, y = 2.6} }, top = "snow" } },
+    group { at = {0, 0, depth + 1}, wall { size = {o.width + 4, h, 2}, course = hallCourse, openings = { {4.4, 4.4, y = 2.6} }, top = "snow" } },
     group { at = {0, h + 0.4, -1.4}, icicles { length = o.width, size = 1 } },
     -- Kept: the lamps burn at the door, and the cloths hang straight.
     each({-1, 1}, function(side)

@@ -1,7 +1,7 @@
 -- The shore where the player arrives: the three holders, the stele of the hidden note, and the rows of floes that the
 -- holders' levers send out over the lake.
 
-island { at = {0, 0, -26}, size = {110, 56}, depth = 40, squareness = 7, growth = 0 }
+island { at = {0, 0, -26}, size = {110, 56}, depth = 40, squareness = 7, growth = 0, rings = 2 }
 view "camStart" { at = {0, 8, -56}, look = {0, 6, -20} }
 view "camMain" { at = {0, 12, -44}, look = {0, 3.5, -4} }
 trail { points = {{0, -52}, {0, -36}, {0, -20}, {0, -6}} }

@@ -6,7 +6,7 @@
 local hallSize = { width = 14, depth = 26, doorZ = 20, alcove = 15, alcoveWidth = 13 }
 
 group { at = {0, 0, 50},
-  island { at = {0, 0, 20}, size = {70, 56}, depth = 40, squareness = 7, growth = 0 },
+  island { at = {0, 0, 20}, size = {70, 56}, depth = 40, squareness = 7, growth = 0, rings = 2 },
   each({{-16, -2, 6}, {15, -3, 7}, {-20, 30, 6}, {22, 34, 7}}, function(d)
     return drift { at = {d[1], 0, d[2]}, size = {d[3], 1.2, d[3] * 0.6} }
   end),

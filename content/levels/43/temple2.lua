@@ -13,12 +13,12 @@ local function gateSlider(name, side, way)
 end
 
 group { at = {-14 - 66 * sin(37), 0, -6 + 66 * cos(37)}, turn = -37,
-  island { at = {0, 0, 10}, size = {80, 70}, depth = 40, squareness = 7, growth = 0 },
+  island { at = {0, 0, 10}, size = {80, 70}, depth = 40, squareness = 7, growth = 0, rings = 2 },
   grove { points = {{-34, 0, 22}, {34, 4, 20}, {-30, 36, 22}, {32, 40, 20}} },
   view "camTemple2Base" { at = {0, 8.5, -30}, look = {0, 6, 0} },
 
   -- The terrace and its steps.
-  terrace { at = {0, 0, 12}, size = {36, 34}, depth = rise },
+  terrace { at = {0, 0, 12}, size = {36, 34}, depth = rise, stone = 6 },
   stairs { at = {0, 0, -9}, size = {10, rise, 8} },
   zoom "temple2UpZoom" { at = {0, 3, -7}, size = {10, 6, 8}, from = "camTemple2Base" },
   view "camTemple2DoorVia1" { at = {0, 8.5, -12}, look = {0, 9, 0} },
@@ -48,7 +48,7 @@ group { at = {-14 - 66 * sin(37), 0, -6 + 66 * cos(37)}, turn = -37,
     view "camTemple2Door" { at = {0, 7.5, -12}, look = {0, 6.5, 0} },
     object "empGateTemple2" { at = {0, 0, -0.2},
       object "gateTemple2" { slides = {0, -12.4, 0}, eased = true,
-        door { size = {8.1, 12.1, 0.8}, color = "dark" },
+        door { size = {8.1, 12.1, 0.8}, color = "dark" }, doorSeal "gateTemple2Seal" { width = 8.1, reach = 1.8 },
         gateSlider("lever1Gate2", -1, -1), gateSlider("lever2Gate2", 1, 1) } },
     zoom "temple2InsideZoom" { at = {0, 6, 0.5}, size = {8, 12, 2}, from = "camTemple2Door" },
 

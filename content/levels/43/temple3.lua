@@ -12,7 +12,7 @@ local function knobMarks()
 end
 
 group { at = {14 + 66 * sin(37), 0, -6 + 66 * cos(37)}, turn = 37,
-  island { at = {0, 0, 14}, size = {70, 64}, depth = 40, squareness = 7, growth = 0 },
+  island { at = {0, 0, 14}, size = {70, 64}, depth = 40, squareness = 7, growth = 0, rings = 2 },
   grove { points = {{-30, 6, 20}, {30, 0, 22}, {-28, 40, 20}, {32, 36, 22}} },
   each({{-14, -4, 6}, {16, -2, 7}, {-8, 36, 5}}, function(d)
     return drift { at = {d[1], 0, d[2]}, size = {d[3], 1.2, d[3] * 0.6} }
@@ -23,7 +23,7 @@ group { at = {14 + 66 * sin(37), 0, -6 + 66 * cos(37)}, turn = 37,
   view "camTemple3Door" { at = {0, 7.5, -13}, look = {0, 6.5, 0} },
 
   object "gateTemple3" { at = {0, 0, -0.2}, slides = {0, -12.4, 0}, eased = true,
-    door { size = {8.1, 12.1, 0.8}, color = "dark" },
+    door { size = {8.1, 12.1, 0.8}, color = "dark" }, doorSeal "gateTemple3Seal" { width = 8.1, reach = 1.8 },
     group { at = {-2, 5.6, -0.42}, knobMarks(), socket { size = 1.2, corners = 12 } },
     object "lever1Gate3Place" { at = {-2, 5.6, -0.42} },
     dial "lever1Gate3" { at = {-2, 5.6, -0.45}, turns = {0, 0, 180}, radius = 1.1, depth = 0.5, from = "camTemple3Door" },

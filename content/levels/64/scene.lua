@@ -15,7 +15,7 @@ end)
 
 -- A house with lit windows, snow on its roof and smoke above it.
 local cabin = piece({}, function()
-  return { house { size = {18, 12, 16}, front = {{6, 9}} },
+  return { house { size = {18, 12, 16}, front = {{6, 9}}, course = 3, stone = 6 },
            each({-1, 1}, function(side)
              return { mural { at = {side * 6, 6.5, -8.3}, size = {2, 2.8}, depth = 0.3, border = "wood", plate { size = {2, 2.8}, depth = 0.1, color = "yellow", glow = 0.9 } },
                       box { at = {side * 3.6, 16.6, 0}, turn = {0, 0, -side * 28}, size = {8.6, 1, 17.5}, bevel = 0.4, color = "ground" } }
@@ -70,8 +70,8 @@ zoom "flyZoom" { at = {0, 6, 16}, size = {7, 12, 1}, from = "camInElevator" }
 
 -- The village -----------------------------------------------------------------------------------------------------------
 
-island { at = {0, 0, 100}, size = {96, 112}, depth = rise + 2, squareness = 5, growth = 0.3 }
-paving { at = {0, 0, 72}, size = {14, 48}, worn = 0.08 }
+island { at = {0, 0, 100}, size = {96, 112}, depth = rise + 2, squareness = 5, growth = 0.3, rings = 3 }
+paving { at = {0, 0, 72}, size = {14, 48}, stone = 5.5, worn = 0.08 }
 grove { points = {{-15, 52, 20}, {17, 51, 17}, {-36, 60, 28}, {37, 62, 26}, {-22, 112, 34}, {24, 116, 36}, {-13, 140, 32}, {12, 144, 38}} }
 crag { at = {-52, -rise, 185}, size = {70, 120, 60} }
 crag { at = {48, -rise, 200}, size = {80, 145, 60} }
@@ -124,7 +124,7 @@ local function arrowButton(degrees, number)
 end
 
 group { at = {0, 0, 95},
-  gateway { size = {70, 18, 2.6}, opening = {10, 13}, sign = "mountain" },
+  gateway { size = {70, 18, 2.6}, opening = {10, 13}, sign = "mountain", course = 3.6 },
   -- While it is shut it takes the taps that would reach the portal.
   door "doorEntrance" { size = {10, 13, 1}, slides = {0, -13.1, 0}, from = "camMiddleVia",
     panel "p2Holder" { at = {0, 6.5, -0.75}, size = {8.4, 8.4}, depth = 0.25,
@@ -135,13 +135,13 @@ group { at = {0, 0, 95},
   each({ {"doorMechLMove", -1}, {"doorMechRMove", 1} }, function(weight)
     local name, side = table.unpack(weight)
     return { block(name) { at = {side * 11.8, 3, -2}, size = {1.6, 2.4, 1.2}, color = "iron", tube { path = {{0, 2.4, 0}, {0, 7.5, 0}}, radius = 0.1, color = "rope" } },
-             brazier { at = {side * 8, 0, -7} }, tower { at = {side * 19, 0, 3}, height = 30, radius = 5 } }
+             brazier { at = {side * 8, 0, -7} }, tower { at = {side * 19, 0, 3}, height = 30, radius = 5, drums = 5 } }
   end),
   zoom "flyZoom2" { at = {0, 8, -3}, size = {16, 16, 1}, from = "camMiddleGo" },
   view "camMiddleVia" { at = {0, 7, -13}, look = {0, 6.5, 0} },
   zoom "continueZoom" { at = {0, 7, 4}, size = {8, 11, 1}, from = "camMiddleVia" },
 
-  paving { at = {0, 0, 14}, size = {14, 26} },
+  paving { at = {0, 0, 14}, size = {14, 26}, stone = 5 },
   each({-1, 1}, function(side) return statue { at = {side * 11, 0, 22} } end),
   portal "portalGate" { at = {0, 0, 30}, energy = "zadnji", target = false, placed = false },
   view "camPortalInside" { facing = "zadnji", distance = 2 },
