@@ -226,11 +226,19 @@ obelisk = piece({ height = 18, sign = false, color = "stone" }, function(o)
            o.sign and glyph { at = {0, o.height * 0.55, -w * 0.405}, turn = {1.8, 0, 0}, sign = o.sign, size = w * 0.55, color = "trim" } }
 end)
 
--- A round arch over an opening {width, height}.
-arch = piece({ opening = {8, 12}, depth = 2.4, width = 1.8, color = "stone" }, function(o)
+-- A round arch over an opening {width, height}. `seal` names a sheet inside its ring, never seen, that reaches across
+-- the seams of its stones, so that what lies behind the ring is left out where no one stone covers it.
+arch = piece({ opening = {8, 12}, depth = 2.4, width = 1.8, color = "stone", seal = false }, function(o)
   local radius = o.opening[1] / 2
   local spring = o.opening[2] - radius
+  local step = 180 / 7
   return {
+    -- Its pieces run from the middle of one stone to the middle of the next, so that the seams of the two never meet.
+    o.seal and facets(o.seal) { at = {0, spring, 0}, castsShadow = false, faces = each(0, 7, function(k)
+      local from, to = -90 + math.max(k - 0.5, 0) * step, -90 + math.min(k + 0.5, 7) * step
+      local inner, outer = radius + 0.25, radius + o.width - 0.25
+      return each({clock(from, inner), clock(from, outer), clock(to, outer), clock(to, inner)}, function(p) return {p[1], p[2], 0} end)
+    end) },
     each({-1, 1}, function(side) return pillar { at = {side * (radius + o.width / 2), 0, 0}, size = {o.width, spring, o.depth}, color = o.color } end),
     each(0, 6, function(i)
       local from, to, outer = -90 + i * 180 / 7, -90 + (i + 1) * 180 / 7, radius + o.width * (i == 3 and 1.3 or 1)
