@@ -156,8 +156,10 @@ trail = piece({ points = false, width = 5, length = false, color = "paving" }, f
 end)
 
 -- A paved floor at its origin's height, held up by `depth` of masonry, or with edge = "cliff" by rock. The masonry's
--- courses are `course` high, or a sixth of its depth and no less than 2.4.
-terrace = piece({ size = {30, 30}, depth = 6, edge = "masonry", stone = 4, course = false }, function(o)
+-- courses are `course` high, or a sixth of its depth and no less than 2.4. With `back` false it has no masonry at its
+-- back (+z), for a terrace against a wall or the edge of the world, whose back no viewpoint sees; the rest of it is laid
+-- as it would have been.
+terrace = piece({ size = {30, 30}, depth = 6, edge = "masonry", stone = 4, course = false, back = true }, function(o)
   local width, length = o.size[1], o.size[2]
   local floor = paving { size = o.size, stone = o.stone }
   if o.edge == "cliff" then return { floor, island { size = {width + 6, length + 6}, depth = o.depth, squareness = 7 } } end
@@ -166,7 +168,8 @@ terrace = piece({ size = {30, 30}, depth = 6, edge = "masonry", stone = 4, cours
            box { at = {0, -0.42, 0}, size = {width + 0.8, 0.8, length + 0.8}, bevel = 0.2, color = "pale", tone = 0.9 },
            o.depth > 1 and each(0, 3, function(side)
              local across, out = side % 2 == 0 and width or length, side % 2 == 0 and length or width
-             return group { turn = side * 90, wall { at = {0, -o.depth, 0.5 - out / 2}, size = {across - 0.1, o.depth - 0.8, 1}, coping = false, course = course } }
+             local masonry = group { turn = side * 90, wall { at = {0, -o.depth, 0.5 - out / 2}, size = {across - 0.1, o.depth - 0.8, 1}, coping = false, course = course } }
+             if side ~= 2 or o.back then return masonry end
            end) }
 end)
 
