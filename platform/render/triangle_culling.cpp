@@ -238,12 +238,14 @@ void TriangleCulling::begin(std::span<const Part> parts, std::span<const Placeme
     }
     const bool shared = triangles >= blocksWorthSharing * trianglesPerBlock;
     {
-        // A helper late for an earlier round may still be looking for blocks.
+        // The last list's blocks may still be being hidden, if not all were asked for.
         std::unique_lock lock(mutex_);
-        done_.wait(lock, [&] { return busyHelpers_ == 0; });
+        done_.wait(lock, [&] { return roundDone(); });
         parts_ = parts;
         placements_ = placements;
-        blocks_.resize(std::max<size_t>(triangles / trianglesPerBlock, 1));
+        const size_t count = std::max<size_t>(triangles / trianglesPerBlock, 1);
+        if (keptBlocks_.size() < count) keptBlocks_.resize(count);
+        blocks_ = std::span(keptBlocks_).first(count);
         size_t begin = 0, counted = 0;
         for (size_t block = 0; block < blocks_.size(); ++block) {
             size_t end = begin;
@@ -253,8 +255,6 @@ void TriangleCulling::begin(std::span<const Part> parts, std::span<const Placeme
             blocks_[block].end = end;
         }
         projects_ = triangles >= blocksWorthLooking * trianglesPerBlock;
-        // A helper late for the last round finds nothing left to take before this one begins.
-        jobs_ = 0;
     }
     runBlocks(Stage::Collecting, shared);
     coversView_ = false;
@@ -288,24 +288,28 @@ void TriangleCulling::runBlocks(Stage stage, bool shared) {
     takeBlocks();
     // Helpers may have joined even a round that was not shared with them.
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return blocksDone_ == jobs_ && busyHelpers_ == 0; });
+    done_.wait(lock, [&] { return roundDone(); });
 }
 
+bool TriangleCulling::roundDone() const { return blocksDone_ == jobs_.load() >> 32; }
+
 void TriangleCulling::startBlocks(Stage stage, bool shared) {
+    const size_t count =
+        stage == Stage::Laying ? static_cast<size_t>((rows_ + rowsPerBand - 1) / rowsPerBand) : blocks_.size();
     {
-        // A helper late for an earlier round may still be looking for blocks.
-        std::unique_lock lock(mutex_);
-        done_.wait(lock, [&] { return busyHelpers_ == 0; });
+        // Every job of the last round is done, so that no one reads the stage, and the count is set last: a helper
+        // that takes a job of this round finds all that it needs.
+        const std::scoped_lock lock(mutex_);
         stage_ = stage;
-        jobs_ = stage == Stage::Laying ? static_cast<size_t>((rows_ + rowsPerBand - 1) / rowsPerBand) : blocks_.size();
-        nextBlock_ = 0;
         blocksDone_ = 0;
+        jobs_.store(static_cast<uint64_t>(count) << 32);
         if (shared) ++round_;
     }
     if (shared) {
-        const size_t helpers = std::clamp<size_t>(std::thread::hardware_concurrency(), 2, mostHelpers + 1) - 1;
+        static const size_t helpers = std::clamp<size_t>(std::thread::hardware_concurrency(), 2, mostHelpers + 1) - 1;
         while (helpers_.size() < helpers) helpers_.emplace_back([this] { help(); });
-        wake_.notify_all();
+        // This thread takes the first job; a helper woken for no job would only be waited for by the system.
+        for (size_t woken = 1; woken < std::min(count, helpers + 1); ++woken) wake_.notify_one();
     }
 }
 
@@ -315,11 +319,15 @@ void TriangleCulling::takeBlocks() {
 }
 
 bool TriangleCulling::takeBlock() {
-    const size_t taken = nextBlock_++;
-    if (taken >= jobs_) return false;
-    if (stage_ == Stage::Laying) {
+    // A helper late for a round that is over finds its count reached, and takes nothing.
+    const uint64_t jobs = jobs_++;
+    const size_t taken = jobs & 0xFFFFFFFF, count = jobs >> 32;
+    if (taken >= count) return false;
+    // Once the last job is counted done, the owner may begin another round.
+    const Stage stage = stage_;
+    if (stage == Stage::Laying) {
         layBand(taken);
-    } else if (stage_ == Stage::Hiding) {
+    } else if (stage == Stage::Hiding) {
         hide(blocks_[taken]);
     } else {
         Block& block = blocks_[taken];
@@ -333,10 +341,13 @@ bool TriangleCulling::takeBlock() {
         }
         keepLayable(block.occluders);
     }
-    const bool last = ++blocksDone_ == jobs_;
-    if (stage_ == Stage::Hiding || last) {
+    if (stage == Stage::Hiding) {
         const std::scoped_lock lock(mutex_);
-        if (stage_ == Stage::Hiding) hidden_[taken] = true;
+        hidden_[taken] = true;
+        ++blocksDone_;
+        done_.notify_all();
+    } else if (++blocksDone_ == count) {
+        const std::scoped_lock lock(mutex_);
         done_.notify_all();
     }
     return true;
@@ -348,11 +359,9 @@ void TriangleCulling::help() {
         wake_.wait(lock, [&] { return stopping_ || round_ != seen; });
         if (stopping_) return;
         seen = round_;
-        ++busyHelpers_;
         lock.unlock();
         takeBlocks();
         lock.lock();
-        if (--busyHelpers_ == 0) done_.notify_all();
     }
 }
 
@@ -882,9 +891,9 @@ void TriangleCulling::hide(Block& block) const {
 
 void TriangleCulling::freeOrphans() {
     {
-        // Helpers that hid the last blocks may not have let go yet.
+        // Helpers may still be hiding the last blocks, if not all were asked for.
         std::unique_lock lock(mutex_);
-        done_.wait(lock, [&] { return busyHelpers_ == 0; });
+        done_.wait(lock, [&] { return roundDone(); });
     }
     std::erase_if(meshes_, [](const auto& entry) { return !entry.second.original; });
 }

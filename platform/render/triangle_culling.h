@@ -206,6 +206,8 @@ private:
     void startBlocks(Stage stage, bool shared);
     // Runs them, with this thread taking its share, and waits for all.
     void runBlocks(Stage stage, bool shared);
+    // Whether every job of the round is done.
+    bool roundDone() const;
     void collect(const Part& part, const Placement& placement, Block& block) const;
     Sight sightOf(const Run& run, const Placement& placement) const;
     // Adds at `out` the triangles of the run that can show, last first; the planes of the view are looked at only if
@@ -233,10 +235,15 @@ private:
     // The list being collected, for all threads. They change only while no helper takes blocks.
     std::span<const Part> parts_;
     std::span<const Placement> placements_;
-    std::vector<Block> blocks_;
-    std::atomic<size_t> nextBlock_ = 0, blocksDone_ = 0;
-    // Of the stage: blocks, or bands of rows.
-    size_t jobs_ = 0;
+    std::span<Block> blocks_;
+    // Blocks outlive their list, with the room that their vectors have grown to, so that a view after a shorter one
+    // asks the heap for none.
+    std::vector<Block> keptBlocks_;
+    // The jobs of the round, blocks or bands of rows: how many in the high half, and in the low half the next that no
+    // one has begun. A helper that takes one counts on this alone, so that one late for an earlier round keeps no one
+    // waiting: it finds that round's count reached, and takes nothing.
+    std::atomic<uint64_t> jobs_ = 0;
+    std::atomic<size_t> blocksDone_ = 0;
     // Under the mutex, while hiding: whether each block is done.
     std::vector<bool> hidden_;
     size_t mostIndices_ = 0;
@@ -260,7 +267,6 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     uint64_t round_ = 0;
-    int busyHelpers_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> helpers_;
 };
