@@ -31,8 +31,10 @@ constexpr size_t occluderCount = 2048, cellVisits = size_t{1} << 18;
 // Occluders are laid into bands of so many rows of cells each, which threads share.
 constexpr int rowsPerBand = 16;
 // By how much, in the view's depth from -1 to 1, a triangle must lie beyond a cell to be hidden: many times the
-// driver's depth steps and its rounding of depths across a triangle.
-constexpr float depthMargin = 1.0f / 4096;
+// driver's depth steps and its rounding of depths across a triangle. Where the driver rounds the corners, the depth
+// moves with the slope of the plane, which each side takes in by looking at the depths over the pixels' middles grown
+// by its margin.
+constexpr float depthMargin = 1.0f / 65536;
 // Triangles in a run of a chunk: the fewer, the closer a run's box fits, and the more runs there are to test.
 constexpr uint32_t trianglesPerRun = 64;
 // How much a test of a run gives away to rounding, as a share of the size of the numbers that it adds: many times a
@@ -482,7 +484,8 @@ void TriangleCulling::collect(const Run& run, const Planes& prepared, const Mesh
                              footprintCell(top + margin, height_),
                              nearest,
                              {ax, ay, bx, by, cx, cy},
-                             margin};
+                             margin,
+                             {ad, bd, cd}};
             }
             mayHide = right - left >= occluderSize && top - bottom >= occluderSize;
         }
@@ -840,9 +843,11 @@ void TriangleCulling::lay(const Occluder& occluder, int fromRow, int toRow, size
         if (!(from <= to)) continue;
         const auto begin = static_cast<int>(from), end = static_cast<int>(to);
         budget -= std::min(budget, static_cast<size_t>(end - begin + 1));
-        // The farthest depth over each cell is at one of its corners.
+        // The farthest depth over each cell is at one of its corners, grown by the margin.
+        const double grown = occluder.margin;
         std::array<double, 2> atRow{};
-        for (size_t k = 0; k < planes.size(); ++k) atRow[k] = planes[k].atRow(first, last, low, high);
+        for (size_t k = 0; k < planes.size(); ++k)
+            atRow[k] = planes[k].atRow(first - grown, last + grown, low - grown, high + grown);
         float* const cells = cells_.data() + static_cast<size_t>(row) * columns_;
         for (int column = begin; column <= end; ++column) {
             double depth = atRow[0] + planes[0].alongX * cellSize * column;
@@ -853,12 +858,30 @@ void TriangleCulling::lay(const Occluder& occluder, int fromRow, int toRow, size
     }
 }
 
+std::optional<TriangleCulling::DepthPlane> TriangleCulling::planeOf(const Footprint& footprint) {
+    if (!(footprint.margin >= 0)) return std::nullopt;
+    const auto& p = footprint.corners;
+    const auto& d = footprint.depths;
+    const double x1 = p[2] - p[0], y1 = p[3] - p[1], z1 = d[1] - d[0];
+    const double x2 = p[4] - p[0], y2 = p[5] - p[1], z2 = d[2] - d[0];
+    // Twice its area in pixels: one thinner than a pixel's width is left to its corners' depths.
+    const double area = x1 * y2 - y1 * x2;
+    if (!(std::abs(area) >= 1)) return std::nullopt;
+    const double alongX = (z1 * y2 - z2 * y1) / area, alongY = (z2 * x1 - z1 * x2) / area;
+    const double atCorner = d[0] - alongX * p[0] - alongY * p[1];
+    if (!std::isfinite(atCorner + alongX + alongY)) return std::nullopt;
+    return DepthPlane{atCorner, alongX, alongY};
+}
+
 void TriangleCulling::hide(Block& block) const {
     const auto hidden = [&](const Footprint& footprint) {
         // A long thin triangle, or one that slants, reaches few of the cells of its box: where a row of the box shows
         // it in front, the cells that it reaches in that row are looked at again.
-        const bool byRows =
-            footprint.margin >= 0 && footprint.top > footprint.bottom && footprint.right > footprint.left;
+        const bool known = footprint.margin >= 0;
+        const bool byRows = known && footprint.top > footprint.bottom && footprint.right > footprint.left;
+        // Made only for a triangle that its nearest corner shows in front somewhere.
+        std::optional<DepthPlane> plane;
+        bool planeMade = false;
         for (int row = footprint.bottom; row <= footprint.top; ++row) {
             const float* const cells = cells_.data() + static_cast<size_t>(row) * columns_;
             const auto behindAll = [&](int from, int to) {
@@ -868,9 +891,26 @@ void TriangleCulling::hide(Block& block) const {
                 return true;
             };
             if (behindAll(footprint.left, footprint.right)) continue;
-            if (!byRows) return false;
-            const auto [first, last] = reachInRow(footprint, row, width_);
-            if (!behindAll(std::max<int>(footprint.left, first), std::min<int>(footprint.right, last))) return false;
+            if (!known) return false;
+            int from = footprint.left, to = footprint.right;
+            if (byRows) {
+                const auto [first, last] = reachInRow(footprint, row, width_);
+                from = std::max(from, first), to = std::min(to, last);
+                if (behindAll(from, to)) continue;
+            }
+            // A triangle that slants away lies farther than its nearest corner over most of its cells. Wherever the
+            // driver draws, it takes the depth of the plane through the corners that it rounds, within the margin of
+            // the triangle; so over the middles of a cell's pixels grown by the margin, the plane is no nearer.
+            if (!std::exchange(planeMade, true)) plane = planeOf(footprint);
+            if (!plane) return false;
+            const double margin = footprint.margin, low = row * cellSize + 0.5 - margin;
+            const double across = plane->alongX * cellSize;
+            double depth =
+                plane->nearestAtRow(0.5 - margin, cellSize - 0.5 + margin, low, low + cellSize - 1 + 2 * margin) +
+                across * from;
+            for (int column = from; column <= to; ++column, depth += across) {
+                if (!(std::max(static_cast<double>(footprint.nearest), depth) > cells[column])) return false;
+            }
         }
         return true;
     };

@@ -12,10 +12,11 @@
 //
 // In a long list, the large triangles that cover the most of the screen are also laid into a coarse grid of depths,
 // each cell holding the farthest depth of one triangle that covers all of its pixels; a triangle that lies beyond those
-// of every cell it may touch is hidden, and left out too. A triangle that passes beside the eye, as the walls of a room
-// do, is cut to the part of it that the driver draws, which lies beyond the nearest depth and about the screen; only
-// that part hides, and only that part must lie beyond the grid for the triangle to be hidden itself. Threads share the
-// laying of occluders by bands of rows, each of which lays them in the same order.
+// of every cell it may touch, by its nearest corner or else by its own plane over the cell, is hidden, and left out
+// too. A triangle that passes beside the eye, as the walls of a room do, is cut to the part of it that the driver
+// draws, which lies beyond the nearest depth and about the screen; only that part hides, and only that part must lie
+// beyond the grid for the triangle to be hidden itself. Threads share the laying of occluders by bands of rows, each of
+// which lays them in the same order.
 #pragma once
 
 #include <array>
@@ -134,8 +135,10 @@ private:
         // those that the triangle, so grown, reaches are looked at. A margin below zero looks at all the cells.
         std::array<float, 6> corners;
         float margin;
+        // Of its corners, from -1 to 1: over a cell, the least depth of the triangle's plane.
+        std::array<float, 3> depths;
     };
-    static constexpr Footprint unknown{0, 0, 0, 0, -std::numeric_limits<float>::infinity(), {}, -1};
+    static constexpr Footprint unknown{0, 0, 0, 0, -std::numeric_limits<float>::infinity(), {}, -1, {}};
     // How the depth changes across the screen in the plane of a triangle, from the viewport's corner in pixels.
     struct DepthPlane {
         double atCorner = 0, alongX = 0, alongY = 0;
@@ -145,7 +148,13 @@ private:
         double atRow(double first, double last, double low, double high) const {
             return atCorner + alongY * (alongY > 0 ? high : low) + alongX * (alongX > 0 ? last : first);
         }
+        // The nearest, likewise.
+        double nearestAtRow(double first, double last, double low, double high) const {
+            return atCorner + alongY * (alongY > 0 ? low : high) + alongX * (alongX > 0 ? first : last);
+        }
     };
+    // Of a footprint's triangle, if it has corners and an area on the screen.
+    static std::optional<DepthPlane> planeOf(const Footprint& footprint);
     // Corners of an occluder: a triangle cut by the six planes around the view has up to nine, and two that join
     // share two.
     static constexpr int mostCorners = 16;
