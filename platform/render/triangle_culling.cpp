@@ -446,7 +446,8 @@ void TriangleCulling::collect(const Run& run, const Planes& prepared, const Mesh
     for (uint32_t i = run.end; i > run.begin;) {
         i -= 3;
         const Plane& plane = planes[i / 3];
-        if (dot(plane.normal, placement.eye) - plane.offset < slack) continue;
+        const float facing = dot(plane.normal, placement.eye) - plane.offset;
+        if (facing < slack) continue;
         const uint32_t ia = source[i], ib = source[i + 1], ic = source[i + 2];
         if (!projects_) {
             out[0] = ia, out[1] = ib, out[2] = ic;
@@ -461,8 +462,10 @@ void TriangleCulling::collect(const Run& run, const Planes& prepared, const Mesh
         // Only what lies beyond the nearest depth is drawn, and only that part is looked at.
         const bool cutByNear = crossesPlanes && (a.z < -a.w || b.z < -b.w || c.z < -c.w);
         Footprint footprint = unknown;
-        // With a corner behind the eye, the part ahead of it may still hide others.
-        bool mayHide = true;
+        // With a corner behind the eye, the part ahead of it may still hide others. One that turns its back to the eye
+        // is sent only because it is seen too nearly edge-on to tell, and the driver leaves it out wherever it covers
+        // a cell: it hides nothing.
+        bool mayHide = facing > 0;
         if (depth > 0) {
             // In pixels from the viewport's corner.
             const float ax = (a.x / a.w + 1) * halfWidth, bx = (b.x / b.w + 1) * halfWidth,
@@ -487,7 +490,7 @@ void TriangleCulling::collect(const Run& run, const Planes& prepared, const Mesh
                              margin,
                              {ad, bd, cd}};
             }
-            mayHide = right - left >= occluderSize && top - bottom >= occluderSize;
+            mayHide = mayHide && right - left >= occluderSize && top - bottom >= occluderSize;
         }
         if (mayHide || cutByNear) {
             const std::array<std::array<float, 4>, 3> corners{

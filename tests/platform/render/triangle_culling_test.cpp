@@ -284,6 +284,25 @@ TEST_F(TriangleCullingTest, ThinSlantingTrianglesAreHiddenByTheCellsTheyReach) {
         EXPECT_EQ(sentFromTheOrigin({wall, faces(corners, {0, 1, 2})}), (std::vector<size_t>{1, sent})) << sliver;
 }
 
+// A wall seen almost edge-on is sent whichever side it turns to the eye, for the driver's rounding to decide; but
+// only the side that faces the eye is drawn, and only that side hides what lies behind it.
+TEST_F(TriangleCullingTest, WallsSeenEdgeOnHideOnlyWithTheSideTheyTurnToTheEye) {
+    // Just right of the eye, from close to it to far ahead: a wedge down the whole height of the screen.
+    const std::vector<Vertex> corners{{{0.05f, -30, 0.4f}, Vector3::right, {}, {}},
+                                      {{0.05f, -30, 60}, Vector3::right, {}, {}},
+                                      {{0.05f, 30, 60}, Vector3::right, {}, {}},
+                                      {{0.05f, 30, 0.4f}, Vector3::right, {}, {}}};
+    const struct {
+        const char* side;
+        std::vector<uint32_t> triangles;
+        size_t sent;
+    } cases[] = {{"its front", {0, 1, 2, 0, 2, 3}, 0}, {"its back", {0, 2, 1, 0, 3, 2}, 1}};
+    for (const auto& [side, triangles, sent] : cases) {
+        const auto wall = std::make_shared<const Mesh>(std::vector<Vertex>(corners), std::vector<uint32_t>(triangles));
+        EXPECT_EQ(sentFromTheOrigin({wall, speck({1.3f, 0, 40})}), (std::vector<size_t>{2, sent})) << side;
+    }
+}
+
 // The sky's dome reaches down to the horizon: once all that lies above it on the screen is covered, and only then, it
 // cannot show.
 TEST_F(TriangleCullingTest, WhatCoversAllAboveTheHorizonHidesTheSky) {
