@@ -10,12 +10,12 @@
 // looking at its triangles, and one wholly inside the view skips the test of the planes for each. A run is only judged
 // so where each of its triangles would be.
 //
-// In a long list, the large triangles that cover the most of the screen are also laid into a coarse grid of depths,
-// each cell holding the farthest depth of one triangle that covers all of its pixels; a triangle that lies beyond those
-// of every cell it may touch is hidden, and left out too. A triangle that passes beside the eye, as the walls of a room
-// do, is cut to the part of it that the driver draws, which lies beyond the nearest depth and about the screen; only
-// that part hides, and only that part must lie beyond the grid for the triangle to be hidden itself. Threads share the
-// laying of occluders by bands of rows, each of which lays them in the same order.
+// In a long list, the large triangles that face the eye and cover the most of the screen are also laid into a coarse
+// grid of depths, each cell holding the farthest depth of one triangle that covers all of its pixels; a triangle that
+// lies beyond those of every cell it may touch is hidden, and left out too. A triangle that passes beside the eye, as
+// the walls of a room do, is cut to the part of it that the driver draws, which lies beyond the nearest depth and about
+// the screen; only that part hides, and only that part must lie beyond the grid for the triangle to be hidden itself.
+// Threads share the laying of occluders by bands of rows, each of which lays them in the same order.
 #pragma once
 
 #include <array>
