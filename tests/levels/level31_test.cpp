@@ -134,6 +134,21 @@ TEST(Level31, TheDoorsButtonsAnswerOnlyFromBeforeTheDoorAndUntilItOpens) {
     EXPECT_EQ(level["g0"]->current, 0);
 }
 
+// The keys, their stairs and the levers lead only to the door's code. A player who finds the code at the door without
+// them has nothing left behind: only the portal is still to do, and going through it leaves no quest open.
+TEST(Level31, ADoorOpenedWithoutTheLeversLeavesOnlyThePortalToDo) {
+    PlayedLevel level(31);
+    level.playUntil("GetKey2");
+    level.play("tap doorZoomTemple gateZoomTempleFront g1 g3 g4");
+    ASSERT_TRUE(wasStamped(level["door"]));
+    EXPECT_FALSE(wasStamped(level["LeftLift"]));
+    EXPECT_EQ(LevelBase::openQuests, Quests{"UsePortalKey"});
+
+    level.play("tap portalZoom\n use Portalkey portalKeyHit\n tap prednji");
+    EXPECT_TRUE(level.stage.finished());
+    EXPECT_TRUE(LevelBase::openQuests.empty());
+}
+
 bool portalEffectShows() {
     return CameraControls::levelContainer->object().descendant("portalV3Effect")->activeInHierarchy();
 }

@@ -282,13 +282,25 @@ bool CheckIfButtonsAreSolved(const List<int>& outButtons) {
     return solved;
 }
 
+// The keys, their stairs and the levers lead only to the code: a door opened without them leaves them nothing to do,
+// and a hint sent back to them would send the player away from the portal.
+const Quests questsOfTheCode{"GetKey2", "GetKey1", "PullLever1", "PullLever2"};
+
+void closeQuestsOfTheCode() {
+    for (const std::string& quest : questsOfTheCode) {
+        if (isQuestOpen(quest)) solveQuest(quest);
+    }
+}
+
+// An open door closes the quests of its code, in a level restored with it open as well.
 void openDoor() {
-    if (wasStamped(door)) return;
+    if (wasStamped(door)) return closeQuestsOfTheCode();
     if (!CheckIfButtonsAreSolved(correctPuzzleIndexes) && !CheckIfButtonsAreSolved(correctPuzzleIndexesAlt)) return;
     if (!stampNow(door)) return;
     showActionCamera(camGateOutside, 0.2f, 0, 0.5f);
     portalZoom->usable = true;
     solveQuest("SolveDoorPuzzle");
+    closeQuestsOfTheCode();
 }
 
 void takePortalKey() {
