@@ -180,6 +180,29 @@ TEST_F(TriangleCullingTest, BothHalvesOfAFaceHideWhatLiesBehindTheirJoin) {
     EXPECT_TRUE(culling.coversView());
 }
 
+// What slants away behind a wall that slants as it does is hidden, though its nearest corner lies nearer than the far
+// side of the wall; the same before the wall is sent.
+TEST_F(TriangleCullingTest, WhatSlantsAwayBehindAWallIsHiddenByItsOwnDepth) {
+    // From near on the left to far on the right, across the whole view.
+    const auto wall = quad({{{-20, -20, 5}, {20, -20, 45}, {20, 20, 45}, {-20, 20, 5}}});
+    const struct {
+        const char* sheet;
+        float behind;
+        size_t sent;
+    } cases[] = {{"behind the wall", 2, 0}, {"before the wall", -2, 2}};
+    for (const auto& [sheet, behind, sent] : cases) {
+        const auto along =
+            quad({{{-5, -3, 20 + behind}, {5, -3, 30 + behind}, {5, 3, 30 + behind}, {-5, 3, 20 + behind}}});
+        EXPECT_EQ(sentFromTheOrigin({wall, along}), (std::vector<size_t>{2, sent})) << sheet;
+    }
+}
+
+// Far off, a step behind a wall is as hidden as it is near by, and a step before it is sent.
+TEST_F(TriangleCullingTest, FarOffAStepBehindAWallIsHidden) {
+    const auto wall = quad({{{-100, -100, 100}, {100, -100, 100}, {100, 100, 100}, {-100, 100, 100}}});
+    EXPECT_EQ(sentFromTheOrigin({wall, speck({0, 0, 101}), speck({0, 0, 99})}), (std::vector<size_t>{2, 0, 1}));
+}
+
 // A list of only a few thousand triangles, which a small change to a level may bring a view to, still has what stands
 // behind a wall left out.
 TEST_F(TriangleCullingTest, AListOfAFewBlocksHasWhatIsHiddenLeftOut) {
