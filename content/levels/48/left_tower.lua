@@ -190,6 +190,8 @@ group { at = {-46, 6, -28}, turn = -90,
       object "handle2door2" { at = {0.97, 0, 0}, slides = {1.9, 0, 0}, eased = true, box { size = {1.94, 3.5, 0.4}, color = "stone" },
         glyph { at = {0, 0, -0.21}, turn = {0, 0, -90}, sign = "arrow", size = 1.1, color = "ink" },
         group { at = {7.63, 10.85, 4.2}, telltale(1.1, gearFace) } } } },
-  -- The merlons over the two panels, the right one holding the gear's board until the doors below it open.
-  each({-8.55, 8.55}, function(x) return block { at = {x, 36, 92.6}, size = {2, 3.4, 2.2}, color = "stone", top = "snow" } end),
+  -- The merlons over the two panels, the right one holding the gear's board until the doors below it open: it is wider
+  -- and taller than the left one, for the board's frame, 2.2 by 2.4, to stay wholly inside it.
+  block { at = {-8.55, 36, 92.6}, size = {2, 3.4, 2.2}, color = "stone", top = "snow" },
+  block { at = {8.6, 36, 92.6}, size = {2.4, 3.6, 2.2}, color = "stone", top = "snow" },
 }

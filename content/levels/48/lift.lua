@@ -83,7 +83,8 @@ group { at = {56, 0, -10}, turn = 90,
   box { at = {0, low + 5, 24.5}, size = {2, 10, 1}, color = "stone" },
   box { at = {9.5, low + 5, 24.5}, size = {3, 10, 1}, color = "stone" },
   -- On the far wall at each stop but the bottom one, where the lift has got to: the seven stops from the top down, the
-  -- one it stands at lit and the others dark, and the way on either way. A pull of the lever lights the next one along.
+  -- one it stands at lit and the others dark, and the ways on from there: down only, from the top one. A pull of the
+  -- lever lights the next one along.
   -- The top one stands over the gears; the rest stand where the lift's view looks, under a band across the shaft
   -- between one stop and the next.
   each(0, 5, function(k)
@@ -92,7 +93,7 @@ group { at = {56, 0, -10}, turn = 90,
     return group { at = {0, k == 0 and 14.6 or -10 * k + 8.2, 23.95},
       mural { size = {1.5, 6.4}, face = "slate", border = "bronze" },
       group { at = {0, 0, -0.05}, pattern { rows = rows, step = 0.6, corners = 10, depth = 0, on = 0x8CC4F6, off = "black" } },
-      glyph { at = {0, 2.75, -0.06}, sign = "arrow", size = 0.6, color = "white", glow = 0.3 },
+      k > 0 and glyph { at = {0, 2.75, -0.06}, sign = "arrow", size = 0.6, color = "white", glow = 0.3 },
       glyph { at = {0, -2.75, -0.06}, turn = {0, 0, 180}, sign = "arrow", size = 0.6, color = "white", glow = 0.3 },
       k > 0 and box { at = {0, 5, 0.3}, size = {21, 0.8, 0.6}, color = "iron" } or nil }
   end),
