@@ -156,8 +156,10 @@ trail = piece({ points = false, width = 5, length = false, color = "paving" }, f
 end)
 
 -- A paved floor at its origin's height, held up by `depth` of masonry, or with edge = "cliff" by rock. The masonry's
--- courses are `course` high, or a sixth of its depth and no less than 2.4.
-terrace = piece({ size = {30, 30}, depth = 6, edge = "masonry", stone = 4, course = false }, function(o)
+-- courses are `course` high, or a sixth of its depth and no less than 2.4. With `back` false it has no masonry at its
+-- back (+z), for a terrace against a wall or the edge of the world, whose back no viewpoint sees; the rest of it is laid
+-- as it would have been.
+terrace = piece({ size = {30, 30}, depth = 6, edge = "masonry", stone = 4, course = false, back = true }, function(o)
   local width, length = o.size[1], o.size[2]
   local floor = paving { size = o.size, stone = o.stone }
   if o.edge == "cliff" then return { floor, island { size = {width + 6, length + 6}, depth = o.depth, squareness = 7 } } end
@@ -166,7 +168,8 @@ terrace = piece({ size = {30, 30}, depth = 6, edge = "masonry", stone = 4, cours
            box { at = {0, -0.42, 0}, size = {width + 0.8, 0.8, length + 0.8}, bevel = 0.2, color = "pale", tone = 0.9 },
            o.depth > 1 and each(0, 3, function(side)
              local across, out = side % 2 == 0 and width or length, side % 2 == 0 and length or width
-             return group { turn = side * 90, wall { at = {0, -o.depth, 0.5 - out / 2}, size = {across - 0.1, o.depth - 0.8, 1}, coping = false, course = course } }
+             local masonry = group { turn = side * 90, wall { at = {0, -o.depth, 0.5 - out / 2}, size = {across - 0.1, o.depth - 0.8, 1}, coping = false, course = course } }
+             if side ~= 2 or o.back then return masonry end
            end) }
 end)
 
@@ -223,11 +226,19 @@ obelisk = piece({ height = 18, sign = false, color = "stone" }, function(o)
            o.sign and glyph { at = {0, o.height * 0.55, -w * 0.405}, turn = {1.8, 0, 0}, sign = o.sign, size = w * 0.55, color = "trim" } }
 end)
 
--- A round arch over an opening {width, height}.
-arch = piece({ opening = {8, 12}, depth = 2.4, width = 1.8, color = "stone" }, function(o)
+-- A round arch over an opening {width, height}. `seal` names a sheet inside its ring, never seen, that reaches across
+-- the seams of its stones, so that what lies behind the ring is left out where no one stone covers it.
+arch = piece({ opening = {8, 12}, depth = 2.4, width = 1.8, color = "stone", seal = false }, function(o)
   local radius = o.opening[1] / 2
   local spring = o.opening[2] - radius
+  local step = 180 / 7
   return {
+    -- Its pieces run from the middle of one stone to the middle of the next, so that the seams of the two never meet.
+    o.seal and facets(o.seal) { at = {0, spring, 0}, castsShadow = false, faces = each(0, 7, function(k)
+      local from, to = -90 + math.max(k - 0.5, 0) * step, -90 + math.min(k + 0.5, 7) * step
+      local inner, outer = radius + 0.25, radius + o.width - 0.25
+      return each({clock(from, inner), clock(from, outer), clock(to, outer), clock(to, inner)}, function(p) return {p[1], p[2], 0} end)
+    end) },
     each({-1, 1}, function(side) return pillar { at = {side * (radius + o.width / 2), 0, 0}, size = {o.width, spring, o.depth}, color = o.color } end),
     each(0, 6, function(i)
       local from, to, outer = -90 + i * 180 / 7, -90 + (i + 1) * 180 / 7, radius + o.width * (i == 3 and 1.3 or 1)

@@ -31,8 +31,10 @@ constexpr size_t occluderCount = 2048, cellVisits = size_t{1} << 18;
 // Occluders are laid into bands of so many rows of cells each, which threads share.
 constexpr int rowsPerBand = 16;
 // By how much, in the view's depth from -1 to 1, a triangle must lie beyond a cell to be hidden: many times the
-// driver's depth steps and its rounding of depths across a triangle.
-constexpr float depthMargin = 1.0f / 4096;
+// driver's depth steps and its rounding of depths across a triangle. Where the driver rounds the corners, the depth
+// moves with the slope of the plane, which each side takes in by looking at the depths over the pixels' middles grown
+// by its margin.
+constexpr float depthMargin = 1.0f / 65536;
 // Triangles in a run of a chunk: the fewer, the closer a run's box fits, and the more runs there are to test.
 constexpr uint32_t trianglesPerRun = 64;
 // How much a test of a run gives away to rounding, as a share of the size of the numbers that it adds: many times a
@@ -238,12 +240,14 @@ void TriangleCulling::begin(std::span<const Part> parts, std::span<const Placeme
     }
     const bool shared = triangles >= blocksWorthSharing * trianglesPerBlock;
     {
-        // A helper late for an earlier round may still be looking for blocks.
+        // The last list's blocks may still be being hidden, if not all were asked for.
         std::unique_lock lock(mutex_);
-        done_.wait(lock, [&] { return busyHelpers_ == 0; });
+        done_.wait(lock, [&] { return roundDone(); });
         parts_ = parts;
         placements_ = placements;
-        blocks_.resize(std::max<size_t>(triangles / trianglesPerBlock, 1));
+        const size_t count = std::max<size_t>(triangles / trianglesPerBlock, 1);
+        if (keptBlocks_.size() < count) keptBlocks_.resize(count);
+        blocks_ = std::span(keptBlocks_).first(count);
         size_t begin = 0, counted = 0;
         for (size_t block = 0; block < blocks_.size(); ++block) {
             size_t end = begin;
@@ -253,8 +257,6 @@ void TriangleCulling::begin(std::span<const Part> parts, std::span<const Placeme
             blocks_[block].end = end;
         }
         projects_ = triangles >= blocksWorthLooking * trianglesPerBlock;
-        // A helper late for the last round finds nothing left to take before this one begins.
-        jobs_ = 0;
     }
     runBlocks(Stage::Collecting, shared);
     coversView_ = false;
@@ -288,24 +290,28 @@ void TriangleCulling::runBlocks(Stage stage, bool shared) {
     takeBlocks();
     // Helpers may have joined even a round that was not shared with them.
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return blocksDone_ == jobs_ && busyHelpers_ == 0; });
+    done_.wait(lock, [&] { return roundDone(); });
 }
 
+bool TriangleCulling::roundDone() const { return blocksDone_ == jobs_.load() >> 32; }
+
 void TriangleCulling::startBlocks(Stage stage, bool shared) {
+    const size_t count =
+        stage == Stage::Laying ? static_cast<size_t>((rows_ + rowsPerBand - 1) / rowsPerBand) : blocks_.size();
     {
-        // A helper late for an earlier round may still be looking for blocks.
-        std::unique_lock lock(mutex_);
-        done_.wait(lock, [&] { return busyHelpers_ == 0; });
+        // Every job of the last round is done, so that no one reads the stage, and the count is set last: a helper
+        // that takes a job of this round finds all that it needs.
+        const std::scoped_lock lock(mutex_);
         stage_ = stage;
-        jobs_ = stage == Stage::Laying ? static_cast<size_t>((rows_ + rowsPerBand - 1) / rowsPerBand) : blocks_.size();
-        nextBlock_ = 0;
         blocksDone_ = 0;
+        jobs_.store(static_cast<uint64_t>(count) << 32);
         if (shared) ++round_;
     }
     if (shared) {
-        const size_t helpers = std::clamp<size_t>(std::thread::hardware_concurrency(), 2, mostHelpers + 1) - 1;
+        static const size_t helpers = std::clamp<size_t>(std::thread::hardware_concurrency(), 2, mostHelpers + 1) - 1;
         while (helpers_.size() < helpers) helpers_.emplace_back([this] { help(); });
-        wake_.notify_all();
+        // This thread takes the first job; a helper woken for no job would only be waited for by the system.
+        for (size_t woken = 1; woken < std::min(count, helpers + 1); ++woken) wake_.notify_one();
     }
 }
 
@@ -315,11 +321,15 @@ void TriangleCulling::takeBlocks() {
 }
 
 bool TriangleCulling::takeBlock() {
-    const size_t taken = nextBlock_++;
-    if (taken >= jobs_) return false;
-    if (stage_ == Stage::Laying) {
+    // A helper late for a round that is over finds its count reached, and takes nothing.
+    const uint64_t jobs = jobs_++;
+    const size_t taken = jobs & 0xFFFFFFFF, count = jobs >> 32;
+    if (taken >= count) return false;
+    // Once the last job is counted done, the owner may begin another round.
+    const Stage stage = stage_;
+    if (stage == Stage::Laying) {
         layBand(taken);
-    } else if (stage_ == Stage::Hiding) {
+    } else if (stage == Stage::Hiding) {
         hide(blocks_[taken]);
     } else {
         Block& block = blocks_[taken];
@@ -333,10 +343,13 @@ bool TriangleCulling::takeBlock() {
         }
         keepLayable(block.occluders);
     }
-    const bool last = ++blocksDone_ == jobs_;
-    if (stage_ == Stage::Hiding || last) {
+    if (stage == Stage::Hiding) {
         const std::scoped_lock lock(mutex_);
-        if (stage_ == Stage::Hiding) hidden_[taken] = true;
+        hidden_[taken] = true;
+        ++blocksDone_;
+        done_.notify_all();
+    } else if (++blocksDone_ == count) {
+        const std::scoped_lock lock(mutex_);
         done_.notify_all();
     }
     return true;
@@ -348,11 +361,9 @@ void TriangleCulling::help() {
         wake_.wait(lock, [&] { return stopping_ || round_ != seen; });
         if (stopping_) return;
         seen = round_;
-        ++busyHelpers_;
         lock.unlock();
         takeBlocks();
         lock.lock();
-        if (--busyHelpers_ == 0) done_.notify_all();
     }
 }
 
@@ -435,7 +446,8 @@ void TriangleCulling::collect(const Run& run, const Planes& prepared, const Mesh
     for (uint32_t i = run.end; i > run.begin;) {
         i -= 3;
         const Plane& plane = planes[i / 3];
-        if (dot(plane.normal, placement.eye) - plane.offset < slack) continue;
+        const float facing = dot(plane.normal, placement.eye) - plane.offset;
+        if (facing < slack) continue;
         const uint32_t ia = source[i], ib = source[i + 1], ic = source[i + 2];
         if (!projects_) {
             out[0] = ia, out[1] = ib, out[2] = ic;
@@ -450,8 +462,10 @@ void TriangleCulling::collect(const Run& run, const Planes& prepared, const Mesh
         // Only what lies beyond the nearest depth is drawn, and only that part is looked at.
         const bool cutByNear = crossesPlanes && (a.z < -a.w || b.z < -b.w || c.z < -c.w);
         Footprint footprint = unknown;
-        // With a corner behind the eye, the part ahead of it may still hide others.
-        bool mayHide = true;
+        // With a corner behind the eye, the part ahead of it may still hide others. One that turns its back to the eye
+        // is sent only because it is seen too nearly edge-on to tell, and the driver leaves it out wherever it covers
+        // a cell: it hides nothing.
+        bool mayHide = facing > 0;
         if (depth > 0) {
             // In pixels from the viewport's corner.
             const float ax = (a.x / a.w + 1) * halfWidth, bx = (b.x / b.w + 1) * halfWidth,
@@ -473,9 +487,10 @@ void TriangleCulling::collect(const Run& run, const Planes& prepared, const Mesh
                              footprintCell(top + margin, height_),
                              nearest,
                              {ax, ay, bx, by, cx, cy},
-                             margin};
+                             margin,
+                             {ad, bd, cd}};
             }
-            mayHide = right - left >= occluderSize && top - bottom >= occluderSize;
+            mayHide = mayHide && right - left >= occluderSize && top - bottom >= occluderSize;
         }
         if (mayHide || cutByNear) {
             const std::array<std::array<float, 4>, 3> corners{
@@ -831,9 +846,11 @@ void TriangleCulling::lay(const Occluder& occluder, int fromRow, int toRow, size
         if (!(from <= to)) continue;
         const auto begin = static_cast<int>(from), end = static_cast<int>(to);
         budget -= std::min(budget, static_cast<size_t>(end - begin + 1));
-        // The farthest depth over each cell is at one of its corners.
+        // The farthest depth over each cell is at one of its corners, grown by the margin.
+        const double grown = occluder.margin;
         std::array<double, 2> atRow{};
-        for (size_t k = 0; k < planes.size(); ++k) atRow[k] = planes[k].atRow(first, last, low, high);
+        for (size_t k = 0; k < planes.size(); ++k)
+            atRow[k] = planes[k].atRow(first - grown, last + grown, low - grown, high + grown);
         float* const cells = cells_.data() + static_cast<size_t>(row) * columns_;
         for (int column = begin; column <= end; ++column) {
             double depth = atRow[0] + planes[0].alongX * cellSize * column;
@@ -844,12 +861,30 @@ void TriangleCulling::lay(const Occluder& occluder, int fromRow, int toRow, size
     }
 }
 
+std::optional<TriangleCulling::DepthPlane> TriangleCulling::planeOf(const Footprint& footprint) {
+    if (!(footprint.margin >= 0)) return std::nullopt;
+    const auto& p = footprint.corners;
+    const auto& d = footprint.depths;
+    const double x1 = p[2] - p[0], y1 = p[3] - p[1], z1 = d[1] - d[0];
+    const double x2 = p[4] - p[0], y2 = p[5] - p[1], z2 = d[2] - d[0];
+    // Twice its area in pixels: one thinner than a pixel's width is left to its corners' depths.
+    const double area = x1 * y2 - y1 * x2;
+    if (!(std::abs(area) >= 1)) return std::nullopt;
+    const double alongX = (z1 * y2 - z2 * y1) / area, alongY = (z2 * x1 - z1 * x2) / area;
+    const double atCorner = d[0] - alongX * p[0] - alongY * p[1];
+    if (!std::isfinite(atCorner + alongX + alongY)) return std::nullopt;
+    return DepthPlane{atCorner, alongX, alongY};
+}
+
 void TriangleCulling::hide(Block& block) const {
     const auto hidden = [&](const Footprint& footprint) {
         // A long thin triangle, or one that slants, reaches few of the cells of its box: where a row of the box shows
         // it in front, the cells that it reaches in that row are looked at again.
-        const bool byRows =
-            footprint.margin >= 0 && footprint.top > footprint.bottom && footprint.right > footprint.left;
+        const bool known = footprint.margin >= 0;
+        const bool byRows = known && footprint.top > footprint.bottom && footprint.right > footprint.left;
+        // Made only for a triangle that its nearest corner shows in front somewhere.
+        std::optional<DepthPlane> plane;
+        bool planeMade = false;
         for (int row = footprint.bottom; row <= footprint.top; ++row) {
             const float* const cells = cells_.data() + static_cast<size_t>(row) * columns_;
             const auto behindAll = [&](int from, int to) {
@@ -859,9 +894,26 @@ void TriangleCulling::hide(Block& block) const {
                 return true;
             };
             if (behindAll(footprint.left, footprint.right)) continue;
-            if (!byRows) return false;
-            const auto [first, last] = reachInRow(footprint, row, width_);
-            if (!behindAll(std::max<int>(footprint.left, first), std::min<int>(footprint.right, last))) return false;
+            if (!known) return false;
+            int from = footprint.left, to = footprint.right;
+            if (byRows) {
+                const auto [first, last] = reachInRow(footprint, row, width_);
+                from = std::max(from, first), to = std::min(to, last);
+                if (behindAll(from, to)) continue;
+            }
+            // A triangle that slants away lies farther than its nearest corner over most of its cells. Wherever the
+            // driver draws, it takes the depth of the plane through the corners that it rounds, within the margin of
+            // the triangle; so over the middles of a cell's pixels grown by the margin, the plane is no nearer.
+            if (!std::exchange(planeMade, true)) plane = planeOf(footprint);
+            if (!plane) return false;
+            const double margin = footprint.margin, low = row * cellSize + 0.5 - margin;
+            const double across = plane->alongX * cellSize;
+            double depth =
+                plane->nearestAtRow(0.5 - margin, cellSize - 0.5 + margin, low, low + cellSize - 1 + 2 * margin) +
+                across * from;
+            for (int column = from; column <= to; ++column, depth += across) {
+                if (!(std::max(static_cast<double>(footprint.nearest), depth) > cells[column])) return false;
+            }
         }
         return true;
     };
@@ -882,9 +934,9 @@ void TriangleCulling::hide(Block& block) const {
 
 void TriangleCulling::freeOrphans() {
     {
-        // Helpers that hid the last blocks may not have let go yet.
+        // Helpers may still be hiding the last blocks, if not all were asked for.
         std::unique_lock lock(mutex_);
-        done_.wait(lock, [&] { return busyHelpers_ == 0; });
+        done_.wait(lock, [&] { return roundDone(); });
     }
     std::erase_if(meshes_, [](const auto& entry) { return !entry.second.original; });
 }

@@ -10,12 +10,13 @@
 // looking at its triangles, and one wholly inside the view skips the test of the planes for each. A run is only judged
 // so where each of its triangles would be.
 //
-// In a long list, the large triangles that cover the most of the screen are also laid into a coarse grid of depths,
-// each cell holding the farthest depth of one triangle that covers all of its pixels; a triangle that lies beyond those
-// of every cell it may touch is hidden, and left out too. A triangle that passes beside the eye, as the walls of a room
-// do, is cut to the part of it that the driver draws, which lies beyond the nearest depth and about the screen; only
-// that part hides, and only that part must lie beyond the grid for the triangle to be hidden itself. Threads share the
-// laying of occluders by bands of rows, each of which lays them in the same order.
+// In a long list, the large triangles that face the eye and cover the most of the screen are also laid into a coarse
+// grid of depths, each cell holding the farthest depth of one triangle that covers all of its pixels; a triangle that
+// lies beyond those of every cell it may touch, by its nearest corner or else by its own plane over the cell, is
+// hidden, and left out too. A triangle that passes beside the eye, as the walls of a room do, is cut to the part of it
+// that the driver draws, which lies beyond the nearest depth and about the screen; only that part hides, and only that
+// part must lie beyond the grid for the triangle to be hidden itself. Threads share the laying of occluders by bands of
+// rows, each of which lays them in the same order.
 #pragma once
 
 #include <array>
@@ -134,8 +135,10 @@ private:
         // those that the triangle, so grown, reaches are looked at. A margin below zero looks at all the cells.
         std::array<float, 6> corners;
         float margin;
+        // Of its corners, from -1 to 1: over a cell, the least depth of the triangle's plane.
+        std::array<float, 3> depths;
     };
-    static constexpr Footprint unknown{0, 0, 0, 0, -std::numeric_limits<float>::infinity(), {}, -1};
+    static constexpr Footprint unknown{0, 0, 0, 0, -std::numeric_limits<float>::infinity(), {}, -1, {}};
     // How the depth changes across the screen in the plane of a triangle, from the viewport's corner in pixels.
     struct DepthPlane {
         double atCorner = 0, alongX = 0, alongY = 0;
@@ -145,7 +148,13 @@ private:
         double atRow(double first, double last, double low, double high) const {
             return atCorner + alongY * (alongY > 0 ? high : low) + alongX * (alongX > 0 ? last : first);
         }
+        // The nearest, likewise.
+        double nearestAtRow(double first, double last, double low, double high) const {
+            return atCorner + alongY * (alongY > 0 ? low : high) + alongX * (alongX > 0 ? first : last);
+        }
     };
+    // Of a footprint's triangle, if it has corners and an area on the screen.
+    static std::optional<DepthPlane> planeOf(const Footprint& footprint);
     // Corners of an occluder: a triangle cut by the six planes around the view has up to nine, and two that join
     // share two.
     static constexpr int mostCorners = 16;
@@ -206,6 +215,8 @@ private:
     void startBlocks(Stage stage, bool shared);
     // Runs them, with this thread taking its share, and waits for all.
     void runBlocks(Stage stage, bool shared);
+    // Whether every job of the round is done.
+    bool roundDone() const;
     void collect(const Part& part, const Placement& placement, Block& block) const;
     Sight sightOf(const Run& run, const Placement& placement) const;
     // Adds at `out` the triangles of the run that can show, last first; the planes of the view are looked at only if
@@ -233,10 +244,15 @@ private:
     // The list being collected, for all threads. They change only while no helper takes blocks.
     std::span<const Part> parts_;
     std::span<const Placement> placements_;
-    std::vector<Block> blocks_;
-    std::atomic<size_t> nextBlock_ = 0, blocksDone_ = 0;
-    // Of the stage: blocks, or bands of rows.
-    size_t jobs_ = 0;
+    std::span<Block> blocks_;
+    // Blocks outlive their list, with the room that their vectors have grown to, so that a view after a shorter one
+    // asks the heap for none.
+    std::vector<Block> keptBlocks_;
+    // The jobs of the round, blocks or bands of rows: how many in the high half, and in the low half the next that no
+    // one has begun. A helper that takes one counts on this alone, so that one late for an earlier round keeps no one
+    // waiting: it finds that round's count reached, and takes nothing.
+    std::atomic<uint64_t> jobs_ = 0;
+    std::atomic<size_t> blocksDone_ = 0;
     // Under the mutex, while hiding: whether each block is done.
     std::vector<bool> hidden_;
     size_t mostIndices_ = 0;
@@ -260,7 +276,6 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     uint64_t round_ = 0;
-    int busyHelpers_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> helpers_;
 };

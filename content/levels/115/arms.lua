@@ -78,7 +78,11 @@ staples = piece({ lower = false }, function(o)
   end)
 end)
 
-armedDoor = piece({ slides = {0, -12.3, 0}, eased = true }, function() return door { at = {0, 0, -0.9}, size = {10, 12, 1} } end)
+-- Its sheet, a thing of its own so that it widens neither the door's collider nor its highlight, hides what lies behind
+-- the door's seams until it sinks.
+armedDoor = piece({ slides = {0, -12.3, 0}, eased = true }, function(_, name)
+  return door { at = {0, 0, -0.9}, size = {10, 12, 1}, doorSeal(name .. "Seal") { width = 10 } }
+end)
 
 local blade = {{-0.3, -1.2}, {-0.34, 2.1}, {0, 2.8}, {0.34, 2.1}, {0.3, -1.2}}
 

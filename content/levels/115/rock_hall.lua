@@ -43,7 +43,8 @@ end
 return group { at = {27, 0, 178}, turn = 22,
   object "templeD" {
     paving { at = {0, 0, -2}, size = {36, 32}, stone = 6 }, litter { at = {0, 0, -8}, size = {28, 18} },
-    terrace { at = {0, gallery, 23}, size = {36, 18}, depth = gallery, stone = 5 },
+    -- Its back stands against the forest behind the hall, where no viewpoint looks.
+    terrace { at = {0, gallery, 23}, size = {36, 18}, depth = gallery, stone = 5, back = false },
     wall { at = {0, gallery, 32}, size = {36, 19, 2}, course = 3 },
     mural { at = {0, 5, 13.6}, size = {6, 5}, glyph { sign = "portal", size = 3.6, color = "trim" } },
     each({-1, 1}, function(side)

@@ -65,7 +65,7 @@ function pistonTable(storey)
   -- The pistons rise with the finger, which drags 2.5 units for their whole way.
   local travel, camera = 4.4, "cam" .. storey .. "StairCtrl"
   return object("Table" .. storey .. "Base") {
-    pillar { size = {7.4, 3.4, 3.6} }, frieze { at = {0, 1.5, -1.8}, length = 6.4 },
+    pillar { size = {7.4, 3.4, 3.6} }, frieze { at = {0, 1.5, -1.8}, length = 6.4, mitred = true },
     each({-1, 1}, function(side)
       return group { at = {side * 3.5, 3.4, 0}, block { size = {0.4, travel + 2, 0.4}, color = "dark" },
                      each(0, 4, function(i) return box { at = {0, 1.7 + travel * i / 4, 0}, size = {0.65, 0.14, 0.65}, color = "gold" } end) }

@@ -53,7 +53,7 @@ object "TempleLow" {
   zoom "LowStairsZoom" { at = {0, 10, 19}, size = {8, 20, 16}, from = "camLowEnter" },
   view "camLowStairs" { at = {0, 7.5, 4} },
   object "LowRoom2Zoom" { at = {0, 15, 27} },
-  block { at = {0, 8.6, 35}, size = {27, 1.38, 18}, color = "pale" }, frieze { at = {0, 9.3, 26}, length = 26, height = 0.9 },
+  block { at = {0, 8.6, 35}, size = {27, 1.38, 18}, color = "pale" }, frieze { at = {0, 9.3, 26}, length = 26, height = 0.9, mitred = true },
   paving { at = {0, 10, 35}, size = {26, 17.4}, stone = 4.5 },
   each({-1, 1}, function(side)
     return { wall { at = {side * 8.2, 0, 35.2}, size = {9.6, 8.6, 17}, coping = false, course = 2.8 }, brazier { at = {side * 7, 10, 41} },

@@ -8,7 +8,7 @@ local landing = {
   grove { kind = "cypress", points = {{-13, 80, 22}, {14, 82, 24}, {26, 66, 20}, {-20, 92, 26}} },
   meadow { at = {-8, 0, -30}, size = {9, 26}, count = 7 }, meadow { at = {8, 0, -30}, size = {9, 26}, count = 7 },
   meadow { at = {8, 0, 14}, size = {7, 14}, count = 6 }, meadow { at = {-8, 0, 38}, size = {7, 16}, count = 6 },
-  arch "Cube" { at = {0, 0, -12}, opening = {11, 15}, vines { at = {-3, 16, -1.4}, size = {5, 5} } },
+  arch "Cube" { at = {0, 0, -12}, opening = {11, 15}, seal = "CubeSeal", vines { at = {-3, 16, -1.4}, size = {5, 5} } },
   crag "BigCliff_0" { at = {70, -4, 70}, size = {44, 52, 50} },
   crag "BigCliff_1" { at = {-110, -10, 10}, size = {44, 46, 50} },
   crag "BigCliff_2" { at = {96, -10, 170}, size = {50, 64, 50} },

@@ -8,13 +8,20 @@ keyPose = {0, 0, 0, 164, -8, -34, 15.5}
 
 -- A rock that hangs in the air, {width, length} across, with grass at its origin's height.
 skyRock = piece({ size = {16, 16}, depth = 14 }, function(o)
-  return { lathe { scale = {o.size[1] / 2, o.depth, o.size[2] / 2}, sides = o.size[1] > 60 and 18 or 9, color = "rock", mottle = 0.1, shade = 0.3,
-                   profile = {{0, -1}, {0.28, -0.78}, {0.5, -0.46}, {0.86, -0.24}, {1, -0.8 / o.depth}} },
-           lathe { scale = {o.size[1] / 2, 1, o.size[2] / 2}, sides = o.size[1] > 60 and 18 or 9, color = "ground", mottle = 0.04,
+  local sides, top = o.size[1] > 60 and 18 or 9, -0.8 / o.depth
+  -- The core's rim lies a little inside the rock's side, wherever it is cut across.
+  local rim = -2.2 / o.depth
+  local inside = sides == 18 and 0.94 or 0.9
+  local core = o.depth >= 12 and { kind = "lathe", unseen = true, sides = 6, scale = {o.size[1] / 2 * inside, o.depth, o.size[2] / 2 * inside},
+    profile = {{0, -0.98}, {0.28, -0.77}, {0.5, -0.45}, {0.86, -0.23}, {0.97 * (0.86 + 0.14 * (rim + 0.24) / (top + 0.24)), rim}} } or nil
+  return { lathe { scale = {o.size[1] / 2, o.depth, o.size[2] / 2}, sides = sides, color = "rock", mottle = 0.1, shade = 0.3,
+                   profile = {{0, -1}, {0.28, -0.78}, {0.5, -0.46}, {0.86, -0.24}, {1, top}} },
+           lathe { scale = {o.size[1] / 2, 1, o.size[2] / 2}, sides = sides, color = "ground", mottle = 0.04,
                    profile = {{1, -0.8}, {0.98, 0}, {0.5, 0}, {0, 0}} },
            -- A slab inside it, never seen: its broad faces hide what stands on the rock from beneath, which the rock's
-           -- narrow faces, seen from afar, cannot do by themselves.
-           raw { { kind = "box", unseen = true, at = {0, -1.4, 0}, size = {o.size[1] * 0.64, 1.2, o.size[2] * 0.64} } } }
+           -- narrow faces, seen from afar, cannot do by themselves; and a core of six broad sides hides what hangs
+           -- beside and behind it.
+           raw { { kind = "box", unseen = true, at = {0, -1.4, 0}, size = {o.size[1] * 0.64, 1.2, o.size[2] * 0.64} }, core } }
 end)
 
 teleportPad = piece({}, function()

@@ -151,7 +151,7 @@ function lineDoor(id)
       row < plan.rows - 1 and line(firstLine + plan.stride - 1 + column, at, {0, -step / 2, 0}, {0.34, step}),
     }
   end
-  return door(id) { at = {0, 0, 0.9}, slides = {0, -12.1, 0},
+  return door(id) { at = {0, 0, 0.9}, slides = {0, -12.1, 0}, doorSeal(id .. "Seal") {},
     panel { at = {0, 6.3, -0.7}, size = {plan.columns * plan.step + 0.1, plan.rows * plan.step + 0.3}, depth = 0.2, face = "ink", parts },
     plan.lesson and routeSign { at = {0, 1.75, -0.7}, width = plan.columns * plan.step + 0.1 } }
 end

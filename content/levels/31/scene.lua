@@ -355,7 +355,8 @@ door "door" { at = {0, 0, 40.5}, size = {8, 11, 1}, slides = {0, -11.2, 0},
       return button("g" .. k) { at = {(k - 2) * 1.5, 0, 0}, size = 1.25, depth = 0.35, color = "pale", from = "camGateOutside",
         patch { at = {0, 0, -0.35}, points = regular(16, 0.56), color = "dark" },
         patch { at = {0, 0, -0.35}, points = regular(16, 0.37), coat = 2, color = "pale" } }
-    end) } }
+    end) },
+  doorSeal "doorSeal" { base = 0.1, height = 10.8 } }
 zoom "portalZoom" { at = {0, 5.5, 40}, size = {8, 11, 2}, from = "camGateOutside" }
 
 view "camGate" { at = {0, 8, 45}, look = {0, 6, 64} }

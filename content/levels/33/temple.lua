@@ -71,7 +71,8 @@ group { at = {0, 0, frontZ},
     door "doorYard" { size = {10, 11, 1}, slides = {0, -11.4, 0}, color = "dark", solid = true,
       object "empTriTutorial" { at = {0, 7, -0.62},
         boardTiles("midPuzzle", 4, 2, 2.4, frontSigns, nil, "camTempleFront") },
-      group { at = {0, 3.6, -0.52}, boardGoal(2, 4, 1.05, frontSigns) } } },
+      group { at = {0, 3.6, -0.52}, boardGoal(2, 4, 1.05, frontSigns) },
+      doorSeal "doorYardSeal" { at = {0, 0, 0.3}, width = 10, base = 0.1, height = 10.8 } } },
 }
 view "camTempleFront" { at = {2, 6.8, frontZ - 10.2}, look = {0, 5.6, frontZ} }
 zoom "templeFrontZoom" { at = {0, 6, frontZ - 0.5}, size = {11, 12, 2.4}, from = "camMain" }

@@ -85,11 +85,12 @@ group { at = {0, 0, 12},
     return raw { {kind = "prism", unseen = true, at = {0, 0, -0.1}, points = points, depth = 0.2} }
   end),
   -- And in the wall between them, round the doorway and into the towers, for the seams of the doorway's frame and the
-  -- slits where the wall meets the towers' leaning faces, which it shuts in the wall's stone. It throws no shadow,
-  -- which the wall throws already.
+  -- slits where the wall meets the towers' leaning faces, which it shuts in the wall's stone. Its sides reach well into
+  -- the towers, past the edges of their slabs, so that from the plaza one of the two covers every patch of the seam
+  -- between them. It throws no shadow, which the wall throws already.
   object "pylonCore" { castsShadow = false, color = "stone",
     box { at = {0, 14, 1.3}, size = {16, 3.8, 0.3} },
-    each({-1, 1}, function(side) return box { at = {side * 6.55, 8.05, 1.3}, size = {2.9, 15.7, 0.3} } end) },
+    each({-1, 1}, function(side) return box { at = {side * 7.8, 8.05, 1.3}, size = {5.4, 15.7, 0.3} } end) },
   each({-1, 1}, function(side) return sandDrift { at = {side * 12, 0, -3.2}, length = 8, height = 1.6, reach = 3 } end),
   object "empDoorBot" {
     door "doorMainOut" { at = {0, 0, 0.2}, size = {10, 12, 1.2}, slides = {0, 11.8, 0}, sign = "sun",

@@ -77,6 +77,19 @@ function boards.turnMark(step)
   return looks
 end
 
+-- On a brick of one cell, a cross of four arrows: it slides along its row or its column, one node after another.
+function boards.slideMark(size)
+  local arm, w = size * 0.5, size * 0.085
+  local looks = { stroke { points = {{-arm * 0.7, 0}, {arm * 0.7, 0}}, width = w, color = "white", glow = 0.4 },
+                  stroke { points = {{0, -arm * 0.7}, {0, arm * 0.7}}, width = w, color = "white", glow = 0.4 } }
+  for _, way in ipairs({{1, 0}, {0, 1}, {-1, 0}, {0, -1}}) do
+    local across = {-way[2], way[1]}
+    local function at(along, side) return {way[1] * along + across[1] * side, way[2] * along + across[2] * side} end
+    table.insert(looks, patch { points = {at(arm, 0), at(arm * 0.62, w * 2.6), at(arm * 0.62, -w * 2.6)}, color = "white", glow = 0.4 })
+  end
+  return looks
+end
+
 -- A panel of bricks. `nodes` is the stem of its nodes, numbered row by row from 1. Each brick is {name, cells, ...}:
 -- its cells as {column, row} with the one it turns about first; a brick of one cell has a `grip`, one of several its
 -- `outlines`, each {name, k}: what it feels its way with, at its kth cell after the first. `targets` are the cells to fill, marked in
@@ -128,7 +141,7 @@ function boards.bricks(o)
       table.insert(parts, object(outline[1]) { at = {x, y, -step * 0.15}, touch = { size = {step * 0.5, step * 0.5, step * 0.5} } })
     end
     if brick.grip then
-      table.insert(parts, glyph { at = {0, 0, -step * 0.31}, sign = "plus", size = step * 0.5, color = "white", glow = 0.4 })
+      table.insert(parts, group { at = {0, 0, -step * 0.31}, boards.slideMark(step * 0.62) })
       table.insert(parts, object(brick.grip) { from = o.from, touch = { size = {step * 0.96, step * 0.96, step * 0.8} } })
       table.insert(looks, object(brick.name) { at = p, solid = true, parts })
     else
@@ -177,7 +190,7 @@ function boards.targets(name, o)
   end
   return object(name) { at = o.at, turn = o.turn,
     mural { size = {o.side * 0.9 + 1, o.side * 0.9 + 1}, face = "slate", border = "bronze" },
-    pattern { rows = rows, step = 0.9, corners = 4 } }
+    pattern { rows = rows, step = 0.9, corners = 4, depth = 0 } }
 end
 
 -- A small tablet of how a brick's turn is stopped: the brick swings its arm round its pin along the dotted ring, and a
@@ -193,7 +206,7 @@ function boards.sweepSign(o)
     cube(pin, "bronze"), cube(arm, "bronze"),
     box { at = {pin[1], (pin[2] + arm[2]) / 2, -0.12}, size = {0.5, 0.5, 0.1}, color = "bronze" },
     cube(block, "turquoise"),
-    glyph { at = {block[1], block[2], -0.2}, sign = "plus", size = 0.8, color = "white", glow = 0.4 },
+    group { at = {block[1], block[2], -0.2}, boards.slideMark(1) },
     group { at = {pin[1], pin[2], -0.2}, scale = 0.5, boards.turnMark(cell * 2) },
   }
   -- The ring that the arm's end keeps to, as dots, and the way it would go, as far as the block: there it is crossed out.

@@ -14,31 +14,50 @@ local function sinking(name, width, height, holder)
   return object(name) { slides = {0, -height - 0.4, 0}, eased = true, block { size = {width, height, 1.2}, color = "dark", tone = 1.25 }, holder }
 end
 
--- What the lamps beside a line ask, shown on lone lines of tiles rather than on a door, so that it reads as the rule
--- and not as any door's answer: a row with one lamp at each end holds one tile turned up, a row with two at each end
--- holds two, and so does a column with two above and two below, wherever in the line they are; and their lamps are lit.
+-- What the sockets beside a line ask, shown on lone lines of tiles rather than on a door, so that it reads as the rule
+-- and not as any door's answer: each line's tiles are all alike, with its sockets at its ends, and after it the count
+-- that they ask for, tiles turned up set apart from any line. One socket at each end of a row is one tile up in that
+-- row; two above and two below a column are two up in that column, wherever in the line they are.
 local function legend(at)
   local step, offset, spacing = 0.46, 0.26, 0.32
-  -- A line of three tiles along `axis` ({1, 0} a row, {0, 1} a column), with `up` its tiles turned up.
-  local function line(x, axis, up)
+  local function socket(x, y)
+    return { patch { at = {x, y, -0.14}, points = regular(12, 0.16), color = "bronze" },
+             patch { at = {x, y, -0.15}, points = regular(12, 0.1), color = "black" } }
+  end
+  local function upTile(x, y)
+    return patch { at = {x, y, -0.14}, points = rectangle(step * 0.82, step * 0.82), color = 0x8CC4F6, glow = 0.3 }
+  end
+  -- A line of three tiles along `axis` ({1, 0} a row, {0, 1} a column) about x, with `count` sockets at each end, then
+  -- an equals sign and that many tiles turned up, in a stack across the line's way.
+  local function line(x, axis, count)
     local parts = { box { at = {x, 0, -0.08}, size = {axis[1] * 2 * step + step + 0.2, axis[2] * 2 * step + step + 0.2, 0.1}, color = "ink" } }
     for k = -1, 1 do
-      local lit = up[k + 2]
-      table.insert(parts, patch { at = {x + axis[1] * k * step, -axis[2] * k * step, -0.14}, points = rectangle(step * 0.82, step * 0.82),
-        color = lit and 0x8CC4F6 or "bronze", glow = lit and 0.3 or 0 })
+      table.insert(parts, patch { at = {x + axis[1] * k * step, -axis[2] * k * step, -0.14}, points = rectangle(step * 0.82, step * 0.82), color = "bronze" })
     end
-    local count = (up[1] and 1 or 0) + (up[2] and 1 or 0) + (up[3] and 1 or 0)
     for k = 1, count do
       local reach = 1.5 * step + offset + (k - 1) * spacing
-      for _, side in ipairs({-1, 1}) do
-        table.insert(parts, patch { at = {x + axis[1] * side * reach, axis[2] * side * reach, -0.15}, points = regular(10, 0.14), color = 0x4C8CE8, glow = 0.6 })
-      end
+      for _, side in ipairs({-1, 1}) do table.insert(parts, socket(x + axis[1] * side * reach, axis[2] * side * reach)) end
+    end
+    local after = x + (axis[1] > 0 and 1.5 * step + offset + (count - 1) * spacing + 0.2 or 0.5 * step + 0.1)
+    table.insert(parts, group { at = {after + 0.45, 0, -0.14}, glyph { sign = "equals", size = 0.6, color = "white", glow = 0.3 } })
+    for k = 1, count do
+      local across = (k - (count + 1) / 2) * step * 1.15
+      table.insert(parts, upTile(after + 1.05 + axis[2] * (across + (count - 1) * step * 0.575), axis[1] * across))
     end
     return parts
   end
   return group { at = at, mural { size = {10.4, 3.4}, face = "slate", border = "bronze" },
-    line(-2.9, {1, 0}, {false, false, true}), line(0.7, {1, 0}, {true, false, true}), line(3.7, {0, 1}, {true, false, true}) }
+    line(-3.2, {1, 0}, 1), line(1.8, {0, 1}, 2) }
 end
+
+-- A small board on a post, for the top of the top floor's far wall: it shows what a panel there has opened. `post` is
+-- how far the post reaches down from the board.
+local function telltale(post, face)
+  return { box { at = {0, 1.1 - post / 2, 0.1}, size = {0.26, post, 0.26}, color = "iron" },
+           group { at = {0, 2.15, 0}, mural { size = {1.3, 1.5}, depth = 0.2, face = "slate", border = "bronze" }, group { at = {0, 0, -0.05}, face } } }
+end
+local keyFace = glyph { sign = "key", size = 1.05, weight = 0.16, color = "gold", glow = 0.45 }
+local gearFace = { patch { points = gearOutline(0.45), color = "gold", glow = 0.45 }, patch { at = {0, 0, -0.01}, points = regular(10, 0.15), color = "slate" } }
 
 group { at = {-46, 6, -28}, turn = -90,
   -- The rock that it stands on, and its floors.
@@ -155,15 +174,24 @@ group { at = {-46, 6, -28}, turn = -90,
     end),
   },
   item "item_Key" { at = {0, 31, 90.7}, pose = {0, 0, 0, -59.5, 223.34, -67.8, 15}, from = "camGear", touch = { radius = 0.8 }, key { stone = "blue" } },
-  -- The slab takes the presses that would reach the key behind it. It says what lifts it: the panel to its left.
-  object "doorPuzzleTop" { at = {0, 29.2, 89.4}, slides = {0, 3.8, 0}, eased = true, from = "camGear",
+  -- The slab takes the presses that would reach the key behind it. It says what lifts it: the panel to its left. On the
+  -- rod that lifts it, a board with the key stands in the wall over that panel, and comes up out of the wall's top as
+  -- the slab goes up, where the panel's own view sees it.
+  object "doorPuzzleTop" { at = {0, 29.2, 89.4}, slides = {0, 3.8, 0}, eased = true, from = "camGear", touch = { at = {0, 1.8, 0}, size = {3.9, 3.5, 0.5} },
     box { at = {0, 1.8, 0}, size = {3.9, 3.5, 0.5}, bevel = 0.08, color = "stone" }, glyph { at = {0.5, 1.9, -0.26}, sign = "key", size = 1.5, color = "trim" },
-    glyph { at = {-1.05, 1.9, -0.26}, turn = {0, 0, 90}, sign = "arrow", size = 1.1, color = "ink" } },
+    glyph { at = {-1.05, 1.9, -0.26}, turn = {0, 0, 90}, sign = "arrow", size = 1.1, color = "ink" },
+    group { at = {-10.5, 3.4, 3.2}, telltale(5.4, keyFace) } },
   item "item_GearPickup" { at = {0, 25.2, 90.6}, pose = {0, 0, 0, 0, -2.2, -44.1, 9}, from = "camGear", touch = { radius = 1.3 }, gear { radius = 1.3, color = "bronze" } },
   object "empHandle2Holder" { at = {0, 25.2, 89.0},
     object "handle2Base" {
       object "handle2door1" { at = {-0.97, 0, 0}, slides = {-1.9, 0, 0}, eased = true, box { size = {1.94, 3.5, 0.4}, color = "stone" } },
-      -- And the doors below, the panel to their right.
+      -- And the doors below, the panel to their right. Their board with the gear stands on the wall's top over that
+      -- panel, inside a merlon, and slides out of it as the doors open, where the panel's own view sees it.
       object "handle2door2" { at = {0.97, 0, 0}, slides = {1.9, 0, 0}, eased = true, box { size = {1.94, 3.5, 0.4}, color = "stone" },
-        glyph { at = {0, 0, -0.21}, turn = {0, 0, -90}, sign = "arrow", size = 1.1, color = "ink" } } } },
+        glyph { at = {0, 0, -0.21}, turn = {0, 0, -90}, sign = "arrow", size = 1.1, color = "ink" },
+        group { at = {7.63, 10.85, 4.2}, telltale(1.1, gearFace) } } } },
+  -- The merlons over the two panels, the right one holding the gear's board until the doors below it open: it is wider
+  -- and taller than the left one, for the board's frame, 2.2 by 2.4, to stay wholly inside it.
+  block { at = {-8.55, 36, 92.6}, size = {2, 3.4, 2.2}, color = "stone", top = "snow" },
+  block { at = {8.6, 36, 92.6}, size = {2.4, 3.6, 2.2}, color = "stone", top = "snow" },
 }

@@ -82,17 +82,20 @@ group { at = {56, 0, -10}, turn = 90,
   box { at = {-9.5, low + 5, 24.5}, size = {3, 10, 1}, color = "stone" },
   box { at = {0, low + 5, 24.5}, size = {2, 10, 1}, color = "stone" },
   box { at = {9.5, low + 5, 24.5}, size = {3, 10, 1}, color = "stone" },
-  -- On the far wall at each stop between the top and the bottom, where the lift has got to: the stops from the top
-  -- down, the one it stands at lit, and the way on either way.
-  each(1, 5, function(k)
+  -- On the far wall at each stop but the bottom one, where the lift has got to: the seven stops from the top down, the
+  -- one it stands at lit and the others dark, and the ways on from there: down only, from the top one. A pull of the
+  -- lever lights the next one along.
+  -- The top one stands over the gears; the rest stand where the lift's view looks, under a band across the shaft
+  -- between one stop and the next.
+  each(0, 5, function(k)
     local rows = {}
     for i = 0, 6 do rows[#rows + 1] = i == k and "#" or "." end
-    return group { at = {0, -10 * k + 8.2, 23.95},
+    return group { at = {0, k == 0 and 14.6 or -10 * k + 8.2, 23.95},
       mural { size = {1.5, 6.4}, face = "slate", border = "bronze" },
-      group { at = {0, 0, -0.05}, pattern { rows = rows, step = 0.6, corners = 10, on = 0x8CC4F6 } },
-      glyph { at = {0, 2.75, -0.06}, sign = "arrow", size = 0.6, color = "white", glow = 0.3 },
+      group { at = {0, 0, -0.05}, pattern { rows = rows, step = 0.6, corners = 10, depth = 0, on = 0x8CC4F6, off = "black" } },
+      k > 0 and glyph { at = {0, 2.75, -0.06}, sign = "arrow", size = 0.6, color = "white", glow = 0.3 },
       glyph { at = {0, -2.75, -0.06}, turn = {0, 0, 180}, sign = "arrow", size = 0.6, color = "white", glow = 0.3 },
-      box { at = {0, 5, 0.3}, size = {21, 0.8, 0.6}, color = "iron" } }
+      k > 0 and box { at = {0, 5, 0.3}, size = {21, 0.8, 0.6}, color = "iron" } or nil }
   end),
   gear "gearLeft" { at = {-4.6, 8, 23.6}, radius = 2.4, frames = 48, turns = {0, 0, 360} },
   -- Between them, on the axle, the empty seat of the middle gear: its outline sunk into the wall, its size and its

@@ -180,6 +180,29 @@ TEST_F(TriangleCullingTest, BothHalvesOfAFaceHideWhatLiesBehindTheirJoin) {
     EXPECT_TRUE(culling.coversView());
 }
 
+// What slants away behind a wall that slants as it does is hidden, though its nearest corner lies nearer than the far
+// side of the wall; the same before the wall is sent.
+TEST_F(TriangleCullingTest, WhatSlantsAwayBehindAWallIsHiddenByItsOwnDepth) {
+    // From near on the left to far on the right, across the whole view.
+    const auto wall = quad({{{-20, -20, 5}, {20, -20, 45}, {20, 20, 45}, {-20, 20, 5}}});
+    const struct {
+        const char* sheet;
+        float behind;
+        size_t sent;
+    } cases[] = {{"behind the wall", 2, 0}, {"before the wall", -2, 2}};
+    for (const auto& [sheet, behind, sent] : cases) {
+        const auto along =
+            quad({{{-5, -3, 20 + behind}, {5, -3, 30 + behind}, {5, 3, 30 + behind}, {-5, 3, 20 + behind}}});
+        EXPECT_EQ(sentFromTheOrigin({wall, along}), (std::vector<size_t>{2, sent})) << sheet;
+    }
+}
+
+// Far off, a step behind a wall is as hidden as it is near by, and a step before it is sent.
+TEST_F(TriangleCullingTest, FarOffAStepBehindAWallIsHidden) {
+    const auto wall = quad({{{-100, -100, 100}, {100, -100, 100}, {100, 100, 100}, {-100, 100, 100}}});
+    EXPECT_EQ(sentFromTheOrigin({wall, speck({0, 0, 101}), speck({0, 0, 99})}), (std::vector<size_t>{2, 0, 1}));
+}
+
 // A list of only a few thousand triangles, which a small change to a level may bring a view to, still has what stands
 // behind a wall left out.
 TEST_F(TriangleCullingTest, AListOfAFewBlocksHasWhatIsHiddenLeftOut) {
@@ -259,6 +282,25 @@ TEST_F(TriangleCullingTest, ThinSlantingTrianglesAreHiddenByTheCellsTheyReach) {
     };
     for (const auto& [sliver, corners, sent] : cases)
         EXPECT_EQ(sentFromTheOrigin({wall, faces(corners, {0, 1, 2})}), (std::vector<size_t>{1, sent})) << sliver;
+}
+
+// A wall seen almost edge-on is sent whichever side it turns to the eye, for the driver's rounding to decide; but
+// only the side that faces the eye is drawn, and only that side hides what lies behind it.
+TEST_F(TriangleCullingTest, WallsSeenEdgeOnHideOnlyWithTheSideTheyTurnToTheEye) {
+    // Just right of the eye, from close to it to far ahead: a wedge down the whole height of the screen.
+    const std::vector<Vertex> corners{{{0.05f, -30, 0.4f}, Vector3::right, {}, {}},
+                                      {{0.05f, -30, 60}, Vector3::right, {}, {}},
+                                      {{0.05f, 30, 60}, Vector3::right, {}, {}},
+                                      {{0.05f, 30, 0.4f}, Vector3::right, {}, {}}};
+    const struct {
+        const char* side;
+        std::vector<uint32_t> triangles;
+        size_t sent;
+    } cases[] = {{"its front", {0, 1, 2, 0, 2, 3}, 0}, {"its back", {0, 2, 1, 0, 3, 2}, 1}};
+    for (const auto& [side, triangles, sent] : cases) {
+        const auto wall = std::make_shared<const Mesh>(std::vector<Vertex>(corners), std::vector<uint32_t>(triangles));
+        EXPECT_EQ(sentFromTheOrigin({wall, speck({1.3f, 0, 40})}), (std::vector<size_t>{2, sent})) << side;
+    }
 }
 
 // The sky's dome reaches down to the horizon: once all that lies above it on the screen is covered, and only then, it
