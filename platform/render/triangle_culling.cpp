@@ -515,7 +515,8 @@ int TriangleCulling::cutRoundTheView(std::array<ClipCorner, mostCorners>& corner
                                             {-1, 0, 0, aroundX},
                                             {0, 1, 0, aroundY},
                                             {0, -1, 0, aroundY}}};
-    std::array<ClipCorner, mostCorners> cut{};
+    // Only the corners kept are written and read.
+    std::array<ClipCorner, mostCorners> cut;
     for (const ClipCorner& bound : bounds) {
         const auto side = [&](const ClipCorner& p) {
             return bound[0] * p[0] + bound[1] * p[1] + bound[2] * p[2] + bound[3] * p[3];
@@ -540,7 +541,7 @@ int TriangleCulling::cutRoundTheView(std::array<ClipCorner, mostCorners>& corner
         }
         count = kept;
         if (count < 3) return 0;
-        std::swap(corners, cut);
+        std::copy_n(cut.begin(), count, corners.begin());
     }
     return count;
 }
@@ -659,10 +660,13 @@ void TriangleCulling::keepLayable(std::vector<Occluder>& found) {
     // The two halves of a face come one after the other. What is too small to cover a cell, having joined no other
     // half, is never laid.
     for (size_t i = 0; i < found.size(); ++i) {
-        const auto both = i + 1 < found.size() ? joined(found[i], found[i + 1]) : std::nullopt;
-        const Occluder one = both ? *both : found[i];
-        if (both) ++i;
-        if (coversACell(one)) found[kept++] = one;
+        if (auto both = i + 1 < found.size() ? joined(found[i], found[i + 1]) : std::nullopt) {
+            ++i;
+            if (coversACell(*both)) found[kept++] = *both;
+        } else if (coversACell(found[i])) {
+            if (kept != i) found[kept] = found[i];
+            ++kept;
+        }
     }
     found.resize(kept);
     // Of all that the blocks keep, only the most are laid.
@@ -760,12 +764,17 @@ std::optional<TriangleCulling::Occluder> TriangleCulling::joined(const Occluder&
     // Convex: every corner turns the same way. Where the halves were cut round the screen, the ends of their side may
     // lie in line with the cut, and turn either way by rounding: the grid only lays cells inside every edge, which
     // such a corner takes none from.
+    // On the screen, where corners lie within a few cells of it, so that the sum of squares cannot overflow.
+    const auto length = [](Vector3 from, Vector3 to) {
+        const double x = to.x - from.x, y = to.y - from.y;
+        return std::sqrt(x * x + y * y);
+    };
     int left = 0, right = 0;
     for (int i = 0; i < both.count; ++i) {
         const Vector3 p = both.corners[i], q = both.corners[(i + 1) % both.count],
                       r = both.corners[(i + 2) % both.count];
         const double turn = doubleArea(p, q, r);
-        const double straight = 1e-3 * (std::hypot(q.x - p.x, q.y - p.y) + std::hypot(r.x - q.x, r.y - q.y));
+        const double straight = 1e-3 * (length(p, q) + length(q, r));
         left += turn > -straight ? 1 : 0;
         right += turn < straight ? 1 : 0;
     }
@@ -826,8 +835,8 @@ void TriangleCulling::lay(const Occluder& occluder, int fromRow, int toRow, size
         // The middle of the cell's pixel that lies the least inside.
         const double worstX = (across > 0 ? first : last) - x(i),
                      worstY = firstRow * cellSize + (up > 0 ? first : last) - y(i);
-        edges[i] = {up * worstY + across * worstX, up * cellSize, occluder.margin * std::hypot(across, up),
-                    across * cellSize};
+        edges[i] = {up * worstY + across * worstX, up * cellSize,
+                    occluder.margin * std::sqrt(across * across + up * up), across * cellSize};
     }
     for (int row = firstRow; row <= lastRow; ++row) {
         const double low = row * cellSize + first, high = row * cellSize + last;

@@ -92,7 +92,7 @@ end)
 group { at = {0, towerAt[2], 28},
   terrace { size = {34, 26}, depth = storey },
   view "camEntrance" { at = {0, 8, -12}, look = {0, 9, 13} },
-  each({-1, 1}, function(side) return { brazier { at = {side * 9.6, 0, 10} }, balustrade { at = {side * 16.4, 0, 0}, turn = 90, length = 24 } } end),
+  each({-1, 1}, function(side) return { brazier { at = {side * 9.6, 0, 10} }, balustrade { at = {side * 16.4, 0, 0}, turn = 90, length = 24, spacing = 3 } } end),
   litter { size = {26, 22}, count = 60 },
   zoom "GroundFloorZoom" { at = {0, 8, 12}, size = {12, 14, 1}, from = "camEntrance" },
   jar "Pot22" { at = {6.4, 0.1, 6}, from = "camEntrance" },

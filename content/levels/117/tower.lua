@@ -31,7 +31,7 @@ local function hall(number, sign, opening, contents)
                lantern { at = {way * 13.4, 0, 16}, height = 6 } }
     end),
     block { at = {0, storey - 1.4, front}, size = {width + 5, 1.4, 2.4}, color = "pale" },
-    frieze { at = {0, 20.5, back - 0.15}, length = 19, height = 1.3 },
+    frieze { at = {0, 20.5, back - 0.15}, length = 19, height = 1.3, mitred = true },
     disc { at = {0, 17, back}, radius = 1.9, depth = 0.4, color = "trim" }, floorSign { at = {0, 17, back - 0.4}, floor = sign, size = 2.2 },
     number >= 0 and litter { at = {0, 0, 15}, size = {28, 9}, count = 21 },
   }

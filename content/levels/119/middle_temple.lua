@@ -31,6 +31,9 @@ end) }
 local keyRoom = group { at = {-12.5, upper, 27},
   view "camMidHidden" { at = {1, 7, -1}, look = {0, 5.2, 11} },
   wall { at = {0, 0, 18}, size = {19, 15, 2}, ruin = 0.25, course = 3 }, wall { at = {9.5, 0, 9}, turn = 90, size = {18, 13, 2}, course = 4.3 },
+  -- An unseen sheet inside the back wall, up to the top of its lowest whole course, which hides the high temple from the
+  -- canyon where the ruined wall's cut-up blocks cannot. It throws no shadow, which the wall throws already.
+  object "keyWallCore" { castsShadow = false, raw { { kind = "polygon", unseen = true, at = {0, 0, 18}, points = {{-9.2, 0.2}, {-9.2, 8.8}, {9.2, 8.8}, {9.2, 0.2}} } } },
   statue { at = {0, 0, 14}, height = 12 }, vines { at = {-5.5, 12, 16.9}, size = {4, 9} }, ferns {{-5, 12}},
   pillar "KeyPedestalMid" { at = {0, 0, 8.5}, size = {1.8, 3, 1.8},
     item "MidKeyPickUp" { at = {0, 4.5, 0}, turn = {0, 0, -15}, pose = {0, 0, 0, 164, -8, -34, 15.5}, from = "camMidHidden", key {} } },

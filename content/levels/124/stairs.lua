@@ -38,7 +38,7 @@ object "stairs" { at = {0, 0.3, 31}, turn = -90, turns = 180, frames = 96,
   group { at = {4.7, 6.6, 5}, turn = -90, disc { radius = 2.7, hole = 2.1, depth = 0.8, color = "gold" }, patch { points = regular(20, 2.2), color = "slate" },
     item "portalKeyPickup" { at = {0, 0, -0.5}, scale = 1.6, pose = {0, 0, 0, -33, 36, -65, 7.5}, from = "camStairs00", portalKey {} } },
   group { at = {-4.7, 6.6, 5}, turn = 90, disc { radius = 2.5, color = "pale" }, glyph { at = {0, 0, -0.3}, sign = "clockwise", size = 3.4, color = "trim" } },
-  each({-1, 1}, function(side) return group { at = {side * 4.7, 2.2, 2}, turn = -side * 90, frieze { length = 13, height = 1.3 } } end),
+  each({-1, 1}, function(side) return group { at = {side * 4.7, 2.2, 2}, turn = -side * 90, frieze { length = 13, height = 1.3, mitred = true } } end),
 }
 terrace { at = {0, middleHeight + 0.05, 45.6}, size = {11, 8}, depth = middleHeight }
 each({-1, 1}, function(side) return brazier { at = {side * 6.6, middleHeight, 48} } end)

@@ -9,7 +9,7 @@ end
 group { at = {-64, topHeight, 104}, turn = -90,
   terrace { at = {0, 0.05, 0}, size = {30, 8}, depth = topHeight - middleHeight, stone = 5 },
   gateway "wall" { size = {30, 15, 2.6}, sign = "mountain", ruin = 0.2,
-    door "doorTriM" { slides = {0, -12.2, 0}, stackPicture { at = {0, 4.5, -0.55}, scale = 1.3, discs = discsOf[2], order = goals[2] } } },
+    door "doorTriM" { slides = {0, -12.2, 0}, doorSeal "doorTriMSeal" {}, stackPicture { at = {0, 4.5, -0.55}, scale = 1.3, discs = discsOf[2], order = goals[2] } } },
   zoom "zoomPlateau01" { at = {0, 6, 1}, size = {9, 12, 1}, from = "camStairs01" },
   jar "Pot21" { at = {7.4, 0.1, -2.9}, from = "camStairs01" },
   crag { at = {13, 0, 7}, size = {11, 14.4, 9} },

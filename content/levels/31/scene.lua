@@ -336,6 +336,10 @@ group { at = {25, wingHeight, 27.5}, turn = -90, leverStand("l2", "camBottomRigh
 -- The temple, its door and the portal -----------------------------------------------------------------------------------
 
 house { at = {0, 0, 56}, size = {34, 14, 32}, front = {{8, 11}}, roof = "pyramid", course = 3.5 }
+-- A sheet in the middle of the front wall, never seen, from below the top of the wall's core up into the roof's slab:
+-- where the two meet no one face covers the seam, and the hall and the gate behind it were drawn for nothing.
+object "templeRoofSeal" { at = {0, 0, 40.8}, castsShadow = false,
+  facets { faces = { {{-16.6, 12, 0}, {-16.6, 14.6, 0}, {16.6, 14.6, 0}, {16.6, 12, 0}} } } }
 each({-1, 1}, function(side)
   return { sandDrift { at = {side * 13, 0, 39.9}, length = 7 },
            sandDrift { at = {side * 17.1, 0, 56}, turn = side * 90, length = 24, height = 1.6 } }
