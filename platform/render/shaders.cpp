@@ -52,7 +52,8 @@ vec3 posedNormal() {
 
 vec4 projected(vec4 p) { return vec4(dot(toClip[0], p), dot(toClip[1], p), dot(toClip[2], p), dot(toClip[3], p)); }
 
-// Returns the fog, unclamped: only then does it interpolate truly across a triangle as large as the sea.
+// Returns the fog, unclamped: only then does it interpolate truly across a triangle as large as the sea. Handed on, it
+// costs a software driver less than finding it again in every pixel from the pixel's depth.
 float place(vec3 world) {
     gl_Position = projected(vec4(world, 1.0));
     return gl_Position.w * fogRamp.x + fogRamp.y;
@@ -119,6 +120,7 @@ void main() {
     fromSun -= accent * saturate(dot(n, toSun.xyz) * 2.0);
     vec4 lifted = vec4(world + n * 0.06, 1.0);
     inMap = vec3(dot(toShadow[0], lifted), dot(toShadow[1], lifted), dot(toShadow[2], lifted));
+    // It follows from inMap, yet handed on it costs a software driver less than worked out in every pixel.
     inClose = inMap.xy * wideToClose.xy + wideToClose.zw;
 #ifdef TEXTURED
     at = uv + extra.xy;
