@@ -91,8 +91,10 @@ local function sideDesk(id, extra)
   return group { at = {4.2, 0, 2.6}, turn = 52, liftDesk(id, extra), view("cam" .. id .. "lift") { at = {0, 9, -7.8}, look = {0, 4.7, 0} } }
 end
 
+-- The eye stands just behind the sheet inside the door, which faces the way in: a player who zooms in while the door
+-- is still sinking sees the hall, not the sheet.
 local function hall(id)
-  return { view("cam" .. id .. "room") { at = {0, 8, 0.5}, look = {0, 5.6, 20} },
+  return { view("cam" .. id .. "room") { at = {0, 8, 1.3}, look = {0, 5.6, 20} },
            zoom("zoom" .. id .. "lift") { at = {3, 4, 20}, size = {10, 10, 8}, from = "cam" .. id .. "room" } }
 end
 
